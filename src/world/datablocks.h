@@ -25,11 +25,18 @@ int32_t BlockTable_TotalSize(const BlockTable* table, int n);
 int WriteDataBlocks(const BlockTable* table, FILE* file, const char* tag);
 
 // The number of table blocks the file did not hold (0 = complete), or a
-// negative code: -1 short header, -10 not DAT0, -20 other tag, -11 more
-// blocks than the table, -12 total length wrong, -2 size word missing,
-// -13 block size differs, -3 block data short, -4 short trailer,
-// -14 trailer not END0.
+// negative code: -1 short header, -10 not DAT0 (or the header's two padding
+// bytes not zero), -20 other tag, -11 more blocks than the table, -12 total
+// length wrong, -2 size word missing, -13 block size differs, -3 block data
+// short, -4 short trailer, -14 trailer not "END0" and four zero bytes.
 //
 // The whole file is checked before any block is copied into memory, so a bad
-// file leaves every block as it was.
-int ReadDataBlocks(const BlockTable* table, FILE* file, const char* tag);
+// file leaves every block as it was. For -2, -13 and -3 the number of the
+// block at fault goes to *badBlock when it is given.
+int ReadDataBlocks(const BlockTable* table, FILE* file, const char* tag, int* badBlock = nullptr);
+
+// What a negative code of WriteDataBlocks or ReadDataBlocks stands for, in
+// words ("the tag differs"); "" for 0 and "an unknown fault" for a code
+// neither answers.
+const char* DataBlocks_WriteErrorText(int code);
+const char* DataBlocks_ReadErrorText(int code);
