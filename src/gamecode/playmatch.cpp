@@ -1,0 +1,118 @@
+// The match flow: the periods a tie needs, the screens between them, and the
+// result compiled once the last period is over.
+#include "gamecode/playmatch.h"
+
+#include <cstring>
+
+#include "engine/bytes.h"
+#include "gamecode/matchframe.h"
+#include "gamecode/matchrec.h"
+#include "gamecode/matchres.h"
+#include "gamecode/matchseams.h"
+#include "gamecode/matchstate.h"
+
+namespace {
+
+void RunPeriod(int newPeriod, int side, int ends) {
+  kickOffSide = static_cast<uint8_t>(side);
+  EndsFlag = static_cast<uint8_t>(ends);
+  LowGoalSide = static_cast<uint8_t>(ends);
+  period = static_cast<int8_t>(newPeriod);
+  MatchSeams.playPeriod();
+}
+
+// The substitutions and tactics screen for each human-managed side.
+void HalfTimeScreens() {
+  const uint8_t* setup = GetMatchSetupRecord();
+  for (int side = 0; side < 2; ++side)
+    if (setup[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN]) MatchSeams.inGameMenuOpenSubsTactics(side);
+}
+
+bool TieLevel() { return Score[0] + MatchFirstLegGoals[0] == Score[1] + MatchFirstLegGoals[1]; }
+
+void StartMatchState() {
+  const uint8_t* setup = GetMatchSetupRecord();
+  uint8_t* result = GetMatchResultRecord();
+  kickOffSide = 1;
+  Score[0] = Score[1] = 0;
+  ShootoutScore[0] = ShootoutScore[1] = 0;
+  RefereeRule1 = static_cast<int8_t>(setup[SETUP_REFEREE_RULE1]);
+  RefereeRule2 = static_cast<int8_t>(setup[SETUP_REFEREE_RULE2]);
+  RefereeFavouredSide = static_cast<int8_t>(setup[SETUP_REFEREE_FAVOUR]);
+  result[MATCH_LOG] = MATCH_LOG_END;
+  std::memset(result + MATCH_BALANCE, 0xFF, MATCH_BALANCE_MINUTES);
+  MatchExtraTimeRule = setup[SETUP_EXTRA_TIME];
+  MatchShootoutRule = setup[SETUP_PENALTIES];
+  MatchSilverGoalRule = setup[SETUP_SILVER_GOAL];
+  MatchAwayGoalsRule = setup[SETUP_AWAY_GOALS];
+  for (int side = 0; side < 2; ++side)
+    MatchFirstLegGoals[side] = LoadI16(setup + MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_FIRST_LEG_GOALS);
+  RatingFlag = 0;
+  MatchLogCount = 0;
+}
+
+// The three flank totals in side 0's direction of play.
+void WriteFlankTotals() {
+  uint8_t* totals = GetMatchResultRecord() + MATCH_FLANK_TOTALS;
+  StoreI32(totals, FlankFrames[0][0] + FlankFrames[1][2]);
+  StoreI32(totals + 4, FlankFrames[0][1] + FlankFrames[1][1]);
+  StoreI32(totals + 8, FlankFrames[1][0] + FlankFrames[0][2]);
+}
+
+}  // namespace
+
+void PlayMatch() {
+  if (!MatchSeams.prepareMatch()) return;
+  StartMatchState();
+  if (ReplayMode == 3) {
+    EndsFlag = 0;
+    LowGoalSide = 0;
+    period = 0;
+    MatchSeams.playPeriod();
+  } else {
+    RunPeriod(0, 1, 0);
+    HalfTimeScreens();
+    RunPeriod(1, 0, 1);
+    if (MatchExtraTimeRule && TieLevel()) {
+      HalfTimeScreens();
+      RunPeriod(2, 1, 0);
+      HalfTimeScreens();
+      RunPeriod(3, 0, 1);
+    } else if (MatchSilverGoalRule && TieLevel()) {
+      HalfTimeScreens();
+      RunPeriod(2, 1, 0);
+      if (TieLevel()) {
+        HalfTimeScreens();
+        RunPeriod(3, 0, 1);
+      }
+    }
+    bool shootOut = MatchShootoutRule && TieLevel();
+    if (shootOut && MatchAwayGoalsRule) shootOut = Score[1] == MatchFirstLegGoals[0];
+    if (shootOut) {
+      MatchSeams.penaltyShootOutMenus();
+      EndsFlag = 0;
+      LowGoalSide = 0;
+      period = 4;
+      MatchSeams.playPeriod();
+    }
+  }
+  RatingFlag = 1;
+  CompileMatchResult();
+  WriteFlankTotals();
+  MatchSeams.finishMatch();
+}
+
+uint8_t* PlayMatchGetResult() {
+  PlayMatch();
+  return GetMatchResultRecord();
+}
+
+int32_t GetMatchTimeSeconds() {
+  static constexpr int kMinutes[4] = {45, 45, 15, 15};
+  static constexpr int kStartMinute[4] = {0, 45, 90, 105};
+  if (period >= 4) return (kStartMinute[3] + kMinutes[3]) * 60;  // the shoot-out reads as the end of extra time
+  const int p = period < 0 ? 0 : period;
+  int64_t seconds = 0;
+  if (PeriodLengthFrames > 0) seconds = int64_t{kMinutes[p]} * PeriodFrames * 60 / PeriodLengthFrames;
+  return static_cast<int32_t>(seconds + kStartMinute[p] * 60);
+}
