@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# A batch of headless matches between clubs of the generated world, checked
+# against what believable football looks like, and the MatchResult dump.
+#   matchsim_batch.sh MATCHSIM K SEED [CHECK...]
+# Every match must finish (no stall, no action out of range) and the summary
+# must show: mean goals per match 1.5-4; shots, corners, fouls and cards;
+# possession 35-65 % in at least 80 % of the matches; the side with the
+# higher team rating winning more than it loses. The extra CHECK words add
+# what a short batch may well not see:
+#   offsides    at least one offside
+#   extra-time  at least one match went to extra time
+#   shootout    at least one shoot-out was played
+#   codes       every action code that some action sets was seen
+set -u
+sim=$1
+k=$2
+seed=$3
+shift 3
+fail=0
+die() { echo "matchsim batch test: $*"; fail=1; }
+
+out=$("$sim" --batch "$k" --seed "$seed" 2>&1)
+rc=$?
+[ $rc -eq 0 ] || die "the batch failed (exit $rc): $(echo "$out" | grep -E '^match [0-9]* period' | head -3)"
+echo "$out" | grep -E '^(summary|codes|unseen)'
+echo "$out" | grep -qi "action out of range" && die "an action out of range"
+[ "$(echo "$out" | grep -c '^match [0-9]* seed [0-9]* cup [01] ')" -eq "$k" ] || die "not $k match lines"
+s=$(echo "$out" | grep '^summary matches ')
+[ -n "$s" ] || die "no summary"
+# summary matches K goals G shots S corners C fouls F cards D offsides O
+#   possession A-B even E% higher_rated won W drawn X lost Y same Z
+#   extra_time T shootouts P frames N out_of_range R stalled Q
+echo "$s" | awk -v k="$k" '{
+    if ($3 != k) { print "matches " $3; bad = 1 }
+    if ($5 < 1.5 || $5 > 4) { print "mean goals " $5 " outside 1.5-4"; bad = 1 }
+    if ($7 <= 0 || $9 <= 0 || $11 <= 0 || $13 <= 0) { print "shots, corners, fouls or cards missing"; bad = 1 }
+    e = $19; sub("%", "", e); if (e + 0 < 80) { print "possession 35-65 in only " e "%"; bad = 1 }
+    if ($22 <= $26) { print "the higher-rated side wins " $22 " and loses " $26; bad = 1 }
+    if ($36 != 0) { print "frames in codes out of range: " $36; bad = 1 }
+    if ($38 != 0) { print "stalled matches: " $38; bad = 1 }
+  } END { exit bad }' || die "the summary is out of range: $s"
+for check in "$@"; do
+  case $check in
+    offsides) echo "$s" | awk '{ exit !($15 > 0) }' || die "no offside" ;;
+    extra-time) echo "$s" | awk '{ exit !($30 > 0) }' || die "no extra time played" ;;
+    shootout) echo "$s" | awk '{ exit !($32 > 0) }' || die "no shoot-out played" ;;
+    codes)
+      # The codes no action sets; every other code 0-173 is seen.
+      unset_codes=" 1 2 25 28 38 39 40 54 62 64 65 74 85 92 101 104 112 113 117 118 119 121 128 138 139 142 144 146 147 148 149 150 160 161 162 163 164 171 172 173 "
+      for c in $(echo "$out" | grep '^unseen' | cut -d' ' -f2-); do
+        case "$unset_codes" in *" $c "*) ;; *) die "code $c never seen" ;; esac
+      done ;;
+    *) die "unknown check $check" ;;
+  esac
+done
+
+# The same seed plays the same batch.
+a=$("$sim" --batch 2 --seed "$seed" 2>&1) || die "a short batch failed"
+b=$("$sim" --batch 2 --seed "$seed" 2>&1) || die "a short batch failed the second time"
+[ "$a" = "$b" ] || die "same seed, different batch"
+
+# The MatchResult dump: its size, and the same file for the same seed.
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+"$sim" --seed "$seed" --length 1 --dump "$dir/a" >/dev/null 2>&1 || die "dump run failed"
+"$sim" --seed "$seed" --length 1 --dump "$dir/b" >/dev/null 2>&1 || die "dump run failed the second time"
+[ "$(stat -c %s "$dir/a" 2>/dev/null)" = 44208 ] || die "the dump is not 44,208 bytes"
+cmp -s "$dir/a" "$dir/b" || die "two runs of seed $seed dump different results"
+"$sim" --seed "$seed" --length 1 --dump /nonexistent/dir/file >/dev/null 2>&1 && die "an unwritable dump succeeds"
+"$sim" --batch 2 --seed "$seed" --dump "$dir/c" >/dev/null 2>&1 && die "a batch takes --dump"
+"$sim" --batch 0 >/dev/null 2>&1 && die "a batch of no matches is accepted"
+exit $fail
