@@ -24,6 +24,11 @@
 //       Last, one line per side: shots (on target), passes (completed),
 //       crosses, tackles won, fouls, cards, offsides and goals. --dump FILE
 //       writes the match's MatchResult (44,208 bytes) to FILE.
+//   matchsim --seed N --frames F --render FILE [--night] [--big-stadium] [--size WxHxB] [...]
+//       plays the match as above up to its F-th frame and draws that frame
+//       as "Watch" shows it through the 3D device (default 640x480x16, a
+//       day match in the small stadium; the CD pak must be beside the data)
+//       into the TGA file FILE, then stops.
 //   matchsim --batch K --seed N [--first M] [--length L] [--country C] [--data DIR] [--objects P,F]...
 //       K matches between random clubs of the world of seed N (match I with
 //       the generator seeded by a mix of N and I, the "seed" of its line),
@@ -80,6 +85,10 @@
 #include "world/clubs.h"
 #include "world/funcs.h"
 #include "world/static_officials.h"
+#include "engine/gfx.h"
+#include "generic/pccamera.h"
+#include "zvd3d/d3dware.h"
+#include "d3dshot.h"
 #include "toolstart.h"
 
 namespace {
@@ -89,6 +98,7 @@ int Usage() {
                "usage: matchsim --ball-only --seed N [--length L] [--extra-time] [--shootout]\n"
                "       matchsim --seed N [--length L] [--cup] [--country C] [--standin] [--data DIR] [--commentary]\n"
                "                [--objects P,F]... [--dump FILE]\n"
+               "       matchsim --seed N --frames F --render FILE [--night] [--big-stadium] [--size WxHxB] [...]\n"
                "       matchsim --batch K --seed N [--first M] [--length L] [--country C] [--data DIR] [--objects P,F]...\n"
                "       matchsim --launch X,Y,H,VX,VY,VZ [--ground G] [--frames N]\n");
   return 2;
@@ -363,8 +373,8 @@ void SetUpStandInSides(uint32_t seed, int length) {
 
 // The generated world of a new game with this seed, nobody's match to watch.
 bool StartWorld(const std::string& dataDir, const char* argv0, int country, uint32_t seed,
-                std::vector<int16_t>* clubs) {
-  if (!StartHeadlessGame(dataDir, argv0, "matchsim", 16000)) return false;
+                std::vector<int16_t>* clubs, bool withCd) {
+  if (!StartHeadlessGame(dataDir, argv0, "matchsim", 16000, withCd)) return false;
   if (Career_StartNew(country, seed, -1) < 0) {
     std::fprintf(stderr, "matchsim: no league in country %d\n", country);
     return false;
@@ -435,16 +445,68 @@ struct RealOptions {
   int first = 0;  // the batch starts at this match number
   bool cup = false, standin = false, commentary = false;
   std::string dataDir, dumpFile;
+  // The 3D frame to draw: the frame number, the file, the lights and ground.
+  std::string renderFile;
+  int renderFrame = 0;
+  bool night = false, bigStadium = false;
+  int width = 640, height = 480, bits = 16;
 };
+
+// --- the watched frame -------------------------------------------------------------------
+
+struct RenderRun {
+  const RealOptions* options = nullptr;
+  void (*drawFrame)() = nullptr;
+  int frames = 0;
+};
+RenderRun gRender;
+
+// The F-th frame shown: the match is set up as a watched one in the chosen
+// ground, the 3D device draws the frame into the file, and the run ends.
+void DrawWatchedFrame() {
+  const RealOptions& o = *gRender.options;
+  uint8_t* setup = GetMatchSetupRecord();
+  StoreI16(setup + SETUP_DISPLAY_MODE, 2);
+  setup[SETUP_NIGHT] = o.night ? 1 : 0;
+  for (int i = 0; i < 4; ++i) StoreI16(setup + SETUP_STAND_KINDS + 2 * i, o.bigStadium ? 7 : 1);
+  if (!StartD3DScreen(o.width, o.height, o.bits, "matchsim")) std::exit(1);
+  D3DGame_Init();
+  // The camera settles on the play (the views behind the goals slide one
+  // frame behind it).
+  for (int i = 0; i < 2; ++i) UpdateCamera();
+  D3DGame_DrawFrame();
+  const bool written = GfxWriteGrab(o.renderFile.c_str(), 0, 0, o.width, o.height);
+  D3DGame_Release();
+  if (!written) {
+    std::fprintf(stderr, "matchsim: cannot write %s\n", o.renderFile.c_str());
+    std::exit(1);
+  }
+  std::printf("rendered frame %d (period %d) to %s: %dx%dx%d, %s, %s stadium\n", gRender.frames, period,
+              o.renderFile.c_str(), o.width, o.height, o.bits, o.night ? "night" : "day",
+              o.bigStadium ? "big" : "small");
+  std::fflush(stdout);
+  std::exit(0);
+}
+
+// Every frame the match shows counts; the F-th is drawn.
+void CountShownFrame() {
+  gRender.drawFrame();
+  if (++gRender.frames == gRender.options->renderFrame) DrawWatchedFrame();
+}
 
 int RealMatch(const RealOptions& o, const char* argv0) {
   std::vector<int16_t> clubs;
   if (o.standin) {
     if (!StartHeadlessGame(o.dataDir, argv0, "matchsim", 16000)) return 1;
-  } else if (!StartWorld(o.dataDir, argv0, o.country, o.seed, &clubs)) {
+  } else if (!StartWorld(o.dataDir, argv0, o.country, o.seed, &clubs, !o.renderFile.empty())) {
     return 1;
   }
   InstallEngine(o.commentary);
+  if (!o.renderFile.empty()) {
+    gRender.options = &o;
+    gRender.drawFrame = MatchSeams.analysisDrawFrame;
+    MatchSeams.analysisDrawFrame = CountShownFrame;
+  }
   ClearRun();
   GameSeedRandom(o.seed);
   if (o.standin) {
@@ -504,7 +566,7 @@ uint32_t MatchSeed(uint32_t seed, int m) {
 
 int Batch(const RealOptions& o, const char* argv0) {
   std::vector<int16_t> clubs;
-  if (!StartWorld(o.dataDir, argv0, o.country, o.seed, &clubs)) return 1;
+  if (!StartWorld(o.dataDir, argv0, o.country, o.seed, &clubs, !o.renderFile.empty())) return 1;
   InstallEngine(false);
   BatchTotals t;
   for (int m = o.first; m < o.first + o.batch; ++m) {
@@ -639,6 +701,16 @@ int main(int argc, char** argv) {
       if (!ParseInt(argv[++i], frames) || frames < 1) return Usage();
     } else if (!std::strcmp(a, "--data") && hasValue) {
       real.dataDir = argv[++i];
+    } else if (!std::strcmp(a, "--render") && hasValue) {
+      real.renderFile = argv[++i];
+    } else if (!std::strcmp(a, "--night")) {
+      real.night = true;
+    } else if (!std::strcmp(a, "--big-stadium")) {
+      real.bigStadium = true;
+    } else if (!std::strcmp(a, "--size") && hasValue) {
+      if (std::sscanf(argv[++i], "%dx%dx%d", &real.width, &real.height, &real.bits) != 3 || real.width < 64 ||
+          real.height < 48 || (real.bits != 16 && real.bits != 24 && real.bits != 32))
+        return Usage();
     } else if (!std::strcmp(a, "--dump") && hasValue) {
       real.dumpFile = argv[++i];
     } else if (!std::strcmp(a, "--objects") && hasValue) {
@@ -674,6 +746,8 @@ int main(int argc, char** argv) {
   real.country = static_cast<int>(country);
   real.batch = static_cast<int>(batch);
   real.first = static_cast<int>(first);
+  real.renderFrame = static_cast<int>(frames);
+  if (!real.renderFile.empty() && (batch > 0 || real.standin)) return Usage();
   if (batch > 0) return Batch(real, argv[0]);
   return RealMatch(real, argv[0]);
 }

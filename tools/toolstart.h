@@ -15,9 +15,12 @@
 #include "season/seam.h"
 
 // The data folder is dataDir, or the folder game/ beside the program when
-// empty; the working folder moves there. memory is InitMemory's size. False
-// (with a line on stderr naming the tool) when the folder holds no game data.
-inline bool StartHeadlessGame(const std::string& dataDir, const char* argv0, const char* tool, int memory) {
+// empty; the working folder moves there. memory is InitMemory's size. With
+// withCd the CD pak (cd\pakfiles\cdcommon there: the 3D match's files) is
+// read too. False (with a line on stderr naming the tool) when the folder
+// holds no game data.
+inline bool StartHeadlessGame(const std::string& dataDir, const char* argv0, const char* tool, int memory,
+                              bool withCd = false) {
   namespace fs = std::filesystem;
   fs::path data = dataDir.empty() ? fs::absolute(argv0).parent_path() / "game" : fs::path(dataDir);
   std::error_code error;
@@ -32,6 +35,7 @@ inline bool StartHeadlessGame(const std::string& dataDir, const char* argv0, con
   InitMemory(memory);
   PakFileInit();
   PakFileAdd("pakfiles\\hdcommon");
+  if (withCd) PakFileAdd("cd\\pakfiles\\cdcommon");
   PakFileAddDone();
   WinInit(nullptr, (std::string("Gafferon ") + tool).c_str(), 1);
   InitTimerInterrupt();

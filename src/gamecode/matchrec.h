@@ -32,6 +32,7 @@ constexpr int SETUP_STAND_KINDS = 20;     // int16 x 4: 1 a small ground, 7 a bi
 constexpr int SETUP_STAND_ZEROS = 28;     // 4 bytes: 0
 constexpr int SETUP_CROWD_LEVEL = 32;     // byte 0-3: the crowd in quarters of the ground
 constexpr int SETUP_WEEKDAY = 33;         // byte: 0 a weekend match, 1 a midweek one
+constexpr int SETUP_NIGHT = SETUP_WEEKDAY;  // midweek matches are played at night, under the floodlights
 
 // In a team block: the team name, zero-ended within its 40 bytes.
 constexpr int SETUP_TEAM_NAME = 0;

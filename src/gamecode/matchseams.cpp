@@ -33,8 +33,8 @@
 #include "generic/matchctrl.h"
 #include "generic/replayfile.h"
 #include "generic/sfx.h"
-#include "generic/watchstandin.h"
 #include "generic/overlay.h"
+#include "zvd3d/d3dware.h"
 #include "render256/swframe.h"
 #include "render256/vidopt.h"
 
@@ -66,7 +66,7 @@ MatchSeamTable StandIns() {
                        &t.analysisCreate, &t.analysisUpdate, &t.analysisUpdateTimedPause, &t.analysisDrawFrame,
                        &t.analysisDestroy, &t.sfxInit, &t.overlayCreate, &t.overlayUpdate, &t.overlayUpdateCamera,
                        &t.overlayDrawFrame, &t.overlayDestroy, &t.sfxUninit, &t.sndClearActiveChannels,
-                       &t.d3dGameInit, &t.d3dGameUpdate, &t.d3dGameRenderFrame, &t.d3dGameRelease,
+                       &t.d3dGameInit, &t.d3dGameUpdate, &t.d3dGameRenderFrame, &t.d3dGameRelease, &t.d3dGameUpdateHighlight,
                        &t.createGameEnvironment, &t.updateGameEnvironment, &t.renderGameEnvironment,
                        &t.updateGameHighlights, &t.firstDestroyGameEnvironment})
     *f = Nothing;
@@ -78,8 +78,8 @@ MatchSeamTable StandIns() {
   t.activateHighLight = [](int, int) {};
   t.infoBar = [](int, int, int) {};
   t.loadReplaySlot = LoadChosenReplaySlot;
-  // The 3D device's match frame is still to come: the match asks the video
-  // options, which answer "software" until then.
+  // The 3D device draws "Watch" when the video options chose it and the
+  // graphics are up; else the 256-colour renderer does.
   t.videoIsDirect3D = [] { return static_cast<int>(VideoMatchIsDirect3D()); };
   t.goalScoredComment = Nothing;
   t.scoreSituationComment = [](int, int) {};
@@ -205,11 +205,12 @@ MatchSeamTable StandIns() {
   t.sfxPlay = SFX_Play;
   t.sfxInit = SFX_Init;
   t.sfxUninit = SFX_Uninit;
-  // "Watch" through the 3D device: the paced stand-in until its frame comes.
-  t.d3dGameInit = WatchStandIn_Create;
-  t.d3dGameUpdate = WatchStandIn_Update;
-  t.d3dGameRenderFrame = [] { WatchStandIn_RenderFrame(); };
-  t.d3dGameRelease = WatchStandIn_Release;
+  // "Watch" through the 3D device.
+  t.d3dGameInit = D3DGame_Init;
+  t.d3dGameUpdate = D3DGame_Update;
+  t.d3dGameRenderFrame = [] { D3DGame_RenderFrame(); };
+  t.d3dGameRelease = D3DGame_Release;
+  t.d3dGameUpdateHighlight = D3DGame_UpdateHighlight;
   // The substitution requests of the match keys.
   t.clearPendingSubstitution = ClearPendingSubstitution;
   // The in-match menus stay quiet: the friendly installs them

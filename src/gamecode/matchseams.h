@@ -76,6 +76,7 @@ struct MatchSeamTable {
   void (*d3dGameUpdate)();
   void (*d3dGameRenderFrame)();
   void (*d3dGameRelease)();
+  void (*d3dGameUpdateHighlight)();  // the 3D frame's begin-frame call: the highlights' countdown
   void (*createGameEnvironment)();
   void (*updateGameEnvironment)();
   void (*renderGameEnvironment)();

@@ -23,6 +23,7 @@
 #include "render256/mgraphic.h"
 #include "render256/swscreen.h"
 #include "render256/vidopt.h"
+#include "zvd3d/d3dicon.h"
 
 namespace {
 
@@ -95,7 +96,13 @@ void ToggleSubstitution(int first) {
 void ScreenSize(int* width, int* height) {
   *width = kLayoutWidth;
   *height = kLayoutHeight;
-  if (MatchDisplayMode() == kWatchMode && !MatchSeams.videoIsDirect3D() && ScreenWidth > 0 && ScreenHeight > 0) {
+  if (MatchDisplayMode() != kWatchMode) return;
+  if (MatchSeams.videoIsDirect3D()) {
+    if (GfxScreen.width > 0 && GfxScreen.height > 0) {
+      *width = static_cast<int>(GfxScreen.width);
+      *height = static_cast<int>(GfxScreen.height);
+    }
+  } else if (ScreenWidth > 0 && ScreenHeight > 0) {
     *width = ScreenWidth;
     *height = ScreenHeight;
   }
@@ -336,6 +343,8 @@ int16_t GetReplayCountdown() { return gCtrl.replayCountdown; }
 
 int FindTopOfReplayBar() {
   if (MatchDisplayMode() != kWatchMode) FatalError("Error: default case hit in FindTopOfReplayBar()");
+  if (MatchSeams.videoIsDirect3D())
+    return static_cast<int>(GfxScreen.height) - D3DIcon_GetHeight(IconId(ICON_REPBAR));
   // The bar graphic's size is fixed: its file must have it.
   int height = MGraphicTable[MGRAPHIC_REPBAR].height;
   if (height <= 0) height = MGraphGetItem(MGRAPHIC_REPBAR)->height;

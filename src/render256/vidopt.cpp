@@ -32,7 +32,6 @@ VideoMenuState VideoMenu;
 
 namespace {
 
-bool gSoftwareNoted = false;
 
 int32_t Get32(int offset) { return LoadI32(VideoConfig + offset); }
 void Set32(int offset, int32_t value) { StoreI32(VideoConfig + offset, value); }
@@ -71,7 +70,6 @@ void VideoOptionsValidate() {
 void VideoOptions_Reset() {
   VideoOptionsDefaults();
   VideoMenu = {};
-  gSoftwareNoted = false;
 }
 REGISTER_RESET(RESET_RENDER, VideoOptions_Reset);
 
@@ -268,14 +266,7 @@ void VideoUninit() {
 
 int16_t VideoIsDirect3D() { return VideoConfig_GetDevice() != -1 ? 1 : 0; }
 
-int16_t VideoMatchIsDirect3D() {
-  if (!gSoftwareNoted) {
-    gSoftwareNoted = true;
-    std::printf("VideoMatchIsDirect3D(): the match is drawn in 256 colours (no 3D match frame yet; device %d)\n",
-                static_cast<int>(VideoConfig_GetDevice()));
-  }
-  return 0;
-}
+int16_t VideoMatchIsDirect3D() { return VideoIsDirect3D() != 0 && GfxIsInitialised() ? 1 : 0; }
 
 int16_t VideoSoftwareScreenMode() {
   if (VideoConfig_GetDevice() == -1) return static_cast<int16_t>(VideoConfig_GetMode());

@@ -82,8 +82,9 @@ const DXDevice* VideoChooseMode(uint8_t* config);
 // 1 when the chosen renderer is a 3D device, 0 for the 256-colour software one.
 int16_t VideoIsDirect3D();
 // What the match asks before taking its 3D branches (screen dispatch, camera
-// view, kit loader). The 3D match frame is not built yet, so this answers 0
-// (software) whatever the options chose, and logs why the first time.
+// view, kit loader): 1 when the options chose a 3D device and the graphics
+// are up (tools and tests without a display play through the 256-colour
+// renderer's code).
 int16_t VideoMatchIsDirect3D();
 // The screen mode of the 256-colour match: the chosen mode when software is
 // chosen, else the smallest 8-bit mode of at least 640 x 480.

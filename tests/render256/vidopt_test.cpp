@@ -224,17 +224,15 @@ TEST_F(VideoOptionsTest, ChooseModeClearsWhatTheHardwareCannotDo) {
   EXPECT_EQ(Word(VIDEO_CONFIG_LIGHTING), 1);
 }
 
-TEST_F(VideoOptionsTest, TheMatchDrawsInSoftwareAndSaysWhyOnce) {
+TEST_F(VideoOptionsTest, TheMatchTakesTheDeviceOnlyWithGraphicsUp) {
   AddDevice(AddCard(), kRich);
   VideoOptionsDefaults();
   VideoChooseDevice(0);
   EXPECT_EQ(VideoIsDirect3D(), 1);  // the options choose the 3D device
-  testing::internal::CaptureStdout();
+  ASSERT_FALSE(GfxIsInitialised());
+  EXPECT_EQ(VideoMatchIsDirect3D(), 0);  // no graphics: the 256-colour code serves
+  VideoConfig_SetDevice(-1);
   EXPECT_EQ(VideoMatchIsDirect3D(), 0);
-  EXPECT_EQ(VideoMatchIsDirect3D(), 0);
-  std::string log = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(log.find("VideoMatchIsDirect3D()"), log.rfind("VideoMatchIsDirect3D()"));
-  EXPECT_NE(log.find("256 colours"), std::string::npos) << log;
 }
 
 // The menu on a primary card with a rich device and an add-on with a plain one.

@@ -1,0 +1,49 @@
+// The watched match ("Watch") drawn in full 3D through the 3D device: the
+// pitch, shadows, ground marks, stadium, people, ball, flags and goals seen
+// through the match camera, then the overlay (score, clock, captions, names,
+// mini scanner, event box, replay bar), paced against the tick counter.
+#pragma once
+
+#include <cstdint>
+
+// Sets the display mode and loads everything for the match (aborts when the
+// chosen renderer is not the 3D device).
+void D3DGame_Init();
+// Per frame: the camera; once per two ticks the strip and the ticker.
+void D3DGame_Update();
+// Paces and draws one frame, shows it, then reads the input. A frame whose
+// time has already passed is skipped whole (nothing drawn, nothing read):
+// answers 0; 1 when drawn.
+int D3DGame_RenderFrame();
+// Frees everything D3DGame_Init made.
+void D3DGame_Release();
+// The highlights' countdown from the 3D frame.
+void D3DGame_UpdateHighlight();
+
+// Draws the frame now, without pacing, showing or input (tools, tests).
+void D3DGame_DrawFrame();
+// The overlay alone (tests).
+void D3DGame_DrawOverlay();
+
+// The pacing: the deadline in ticks, whether the device has a stencil buffer
+// at the mode's depth, frames drawn and skipped since Init.
+double D3DGame_Deadline();
+bool D3DGame_HasStencil();
+int D3DGame_FramesDrawn();
+int D3DGame_FramesSkipped();
+// The clock of the pacing; tests put a fake one in (nullptr: the tick counter).
+struct D3DGameClock {
+  uint32_t (*now)();
+  void (*waitUntil)(uint32_t tick);
+};
+void D3DGame_SetClock(const D3DGameClock* clock);
+
+// The clock text of the overlay for the current period ("%3d:%02d").
+void D3DGame_ClockText(char* out, int size);
+// A side's score row ("%s - %2d", or "%s - %2d (%d)" in a second leg).
+void D3DGame_ScoreText(int side, char* out, int size);
+
+// The event box of the day's other fixtures, drawn with the icon layer.
+void DisplayEvent2_D3D(int event);
+
+void D3DGame_Reset();
