@@ -51,7 +51,7 @@ EOF2
 } > friendly.txt
 
 GAFFERON_SEED=1 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=friendly.txt GAFFERON_SOUND_OUT=match.wav:120 \
-  "$game" -window -debug general=10,sfx=20 -log
+  "$game" -window -no3d -debug general=10,sfx=20 -log
 options() { grep -F "DoMainMenu(): option" stdout.log | sed 's/.*option //' | tr '\n' ' '; }
 want="24 53 54 53 24 1 0 5 73 16 3 -1 "
 [ "$(options)" = "$want" ] || { echo "options: $(options), expected $want"; exit 1; }

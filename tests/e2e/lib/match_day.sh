@@ -55,7 +55,7 @@ match_day() {
     echo "$((30000 + M)) close"
   } > script
   GAFFERON_SEED=$seed GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script GAFFERON_GRABS=kickoff,goal \
-    "$game" -window -debug general=10 -log
+    "$game" -window -no3d -debug general=10 -log
 }
 
 match_day_check() {

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A friendly watched in "Watch" through the 3D device: the career tool exports
+# a club's team, the game plays it against itself and grabs the kick-off
+# (GAFFERON_GRABS), then the mini scanner goes on (F7) with its caption
+# sliding in (grab), an instant replay starts (F2) and stands paused with
+# its bar (grab), and ends (F2); the window is closed in play. The same
+# script again with -no3d plays the match through the 256-colour renderer.
+set -eu
+game=$1
+dir=$2
+. "$(dirname "$0")/lib/workdir.sh"
+. "$(dirname "$0")/lib/friendly.sh"
+make_workdir "$dir"
+export_team
+
+{
+  friendly_start
+  cat <<'EOF2'
+# in play: the mini scanner and its caption; an instant replay, paused
+3000 key F7
+3040 key ScrollLock
+3400 key F2
+3500 key ScrollLock
+3600 key F2
+3800 close
+EOF2
+} > watch.txt
+
+for run in 3d no3d; do
+  option=""
+  [ "$run" = no3d ] && option=-no3d
+  rm -f grab*.tga
+  GAFFERON_SEED=1 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=watch.txt GAFFERON_GRABS=kickoff \
+    "$game" -window $option -debug general=10 -log
+  mv stdout.log "$run.log"
+  check() { grep -qF -- "$1" "$run.log" || { echo "$run: missing in the log: $1"; exit 1; }; }
+  if [ "$run" = 3d ]; then
+    check "d3dware: match environment made (640 x 480"
+    check "d3dware: match environment freed"
+    if grep -qF "swframe: match environment made" "$run.log"; then echo "3d: the 256-colour frame drew"; exit 1; fi
+  else
+    check "swframe: match environment made"
+    if grep -qF "d3dware:" "$run.log"; then echo "no3d: the 3D frame drew"; exit 1; fi
+  fi
+  check 'InfoBar(): type -5 "Scanner On"'
+  names=(kickoff caption replay)
+  [ -f "grab$(printf '%04d' ${#names[@]}).tga" ] || { echo "$run: fewer than ${#names[@]} grabs"; exit 1; }
+  for i in "${!names[@]}"; do mv "grab$(printf '%04d' $((i + 1))).tga" "${run}_${names[$i]}.tga"; done
+done
+echo "watch in 3D: ok (check 3d_kickoff, 3d_caption, 3d_replay and the no3d_ grabs by eye)"
