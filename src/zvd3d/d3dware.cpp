@@ -265,16 +265,7 @@ void DrawScene() {
 
   D3DGame_SetDefaultStates();
   D3DGame_SetZBuffer(false);
-  if (gGame.stencil) {
-    // Each pixel darkened by one shadow at most.
-    D3DSetRenderState(PLAT_RS_STENCILENABLE, 1);
-    D3DSetRenderState(PLAT_RS_STENCILFUNC, PLAT_CMP_NOTEQUAL);
-    D3DSetRenderState(PLAT_RS_STENCILREF, 1);
-    D3DSetRenderState(PLAT_RS_STENCILMASK, 1);
-    D3DSetRenderState(PLAT_RS_STENCILFAIL, PLAT_STENCILOP_KEEP);
-    D3DSetRenderState(PLAT_RS_STENCILZFAIL, PLAT_STENCILOP_KEEP);
-    D3DSetRenderState(PLAT_RS_STENCILPASS, PLAT_STENCILOP_INCR);
-  }
+  if (gGame.stencil) D3DGame_SetShadowStencil();
   D3DGame_SetAlphaBlend(true);
   D3DSetRenderState(PLAT_RS_CULLMODE, PLAT_CULL_CCW);
   D3DSetRenderState(PLAT_RS_COLORVERTEX, 1);
@@ -309,6 +300,21 @@ void DrawScene() {
 }
 
 }  // namespace
+
+void D3DGame_SetShadowStencil() {
+  D3DSetRenderState(PLAT_RS_STENCILENABLE, 1);
+  D3DSetRenderState(PLAT_RS_STENCILFUNC, PLAT_CMP_NOTEQUAL);
+  D3DSetRenderState(PLAT_RS_STENCILREF, 1);
+  D3DSetRenderState(PLAT_RS_STENCILMASK, 1);
+  D3DSetRenderState(PLAT_RS_STENCILFAIL, PLAT_STENCILOP_KEEP);
+  D3DSetRenderState(PLAT_RS_STENCILZFAIL, PLAT_STENCILOP_KEEP);
+  D3DSetRenderState(PLAT_RS_STENCILPASS, PLAT_STENCILOP_INCR);
+}
+
+bool D3DGame_PaceFrame(double* deadline, uint32_t now, bool quick) {
+  *deadline += 100.0 / (quick ? 200.0 : 50.0);
+  return static_cast<double>(now) <= *deadline;
+}
 
 void D3DGame_Reset() { gGame = D3DGameState{}; }
 REGISTER_RESET(RESET_RENDER, D3DGame_Reset);
@@ -470,9 +476,8 @@ void D3DGame_DrawFrame() {
 }
 
 int D3DGame_RenderFrame() {
-  gGame.deadline += 100.0 / (QuickWatch ? 200.0 : 50.0);
   const uint32_t now = gGame.clock.now();
-  if (static_cast<double>(now) > gGame.deadline) {
+  if (!D3DGame_PaceFrame(&gGame.deadline, now, QuickWatch != 0)) {
     ++gGame.framesSkipped;
     return 0;
   }

@@ -25,6 +25,13 @@ void D3DGame_DrawFrame();
 // The overlay alone (tests).
 void D3DGame_DrawOverlay();
 
+// One step of the pacing: the deadline moves on by 2 ticks (half a tick in
+// quick watch); answers whether the frame is drawn, false when `now` is
+// already past the new deadline.
+bool D3DGame_PaceFrame(double* deadline, uint32_t now, bool quick);
+// The stencil test of the shadows: each pixel darkened by one shadow at most.
+void D3DGame_SetShadowStencil();
+
 // The pacing: the deadline in ticks, whether the device has a stencil buffer
 // at the mode's depth, frames drawn and skipped since Init.
 double D3DGame_Deadline();

@@ -23,6 +23,11 @@
 #                           goal-mouth crowd at each model detail from the four
 #                           views, the big stadium, the Scanner and Commentary
 #                           views
+#   matchsim/watch_day.tga, matchsim/watch_night.tga
+#                           the 3,000th frame of the seeded match (seed 7) as
+#                           "Watch" draws it through the 3D device at
+#                           640 x 480 x 16: by day in the small stadium, by
+#                           night in the big one
 #   gensoft/files.sha256    gensoft --seed GAFFERON_DATASET_SEED: every file the
 #                           256-colour match reads from the data set, listed
 #                           with its digest
@@ -109,6 +114,16 @@ for view in 0 1 2 3; do
   done
 done
 for f in bigstad_view0 scanner commentary; do digest "swscene/$f.tga" "$work/swscene/$f.tga"; done
+
+# The watched match through the 3D device.
+mkdir -p "$work/matchsim"
+for light in day night; do
+  extra=""
+  [ "$light" = night ] && extra="--night --big-stadium"
+  "$bin/matchsim" --seed 7 --frames 3000 --render "$work/matchsim/watch_$light.tga" $extra \
+    > "$work/matchsim_$light.log" 2>&1 || { echo "golden: matchsim --render failed"; cat "$work/matchsim_$light.log"; exit 1; }
+  digest "matchsim/watch_$light.tga" "$work/matchsim/watch_$light.tga"
+done
 
 # The 256-colour match's files, written twice: the same bytes both times.
 for run in 1 2; do
