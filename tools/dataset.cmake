@@ -139,6 +139,19 @@ add_custom_command(
   COMMENT "Writing the software match's palettes and files"
   VERBATIM)
 list(APPEND GAFFERON_DATASET_HD_GENERATED ${GAFFERON_SOFT_STAMP})
+# The 3D match's overlay images under zvdata\d3d\icons: the pointer, the
+# panels, the replay bar and the three fonts with their width tables; a
+# stamp stands for them all.
+set(GAFFERON_ICONS_STAMP ${GAFFERON_DATASET_DIR}/icons.stamp)
+add_custom_command(
+  OUTPUT ${GAFFERON_ICONS_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${GAFFERON_DATASET_CD_DIR}/zvdata/d3d/icons
+  COMMAND genicons --out ${GAFFERON_DATASET_CD_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${GAFFERON_ICONS_STAMP}
+  DEPENDS genicons
+  COMMENT "Drawing the 3D match's overlay images"
+  VERBATIM)
+list(APPEND GAFFERON_DATASET_CD_GENERATED ${GAFFERON_ICONS_STAMP})
 # ---- end of generators -------------------------------------------------------
 
 # gafferon_pack(NAME SOURCE_DIR GENERATED_DIR OUT_BASE GENERATED_FILES...)

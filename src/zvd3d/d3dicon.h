@@ -83,5 +83,9 @@ void D3DIcon_DrawText(int font, int x, int y, uint8_t anchor, int colourList, co
 int D3DIcon_GetTextWidth(int font, const char* text);
 int D3DIcon_GetFontHeight(int font);
 void D3DIcon_FillRect(int x, int y, int width, int height, uint8_t anchor, int colourList);
+// A strip `width` wide at origin + (x, y) (top-left) from a three-frame file:
+// frame 0 first, frame 2 last, frame 1 between; width / (frame width)
+// pieces in all, at least the two ends.
+void Icon_DrawBar(int file, int x, int y, int width);
 
 void D3DIcon_Reset();

@@ -18,7 +18,8 @@ struct GfxMgrIcon {
 };
 
 // Clears pages and icons and measures the texel fudge on the current device
-// (when a device is up; else method 0 is kept).
+// (when a device is up; else method 0 is kept). The measurement draws a
+// scene of its own and clears the screen: call it outside a scene.
 void GfxMgr_Init();
 void GfxMgr_CreateStart();
 // Turns every page into a texture and frees the page memory.
@@ -34,7 +35,9 @@ int GfxMgr_FudgeMethod();
 // the sum of absolute channel differences over the drawn rectangle.
 int GfxMgr_MeasureFudge(int method);
 // Draws icon `icon` with its top-left corner at (x, y), in packed colour
-// 0xAARRGGBB (0xFFFFFFFF: as it is).
+// 0xAARRGGBB (0xFFFFFFFF: as it is), blended over the scene by its alpha.
+// The quads set the states they need (no depth test, no culling, texture
+// times vertex colour and alpha, alpha blending) and put them back.
 void GfxMgr_DrawIcon(int icon, float x, float y, uint32_t colour);
 // Draws part of an icon.
 void GfxMgr_DrawIconPart(int icon, float x, float y, int partX, int partY, int partWidth, int partHeight,
