@@ -21,15 +21,7 @@ void DisplayEvent2_D3D(int event) {
   const int w = static_cast<int>(GfxScreen.width), h = static_cast<int>(GfxScreen.height);
 
   D3DIcon_SetOrigin(0, 0, ICON_LEFT | ICON_TOP);
-  const int pieceWidth = D3DIcon_GetWidth(IconId(ICON_PANEL1, 0));
-  if (pieceWidth > 0) {
-    const int n = PANEL_WIDTH / pieceWidth;
-    for (int i = 0; i < n; ++i) {
-      const int frame = i == 0 ? 0 : (i == n - 1 ? 2 : 1);
-      D3DIcon_Draw(IconId(ICON_PANEL1, frame), w / 2 - PANEL_WIDTH / 2 + i * pieceWidth, h - PANEL_RISE,
-                   ICON_LEFT | ICON_TOP);
-    }
-  }
+  Icon_DrawBar(ICON_PANEL1, w / 2 - PANEL_WIDTH / 2, h - PANEL_RISE, PANEL_WIDTH);
 
   D3DIcon_SetOrigin(0, -TEXT_RISE, ICON_CENTRE | ICON_BOTTOM);
   D3DIcon_DrawText(ICON_FNT16, -40, -29, ICON_RIGHT | ICON_BOTTOM, ICON_COLOUR_WHITE, "%s", parts.firstName);

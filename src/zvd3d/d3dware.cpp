@@ -145,13 +145,7 @@ void DrawInfoStrip() {
   D3DIcon_SetOrigin(ScreenW() / 2, ScreenH() - slide, ICON_LEFT | ICON_TOP);
   // Each piece hangs from its top middle, the first 32 in from the bar's left end.
   const int pieceWidth = D3DIcon_GetWidth(IconId(ICON_PN256X44, 0));
-  if (pieceWidth > 0) {
-    const int n = barWidth / pieceWidth;
-    for (int i = 0; i < n; ++i) {
-      const int frame = i == 0 ? 0 : (i == n - 1 ? 2 : 1);
-      D3DIcon_Draw(IconId(ICON_PN256X44, frame), -(barWidth / 2) + 32 + i * pieceWidth, 0, ICON_CENTRE | ICON_TOP);
-    }
-  }
+  Icon_DrawBar(ICON_PN256X44, -(barWidth / 2) + 32 - pieceWidth / 2, 0, barWidth);
   const int type = InfoBar_GetType();
   if (type == 6 || type == 7) {
     const uint32_t card = IconId(type == 6 ? ICON_YELLOWC : ICON_REDC);
