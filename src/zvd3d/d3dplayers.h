@@ -3,6 +3,7 @@
 // converted once at load), each textured with his own kit, and their shadows.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/d3danim.h"
@@ -30,5 +31,10 @@ int D3DPlayers_ModelKind(int object, uint32_t* cardColour);
 // Counts of the last D3DPlayers_Draw (tests): people drawn, and per level.
 int D3DPlayers_DrawnCount();
 int D3DPlayers_LevelCount(int level);
+// Shadows drawn by the last D3DPlayers_DrawShadows, poses refused since the
+// load, and a loaded model (tests).
+int D3DPlayers_ShadowCount();
+int D3DPlayers_BadPoseCount();
+const D3DObj* D3DPlayers_Model(int kind, int level);
 
 void D3DPlayers_Reset();

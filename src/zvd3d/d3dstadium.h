@@ -4,6 +4,7 @@
 // by day, four under the floodlights at night.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/d3dmath.h"
@@ -39,8 +40,13 @@ void D3DStadium_DrawShadow(const D3DObj* object, const D3DMATRIX& world);
 // light at `light` over an object at `position` (world units).
 D3DMATRIX D3DStadium_DayShadowMatrix();
 D3DMATRIX D3DStadium_NightShadowMatrix(const D3DVECTOR& position, const D3DVECTOR& light);
-// The floodlights of the stadium in use, relative to the pitch centre.
+// The four floodlights of the stadium loaded, relative to the pitch centre.
 const D3DVECTOR* D3DStadium_Floodlights();
+
+// The shadows' alpha: 16 under the floodlights, 32 by day.
+uint8_t D3DStadium_ShadowAlpha();
+// Makes every polygon of checked XYZ0 data black at `alpha`.
+void D3DStadium_ColourShadowModel(void* xyzData, uint8_t alpha);
 
 // The loader and draw callback of the scenery's models.
 int D3DStadium_TextureCallback(const D3DObjRequest* request, D3DObjAnswer* answer);
