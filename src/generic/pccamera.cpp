@@ -12,6 +12,7 @@
 #include "gamecode/matchstate.h"
 #include "render256/swcamera.h"
 #include "render256/vidopt.h"
+#include "zvd3d/d3dcamera.h"
 
 CameraRecord Cameras[CAMERA_COUNT];
 int16_t CurrentCamera;
@@ -34,11 +35,6 @@ constexpr int kGoalMouthBand = 132;
 constexpr int kTargetMargin = 100;
 constexpr double kMaxTargetHeight = 3200;
 constexpr int kCelebrationAction = 69;
-
-struct CameraSeamLog {
-  int d3dSetView;
-};
-CameraSeamLog gLog;
 
 void SetDefaults(CameraRecord& c) {
   std::memset(&c, 0, sizeof c);
@@ -116,7 +112,6 @@ void Camera_Reset() {
   for (CameraRecord& c : Cameras) std::memset(&c, 0, sizeof c);
   CurrentCamera = 0;
   BigStadiumFlag = 0;
-  gLog = {};
 }
 REGISTER_RESET(RESET_PRESENTATION, Camera_Reset);
 
@@ -187,9 +182,3 @@ void Camera_EyeFromAngles(const float target[3], double yaw, double pitch, doubl
   eye[2] = static_cast<float>(target[2] - std::cos(pitch) * distance);
 }
 
-void D3DCamera_SetView(float, float, float, float, float, float) {
-  ++gLog.d3dSetView;
-  DPRINT(DEBUG_GRAPHICS, 2, "D3DCamera_SetView(): the 3D device's match is not built yet\n");
-}
-
-int Camera_D3DSetViewCalls() { return gLog.d3dSetView; }

@@ -53,9 +53,5 @@ double Camera_Clamp(double v, double low, double high);
 // The eye `distance` back from the target along (yaw, pitch).
 void Camera_EyeFromAngles(const float target[3], double yaw, double pitch, double distance, float eye[3]);
 
-// The 3D device's camera until its match frame exists: logs each call.
-void D3DCamera_SetView(float eyeX, float eyeY, float eyeZ, float yaw, float pitch, float zoom);
-int Camera_D3DSetViewCalls();
-
 // The module as at program start (a registered reset).
 void Camera_Reset();

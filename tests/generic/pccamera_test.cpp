@@ -12,6 +12,7 @@
 #include "gamecode/matchstate.h"
 #include "render256/swcamera.h"
 #include "render256/vidopt.h"
+#include "zvd3d/d3dcamera.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -99,19 +100,19 @@ TEST_F(CameraTest, TheDirect3DChoiceChangesOnlyWhereTheCameraGoes) {
   PutAt(OBJECT_BALL, 500, 700);
   UpdateCamera();
   const CameraRecord before = Current();
-  EXPECT_EQ(Camera_D3DSetViewCalls(), 0);
+  EXPECT_EQ(D3DCamera_SetViewCalls(), 0);
   EXPECT_EQ(SoftwareCamera.eyeAcross, before.eyeX);
   MatchSeams.videoIsDirect3D = [] { return 1; };
   SoftwareCamera = {};
   UpdateCamera();
-  EXPECT_EQ(Camera_D3DSetViewCalls(), 1);
+  EXPECT_EQ(D3DCamera_SetViewCalls(), 1);
   EXPECT_EQ(SoftwareCamera.eyeAcross, 0);  // not handed to the software renderer
   EXPECT_EQ(Current().eyeX, before.eyeX);
   EXPECT_EQ(Current().yaw, before.yaw);
   // The other displays always use the software camera.
   SetDisplayMode(1);
   UpdateCamera();
-  EXPECT_EQ(Camera_D3DSetViewCalls(), 1);
+  EXPECT_EQ(D3DCamera_SetViewCalls(), 1);
   EXPECT_EQ(SoftwareCamera.eyeAcross, Current().eyeX);
   EXPECT_EQ(SoftwareCamera.eyeAlong, Current().eyeY);
 }
