@@ -194,8 +194,6 @@ int D3DPlayers_TextureCallback(const D3DObjRequest* request, D3DObjAnswer* answe
 
 void D3DPlayers_Load() {
   D3DPlayers_Free();
-  g.badPoseLogged = false;
-  g.badPoses = 0;
 
   LoadBar_StartBlock(2.0f, 1.0f);
   TexD3D_AllocRamps();
@@ -206,6 +204,14 @@ void D3DPlayers_Load() {
   LoadBar_EndBlock();
   TexD3D_FreeRamps();
 
+  D3DPlayers_LoadModels();
+  LoadBar_EndBlock();
+}
+
+void D3DPlayers_LoadModels() {
+  D3DPlayers_Free();
+  g.badPoseLogged = false;
+  g.badPoses = 0;
   for (int kind = 0; kind < D3DPLAYER_KINDS; ++kind)
     for (int level = 0; level < D3DPLAYER_LEVELS; ++level) {
       char file[96];
@@ -218,7 +224,6 @@ void D3DPlayers_Load() {
       FreeMemory(&data);
       LoadBar_AddProgress(1.0f / (D3DPLAYER_KINDS * D3DPLAYER_LEVELS));
     }
-  LoadBar_EndBlock();
 
   for (int i = 0; i < 4; ++i) {
     const int frames = GetMotionFrames(kPreconverted[i]);

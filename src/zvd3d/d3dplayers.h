@@ -13,6 +13,9 @@ constexpr int D3DPLAYER_KINDS = 3;   // 0 player, 1 keeper, 2 referee
 constexpr int D3DPLAYER_LEVELS = 5;  // 0 "500man" (finest) .. 4 "60man"
 
 void D3DPlayers_Load();
+// The part of D3DPlayers_Load after the kits: the 15 models (loading-bar
+// progress 1/15 each), the four clips' matrices and the shadow model.
+void D3DPlayers_LoadModels();
 void D3DPlayers_Free();
 void D3DPlayers_Draw();
 void D3DPlayers_DrawShadows();

@@ -287,6 +287,17 @@ int D3DStadium_BestEntry(const StadiumTextureEntry* list, int count, const char*
   return best;
 }
 
+bool D3DStadium_TextureFileName(const char* folder, const char* texture, char* out, size_t size) {
+  int written;
+  if (StartsWith(texture, "crowd"))
+    written = std::snprintf(out, size, "%s\\%s\\%s.gfx", folder, texture, kCrowdVariants[D3DStadium_CrowdLevel()]);
+  else if (StartsWith(texture, "main"))
+    written = std::snprintf(out, size, "%s\\ENG\\%s.gfx", folder, texture);
+  else
+    written = std::snprintf(out, size, "%s\\%s.gfx", folder, texture);
+  return written >= 0 && static_cast<size_t>(written) < size;
+}
+
 // Reasons: 1 groups in list order (then by texture name); 2 the texture from
 // the plain-texture table with the group's alpha and two-sided flags; 3
 // nothing (the tables own the textures, see the top of the file); 4 the
@@ -308,15 +319,7 @@ int D3DStadium_TextureCallback(const D3DObjRequest* request, D3DObjAnswer* answe
     }
     case D3DOBJ_TEXTURECREATE: {
       char file[KIT_PLAIN_NAME_SIZE];
-      int written;
-      if (StartsWith(request->textureA, "crowd"))
-        written = std::snprintf(file, sizeof file, "%s\\%s\\%s.gfx", t->folder, request->textureA,
-                                kCrowdVariants[D3DStadium_CrowdLevel()]);
-      else if (StartsWith(request->textureA, "main"))
-        written = std::snprintf(file, sizeof file, "%s\\ENG\\%s.gfx", t->folder, request->textureA);
-      else
-        written = std::snprintf(file, sizeof file, "%s\\%s.gfx", t->folder, request->textureA);
-      if (written < 0 || static_cast<size_t>(written) >= sizeof file)
+      if (!D3DStadium_TextureFileName(t->folder, request->textureA, file, sizeof file))
         FatalError("Error: D3DStadium_TextureCallback(): texture name too long '%s'\n", request->textureA);
       const int index = NORMTEXT_LoadTexture(file);
       int32_t flags = 0;

@@ -50,6 +50,11 @@ void D3DStadium_ColourShadowModel(void* xyzData, uint8_t alpha);
 
 // The loader and draw callback of the scenery's models.
 int D3DStadium_TextureCallback(const D3DObjRequest* request, D3DObjAnswer* answer);
+// The file (under "zvdata\d3d\") of a group's texture: crowd textures by the
+// crowd level's fill ("1_4", "1_2", "3_4", "full") in a folder of their own,
+// "main*" ones from the folder's "ENG", others from the folder; false when
+// it does not fit in size bytes.
+bool D3DStadium_TextureFileName(const char* folder, const char* texture, char* out, size_t size);
 // The list entry that best fits a group (-1 none) and the score rule.
 int D3DStadium_BestEntry(const StadiumTextureEntry* list, int count, const char* texture, const char* part);
 // Reads a texture list file (lines "part texture flag"); answers the count.
