@@ -18,6 +18,7 @@
 #include "menus/loadbar.h"
 #include "render256/textures.h"
 #include "render256/vidopt.h"
+#include "zvd3d/d3dtex.h"
 
 #define ABORT_FILE "kitload"
 
@@ -86,7 +87,6 @@ struct KitTextureEntry {
 struct KitLoadState {
   KitTextureEntry plain[KIT_PLAIN_TEXTURES];
   int16_t slots[KIT_PEOPLE][KIT_PLAYER_SLOTS];
-  std::vector<std::string> seamCalls;
 };
 KitLoadState gKit;
 
@@ -136,11 +136,6 @@ int16_t CreateKitTexture(const char* name, const KitPart& part, int side, const 
   return static_cast<int16_t>(texture);
 }
 
-void NoteSeam(const char* name) {
-  if (gKit.seamCalls.empty()) std::printf("kitload: the 3D device's team textures are not built yet (%s)\n", name);
-  gKit.seamCalls.emplace_back(name);
-}
-
 }  // namespace
 
 KitPart KitParts[KIT_PART_COUNT];
@@ -150,7 +145,6 @@ void KitLoad_Reset() {
   std::memcpy(KitParts, kParts, sizeof KitParts);
   KIT_ResetTextureTable();
   KITPLR_ResetTextures();
-  gKit.seamCalls.clear();
 }
 REGISTER_RESET(RESET_PRESENTATION, KitLoad_Reset);
 
@@ -168,9 +162,8 @@ int16_t NORMTEXT_LoadTexture(const char* name) {
   if (std::strlen(name) >= KIT_PLAIN_NAME_SIZE) FatalError("Error: NORMTEXT_LoadTexture(): name too long '%s'\n", name);
   for (KitTextureEntry& e : gKit.plain)
     if (e.texture < 0) {
-      // The 3D device's textures come with its match; until then the
-      // software renderer's loader serves both.
-      e.texture = static_cast<int16_t>(TEXT_CreateTexture(name));
+      e.texture = static_cast<int16_t>(VideoMatchIsDirect3D() != 0 ? TexD3D_CreateTexture(name)
+                                                                    : TEXT_CreateTexture(name));
       std::snprintf(e.name, sizeof e.name, "%s", name);
       return e.texture;
     }
@@ -194,6 +187,12 @@ void KITPLR_GetTextureSizeFromIndex(int slot, int32_t* width, int32_t* height) {
 }
 
 void KIT_GetTextureSizeFromIndex(int texture, int32_t* width, int32_t* height) {
+  if (VideoMatchIsDirect3D() != 0) {
+    // The 3D device's textures keep no size of their own.
+    if (TexD3D_GetTexture(texture) < 0)
+      FatalError("Error: KIT_GetTextureSizeFromIndex(): invalid index %d\n", texture);
+    FatalError("Error: KIT_GetTextureSizeFromIndex(): texture size not available\n");
+  }
   if (TEXT_GetTexture(texture) == nullptr) FatalError("Error: KIT_GetTextureSizeFromIndex(): invalid index %d\n", texture);
   KIT_GetTextureSize(texture, width, height);
 }
@@ -423,28 +422,4 @@ int KIT_DrawKitSheet(uint8_t* pixels, int width, int height, int stride, int obj
     rowHeight = std::max(rowHeight, h);
   }
   return y + rowHeight;
-}
-
-// ---- the 3D device's calls --------------------------------------------------------
-
-int TexD3D_CreateTexture(const char*) {
-  NoteSeam("TexD3D_CreateTexture");
-  return -1;
-}
-
-int TexD3D_CreateTextureForTeam(const char*, int, int) {
-  NoteSeam("TexD3D_CreateTextureForTeam");
-  return -1;
-}
-
-int TexD3D_CreateTextureForTeamWithOverlay(const char*, const char*, int, int) {
-  NoteSeam("TexD3D_CreateTextureForTeamWithOverlay");
-  return -1;
-}
-
-int KitLoad_SeamCount(const char* name) {
-  int n = 0;
-  for (const std::string& s : gKit.seamCalls)
-    if (s == name) ++n;
-  return n;
 }

@@ -101,23 +101,17 @@ uint8_t* KITPLR_GetTexture256(int object, int slot);
 // Answers the height the rows took.
 int KIT_DrawKitSheet(uint8_t* pixels, int width, int height, int stride, int object);
 
-// The 3D device's texture calls, waiting for its team textures; each is
-// logged and answers -1.
-int TexD3D_CreateTexture(const char* name);
-int TexD3D_CreateTextureForTeam(const char* name, int side, int ramp);
-int TexD3D_CreateTextureForTeamWithOverlay(const char* name, const char* overlay, int side, int ramp);
-int KitLoad_SeamCount(const char* name);
-
 // Empties the plain-texture table.
 void KIT_ResetTextureTable();
-// A plain texture by file name (under "zvdata\software\"), loaded once;
-// answers its texture number.
+// A plain texture by file name (under "zvdata\software\", or "zvdata\d3d\"
+// for the 3D device's match), loaded once; answers its texture number.
 int16_t NORMTEXT_LoadTexture(const char* name);
 // The slot of the part whose "%s.GFX" name equals `name` (any case).
 int KITPLR_GetTextureIndexFromName(const char* name);
 // The recorded size of slot `slot`'s textures.
 void KITPLR_GetTextureSizeFromIndex(int slot, int32_t* width, int32_t* height);
-// The size of texture number `texture`.
+// The size of texture number `texture` (the software renderer's; the 3D
+// device's textures keep none: fatal).
 void KIT_GetTextureSizeFromIndex(int texture, int32_t* width, int32_t* height);
 
 // The module as at program start (a registered reset).

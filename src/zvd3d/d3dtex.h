@@ -22,6 +22,10 @@ int TexD3D_CreateTexture(const char* name);
 int TexD3D_CreateTextureForTeam(const char* name, int colourSet, int ramp);
 // The same with a 32-bit overlay (same size) laid over it.
 int TexD3D_CreateTextureForTeamWithOverlay(const char* name, const char* overlay, int colourSet, int ramp);
+// Puts an engine texture made elsewhere into the first free entry (the same
+// abort as above when the table is full); freeing the last entry that holds
+// a handle destroys it.
+int TexD3D_AdoptTexture(int handle);
 // The engine texture handle of an index (-1 for a free or bad index).
 int TexD3D_GetTexture(int index);
 // Destroys the texture of an index and frees its entry.
@@ -37,8 +41,12 @@ void TexD3D_SetRampColour(int colourSet, int colour, int ramp, int slot);
 // Slots 1-4 of ramps 0-3: slot s of ramp r from colours[s - 1 + 4 r].
 void TexD3D_SetTeamRamps(int colourSet, const int16_t colours[TEXD3D_RAMP_COLOURS]);
 // The sixteen ramp colours of a side's 48-byte kit design (menus/kittab.h):
-// ramp 0 the shirt, 1 the shorts, 2 the socks, 3 the goalkeeper's kit; slot 1
-// of each is the part's own colour, slots 2-4 the design's other colours.
+// ramp 0 the shirt, 1 the shorts, 2 the socks, 3 the goalkeeper's kit. Slot 1
+// of each is the part's own colour: for the shirt, shorts and socks the
+// colour of the colour slot (1-3) the design gives that part (a slot outside
+// 1-3 reads as slot 1, logged once), for the goalkeeper the colour of colour
+// slot 5. Slots 2, 3 and 4 of every ramp are the colours of colour slots 1,
+// 2 and 3 in turn, so a kit image can paint any of the design's colours.
 void TexD3D_KitRampColours(const uint8_t* kitDesign, int16_t colours[TEXD3D_RAMP_COLOURS]);
 // A ramp table: 256 pixels in 32-bit R, G, B, A byte order.
 const uint32_t* TexD3D_GetRamp(int colourSet, int ramp);

@@ -21,6 +21,7 @@
 #include "support/pak_fixture.h"
 #include "support/scratch_dir.h"
 #include "support/built_game.h"
+#include "zvd3d/d3dtex.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ TEST_F(KitLoadTest, TheDataSetDressesThirtyFivePeople) {
       ASSERT_TRUE(TexturePixels(t)[i] >= r.first && TexturePixels(t)[i] <= r.last)
           << r.object << " " << r.part << " texel " << +TexturePixels(t)[i];
   }
-  EXPECT_EQ(KitLoad_SeamCount("TexD3D_CreateTexture"), 0);
+  EXPECT_EQ(TexD3D_CountTextures(), 0);  // none on the 3D device
   // A sheet per side and the officials fits a 640 x 480 picture; a narrow
   // buffer cuts what does not fit.
   for (int object : {0, 16, 32}) {
