@@ -233,7 +233,7 @@ int D3DStadium_ParseTextureList(const char* text, size_t size, StadiumTextureEnt
     ++lineNumber;
     const char* p = text + at;
     const char* const lineEnd = text + end;
-    at = end + 1;
+    at = end < size && text[end] == 0 ? size : end + 1;  // a zero byte ends the text
     // Anything from a ';' on is a remark.
     const char* stop = p;
     while (stop < lineEnd && *stop != ';') ++stop;

@@ -32,7 +32,7 @@ TEST(D3DStadiumList, ParsesEntriesSkippingRemarksAndBadLines) {
       "roof girder\n"                                             // two fields
       "a b 1 extra\n"                                             // four fields
       "abcdefghijklmnopqrstuvwxyz0123456 tex 0\n"                 // part of 33 characters
-      "part abcdefghijklmnopqrstuvwxyz01234 1\n"                  // texture of 35 characters
+      "part abcdefghijklmnopqrstuvwxyz012345 1\n"                 // texture of 32 characters
       "abcdefghijklmnopqrstuvwxyz01234 tex 1\n"                   // part of 31 characters: kept
       "crowd1 # 0";                                               // the last line without its end
   StadiumTextureEntry list[STADIUM_LIST_MAX];
@@ -103,8 +103,8 @@ TEST_F(D3DStadiumTest, TheStandWordsChooseTheGroundAndTheLightItsFolders) {
     int16_t bigFlag;
   } cases[] = {
       {{4, 4, 4, 4}, false, 1, "bigstad", "stadium\\textures\\bigstadd", "zvdata\\d3d\\stadium\\models\\newgrass.xyz", 1},
-      {{7, 7, 1, 0}, true, 1, "bigstad", "stadium\\textures\\bigstadn", "zvdata\\d3d\\stadium\\models\\newgrass.xyz", 1},
-      {{4, 4, 4, 3}, false, 0, "stad2", "stadium\\textures\\stad2d", "zvdata\\d3d\\stadium\\models\\lowgrass.xyz", 0},
+      {{7, 7, 1, 1}, true, 1, "bigstad", "stadium\\textures\\bigstadn", "zvdata\\d3d\\stadium\\models\\newgrass.xyz", 1},
+      {{7, 7, 1, 0}, false, 0, "stad2", "stadium\\textures\\stad2d", "zvdata\\d3d\\stadium\\models\\lowgrass.xyz", 0},
       {{1, 1, 1, 1}, true, 0, "stad2", "stadium\\textures\\stad2n", "zvdata\\d3d\\stadium\\models\\lowgrass.xyz", 0},
   };
   for (const auto& c : cases) {

@@ -4,7 +4,9 @@
 // 3D device up with a z-buffer.
 #pragma once
 
+#include <cctype>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,8 @@ inline std::vector<PakWriteItem> SceneFiles() {
   items.push_back({"zvdata\\d3d\\sskin\\models\\shadow\\60shad.xyz", Person()});
   for (int clip = 0; clip < MOTION_COUNT; ++clip)
     items.push_back({std::string("ZVDATA\\COMMON\\SSKIN\\MOTIONS\\") + MotionNames[clip] + ".RAW", Clip(3)});
+  for (PakWriteItem& item : items)  // the pak's table holds upper-case names
+    for (char& c : item.name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return items;
 }
 
