@@ -34,11 +34,15 @@ inline std::vector<uint8_t> Triangle(uint32_t colour) {
 
 // A person: two triangles on bones 0-2, an untextured one (the card) and one
 // textured as the shirt's front.
-inline std::vector<uint8_t> Person() {
+inline std::vector<uint8_t> Person(bool textured = true) {
   XYZ0Model m;
   m.points = {{0, 0, 0, 0, 0xFFFF}, {1, 0, 0, 1, 0xFFFF}, {0, 1, 0, 2, 0xFFFF}, {0, 0, 1, 0, 0xFFFF}};
   m.textures = {{"", "card", 255, 255, 255, 255}, {"shirtfr", "body", 255, 255, 255, 255}};
   m.polygons = {{0, 3, {0, 1, 2, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {1, 3, {1, 2, 3, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
+  if (!textured) {  // one plain group, as the shadow is
+    m.textures.resize(1);
+    m.polygons[1].texture = 0;
+  }
   return XYZ0Encode(m);
 }
 
@@ -74,7 +78,7 @@ inline std::vector<PakWriteItem> SceneFiles() {
   for (const char* kind : {"player", "keeper", "referee"})
     for (const char* level : {"500man", "300man", "200man", "100man", "60man"})
       items.push_back({std::string("zvdata\\d3d\\sskin\\models\\") + kind + "\\" + level + ".xyz", Person()});
-  items.push_back({"zvdata\\d3d\\sskin\\models\\shadow\\60shad.xyz", Person()});
+  items.push_back({"zvdata\\d3d\\sskin\\models\\shadow\\60shad.xyz", Person(false)});
   for (int clip = 0; clip < MOTION_COUNT; ++clip)
     items.push_back({std::string("ZVDATA\\COMMON\\SSKIN\\MOTIONS\\") + MotionNames[clip] + ".RAW", Clip(3)});
   for (PakWriteItem& item : items)  // the pak's table holds upper-case names
