@@ -9,6 +9,7 @@
 #include "render256/vidopt.h"
 #include "scene_fixture.h"
 #include "zvd3d/d3dcamera.h"
+#include "zvd3d/d3dstates.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ TEST_F(D3DStadiumTest, TheSceneryDrawsEachPieceWhereItBelongs) {
   uint32_t before = Draws();
   D3DStadium_DrawPitch();
   D3DStadium_DrawStadium();
-  EXPECT_EQ(Draws() - before, 2u);
+  EXPECT_EQ(Draws() - before, 3u);  // the small ground's two groups
   before = Draws();
   D3DStadium_DrawCornerFlags();
   EXPECT_EQ(Draws() - before, 4u);
@@ -227,6 +228,49 @@ TEST_F(D3DStadiumTest, TheSceneryDrawsEachPieceWhereItBelongs) {
   EXPECT_FLOAT_EQ(ball.z, 12);
   EXPECT_EQ(Draws() - before, 2u);
   D3DEndScene();
+}
+
+TEST_F(D3DStadiumTest, GroupsComeInListOrderAndSetTheirOwnStates) {
+  D3DStadium_Load();
+  const D3DObj* ground = D3DStadium_Object(0);
+  ASSERT_EQ(ground->groupCount, 2u);
+  // The roof's entry comes first in the list, so its group is drawn first.
+  uint32_t first, second;
+  std::memcpy(&first, ground->groups[0].vertices + 24, 4);
+  std::memcpy(&second, ground->groups[1].vertices + 24, 4);
+  EXPECT_EQ(first, 0xffff0000u);
+  EXPECT_EQ(second, 0xff0000ffu);
+
+  // A textured group's flags: 1 blended, 2 two-sided; an untextured group
+  // has none; destroying frees nothing (the texture tables own them).
+  D3DObjRequest request{};
+  request.userData = ground->userData;
+  D3DObjAnswer answer{};
+  const struct {
+    uint8_t reason;
+    int32_t flags;
+    uint32_t blend, cull;
+  } cases[] = {{D3DOBJ_TEXTURESET, 3, 1, PLAT_CULL_NONE},
+               {D3DOBJ_TEXTURESET, 0, 0, PLAT_CULL_CCW},
+               {D3DOBJ_TEXTURESET, 1, 1, PLAT_CULL_CCW},
+               {D3DOBJ_TEXTURESET, 2, 0, PLAT_CULL_NONE},
+               {D3DOBJ_TEXTURENONE, 3, 0, PLAT_CULL_CCW}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flags);
+    D3DGame_SetAlphaBlend(c.blend == 0);
+    D3DGame_SetTwoSided(c.cull != PLAT_CULL_NONE);
+    request.reason = c.reason;
+    request.value1 = -1;
+    request.value2 = c.flags;
+    EXPECT_EQ(D3DStadium_TextureCallback(&request, &answer), 1);
+    EXPECT_EQ(D3DGetRenderState(PLAT_RS_ALPHABLENDENABLE), c.blend);
+    EXPECT_EQ(D3DGetRenderState(PLAT_RS_CULLMODE), c.cull);
+  }
+  request.reason = D3DOBJ_TEXTUREDESTROY;
+  request.value1 = 5;
+  EXPECT_EQ(D3DStadium_TextureCallback(&request, &answer), 1);
+  D3DStadium_Free();
+  D3DStadium_Free();  // twice is harmless
 }
 
 }  // namespace

@@ -32,6 +32,16 @@ inline std::vector<uint8_t> Triangle(uint32_t colour) {
   return XYZ0Encode(m);
 }
 
+// The small ground: a stand (blue, listed second) and a roof (red, listed
+// first and two-sided), in that order in the file.
+inline std::vector<uint8_t> SmallGround() {
+  XYZ0Model m;
+  m.points = {{0, 0, 0, 0, 0xFFFF}, {1, 0, 0, 0, 0xFFFF}, {0, 1, 0, 0, 0xFFFF}, {0, 0, 1, 0, 0xFFFF}};
+  m.textures = {{"", "stand", 0, 0, 255, 255}, {"", "roof", 255, 0, 0, 255}};
+  m.polygons = {{0, 3, {0, 1, 2, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {1, 3, {1, 2, 3, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}};
+  return XYZ0Encode(m);
+}
+
 // A person: two triangles on bones 0-2, an untextured one (the card) and one
 // textured as the shirt's front.
 inline std::vector<uint8_t> Person(bool textured = true) {
@@ -65,10 +75,11 @@ inline std::vector<uint8_t> Text(const char* text) { return std::vector<uint8_t>
 inline std::vector<PakWriteItem> SceneFiles() {
   std::vector<PakWriteItem> items;
   const std::string models = "zvdata\\d3d\\stadium\\models\\";
-  for (const char* name : {"bigstad", "stad2", "newgrass", "lowgrass"})
+  for (const char* name : {"bigstad", "newgrass", "lowgrass"})
     items.push_back({models + name + ".xyz", Triangle(0xff336633u)});
+  items.push_back({models + "stad2.xyz", SmallGround()});
   items.push_back({models + "bigstad.lst", Text("; the big ground\n# # 0\n")});
-  items.push_back({models + "stad2.lst", Text("; the small ground\n# # 0\n")});
+  items.push_back({models + "stad2.lst", Text("; the small ground\nroof # 1\nstand # 0\n# # 0\n")});
   for (const char* name : {"gback", "gtop", "gleft", "gright"})
     items.push_back({models + "misc\\goal\\" + name + ".xyz", Triangle(0xffffffffu)});
   items.push_back({models + "misc\\flag\\flag.xyz", Triangle(0xffffff00u)});
