@@ -80,6 +80,7 @@ struct StadiumState {
   int listCount;
   D3DMATRIX goalMatrix[2];
   GoalPart goalParts[8];
+  int goalOrder[8];  // of the last drawing: goal-part record numbers, part x 2 + goal
   bool big;
   bool night;
   char stadiumName[16];
@@ -494,7 +495,10 @@ void D3DStadium_DrawGoals() {
     }
     sorted[at] = r;
   }
-  for (int i = 0; i < n; ++i) RenderAt(kGoalParts + sorted[i].part, g.goalMatrix[sorted[i].goal]);
+  for (int i = 0; i < n; ++i) {
+    g.goalOrder[i] = sorted[i].part * 2 + sorted[i].goal;
+    RenderAt(kGoalParts + sorted[i].part, g.goalMatrix[sorted[i].goal]);
+  }
   SetIdentityWorld();
   D3DSetRenderState(PLAT_RS_ZWRITEENABLE, 1);
 }
@@ -546,6 +550,7 @@ void D3DStadium_DrawShadow(const D3DObj* object, const D3DMATRIX& world) {
   }
 }
 
+int D3DStadium_GoalDrawOrder(int i) { return i >= 0 && i < 8 ? g.goalOrder[i] : -1; }
 const D3DObj* D3DStadium_Object(int n) { return n >= 0 && n < kObjects ? g.objects[n] : nullptr; }
 const char* D3DStadium_StadiumName() { return g.stadiumName; }
 const char* D3DStadium_PitchModelName() { return g.pitchModel; }

@@ -230,6 +230,21 @@ TEST_F(D3DStadiumTest, TheSceneryDrawsEachPieceWhereItBelongs) {
   D3DEndScene();
 }
 
+TEST_F(D3DStadiumTest, GoalPartsAreDrawnNearestFirst) {
+  D3DStadium_Load();
+  // The eye behind the goal on the near goal line (goal 1, turned round), 20
+  // units towards the smaller x: its parts come first, the far goal's last.
+  D3DCamera_SetView(Pitch.centreX - 20, Pitch.minY - 200, 60, 0, -1.8f, 1);
+  D3DBeginScene();
+  D3DStadium_DrawGoals();
+  D3DEndScene();
+  // Near goal: back (behind the line), top, then its "right" part, turned
+  // onto x 730 near the eye, then its "left" at x 862. Far goal: top, left
+  // (x 730), right (x 862), back (beyond the line).
+  const int expected[8] = {0 * 2 + 1, 1 * 2 + 1, 3 * 2 + 1, 2 * 2 + 1, 1 * 2 + 0, 2 * 2 + 0, 3 * 2 + 0, 0 * 2 + 0};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(D3DStadium_GoalDrawOrder(i), expected[i]) << i;
+}
+
 TEST_F(D3DStadiumTest, GroupsComeInListOrderAndSetTheirOwnStates) {
   D3DStadium_Load();
   const D3DObj* ground = D3DStadium_Object(0);
