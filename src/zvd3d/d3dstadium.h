@@ -63,8 +63,8 @@ int D3DStadium_ParseTextureList(const char* text, size_t size, StadiumTextureEnt
 // 4-7 goal parts, 8 ground mark, 9 corner flag.
 const D3DObj* D3DStadium_Object(int n);
 // The i-th goal part the last D3DStadium_DrawGoals drew (tests): part
-// (0 back, 1 top, 2 left, 3 right) x 2 + goal (0 at the far goal line, 1 at
-// the near one).
+// (0 back, 1 top, 2 left, 3 right) x 2 + goal (0 on the goal line of the
+// larger y, 1 on that of the smaller y, turned round).
 int D3DStadium_GoalDrawOrder(int i);
 // Names of the files loaded for the current set-up (tests).
 const char* D3DStadium_StadiumName();
