@@ -3,6 +3,7 @@
 // converted once at load), each textured with his own kit, and their shadows.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/d3danim.h"
@@ -12,6 +13,9 @@ constexpr int D3DPLAYER_KINDS = 3;   // 0 player, 1 keeper, 2 referee
 constexpr int D3DPLAYER_LEVELS = 5;  // 0 "500man" (finest) .. 4 "60man"
 
 void D3DPlayers_Load();
+// The part of D3DPlayers_Load after the kits: the 15 models (loading-bar
+// progress 1/15 each), the four clips' matrices and the shadow model.
+void D3DPlayers_LoadModels();
 void D3DPlayers_Free();
 void D3DPlayers_Draw();
 void D3DPlayers_DrawShadows();
@@ -30,5 +34,10 @@ int D3DPlayers_ModelKind(int object, uint32_t* cardColour);
 // Counts of the last D3DPlayers_Draw (tests): people drawn, and per level.
 int D3DPlayers_DrawnCount();
 int D3DPlayers_LevelCount(int level);
+// Shadows drawn by the last D3DPlayers_DrawShadows, poses refused since the
+// load, and a loaded model (tests).
+int D3DPlayers_ShadowCount();
+int D3DPlayers_BadPoseCount();
+const D3DObj* D3DPlayers_Model(int kind, int level);
 
 void D3DPlayers_Reset();
