@@ -23,6 +23,7 @@
 #include "generic/pccamera.h"
 #include "menus/menucont.h"
 #include "season/careerrun.h"
+#include "season/matchday.h"
 #include "season/playfix.h"
 #include "world/clubs.h"
 #include "zvd3d/d3dware.h"

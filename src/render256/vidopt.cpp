@@ -266,7 +266,9 @@ void VideoUninit() {
 
 int16_t VideoIsDirect3D() { return VideoConfig_GetDevice() != -1 ? 1 : 0; }
 
-int16_t VideoMatchIsDirect3D() { return VideoIsDirect3D() != 0 && GfxIsInitialised() ? 1 : 0; }
+int16_t VideoMatchIsDirect3D() {
+  return VideoIsDirect3D() != 0 && GfxIsInitialised() && (GfxScreen.initFlags & 1) ? 1 : 0;
+}
 
 int16_t VideoSoftwareScreenMode() {
   if (VideoConfig_GetDevice() == -1) return static_cast<int16_t>(VideoConfig_GetMode());

@@ -83,8 +83,8 @@ const DXDevice* VideoChooseMode(uint8_t* config);
 int16_t VideoIsDirect3D();
 // What the match asks before taking its 3D branches (screen dispatch, camera
 // view, kit loader): 1 when the options chose a 3D device and the graphics
-// are up (tools and tests without a display play through the 256-colour
-// renderer's code).
+// are up with it (tools and tests without a display, or with graphics
+// started without the device, play through the 256-colour renderer's code).
 int16_t VideoMatchIsDirect3D();
 // The screen mode of the 256-colour match: the chosen mode when software is
 // chosen, else the smallest 8-bit mode of at least 640 x 480.

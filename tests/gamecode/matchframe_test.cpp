@@ -323,7 +323,7 @@ TEST_F(MatchFrameTest, DisplayDispatchByMode) {
   const Case cases[] = {
       {0, 0, "aCreate keyFlush ", "aUpdate ", "aPause aDraw ", "aDestroy "},
       {1, 0, "channels8 sfxInit oCreate keyFlush ", "oUpdate ", "oCamera oDraw ", "oDestroy sfxUninit sndClear "},
-      {2, 1, "d3dInit keyFlush ", "d3dUpdate ", "d3dUpdate d3dRender ", "d3dRelease "},
+      {2, 1, "d3dInit keyFlush ", "d3dHighlights ", "d3dUpdate d3dRender ", "d3dRelease "},
       {2, 0, "envCreate keyFlush ", "highlights ", "envUpdate envRender ", "envDestroy "},
   };
   for (const Case& c : cases) {
@@ -351,6 +351,7 @@ TEST_F(MatchFrameTest, DisplayDispatchByMode) {
     t.d3dGameUpdate = [] { gDisplay += "d3dUpdate "; };
     t.d3dGameRenderFrame = [] { gDisplay += "d3dRender "; };
     t.d3dGameRelease = [] { gDisplay += "d3dRelease "; };
+    t.d3dGameUpdateHighlight = [] { gDisplay += "d3dHighlights "; };
     t.createGameEnvironment = [] { gDisplay += "envCreate "; };
     t.updateGameEnvironment = [] { gDisplay += "envUpdate "; };
     t.renderGameEnvironment = [] { gDisplay += "envRender "; };

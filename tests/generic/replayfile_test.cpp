@@ -3,6 +3,7 @@
 // that cannot be written, the two slot lists, the save screen's header text
 // and the front end's load list, and a saved replay played through the match.
 #include "generic/replayfile.h"
+#include "generic/watchstandin.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -758,7 +759,11 @@ TEST_F(ReplayFileTest, ASavedReplayPlaysThroughTheMatch) {
   ReplayBuffer_Free();
 
   MatchSeams.loadReplaySlot = LoadChosenReplaySlot;
-  MatchSeams.videoIsDirect3D = [] { return 1; };  // the device's frame: a stand-in that draws nothing
+  // The device's frame: the paced stand-in that draws nothing.
+  MatchSeams.videoIsDirect3D = [] { return 1; };
+  MatchSeams.d3dGameInit = WatchStandIn_Create;
+  MatchSeams.d3dGameUpdate = WatchStandIn_Update;
+  MatchSeams.d3dGameRelease = WatchStandIn_Release;
   static int frames;
   static int32_t furthest;
   static std::vector<int16_t> states;

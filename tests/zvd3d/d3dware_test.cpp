@@ -59,7 +59,6 @@ TEST_F(D3DGameTest, FramesAreDueEveryTwoTicksAndEveryHalfTickInQuickWatch) {
 TEST_F(D3DGameTest, ALateFrameDrawsAndPollsNothing) {
   // Straight after the reset the deadline is tick 0: the frame at tick 1000
   // is late.
-  InitPoll();
   const uint64_t polls = PollCallCount();
   EXPECT_EQ(D3DGame_RenderFrame(), 0);
   EXPECT_EQ(PollCallCount(), polls);
