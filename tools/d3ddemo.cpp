@@ -113,6 +113,11 @@ struct Scene {
 
 void LoadScene(Scene& s) {
   s.flagSize = PakLoadFile(kFlagModel, &s.flagData, ManualFree);
+  // Stood up and sized as the match's scenery loader does.
+  D3DObj_CheckXYZData(s.flagData, s.flagSize);
+  XYZData_RotateX(s.flagData, kPi / 2);
+  XYZData_RotateZ(s.flagData, kPi / 2);
+  XYZData_Scale(s.flagData, 44.8f, 44.8f, 44.8f);
   D3DObj_CreateObjectFromXYZData(&s.flag, s.flagData, s.flagSize, nullptr, &s.flagUser, 0);
   s.playerSize = PakLoadFile(kPlayerModel, &s.playerData, ManualFree);
   D3DObj_CreateObjectFromXYZData(&s.player, s.playerData, s.playerSize, PlayerCallback, nullptr,

@@ -95,22 +95,24 @@ add_custom_command(
   VERBATIM)
 list(APPEND GAFFERON_DATASET_HD_GENERATED ${GAFFERON_DATASET_HD_DIR}/tactics/tactics.dat
      ${GAFFERON_DATASET_HD_DIR}/gfxgen/ball.gfx ${GAFFERON_DATASET_HD_DIR}/gfxgen/ball.pal)
-# The 3D models: the corner flag with its textures and the player figure, in
-# the CD pak's zvdata tree. (The clips live in the hard-disk pak only; a clip
-# folder left in the CD tree by an older build goes.)
-set(GAFFERON_MODELS_FILES
-    ${GAFFERON_DATASET_CD_DIR}/zvdata/d3d/stadium/models/misc/flag/flag.xyz
-    ${GAFFERON_DATASET_CD_DIR}/zvdata/d3d/stadium/textures/flagpole.gfx
-    ${GAFFERON_DATASET_CD_DIR}/zvdata/d3d/stadium/textures/flag.gfx
-    ${GAFFERON_DATASET_CD_DIR}/zvdata/d3d/sskin/models/player/500man.xyz)
+# The 3D match's models and textures in the CD pak's zvdata\d3d tree:
+# stadiums with their texture lists, pitches, goals, flag, ball, people at
+# every level of detail, kits, skins, faces and shirt numbers; a stamp stands
+# for them all. Its folders are cleared first so that a file no longer made
+# does not linger. (The clips live in the hard-disk pak only; a clip folder
+# left in the CD tree by an older build goes.)
+set(GAFFERON_MODELS_STAMP ${GAFFERON_DATASET_DIR}/models.stamp)
 add_custom_command(
-  OUTPUT ${GAFFERON_MODELS_FILES}
+  OUTPUT ${GAFFERON_MODELS_STAMP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${GAFFERON_DATASET_CD_DIR}/zvdata/common/sskin/motions
+          ${GAFFERON_DATASET_CD_DIR}/zvdata/d3d/stadium ${GAFFERON_DATASET_CD_DIR}/zvdata/d3d/simple
+          ${GAFFERON_DATASET_CD_DIR}/zvdata/d3d/sskin
   COMMAND genmodels --seed ${GAFFERON_DATASET_SEED} --out ${GAFFERON_DATASET_CD_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${GAFFERON_MODELS_STAMP}
   DEPENDS genmodels ${GAFFERON_DATASET_SEED_FILE}
-  COMMENT "Building the 3D models"
+  COMMENT "Building the 3D models and their textures"
   VERBATIM)
-list(APPEND GAFFERON_DATASET_CD_GENERATED ${GAFFERON_MODELS_FILES})
+list(APPEND GAFFERON_DATASET_CD_GENERATED ${GAFFERON_MODELS_STAMP})
 # The 159 motion-capture clips under zvdata\common\sskin\motions (names
 # from src/gamecode/motion.cpp), the same bytes every build; a stamp stands
 # for them all.
