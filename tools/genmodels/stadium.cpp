@@ -125,8 +125,10 @@ class StadiumBuilder {
         b.Grid(advert, f.At(0, t.d0, t.z0 - strip), f.At(f.length, t.d0, t.z0 - strip), f.At(f.length, t.d0, t.z0),
                f.At(0, t.d0, t.z0), nu / 4, 1);
       }
-      // Behind the tier's top row, up to the roof: the stand's back, inside.
-      b.Grid(wall, f.At(0, t.d1, t.z1), f.At(f.length, t.d1, t.z1), f.At(f.length, t.d1, st.roofZ),
+      // Behind the top tier's last row, up to the roof: the stand's back,
+      // inside (a lower tier runs on under the one above it).
+      if (k == st.tierCount - 1)
+        b.Grid(wall, f.At(0, t.d1, t.z1), f.At(f.length, t.d1, t.z1), f.At(f.length, t.d1, st.roofZ),
              f.At(0, t.d1, st.roofZ), nu / 4, 1);
     }
     // The back wall, seen from outside.
@@ -264,7 +266,7 @@ void BoardStretch(int side, float* from, float* to) {
 
 XYZ0Model BigStadium() {
   StadiumBuilder sb;
-  sb.segment = 52;
+  sb.segment = 46;
   sb.Sky(20, 5000, 2600);
   sb.Ground(5000);
   // The floodlights along the roofs' edges, from the pitch centre: x+ side,
@@ -281,8 +283,13 @@ XYZ0Model BigStadium() {
     st.tierCount = 2;
     st.roofZ = light.z + 30;
     st.tiers[0] = {0, 300, 22, 190, "crowd1", 5};
-    st.tiers[1] = {250, 620, st.roofZ * 0.36f, st.roofZ - 150, "crowd2", 6};
-    st.depth = 640;
+    // The upper tier starts a short wall above the lower one and climbs at
+    // about 35 degrees; above it, the back of the stand up to the roof.
+    const float upperFrom = 250, upperTo = 760;
+    const float upperZ0 = 22 + (190 - 22) * upperFrom / 300 + 44;
+    st.tiers[1] = {upperFrom, upperTo, upperZ0, std::min(st.roofZ - 150, upperZ0 + 0.7f * (upperTo - upperFrom)),
+                   "crowd2", 6};
+    st.depth = 780;
     st.overhang = -lampD + 12;
     st.boardD = side < 2 ? -124.0f : -140.0f;
     BoardStretch(side, &st.boardFrom, &st.boardTo);
@@ -307,7 +314,7 @@ XYZ0Model BigStadium() {
   sb.Dugout(cy - 110);
   sb.Dugout(cy + 110);
   // The corners between the stands: solid blocks as high as the lower roof.
-  const float d = 640;
+  const float d = 780;
   sb.CornerBlock({kGroundMinX - d, kGroundMinY - d, 0}, {kGroundMinX, kGroundMinY, 700});
   sb.CornerBlock({kGroundMaxX, kGroundMinY - d, 0}, {kGroundMaxX + d, kGroundMinY, 700});
   sb.CornerBlock({kGroundMinX - d, kGroundMaxY, 0}, {kGroundMinX, kGroundMaxY + d, 700});
