@@ -120,6 +120,10 @@ void LoadScene(Scene& s) {
   XYZData_Scale(s.flagData, 44.8f, 44.8f, 44.8f);
   D3DObj_CreateObjectFromXYZData(&s.flag, s.flagData, s.flagSize, nullptr, &s.flagUser, 0);
   s.playerSize = PakLoadFile(kPlayerModel, &s.playerData, ManualFree);
+  // The match's people stand 33 units tall; the demo's little scene wants
+  // the clips' own 18.
+  D3DObj_CheckXYZData(s.playerData, s.playerSize);
+  XYZData_Scale(s.playerData, 18.0f / 33.0f, 18.0f / 33.0f, 18.0f / 33.0f);
   D3DObj_CreateObjectFromXYZData(&s.player, s.playerData, s.playerSize, PlayerCallback, nullptr,
                                  D3DOBJ_INDEXED | D3DOBJ_KEEP_POINTS);
   D3DAnim_CreateAnimData(&s.anim, s.player, s.playerData, s.playerSize);

@@ -702,7 +702,7 @@ int main(int argc, char** argv) {
     } else if (!std::strcmp(a, "--data") && hasValue) {
       real.dataDir = argv[++i];
     } else if (!std::strcmp(a, "--render") && hasValue) {
-      real.renderFile = argv[++i];
+      real.renderFile = std::filesystem::absolute(argv[++i]).string();  // the run moves into the data folder
     } else if (!std::strcmp(a, "--night")) {
       real.night = true;
     } else if (!std::strcmp(a, "--big-stadium")) {

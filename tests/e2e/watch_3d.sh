@@ -3,7 +3,8 @@
 # a club's team, the game plays it against itself and grabs the kick-off
 # (GAFFERON_GRABS), then the mini scanner goes on (F7) with its caption
 # sliding in (grab), an instant replay starts (F2) and stands paused with
-# its bar (grab), and ends (F2); the window is closed in play. The same
+# its bar (grab), and ends (F2); the window is closed in play (the exit
+# list puts the screen back). The same
 # script again with -no3d plays the match through the 256-colour renderer.
 set -eu
 game=$1
@@ -30,19 +31,22 @@ for run in 3d no3d; do
   option=""
   [ "$run" = no3d ] && option=-no3d
   rm -f grab*.tga
+  code=0
   GAFFERON_SEED=1 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=watch.txt GAFFERON_GRABS=kickoff \
-    "$game" -window $option -debug general=10 -log
+    "$game" -window $option -debug general=10 -log || code=$?
+  # a closed window ends the game with code 1, its exit list run
+  [ $code -eq 1 ] || { echo "$run: exit code $code, expected 1"; tail -5 stdout.log; exit 1; }
   mv stdout.log "$run.log"
   check() { grep -qF -- "$1" "$run.log" || { echo "$run: missing in the log: $1"; exit 1; }; }
   if [ "$run" = 3d ]; then
     check "d3dware: match environment made (640 x 480"
-    check "d3dware: match environment freed"
     if grep -qF "swframe: match environment made" "$run.log"; then echo "3d: the 256-colour frame drew"; exit 1; fi
   else
     check "swframe: match environment made"
     if grep -qF "d3dware:" "$run.log"; then echo "no3d: the 3D frame drew"; exit 1; fi
   fi
   check 'InfoBar(): type -5 "Scanner On"'
+  check "ClearTimerInterrupt(): cleared"
   names=(kickoff caption replay)
   [ -f "grab$(printf '%04d' ${#names[@]}).tga" ] || { echo "$run: fewer than ${#names[@]} grabs"; exit 1; }
   for i in "${!names[@]}"; do mv "grab$(printf '%04d' $((i + 1))).tga" "${run}_${names[$i]}.tga"; done

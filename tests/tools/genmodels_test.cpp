@@ -373,7 +373,7 @@ TEST_F(GenModelsTest, PeopleShareTheirBonesAtEveryLevel) {
       EXPECT_LE(triangles, level.target * 14 / 10);
       const Box box = Bounds(b);
       EXPECT_NEAR(box.lo[2], 0, 0.5f);
-      EXPECT_NEAR(box.hi[2], 18, 1);
+      EXPECT_NEAR(box.hi[2], 33, 2);  // about two yards
       // The skeleton (the leading points up to the last one anything hangs
       // from) is the same at every level, parents before their points, and
       // every bone 0-20 has points.

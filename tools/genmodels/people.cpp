@@ -1,8 +1,10 @@
 // The people of the match: player, goalkeeper and referee at five levels of
 // detail, and the shadow figure.
 //
-// Every figure stands at the origin, z up, facing +y, about 18 units tall,
-// and has the same 21 bones with the same joint points in the same order (0
+// Every figure is drawn as the motion clips' figure (about 18 units tall)
+// and written 33/18 times that size, as tall as the 256-colour match's
+// bodies: a man about two yards tall against the 44.8-unit crossbar. Each
+// stands at the origin, z up, facing +y, and has the same 21 bones with the same joint points in the same order (0
 // the hips, which stay in model space), so one clip poses every level: each
 // point hangs from the joint point that begins its piece, and joint points
 // come before the points that hang from them. Finer levels wrap each piece
@@ -227,6 +229,19 @@ XYZ0Model Person(Kind kind, const Level& level) {
   return b.model;
 }
 
+// The clips' figure grown to the match's size (bones turn about their joint
+// points, so the clips pose it alike).
+constexpr float kPersonScale = 33.0f / 18.0f;
+
+XYZ0Model Sized(XYZ0Model model) {
+  for (XYZ0Point& p : model.points) {
+    p.x *= kPersonScale;
+    p.y *= kPersonScale;
+    p.z *= kPersonScale;
+  }
+  return model;
+}
+
 }  // namespace
 
 bool WritePeople(const std::filesystem::path& dir) {
@@ -234,9 +249,9 @@ bool WritePeople(const std::filesystem::path& dir) {
   for (int k = 0; k < 3; ++k)
     for (const Level& level : kLevels)
       if (!WriteModel(dir, std::string("sskin\\models\\") + kinds[k] + "\\" + level.name + ".xyz",
-                      Person(static_cast<Kind>(k), level)))
+                      Sized(Person(static_cast<Kind>(k), level))))
         return false;
-  return WriteModel(dir, "sskin\\models\\shadow\\60shad.xyz", Person(SHADOW, kLevels[4]));
+  return WriteModel(dir, "sskin\\models\\shadow\\60shad.xyz", Sized(Person(SHADOW, kLevels[4])));
 }
 
 }  // namespace genmodels
