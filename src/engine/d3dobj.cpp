@@ -105,6 +105,9 @@ void D3DObjDefaultCallback(int handled, const D3DObjRequest* request, D3DObjAnsw
       if (!handled) D3DTexSetCurrentHandle(request->value1);
       break;
     case D3DOBJ_TEXTURENONE:
+      // An untextured group takes its colour from its vertices alone: a
+      // texture left current by an earlier group must not show through.
+      D3DTexSetCurrentHandle(-1);
       break;
     default:
       ABORT("D3DObjDefaultCallback(): unknown reason");

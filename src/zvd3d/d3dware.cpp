@@ -263,10 +263,14 @@ void DrawScene() {
   D3DGame_SetAlphaBlend(true);
   D3DSetRenderState(PLAT_RS_CULLMODE, PLAT_CULL_CCW);
   D3DSetRenderState(PLAT_RS_COLORVERTEX, 1);
+  // The shadows are untextured: their see-through black comes from the
+  // vertices' alpha, not from the (absent) texture's.
+  D3DSetTextureStageState(0, PLAT_TSS_ALPHAARG1, PLAT_TA_DIFFUSE);
   D3DStadium_DrawBallShadow();
   D3DGame_SetAlphaBlend(true);
   D3DSetRenderState(PLAT_RS_CULLMODE, PLAT_CULL_CCW);
   D3DPlayers_DrawShadows();
+  D3DSetTextureStageState(0, PLAT_TSS_ALPHAARG1, PLAT_TA_TEXTURE);
   D3DSetRenderState(PLAT_RS_STENCILENABLE, 0);
 
   D3DGame_SetAlphaBlend(true);
