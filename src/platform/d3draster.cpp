@@ -61,7 +61,9 @@ struct TexCache {
   std::vector<TexLevel> levels;
   uint64_t used = 0;  // when it was last drawn with
 };
-constexpr size_t kTexCaches = 8;
+// Decoded copies kept: a watched match draws over a hundred textures a frame
+// (kits, skins, stadium), and each one evicted would be decoded again.
+constexpr size_t kTexCaches = 512;
 
 // A decoded level as the sampler reads it.
 struct LevelView {
