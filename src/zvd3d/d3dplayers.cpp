@@ -87,11 +87,12 @@ bool EndsWithGfx(const char* name) {
          (name[n - 1] | 0x20) == 'x';
 }
 
-void* LoadModelData(const char* file, uint32_t* size) {
-  void* data = nullptr;
-  *size = PakLoadFile(file, &data, ManualFree);
-  D3DObj_CheckXYZData(data, *size);
-  return data;
+// Loads and checks a model; the managed block belongs to *owner (the
+// memory list keeps the owner's address, so it must outlive the block).
+uint32_t LoadModelData(const char* file, void** owner) {
+  const uint32_t size = PakLoadFile(file, owner, ManualFree);
+  D3DObj_CheckXYZData(*owner, size);
+  return size;
 }
 
 // The world matrix of a person: turned to his facing (our models face along
@@ -217,7 +218,8 @@ void D3DPlayers_LoadModels() {
       char file[96];
       std::snprintf(file, sizeof file, "zvdata\\d3d\\sskin\\models\\%s\\%s.xyz", kKindNames[kind], kLevelNames[level]);
       uint32_t size = 0;
-      void* data = LoadModelData(file, &size);
+      void* data = nullptr;
+      size = LoadModelData(file, &data);
       D3DObj_CreateObjectFromXYZData(&g.models[kind][level], data, size, D3DPlayers_TextureCallback, nullptr,
                                      D3DOBJ_INDEXED | D3DOBJ_KEEP_POINTS);
       D3DAnim_CreateAnimData(&g.anims[kind][level], g.models[kind][level], data, size);
@@ -232,8 +234,8 @@ void D3DPlayers_LoadModels() {
       FrameBones(GetMotionFrame(kPreconverted[i], f), &g.converted[i][static_cast<size_t>(f) * kBones]);
   }
 
-  uint32_t size = 0;
-  void* data = LoadModelData("zvdata\\d3d\\sskin\\models\\shadow\\60shad.xyz", &size);
+  void* data = nullptr;
+  const uint32_t size = LoadModelData("zvdata\\d3d\\sskin\\models\\shadow\\60shad.xyz", &data);
   D3DStadium_ColourShadowModel(data, D3DStadium_ShadowAlpha());
   D3DObj_CreateObjectFromXYZData(&g.shadow, data, size, nullptr, &g.shadowUser, D3DOBJ_INDEXED | D3DOBJ_KEEP_POINTS);
   D3DAnim_CreateAnimData(&g.shadowAnim, g.shadow, data, size);
