@@ -213,3 +213,13 @@ void LoadBarGfx_Callback(const LoadBarEvent* event) {
 
 void LoadBar_Reset() { gLoadBar = LoadBarState{}; }
 REGISTER_RESET(RESET_MENUS, LoadBar_Reset);
+
+void LoadBar_InitGame(LoadBarGfx* gfx) {
+  *gfx = LoadBarGfx{};
+  gfx->emptyName = LOADBAR_EMPTY_FILE;
+  gfx->fullName = LOADBAR_FULL_FILE;
+  gfx->paletteName = LOADBAR_PALETTE_FILE;
+  gfx->barStart = LOADBAR_BAR_START;
+  gfx->barEnd = LOADBAR_BAR_END;
+  LoadBar_Init(LoadBarGfx_Callback, gfx);
+}

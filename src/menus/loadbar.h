@@ -62,6 +62,9 @@ constexpr int32_t LOADBAR_BAR_START = 32;
 constexpr int32_t LOADBAR_BAR_END = 450;
 
 void LoadBar_Init(LoadBarCallback callback, void* userData);
+// Starts the bar with the game's own images at its own columns (the menus
+// and both match renderers show it); *gfx must stay until LoadBar_Uninit.
+void LoadBar_InitGame(LoadBarGfx* gfx);
 void LoadBar_StartBlock(float size, float weight);
 void LoadBar_EndBlock();
 void LoadBar_AddProgress(float amount);

@@ -911,13 +911,7 @@ void InitSetOfMenus() {
   SetScreenScale(static_cast<int16_t>(std::max(1, MenuScreenWidth() / PLAT_LAYOUT_WIDTH)));
   gMachine.screenShown = false;
 
-  gMachine.loadBar = LoadBarGfx{};
-  gMachine.loadBar.emptyName = LOADBAR_EMPTY_FILE;
-  gMachine.loadBar.fullName = LOADBAR_FULL_FILE;
-  gMachine.loadBar.paletteName = LOADBAR_PALETTE_FILE;
-  gMachine.loadBar.barStart = LOADBAR_BAR_START;
-  gMachine.loadBar.barEnd = LOADBAR_BAR_END;
-  LoadBar_Init(LoadBarGfx_Callback, &gMachine.loadBar);
+  LoadBar_InitGame(&gMachine.loadBar);
 
   if (MouseDriverState() != 0) ResetMouseDriver();
   SetPointerPosition(static_cast<int16_t>(MenuScreenWidth() / 2), static_cast<int16_t>(MenuScreenHeight() / 2));

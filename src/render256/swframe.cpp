@@ -43,7 +43,6 @@ namespace {
 
 constexpr int SHOOTOUT_PERIOD = 4;
 constexpr int DARKEN_LUT = 1;
-constexpr int LOADBAR_X = 32, LOADBAR_Y = 450;
 constexpr int LABELLED_PLAYERS = 4;
 
 uint32_t TickNow() { return TimerTicks.load(); }
@@ -254,13 +253,7 @@ void CreateGameEnvironment() {
   GN_Init(GN_ENV_IN_GAME);
   BuildColourLUTs();
   InitScreenResolution();
-  gFrame.loadBar = LoadBarGfx{};
-  gFrame.loadBar.emptyName = LOADBAR_EMPTY_FILE;
-  gFrame.loadBar.fullName = LOADBAR_FULL_FILE;
-  gFrame.loadBar.paletteName = LOADBAR_PALETTE_FILE;
-  gFrame.loadBar.barStart = LOADBAR_X;
-  gFrame.loadBar.barEnd = LOADBAR_Y;
-  LoadBar_Init(LoadBarGfx_Callback, &gFrame.loadBar);
+  LoadBar_InitGame(&gFrame.loadBar);
   LoadBar_StartBlock(8.0f, 1.0f);
   LoadBar_StartBlock(1.0f, 7.0f);
   ResetTextureTable();

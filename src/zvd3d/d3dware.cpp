@@ -48,7 +48,6 @@
 namespace {
 
 constexpr int SHOOTOUT_PERIOD = 4;
-constexpr int LOADBAR_X = 32, LOADBAR_Y = 450;
 constexpr int LABELLED_PLAYERS = 4;
 constexpr uint32_t BLINK_BIT = 0x40;  // bit 6 of the tick counter
 constexpr int TEXT_QUICK_WATCH_D3D = 828, TEXT_REPLAY_D3D = 126, TEXT_SUB = 1839;
@@ -356,13 +355,7 @@ void D3DGame_Init() {
   SetGraphicMode(gGame.mode, flags);
   ResetMouseDriver();
 
-  gGame.loadBar = LoadBarGfx{};
-  gGame.loadBar.emptyName = LOADBAR_EMPTY_FILE;
-  gGame.loadBar.fullName = LOADBAR_FULL_FILE;
-  gGame.loadBar.paletteName = LOADBAR_PALETTE_FILE;
-  gGame.loadBar.barStart = LOADBAR_X;
-  gGame.loadBar.barEnd = LOADBAR_Y;
-  LoadBar_Init(LoadBarGfx_Callback, &gGame.loadBar);
+  LoadBar_InitGame(&gGame.loadBar);
   LoadBar_StartBlock(16.0f, 1.0f);
 
   uint32_t texFlags = bits >= 24 ? D3DTEX_WANT_32BIT : D3DTEX_WANT_16BIT;

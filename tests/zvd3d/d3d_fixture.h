@@ -10,7 +10,8 @@
 
 class D3DDeviceTest : public EngineTest {
  protected:
-  void StartDevice() {
+  // extraFlags: GFX_MODE_STENCIL for a stencil buffer too.
+  void StartDevice(uint16_t extraFlags = 0) {
     InitMemory(9500);
     WinInit(nullptr, "Gafferon test", 1);
     DXEnumDisplay();
@@ -18,7 +19,7 @@ class D3DDeviceTest : public EngineTest {
     GfxInit(1);
     const int16_t mode = GfxFindMode(640, 480, 1);
     ASSERT_GE(mode, 0);
-    SetGraphicMode(mode, GFX_MODE_D3D | GFX_MODE_ZBUFFER);
+    SetGraphicMode(mode, GFX_MODE_D3D | GFX_MODE_ZBUFFER | extraFlags);
     ASSERT_NE(D3DInfo.lpD3DDevice7, nullptr);
   }
 };

@@ -98,15 +98,7 @@ uint32_t ShadowedPixel(bool stencil) {
 }
 
 TEST_F(D3DGameTest, OverlappingShadowsDarkenOnceWithTheStencilAndTwiceWithout) {
-  InitMemory(9500);
-  WinInit(nullptr, "Gafferon test", 1);
-  DXEnumDisplay();
-  DXSelectDevice(0, 0);
-  GfxInit(1);
-  const int16_t mode = GfxFindMode(640, 480, 1);
-  ASSERT_GE(mode, 0);
-  SetGraphicMode(mode, GFX_MODE_D3D | GFX_MODE_ZBUFFER | GFX_MODE_STENCIL);
-  ASSERT_NE(D3DInfo.lpD3DDevice7, nullptr);
+  StartDevice(GFX_MODE_STENCIL);
   const uint32_t once = ShadowedPixel(true);
   const uint32_t twice = ShadowedPixel(false);
   EXPECT_NE(once, twice);
