@@ -15,6 +15,7 @@
 
 #include "../tools/toolstart.h"
 #include "bench_world.h"
+#include "match_frames.h"
 #include "engine/bytes.h"
 #include "engine/dxenum.h"
 #include "engine/gfx.h"
@@ -46,81 +47,22 @@
 
 namespace {
 
-constexpr int kFrames = 3000;
-
-struct RecordedFrame {
-  RenderObject objects[MATCH_OBJECTS];
-  int8_t period;
-  int16_t score[2];
-};
-std::vector<RecordedFrame> gRecorded;
-int16_t gHome = -1, gAway = -1;
-
-void Record() {
-  if (static_cast<int>(gRecorded.size()) >= kFrames) {
-    PeriodOver = 1;
-    return;
-  }
-  RecordedFrame f;
-  std::memcpy(f.objects, RenderObjects, sizeof f.objects);
-  f.period = period;
-  f.score[0] = Score[0];
-  f.score[1] = Score[1];
-  gRecorded.push_back(f);
-}
-
-void PrepareMatch(int mode) {
-  PrepareClubMatch(gHome, gAway, false);
-  uint8_t* setup = GetMatchSetupRecord();
-  for (int side = 0; side < 2; ++side) setup[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN] = 0;
-  SetUpEngineSides(gHome, gAway);
-  StoreI16(setup + SETUP_MATCH_LENGTH, 45);
-  StoreI16(setup + SETUP_DISPLAY_MODE, mode);
-}
+using matchframes::PrepareMatch;
+using matchframes::RecordedFrame;
+using matchframes::Replay;
 
 // The world, the match's frames and the display, once.
 bool StartOnce(benchmark::State& state) {
-  if (!gRecorded.empty()) return true;
-  if (!benchworld::StartHeadlessCareer(state, "swframe_bench")) return false;
-  SoakRunActive = 1;
-  std::vector<int16_t> clubs;
-  for (int16_t club = 0; club < NUM_CLUBS; ++club)
-    if (Career_IsLeagueClub(club) && Club_GetCountry(club) == 0) clubs.push_back(club);
-  if (clubs.size() < 2) {
-    state.SkipWithError("no two clubs to play");
-    return false;
-  }
-  gHome = clubs[0];
-  gAway = clubs[1];
-  PlayerStandIns_Install(MatchSeams);
-  // The engine's frames, headless: the analysis view's drawing keeps them.
-  MatchSeams.analysisDrawFrame = Record;
-  GameSeedRandom(1);
-  PrepareMatch(0);
-  PlayMatchGetResult();
-  if (gRecorded.empty()) {
-    state.SkipWithError("the match gave no frames");
-    return false;
-  }
-  // The CD's pak too (the loading bar's pictures), the display and input.
-  PakFileUninit();
-  PakFileInit();
-  PakFileAdd("pakfiles\\hdcommon");
-  PakFileAdd("cd\\pakfiles\\cdcommon");
-  PakFileAddDone();
+  static bool display = false;
+  if (!matchframes::RecordOnce(state, "swframe_bench")) return false;
+  if (display) return true;
   DXEnumDisplay();
   GfxInit(0);
   InitPoll();
   InitMouseDriver();
   InitKeyboardInterrupt();
+  display = true;
   return true;
-}
-
-void Replay(const RecordedFrame& f) {
-  std::memcpy(RenderObjects, f.objects, sizeof f.objects);
-  period = f.period;
-  Score[0] = f.score[0];
-  Score[1] = f.score[1];
 }
 
 using Clock = std::chrono::steady_clock;
@@ -152,7 +94,7 @@ void BM_SoftwareFrame(benchmark::State& state) {
 
   int64_t frames = 0;
   for (auto _ : state) {
-    for (const RecordedFrame& f : gRecorded) {
+    for (const RecordedFrame& f : matchframes::Recorded().frames) {
       state.PauseTiming();
       Replay(f);
       UpdateCamera();
@@ -163,7 +105,7 @@ void BM_SoftwareFrame(benchmark::State& state) {
   }
   // The stages alone over the same frames.
   double ground = 0, markings = 0, world = 0, shadows = 0, body = 0, twoD = 0;
-  for (const RecordedFrame& f : gRecorded) {
+  for (const RecordedFrame& f : matchframes::Recorded().frames) {
     Replay(f);
     UpdateCamera();
     const Clock::time_point t0 = Clock::now();

@@ -13,9 +13,9 @@
 #include "engine/poll.h"
 #include "render256/vidopt.h"
 
-// bits 16, 24 or 32. False (with a line on stderr) when the device has no
-// such mode.
-inline bool StartD3DScreen(int width, int height, int bits, const char* tool) {
+// The graphics started with the first card's 3D device, and the input the
+// match frame polls; false (with a line on stderr) when there is no device.
+inline bool StartD3DGraphics(const char* tool) {
   DXEnumDisplay();
   VideoOptionsDefaults();
   if (!VideoChooseDevice(0) && VideoConfig_GetDevice() == -1) {
@@ -24,6 +24,15 @@ inline bool StartD3DScreen(int width, int height, int bits, const char* tool) {
   }
   DXSelectDevice(VideoConfig_GetCard(), VideoConfig_GetDevice());
   GfxInit(1);
+  InitPoll();
+  InitMouseDriver();
+  InitKeyboardInterrupt();
+  return true;
+}
+
+// The video options take the device's mode of that size and depth (bits 16,
+// 24 or 32); false (with a line on stderr) when it has none.
+inline bool ChooseD3DMode(int width, int height, int bits, const char* tool) {
   const int type = bits == 16 ? 1 : (bits == 24 ? 2 : 3);
   const int16_t mode = GfxFindModeFlags(width, height, type, 1, 1);
   if (mode < 0) {
@@ -31,8 +40,10 @@ inline bool StartD3DScreen(int width, int height, int bits, const char* tool) {
     return false;
   }
   VideoConfig_SetMode(mode);
-  InitPoll();
-  InitMouseDriver();
-  InitKeyboardInterrupt();
   return true;
+}
+
+// Both of the above.
+inline bool StartD3DScreen(int width, int height, int bits, const char* tool) {
+  return StartD3DGraphics(tool) && ChooseD3DMode(width, height, bits, tool);
 }

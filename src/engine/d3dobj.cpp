@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/bytes.h"
+#include "engine/gfx0.h"
 #include "engine/debug.h"
 #include "engine/dxd3d.h"
 #include "engine/dxd3dtex.h"
@@ -122,10 +123,10 @@ int D3DObjBasicCallback(const D3DObjRequest* request, D3DObjAnswer* answer) {
       std::string path = std::string(data->directory ? data->directory : "") + "\\" + request->textureA + ".gfx";
       void* block = nullptr;
       uint32_t size = PakLoadFile(path.c_str(), &block, ManualFree);
-      uint32_t width = size >= 16 ? LoadU16(static_cast<uint8_t*>(block) + 4) : 0;
-      uint32_t height = size >= 16 ? LoadU16(static_cast<uint8_t*>(block) + 6) : 0;
-      uint64_t needed = 16 + static_cast<uint64_t>(width) * height * 4;
-      if (size < 16 || width == 0 || height == 0 || size < needed) {
+      const Gfx0Header header = Gfx0ReadHeader(static_cast<uint8_t*>(block), size);
+      const uint32_t width = header.width, height = header.height;
+      const uint64_t needed = Gfx0FileSize(header, 1, 4);
+      if (size < static_cast<uint32_t>(GFX0_HEADER_SIZE) || width == 0 || height == 0 || size < needed) {
         char message[256];
         std::snprintf(message, sizeof message,
                       "D3DObjBasicCallback(): '%s' (%u bytes) is too short for a %ux%u RGBA image", path.c_str(),
@@ -133,7 +134,7 @@ int D3DObjBasicCallback(const D3DObjRequest* request, D3DObjAnswer* answer) {
         FreeMemory(&block);
         AbortError(ABORT_FILE, __LINE__, message);
       }
-      answer->value1 = D3DTexAdvancedCreateTexture(width, height, &block, 16, D3DTEX_SOURCE_RGBA32);
+      answer->value1 = D3DTexAdvancedCreateTexture(width, height, &block, GFX0_HEADER_SIZE, D3DTEX_SOURCE_RGBA32);
       answer->value2 = 0;
       return 1;
     }

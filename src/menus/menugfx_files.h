@@ -11,13 +11,9 @@
 
 #include <cstdint>
 
-// A GFX0 image: "GFX0", then width, height and frame count as 16-bit numbers
-// at offsets 4, 6 and 8, zeros up to the header's end, then the pixels of
-// every frame one after another.
-constexpr int GFX0_HEADER_SIZE = 16;
-constexpr int GFX0_WIDTH_OFFSET = 4;
-constexpr int GFX0_HEIGHT_OFFSET = 6;
-constexpr int GFX0_FRAMES_OFFSET = 8;
+#include "engine/gfx0.h"
+
+// The GFX0 image header's layout is the engine's (engine/gfx0.h).
 
 constexpr const char* MENUGFX_DIR = "menugfx";
 

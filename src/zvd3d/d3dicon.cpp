@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/bytes.h"
+#include "engine/gfx0.h"
 #include "engine/debug.h"
 #include "engine/gfx.h"
 #include "engine/mem_win.h"
@@ -50,7 +51,7 @@ const IconFileEntry kFiles[ICON_FILES] = {
     {"fonts\\fnt24", GFXMGR_FORMAT_RGBA32, ICONFILE_FONT | ICONFILE_COLOURED},
 };
 
-constexpr uint32_t kGfxHeader = 16;
+constexpr uint32_t kGfxHeader = GFX0_HEADER_SIZE;
 constexpr uint32_t kPixel = 4;  // R, G, B, A
 
 struct LoadedFile {
@@ -173,10 +174,9 @@ void ProcessIconFile(int file) {
   const std::string path = FilePath(file, "gfx");
   uint8_t* data = nullptr;
   const uint32_t size = PakLoadFile(path.c_str(), &data, ManualFree);
-  const uint32_t width = size >= kGfxHeader ? LoadU16(data + 4) : 0;
-  const uint32_t height = size >= kGfxHeader ? LoadU16(data + 6) : 0;
-  const uint32_t frames = size >= kGfxHeader ? LoadU16(data + 8) : 0;
-  const uint64_t needed = kGfxHeader + static_cast<uint64_t>(width) * height * frames * kPixel;
+  const Gfx0Header header = Gfx0ReadHeader(data, size);
+  const uint32_t width = header.width, height = header.height, frames = header.frames;
+  const uint64_t needed = Gfx0FileSize(header, frames, kPixel);
   if (size < kGfxHeader || needed != size || width == 0 || height == 0 || frames == 0) {
     FreeMemory(&data);
     FatalError("Error: ProcessIconFile(): file format wrong - incorrect file size\n");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/bytes.h"
+#include "engine/gfx0.h"
 #include "engine/debug.h"
 #include "engine/dxd3dtex.h"
 #include "engine/mem_win.h"
@@ -19,7 +20,7 @@
 namespace {
 
 constexpr const char* kRoot = "zvdata\\d3d\\";
-constexpr int kHeaderSize = 16;
+constexpr int kHeaderSize = GFX0_HEADER_SIZE;
 constexpr int kSlots = TEXD3D_RAMP_PIXELS / 32;
 constexpr uint32_t kCreateFlags = D3DTEX_SOURCE_RGBA32 | D3DTEX_WANT_16BIT;
 // The officials' ramps: shirt, shorts and socks in colour 0 with colour 12
@@ -68,11 +69,10 @@ struct Image {
 void LoadImage(const char* function, const char* name, int bytesPerPixel, Image& image) {
   const std::string path = std::string(kRoot) + name;
   const uint32_t size = PakLoadFile(path.c_str(), &image.block, ManualFree);
-  if (size >= kHeaderSize) {
-    image.width = LoadU16(image.block + 4);
-    image.height = LoadU16(image.block + 6);
-  }
-  const long long wanted = static_cast<long long>(image.width) * image.height * bytesPerPixel + kHeaderSize;
+  const Gfx0Header header = Gfx0ReadHeader(image.block, size);
+  image.width = static_cast<int>(header.width);
+  image.height = static_cast<int>(header.height);
+  const long long wanted = static_cast<long long>(Gfx0FileSize(header, 1, static_cast<uint32_t>(bytesPerPixel)));
   if (static_cast<long long>(size) != wanted) {
     FreeMemory(&image.block);
     FatalError("Error: %s(): texture file size is wrong (was %d bytes, should be %lld for %dx%d)\n", function,

@@ -67,7 +67,6 @@ struct D3DGameState {
   LoadBarGfx loadBar{};
   uint32_t hudStamp = 0;
   int framesDrawn = 0, framesSkipped = 0;
-  bool made = false;
 };
 D3DGameState gGame;
 
@@ -419,7 +418,6 @@ void D3DGame_Init() {
                        rgb[2] / 255.0f, 1.0f);
   }
   Camera_ResetAll();
-  gGame.made = true;
   std::printf("d3dware: match environment made (%u x %u, %s, %s stadium, stencil %d, tick %u)\n", GfxScreen.width,
               GfxScreen.height, night ? "night" : "day", D3DStadium_IsBig() ? "big" : "small", gGame.stencil ? 1 : 0,
               now);
@@ -504,6 +502,5 @@ void D3DGame_Release() {
   SFX_Uninit();
   SndClearActiveChannels();
   gGame.deadline = gGame.clock.now();
-  gGame.made = false;
   std::printf("d3dware: match environment freed (tick %u)\n", gGame.clock.now());
 }
