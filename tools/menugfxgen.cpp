@@ -170,8 +170,8 @@ constexpr IconShape kIconShapes[] = {
     {"squares", 24, 24},    {"square", 24, 24},   {"digifont", 24, 24},  {"squares2", 24, 24}, {"LRScroll", 48, 24},
     {"mouse", 24, 24},      {"hourglas", 24, 24}, {"smarrow", 24, 24},   {"updownar", 24, 24}, {"pitch3", 120, 80},
     {"pitch4", 120, 80},    {"pitch120", 120, 80}, {"digibck", 64, 24},  {"PerfDisc", 24, 24}, {"NegClock", 32, 32},
-    {"Tr_Pitch", 120, 80},  {"PSquares", 24, 24}, {"larrow", 24, 24},    {"rarrow", 24, 24},   {"sbar2", 24, 100},
-    {"wdisc", 24, 24},
+    {"Tr_Pitch", 220, 130}, {"PSquares", 24, 24}, {"larrow", 24, 24},    {"rarrow", 24, 24},   {"sbar2", 24, 100},
+    {"wdisc", 24, 24},      {"pagebtns", 40, 30}, {"sortarrs", 40, 30},  {"train2", 24, 24},   {"traincor", 24, 24},
 };
 
 IconShape ShapeOf(const char* name) {
@@ -486,6 +486,178 @@ bool DrawInMatchIcon(Canvas* c, const std::array<BitmapGlyph, 256>& bitmap, int 
   return true;
 }
 
+// ---- the training screens' icons ---------------------------------------------
+// Icons 3 and 4 (file "radio"): a slider's lock, free and locked. Icons
+// 1339-1342 (file "pagebtns") and 1343-1346 (file "sortarrs"): the four team
+// drills (teamwork, free kicks, corners, penalties), plain and chosen. Icons
+// 1381-1384 (file "train2") and 1385-1388 (file "traincor"): the four kinds
+// of a training day (fitness, skills, team, rest), plain and chosen (or an
+// extra-training day). Icon 1389 (file "Tr_Pitch"): the small pitch of the
+// position map, seen at a slant from the own goal line; icons 1390-1419 (file
+// "PSquares"): its 30 spots, six lines of five from the own goal line.
+constexpr int kIconLockFree = 3, kIconLocked = 4;
+constexpr int kIconFirstDrill = 1339, kIconFirstDay = 1381, kIconTrainingPitch = 1389, kIconFirstSpot = 1390;
+constexpr int kDrillKinds = 4, kDayKinds = 4, kSpots = 30;
+static_assert(MenuIconFirstNumber(55) == kIconFirstDrill && MenuIconFirstNumber(56) == kIconFirstDrill + kDrillKinds &&
+                  MenuIconFirstNumber(62) == kIconFirstDay && MenuIconFirstNumber(63) == kIconFirstDay + kDayKinds &&
+                  MenuIconFirstNumber(64) == kIconTrainingPitch && MenuIconFirstNumber(65) == kIconFirstSpot &&
+                  MenuIconFirstNumber(66) == kIconFirstSpot + kSpots,
+              "the training screens' icons are the frames of their files");
+
+void FillDisc(Canvas* c, double cx, double cy, double r, uint16_t colour) {
+  for (int y = static_cast<int>(cy - r) - 1; y <= static_cast<int>(cy + r) + 1; ++y)
+    for (int x = static_cast<int>(cx - r) - 1; x <= static_cast<int>(cx + r) + 1; ++x)
+      if ((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy) <= r * r) c->Put(x, y, colour);
+}
+
+void Ring(Canvas* c, double cx, double cy, double r, double thickness, uint16_t colour) {
+  for (int y = static_cast<int>(cy - r) - 1; y <= static_cast<int>(cy + r) + 1; ++y)
+    for (int x = static_cast<int>(cx - r) - 1; x <= static_cast<int>(cx + r) + 1; ++x) {
+      const double d = std::sqrt((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy));
+      if (d <= r && d >= r - thickness) c->Put(x, y, colour);
+    }
+}
+
+void Line(Canvas* c, double x0, double y0, double x1, double y1, uint16_t colour) {
+  const int steps = static_cast<int>(std::max(std::abs(x1 - x0), std::abs(y1 - y0))) * 2 + 1;
+  for (int i = 0; i <= steps; ++i) {
+    const double t = i / static_cast<double>(steps);
+    c->Put(static_cast<int>(std::lround(x0 + (x1 - x0) * t)), static_cast<int>(std::lround(y0 + (y1 - y0) * t)), colour);
+  }
+}
+
+// A small football at (cx, cy).
+void Ball(Canvas* c, double cx, double cy, double r) {
+  FillDisc(c, cx, cy, r, Rgb565(250, 250, 250));
+  Ring(c, cx, cy, r, 1.0, Rgb565(0, 0, 0));
+  FillDisc(c, cx, cy, r / 3, Rgb565(0, 0, 0));
+}
+
+// A tile with a lighter top edge; the chosen form is brighter and edged in
+// yellow.
+void TrainingTile(Canvas* c, int r, int g, int b, bool chosen) {
+  const int lift = chosen ? 50 : 0;
+  c->Fill(0, 0, c->width, c->height, Rgb565(r + lift, g + lift, b + lift));
+  c->Fill(1, 1, c->width - 2, 2, Rgb565(r + 80, g + 80, b + 80));
+  const uint16_t edge = chosen ? Rgb565(255, 230, 0) : Rgb565(r / 3, g / 3, b / 3);
+  c->Frame(0, 0, c->width, c->height, edge);
+  if (chosen) c->Frame(1, 1, c->width - 2, c->height - 2, edge);
+}
+
+void DrawDrill(Canvas* c, const std::array<BitmapGlyph, 256>& bitmap, int kind, bool chosen) {
+  static const int kColours[kDrillKinds][3] = {{40, 110, 60}, {40, 80, 150}, {150, 90, 30}, {140, 40, 50}};
+  TrainingTile(c, kColours[kind][0], kColours[kind][1], kColours[kind][2], chosen);
+  const uint16_t white = Rgb565(255, 255, 255), black = Rgb565(0, 0, 0);
+  const int w = c->width, h = c->height;
+  switch (kind) {
+    case 0:  // teamwork: three players linked by passes
+      Line(c, 9, h - 9, w / 2, 8, white);
+      Line(c, w / 2, 8, w - 9, h - 9, white);
+      Line(c, 9, h - 9, w - 9, h - 9, white);
+      FillDisc(c, 9, h - 9, 4, Rgb565(255, 220, 60));
+      FillDisc(c, w / 2, 8, 4, Rgb565(255, 220, 60));
+      FillDisc(c, w - 9, h - 9, 4, Rgb565(255, 220, 60));
+      break;
+    case 1:  // free kicks: the ball before a wall of three
+      for (int i = 0; i < 3; ++i) {
+        c->Fill(w / 2 + 2 + i * 6, 6, 4, h - 12, white);
+        c->Frame(w / 2 + 2 + i * 6, 6, 4, h - 12, black);
+      }
+      Ball(c, 10, h - 10, 5);
+      break;
+    case 2:  // corners: the flag and the quarter circle
+      Line(c, w - 8, 4, w - 8, h - 4, white);
+      c->Fill(w - 18, 4, 10, 7, Rgb565(255, 60, 60));
+      Ring(c, w - 4, h - 4, 12, 1.0, white);
+      Ball(c, w - 14, h - 9, 4);
+      break;
+    default:  // penalties: the goal and the ball on its spot
+      c->Frame(6, 4, w - 12, 12, white);
+      for (int x = 8; x < w - 7; x += 4) Line(c, x, 5, x, 14, Rgb565(180, 180, 180));
+      Ball(c, w / 2, h - 8, 4);
+      break;
+  }
+  (void)bitmap;
+}
+
+void DrawDayKind(Canvas* c, const std::array<BitmapGlyph, 256>& bitmap, int kind, bool chosen) {
+  // Fitness, skills, team, rest: a tile in the day's colour with its letter.
+  static const int kColours[kDayKinds][3] = {{30, 140, 60}, {40, 90, 190}, {200, 110, 20}, {110, 110, 120}};
+  static const char* const kLetters[kDayKinds] = {"F", "S", "T", "R"};
+  TrainingTile(c, kColours[kind][0], kColours[kind][1], kColours[kind][2], chosen);
+  DrawLabel(c, bitmap, kLetters[kind], c->width / 2, c->height / 2, c->width - 6, c->height - 6, 7);
+}
+
+// Where spot (line, place) of the position map lies on the small pitch: the
+// spots' centres, bilinear between the four corner spots.
+void SpotCentre(double line, double place, double* x, double* y) {
+  const double u = line / 5.0, v = place / 4.0;
+  const double x00 = 82, y00 = 108, x04 = 21, y04 = 64, x50 = 200, y50 = 52, x54 = 139, y54 = 16;
+  *x = (1 - u) * (1 - v) * x00 + (1 - u) * v * x04 + u * (1 - v) * x50 + u * v * x54;
+  *y = (1 - u) * (1 - v) * y00 + (1 - u) * v * y04 + u * (1 - v) * y50 + u * v * y54;
+}
+
+void DrawTrainingPitch(Canvas* c) {
+  const uint16_t light = Rgb565(60, 150, 60), dark = Rgb565(45, 125, 45), white = Rgb565(240, 240, 240);
+  constexpr int kSteps = 480;
+  for (int i = 0; i <= kSteps; ++i) {
+    for (int j = 0; j <= kSteps; ++j) {
+      const double line = -0.6 + 6.2 * i / kSteps, place = -0.6 + 5.2 * j / kSteps;
+      double x, y;
+      SpotCentre(line, place, &x, &y);
+      const bool stripe = static_cast<int>(std::floor(line + 0.6)) % 2 == 0;
+      c->Put(static_cast<int>(x), static_cast<int>(y), stripe ? light : dark);
+    }
+  }
+  // Touchlines, goal lines and the halfway line.
+  const auto edge = [&](double l0, double p0, double l1, double p1) {
+    double x0, y0, x1, y1;
+    SpotCentre(l0, p0, &x0, &y0);
+    SpotCentre(l1, p1, &x1, &y1);
+    Line(c, x0, y0, x1, y1, white);
+  };
+  edge(-0.6, -0.6, 5.6, -0.6);
+  edge(-0.6, 4.6, 5.6, 4.6);
+  edge(-0.6, -0.6, -0.6, 4.6);
+  edge(5.6, -0.6, 5.6, 4.6);
+  edge(2.5, -0.6, 2.5, 4.6);
+  // The penalty areas.
+  edge(-0.6, 0.8, 0.2, 0.8);
+  edge(0.2, 0.8, 0.2, 3.2);
+  edge(0.2, 3.2, -0.6, 3.2);
+  edge(5.6, 0.8, 4.8, 0.8);
+  edge(4.8, 0.8, 4.8, 3.2);
+  edge(4.8, 3.2, 5.6, 3.2);
+}
+
+// A spot of the position map: a disc coloured from the own goal (blue) to
+// the opponents' (red), a little greener from right to left, ringed in white.
+void DrawSpot(Canvas* c, int spot) {
+  const int line = spot / 5, place = spot % 5;
+  FillDisc(c, 12, 12, 7, Rgb565(60 + 36 * line, 70 + 20 * place, 220 - 36 * line));
+  Ring(c, 12, 12, 7, 1.5, Rgb565(255, 255, 255));
+}
+
+// Draws icon `icon` when it is one of the training screens' pictures.
+bool DrawTrainingIcon(Canvas* c, const std::array<BitmapGlyph, 256>& bitmap, int icon) {
+  if (icon == kIconLockFree || icon == kIconLocked) {
+    FillDisc(c, 8, 8, 7, Rgb565(230, 230, 230));
+    Ring(c, 8, 8, 7, 1.5, Rgb565(0, 0, 0));
+    if (icon == kIconLocked) FillDisc(c, 8, 8, 4, Rgb565(200, 30, 30));
+  } else if (icon >= kIconFirstDrill && icon < kIconFirstDrill + 2 * kDrillKinds) {
+    DrawDrill(c, bitmap, (icon - kIconFirstDrill) % kDrillKinds, icon >= kIconFirstDrill + kDrillKinds);
+  } else if (icon >= kIconFirstDay && icon < kIconFirstDay + 2 * kDayKinds) {
+    DrawDayKind(c, bitmap, (icon - kIconFirstDay) % kDayKinds, icon >= kIconFirstDay + kDayKinds);
+  } else if (icon == kIconTrainingPitch) {
+    DrawTrainingPitch(c);
+  } else if (icon >= kIconFirstSpot && icon < kIconFirstSpot + kSpots) {
+    DrawSpot(c, icon - kIconFirstSpot);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 // ---- crests and flags -----------------------------------------------------------
 constexpr int kFirstKitEntry = 8, kLastKitEntry = 18;        // kit1..kit11: the crests
 constexpr int kFirstCountryEntry = 33, kLastCountryEntry = 40;  // england..spain: the flags
@@ -584,7 +756,7 @@ bool WriteIconFile(const std::filesystem::path& dir, int entry, const std::array
       DrawFlag(&canvas, entry - kFirstCountryEntry, frame, file.frames);
     } else if (std::strcmp(file.name, "blankico") == 0) {
       // The blank icon stands for "nothing to show": every pixel transparent.
-    } else if (!DrawInMatchIcon(&canvas, bitmap, icon)) {
+    } else if (!DrawInMatchIcon(&canvas, bitmap, icon) && !DrawTrainingIcon(&canvas, bitmap, icon)) {
       DrawTile(&canvas, entry, frame, file.frames);
       DrawNumber(&canvas, bitmap, icon, shape.width / 2, shape.height / 2, shape.width, shape.height);
     }

@@ -71,13 +71,15 @@ int16_t MenuAllNews = 0;
 int16_t MenuSoundActive = 0;
 int16_t Menu256Mode = 0;
 
-// The "Save" row (89) opens the save screen, option 50.
+// The "Save" row (89) opens the save screen, option 50; "Individual Training"
+// (600) the first page of the training sliders, option 70.
 const MenuOptionPair MenuOption_TextNumber[MENU_OPTION_PAIRS + 1] = {
     {0, -1},     {1015, -1},  {700, 3},   {29, 7},     {497, 21},   {1314, 26},  {445, 23},   {294, 8},
     {1216, 27},  {791, 43},   {1014, 52}, {700, 3},    {252, 19},   {136, 9},    {1476, 34},  {791, 43},
     {795, 35},   {28, 44},    {1817, 12}, {1833, 68},  {1834, 69},  {1469, 45},  {157, 11},   {1681, 75},
     {1682, 76},  {167, 80},   {79, 13},   {426, -1},   {427, -1},   {833, -1},   {834, -1},   {1050, 83},
-    {741, -1},   {762, -1},   {764, -1},  {888, 58},   {89, 50},    {1205, 18},  {253, 33},   {0, 0},
+    {741, -1},   {762, -1},   {764, -1},  {888, 58},   {89, 50},    {1205, 18},  {253, 33},   {600, 70},
+    {0, 0},
 };
 
 namespace {
@@ -86,7 +88,7 @@ constexpr int kOptionLast = 84;
 constexpr int kVolumeMax = 10;
 constexpr int16_t kTextQuit = 0, kTextSaveTeam = 1015, kTextHelp = 741, kTextBackgroundHelp = 762;
 constexpr int16_t kTextDivisional = 426, kTextAll = 427, kTextVolumeUp = 833, kTextVolumeDown = 834;
-constexpr int16_t kTextDisplay = 1050, kTextTraining = 445;
+constexpr int16_t kTextDisplay = 1050, kTextTraining = 445, kTextIndividualTraining = 600;
 constexpr int kSplashFrames = 300;
 
 struct FrontEndState {
@@ -149,7 +151,7 @@ PopupRow MainMenuBar[] = {
     TEXT_ROW(762),   // "Gafferon Background"
     HEADER(170, "Club Menus"),
     TEXT_ROW(700), TEXT_ROW(29), TEXT_ROW(497), TEXT_ROW(1205), TEXT_ROW(167), TEXT_ROW(1314), TEXT_ROW(445),
-    TEXT_ROW(294), TEXT_ROW(1216), TEXT_ROW(791), TEXT_ROW(79), TEXT_ROW(253),
+    TEXT_ROW(294), TEXT_ROW(1216), TEXT_ROW(791), TEXT_ROW(79), TEXT_ROW(253), TEXT_ROW(600),
     HEADER(300, "Global Menus"),
     TEXT_ROW(700), TEXT_ROW(252), TEXT_ROW(136), TEXT_ROW(1476), TEXT_ROW(1682), TEXT_ROW(791), TEXT_ROW(795),
     TEXT_ROW(28), TEXT_ROW(888), TEXT_ROW(1817), TEXT_ROW(1833), TEXT_ROW(1834), TEXT_ROW(1681), TEXT_ROW(1469),
@@ -313,7 +315,7 @@ int16_t MainMenu_PreparePopup(PopupRow* list) {
     bool enabled = true;
     if (MenuBarRestricted == 1)
       enabled = AllowedWhenRestricted(text);
-    else if (text == kTextTraining)
+    else if (text == kTextTraining || text == kTextIndividualTraining)
       enabled = !trainingClosed;
     if (text == current) enabled = false;
     SetFlag(row, POPUP_ENABLED, enabled);
@@ -443,7 +445,7 @@ void LoadCdSave() {
 bool IsValidMenuOption(int option) {
   if (option < -1 || option > kOptionLast) return false;
   switch (option) {
-    case 15: case 20: case 38: case 39: case 40: case 41: case 42: case 70: case 71:
+    case 15: case 38: case 39: case 40: case 41: case 42:
       return false;
     default:
       return true;

@@ -87,7 +87,7 @@ class FrontEndTest : public WorldTest {
 // ---- the dispatch ----
 
 TEST_F(FrontEndTest, OptionsOutsideTheTableOrUnusedStopTheProgram) {
-  for (int option : {-2, 15, 20, 38, 39, 40, 41, 42, 70, 71, 85, 300}) {
+  for (int option : {-2, 15, 38, 39, 40, 41, 42, 85, 300}) {
     SCOPED_TRACE(option);
     EXPECT_FALSE(IsValidMenuOption(option));
     MenuOption = static_cast<int16_t>(option);
@@ -263,7 +263,7 @@ TEST_F(FrontEndTest, TheMenuBarHoldsItsThreeDropDownsAndEveryRowHasAPair) {
     }
   }
   EXPECT_EQ(headers, 3);
-  EXPECT_EQ(rows, 11 - 1 + 12 + 15);  // File's rows but the volume bar, Club Menus, Global Menus
+  EXPECT_EQ(rows, 11 - 1 + 13 + 15);  // File's rows but the volume bar, Club Menus, Global Menus
   EXPECT_STREQ(PopupRowText(&MainMenuBar[0]), "File");
   EXPECT_EQ(MenuOption_TextNumber[MENU_OPTION_PAIRS].text, 0);
   EXPECT_EQ(MenuOption_TextNumber[MENU_OPTION_PAIRS].option, 0);
@@ -276,14 +276,14 @@ TEST_F(FrontEndTest, PrepareEnablesRowsByTheScreenAndTheState) {
     std::vector<int16_t> disabled;  // texts that must be disabled (all others enabled)
   } cases[] = {
       {"start page: only volume, display and help", 1, 24,
-       {89, 0, 1015, 426, 427, 700, 29, 497, 1205, 167, 1314, 445, 294, 1216, 791, 79, 253, 252, 136, 1476, 1682, 795, 28, 888,
+       {89, 0, 1015, 426, 427, 700, 29, 497, 1205, 167, 1314, 445, 294, 1216, 791, 79, 253, 600, 252, 136, 1476, 1682, 795, 28, 888,
         1817, 1833, 1834, 1681, 1469, 157}},
       {"restricted: the current option's row too", 1, 83,
-       {89, 0, 1015, 426, 427, 1050, 700, 29, 497, 1205, 167, 1314, 445, 294, 1216, 791, 79, 253, 252, 136, 1476, 1682, 795, 28,
+       {89, 0, 1015, 426, 427, 1050, 700, 29, 497, 1205, 167, 1314, 445, 294, 1216, 791, 79, 253, 600, 252, 136, 1476, 1682, 795, 28,
         888, 1817, 1833, 1834, 1681, 1469, 157}},
-      {"the squad screen: its row, and training without a clause", 0, 7, {29, 445}},
-      {"the office: both of its rows", 0, 3, {700, 445}},
-      {"job vacancies: both rows", 0, 43, {791, 445}},
+      {"the squad screen: its row, and training without a clause", 0, 7, {29, 445, 600}},
+      {"the office: both of its rows", 0, 3, {700, 445, 600}},
+      {"job vacancies: both rows", 0, 43, {791, 445, 600}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
