@@ -351,6 +351,9 @@ void TrainingBuffer_FirstUse() {
 }
 
 void TrainingBuffer_Init() {
+  // The group plans must exist before a squad is given the pre-season plan:
+  // a new game fills the buffer before the schedule screen has ever opened.
+  TrainingBuffer_FirstUse();
   const int16_t human = FindHumanClub(1);
   if (human >= 0) BuildClubSquadList(human);
   for (int slot = 0; slot < TRAINING_SLOTS; ++slot) ClearSlot(slot);

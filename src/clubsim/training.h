@@ -70,8 +70,8 @@ bool TrainingBuffer_Sound(const uint8_t* in, int16_t playerTotal, std::string* w
 // The schedule screen's set-up on its first opening (nothing once done):
 // the group plans from their constants, every slot free, no retraining.
 void TrainingBuffer_FirstUse();
-// Builds the human club's squad list, frees every slot, syncs, and sets the
-// drill plan to its starting rows.
+// Sets the buffer up on its first use, builds the human club's squad list,
+// frees every slot, syncs, and sets the drill plan to its starting rows.
 void TrainingBuffer_Init();
 // Frees the slots of players no longer in the human club's squad list (the
 // list is built when it holds another club) and gives each squad player

@@ -305,6 +305,18 @@ TEST_F(ScheduleTest, InitTakesTheSquadWithThePreSeasonPlanAndTheStartingDrills) 
   EXPECT_EQ(TrainingBuffer.players[0], tw::kKeeper);
 }
 
+// A new game fills the buffer before the schedule screen has ever opened:
+// the squad still starts on the pre-season plan, not on plans never set up.
+TEST_F(TrainingTest, ANewGamesBufferStartsTheSquadOnThePreSeasonPlan) {
+  Club_SetTrainingClause(tw::kHumanClub, 1);
+  ASSERT_EQ(TrainingBuffer.initialised, 0);
+  TrainingBuffer_Init();
+  EXPECT_EQ(TrainingBuffer.initialised, 1);
+  const int16_t slot = TrainingBuffer_Find(tw::kDefender);
+  const std::vector<int16_t> plan(std::begin(TrainingBuffer.schedules[slot]), std::end(TrainingBuffer.schedules[slot]));
+  EXPECT_EQ(plan, (std::vector<int16_t>{400, 400, 400, 400, 0, 2801, 2801}));
+}
+
 TEST_F(ScheduleTest, ANewSigningTakesTheFreedSlotWithoutTheLeaversRetraining) {
   const int16_t leaverSlot = SlotOf(tw::kForward);
   TrainingBuffer.retrainTarget[leaverSlot] = 1;
