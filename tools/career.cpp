@@ -1,7 +1,7 @@
 // career: a whole career without a screen, for developers and tests.
 //
 //   career --country C --club N --seed S --seasons K [--check] [--save DIR]
-//          [--load FILE] [--data DIR] [--quiet] [--engine]
+//          [--load FILE] [--data DIR] [--quiet] [--engine] [--clauses]
 //
 // Starts a new game in game country C (0-8) with the human manager at world
 // club N (a league club of that country; -1 picks the first club of the top
@@ -35,6 +35,10 @@
 // data (pakfiles\hdcommon) is read from --data (default: the folder game/
 // beside this program). The same arguments always give the same output.
 //
+// --clauses gives the human manager the job as a new career's club page
+// does, with its clauses (contracts, training, finances and staff in his own
+// hands; none on the stadium); without it the board keeps them all.
+//
 // --engine plays the human club's fixtures in the match engine (as the game
 // does; without it they are simulated in the background like the others, for
 // speed), one line each after the day:
@@ -66,6 +70,7 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "menus/menucont.h"
+#include "menus/office.h"
 #include "platform/platform.h"
 #include "season/careerrun.h"
 #include "season/matchday.h"
@@ -98,6 +103,7 @@ struct Options {
   bool check = false;
   bool quiet = false;
   bool engine = false;
+  bool clauses = false;
   std::string saveDir;
   std::string loadFile;
   std::string dataDir;
@@ -113,7 +119,7 @@ int Usage(const char* why) {
   std::fprintf(stderr,
                "career: %s\n"
                "usage: career --country C --club N --seed S --seasons K [--check] [--save DIR] [--load FILE]\n"
-               "              [--data DIR] [--quiet] [--engine] [--export-team]\n"
+               "              [--data DIR] [--quiet] [--engine] [--clauses] [--export-team]\n"
                "  --seasons 0 starts the career and plays nothing; --export-team then writes the human club's\n"
                "  team to the export folder (a:\\SaveTeam) as the front end's File menu does\n",
                why);
@@ -141,6 +147,8 @@ int ParseOptions(int argc, char** argv, Options* o) {
       o->quiet = true;
     } else if (word == "--engine") {
       o->engine = true;
+    } else if (word == "--clauses") {
+      o->clauses = true;
     } else if (word == "--country") {
       const char* v = value();
       if (!v || !ParseInt(v, 0, NUM_GAME_COUNTRIES - 1, &n)) return Usage("--country takes 0-8");
@@ -459,6 +467,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "career: club %d is no league club of country %d\n", o.club, o.country);
       return 1;
     }
+    if (o.clauses) GiveNewJobClauses(human);
   }
   if (!saveDir.empty() && !EnterSaveFolder(saveDir)) return 1;
 

@@ -289,12 +289,16 @@ void TakeManagerJob() {
       break;
     }
   }
+  GiveNewJobClauses(club);
+  SetBusyPointer(0);
+}
+
+void GiveNewJobClauses(int16_t club) {
   GNW_SetClubContractClause(club, 1);
   GNW_SetClubTrainingClause(club, 1);
   GNW_SetClubFinancialClause(club, 1);
   GNW_SetClubHiringClause(club, 1);
   GNW_SetClubStadiumClause(club, 0);
-  SetBusyPointer(0);
 }
 
 const ClubPageView& ClubPage_View() { return gPage.view; }

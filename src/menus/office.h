@@ -63,6 +63,9 @@ PopupRow* ClubPage_RoleList();
 
 // Installs human manager 1 at MenuClub, by JobChangeMode.
 void TakeManagerJob();
+// The clauses a job comes with: contracts, training, finances and staff in
+// the manager's hands, none on the stadium.
+void GiveNewJobClauses(int16_t club);
 // What every appointment does: the manager's old club is let go, the club
 // becomes his (and the screen club), its squad's progress is noted, the
 // manager is installed, the transfer windows are brought up to date and the
