@@ -57,14 +57,20 @@ int32_t Slope(int curve) { return LoadI16(PlayerStatTables.curves + 6 * curve + 
 int32_t Offset(int curve) { return LoadI16(PlayerStatTables.curves + 6 * curve + 4); }
 bool ValidCurve(int curve) { return curve >= 0 && curve < NUM_CURVES; }
 
-int16_t AbilityFromGrowth(const PlayerStatFields& f, int stat, int32_t x) {
-  int curve = CurveNumber(f.abilityCurve, stat, f.storedPosition);
+AbilityStatParts AbilityParts(const PlayerStatFields& f, int stat) {
+  AbilityStatParts parts;
+  parts.curve = CurveNumber(f.abilityCurve, stat, f.storedPosition);
   // A code raised after the new world keeps its low part, so it can read up
   // to 255: such a player counts as the last template.
   int code = f.abilityStats;
   if (code >= NUM_STAT_CODES) code = NUM_STAT_CODES - 1;
-  int32_t base = PlayerStatTables.abilityTemplate[code][kTemplateColumn[stat]];
-  int32_t result = base + StatCurve_Growth(curve, x);
+  parts.base = PlayerStatTables.abilityTemplate[code][kTemplateColumn[stat]];
+  return parts;
+}
+
+int16_t AbilityFromGrowth(const PlayerStatFields& f, int stat, int32_t x) {
+  const AbilityStatParts parts = AbilityParts(f, stat);
+  int32_t result = parts.base + StatCurve_Growth(parts.curve, x);
   return static_cast<int16_t>(result > 100 ? 100 : result);
 }
 
@@ -137,6 +143,15 @@ int16_t Player_GetAbilityStatEx(int16_t player, int stat, int32_t careerApps, in
   PlayerStatFields f;
   Player_ReadStatFields(player, &f);
   return AbilityFromGrowth(f, stat, (training / 2 + careerApps) / 2);
+}
+
+AbilityStatParts Player_GetAbilityStatParts(int16_t player, int stat) {
+  CheckPlayer(player, stat, "Trying to get Ability stat of negative player : '%d,%d'\n",
+              "Trying to get Ability stat of non existent player : '%d,%d'\n");
+  if (stat < 0 || stat > 7) Fatal("Accessing as ability: '%d'\n", stat);
+  PlayerStatFields f;
+  Player_ReadStatFields(player, &f);
+  return AbilityParts(f, stat);
 }
 
 int16_t Player_GetAbilityPotential(int16_t player, int stat, int32_t age) {

@@ -34,6 +34,14 @@ int16_t StatCurve_Decline(int curve, int32_t age);
 int16_t Player_GetAbilityStat(int16_t player, int stat);
 int16_t Player_GetAbilityStatEx(int16_t player, int stat, int32_t careerApps, int32_t training);
 int16_t Player_GetAbilityPotential(int16_t player, int stat, int32_t age);
+// The two parts of ability stat 0-7 that Player_GetAbilityStatEx adds (capped
+// at 100): the growth curve chosen by the player's ability curve and stored
+// position, and the base value of his ability-stats code.
+struct AbilityStatParts {
+  int16_t curve;
+  int16_t base;
+};
+AbilityStatParts Player_GetAbilityStatParts(int16_t player, int stat);
 int16_t Player_GetPhysicalStat(int16_t player, int stat);
 int16_t Player_GetPhysicalPotential(int16_t player, int stat, int32_t age);
 int16_t Player_GetPersonalityStat(int16_t player, int stat);

@@ -76,6 +76,24 @@ TEST_F(PlayerStatsTest, AbilityStatsGrowTowardsTheirTemplate) {
   EXPECT_EQ(Player_GetAbilityPotential(p, 6, 2), 95);
 }
 
+// The curve and base value a stat is made of: the stat is their sum,
+// capped at 100.
+TEST_F(PlayerStatsTest, AbilityStatPartsAreWhatTheStatAdds) {
+  PlayerStatTables.abilityTemplate[42][7] = 60;  // stat 6 reads column 7
+  PlayerStatTables.abilityTemplate[42][6] = 95;  // stat 7 reads column 6
+  CurveSelection_Set(7, 7, 11, 5);
+  CurveSelection_Set(7, 6, 11, 6);
+  Player_SetTraining(p, 101);
+  Player_SetCareerApps(p, 150);
+  const AbilityStatParts six = Player_GetAbilityStatParts(p, 6);
+  EXPECT_EQ(six.curve, 5);
+  EXPECT_EQ(six.base, 60);
+  EXPECT_EQ(Player_GetAbilityStat(p, 6), six.base + StatCurve_Growth(six.curve, 100));
+  const AbilityStatParts seven = Player_GetAbilityStatParts(p, 7);
+  EXPECT_EQ(seven.curve, 6);
+  EXPECT_EQ(seven.base, 95);
+}
+
 TEST_F(PlayerStatsTest, PhysicalStatsDeclineWithAge) {
   const int row = Row(p);
   ASSERT_EQ(row, 113);
