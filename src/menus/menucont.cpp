@@ -13,6 +13,7 @@
 #include "generic/exhibit.h"
 #include "generic/gamesound.h"
 #include "generic/replayfile.h"
+#include "menus/c_mn15_team.h"
 #include "menus/c_mn22.h"
 #include "menus/c_mn8.h"
 #include "menus/c_mnarrange.h"
@@ -498,6 +499,13 @@ void DoMainMenuOption() {
         GNW_RemoveHumanSale(MenuPlayer);
         ProcessHumanEvents();
       }
+      return;
+    // ---- Team Training and the player development chart
+    case 22:
+      RunScreen(TeamTrainingMenu);
+      return;
+    case 28:
+      RunScreen(DevChartMenu);
       return;
     // ---- Staff Appointments
     case 13:

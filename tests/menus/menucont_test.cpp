@@ -13,6 +13,7 @@
 #include "engine/bytes.h"
 #include "generic/gamesound.h"
 #include "generic/replayfile.h"
+#include "menus/c_mn15_team.h"
 #include "menus/c_mn22.h"
 #include "menus/c_mn8.h"
 #include "menus/c_mnarrange.h"
@@ -154,6 +155,9 @@ TEST_F(FrontEndTest, EveryOptionOpensItsScreenOrRunsItsAction) {
       // -- friendly setup, player history (53, 57)
       case 53: return {FriendlySetupMenu, 53, nullptr};
       case 57: return {PlayerHistoryMenu, 57, nullptr};
+      // -- team training, the development chart (22, 28)
+      case 22: return {TeamTrainingMenu, 22, nullptr};
+      case 28: return {DevChartMenu, 28, nullptr};
       // -- (end of the club screens)
       default: return {PlaceholderMenu, static_cast<int16_t>(option), nullptr};
     }
