@@ -179,8 +179,10 @@ void ChangeBar(int, int y, int, int) {
 }
 
 int16_t Handler(const MenuItem*) {
-  if (GetMenuEvent() == MENU_EVENT_INIT) Improvement_Open();
-  Improvement_Refresh();
+  if (GetMenuEvent() == MENU_EVENT_INIT)
+    Improvement_Open();  // builds the rows too
+  else
+    Improvement_Refresh();
   return 0;
 }
 
