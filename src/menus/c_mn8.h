@@ -75,3 +75,75 @@ int16_t PlayerStats_Head(int column);  // the column's head text number
 int16_t PlayerStats_HolderName(int16_t role);
 
 void PlayerStatsScreen_Reset();
+
+// ======================================================================
+// The Skill improvement page: for one chosen skill, how much each squad
+// player of the human club has improved since the squad's progress snapshot
+// (SquadProgress), largest change first, with a bar per row.
+// ======================================================================
+
+extern const MenuItem ImprovementMenu[];
+
+// A player's value of the skill whose text number is given (41 "Keeping" to
+// 48 "Deadball", the ability stats 0-7; 402 "None" gives 0; any other number
+// is logged and gives 0). With snapshot appearances -1 it is his value now;
+// with 0 or more, the value he had at the snapshot's appearances and
+// training value.
+int16_t GiveMeValuefor(int16_t player, int16_t skillText, int16_t snapApps, int16_t snapTraining);
+
+constexpr int IMPROVEMENT_MAX = 32;
+constexpr int IMPROVEMENT_ROWS = 12;    // visible rows
+constexpr int IMPROVEMENT_SKILLS = 7;   // the skill buttons
+constexpr int16_t IMPROVEMENT_EMPTY_CHANGE = -1;
+
+// One of the 32 rows: an empty slot has player -1, change -1; values are
+// BLANK_S16 when not known (an empty slot, a player not in the snapshot).
+struct ImprovementEntry {
+  int16_t player;
+  int16_t current;
+  int16_t old;
+  int16_t change;
+};
+
+// One visible row; a blank row has player -1, name -1 and blank numbers.
+struct ImprovementRow {
+  int16_t player;
+  int16_t name;     // text number
+  int16_t shirt;    // BLANK_S16 for none
+  int16_t icon;     // position-type badge 89-92, 2 (blank) none
+  int16_t change;   // BLANK_S16 on an empty row
+  int16_t current;
+  int16_t old;
+};
+
+struct ImprovementView {
+  int16_t club;            // the human club, -1 none
+  int16_t clubName;        // text number
+  int16_t skill;           // choice 0-6
+  int16_t skillText;       // its text number
+  int16_t offset;          // first visible row
+  int16_t mode;            // "Type On": 1 on
+  int16_t length;          // players in the squad list
+  ImprovementEntry entries[IMPROVEMENT_MAX];
+  ImprovementRow rows[IMPROVEMENT_ROWS];
+  int16_t skillColour[IMPROVEMENT_SKILLS];  // text colour of each skill button (1 the chosen)
+  int16_t modeColour;
+};
+
+// The skill text number of a button (0-6), -1 outside.
+int16_t Improvement_SkillText(int16_t choice);
+
+// ---- the page's steps (the handlers call these; tests too) ----
+
+void Improvement_Open();
+void Improvement_Refresh();
+int16_t Improvement_ChooseSkill(int16_t choice);
+int16_t Improvement_ToggleMode();
+int16_t Improvement_Scroll(int16_t delta);
+// A click on visible row `row`: the player's page (nothing on an empty row).
+int16_t Improvement_RowClick(int16_t row);
+// The back button and the three tabs: leave for the option.
+int16_t Improvement_Leave(int16_t option);
+
+const ImprovementView& Improvement_View();
+void ImprovementScreen_Reset();
