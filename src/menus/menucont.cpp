@@ -21,6 +21,7 @@
 #include "menus/c_mnfin.h"
 #include "menus/c_mnfix.h"
 #include "menus/c_mnfriend.h"
+#include "menus/c_mnindiv.h"
 #include "menus/c_mnjobs.h"
 #include "menus/c_mnload.h"
 #include "menus/c_mnrank.h"
@@ -500,7 +501,13 @@ void DoMainMenuOption() {
         ProcessHumanEvents();
       }
       return;
-    // ---- Team Training and the player development chart
+    // ---- the training screens
+    case 20:  // Skill improvement, from the Training Schedule's "Improvement" head
+      RunScreen(ImprovementMenu);
+      return;
+    case 78:
+      RunScreen(IndividualTrainingMenu);
+      return;
     case 22:
       RunScreen(TeamTrainingMenu);
       return;

@@ -21,6 +21,7 @@
 #include "menus/c_mnfin.h"    // Finances (33)
 #include "menus/c_mnfix.h"
 #include "menus/c_mnfriend.h"
+#include "menus/c_mnindiv.h"
 #include "menus/c_mnjobs.h"
 #include "menus/c_mnload.h"
 #include "menus/c_mnrank.h"
@@ -155,6 +156,9 @@ TEST_F(FrontEndTest, EveryOptionOpensItsScreenOrRunsItsAction) {
       // -- friendly setup, player history (53, 57)
       case 53: return {FriendlySetupMenu, 53, nullptr};
       case 57: return {PlayerHistoryMenu, 57, nullptr};
+      // -- skill improvement, individual training (20, 78)
+      case 20: return {ImprovementMenu, 20, nullptr};
+      case 78: return {IndividualTrainingMenu, 78, nullptr};
       // -- team training, the development chart (22, 28)
       case 22: return {TeamTrainingMenu, 22, nullptr};
       case 28: return {DevChartMenu, 28, nullptr};
