@@ -66,11 +66,13 @@ constexpr uint16_t kOutlineColour = 0xCE59;
 constexpr uint16_t kRestColour = 0xCE46;
 constexpr uint16_t kMainColour[TRAINING_MAIN_SLIDERS] = {0xC986, 0x3199, 0xCE46, 0x3646};
 constexpr uint16_t kBalanceColour = 0xE0D4;
+constexpr uint16_t kButtonFill = 210;  // as the text buttons
 constexpr int16_t kTextLocked = 4, kTextFree = 3;
 
 // Page 1 layout (menu units).
 constexpr int kRowsTop = 72, kRowStep = 20, kRowHeight = 20;
-constexpr int kRowBoxX = 26, kRowBoxW = 300;
+constexpr int kRowBoxX = 26, kRowBoxW = 260;
+constexpr int kInfoX = 244, kInfoW = 38, kInfoH = 18;  // the player-page button of a row
 constexpr int kBarX = 400, kBarW = 200, kBarH = 20;
 constexpr int kBarTop = 260, kBarStep = 24;
 constexpr int kRestY = 380, kRestLabelsY = 408;
@@ -251,6 +253,23 @@ void ShadedBar(int x, int y, int w, int h, int length, uint16_t colour) {
   }
 }
 
+// The player-page button of a row that shows a player (the row from its y).
+void DrawInfoButton(int x, int y, int w, int h) {
+  const int row = (y - 1 - kRowsTop) / kRowStep;
+  if (row < 0 || row >= TRAINING_ROWS_VISIBLE || RV().lines[row].player < 0) return;
+  const int32_t fill = GetDrawAttribute(DRAW_ATTR_FILL_COLOUR);
+  const int32_t type = GetDrawAttribute(DRAW_ATTR_BUTTON_TYPE);
+  const int32_t text = GetDrawAttribute(DRAW_ATTR_TEXT_COLOUR);
+  SetDrawAttribute(DRAW_ATTR_BUTTON_TYPE, 1);
+  SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, kButtonFill);
+  SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);
+  DoButton(x, y, w, h);
+  DoTextAddr(x + w / 2, y + h / 2, ALIGN_CENTRED, "Info");
+  SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, fill);
+  SetDrawAttribute(DRAW_ATTR_BUTTON_TYPE, type);
+  SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, text);
+}
+
 void DrawRowsBars(int, int, int, int) {
   const TrainingRowsView& v = RV();
   const int32_t fill = GetDrawAttribute(DRAW_ATTR_FILL_COLOUR);
@@ -362,8 +381,9 @@ const MenuItem kPlayerRow[] = {
     {MI_ICON_VAR, 42, 10, ALIGN_CENTRED, kLineStride, Var(&gTrain.rowsView.lines[0].icon), {}},
     {MI_TEXT_COLOUR_VAR, 0, 0, 0, kLineStride, Var(&gTrain.rowsView.lines[0].colour), {}},
     {MI_TEXTNO_VAR, 58, 10, kLeftMiddle, kLineStride, Var(&gTrain.rowsView.lines[0].name), {}},
-    {MI_CLICK_REGION, kRowBoxX, 0, 252, kRowHeight, MenuArg(-1), MenuArg(RowClicked)},
-    {MI_STRING_BUTTON, 282, 1, 40, 18, MenuArg("Info"), MenuArg(InfoClicked)},
+    {MI_CLICK_REGION, kRowBoxX, 0, kInfoX - kRowBoxX - 2, kRowHeight, MenuArg(-1), MenuArg(RowClicked)},
+    {MI_OWNER_DRAW, kInfoX, 1, kInfoW, kInfoH, MenuArg(DrawInfoButton), {}},
+    {MI_CLICK_REGION, kInfoX, 1, kInfoW, kInfoH, MenuArg(-1), MenuArg(InfoClicked)},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
@@ -669,7 +689,7 @@ int16_t TrainingRows_SelectPlayer(int16_t player) {
   TrainingRows_StoreEdited();
   v.edited = player;
   LoadValues(player);
-  return MENU_RESULT_REDRAW;
+  return MENU_RESULT_REDRAW_DYNAMIC;
 }
 
 int16_t TrainingRows_RowClick(int16_t row) {
@@ -695,7 +715,7 @@ int16_t TrainingRows_Clear() {
   v.rest = 0;
   // Nobody is edited now: zero values are no row to store.
   v.edited = -1;
-  return MENU_RESULT_REDRAW;
+  return MENU_RESULT_REDRAW_DYNAMIC;
 }
 
 int16_t TrainingRows_ToggleLock(int16_t k) {
@@ -724,7 +744,7 @@ int16_t TrainingRows_Scroll(int16_t delta) {
   const int offset = std::clamp(v.offset + (delta < 0 ? -1 : delta > 0 ? 1 : 0), 0, last);
   if (offset == v.offset) return MENU_RESULT_DONE;
   v.offset = static_cast<int16_t>(offset);
-  return MENU_RESULT_REDRAW;
+  return MENU_RESULT_REDRAW_DYNAMIC;
 }
 
 int16_t TrainingRows_Tab(int16_t option) {
