@@ -584,6 +584,23 @@ void LoadValues(int16_t player) {
   v.rest = gTrain.rows[row].rest;
 }
 
+// The development chart is about the player edited, else the first of the
+// squad.
+void SetChartPlayer() {
+  if (RV().edited >= 0) {
+    MenuPlayer = RV().edited;
+    return;
+  }
+  const int16_t club = HumanClub();
+  if (club < 0) return;
+  GNW_FillSquadList(club);
+  for (int16_t p : SquadList)
+    if (p >= 0) {
+      MenuPlayer = p;
+      return;
+    }
+}
+
 bool InList(int16_t player) {
   if (player < 0) return false;
   const TrainingRowsView& v = RV();
@@ -674,6 +691,9 @@ bool TrainingRows_StoreEdited() {
   }
   if (row < 0) return false;  // every row is another player's
   TeamTrainingRow& r = gTrain.rows[row];
+  // Stored already (a tab stores before the page's leave does): nothing new.
+  if (r.player == v.edited && r.rest == v.rest && std::equal(std::begin(v.values), std::end(v.values), r.percent))
+    return true;
   r.player = v.edited;
   std::copy(std::begin(v.values), std::end(v.values), r.percent);
   r.rest = v.rest;
@@ -749,7 +769,7 @@ int16_t TrainingRows_Scroll(int16_t delta) {
 
 int16_t TrainingRows_Tab(int16_t option) {
   TrainingRows_StoreEdited();
-  if (option == kOptionDevChart && RV().edited >= 0) MenuPlayer = RV().edited;
+  if (option == kOptionDevChart) SetChartPlayer();
   MenuOption = option;
   return MENU_RESULT_LEAVE;
 }
@@ -883,7 +903,7 @@ int16_t TrainingSliders_ToggleLock(int16_t slider) {
 }
 
 int16_t TrainingSliders_Tab(int16_t option) {
-  if (option == kOptionDevChart && RV().edited >= 0) MenuPlayer = RV().edited;
+  if (option == kOptionDevChart) SetChartPlayer();
   MenuOption = option;
   return MENU_RESULT_LEAVE;
 }

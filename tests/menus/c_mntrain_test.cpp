@@ -11,14 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "clubsim/squadlist.h"
 #include "clubsim/training.h"
 #include "engine/debug.h"
+#include "menus/c_mnshort.h"
 #include "menus/gfx_gen.h"
 #include "menus/m_mn0.h"
 #include "menus/menu_harness.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "season/seam.h"
+#include "support/career_world.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/funcs.h"
@@ -343,11 +346,22 @@ TEST_F(TrainingPagesTest, TheCoachPanelShowsThePosts) {
 TEST_F(TrainingPagesTest, TabsStoreTheRowAndLeave) {
   OpenRows();
   const int16_t a = Rows().lines[0].player;
+  GNW_FillSquadList(tw::kHumanClub);
+  MenuPlayer = -1;
+  EXPECT_EQ(TrainingRows_Tab(28), MENU_RESULT_LEAVE);
+  EXPECT_EQ(MenuPlayer, SquadList[0]) << "nobody edited: the chart shows the squad's first";
+  EXPECT_EQ(TeamTrainingRow_Find(a), -1);
+
+  TrainingRows_RowClick(1);
   TrainingRows_RowClick(0);
   TrainingRows_Drag(1, 450);
   for (int16_t option : {28, 13, 22, 23, 71, 3}) {
     MenuOption = 70;
+    testing::internal::CaptureStdout();
     EXPECT_EQ(TrainingRows_Tab(option), MENU_RESULT_LEAVE);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(log.find("TrainingRows(): player " + std::to_string(a)) != std::string::npos, option == 28)
+        << "logged once, when first stored";
     EXPECT_EQ(MenuOption, option);
     ASSERT_GE(TeamTrainingRow_Find(a), 0);
     EXPECT_EQ(TeamTrainingRowAt(TeamTrainingRow_Find(a)).percent[1], 25);
@@ -542,3 +556,40 @@ TEST_F(TrainingPagesRunTest, TheSlidersAreStoredWhenThePageIsLeft) {
 }
 
 }  // namespace
+
+// ---- a whole squad ----
+
+namespace {
+
+class TrainingRowsSquadTest : public CareerWorldTest {};
+
+}  // namespace
+
+// A new game's squad: listed by position group, then by key 0, 16 rows at a
+// time; the scroll keeps a full last page and a click picks the row's player.
+TEST_F(TrainingRowsSquadTest, TheSquadIsSortedAndScrolled) {
+  const int16_t human = LoadCareerWorld({.country = 0, .seed = 1, .club = -1, .seasons = 0});
+  ASSERT_GE(human, 0);
+  MenuManager = 1;
+  SetMenuEvent(MENU_EVENT_INIT);
+  TrainingRows_Open();
+  TrainingRows_Refresh();
+  const TrainingRowsView& v = TrainingRows_View();
+  EXPECT_EQ(v.club, human);
+  ASSERT_GT(v.length, TRAINING_ROWS_VISIBLE);
+  EXPECT_EQ(v.length, GNW_FillSquadList(human));
+  for (int i = 0; i + 1 < v.length; ++i) {
+    const int by6 = ComparePlayersByKey(6, v.list[i], v.list[i + 1]);
+    EXPECT_TRUE(by6 < 0 || (by6 == 0 && ComparePlayersByKey(0, v.list[i], v.list[i + 1]) <= 0)) << i;
+  }
+  const int last = v.length - TRAINING_ROWS_VISIBLE;
+  for (int i = 0; i < last; ++i) EXPECT_EQ(TrainingRows_Scroll(1), MENU_RESULT_REDRAW_DYNAMIC);
+  EXPECT_EQ(TrainingRows_Scroll(1), MENU_RESULT_DONE);
+  EXPECT_EQ(v.offset, last);
+  TrainingRows_Refresh();
+  EXPECT_EQ(v.lines[TRAINING_ROWS_VISIBLE - 1].player, v.list[v.length - 1]);
+  TrainingRows_RowClick(2);
+  EXPECT_EQ(v.edited, v.list[last + 2]);
+  EXPECT_EQ(TrainingRows_Scroll(-1), MENU_RESULT_REDRAW_DYNAMIC);
+  EXPECT_EQ(v.offset, last - 1);
+}
