@@ -102,6 +102,7 @@ struct TrainState {
   // drags (page 1: bars 0-4, 5 the rest; page 2: sliders 0-12, 13 and 14 the
   // balance's bars; -1 nothing).
   int32_t lastButtons;
+  bool popupOpen;  // a drop-down was open at the last frame
   int16_t dragging;
 };
 TrainState gTrain;
@@ -185,12 +186,15 @@ int16_t SlidersDragTarget(int x, int y) {
 }
 
 // Whether the left button went down this frame (and it is noted), and
-// whether it is held.
+// whether it is held. A press that served an open drop-down of the menu bar
+// (closed by now, maybe) takes hold of no bar.
 void ReadButtons(bool* press, bool* held) {
   const int32_t buttons = GetMenuButtons();
-  *press = (buttons & 1) && !(gTrain.lastButtons & 1);
+  const bool popup = IsPopupOpen();
+  *press = (buttons & 1) && !(gTrain.lastButtons & 1) && !popup && !gTrain.popupOpen;
   *held = (buttons & 1) != 0;
   gTrain.lastButtons = buttons;
+  gTrain.popupOpen = popup;
 }
 
 void RowsFrame(MenuTimer*, int) {
@@ -225,6 +229,7 @@ void SlidersFrame(MenuTimer*, int) {
 void StartFrameWatch(int16_t key, MenuTimerCallback callback) {
   KillMenuTimer(key);
   gTrain.lastButtons = GetMenuButtons();
+  gTrain.popupOpen = IsPopupOpen();
   gTrain.dragging = -1;
   const MenuItem timer = {0, key, 0, 0, -1, MenuArg(callback), {}};
   AddMenuTimer(&timer);
