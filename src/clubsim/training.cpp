@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cstring>
+#include <iterator>
 
 #include "clubsim/clubsvc.h"
 #include "clubsim/injuries.h"
@@ -569,6 +570,18 @@ void SaveTrainingSliders(int16_t /*value*/) {
 }
 
 void LoadTrainingSliders() {
+  // Only the values are stored: the places and groups are the defaults'
+  // always (a game loaded in this run has had no reset to set them), and the
+  // locks stay as they are.
+  uint8_t locks[TRAINING_SLIDERS];
+  for (int k = 0; k < TRAINING_SLIDERS; ++k) locks[k] = TrainingSliders.sliders[k].flags & 1;
+  ResetTrainingSliders(0);
+  for (int k = 0; k < TRAINING_SLIDERS; ++k) TrainingSliders.sliders[k].flags |= locks[k];
+  // A copy that was never stored (all zero: the copy is not kept with a
+  // saved game) leaves the defaults.
+  if (std::all_of(std::begin(TrainingSliders.stored), std::end(TrainingSliders.stored),
+                  [](uint8_t b) { return b == 0; }))
+    return;
   int sum = 0;
   for (int k = 0; k < TRAINING_SLIDERS; ++k) {
     TrainingSlider& s = TrainingSliders.sliders[k];

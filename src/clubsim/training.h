@@ -120,7 +120,8 @@ void ResetTrainingSliders(int16_t value);
 // The sliders' values into the stored copy.
 void SaveTrainingSliders(int16_t value);
 // The stored copy into the sliders; main values that do not sum to 300 are
-// all set to 75.
+// all set to 75. The sliders' places and groups are set as by the reset and
+// their locks kept; a copy never stored (all zero) gives the defaults.
 void LoadTrainingSliders();
 
 // ---- the squad's progress snapshot ----
