@@ -29,6 +29,7 @@
 #include "menus/c_mnshort.h"
 #include "menus/c_mnstaff.h"
 #include "menus/c_mnstart.h"
+#include "menus/c_mntrain.h"
 #include "menus/exm_text.h"
 #include "menus/m_mn0.h"
 #include "menus/m_mn5.h"
@@ -112,7 +113,7 @@ FrontEndSeamTable StubSeams() {
   return {
       RunScreenReal,
       DoQuestionBox,
-      [] { NoteSeam("ClearTeamTrainingRows"); },
+      ClearTeamTrainingRows,
       VideoOptionsMenu,
       CountReplayFiles,
       PlayExhibitionMatch,
@@ -507,6 +508,12 @@ void DoMainMenuOption() {
       return;
     case 78:
       RunScreen(IndividualTrainingMenu);
+      return;
+    case 70:  // the players' training rows, from Club Menus' "Individual Training"
+      RunScreen(TrainingRowsMenu);
+      return;
+    case 71:  // the training sliders, by the rows page's tab
+      RunScreen(TrainingSlidersMenu);
       return;
     case 22:
       RunScreen(TeamTrainingMenu);

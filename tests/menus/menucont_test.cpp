@@ -28,6 +28,7 @@
 #include "menus/c_mnrow.h"
 #include "menus/c_mnstaff.h"  // Staff Appointments (13)
 #include "menus/c_mnstart.h"
+#include "menus/c_mntrain.h"
 #include "menus/exm_text.h"
 #include "menus/langtext.h"
 #include "menus/m_mn0.h"
@@ -159,6 +160,9 @@ TEST_F(FrontEndTest, EveryOptionOpensItsScreenOrRunsItsAction) {
       // -- skill improvement, individual training (20, 78)
       case 20: return {ImprovementMenu, 20, nullptr};
       case 78: return {IndividualTrainingMenu, 78, nullptr};
+      // -- the training rows and sliders (70, 71)
+      case 70: return {TrainingRowsMenu, 70, nullptr};
+      case 71: return {TrainingSlidersMenu, 71, nullptr};
       // -- team training, the development chart (22, 28)
       case 22: return {TeamTrainingMenu, 22, nullptr};
       case 28: return {DevChartMenu, 28, nullptr};
