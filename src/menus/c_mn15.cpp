@@ -292,7 +292,6 @@ SCHEDULE_ROW(9)
 const MenuItem TrainingScheduleMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(TrainingSchedule_Handler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_OWNER_DRAW, 24, 60, 592, 20, MenuArg(DarkBox), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, Var(&gSched.view.clubName), {}},
