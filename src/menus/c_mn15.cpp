@@ -344,6 +344,7 @@ int16_t TrainingSchedule_Handler(const MenuItem*) {
 
 void TrainingSchedule_Open() {
   gSched.retrainChoice = SCHEDULE_NO_CHOICE;
+  if (TrainingBuffer.initialised == 0) gSched.offset = 0;  // the first opening
   TrainingBuffer_FirstUse();
   TrainingBuffer.columnMode = 0;
   SetScreenHeader(3);

@@ -445,6 +445,21 @@ TEST_F(TrainingScheduleScreenTest, RowsShowThePlayers) {
   }
 }
 
+// The day pictures: the extra-training days (5 and 6) show theirs (+ 4); a
+// code that is no day shows the empty picture.
+TEST_F(TrainingScheduleScreenTest, DayPictures) {
+  struct Case {
+    int16_t code;
+    int16_t weekday, extra;
+  } cases[] = {{S, 1382, 1386}, {F, 1381, 1385}, {T, 1383, 1387}, {R, 1384, 1388}, {1, 2, 2}, {-1, 2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    for (int day = 0; day < 5; ++day) EXPECT_EQ(Schedule_DayImage(c.code, day), c.weekday);
+    EXPECT_EQ(Schedule_DayImage(c.code, 5), c.extra);
+    EXPECT_EQ(Schedule_DayImage(c.code, 6), c.extra);
+  }
+}
+
 TEST_F(TrainingScheduleScreenTest, TabsAndHeadsLeave) {
   struct Case {
     int16_t (*action)();
