@@ -390,6 +390,18 @@ int16_t TrainingBuffer_Find(int16_t player) {
   return slot;
 }
 
+int32_t TrainingWeekSum(const int16_t* days) {
+  int32_t sum = 0;
+  for (int day = 0; day < TRAINING_DAYS; ++day) sum += days[day];
+  return sum;
+}
+
+void TrainingBuffer_SortDays() {
+  TrainingBufferRecord& t = TrainingBuffer;
+  for (auto& week : t.schedules) std::sort(std::begin(week), std::end(week));
+  for (auto& week : t.groupPlans) std::sort(std::begin(week), std::end(week));
+}
+
 int16_t RetrainWeeks(int16_t player, int16_t target) {
   const int base = (Player_GetAge(player) + 16 - 11) / 2;
   const int16_t position = Player_GetStoredPosition(player);

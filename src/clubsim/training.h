@@ -83,6 +83,13 @@ int16_t TrainingBuffer_Find(int16_t player);
 // The player's slot, or -1.
 int16_t TrainingBuffer_SlotOf(int16_t player);
 
+// The sum of a week's seven day codes (the codes are chosen so that weeks of
+// different make-up have different sums).
+int32_t TrainingWeekSum(const int16_t* days);
+// Every slot's schedule and every group plan in ascending code order
+// (Skill, Fitness, Team, Rest).
+void TrainingBuffer_SortDays();
+
 // Weeks the player needs to retrain as position type 0-3 (above 52: he
 // will not).
 int16_t RetrainWeeks(int16_t player, int16_t target);
