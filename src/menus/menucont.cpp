@@ -13,6 +13,7 @@
 #include "generic/exhibit.h"
 #include "generic/gamesound.h"
 #include "generic/replayfile.h"
+#include "menus/c_mn15.h"
 #include "menus/c_mn15_team.h"
 #include "menus/c_mn22.h"
 #include "menus/c_mn8.h"
@@ -598,7 +599,7 @@ void DoMainMenuOption() {
       const int16_t club = GNW_GetHumanClub(MenuManager);
       if (CoachingStaffSum(club) == 0) DoMessageBox(GetTextNoAddr(424), 0);  // no coaching staff
       MenuClub = club;
-      Placeholder();
+      RunScreen(TrainingScheduleMenu);
       return;
     }
     case 24:

@@ -13,6 +13,7 @@
 #include "engine/bytes.h"
 #include "generic/gamesound.h"
 #include "generic/replayfile.h"
+#include "menus/c_mn15.h"
 #include "menus/c_mn15_team.h"
 #include "menus/c_mn22.h"
 #include "menus/c_mn8.h"
@@ -163,6 +164,8 @@ TEST_F(FrontEndTest, EveryOptionOpensItsScreenOrRunsItsAction) {
       // -- the training rows and sliders (70, 71)
       case 70: return {TrainingRowsMenu, 70, nullptr};
       case 71: return {TrainingSlidersMenu, 71, nullptr};
+      // -- the training schedule (23)
+      case 23: return {TrainingScheduleMenu, 23, nullptr};
       // -- team training, the development chart (22, 28)
       case 22: return {TeamTrainingMenu, 22, nullptr};
       case 28: return {DevChartMenu, 28, nullptr};
