@@ -367,6 +367,16 @@ void TrainingSchedule_Open() {
   SetSortKeys(kSortByGroup, SORT_KEY_NONE, SORT_KEY_NONE, SORT_KEY_NONE, SORT_KEY_NONE);
   SortPlayerList(gSched.list, SCHEDULE_LIST);
   TrainingBuffer_SortDays();
+  // What the week's work has done since each player came in.
+  for (int slot = 0; slot < TRAINING_SLOTS; ++slot) {
+    const int16_t p = TrainingBuffer.players[slot];
+    if (p < 0) continue;
+    const int gain = GNW_GetPlayerTraining(p) - TrainingBuffer.trainingValues[slot];
+    const bool retraining = TrainingBuffer.retrainTarget[slot] != RETRAIN_NONE;
+    if (gain == 0 && !retraining) continue;
+    DPRINT(DEBUG_GENERAL, 10, "TrainingSchedule(): player %d training %+d, retraining %d of %d weeks left\n", p, gain,
+           TrainingBuffer.weeksLeft[slot], TrainingBuffer.weeksTotal[slot]);
+  }
 }
 
 void TrainingSchedule_Refresh() {
