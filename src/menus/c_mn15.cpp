@@ -228,38 +228,33 @@ int16_t TeamTrainingClicked(MenuHotspot*) { return Schedule_TeamTraining(); }
 int16_t IndividualClicked(MenuHotspot*) { return Schedule_ToggleIndividual(); }
 int16_t BackClicked(MenuHotspot*) { return Schedule_Back(); }
 
-template <typename T>
-MenuArg Var(T* p) {
-  return MenuArg(static_cast<void*>(p));
-}
-
 constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
 
 // One visible row: its boxes, name region, name, icons, shirt and side, the
 // seven days, the plan button with its list, the marker and the bar.
 #define DAY_CELL(k, d)                                                                                     \
   {MI_ICON_VAR, kDayX + kDayStep * (d), kRowHeight / 2, ALIGN_CENTRED, 0,                                \
-   Var(&gSched.view.rows[k].dayImage[d]), {}},                                                             \
+   MenuVar(&gSched.view.rows[k].dayImage[d]), {}},                                                             \
   {MI_CLICK_REGION, kDayRegionX + kDayStep * (d), 0, kButton, kRowHeight, MenuArg(-1), MenuArg(DayClicked<k, d>)}
 #define SCHEDULE_ROW(k)                                                                                       \
   const MenuItem kRow##k[] = {                                                                                \
       {MI_OWNER_DRAW, 26, 0, 196, kRowHeight, MenuArg(DarkBox), {}},                                          \
       {MI_OWNER_DRAW, 454, 0, 162, kRowHeight, MenuArg(DarkBox), {}},                                         \
       {MI_CLICK_REGION, 26, 0, 196, kRowHeight, MenuArg(-1), MenuArg(RowClicked<k>)},                         \
-      {MI_TEXTNO_VAR, 58, kRowHeight / 2, kLeftMiddle, 0, Var(&gSched.view.rows[k].name), {}},               \
-      {MI_ICON_VAR, 42, kRowHeight / 2, ALIGN_CENTRED, 0, Var(&gSched.view.rows[k].positionIcon), {}},        \
-      {MI_ICON_VAR, 42, kRowHeight / 2, ALIGN_CENTRED, 0, Var(&gSched.view.rows[k].statusIcon), {}},          \
+      {MI_TEXTNO_VAR, 58, kRowHeight / 2, kLeftMiddle, 0, MenuVar(&gSched.view.rows[k].name), {}},               \
+      {MI_ICON_VAR, 42, kRowHeight / 2, ALIGN_CENTRED, 0, MenuVar(&gSched.view.rows[k].positionIcon), {}},        \
+      {MI_ICON_VAR, 42, kRowHeight / 2, ALIGN_CENTRED, 0, MenuVar(&gSched.view.rows[k].statusIcon), {}},          \
       {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},                                                \
-      {MI_NUMBER_S16, 42, kRowHeight / 2, ALIGN_CENTRED, 0, Var(&gSched.view.rows[k].shirt), {}},            \
-      {MI_TEXTNO_VAR, 214, kRowHeight / 2, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, Var(&gSched.view.rows[k].side), {}}, \
+      {MI_NUMBER_S16, 42, kRowHeight / 2, ALIGN_CENTRED, 0, MenuVar(&gSched.view.rows[k].shirt), {}},            \
+      {MI_TEXTNO_VAR, 214, kRowHeight / 2, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuVar(&gSched.view.rows[k].side), {}}, \
       DAY_CELL(k, 0), DAY_CELL(k, 1), DAY_CELL(k, 2), DAY_CELL(k, 3), DAY_CELL(k, 4), DAY_CELL(k, 5),        \
       DAY_CELL(k, 6),                                                                                         \
       {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},                                                           \
       {MI_STRING_BUTTON, 416, 2, kButton, kButton, MenuArg(""), MenuArg(OpensList)},                         \
-      {MI_POPUP_ANCHOR, 0, 0, 0, 0, Var(gPlanLists[k]), {}},                                                  \
+      {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gPlanLists[k]), {}},                                                  \
       {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},                                                           \
-      {MI_ICON_VAR, 428, kRowHeight / 2, ALIGN_CENTRED, 0, Var(&gSched.view.rows[k].markerImage), {}},       \
-      {MI_NUMBER_S16, 428, kRowHeight / 2, ALIGN_CENTRED, 0, Var(&gSched.view.rows[k].markerNumber), {}},    \
+      {MI_ICON_VAR, 428, kRowHeight / 2, ALIGN_CENTRED, 0, MenuVar(&gSched.view.rows[k].markerImage), {}},       \
+      {MI_NUMBER_S16, 428, kRowHeight / 2, ALIGN_CENTRED, 0, MenuVar(&gSched.view.rows[k].markerNumber), {}},    \
       {MI_OWNER_DRAW, 460, 0, kBarWidth, kRowHeight, MenuArg(DrawBar<k>), {}},                               \
       {MI_END, 0, 0, 0, 0, {}, {}},                                                                           \
   };
@@ -279,11 +274,11 @@ SCHEDULE_ROW(9)
 #define ROW_TABLE(k) \
   {MI_SUBTABLE, 0, kRowsY + (k) * kRowStep, 1, 0, MenuArg(static_cast<const void*>(kRow##k)), {}}
 #define TOOL(t, x)                                                                                   \
-  {MI_ICON_VAR, x, kButtonsY, ALIGN_LEFT | ALIGN_TOP, 0, Var(&gSched.view.toolImage[t]), {}},       \
+  {MI_ICON_VAR, x, kButtonsY, ALIGN_LEFT | ALIGN_TOP, 0, MenuVar(&gSched.view.toolImage[t]), {}},       \
   {MI_CLICK_REGION, x, kButtonsY, kButton, kButton, MenuArg(-1), MenuArg(ToolClicked<t>)}
 #define PLAN_DAY(d)                                                                                       \
   {MI_ICON_VAR, kPlanDayX + kDayStep * (d), kButtonsY, ALIGN_LEFT | ALIGN_TOP, 0,                        \
-   Var(&gSched.view.planDayImage[d]), {}},                                                                 \
+   MenuVar(&gSched.view.planDayImage[d]), {}},                                                                 \
   {MI_CLICK_REGION, kPlanDayX + kDayStep * (d), kButtonsY, kButton, kButton, MenuArg(-1), MenuArg(PlanDayClicked<d>)}
 #define DAY_HEAD(d) {MI_TEXTNO, kDayX + kDayStep * (d), 70, ALIGN_CENTRED, 0, MenuArg(kFirstDayHead + (d)), {}}
 
@@ -294,7 +289,7 @@ const MenuItem TrainingScheduleMenu[] = {
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, Var(&gSched.view.clubName), {}},
+    {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, MenuVar(&gSched.view.clubName), {}},
     {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kTitle), {}},  // clear of the date
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     DAY_HEAD(0), DAY_HEAD(1), DAY_HEAD(2), DAY_HEAD(3), DAY_HEAD(4),
@@ -315,12 +310,12 @@ const MenuItem TrainingScheduleMenu[] = {
     ROW_TABLE(5), ROW_TABLE(6), ROW_TABLE(7), ROW_TABLE(8), ROW_TABLE(9),
     // The tabs.
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, Var(&gSched.view.retrainLabelColour), {}},
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, MenuVar(&gSched.view.retrainLabelColour), {}},
     {MI_TEXT_BUTTON, 78, 440, 161, 30, MenuArg(kRetraining), MenuArg(OpensList)},
-    {MI_POPUP_ANCHOR, 0, 0, 0, 0, Var(gRetrainList), {}},
+    {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gRetrainList), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_TEXT_BUTTON, 239, 440, 161, 30, MenuArg(kTeamTraining), MenuArg(TeamTrainingClicked)},
-    {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, Var(&gSched.view.individualLabelColour), {}},
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, MenuVar(&gSched.view.individualLabelColour), {}},
     {MI_TEXT_BUTTON, 400, 440, 161, 30, MenuArg(kIndividual), MenuArg(IndividualClicked)},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},

@@ -110,11 +110,6 @@ int16_t ChartBackClicked(MenuHotspot*) { return DevChart_Back(); }
 
 void DarkBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
 
-template <typename T>
-MenuArg Var(T* p) {
-  return MenuArg(static_cast<void*>(p));
-}
-
 constexpr int16_t kSlotStride = sizeof(int16_t) * DRILLS_PER_DAY;
 constexpr int16_t kLabelStride = sizeof(int16_t);
 constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
@@ -123,14 +118,14 @@ constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
 // labels stand beside the tools below the plan).
 const MenuItem kDayRow[] = {
     {MI_OWNER_DRAW, 32, 0, 174, kRowStep, MenuArg(DarkBox), {}},
-    {MI_ICON_VAR, 232, 19, ALIGN_CENTRED, kSlotStride, Var(&gTeam.view.slotImage[0][0]), {}},
-    {MI_ICON_VAR, 282, 19, ALIGN_CENTRED, kSlotStride, Var(&gTeam.view.slotImage[0][1]), {}},
-    {MI_ICON_VAR, 332, 19, ALIGN_CENTRED, kSlotStride, Var(&gTeam.view.slotImage[0][2]), {}},
+    {MI_ICON_VAR, 232, 19, ALIGN_CENTRED, kSlotStride, MenuVar(&gTeam.view.slotImage[0][0]), {}},
+    {MI_ICON_VAR, 282, 19, ALIGN_CENTRED, kSlotStride, MenuVar(&gTeam.view.slotImage[0][1]), {}},
+    {MI_ICON_VAR, 332, 19, ALIGN_CENTRED, kSlotStride, MenuVar(&gTeam.view.slotImage[0][2]), {}},
     {MI_CLICK_REGION, kCellX[0], 0, kToolW, kToolH, MenuArg(-1), MenuArg(Column0Clicked)},
     {MI_CLICK_REGION, kCellX[1], 0, kToolW, kToolH, MenuArg(-1), MenuArg(Column1Clicked)},
     {MI_CLICK_REGION, kCellX[2], 0, kToolW, kToolH, MenuArg(-1), MenuArg(Column2Clicked)},
-    {MI_TEXTNO_VAR, 40, 19, kLeftMiddle, kLabelStride, Var(&gTeam.view.dayLabel[0]), {}},
-    {MI_TEXTNO_VAR, 38, 219, kLeftMiddle, kLabelStride, Var(&gTeam.view.proficiencyLabel[0]), {}},
+    {MI_TEXTNO_VAR, 40, 19, kLeftMiddle, kLabelStride, MenuVar(&gTeam.view.dayLabel[0]), {}},
+    {MI_TEXTNO_VAR, 38, 219, kLeftMiddle, kLabelStride, MenuVar(&gTeam.view.proficiencyLabel[0]), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
@@ -146,7 +141,7 @@ const MenuItem TeamTrainingMenu[] = {
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kTitle), {}},
-    {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, Var(&gTeam.view.clubName), {}},
+    {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, MenuVar(&gTeam.view.clubName), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXTNO, 500, 270, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kProficiency), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
@@ -154,10 +149,10 @@ const MenuItem TeamTrainingMenu[] = {
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_OWNER_DRAW, 0, 0, 640, 480, MenuArg(TeamTraining_DrawSummary), {}},
     // The tools, top to bottom: kinds 0, 1, 3, 2.
-    {MI_ICON_VAR, 224, 299, ALIGN_CENTRED, 0, Var(&gTeam.view.toolImage[0]), {}},
-    {MI_ICON_VAR, 224, 337, ALIGN_CENTRED, 0, Var(&gTeam.view.toolImage[1]), {}},
-    {MI_ICON_VAR, 224, 375, ALIGN_CENTRED, 0, Var(&gTeam.view.toolImage[2]), {}},
-    {MI_ICON_VAR, 224, 413, ALIGN_CENTRED, 0, Var(&gTeam.view.toolImage[3]), {}},
+    {MI_ICON_VAR, 224, 299, ALIGN_CENTRED, 0, MenuVar(&gTeam.view.toolImage[0]), {}},
+    {MI_ICON_VAR, 224, 337, ALIGN_CENTRED, 0, MenuVar(&gTeam.view.toolImage[1]), {}},
+    {MI_ICON_VAR, 224, 375, ALIGN_CENTRED, 0, MenuVar(&gTeam.view.toolImage[2]), {}},
+    {MI_ICON_VAR, 224, 413, ALIGN_CENTRED, 0, MenuVar(&gTeam.view.toolImage[3]), {}},
     {MI_CLICK_REGION, kToolX, kToolTop[0], kToolW, kToolH, MenuArg(-1), MenuArg(Column0Clicked)},
     {MI_CLICK_REGION, kToolX, kToolTop[1], kToolW, kToolH, MenuArg(-1), MenuArg(Column1Clicked)},
     {MI_CLICK_REGION, kToolX, kToolTop[2], kToolW, kToolH, MenuArg(-1), MenuArg(Kind3Clicked)},
@@ -175,7 +170,7 @@ const MenuItem DevChartMenu[] = {
     {MI_OWNER_DRAW, 0, 0, 640, 480, MenuArg(DevChart_Draw), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO_VAR, 320, 36, ALIGN_CENTRED, 0, Var(&gChartTitle), {}},
+    {MI_TEXTNO_VAR, 320, 36, ALIGN_CENTRED, 0, MenuVar(&gChartTitle), {}},
     {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(ChartBackClicked)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
     {MI_END, 0, 0, 0, 0, {}, MenuArg(DefaultBackHandler)},

@@ -266,27 +266,22 @@ int16_t AnalysisTab(MenuHotspot*) { return Statistics_Tab(21); }
 int16_t RowClicked(MenuHotspot* spot) { return spot ? Statistics_RowClick(spot->repetition) : int16_t{0}; }
 int16_t NameClicked(MenuHotspot* spot) { return spot ? Statistics_NameClick(spot->repetition) : int16_t{0}; }
 
-template <typename T>
-MenuArg Var(T* p) {
-  return MenuArg(static_cast<void*>(p));
-}
-
 constexpr int16_t kStride = sizeof(StatisticsRow);
 
 #define SKILL_CELL(c)                                                                                  \
-  {MI_TEXT_COLOUR_VAR, 0, 0, 0, kStride, Var(&gSt.rows[0].skillColour[c]), {}},                     \
-  {MI_NUMBER_S16, 285 + kHeadStep * (c), 3, ALIGN_HCENTRE | ALIGN_TOP, kStride, Var(&gSt.rows[0].skill[c]), {}}
+  {MI_TEXT_COLOUR_VAR, 0, 0, 0, kStride, MenuVar(&gSt.rows[0].skillColour[c]), {}},                     \
+  {MI_NUMBER_S16, 285 + kHeadStep * (c), 3, ALIGN_HCENTRE | ALIGN_TOP, kStride, MenuVar(&gSt.rows[0].skill[c]), {}}
 
 const MenuItem kRowTable[] = {
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_NUMBER_S16, 80, 3, ALIGN_RIGHT | ALIGN_TOP, kStride, Var(&gSt.rows[0].shirt), {}},
+    {MI_NUMBER_S16, 80, 3, ALIGN_RIGHT | ALIGN_TOP, kStride, MenuVar(&gSt.rows[0].shirt), {}},
     {MI_CLICK_REGION, 42, 0, 40, kRowStep, MenuArg(-1), MenuArg(RowClicked)},
-    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kStride, Var(&gSt.rows[0].nameColour), {}},
-    {MI_TEXTNO_VAR, 82, 3, ALIGN_LEFT | ALIGN_TOP, kStride, Var(&gSt.rows[0].name), {}},
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kStride, MenuVar(&gSt.rows[0].nameColour), {}},
+    {MI_TEXTNO_VAR, 82, 3, ALIGN_LEFT | ALIGN_TOP, kStride, MenuVar(&gSt.rows[0].name), {}},
     {MI_CLICK_REGION, 82, 0, 130, kRowStep, MenuArg(-1), MenuArg(NameClicked)},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO_VAR, 212, 3, ALIGN_LEFT | ALIGN_TOP, kStride, Var(&gSt.rows[0].side), {}},
-    {MI_NUMBER_S16, 247, 3, ALIGN_HCENTRE | ALIGN_TOP, kStride, Var(&gSt.rows[0].figure), {}},
+    {MI_TEXTNO_VAR, 212, 3, ALIGN_LEFT | ALIGN_TOP, kStride, MenuVar(&gSt.rows[0].side), {}},
+    {MI_NUMBER_S16, 247, 3, ALIGN_HCENTRE | ALIGN_TOP, kStride, MenuVar(&gSt.rows[0].figure), {}},
     SKILL_CELL(0), SKILL_CELL(1), SKILL_CELL(2), SKILL_CELL(3), SKILL_CELL(4),
     SKILL_CELL(5), SKILL_CELL(6), SKILL_CELL(7), SKILL_CELL(8),
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
@@ -295,8 +290,8 @@ const MenuItem kRowTable[] = {
 #undef SKILL_CELL
 
 #define COLUMN_HEAD(c)                                                                                      \
-  {MI_STRING_BUTTON_VAR, kHeadX + kHeadStep * (c), 74, 38, 20, Var(&gSt.heads[c]), MenuArg(OpensList)},     \
-  {MI_POPUP_ANCHOR, 0, 0, 0, 0, Var(gColumnLists[c]), {}}
+  {MI_STRING_BUTTON_VAR, kHeadX + kHeadStep * (c), 74, 38, 20, MenuVar(&gSt.heads[c]), MenuArg(OpensList)},     \
+  {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gColumnLists[c]), {}}
 
 }  // namespace
 
@@ -304,14 +299,14 @@ const MenuItem StatisticsMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(Handler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_TEXTNO_VAR, 80, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, Var(&gSt.clubName), {}},
+    {MI_TEXTNO_VAR, 80, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuVar(&gSt.clubName), {}},
     {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kTitle), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_OWNER_DRAW, 16, kRowY, 592, STATISTICS_ROWS * kRowStep, MenuArg(DrawRows), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_STRING_BUTTON_VAR, 228, 74, 38, 20, Var(&gSt.figureButton), MenuArg(OpensList)},
-    {MI_POPUP_ANCHOR, 0, 0, 0, 0, Var(gFigureList), {}},
+    {MI_STRING_BUTTON_VAR, 228, 74, 38, 20, MenuVar(&gSt.figureButton), MenuArg(OpensList)},
+    {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gFigureList), {}},
     COLUMN_HEAD(0), COLUMN_HEAD(1), COLUMN_HEAD(2), COLUMN_HEAD(3), COLUMN_HEAD(4),
     COLUMN_HEAD(5), COLUMN_HEAD(6), COLUMN_HEAD(7), COLUMN_HEAD(8),
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
@@ -325,9 +320,9 @@ const MenuItem StatisticsMenu[] = {
     {MI_TEXT_BUTTON, 74, 440, 120, 30, MenuArg(453), MenuArg(SquadTab)},         // "Squad"
     {MI_TEXT_BUTTON, 196, 440, 120, 30, MenuArg(497), MenuArg(AnalysisTab)},     // "Stats. Analysis"
     {MI_TEXT_BUTTON, 318, 440, 120, 30, MenuArg(898), MenuArg(OpensList)},       // "Display"
-    {MI_POPUP_ANCHOR, 0, 0, 0, 0, Var(gDisplayList), {}},
+    {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gDisplayList), {}},
     {MI_TEXT_BUTTON, 440, 440, 120, 30, MenuArg(1815), MenuArg(OpensList)},      // "Duties"
-    {MI_POPUP_ANCHOR, 0, 0, 0, 0, Var(gDutyList), {}},
+    {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gDutyList), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_CLICK_REGION, 570, 440, 40, 40, MenuArg(-1), MenuArg(BackClicked)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},

@@ -168,25 +168,20 @@ int16_t ChooseClicked(MenuHotspot*) {
   return PlayerStats_ChooseButton(R);
 }
 
-template <typename T>
-MenuArg Var(T* p) {
-  return MenuArg(static_cast<void*>(p));
-}
-
 constexpr int16_t kStride = sizeof(PlayerStatsRow);
 
 #define STATS_CELL(c)                                                                                  \
-  {MI_TEXT_COLOUR_VAR, 0, 0, 0, kStride, Var(&gStats.rows[0].cellColour[c]), {}},                   \
+  {MI_TEXT_COLOUR_VAR, 0, 0, 0, kStride, MenuVar(&gStats.rows[0].cellColour[c]), {}},                   \
   {MI_NUMBER_S16, kColumnX + kColumnStep * (c) + 17, 3, ALIGN_HCENTRE | ALIGN_TOP, kStride,          \
-   Var(&gStats.rows[0].value[c]), {}}
+   MenuVar(&gStats.rows[0].value[c]), {}}
 
 const MenuItem kRowTable[] = {
     {MI_OWNER_DRAW, 32, 0, 576, kRowHeight, MenuArg(DarkBox), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_NUMBER_S16, kRowX + 24, 3, ALIGN_RIGHT | ALIGN_TOP, kStride, Var(&gStats.rows[0].shirt), {}},
+    {MI_NUMBER_S16, kRowX + 24, 3, ALIGN_RIGHT | ALIGN_TOP, kStride, MenuVar(&gStats.rows[0].shirt), {}},
     {MI_CLICK_REGION, kRowX - 10, 0, 40, kRowHeight, MenuArg(-1), MenuArg(ShirtClicked)},
-    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kStride, Var(&gStats.rows[0].colour), {}},
-    {MI_TEXTNO_VAR, kRowX + 34, 3, ALIGN_LEFT | ALIGN_TOP, kStride, Var(&gStats.rows[0].name), {}},
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kStride, MenuVar(&gStats.rows[0].colour), {}},
+    {MI_TEXTNO_VAR, kRowX + 34, 3, ALIGN_LEFT | ALIGN_TOP, kStride, MenuVar(&gStats.rows[0].name), {}},
     {MI_CLICK_REGION, kRowX + 32, 0, 160, kRowHeight, MenuArg(-1), MenuArg(RowClicked)},
     STATS_CELL(0), STATS_CELL(1), STATS_CELL(2), STATS_CELL(3), STATS_CELL(4),
     STATS_CELL(5), STATS_CELL(6), STATS_CELL(7), STATS_CELL(8),
@@ -196,7 +191,7 @@ const MenuItem kRowTable[] = {
 #undef STATS_CELL
 
 #define COLUMN_BUTTON(c)                                                                                     \
-  {MI_STRING_BUTTON_VAR, kColumnX + kColumnStep * (c), 70, 34, 30, Var(&gStats.shortHeads[c]),               \
+  {MI_STRING_BUTTON_VAR, kColumnX + kColumnStep * (c), 70, 34, 30, MenuVar(&gStats.shortHeads[c]),               \
    MenuArg(ColumnClicked<c>)}
 
 }  // namespace
@@ -205,13 +200,13 @@ const MenuItem PlayerStatsMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(Handler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_TEXTNO_VAR, 80, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, Var(&gStats.clubName), {}},
+    {MI_TEXTNO_VAR, 80, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuVar(&gStats.clubName), {}},
     {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kHeading), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXTNO, 30, 432, ALIGN_LEFT | ALIGN_BOTTOM, 0, MenuArg(kTitle), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_STRING_BUTTON_VAR, 32, 70, 210, 30, Var(&gStats.groupLabel), MenuArg(GroupClicked)},
+    {MI_STRING_BUTTON_VAR, 32, 70, 210, 30, MenuVar(&gStats.groupLabel), MenuArg(GroupClicked)},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     COLUMN_BUTTON(0), COLUMN_BUTTON(1), COLUMN_BUTTON(2), COLUMN_BUTTON(3), COLUMN_BUTTON(4),
     COLUMN_BUTTON(5), COLUMN_BUTTON(6), COLUMN_BUTTON(7), COLUMN_BUTTON(8),
@@ -227,10 +222,10 @@ const MenuItem PlayerStatsMenu[] = {
     {MI_TEXT_BUTTON, 466, 400, 142, 30, MenuArg(kMatchStats), MenuArg(MatchStatsClicked)},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_TEXTNO_VAR, 140, 415, ALIGN_LEFT | ALIGN_TOP, 0, Var(&gStats.holderName[SQUAD_ROLE_CAPTAIN]), {}},
-    {MI_TEXTNO_VAR, 140, 455, ALIGN_LEFT | ALIGN_TOP, 0, Var(&gStats.holderName[SQUAD_ROLE_CORNER]), {}},
-    {MI_TEXTNO_VAR, 336, 415, ALIGN_LEFT | ALIGN_TOP, 0, Var(&gStats.holderName[SQUAD_ROLE_PENALTY]), {}},
-    {MI_TEXTNO_VAR, 336, 455, ALIGN_LEFT | ALIGN_TOP, 0, Var(&gStats.holderName[SQUAD_ROLE_FREE_KICK]), {}},
+    {MI_TEXTNO_VAR, 140, 415, ALIGN_LEFT | ALIGN_TOP, 0, MenuVar(&gStats.holderName[SQUAD_ROLE_CAPTAIN]), {}},
+    {MI_TEXTNO_VAR, 140, 455, ALIGN_LEFT | ALIGN_TOP, 0, MenuVar(&gStats.holderName[SQUAD_ROLE_CORNER]), {}},
+    {MI_TEXTNO_VAR, 336, 415, ALIGN_LEFT | ALIGN_TOP, 0, MenuVar(&gStats.holderName[SQUAD_ROLE_PENALTY]), {}},
+    {MI_TEXTNO_VAR, 336, 455, ALIGN_LEFT | ALIGN_TOP, 0, MenuVar(&gStats.holderName[SQUAD_ROLE_FREE_KICK]), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     // Scrolling and the way back.
     {MI_ICON, 36, 440, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(1205), {}},

@@ -199,11 +199,6 @@ int16_t LeaveFor(MenuHotspot*) {
   return Improvement_Leave(O);
 }
 
-template <typename T>
-MenuArg Var(T* p) {
-  return MenuArg(static_cast<void*>(p));
-}
-
 constexpr int16_t kStride = sizeof(ImprovementRow);
 constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
 
@@ -211,18 +206,18 @@ const MenuItem kRowTable[] = {
     {MI_OWNER_DRAW, 32, 0, 470, kRowHeight, MenuArg(DarkBox), {}},
     {MI_CLICK_REGION, 32, 0, 220, kRowHeight, MenuArg(-1), MenuArg(RowClicked)},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_NUMBER_S16, 58, 10, ALIGN_RIGHT | ALIGN_VMIDDLE, kStride, Var(&gImprove.view.rows[0].shirt), {}},
-    {MI_ICON_VAR, 62, 10, kLeftMiddle, kStride, Var(&gImprove.view.rows[0].icon), {}},
-    {MI_TEXTNO_VAR, 86, 10, kLeftMiddle, kStride, Var(&gImprove.view.rows[0].name), {}},
-    {MI_NUMBER_S16, 266, 10, ALIGN_CENTRED, kStride, Var(&gImprove.view.rows[0].current), {}},
-    {MI_NUMBER_S16, 302, 10, ALIGN_CENTRED, kStride, Var(&gImprove.view.rows[0].old), {}},
-    {MI_NUMBER_S16, 340, 10, ALIGN_CENTRED, kStride, Var(&gImprove.view.rows[0].change), {}},
+    {MI_NUMBER_S16, 58, 10, ALIGN_RIGHT | ALIGN_VMIDDLE, kStride, MenuVar(&gImprove.view.rows[0].shirt), {}},
+    {MI_ICON_VAR, 62, 10, kLeftMiddle, kStride, MenuVar(&gImprove.view.rows[0].icon), {}},
+    {MI_TEXTNO_VAR, 86, 10, kLeftMiddle, kStride, MenuVar(&gImprove.view.rows[0].name), {}},
+    {MI_NUMBER_S16, 266, 10, ALIGN_CENTRED, kStride, MenuVar(&gImprove.view.rows[0].current), {}},
+    {MI_NUMBER_S16, 302, 10, ALIGN_CENTRED, kStride, MenuVar(&gImprove.view.rows[0].old), {}},
+    {MI_NUMBER_S16, 340, 10, ALIGN_CENTRED, kStride, MenuVar(&gImprove.view.rows[0].change), {}},
     {MI_OWNER_DRAW, kBarX, 0, kBarW, kRowHeight, MenuArg(ChangeBar), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
 #define SKILL_BUTTON(k)                                                                                          \
-  {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, Var(&gImprove.view.skillColour[k]), {}},                                     \
+  {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, MenuVar(&gImprove.view.skillColour[k]), {}},                                     \
   {MI_TEXT_BUTTON, 508, 132 + 32 * (k), 100, 30, MenuArg(kSkillTexts[k]), MenuArg(SkillClicked<k>)}
 
 }  // namespace
@@ -232,15 +227,15 @@ const MenuItem ImprovementMenu[] = {
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, Var(&gImprove.view.clubName), {}},
+    {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, MenuVar(&gImprove.view.clubName), {}},
     {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kHeading), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_TEXTNO_VAR, 316, 86, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, Var(&gImprove.view.skillText), {}},
+    {MI_TEXTNO_VAR, 316, 86, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuVar(&gImprove.view.skillText), {}},
     {MI_TEXTNO, 322, 86, kLeftMiddle, 0, MenuArg(kSkillHeading), {}},
     // The mode toggle and the skill buttons, the chosen ones in colour 1.
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, Var(&gImprove.view.modeColour), {}},
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, MenuVar(&gImprove.view.modeColour), {}},
     {MI_TEXT_BUTTON, 508, 100, 100, 30, MenuArg(kTypeOn), MenuArg(ModeClicked)},
     SKILL_BUTTON(0), SKILL_BUTTON(1), SKILL_BUTTON(2), SKILL_BUTTON(3), SKILL_BUTTON(4), SKILL_BUTTON(5),
     SKILL_BUTTON(6),

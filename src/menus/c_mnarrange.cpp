@@ -32,11 +32,6 @@ struct ArrangeState {
 };
 ArrangeState gArrange;
 
-template <typename T>
-MenuArg Var(T* p) {
-  return MenuArg(static_cast<void*>(p));
-}
-
 bool Plays(int16_t club, int day) {
   return GNW_FindClubMatchOnDay(club, static_cast<int16_t>(day)) >= 0 ||
          GNW_FindClubFriendlyOnDay(club, static_cast<int16_t>(day)) >= 0;
@@ -116,8 +111,8 @@ int16_t TabClick(MenuHotspot*) {
 }
 
 #define TAB(k)                                                                                    \
-  {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, Var(&gArrange.view.tabState[k]), {}},                          \
-  {MI_TEXT_BUTTON_VAR, 330 + (k % 3) * 78, 396 + (k / 3) * 28, 76, 24, Var(&gArrange.view.divisionNames[k]), \
+  {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, MenuVar(&gArrange.view.tabState[k]), {}},                          \
+  {MI_TEXT_BUTTON_VAR, 330 + (k % 3) * 78, 396 + (k / 3) * 28, 76, 24, MenuVar(&gArrange.view.divisionNames[k]), \
    MenuArg(TabClick<k>)}
 #define TAB_END \
   { MI_END, 0, 0, 0, 0, {}, {} }
@@ -178,17 +173,17 @@ constexpr int16_t kI16 = sizeof(int16_t);
 
 const MenuItem kDayRow[] = {
     {MI_OWNER_DRAW, 0, 0, 280, 18, MenuArg(DayBox), {}},
-    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kI16, Var(&gArrange.view.dayColour[0]), {}},
-    {MI_STRING_VAR, 4, 2, ALIGN_LEFT | ALIGN_TOP, sizeof(const char*), Var(&gArrange.dayText[0]), {}},
-    {MI_TEXTNO_VAR, 100, 2, ALIGN_LEFT | ALIGN_TOP, kI16, Var(&gArrange.view.dayOpponent[0]), {}},
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kI16, MenuVar(&gArrange.view.dayColour[0]), {}},
+    {MI_STRING_VAR, 4, 2, ALIGN_LEFT | ALIGN_TOP, sizeof(const char*), MenuVar(&gArrange.dayText[0]), {}},
+    {MI_TEXTNO_VAR, 100, 2, ALIGN_LEFT | ALIGN_TOP, kI16, MenuVar(&gArrange.view.dayOpponent[0]), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_CLICK_REGION, 0, 0, 280, 20, MenuArg(-1), MenuArg(DayClicked)},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
 const MenuItem kClubRow[] = {
-    {MI_TEXTNO_VAR, 4, 2, ALIGN_LEFT | ALIGN_TOP, kI16, Var(&gArrange.view.rowName[0]), {}},
-    {MI_TEXTNO_VAR, 250, 2, ALIGN_RIGHT | ALIGN_TOP, kI16, Var(&gArrange.view.rowMark[0]), {}},
+    {MI_TEXTNO_VAR, 4, 2, ALIGN_LEFT | ALIGN_TOP, kI16, MenuVar(&gArrange.view.rowName[0]), {}},
+    {MI_TEXTNO_VAR, 250, 2, ALIGN_RIGHT | ALIGN_TOP, kI16, MenuVar(&gArrange.view.rowMark[0]), {}},
     {MI_CLICK_REGION, 0, 0, 260, 20, MenuArg(-1), MenuArg(ClubClicked)},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
@@ -304,13 +299,13 @@ const MenuItem ArrangeFriendlyMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(Handler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_TEXTNO_VAR, 80, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, Var(&gArrange.view.clubName), {}},
+    {MI_TEXTNO_VAR, 80, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuVar(&gArrange.view.clubName), {}},
     {MI_TEXTNO, 480, 36, ALIGN_CENTRED, 0, MenuArg(kTitle), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_TEXTNO, 340, 70, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(kTeamsAvailable), {}},
-    {MI_TEXTNO_VAR, 590, 70, ALIGN_RIGHT | ALIGN_TOP, 0, Var(&gArrange.view.divisionName), {}},
+    {MI_TEXTNO_VAR, 590, 70, ALIGN_RIGHT | ALIGN_TOP, 0, MenuVar(&gArrange.view.divisionName), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE, 30, 90, ARRANGE_DAYS, 20, MenuArg(static_cast<const void*>(kDayRow)), {}},
     {MI_OWNER_DRAW, 330, 90, 260, ARRANGE_ROWS * 20, MenuArg(ClubBox), {}},
@@ -323,10 +318,10 @@ const MenuItem ArrangeFriendlyMenu[] = {
     {MI_CLICK_REGION, 594, 416, 30, 15, MenuArg(-1), MenuArg(ClubsDown)},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_SUBTABLE_VAR, 0, 0, 1, 0, Var(&gArrange.tabBar), {}},
+    {MI_SUBTABLE_VAR, 0, 0, 1, 0, MenuVar(&gArrange.tabBar), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_TEXT_BUTTON, 168, 440, 150, 30, MenuArg(kFriendlyTour), MenuArg(OpensList)},
-    {MI_POPUP_ANCHOR, 0, 0, 0, 0, Var(gTourList), {}},
+    {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gTourList), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(DoneClicked)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},

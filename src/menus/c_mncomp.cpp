@@ -303,27 +303,22 @@ int16_t AwayClicked(MenuHotspot* spot) { return CompFixtures_ClickClub(spot ? sp
 
 void DarkBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
 
-template <typename T>
-MenuArg Var(T* p) {
-  return MenuArg(static_cast<void*>(p));
-}
-
 constexpr int16_t kStride = sizeof(CompFixtureRow);
 constexpr int16_t kPtr = sizeof(const char*);
 
 const MenuItem kRowTemplate[] = {
-    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kStride, Var(&gComp.rows[0].colour), {}},
-    {MI_TEXTNO_VAR, 4, 3, ALIGN_LEFT | ALIGN_TOP, kStride, Var(&gComp.rows[0].group), {}},
-    {MI_STRING_VAR, 54, 3, ALIGN_LEFT | ALIGN_TOP, kPtr, Var(gComp.homeExtraPtr), {}},
-    {MI_TEXTNO_VAR, 240, 3, ALIGN_RIGHT | ALIGN_TOP, kStride, Var(&gComp.rows[0].homeName), {}},
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kStride, MenuVar(&gComp.rows[0].colour), {}},
+    {MI_TEXTNO_VAR, 4, 3, ALIGN_LEFT | ALIGN_TOP, kStride, MenuVar(&gComp.rows[0].group), {}},
+    {MI_STRING_VAR, 54, 3, ALIGN_LEFT | ALIGN_TOP, kPtr, MenuVar(gComp.homeExtraPtr), {}},
+    {MI_TEXTNO_VAR, 240, 3, ALIGN_RIGHT | ALIGN_TOP, kStride, MenuVar(&gComp.rows[0].homeName), {}},
     {MI_CLICK_REGION, 100, 0, 142, 20, MenuArg(-1), MenuArg(HomeClicked)},
-    {MI_NUMBER_S16, 268, 3, ALIGN_RIGHT | ALIGN_TOP, kStride, Var(&gComp.rows[0].homeGoals), {}},
-    {MI_TEXTNO_VAR, 278, 3, ALIGN_HCENTRE | ALIGN_TOP, kStride, Var(&gComp.rows[0].separator), {}},
-    {MI_NUMBER_S16, 288, 3, ALIGN_LEFT | ALIGN_TOP, kStride, Var(&gComp.rows[0].awayGoals), {}},
-    {MI_TEXTNO_VAR, 318, 3, ALIGN_LEFT | ALIGN_TOP, kStride, Var(&gComp.rows[0].awayName), {}},
+    {MI_NUMBER_S16, 268, 3, ALIGN_RIGHT | ALIGN_TOP, kStride, MenuVar(&gComp.rows[0].homeGoals), {}},
+    {MI_TEXTNO_VAR, 278, 3, ALIGN_HCENTRE | ALIGN_TOP, kStride, MenuVar(&gComp.rows[0].separator), {}},
+    {MI_NUMBER_S16, 288, 3, ALIGN_LEFT | ALIGN_TOP, kStride, MenuVar(&gComp.rows[0].awayGoals), {}},
+    {MI_TEXTNO_VAR, 318, 3, ALIGN_LEFT | ALIGN_TOP, kStride, MenuVar(&gComp.rows[0].awayName), {}},
     {MI_CLICK_REGION, 316, 0, 142, 20, MenuArg(-1), MenuArg(AwayClicked)},
-    {MI_STRING_VAR, 462, 3, ALIGN_LEFT | ALIGN_TOP, kPtr, Var(gComp.awayExtraPtr), {}},
-    {MI_STRING_VAR, 572, 3, ALIGN_RIGHT | ALIGN_TOP, kPtr, Var(gComp.aggregatePtr), {}},
+    {MI_STRING_VAR, 462, 3, ALIGN_LEFT | ALIGN_TOP, kPtr, MenuVar(gComp.awayExtraPtr), {}},
+    {MI_STRING_VAR, 572, 3, ALIGN_RIGHT | ALIGN_TOP, kPtr, MenuVar(gComp.aggregatePtr), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
@@ -515,13 +510,13 @@ const MenuItem CompFixturesMenu[] = {
     {MI_ICON, 320, 390, ALIGN_HCENTRE | ALIGN_TOP, 0, MenuArg(1292), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_STRING_VAR, 320, 36, ALIGN_CENTRED, 0, Var(&gComp.competitionPtr), {}},
+    {MI_STRING_VAR, 320, 36, ALIGN_CENTRED, 0, MenuVar(&gComp.competitionPtr), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_STRING_VAR, 320, 64, ALIGN_CENTRED, 0, Var(&gComp.datePtr), {}},
+    {MI_STRING_VAR, 320, 64, ALIGN_CENTRED, 0, MenuVar(&gComp.datePtr), {}},
     {MI_OWNER_DRAW, 32, 90, 576, 300, MenuArg(DarkBox), {}},
     {MI_FILL_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_OWNER_DRAW, 31, 89, 578, 302, MenuArg(DrawBlackFrame), {}},
-    {MI_STRING_VAR, 320, 240, ALIGN_CENTRED, 0, Var(&gComp.noFixturesPtr), {}},
+    {MI_STRING_VAR, 320, 240, ALIGN_CENTRED, 0, MenuVar(&gComp.noFixturesPtr), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE, 32, 90, kRows, 20, MenuArg(static_cast<const void*>(kRowTemplate)), {}},
     {MI_CLICK_REGION, 30, 436, 24, 18, MenuArg(-1), MenuArg(CompFixtures_ScrollUp)},
@@ -533,9 +528,9 @@ const MenuItem CompFixturesMenu[] = {
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_BUTTON, 74, 440, 160, 30, MenuArg(161), MenuArg(CompFixtures_LeagueFixtures)},  // "League Fixtures"
     {MI_TEXT_BUTTON, 236, 440, 160, 30, MenuArg(539), MenuArg(TablesClicked)},               // "Tables"
-    {MI_POPUP_ANCHOR, 0, 0, 0, 0, Var(gComp.divisionList), {}},
+    {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gComp.divisionList), {}},
     {MI_TEXT_BUTTON, 398, 440, 160, 30, MenuArg(1496), MenuArg(OpensList)},                  // "Cup Fixtures"
-    {MI_POPUP_ANCHOR, 0, 0, 0, 0, Var(gComp.cupList), {}},
+    {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gComp.cupList), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
     {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},
@@ -632,8 +627,8 @@ const char* RollOfHonour_DivisionLine() { return gRoll.divisionLine; }
 
 namespace {
 const MenuItem kRollRowTemplate[] = {
-    {MI_STRING_VAR, 10, 3, ALIGN_LEFT | ALIGN_TOP, kPtr, Var(gRoll.labelPtr), {}},
-    {MI_STRING_VAR, 270, 3, ALIGN_LEFT | ALIGN_TOP, kPtr, Var(gRoll.textPtr), {}},
+    {MI_STRING_VAR, 10, 3, ALIGN_LEFT | ALIGN_TOP, kPtr, MenuVar(gRoll.labelPtr), {}},
+    {MI_STRING_VAR, 270, 3, ALIGN_LEFT | ALIGN_TOP, kPtr, MenuVar(gRoll.textPtr), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 }  // namespace
@@ -649,12 +644,12 @@ const MenuItem RollOfHonourMenu[] = {
     {MI_OWNER_DRAW, 31, 105, 578, 302, MenuArg(DrawBlackFrame), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_STRING_VAR, 320, 86, ALIGN_CENTRED, 0, Var(&gRoll.divisionLinePtr), {}},
+    {MI_STRING_VAR, 320, 86, ALIGN_CENTRED, 0, MenuVar(&gRoll.divisionLinePtr), {}},
     {MI_SUBTABLE, 32, 106, ROLL_OF_HONOUR_SHOWN, 20, MenuArg(static_cast<const void*>(kRollRowTemplate)), {}},
     {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(RollOfHonour_Done)},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_STRING_BUTTON, 240, 440, 160, 30, MenuArg("Division"), MenuArg(OpensList)},
-    {MI_POPUP_ANCHOR, 0, 0, 0, 0, Var(gRoll.divisionList), {}},
+    {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gRoll.divisionList), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
     {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},

@@ -30,11 +30,6 @@ void BlankFigures() {
   gFin.redevelopmentText = -1;
 }
 
-template <typename T>
-MenuArg Var(T* p) {
-  return MenuArg(static_cast<void*>(p));
-}
-
 constexpr uint16_t kLabel = ALIGN_LEFT | ALIGN_TOP;
 constexpr uint16_t kValue = ALIGN_RIGHT | ALIGN_TOP;
 
@@ -44,16 +39,16 @@ int16_t BackClicked(MenuHotspot* spot) { return Finances_Back(spot); }
 
 #define INCOME_ROW(i, label)                                                          \
   {MI_STRING, 30, 80 + 20 * (i), kLabel, 0, MenuArg(label), {}},                      \
-  {MI_NUMBER_S32, 260, 80 + 20 * (i), kValue, 0, Var(&gFin.income[i]), {}}
+  {MI_NUMBER_S32, 260, 80 + 20 * (i), kValue, 0, MenuVar(&gFin.income[i]), {}}
 #define EXPENDITURE_ROW(i, label)                                                     \
   {MI_STRING, 350, 80 + 20 * (i), kLabel, 0, MenuArg(label), {}},                     \
-  {MI_NUMBER_S32, 580, 80 + 20 * (i), kValue, 0, Var(&gFin.expenditure[i]), {}}
+  {MI_NUMBER_S32, 580, 80 + 20 * (i), kValue, 0, MenuVar(&gFin.expenditure[i]), {}}
 
 const MenuItem FinancesMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(Finances_Handler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_TEXTNO_VAR, 80, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, Var(&gFin.clubName), {}},
+    {MI_TEXTNO_VAR, 80, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuVar(&gFin.clubName), {}},
     {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kTitle), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_MONEY), {}},
@@ -65,7 +60,7 @@ const MenuItem FinancesMenu[] = {
     INCOME_ROW(5, "Other income"),
     INCOME_ROW(6, "Win bonuses"),
     {MI_TEXTNO, 30, 240, kLabel, 0, MenuArg(kTotal), {}},
-    {MI_NUMBER_S32, 260, 240, kValue, 0, Var(&gFin.incomeTotal), {}},
+    {MI_NUMBER_S32, 260, 240, kValue, 0, MenuVar(&gFin.incomeTotal), {}},
     EXPENDITURE_ROW(0, "Player wages"),
     EXPENDITURE_ROW(1, "Player signings"),
     EXPENDITURE_ROW(2, "Coaching staff wages"),
@@ -73,14 +68,14 @@ const MenuItem FinancesMenu[] = {
     EXPENDITURE_ROW(4, "Stadium upkeep"),
     EXPENDITURE_ROW(5, "Other expenditure"),
     {MI_TEXTNO, 350, 220, kLabel, 0, MenuArg(kTotal), {}},
-    {MI_NUMBER_S32, 580, 220, kValue, 0, Var(&gFin.expenditureTotal), {}},
+    {MI_NUMBER_S32, 580, 220, kValue, 0, MenuVar(&gFin.expenditureTotal), {}},
     {MI_STRING, 130, 280, kLabel, 0, MenuArg("Balance brought forward"), {}},
-    {MI_NUMBER_S32, 430, 280, kValue, 0, Var(&gFin.broughtForward), {}},
+    {MI_NUMBER_S32, 430, 280, kValue, 0, MenuVar(&gFin.broughtForward), {}},
     {MI_TEXTNO, 130, 300, kLabel, 0, MenuArg(kCurrentBalance), {}},
-    {MI_NUMBER_S32, 430, 300, kValue, 0, Var(&gFin.balance), {}},
+    {MI_NUMBER_S32, 430, 300, kValue, 0, MenuVar(&gFin.balance), {}},
     {MI_STRING, 130, 340, kLabel, 0, MenuArg("Ground works"), {}},
-    {MI_NUMBER_S32, 430, 340, kValue, 0, Var(&gFin.redevelopmentCost), {}},
-    {MI_TEXTNO_VAR, 430, 340, kValue, 0, Var(&gFin.redevelopmentText), {}},
+    {MI_NUMBER_S32, 430, 340, kValue, 0, MenuVar(&gFin.redevelopmentCost), {}},
+    {MI_TEXTNO_VAR, 430, 340, kValue, 0, MenuVar(&gFin.redevelopmentText), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_CLICK_REGION, 565, 431, 46, 46, MenuArg(-1), MenuArg(BackClicked)},

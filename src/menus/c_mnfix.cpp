@@ -179,23 +179,18 @@ void StartRightButtonWatch() {
   AddMenuTimer(&timer);
 }
 
-template <typename T>
-MenuArg Var(T* p) {
-  return MenuArg(static_cast<void*>(p));
-}
-
 constexpr int16_t kFixStride = sizeof(ClubFixtureRow);
 
 const MenuItem kFixtureRowTemplate[] = {
     {MI_OWNER_DRAW, 0, 0, 576, 20, MenuArg(DarkBox), {}},
     {MI_CLICK_REGION, 0, 0, 576, 20, MenuArg(-1), MenuArg(FixtureRowClicked)},
-    {MI_STRING_VAR, 6, 3, ALIGN_LEFT | ALIGN_TOP, sizeof(const char*), Var(gFix.datePtr), {}},
-    {MI_TEXTNO_VAR, 78, 3, ALIGN_LEFT | ALIGN_TOP, kFixStride, Var(&gFix.rows[0].venue), {}},
-    {MI_TEXTNO_VAR, 96, 3, ALIGN_LEFT | ALIGN_TOP, kFixStride, Var(&gFix.rows[0].opponent), {}},
-    {MI_NUMBER_S16, 296, 3, ALIGN_RIGHT | ALIGN_TOP, kFixStride, Var(&gFix.rows[0].ownGoals), {}},
-    {MI_TEXTNO_VAR, 306, 3, ALIGN_HCENTRE | ALIGN_TOP, kFixStride, Var(&gFix.rows[0].separator), {}},
-    {MI_NUMBER_S16, 316, 3, ALIGN_LEFT | ALIGN_TOP, kFixStride, Var(&gFix.rows[0].otherGoals), {}},
-    {MI_STRING_VAR, 346, 3, ALIGN_LEFT | ALIGN_TOP, sizeof(const char*), Var(gFix.compPtr), {}},
+    {MI_STRING_VAR, 6, 3, ALIGN_LEFT | ALIGN_TOP, sizeof(const char*), MenuVar(gFix.datePtr), {}},
+    {MI_TEXTNO_VAR, 78, 3, ALIGN_LEFT | ALIGN_TOP, kFixStride, MenuVar(&gFix.rows[0].venue), {}},
+    {MI_TEXTNO_VAR, 96, 3, ALIGN_LEFT | ALIGN_TOP, kFixStride, MenuVar(&gFix.rows[0].opponent), {}},
+    {MI_NUMBER_S16, 296, 3, ALIGN_RIGHT | ALIGN_TOP, kFixStride, MenuVar(&gFix.rows[0].ownGoals), {}},
+    {MI_TEXTNO_VAR, 306, 3, ALIGN_HCENTRE | ALIGN_TOP, kFixStride, MenuVar(&gFix.rows[0].separator), {}},
+    {MI_NUMBER_S16, 316, 3, ALIGN_LEFT | ALIGN_TOP, kFixStride, MenuVar(&gFix.rows[0].otherGoals), {}},
+    {MI_STRING_VAR, 346, 3, ALIGN_LEFT | ALIGN_TOP, sizeof(const char*), MenuVar(gFix.compPtr), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
@@ -248,13 +243,13 @@ void DrawMovementIcons(int, int, int, int) {
 constexpr int16_t kTableStride = sizeof(LeagueTableScreenRow);
 
 #define TABLE_NUMBER(x, field) \
-  {MI_NUMBER_S16, x, 3, ALIGN_HCENTRE | ALIGN_TOP, kTableStride, Var(&gTable.rows[0].field), {}}
+  {MI_NUMBER_S16, x, 3, ALIGN_HCENTRE | ALIGN_TOP, kTableStride, MenuVar(&gTable.rows[0].field), {}}
 
 const MenuItem kTableRowTemplate[] = {
     {MI_CLICK_REGION, kTableX, 0, kTableW, 20, MenuArg(-1), MenuArg(TableRowClicked)},
-    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kTableStride, Var(&gTable.rows[0].colour), {}},
-    {MI_NUMBER_S16, 48, 3, ALIGN_RIGHT | ALIGN_TOP, kTableStride, Var(&gTable.rows[0].position), {}},
-    {MI_TEXTNO_VAR, 60, 3, ALIGN_LEFT | ALIGN_TOP, kTableStride, Var(&gTable.rows[0].name), {}},
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kTableStride, MenuVar(&gTable.rows[0].colour), {}},
+    {MI_NUMBER_S16, 48, 3, ALIGN_RIGHT | ALIGN_TOP, kTableStride, MenuVar(&gTable.rows[0].position), {}},
+    {MI_TEXTNO_VAR, 60, 3, ALIGN_LEFT | ALIGN_TOP, kTableStride, MenuVar(&gTable.rows[0].name), {}},
     TABLE_NUMBER(260, played),
     TABLE_NUMBER(295, homeWon),
     TABLE_NUMBER(330, homeDrawn),
@@ -388,7 +383,7 @@ const MenuItem ClubFixturesMenu[] = {
     {MI_TEXTNO, 340, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuArg(kTitleFixtures), {}},
     {MI_ICON, 24, 430, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(1205), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
-    {MI_TEXTNO_VAR, 80, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, Var(&gFix.clubName), MenuArg(NameClicked)},
+    {MI_TEXTNO_VAR, 80, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuVar(&gFix.clubName), MenuArg(NameClicked)},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE, 32, 80, kFixRows, 20, MenuArg(static_cast<const void*>(kFixtureRowTemplate)), {}},
@@ -532,7 +527,7 @@ const MenuItem LeagueTableMenu[] = {
     {MI_ICON, 18, 429, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(1205), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_TEXTNO_VAR, 320, 36, ALIGN_CENTRED, 0, Var(&gTable.heading), {}},
+    {MI_TEXTNO_VAR, 320, 36, ALIGN_CENTRED, 0, MenuVar(&gTable.heading), {}},
     {MI_OWNER_DRAW, kTableX, 98, kTableW, 300, MenuArg(DrawTableBackground), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE, 0, kTableTop, kTableRows, kTableStep, MenuArg(static_cast<const void*>(kTableRowTemplate)), {}},
@@ -544,7 +539,7 @@ const MenuItem LeagueTableMenu[] = {
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_STRING_BUTTON, 240, 440, 160, 30, MenuArg("Division"), MenuArg(OpensList)},
-    {MI_POPUP_ANCHOR, 0, 0, 0, 0, Var(gTable.divisions), {}},
+    {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gTable.divisions), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
     {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},

@@ -243,13 +243,8 @@ bool IsOtherClubManager(int16_t player) {
 
 void FramedBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
 
-template <typename T>
-MenuArg Var(T* p) {
-  return MenuArg(static_cast<void*>(p));
-}
-
 #define HISTORY_TEXT(column, x, align)                                                                          \
-  {MI_STRING_VAR, x, 2, static_cast<int16_t>((align) | ALIGN_TOP), sizeof(const char*), Var(gRowText[column]), \
+  {MI_STRING_VAR, x, 2, static_cast<int16_t>((align) | ALIGN_TOP), sizeof(const char*), MenuVar(gRowText[column]), \
    {}}
 
 const MenuItem kHistoryRow[] = {
@@ -267,7 +262,7 @@ const MenuItem kHistoryRow[] = {
 #undef HISTORY_TEXT
 
 #define TOTAL_TEXT(column, x) \
-  {MI_STRING_VAR, x, 402, ALIGN_LEFT | ALIGN_TOP, 0, Var(&gTotalText[column]), {}}
+  {MI_STRING_VAR, x, 402, ALIGN_LEFT | ALIGN_TOP, 0, MenuVar(&gTotalText[column]), {}}
 
 }  // namespace
 
@@ -378,9 +373,9 @@ const MenuItem FriendlySetupMenu[] = {
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_BUTTON, 120, 130, 400, 30, MenuArg(1016), MenuArg(FriendlySetup_LoadA)},  // "Load Friendly Team A"
     {MI_TEXT_BUTTON, 120, 270, 400, 30, MenuArg(1017), MenuArg(FriendlySetup_LoadB)},  // "Load Friendly Team B"
-    {MI_STRING_VAR, 320, 180, ALIGN_CENTRED, 0, Var(&gFriendly.namePtr[0]), {}},
+    {MI_STRING_VAR, 320, 180, ALIGN_CENTRED, 0, MenuVar(&gFriendly.namePtr[0]), {}},
     {MI_TEXTNO, 320, 210, ALIGN_CENTRED, 0, MenuArg(152), {}},  // "Vs"
-    {MI_STRING_VAR, 320, 240, ALIGN_CENTRED, 0, Var(&gFriendly.namePtr[1]), {}},
+    {MI_STRING_VAR, 320, 240, ALIGN_CENTRED, 0, MenuVar(&gFriendly.namePtr[1]), {}},
     {MI_TEXT_BUTTON, 120, 380, 200, 50, MenuArg(1018), MenuArg(FriendlySetup_PlayMatch)},  // "Play Match"
     {MI_TEXT_BUTTON, 340, 380, 200, 50, MenuArg(1019), MenuArg(FriendlySetup_SwapVenue)},  // "Swap Venue"
     // "Done": the background's mark.
@@ -432,13 +427,13 @@ const MenuItem PlayerHistoryMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(PlayerHistory_Handler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_STRING_VAR, 80, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, Var(&gNamePtr), {}},
+    {MI_STRING_VAR, 80, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuVar(&gNamePtr), {}},
     {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(1035), {}},  // "Player History"
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXTNO, 80, 80, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuArg(554), {}},   // "Season"
     {MI_TEXTNO, 200, 80, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuArg(173), {}},  // "Club"
     {MI_TEXTNO, 340, 80, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuArg(1067), {}}, // "Apps."
-    {MI_TEXTNO_VAR, 400, 80, ALIGN_LEFT | ALIGN_VMIDDLE, 0, Var(&gHistory.view.goalsHead), {}},
+    {MI_TEXTNO_VAR, 400, 80, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuVar(&gHistory.view.goalsHead), {}},
     {MI_TEXTNO, 460, 80, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuArg(537), {}},  // "AV.Perf"
     {MI_OWNER_DRAW, 45, 96, 550, 320, MenuArg(FramedBox), {}},
     {MI_ICON, 40, 440, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(1205), {}},

@@ -233,25 +233,20 @@ void LeaveScreen() {
   IndividualTraining_Leave();
 }
 
-template <typename T>
-MenuArg Var(T* p) {
-  return MenuArg(static_cast<void*>(p));
-}
-
 constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
 constexpr uint16_t kRightMiddle = ALIGN_RIGHT | ALIGN_VMIDDLE;
 
 #define SPOT(s)                                                                                         \
   {MI_ICON_VAR, kMapX + kSpotOffsets[s][0], kMapY + 2 * kSpotOffsets[s][1], ALIGN_LEFT | ALIGN_TOP, 0, \
-   Var(&gIndiv.view.spotIcon[s]), {}}
+   MenuVar(&gIndiv.view.spotIcon[s]), {}}
 #define STRENGTH(i)                                                                                         \
-  {MI_TEXTNO_VAR, 300, 200 + 15 * (i), kLeftMiddle, 0, Var(&gIndiv.view.strengthSkill[i]), {}},            \
-  {MI_TEXTNO_VAR, 520, 200 + 15 * (i), kRightMiddle, 0, Var(&gIndiv.view.strengthGrade[i]), {}}
+  {MI_TEXTNO_VAR, 300, 200 + 15 * (i), kLeftMiddle, 0, MenuVar(&gIndiv.view.strengthSkill[i]), {}},            \
+  {MI_TEXTNO_VAR, 520, 200 + 15 * (i), kRightMiddle, 0, MenuVar(&gIndiv.view.strengthGrade[i]), {}}
 #define SLIDER(a)                                                                                             \
   {MI_OWNER_DRAW, kSliderX, kSliderY[a], kSliderW, kSliderH, MenuArg(SliderBar), {}},                        \
   {MI_CLICK_REGION, kSliderX, kSliderY[a], kSliderW, kSliderH, MenuArg(-1), MenuArg(SliderClicked)},         \
-  {MI_TEXTNO_VAR, 180, 323 + 36 * (a), kRightMiddle, 0, Var(&gIndiv.view.areaName[a]), {}},                  \
-  {MI_STRING_VAR, 350, 323 + 36 * (a), ALIGN_CENTRED, 0, Var(&gIndiv.view.sharePtr[a]), {}}
+  {MI_TEXTNO_VAR, 180, 323 + 36 * (a), kRightMiddle, 0, MenuVar(&gIndiv.view.areaName[a]), {}},                  \
+  {MI_STRING_VAR, 350, 323 + 36 * (a), ALIGN_CENTRED, 0, MenuVar(&gIndiv.view.sharePtr[a]), {}}
 
 }  // namespace
 
@@ -263,15 +258,15 @@ const MenuItem IndividualTrainingMenu[] = {
     {MI_TEXTNO, 320, 36, ALIGN_CENTRED, 0, MenuArg(kTitle), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_STRING_VAR, 320, 76, ALIGN_CENTRED, 0, Var(&gIndiv.view.linePtr), {}},
+    {MI_STRING_VAR, 320, 76, ALIGN_CENTRED, 0, MenuVar(&gIndiv.view.linePtr), {}},
     // Age, fitness and morale.
     {MI_TEXTNO, 300, 120, kLeftMiddle, 0, MenuArg(61), {}},
     {MI_TEXTNO, 300, 140, kLeftMiddle, 0, MenuArg(245), {}},
     {MI_TEXTNO, 300, 160, kLeftMiddle, 0, MenuArg(244), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
-    {MI_NUMBER_S16, 440, 120, kLeftMiddle, 0, Var(&gIndiv.view.age), {}},
-    {MI_NUMBER_S16, 440, 140, kLeftMiddle, 0, Var(&gIndiv.view.fitness), {}},
-    {MI_NUMBER_S16, 440, 160, kLeftMiddle, 0, Var(&gIndiv.view.morale), {}},
+    {MI_NUMBER_S16, 440, 120, kLeftMiddle, 0, MenuVar(&gIndiv.view.age), {}},
+    {MI_NUMBER_S16, 440, 140, kLeftMiddle, 0, MenuVar(&gIndiv.view.fitness), {}},
+    {MI_NUMBER_S16, 440, 160, kLeftMiddle, 0, MenuVar(&gIndiv.view.morale), {}},
     // The strengths.
     {MI_OWNER_DRAW, 290, 190, 240, 80, MenuArg(Panel), {}},
     STRENGTH(0), STRENGTH(1), STRENGTH(2), STRENGTH(3), STRENGTH(4),

@@ -197,19 +197,14 @@ int16_t PrepareRow(PopupRow* list) {
   return POPUP_RESULT_KEEP_OPEN;
 }
 
-template <typename T>
-MenuArg Var(T* p) {
-  return MenuArg(static_cast<void*>(p));
-}
-
 constexpr int16_t kRowStride = sizeof(JobCentreRow);
 
 const MenuItem kJeopardyRow[] = {
     {MI_OWNER_DRAW, 0, 0, 576, 26, MenuArg(RowBox), {}},
-    {MI_ICON_VAR, 16, 13, ALIGN_CENTRED, kRowStride, Var(&gJobs.view.jeopardyRows[0].crest), {}},
-    {MI_TEXTNO_VAR, 40, 5, ALIGN_LEFT | ALIGN_TOP, kRowStride, Var(&gJobs.view.jeopardyRows[0].name), {}},
-    {MI_TEXTNO_VAR, 200, 5, ALIGN_LEFT | ALIGN_TOP, kRowStride, Var(&gJobs.view.jeopardyRows[0].manager), {}},
-    {MI_STRING_VAR, 350, 5, ALIGN_LEFT | ALIGN_TOP, sizeof(const char*), Var(gJobs.jeopardyDivision), {}},
+    {MI_ICON_VAR, 16, 13, ALIGN_CENTRED, kRowStride, MenuVar(&gJobs.view.jeopardyRows[0].crest), {}},
+    {MI_TEXTNO_VAR, 40, 5, ALIGN_LEFT | ALIGN_TOP, kRowStride, MenuVar(&gJobs.view.jeopardyRows[0].name), {}},
+    {MI_TEXTNO_VAR, 200, 5, ALIGN_LEFT | ALIGN_TOP, kRowStride, MenuVar(&gJobs.view.jeopardyRows[0].manager), {}},
+    {MI_STRING_VAR, 350, 5, ALIGN_LEFT | ALIGN_TOP, sizeof(const char*), MenuVar(gJobs.jeopardyDivision), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
@@ -217,12 +212,12 @@ const MenuItem kJeopardyRow[] = {
 #define VACANCY_ROW(k)                                                                                           \
   const MenuItem kVacancyRow##k[] = {                                                                            \
       {MI_OWNER_DRAW, 0, 0, 576, 26, MenuArg(RowBox), {}},                                                       \
-      {MI_ICON_VAR, 16, 13, ALIGN_CENTRED, 0, Var(&gJobs.view.vacancyRows[k].crest), {}},                        \
-      {MI_TEXTNO_VAR, 40, 5, ALIGN_LEFT | ALIGN_TOP, 0, Var(&gJobs.view.vacancyRows[k].name), {}},               \
-      {MI_TEXTNO_VAR, 200, 5, ALIGN_LEFT | ALIGN_TOP, 0, Var(&gJobs.view.vacancyRows[k].manager), {}},            \
-      {MI_STRING_VAR, 350, 5, ALIGN_LEFT | ALIGN_TOP, 0, Var(&gJobs.vacancyDivision[k]), {}},                      \
+      {MI_ICON_VAR, 16, 13, ALIGN_CENTRED, 0, MenuVar(&gJobs.view.vacancyRows[k].crest), {}},                        \
+      {MI_TEXTNO_VAR, 40, 5, ALIGN_LEFT | ALIGN_TOP, 0, MenuVar(&gJobs.view.vacancyRows[k].name), {}},               \
+      {MI_TEXTNO_VAR, 200, 5, ALIGN_LEFT | ALIGN_TOP, 0, MenuVar(&gJobs.view.vacancyRows[k].manager), {}},            \
+      {MI_STRING_VAR, 350, 5, ALIGN_LEFT | ALIGN_TOP, 0, MenuVar(&gJobs.vacancyDivision[k]), {}},                      \
       {MI_CLICK_REGION, 0, 0, 576, 26, MenuArg(-1), MenuArg(OpensList)},                                          \
-      {MI_POPUP_ANCHOR, 0, 0, 0, 0, Var(gRowLists[k]), {}},                                                       \
+      {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gRowLists[k]), {}},                                                       \
       {MI_END, 0, 0, 0, 0, {}, {}},                                                                               \
   };
 VACANCY_ROW(0)

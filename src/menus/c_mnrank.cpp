@@ -126,20 +126,15 @@ void FillRows() {
 
 int16_t RowClick(MenuHotspot* spot) { return spot ? RankList_ClickRow(spot->repetition) : 0; }
 
-template <typename T>
-MenuArg Var(T* p) {
-  return MenuArg(static_cast<void*>(p));
-}
-
 void Panel(int x, int y, int w, int h) { DrawShadeRectangle(x, y, w, h, 50); }
 
 constexpr int16_t kRowStride = sizeof(RankListRow);
 
 const MenuItem kRowTemplate[] = {
-    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kRowStride, Var(&gRank.view.rows[0].highlight), {}},
-    {MI_STRING_VAR, 52, 2, ALIGN_RIGHT | ALIGN_TOP, sizeof(const char*), Var(gRank.rankText), {}},
-    {MI_TEXTNO_VAR, 64, 2, ALIGN_LEFT | ALIGN_TOP, kRowStride, Var(&gRank.view.rows[0].name), {}},
-    {MI_STRING_VAR, 300, 2, ALIGN_LEFT | ALIGN_TOP, sizeof(const char*), Var(gRank.detailText), {}},
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kRowStride, MenuVar(&gRank.view.rows[0].highlight), {}},
+    {MI_STRING_VAR, 52, 2, ALIGN_RIGHT | ALIGN_TOP, sizeof(const char*), MenuVar(gRank.rankText), {}},
+    {MI_TEXTNO_VAR, 64, 2, ALIGN_LEFT | ALIGN_TOP, kRowStride, MenuVar(&gRank.view.rows[0].name), {}},
+    {MI_STRING_VAR, 300, 2, ALIGN_LEFT | ALIGN_TOP, sizeof(const char*), MenuVar(gRank.detailText), {}},
     {MI_CLICK_REGION, 0, 0, 576, 20, MenuArg(-1), MenuArg(RowClick)},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
@@ -213,7 +208,7 @@ const MenuItem RankListMenu[] = {
     {MI_FILL_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_OWNER_DRAW, 32, 80, 576, 340, MenuArg(Panel), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_TEXTNO_VAR, 320, 36, ALIGN_CENTRED, 0, Var(&gRank.view.title), {}},
+    {MI_TEXTNO_VAR, 320, 36, ALIGN_CENTRED, 0, MenuVar(&gRank.view.title), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_ICON, 24, 430, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(1205), {}},
     {MI_CLICK_REGION, 30, 436, 30, 15, MenuArg(-1), MenuArg(RankList_ScrollUp)},

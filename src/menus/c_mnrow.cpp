@@ -53,11 +53,6 @@ struct StatsState {
 };
 StatsState gStats;
 
-template <typename T>
-MenuArg Var(T* p) {
-  return MenuArg(static_cast<void*>(p));
-}
-
 // ---- Rest of the World ----
 
 void BlankRows() {
@@ -142,7 +137,7 @@ int16_t RowHandler(const MenuItem*) {
 void DarkBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
 
 #define FILTER_ROW(k) \
-  {POPUP_ROW_TEXTNO_VAR, POPUP_ENABLED, -1, -1, -1, -1, Var(&gRow.view.filterTexts[k]), FilterPicked, nullptr}
+  {POPUP_ROW_TEXTNO_VAR, POPUP_ENABLED, -1, -1, -1, -1, MenuVar(&gRow.view.filterTexts[k]), FilterPicked, nullptr}
 PopupRow gFilterList[] = {
     FILTER_ROW(0), FILTER_ROW(1), FILTER_ROW(2), FILTER_ROW(3), FILTER_ROW(4), FILTER_ROW(5), FILTER_ROW(6),
     FILTER_ROW(7), {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr},
@@ -154,11 +149,11 @@ constexpr int16_t kTextStride = sizeof(const char*);
 
 const MenuItem kClubRow[] = {
     {MI_OWNER_DRAW, 0, 0, 576, 26, MenuArg(DarkBox), {}},
-    {MI_ICON_VAR, 4, 1, ALIGN_LEFT | ALIGN_TOP, kIconStride, Var(&gRow.view.rowCrest[0][0]), {}},
-    {MI_STRING_VAR, 44, 5, ALIGN_LEFT | ALIGN_TOP, kTextStride, Var(&gRow.text[0][0]), {}},
+    {MI_ICON_VAR, 4, 1, ALIGN_LEFT | ALIGN_TOP, kIconStride, MenuVar(&gRow.view.rowCrest[0][0]), {}},
+    {MI_STRING_VAR, 44, 5, ALIGN_LEFT | ALIGN_TOP, kTextStride, MenuVar(&gRow.text[0][0]), {}},
     {MI_CLICK_REGION, 0, 0, 274, 26, MenuArg(-1), MenuArg(LeftClicked)},
-    {MI_ICON_VAR, 310, 1, ALIGN_LEFT | ALIGN_TOP, kIconStride, Var(&gRow.view.rowCrest[1][0]), {}},
-    {MI_STRING_VAR, 350, 5, ALIGN_LEFT | ALIGN_TOP, kTextStride, Var(&gRow.text[1][0]), {}},
+    {MI_ICON_VAR, 310, 1, ALIGN_LEFT | ALIGN_TOP, kIconStride, MenuVar(&gRow.view.rowCrest[1][0]), {}},
+    {MI_STRING_VAR, 350, 5, ALIGN_LEFT | ALIGN_TOP, kTextStride, MenuVar(&gRow.text[1][0]), {}},
     {MI_CLICK_REGION, 306, 0, 274, 26, MenuArg(-1), MenuArg(RightClicked)},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
@@ -293,7 +288,7 @@ const MenuItem RestOfWorldMenu[] = {
     {MI_TEXTNO, 320, 36, ALIGN_CENTRED, 0, MenuArg(kTitle), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_TEXTNO_VAR, 320, 76, ALIGN_CENTRED, 0, Var(&gRow.view.filterName), {}},
+    {MI_TEXTNO_VAR, 320, 76, ALIGN_CENTRED, 0, MenuVar(&gRow.view.filterName), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE, 32, 100, ROW_PAGE_ROWS, 26, MenuArg(static_cast<const void*>(kClubRow)), {}},
     {MI_ICON, 320, 400, ALIGN_CENTRED | ALIGN_TOP, 0, MenuArg(kPageIcon), {}},
@@ -302,7 +297,7 @@ const MenuItem RestOfWorldMenu[] = {
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_BUTTON, 120, 440, 400, 30, MenuArg(kSelectFrom), MenuArg(OpensList)},
-    {MI_POPUP_ANCHOR, 0, 0, 0, 0, Var(gFilterList), {}},
+    {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gFilterList), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_CLICK_REGION, 570, 440, 40, 40, MenuArg(-1), MenuArg(RowDone)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
@@ -439,36 +434,36 @@ int16_t MatchAnalysisFirstEntry() { return gStats.analysisFirstEntry; }
 
 #define STAT_ROW(label, y, var)                                                                     \
   {MI_TEXTNO, 320, y, ALIGN_CENTRED, 0, MenuArg(label), {}},                                         \
-  {MI_NUMBER_S16, 190, y, ALIGN_CENTRED, 0, Var(&gStats.view.var[0]), {}},                           \
-  {MI_NUMBER_S16, 450, y, ALIGN_CENTRED, 0, Var(&gStats.view.var[1]), {}}
+  {MI_NUMBER_S16, 190, y, ALIGN_CENTRED, 0, MenuVar(&gStats.view.var[0]), {}},                           \
+  {MI_NUMBER_S16, 450, y, ALIGN_CENTRED, 0, MenuVar(&gStats.view.var[1]), {}}
 #define BAR(k)                                                                     \
-  {MI_FILL_COLOUR_VAR, 0, 0, 0, 0, Var(&gStats.view.colour[0]), {}},              \
-  {MI_FILLED_RECT_VAR, 0, 0, 0, 0, Var(&gStats.bars[k][0]), {}},                    \
-  {MI_FILL_COLOUR_VAR, 0, 0, 0, 0, Var(&gStats.view.colour[1]), {}},              \
-  {MI_FILLED_RECT_VAR, 0, 0, 0, 0, Var(&gStats.bars[k][1]), {}}
+  {MI_FILL_COLOUR_VAR, 0, 0, 0, 0, MenuVar(&gStats.view.colour[0]), {}},              \
+  {MI_FILLED_RECT_VAR, 0, 0, 0, 0, MenuVar(&gStats.bars[k][0]), {}},                    \
+  {MI_FILL_COLOUR_VAR, 0, 0, 0, 0, MenuVar(&gStats.view.colour[1]), {}},              \
+  {MI_FILLED_RECT_VAR, 0, 0, 0, 0, MenuVar(&gStats.bars[k][1]), {}}
 
 const MenuItem MatchStatsMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(StatsHandler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(13), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_STRING_VAR, 320, 36, ALIGN_CENTRED, 0, Var(&gStats.heading), {}},
+    {MI_STRING_VAR, 320, 36, ALIGN_CENTRED, 0, MenuVar(&gStats.heading), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_STRING_VAR, 220, 120, ALIGN_CENTRED, 0, Var(&gStats.thirds[0]), {}},
-    {MI_STRING_VAR, 320, 120, ALIGN_CENTRED, 0, Var(&gStats.thirds[1]), {}},
-    {MI_STRING_VAR, 420, 120, ALIGN_CENTRED, 0, Var(&gStats.thirds[2]), {}},
+    {MI_STRING_VAR, 220, 120, ALIGN_CENTRED, 0, MenuVar(&gStats.thirds[0]), {}},
+    {MI_STRING_VAR, 320, 120, ALIGN_CENTRED, 0, MenuVar(&gStats.thirds[1]), {}},
+    {MI_STRING_VAR, 420, 120, ALIGN_CENTRED, 0, MenuVar(&gStats.thirds[2]), {}},
     BAR(0), BAR(1), BAR(2), BAR(3),
     {MI_TEXTNO, 320, 178, ALIGN_CENTRED, 0, MenuArg(970), {}},  // "Possession"
-    {MI_STRING_VAR, 190, 178, ALIGN_CENTRED, 0, Var(&gStats.possession[0]), {}},
-    {MI_STRING_VAR, 450, 178, ALIGN_CENTRED, 0, Var(&gStats.possession[1]), {}},
+    {MI_STRING_VAR, 190, 178, ALIGN_CENTRED, 0, MenuVar(&gStats.possession[0]), {}},
+    {MI_STRING_VAR, 450, 178, ALIGN_CENTRED, 0, MenuVar(&gStats.possession[1]), {}},
     STAT_ROW(1432, 222, shots),    // "Shots at the goal"
     STAT_ROW(922, 266, shotsOn),   // "Shots on target"
     STAT_ROW(444, 310, corners),   // "Corners"
     {MI_TEXTNO, 320, 354, ALIGN_CENTRED, 0, MenuArg(917), {}},  // "Man of the Match"
-    {MI_STRING_VAR, 320, 376, ALIGN_CENTRED, 0, Var(&gStats.manOfMatch), {}},
+    {MI_STRING_VAR, 320, 376, ALIGN_CENTRED, 0, MenuVar(&gStats.manOfMatch), {}},
     {MI_TEXTNO, 320, 398, ALIGN_CENTRED, 0, MenuArg(1333), {}},  // "Match Attendance"
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
-    {MI_NUMBER_S32, 320, 420, ALIGN_CENTRED, 0, Var(&gStats.view.attendance), {}},
+    {MI_NUMBER_S32, 320, 420, ALIGN_CENTRED, 0, MenuVar(&gStats.view.attendance), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_BUTTON, 60, 440, 244, 30, MenuArg(1835), MenuArg(TimelineClicked)},   // "Timeline"
     {MI_TEXT_BUTTON, 304, 440, 244, 30, MenuArg(1684), MenuArg(AnalysisClicked)},  // "Match Analysis"

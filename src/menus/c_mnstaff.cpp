@@ -148,11 +148,6 @@ PopupRow gKindList[] = {
 };
 #undef KIND_ROW
 
-template <typename T>
-MenuArg Var(T* p) {
-  return MenuArg(static_cast<void*>(p));
-}
-
 constexpr int16_t kPostStride = sizeof(StaffPostRow);
 constexpr int16_t kCandidateStride = sizeof(StaffCandidateRow);
 constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
@@ -161,13 +156,13 @@ constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
 // region shows its kind's candidates, the rest of the row is the sack.
 const MenuItem kPostRow[] = {
     {MI_OWNER_DRAW, kPostBoxX, 0, kPostBoxW, kRowHeight, MenuArg(DarkBox), {}},
-    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kPostStride, Var(&gStaff.view.posts[0].colour), {}},
-    {MI_TEXTNO_VAR, 40, 10, kLeftMiddle, kPostStride, Var(&gStaff.view.posts[0].label), {}},
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kPostStride, MenuVar(&gStaff.view.posts[0].colour), {}},
+    {MI_TEXTNO_VAR, 40, 10, kLeftMiddle, kPostStride, MenuVar(&gStaff.view.posts[0].label), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
-    {MI_NUMBER_S16, 230, 10, ALIGN_CENTRED, kPostStride, Var(&gStaff.view.posts[0].level), {}},
-    {MI_NUMBER_S16, 300, 10, ALIGN_CENTRED, kPostStride, Var(&gStaff.view.posts[0].contract), {}},
+    {MI_NUMBER_S16, 230, 10, ALIGN_CENTRED, kPostStride, MenuVar(&gStaff.view.posts[0].level), {}},
+    {MI_NUMBER_S16, 300, 10, ALIGN_CENTRED, kPostStride, MenuVar(&gStaff.view.posts[0].contract), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_MONEY), {}},
-    {MI_NUMBER_S32, 370, 10, ALIGN_CENTRED, kPostStride, Var(&gStaff.view.posts[0].wage), {}},
+    {MI_NUMBER_S32, 370, 10, ALIGN_CENTRED, kPostStride, MenuVar(&gStaff.view.posts[0].wage), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_CLICK_REGION, 30, 0, 150, kRowHeight, MenuArg(-1), MenuArg(LabelClicked)},
@@ -179,11 +174,11 @@ const MenuItem kPostRow[] = {
 const MenuItem kCandidateRow[] = {
     {MI_OWNER_DRAW, kCandidateBoxX, 0, kCandidateBoxW, kRowHeight, MenuArg(DarkBox), {}},
     {MI_CLICK_REGION, kCandidateBoxX, 0, kCandidateBoxW, kRowHeight, MenuArg(-1), MenuArg(CandidateClicked)},
-    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kCandidateStride, Var(&gStaff.view.candidates[0].colour), {}},
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kCandidateStride, MenuVar(&gStaff.view.candidates[0].colour), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
-    {MI_NUMBER_S16, 480, 10, ALIGN_CENTRED, kCandidateStride, Var(&gStaff.view.candidates[0].level), {}},
+    {MI_NUMBER_S16, 480, 10, ALIGN_CENTRED, kCandidateStride, MenuVar(&gStaff.view.candidates[0].level), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_MONEY), {}},
-    {MI_NUMBER_S32, 560, 10, ALIGN_CENTRED, kCandidateStride, Var(&gStaff.view.candidates[0].wage), {}},
+    {MI_NUMBER_S32, 560, 10, ALIGN_CENTRED, kCandidateStride, MenuVar(&gStaff.view.candidates[0].wage), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
@@ -195,17 +190,17 @@ const MenuItem kPanel[] = {
     {MI_OWNER_DRAW, 32, 350, 576, 86, MenuArg(DarkBox), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO_VAR, 320, 362, ALIGN_CENTRED, 0, Var(&gStaff.view.question), {}},
+    {MI_TEXTNO_VAR, 320, 362, ALIGN_CENTRED, 0, MenuVar(&gStaff.view.question), {}},
     {MI_STRING, 220, 380, ALIGN_CENTRED, 0, MenuArg("Rating"), {}},
     {MI_TEXTNO, 310, 380, ALIGN_CENTRED, 0, MenuArg(kTextContract), {}},
     {MI_TEXTNO, 420, 380, ALIGN_CENTRED, 0, MenuArg(kTextWage), {}},
     {MI_STRING, 520, 380, ALIGN_CENTRED, 0, MenuArg("Release cost"), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
-    {MI_NUMBER_S16, 220, 400, ALIGN_CENTRED, 0, Var(&gStaff.view.panelLevel), {}},
-    {MI_NUMBER_S16, 310, 400, ALIGN_CENTRED, 0, Var(&gStaff.view.panelContract), {}},
+    {MI_NUMBER_S16, 220, 400, ALIGN_CENTRED, 0, MenuVar(&gStaff.view.panelLevel), {}},
+    {MI_NUMBER_S16, 310, 400, ALIGN_CENTRED, 0, MenuVar(&gStaff.view.panelContract), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_MONEY), {}},
-    {MI_NUMBER_S32, 420, 400, ALIGN_CENTRED, 0, Var(&gStaff.view.panelWage), {}},
-    {MI_NUMBER_S32, 520, 400, ALIGN_CENTRED, 0, Var(&gStaff.view.panelReleaseCost), {}},
+    {MI_NUMBER_S32, 420, 400, ALIGN_CENTRED, 0, MenuVar(&gStaff.view.panelWage), {}},
+    {MI_NUMBER_S32, 520, 400, ALIGN_CENTRED, 0, MenuVar(&gStaff.view.panelReleaseCost), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
@@ -216,7 +211,7 @@ const MenuItem StaffMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(StaffScreen_Handler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, Var(&gStaff.view.clubName), {}},
+    {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, MenuVar(&gStaff.view.clubName), {}},
     {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kTitle), {}},  // clear of the date
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
@@ -229,14 +224,14 @@ const MenuItem StaffMenu[] = {
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     // The kind shown and its list.
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_TEXT_BUTTON_VAR, 450, 84, 158, 30, Var(&gStaff.view.kindLabel), MenuArg(OpensList)},
-    {MI_POPUP_ANCHOR, 0, 0, 0, 0, Var(gKindList), {}},
+    {MI_TEXT_BUTTON_VAR, 450, 84, 158, 30, MenuVar(&gStaff.view.kindLabel), MenuArg(OpensList)},
+    {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gKindList), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_SUBTABLE, 0, kRowsTop, STAFF_POSTS, kRowStep, MenuArg(static_cast<const void*>(kPostRow)), {}},
     {MI_SUBTABLE, 0, kRowsTop, STAFF_CANDIDATE_ROWS, kRowStep, MenuArg(static_cast<const void*>(kCandidateRow)),
      {}},
-    {MI_SUBTABLE_VAR, 0, 0, 1, 0, Var(&gStaff.panelTable), {}},
+    {MI_SUBTABLE_VAR, 0, 0, 1, 0, MenuVar(&gStaff.panelTable), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_CLICK_REGION, 570, 438, 40, 40, MenuArg(-1), MenuArg(BackClicked)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},

@@ -89,20 +89,15 @@ int16_t PastTransfersDone(MenuHotspot*) {
   return MENU_RESULT_LEAVE;
 }
 
-template <typename T>
-MenuArg Var(T* p) {
-  return MenuArg(static_cast<void*>(p));
-}
-
 const MenuItem kRowTemplate[] = {
     {MI_OWNER_DRAW, 0, 0, 600, 20, MenuArg(DarkBox), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(4), {}},
-    {MI_STRING_VAR, 10, 2, ALIGN_LEFT | ALIGN_TOP, sizeof(const char*), Var(gPast.date), {}},
+    {MI_STRING_VAR, 10, 2, ALIGN_LEFT | ALIGN_TOP, sizeof(const char*), MenuVar(gPast.date), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_TEXTNO_VAR, 110, 2, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), Var(gPast.player), {}},
-    {MI_TEXTNO_VAR, 260, 2, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), Var(gPast.buyingClub), {}},
-    {MI_TEXTNO_VAR, 420, 2, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), Var(gPast.sellingClub), {}},
-    {MI_NUMBER_S32, 560, 2, ALIGN_LEFT | ALIGN_TOP, sizeof(int32_t), Var(gPast.fee), {}},
+    {MI_TEXTNO_VAR, 110, 2, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuVar(gPast.player), {}},
+    {MI_TEXTNO_VAR, 260, 2, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuVar(gPast.buyingClub), {}},
+    {MI_TEXTNO_VAR, 420, 2, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuVar(gPast.sellingClub), {}},
+    {MI_NUMBER_S32, 560, 2, ALIGN_LEFT | ALIGN_TOP, sizeof(int32_t), MenuVar(gPast.fee), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 

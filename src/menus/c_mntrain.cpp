@@ -370,10 +370,6 @@ int16_t SliderLockClicked(MenuHotspot*) {
 void RowsLeave() { TrainingRows_StoreEdited(); }
 void SlidersLeave() { TrainingSliders_Leave(); }
 
-template <typename T>
-MenuArg Var(T* p) {
-  return MenuArg(static_cast<void*>(p));
-}
 MenuArg Table(const MenuItem* table) { return MenuArg(static_cast<const void*>(table)); }
 
 constexpr int16_t kLineStride = sizeof(TrainingRowsLine);
@@ -383,9 +379,9 @@ constexpr int16_t kCoachStride = sizeof(TrainingCoachPost);
 // of his page.
 const MenuItem kPlayerRow[] = {
     {MI_OWNER_DRAW, kRowBoxX, 0, kRowBoxW, kRowHeight, MenuArg(DarkBox), {}},
-    {MI_ICON_VAR, 42, 10, ALIGN_CENTRED, kLineStride, Var(&gTrain.rowsView.lines[0].icon), {}},
-    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kLineStride, Var(&gTrain.rowsView.lines[0].colour), {}},
-    {MI_TEXTNO_VAR, 58, 10, kLeftMiddle, kLineStride, Var(&gTrain.rowsView.lines[0].name), {}},
+    {MI_ICON_VAR, 42, 10, ALIGN_CENTRED, kLineStride, MenuVar(&gTrain.rowsView.lines[0].icon), {}},
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kLineStride, MenuVar(&gTrain.rowsView.lines[0].colour), {}},
+    {MI_TEXTNO_VAR, 58, 10, kLeftMiddle, kLineStride, MenuVar(&gTrain.rowsView.lines[0].name), {}},
     {MI_CLICK_REGION, kRowBoxX, 0, kInfoX - kRowBoxX - 2, kRowHeight, MenuArg(-1), MenuArg(RowClicked)},
     {MI_OWNER_DRAW, kInfoX, 1, kInfoW, kInfoH, MenuArg(DrawInfoButton), {}},
     {MI_CLICK_REGION, kInfoX, 1, kInfoW, kInfoH, MenuArg(-1), MenuArg(InfoClicked)},
@@ -396,7 +392,7 @@ const MenuItem kPlayerRow[] = {
 // One percentage row's label and lock.
 const MenuItem kPercentRow[] = {
     {MI_TEXTNO_VAR, 362, 10, kRightMiddle, sizeof(int16_t), MenuArg(static_cast<const void*>(kPercentLabels)), {}},
-    {MI_ICON_VAR, 378, 10, ALIGN_CENTRED, sizeof(int16_t), Var(&gTrain.rowsView.lockIcon[0]), {}},
+    {MI_ICON_VAR, 378, 10, ALIGN_CENTRED, sizeof(int16_t), MenuVar(&gTrain.rowsView.lockIcon[0]), {}},
     {MI_CLICK_REGION, 368, 0, 20, 20, MenuArg(-1), MenuArg(RowLockClicked)},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
@@ -404,10 +400,10 @@ const MenuItem kPercentRow[] = {
 // One coaching post: its name, level and contract.
 const MenuItem kCoachRow[] = {
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO_VAR, kCoachX + 8, 0, kLeftMiddle, kCoachStride, Var(&gTrain.rowsView.coaches[0].label), {}},
-    {MI_NUMBER_S16, 540, 0, ALIGN_CENTRED, kCoachStride, Var(&gTrain.rowsView.coaches[0].level), {}},
-    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kCoachStride, Var(&gTrain.rowsView.coaches[0].colour), {}},
-    {MI_NUMBER_S16, 590, 0, ALIGN_CENTRED, kCoachStride, Var(&gTrain.rowsView.coaches[0].contract), {}},
+    {MI_TEXTNO_VAR, kCoachX + 8, 0, kLeftMiddle, kCoachStride, MenuVar(&gTrain.rowsView.coaches[0].label), {}},
+    {MI_NUMBER_S16, 540, 0, ALIGN_CENTRED, kCoachStride, MenuVar(&gTrain.rowsView.coaches[0].level), {}},
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kCoachStride, MenuVar(&gTrain.rowsView.coaches[0].colour), {}},
+    {MI_NUMBER_S16, 590, 0, ALIGN_CENTRED, kCoachStride, MenuVar(&gTrain.rowsView.coaches[0].contract), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
@@ -423,7 +419,7 @@ const MenuItem TrainingRowsMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(RowsHandler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, Var(&gTrain.rowsView.clubName), {}},
+    {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, MenuVar(&gTrain.rowsView.clubName), {}},
     {MI_TEXTNO, 480, 36, kRightMiddle, 0, MenuArg(kTitleRows), {}},
     {MI_OWNER_DRAW, kCoachX, kCoachY, kCoachW, 164, MenuArg(DarkBox), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
@@ -457,14 +453,14 @@ const MenuItem TrainingRowsMenu[] = {
 };
 
 #define SLIDER_LOCK(s, x, y)                                                                              \
-  {MI_ICON_VAR, (x) - 12, (y) + 8, ALIGN_CENTRED, 0, Var(&gTrain.slidersView.lockIcon[s]), {}},       \
+  {MI_ICON_VAR, (x) - 12, (y) + 8, ALIGN_CENTRED, 0, MenuVar(&gTrain.slidersView.lockIcon[s]), {}},       \
   {MI_CLICK_REGION, (x) - 22, (y) - 2, 20, 20, MenuArg(-1), MenuArg(SliderLockClicked<s>)}
 
 const MenuItem TrainingSlidersMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(SlidersHandler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, Var(&gTrain.slidersView.clubName), {}},
+    {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, MenuVar(&gTrain.slidersView.clubName), {}},
     {MI_TEXTNO, 480, 36, kRightMiddle, 0, MenuArg(kTitleSliders), {}},
     {MI_OWNER_DRAW, 400, 72, 216, 144, MenuArg(DarkBox), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
@@ -476,14 +472,14 @@ const MenuItem TrainingSlidersMenu[] = {
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO_VAR, 408, 88, kLeftMiddle, 0, Var(&gTrain.slidersView.formation), {}},
-    {MI_TEXTNO_VAR, 408, 108, kLeftMiddle, 0, Var(&gTrain.slidersView.style), {}},
+    {MI_TEXTNO_VAR, 408, 88, kLeftMiddle, 0, MenuVar(&gTrain.slidersView.formation), {}},
+    {MI_TEXTNO_VAR, 408, 108, kLeftMiddle, 0, MenuVar(&gTrain.slidersView.style), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
-    {MI_NUMBER_S16, 604, 140, kRightMiddle, 0, Var(&gTrain.slidersView.teamwork), {}},
-    {MI_NUMBER_S16, 604, 160, kRightMiddle, 0, Var(&gTrain.slidersView.corners), {}},
-    {MI_NUMBER_S16, 604, 180, kRightMiddle, 0, Var(&gTrain.slidersView.freeKicks), {}},
-    {MI_NUMBER_S16, 604, 200, kRightMiddle, 0, Var(&gTrain.slidersView.penalties), {}},
+    {MI_NUMBER_S16, 604, 140, kRightMiddle, 0, MenuVar(&gTrain.slidersView.teamwork), {}},
+    {MI_NUMBER_S16, 604, 160, kRightMiddle, 0, MenuVar(&gTrain.slidersView.corners), {}},
+    {MI_NUMBER_S16, 604, 180, kRightMiddle, 0, MenuVar(&gTrain.slidersView.freeKicks), {}},
+    {MI_NUMBER_S16, 604, 200, kRightMiddle, 0, MenuVar(&gTrain.slidersView.penalties), {}},
     {MI_OWNER_DRAW, 0, 0, 640, 480, MenuArg(DrawSliders), {}},
     // The locks left of the bars (where ResetTrainingSliders puts them).
     SLIDER_LOCK(0, 80, 100), SLIDER_LOCK(1, 80, 194), SLIDER_LOCK(2, 80, 288), SLIDER_LOCK(3, 80, 382),

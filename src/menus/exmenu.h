@@ -80,6 +80,13 @@ struct MenuArg {
   }
 };
 
+// A value the screen keeps, for an item that reads a variable (the "_VAR"
+// types, sub-tables and lists of a screen's own).
+template <typename T>
+constexpr MenuArg MenuVar(T* p) {
+  return MenuArg(static_cast<void*>(p));
+}
+
 // ---- the item ----
 
 // type, x, y (menu units of the 640 x 480 layout, relative to the enclosing

@@ -315,42 +315,37 @@ const char* gIdentityPtr = "";
 const char* gStatusPtr = "";
 const char* gDetailPtr = "";
 
-template <typename T>
-MenuArg Var(T* p) {
-  return MenuArg(static_cast<void*>(p));
-}
-
 void FramedBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
 
 const MenuItem kSkillColumn[] = {
-    {MI_TEXTNO_VAR, 8, 0, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), Var(gPage.view.rowText), {}},
-    {MI_STRING_VAR, 184, 0, ALIGN_RIGHT | ALIGN_TOP, sizeof(const char*), Var(gRowValuePtr), {}},
+    {MI_TEXTNO_VAR, 8, 0, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuVar(gPage.view.rowText), {}},
+    {MI_STRING_VAR, 184, 0, ALIGN_RIGHT | ALIGN_TOP, sizeof(const char*), MenuVar(gRowValuePtr), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 const MenuItem kSkillColumn2[] = {
-    {MI_TEXTNO_VAR, 8, 0, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), Var(gPage.view.rowText + 9), {}},
-    {MI_STRING_VAR, 184, 0, ALIGN_RIGHT | ALIGN_TOP, sizeof(const char*), Var(gRowValuePtr + 9), {}},
+    {MI_TEXTNO_VAR, 8, 0, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuVar(gPage.view.rowText + 9), {}},
+    {MI_STRING_VAR, 184, 0, ALIGN_RIGHT | ALIGN_TOP, sizeof(const char*), MenuVar(gRowValuePtr + 9), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 const MenuItem kSkillColumn3[] = {
-    {MI_TEXTNO_VAR, 8, 0, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), Var(gPage.view.rowText + 18), {}},
-    {MI_STRING_VAR, 184, 0, ALIGN_RIGHT | ALIGN_TOP, sizeof(const char*), Var(gRowValuePtr + 18), {}},
+    {MI_TEXTNO_VAR, 8, 0, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuVar(gPage.view.rowText + 18), {}},
+    {MI_STRING_VAR, 184, 0, ALIGN_RIGHT | ALIGN_TOP, sizeof(const char*), MenuVar(gRowValuePtr + 18), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 const MenuItem kStatPair[] = {
-    {MI_TEXTNO_VAR, 0, 0, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), Var(gPage.view.statText), {}},
-    {MI_STRING_VAR, 180, 0, ALIGN_RIGHT | ALIGN_TOP, sizeof(const char*), Var(gStatValuePtr), {}},
+    {MI_TEXTNO_VAR, 0, 0, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuVar(gPage.view.statText), {}},
+    {MI_STRING_VAR, 180, 0, ALIGN_RIGHT | ALIGN_TOP, sizeof(const char*), MenuVar(gStatValuePtr), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 const MenuItem kStatPair2[] = {
-    {MI_TEXTNO_VAR, 0, 0, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), Var(gPage.view.statText + 3), {}},
-    {MI_STRING_VAR, 180, 0, ALIGN_RIGHT | ALIGN_TOP, sizeof(const char*), Var(gStatValuePtr + 3), {}},
+    {MI_TEXTNO_VAR, 0, 0, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuVar(gPage.view.statText + 3), {}},
+    {MI_STRING_VAR, 180, 0, ALIGN_RIGHT | ALIGN_TOP, sizeof(const char*), MenuVar(gStatValuePtr + 3), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
 // The crest, when the player's club has one.
 const MenuItem kCrest[] = {
-    {MI_ICON_VAR, 0, 0, ALIGN_LEFT | ALIGN_TOP, 0, Var(&gPage.view.crest), {}},
+    {MI_ICON_VAR, 0, 0, ALIGN_LEFT | ALIGN_TOP, 0, MenuVar(&gPage.view.crest), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 const MenuItem kNothing[] = {{MI_END, 0, 0, 0, 0, {}, {}}};
@@ -539,7 +534,7 @@ const MenuItem SelectLeagueMenu[] = {
     {MI_TEXTNO, 320, 36, ALIGN_CENTRED, 0, MenuArg(459), {}},  // "Select League To Play"
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_TEXTNO_VAR, 320, 70, ALIGN_CENTRED, 0, Var(&gCarousel.adjectiveText), {}},
+    {MI_TEXTNO_VAR, 320, 70, ALIGN_CENTRED, 0, MenuVar(&gCarousel.adjectiveText), {}},
     {MI_MENU_BAR, 75, 157, 490, 190, MenuArg(SelectLeague_DrawCarousel), {}},
     {MI_OWNER_DRAW, 42, 350, 556, 86, MenuArg(DescriptionBox), {}},
     {MI_CLICK_REGION, 140, 300, 40, 40, MenuArg(-1), MenuArg(SelectLeague_TurnLeft)},
@@ -772,24 +767,24 @@ const MenuItem PlayerPageMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(PlayerPage_Handler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_STRING_VAR, 320, 36, ALIGN_CENTRED, 0, Var(&gTitlePtr), {}},
-    {MI_SUBTABLE_VAR, 70, 64, 1, 0, Var(&gCrestTable), {}},
+    {MI_STRING_VAR, 320, 36, ALIGN_CENTRED, 0, MenuVar(&gTitlePtr), {}},
+    {MI_SUBTABLE_VAR, 70, 64, 1, 0, MenuVar(&gCrestTable), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_NUMBER_S16, 110, 76, ALIGN_CENTRED, 0, Var(&gPage.view.shirt), {}},
-    {MI_STRING_VAR, 320, 76, ALIGN_CENTRED, 0, Var(&gIdentityPtr), {}},
+    {MI_NUMBER_S16, 110, 76, ALIGN_CENTRED, 0, MenuVar(&gPage.view.shirt), {}},
+    {MI_STRING_VAR, 320, 76, ALIGN_CENTRED, 0, MenuVar(&gIdentityPtr), {}},
     {MI_OWNER_DRAW, 32, 120, 576, 180, MenuArg(FramedBox), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE, 32, 125, 9, 20, MenuArg(static_cast<const void*>(kSkillColumn)), {}},
     {MI_SUBTABLE, 224, 125, 9, 20, MenuArg(static_cast<const void*>(kSkillColumn2)), {}},
     {MI_SUBTABLE, 416, 125, 9, 20, MenuArg(static_cast<const void*>(kSkillColumn3)), {}},
-    {MI_STRING_VAR, 40, 325, ALIGN_LEFT | ALIGN_TOP, 0, Var(&gStatusPtr), {}},
-    {MI_STRING_VAR, 40, 345, ALIGN_LEFT | ALIGN_TOP, 0, Var(&gDetailPtr), {}},
+    {MI_STRING_VAR, 40, 325, ALIGN_LEFT | ALIGN_TOP, 0, MenuVar(&gStatusPtr), {}},
+    {MI_STRING_VAR, 40, 345, ALIGN_LEFT | ALIGN_TOP, 0, MenuVar(&gDetailPtr), {}},
     {MI_CLICK_REGION, 32, 322, 576, 40, MenuArg(-1), MenuArg(FlipView)},
     {MI_COLUMNS, 40, 385, 3, 192, MenuArg(static_cast<const void*>(kStatPair)), {}},
     {MI_COLUMNS, 40, 405, 3, 192, MenuArg(static_cast<const void*>(kStatPair2)), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_SUBTABLE_VAR, 60, 440, 1, 0, Var(&gActionButton), {}},
+    {MI_SUBTABLE_VAR, 60, 440, 1, 0, MenuVar(&gActionButton), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_ICON, 570, 436, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(1205), {}},
     {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(PlayerPage_Done)},

@@ -275,11 +275,6 @@ PopupRow gDutiesList[] = {
     {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr},
 };
 
-template <typename T>
-MenuArg Var(T* p) {
-  return MenuArg(static_cast<void*>(p));
-}
-
 constexpr int16_t kRowStride = sizeof(SquadRow);
 
 // One column of a row: shirt, name (in the colour of its state), side,
@@ -287,18 +282,18 @@ constexpr int16_t kRowStride = sizeof(SquadRow);
 #define SQUAD_COLUMN(c, click, nameClick)                                                                                \
   {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},                                                                     \
   {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},                                                          \
-  {MI_NUMBER_S16, kColumnX[c] + 18, 2, ALIGN_RIGHT | ALIGN_TOP, kRowStride, Var(&gSquad.rows[c][0].shirt), {}},     \
+  {MI_NUMBER_S16, kColumnX[c] + 18, 2, ALIGN_RIGHT | ALIGN_TOP, kRowStride, MenuVar(&gSquad.rows[c][0].shirt), {}},     \
   {MI_CLICK_REGION, kColumnX[c], 0, 58, 20, MenuArg(-1), MenuArg(click)},                                           \
-  {MI_TEXT_COLOUR_VAR, 0, 0, 0, kRowStride, Var(&gSquad.rows[c][0].state), {}},                                    \
-  {MI_TEXTNO_VAR, kColumnX[c] + 60, 2, ALIGN_LEFT | ALIGN_TOP, kRowStride, Var(&gSquad.rows[c][0].name), {}},       \
+  {MI_TEXT_COLOUR_VAR, 0, 0, 0, kRowStride, MenuVar(&gSquad.rows[c][0].state), {}},                                    \
+  {MI_TEXTNO_VAR, kColumnX[c] + 60, 2, ALIGN_LEFT | ALIGN_TOP, kRowStride, MenuVar(&gSquad.rows[c][0].name), {}},       \
   {MI_CLICK_REGION, kColumnX[c] + 58, 0, 112, 20, MenuArg(-1), MenuArg(nameClick)},                                      \
   {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},                                                                     \
-  {MI_TEXTNO_VAR, kColumnX[c] + 174, 2, ALIGN_LEFT | ALIGN_TOP, kRowStride, Var(&gSquad.rows[c][0].side), {}},      \
-  {MI_TEXTNO_VAR, kColumnX[c] + 204, 2, ALIGN_LEFT | ALIGN_TOP, kRowStride, Var(&gSquad.rows[c][0].note), {}},      \
-  {MI_NUMBER_TYPE_VAR, 0, 0, 0, 0, Var(&gSquad.numberType), {}},                                                    \
-  {MI_NUMBER_S16, kColumnX[c] + 282, 2, ALIGN_RIGHT | ALIGN_TOP, kRowStride, Var(&gSquad.rows[c][0].value16), {}},  \
-  {MI_NUMBER_S32, kColumnX[c] + 282, 2, ALIGN_RIGHT | ALIGN_TOP, kRowStride, Var(&gSquad.rows[c][0].value32), {}},  \
-  {MI_TEXTNO_VAR, kColumnX[c] + 282, 2, ALIGN_RIGHT | ALIGN_TOP, kRowStride, Var(&gSquad.rows[c][0].valueText), {}}
+  {MI_TEXTNO_VAR, kColumnX[c] + 174, 2, ALIGN_LEFT | ALIGN_TOP, kRowStride, MenuVar(&gSquad.rows[c][0].side), {}},      \
+  {MI_TEXTNO_VAR, kColumnX[c] + 204, 2, ALIGN_LEFT | ALIGN_TOP, kRowStride, MenuVar(&gSquad.rows[c][0].note), {}},      \
+  {MI_NUMBER_TYPE_VAR, 0, 0, 0, 0, MenuVar(&gSquad.numberType), {}},                                                    \
+  {MI_NUMBER_S16, kColumnX[c] + 282, 2, ALIGN_RIGHT | ALIGN_TOP, kRowStride, MenuVar(&gSquad.rows[c][0].value16), {}},  \
+  {MI_NUMBER_S32, kColumnX[c] + 282, 2, ALIGN_RIGHT | ALIGN_TOP, kRowStride, MenuVar(&gSquad.rows[c][0].value32), {}},  \
+  {MI_TEXTNO_VAR, kColumnX[c] + 282, 2, ALIGN_RIGHT | ALIGN_TOP, kRowStride, MenuVar(&gSquad.rows[c][0].valueText), {}}
 
 const MenuItem kRowTable[] = {
     SQUAD_COLUMN(0, ClickLeft, NameLeft),
@@ -314,7 +309,7 @@ const MenuItem kControlTable[] = {
     {MI_TEXT_BUTTON, 32, 440, 0, 0, MenuArg(167), MenuArg(StatisticsClicked)},      // "Statistics"
     {MI_TEXT_BUTTON, 166, 440, 0, 0, MenuArg(497), MenuArg(StatsAnalysisClicked)},  // "Stats. Analysis"
     {MI_TEXT_BUTTON, 434, 440, 0, 0, MenuArg(1815), MenuArg(OpensList)},            // "Duties"
-    {MI_POPUP_ANCHOR, 0, 0, 0, 0, Var(gDutiesList), {}},
+    {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gDutiesList), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
@@ -327,28 +322,28 @@ const MenuItem SquadMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(SquadHandler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_TEXTNO_VAR, 80, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, Var(&gSquad.clubName), {}},
+    {MI_TEXTNO_VAR, 80, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuVar(&gSquad.clubName), {}},
     {MI_TEXTNO, 480, 36, ALIGN_CENTRED, 0, MenuArg(kTitle), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_OWNER_DRAW, 32, 70, 576, 28, MenuArg(DarkBox), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_TEXTNO_VAR, 300, 72, ALIGN_RIGHT | ALIGN_TOP, 0, Var(&gSquad.managerLabel), {}},
-    {MI_TEXTNO_VAR, 340, 72, ALIGN_LEFT | ALIGN_TOP, 0, Var(&gSquad.managerName), {}},
+    {MI_TEXTNO_VAR, 300, 72, ALIGN_RIGHT | ALIGN_TOP, 0, MenuVar(&gSquad.managerLabel), {}},
+    {MI_TEXTNO_VAR, 340, 72, ALIGN_LEFT | ALIGN_TOP, 0, MenuVar(&gSquad.managerName), {}},
     // The sort buttons: the position groups and the statistic's column.
     {MI_ICON, 54, 80, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(91), MenuArg(Squad_ToggleGroupByPosition)},
     {MI_ICON, 342, 80, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(91), MenuArg(Squad_ToggleGroupByPosition)},
-    {MI_TEXTNO_VAR, 314, 80, ALIGN_RIGHT | ALIGN_TOP, 0, Var(&gSquad.valueHeaderText), MenuArg(Squad_ToggleSortByColumn)},
-    {MI_TEXTNO_VAR, 602, 80, ALIGN_RIGHT | ALIGN_TOP, 0, Var(&gSquad.valueHeaderText), MenuArg(Squad_ToggleSortByColumn)},
+    {MI_TEXTNO_VAR, 314, 80, ALIGN_RIGHT | ALIGN_TOP, 0, MenuVar(&gSquad.valueHeaderText), MenuArg(Squad_ToggleSortByColumn)},
+    {MI_TEXTNO_VAR, 602, 80, ALIGN_RIGHT | ALIGN_TOP, 0, MenuVar(&gSquad.valueHeaderText), MenuArg(Squad_ToggleSortByColumn)},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE, 0, kRowsY, SQUAD_ROWS, kRowStep, MenuArg(static_cast<const void*>(kRowTable)), {}},
     {MI_OWNER_DRAW, 32, kRowsY, 576, SQUAD_ROWS * kRowStep, MenuArg(DrawRowIcons), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_SUBTABLE_VAR, 0, 0, 1, 0, Var(&gSquad.controlTable), {}},
+    {MI_SUBTABLE_VAR, 0, 0, 1, 0, MenuVar(&gSquad.controlTable), {}},
     // The statistic's button and its "Order" list.
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_STRING_BUTTON_VAR, 300, 440, 126, 22, Var(&gSquad.valueHeaderPtr), MenuArg(OpensList)},
-    {MI_POPUP_ANCHOR, 0, 0, 0, 0, Var(gOrderList), {}},
+    {MI_STRING_BUTTON_VAR, 300, 440, 126, 22, MenuVar(&gSquad.valueHeaderPtr), MenuArg(OpensList)},
+    {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gOrderList), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(BackClicked)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},

@@ -22,14 +22,6 @@ make_workdir "$dir"
 # The saved career, slot 1 of the save index.
 saved_career "Season one" --club 70 --seed 1
 
-# A round of "Do a Day": "Done" and a click beside its pop-up (which closes
-# it; on an event screen the first click leaves for the office), then "Done"
-# and "Do a Day".
-day_round() {
-  printf '%d click 320 420\n%d click 20 470\n%d click 320 420\n%d click 320 188\n' \
-    "$1" $(($1 + 60)) $(($1 + 120)) $(($1 + 180))
-}
-
 {
   cat <<'EOF2'
 # the start-up pictures and the credits; the start page's "Load Game", slot 1

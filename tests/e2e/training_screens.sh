@@ -26,12 +26,6 @@ make_workdir "$dir"
 
 saved_career "Training" --club 60 --seed 1 --clauses
 
-# A round of "Do a Day" from the office (as in staff_screens.sh).
-day_round() {
-  printf '%d click 320 420\n%d click 20 470\n%d click 320 420\n%d click 320 188\n' \
-    "$1" $(($1 + 60)) $(($1 + 120)) $(($1 + 180))
-}
-
 {
   cat <<'EOF2'
 # the start-up pictures and the credits; the start page's "Load Game", slot 1

@@ -3,6 +3,7 @@
 // markers and the plan pop-up, the buffer kept in line with the squad, the
 // days sorted again, the progress bars, scrolling, and the screen run in the
 // menu loop.
+#include "menus/club_screen.h"
 #include "menus/c_mn15.h"
 
 #include <gtest/gtest.h>
@@ -40,18 +41,11 @@ void SetYears(int16_t player, int years) { Player_SetAge(player, years - 16); }
 int16_t* Week(int16_t player) { return TrainingBuffer.schedules[TrainingBuffer_Find(player)]; }
 void SetWeek(int16_t player, std::initializer_list<int16_t> days) { std::copy(days.begin(), days.end(), Week(player)); }
 
-class TrainingScheduleScreenTest : public WorldTest {
+class TrainingScheduleScreenTest : public ClubScreenTest {
  protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    Seam_ConnectGame();
-    MenuPrims_ClearCalls();
-    MenuManager = 1;
-    MenuClub = kClub;
-  }
   void TearDown() override {
     SetHeadlessQuestionAnswer(0);
-    WorldTest::TearDown();
+    ClubScreenTest::TearDown();
   }
   static void Open() {
     SetMenuEvent(MENU_EVENT_INIT);
@@ -520,20 +514,7 @@ TEST_F(TrainingScheduleSquadTest, ScrollingByTen) {
 
 namespace {
 
-class TrainingScheduleRunTest : public menutest::MenuHarness {
- protected:
-  void SetUp() override {
-    MenuHarness::SetUp();
-    BuildTestWorld();
-    Seam_ConnectGame();
-    MenuManager = 1;
-    MenuClub = kClub;
-  }
-  void TearDown() override {
-    MenuHarness::TearDown();
-    ResetWorld();
-  }
-};
+class TrainingScheduleRunTest : public ClubScreenRunTest {};
 
 }  // namespace
 

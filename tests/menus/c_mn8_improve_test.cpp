@@ -8,6 +8,7 @@
 
 #include "clubsim/training.h"
 #include "engine/debug.h"
+#include "menus/club_screen.h"
 #include "menus/c_mn8.h"
 #include "menus/m_mn0.h"
 #include "menus/menu_harness.h"
@@ -41,13 +42,10 @@ void SetUpGrowth() {
   }
 }
 
-class ImprovementTest : public WorldTest {
+class ImprovementTest : public ClubScreenTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    Seam_ConnectGame();
-    MenuPrims_ClearCalls();
-    MenuManager = 1;
+    ClubScreenTest::SetUp();
     SetUpGrowth();
     Player_SetShirt(tw::kKeeper, 1);
     Player_SetShirt(tw::kDefender, 0);
@@ -55,7 +53,7 @@ class ImprovementTest : public WorldTest {
   }
   void TearDown() override {
     SetDebugLevel(DEBUG_GENERAL, 0);
-    WorldTest::TearDown();
+    ClubScreenTest::TearDown();
   }
   static const ImprovementView& View() { return Improvement_View(); }
   static int IndexOf(int16_t player) {
@@ -265,12 +263,9 @@ TEST_F(ImprovementTest, ScrollingStopsAtBothEnds) {
 
 // ---- the page in the real menu loop ----
 
-class ImprovementLoopTest : public menutest::MenuHarness {};
+class ImprovementLoopTest : public ClubScreenRunTest {};
 
 TEST_F(ImprovementLoopTest, ASkillButtonThenTheStaffTab) {
-  BuildTestWorld();
-  Seam_ConnectGame();
-  MenuManager = 1;
   SnapshotSquadProgress(tw::kHumanClub);
   MenuOption = 20;
   using menutest::ClickAt;

@@ -1,6 +1,7 @@
 // The Player Stats screen on the small test world: the colour bands, the
 // column sorts of both statistics groups, scrolling, the shirt swaps and
 // their loan refusals, the chosen roles and the player page.
+#include "menus/club_screen.h"
 #include "menus/c_mn8.h"
 
 #include <gtest/gtest.h>
@@ -32,14 +33,10 @@ int RowOf(int16_t player) {
   return -1;
 }
 
-class PlayerStatsScreenTest : public WorldTest {
+class PlayerStatsScreenTest : public ClubScreenTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    Seam_ConnectGame();
-    MenuPrims_ClearCalls();
-    MenuManager = 1;
-    MenuClub = tw::kHumanClub;
+    ClubScreenTest::SetUp();
     Player_SetShirt(tw::kKeeper, 1);
     Player_SetShirt(tw::kDefender, 2);
     Player_SetShirt(tw::kForward, 9);

@@ -1,6 +1,7 @@
 // The Finances screen on the small test world: the rows in their order with
 // their totals, the balances, the redevelopment cost or the text beside its
 // blank, the screen's own labels, and the screen run in the menu loop.
+#include "menus/club_screen.h"
 #include "menus/c_mnfin.h"
 
 #include <gtest/gtest.h>
@@ -172,20 +173,7 @@ TEST_F(FinancesTest, BackGoesToTheOffice) {
 
 namespace {
 
-class FinancesMenuRunTest : public menutest::MenuHarness {
- protected:
-  void SetUp() override {
-    MenuHarness::SetUp();
-    BuildTestWorld();
-    Seam_ConnectGame();
-    MenuManager = 1;
-    MenuClub = kClub;
-  }
-  void TearDown() override {
-    MenuHarness::TearDown();
-    ResetWorld();
-  }
-};
+class FinancesMenuRunTest : public ClubScreenRunTest {};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // across openings, the strengths list and its grades, the position map for
 // every code and side, the player without a training group, and the screen
 // run in the real menu loop.
+#include "menus/club_screen.h"
 #include "menus/c_mnindiv.h"
 
 #include <gtest/gtest.h>
@@ -43,17 +44,11 @@ std::vector<int16_t> Shares() {
   return {v.share[0], v.share[1], v.share[2]};
 }
 
-class IndividualTrainingTest : public WorldTest {
+class IndividualTrainingTest : public ClubScreenTest {
  protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    Seam_ConnectGame();
-    MenuPrims_ClearCalls();
-    MenuManager = 1;
-  }
   void TearDown() override {
     SetDebugLevel(DEBUG_GENERAL, 0);
-    WorldTest::TearDown();
+    ClubScreenTest::TearDown();
   }
   static void OpenFor(int16_t player) {
     MenuPlayer = player;
@@ -331,14 +326,11 @@ TEST_F(IndividualTrainingTest, TheStrengthsAreTheBestFiveSkillsAboveEighty) {
 
 // ---- the screen in the real menu loop ----
 
-class IndividualTrainingLoopTest : public menutest::MenuHarness {};
+class IndividualTrainingLoopTest : public ClubScreenRunTest {};
 
 // A press on the first slider, a drag left of the bar, the let-go, then
 // done: the keeper's group keeps what the drag made of it.
 TEST_F(IndividualTrainingLoopTest, ADragThenDoneStoresTheShares) {
-  BuildTestWorld();
-  Seam_ConnectGame();
-  MenuManager = 1;
   MenuPlayer = tw::kKeeper;
   MenuOption = 78;
   using menutest::ClickAt;

@@ -2,6 +2,7 @@
 // release costs, the candidates of the kind shown, the hire with its money
 // test, the sack paid into the money pool, the clicks that are ignored, and
 // the screen run in the menu loop with its question box.
+#include "menus/club_screen.h"
 #include "menus/c_mnstaff.h"
 
 #include <gtest/gtest.h>
@@ -60,20 +61,16 @@ void Market(std::initializer_list<int16_t> candidates) {
   for (int16_t c : candidates) StaffCandidateAvailable[c] = 1;
 }
 
-class StaffScreenTest : public WorldTest {
+class StaffScreenTest : public ClubScreenTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    Seam_ConnectGame();
-    MenuPrims_ClearCalls();
-    MenuManager = 1;
-    MenuClub = kClub;
+    ClubScreenTest::SetUp();
     EmptyAllPosts(kClub);
     Market({});
   }
   void TearDown() override {
     SetHeadlessQuestionAnswer(0);
-    WorldTest::TearDown();
+    ClubScreenTest::TearDown();
   }
   static void Open() {
     SetMenuEvent(MENU_EVENT_INIT);
@@ -365,23 +362,15 @@ TEST_F(StaffScreenTest, BackGoesToTheOffice) {
 
 namespace {
 
-class StaffMenuRunTest : public menutest::MenuHarness {
+class StaffMenuRunTest : public ClubScreenRunTest {
  protected:
   void SetUp() override {
-    MenuHarness::SetUp();
-    BuildTestWorld();
-    Seam_ConnectGame();
-    MenuManager = 1;
-    MenuClub = kClub;
+    ClubScreenRunTest::SetUp();
     EmptyAllPosts(kClub);
     GNW_SetClubStaffLevel(kClub, STAFF_PHYSIO, 2);
     GNW_SetClubStaffContract(kClub, STAFF_PHYSIO, 4);
     Market({CandidateOf(kCoach, 5)});
     SetBalance(kClub, 5000000);
-  }
-  void TearDown() override {
-    MenuHarness::TearDown();
-    ResetWorld();
   }
 };
 

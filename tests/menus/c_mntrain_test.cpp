@@ -2,6 +2,7 @@
 // with its locks (and its end when nothing can move), the rows that players'
 // values are stored in, the rest bar, the coach panel, the second page's
 // labels, balance and stored copy, and both pages run in the menu loop.
+#include "menus/club_screen.h"
 #include "menus/c_mntrain.h"
 
 #include <gtest/gtest.h>
@@ -490,19 +491,12 @@ TEST_F(TrainingPagesTest, TheSlidersHeaderShowsTheTacticAndProficiencies) {
 
 // ---- both pages in the menu loop ----
 
-class TrainingPagesRunTest : public menutest::MenuHarness {
+class TrainingPagesRunTest : public ClubScreenRunTest {
  protected:
   void SetUp() override {
-    MenuHarness::SetUp();
-    BuildTestWorld();
-    Seam_ConnectGame();
-    MenuManager = 1;
+    ClubScreenRunTest::SetUp();
     ResetTrainingSliders(0);
     SaveTrainingSliders(0);
-  }
-  void TearDown() override {
-    MenuHarness::TearDown();
-    ResetWorld();
   }
 };
 

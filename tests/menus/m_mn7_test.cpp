@@ -1,6 +1,7 @@
 // The Squad screen on the small test world: the sort keys, the value column,
 // the shirt swaps with the roles they carry, the duties, the refusals and
 // the way back.
+#include "menus/club_screen.h"
 #include "menus/m_mn7.h"
 
 #include <gtest/gtest.h>
@@ -37,14 +38,10 @@ const SquadRow& RowOfPlayer(int16_t player) {
   return Squad_Row(-1, -1);
 }
 
-class SquadScreenTest : public WorldTest {
+class SquadScreenTest : public ClubScreenTest {
  protected:
   void SetUp() override {
-    WorldTest::SetUp();
-    Seam_ConnectGame();
-    MenuPrims_ClearCalls();
-    MenuManager = 1;
-    MenuClub = tw::kHumanClub;
+    ClubScreenTest::SetUp();
     ReturnMenuOption = 3;
     // Keeper shirt 1, defender 2, forward 9; all fit and at the club.
     Player_SetShirt(tw::kKeeper, 1);
@@ -344,22 +341,14 @@ TEST_F(SquadScreenTest, TheReservePoolHasNoControlsAndNoShirts) {
 
 namespace {
 
-class SquadMenuRunTest : public menutest::MenuHarness {
+class SquadMenuRunTest : public ClubScreenRunTest {
  protected:
   void SetUp() override {
-    MenuHarness::SetUp();
-    BuildTestWorld();
-    Seam_ConnectGame();
-    MenuManager = 1;
-    MenuClub = tw::kHumanClub;
+    ClubScreenRunTest::SetUp();
     ReturnMenuOption = 3;
     Player_SetShirt(tw::kKeeper, 1);
     Player_SetShirt(tw::kDefender, 2);
     Player_SetShirt(tw::kForward, 9);
-  }
-  void TearDown() override {
-    MenuHarness::TearDown();
-    ResetWorld();
   }
 };
 
