@@ -22,14 +22,8 @@ make_workdir "$dir"
 # as slot 1.
 saved_career "One season" --club -1 --seed 1
 
-cat > script <<'EOF'
-# the start-up pictures and the credits
-250 click 600 120
-400 click 600 120
-600 click 600 120
-# "Load game", then the save in slot 1: the Manager's Office
-900 click 320 233
-1100 click 320 130
+load_route > script
+cat >> script <<'EOF'
 # Club Menus, "Fixtures" (grab); the first row: the opponent's squad (grab); back
 1400 click 205 8
 1500 click 210 166

@@ -29,14 +29,8 @@ options() { grep -F "DoMainMenu(): option" stdout.log | sed 's/.*option //' | tr
 
 # ---- the first run ----
 {
+  load_route
   cat <<'EOF'
-# the start-up pictures and the credits
-250 click 600 120
-400 click 600 120
-600 click 600 120
-# "Load Game", the slot "One season": the Manager's Office
-900 click 320 233
-1100 click 320 130
 # File, "Save Team To Floppy a:\"
 1500 click 110 8
 1600 click 110 68

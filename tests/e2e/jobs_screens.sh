@@ -24,15 +24,7 @@ global() {
   printf '%d click 330 8\n%d click 340 %d\n' "$1" $(($1 + 60)) $((27 + 20 * $2))
 }
 {
-  cat <<'EOF'
-# the start-up pictures and the credits
-250 click 600 120
-400 click 600 120
-600 click 600 120
-# the start page's "Load Game", then slot 1
-900 click 320 233
-1100 click 320 130
-EOF
+  load_route
   echo "# Club Reputations: a grab, a page down (grab) and up, the second club's squad (grab), back"
   global 1500 10
   cat <<'EOF'

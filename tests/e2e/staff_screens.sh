@@ -23,13 +23,8 @@ make_workdir "$dir"
 saved_career "Season one" --club 70 --seed 1
 
 {
+  load_route
   cat <<'EOF2'
-# the start-up pictures and the credits; the start page's "Load Game", slot 1
-250 click 600 120
-400 click 600 120
-600 click 600 120
-900 click 320 233
-1100 click 320 130
 # Club Menus, "Finances" (grab), back
 1400 click 205 8
 1500 click 210 247

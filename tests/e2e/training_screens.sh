@@ -27,13 +27,8 @@ make_workdir "$dir"
 saved_career "Training" --club 60 --seed 1 --clauses
 
 {
+  load_route
   cat <<'EOF2'
-# the start-up pictures and the credits; the start page's "Load Game", slot 1
-250 click 600 120
-400 click 600 120
-600 click 600 120
-900 click 320 233
-1100 click 320 130
 # Club Menus, "Staff Appointments": the first coach offered, "Yes"; back
 1400 click 205 8
 1500 click 210 227

@@ -1,5 +1,8 @@
 # Sourced by the scripted runs that start from a saved career.
 #
+# load_route prints the events from start-up to the Manager's Office of the
+# game in slot 1 (up to tick 1100).
+#
 # saved_career NAME CAREER_ARGS...: the career tool plays one season (England
 # unless the arguments say otherwise; CAREER_ARGS choose the club and seed)
 # and saves it into ./SaveData as slot 1; the load screen's index lists slot
@@ -28,4 +31,16 @@ save_index() {
     fi
   done > SaveData/index.dat
   [ "$(wc -c < SaveData/index.dat)" = 1694 ] || { echo "index.dat has the wrong size"; exit 1; }
+}
+
+load_route() {
+  cat <<'ROUTE'
+# the start-up pictures and the credits; the start page's "Load Game", slot 1:
+# the Manager's Office
+250 click 600 120
+400 click 600 120
+600 click 600 120
+900 click 320 233
+1100 click 320 130
+ROUTE
 }
