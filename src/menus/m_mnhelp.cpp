@@ -2,6 +2,7 @@
 #include "menus/m_mnhelp.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/reset.h"
 #include "menus/exm_text.h"
 #include "menus/machine.h"
+#include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/menuprims.h"
 #include "menus/pagebtns.h"
@@ -335,3 +337,181 @@ void DoHelpPanel(int16_t entry) {
   const HelpEntry& e = kHelpTable[entry];
   RunHelpPanel(GetTextNoAddr(e.title), e.text);
 }
+
+// ---- the Tactics Designer Help screen ----
+
+namespace {
+
+constexpr int16_t kTacticsHelpTitle = 1338;  // "Tactics Designer Help"
+constexpr int16_t kTabTexts[TACTICS_HELP_TABS] = {1339, 1342, 1341, 1340, 1585};
+constexpr const char* kTabNames[TACTICS_HELP_TABS] = {"General", "Forward", "Midfield", "Defence", "Controls"};
+constexpr int16_t kAreaTexts[3] = {567, 609, 608};  // "Forward", "Midfield", "Defence"
+constexpr int16_t kOptionDesigner = 26;
+constexpr int kHelpFont = 1;
+constexpr int kHelpTextX = 40, kHelpTextY = 80;
+
+struct TacticsHelpState {
+  TacticsHelpView view{};
+  std::vector<char> text;              // the tab's text, split into lines in place
+  std::vector<const char*> lines;      // the wrapped lines in it
+  const MenuItem* scrollTable = nullptr;
+};
+TacticsHelpState gTacticsHelp;
+
+void TacticsHelp_ResetState() {
+  gTacticsHelp = TacticsHelpState{};
+  gTacticsHelp.view.prepared = -1;
+}
+
+// The tab's text copied (two zero bytes after it) and wrapped to the text
+// column in the text font.
+void PrepareTab(int16_t tab) {
+  TacticsHelpState& h = gTacticsHelp;
+  const char* source = GetTextNoAddr(kTabTexts[tab]);
+  const size_t length = std::strlen(source ? source : "");
+  h.text.assign(length + 2, '\0');
+  if (length > 0) std::memcpy(h.text.data(), source, length);
+  h.lines.clear();
+  const int font = GetFont();
+  SetFont(kHelpFont);
+  // Every line uses up at least one character, so the text has at most this many.
+  std::vector<char*> lines(length + 1);
+  const int count = length > 0 ? XDoTextAddr(h.text.data(), TACTICS_HELP_TEXT_WIDTH, lines.data(),
+                                             static_cast<int>(lines.size()))
+                               : 0;
+  SetFont(font);
+  for (int i = 0; i < count; ++i) h.lines.push_back(lines[static_cast<size_t>(i)]);
+  h.view.lines = count;
+  h.view.first = 0;
+  h.view.prepared = tab;
+}
+
+void DrawHelpText(int, int, int, int) {
+  const TacticsHelpView& v = gTacticsHelp.view;
+  SetFont(kHelpFont);
+  int height = 0;
+  GetStringSize("", nullptr, &height);
+  if (height <= 0) height = MenuFontCellHeight(kHelpFont);
+  SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);
+  for (int i = 0; i < TACTICS_HELP_PAGE && v.first + i < v.lines; ++i)
+    DoTextAddr(kHelpTextX, kHelpTextY + i * height, ALIGN_LEFT | ALIGN_TOP, TacticsHelp_Line(v.first + i));
+}
+
+template <int16_t Tab>
+int16_t TabClicked(MenuHotspot*) {
+  const int16_t before = gTacticsHelp.view.tab;
+  TacticsHelp_SelectTab(Tab);
+  return gTacticsHelp.view.tab != before ? int16_t{MENU_RESULT_REDRAW} : int16_t{0};
+}
+int16_t HelpScrollUp(MenuHotspot*) { TacticsHelp_Scroll(-1); return MENU_RESULT_REDRAW; }
+int16_t HelpScrollDown(MenuHotspot*) { TacticsHelp_Scroll(1); return MENU_RESULT_REDRAW; }
+int16_t HelpBack(MenuHotspot*) { return TacticsHelp_Back(); }
+
+const char* gAreaLabelPtr[TACTICS_HELP_AREAS] = {};
+
+const MenuItem kAreaLabel[] = {
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, sizeof(int16_t), MenuVar(&gTacticsHelp.view.areaColour[0]), {}},
+    {MI_STRING_VAR, 487, 110, ALIGN_LEFT | ALIGN_VMIDDLE, sizeof(const char*), MenuVar(&gAreaLabelPtr[0]), {}},
+    {MI_END, 0, 0, 0, 0, {}, {}},
+};
+const MenuItem kHelpScrollButtons[] = {
+    {MI_STRING_BUTTON, 400, 90, 30, 30, MenuArg("^"), MenuArg(HelpScrollUp)},
+    {MI_STRING_BUTTON, 400, 400, 30, 30, MenuArg("v"), MenuArg(HelpScrollDown)},
+    {MI_END, 0, 0, 0, 0, {}, {}},
+};
+
+}  // namespace
+
+REGISTER_RESET(RESET_MENUS, TacticsHelp_ResetState);
+
+const MenuItem TacticsHelpMenu[] = {
+    {MI_HEADER, 0, 0, 0, 0, MenuArg(TacticsHelp_Handler), {}},
+    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(1), {}},
+    {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
+    {MI_TEXTNO, 320, 36, ALIGN_CENTRED, 0, MenuArg(kTacticsHelpTitle), {}},
+    {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
+    {MI_OWNER_DRAW, 32, 72, 560, 400, MenuArg(DrawHelpText), {}},
+    {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
+    {MI_SUBTABLE, 0, 0, TACTICS_HELP_AREAS, 44, MenuArg(static_cast<const void*>(kAreaLabel)), {}},
+    {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
+    {MI_SUBTABLE_VAR, 0, 0, 1, 0, MenuVar(&gTacticsHelp.scrollTable), {}},
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, MenuVar(&gTacticsHelp.view.tabColour[0]), {}},
+    {MI_STRING_BUTTON, 74, 440, 96, 30, MenuArg(kTabNames[0]), MenuArg(TabClicked<0>)},
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, MenuVar(&gTacticsHelp.view.tabColour[1]), {}},
+    {MI_STRING_BUTTON, 172, 440, 96, 30, MenuArg(kTabNames[1]), MenuArg(TabClicked<1>)},
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, MenuVar(&gTacticsHelp.view.tabColour[2]), {}},
+    {MI_STRING_BUTTON, 270, 440, 96, 30, MenuArg(kTabNames[2]), MenuArg(TabClicked<2>)},
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, MenuVar(&gTacticsHelp.view.tabColour[3]), {}},
+    {MI_STRING_BUTTON, 368, 440, 96, 30, MenuArg(kTabNames[3]), MenuArg(TabClicked<3>)},
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, MenuVar(&gTacticsHelp.view.tabColour[4]), {}},
+    {MI_STRING_BUTTON, 466, 440, 96, 30, MenuArg(kTabNames[4]), MenuArg(TabClicked<4>)},
+    {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
+    {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
+    {MI_CLICK_REGION, 570, 440, 40, 40, MenuArg(-1), MenuArg(HelpBack)},
+    {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
+    {MI_END, 320, 452, 0, 0, MenuArg(TacticsHelp_Leave), MenuArg(DefaultBackHandler)},
+};
+
+int16_t TacticsHelp_Handler(const MenuItem*) {
+  if (GetMenuEvent() == MENU_EVENT_INIT) TacticsHelp_Open();
+  TacticsHelp_Refresh();
+  return 0;
+}
+
+void TacticsHelp_Open() {
+  TacticsHelpView& v = gTacticsHelp.view;
+  v.first = 0;
+  v.tab = 0;
+  v.prepared = 1;  // not the tab shown: its text is prepared afresh
+  gTacticsHelp.lines.clear();
+  gTacticsHelp.text.clear();
+  SetScreenHeader(3);
+}
+
+void TacticsHelp_Refresh() {
+  TacticsHelpView& v = gTacticsHelp.view;
+  if (v.tab != v.prepared || gTacticsHelp.lines.empty()) PrepareTab(v.tab);
+  v.scrollShown = v.lines > TACTICS_HELP_PAGE;
+  gTacticsHelp.scrollTable = v.scrollShown ? kHelpScrollButtons : nullptr;
+  for (int a = 0; a < TACTICS_HELP_AREAS; ++a) {
+    std::snprintf(v.areaLabel[a], sizeof v.areaLabel[a], "%s %d", GetTextNoAddr(kAreaTexts[a / 2]), a % 2 + 1);
+    gAreaLabelPtr[a] = v.areaLabel[a];
+    v.areaColour[a] = a / 2 + 1 == v.tab ? 1 : 7;
+  }
+  for (int t = 0; t < TACTICS_HELP_TABS; ++t) v.tabColour[t] = t == v.tab ? 1 : 0;
+}
+
+void TacticsHelp_SelectTab(int16_t tab) {
+  TacticsHelpView& v = gTacticsHelp.view;
+  if (tab < 0 || tab >= TACTICS_HELP_TABS || tab == v.tab) return;
+  v.tab = tab;
+  v.first = 0;
+}
+
+void TacticsHelp_Scroll(int direction) {
+  TacticsHelpView& v = gTacticsHelp.view;
+  if (v.lines <= TACTICS_HELP_PAGE) return;
+  if (direction > 0) v.first = std::min(v.first + TACTICS_HELP_PAGE, v.lines - TACTICS_HELP_PAGE);
+  if (direction < 0) v.first = std::max(v.first - TACTICS_HELP_PAGE, 0);
+}
+
+int16_t TacticsHelp_Back() {
+  MenuOption = kOptionDesigner;
+  return MENU_RESULT_LEAVE;
+}
+
+void TacticsHelp_Leave() {
+  gTacticsHelp.text.clear();
+  gTacticsHelp.text.shrink_to_fit();
+  gTacticsHelp.lines.clear();
+  gTacticsHelp.view.prepared = -1;
+}
+
+const TacticsHelpView& TacticsHelp_View() { return gTacticsHelp.view; }
+
+const char* TacticsHelp_Line(int i) {
+  if (i < 0 || i >= static_cast<int>(gTacticsHelp.lines.size())) return "";
+  return gTacticsHelp.lines[static_cast<size_t>(i)];
+}
+
+int16_t TacticsHelp_TabText(int16_t tab) { return tab >= 0 && tab < TACTICS_HELP_TABS ? kTabTexts[tab] : int16_t{-1}; }

@@ -47,3 +47,49 @@ struct HelpPanelView {
   std::vector<int16_t> actions;  // every action taken, in order
 };
 const HelpPanelView& HelpPanel_View();
+
+// ---- the Tactics Designer Help screen ----
+//
+// An ordinary menu screen of five tabs of help on the tactics designer:
+// "General", "Forward", "Midfield", "Defence" and "Controls". The tab's text
+// is wrapped to the text column and shown twenty lines at a time, with two
+// scroll buttons when it is longer; Back returns to the tactics designer.
+
+#include "menus/exmenu.h"
+
+extern const MenuItem TacticsHelpMenu[];
+
+constexpr int TACTICS_HELP_TABS = 5;
+constexpr int TACTICS_HELP_PAGE = 20;        // lines a page shows
+constexpr int TACTICS_HELP_TEXT_WIDTH = 336;  // the wrap width, font 1
+constexpr int TACTICS_HELP_AREAS = 6;         // forward, midfield and defence, two each
+
+int16_t TacticsHelp_Handler(const MenuItem* header);
+// The opening: tab 0 on its first line, its text to be prepared.
+void TacticsHelp_Open();
+// Every redraw: the tab's text prepared when the tab changed.
+void TacticsHelp_Refresh();
+// A tab button (0-4); the tab shown already does nothing.
+void TacticsHelp_SelectTab(int16_t tab);
+// The scroll buttons: a page of twenty lines down (+1) or up (-1).
+void TacticsHelp_Scroll(int direction);
+// Back to the tactics designer (MenuOption 26): answers 6.
+int16_t TacticsHelp_Back();
+// Leaving the screen gives its text copy back.
+void TacticsHelp_Leave();
+
+struct TacticsHelpView {
+  int16_t tab;        // 0-4
+  int16_t prepared;   // the tab whose text is prepared, -1 none
+  int lines;          // wrapped lines of the text
+  int first;          // first line shown
+  bool scrollShown;   // more than a page
+  char areaLabel[TACTICS_HELP_AREAS][32];
+  int16_t areaColour[TACTICS_HELP_AREAS];  // 1 for the tab's two areas, else 7
+  int16_t tabColour[TACTICS_HELP_TABS];    // 1 for the tab shown, else 0
+};
+const TacticsHelpView& TacticsHelp_View();
+// Line i (0 first) of the prepared text ("" past its end).
+const char* TacticsHelp_Line(int i);
+// The text numbers of the tabs' texts.
+int16_t TacticsHelp_TabText(int16_t tab);

@@ -480,6 +480,8 @@ void Seam_ConnectGame() {
     return GetTeamDesign(GNW_GetClubDbId(homeClub), GNW_GetClubDbId(otherClub), contrast);
   };
   MenuSystem.getTacticRecord = [](int16_t tactic) -> const uint8_t* { return GetTacticRecord(tactic); };
+  // The human club's tactic is the one the tactics designer chose.
+  MenuSystem.getCurrentTactic = [] { return GetTacticsDesignerSelection(0); };
   ExMenu.drawClubBadge = GfxGenDrawClubBadge;
   // The continue option and the keep-alive of the day's fixtures (which
   // keeps the pre-match pages live while they are on show).
