@@ -261,6 +261,7 @@ void TacticsDesigner_Open() {
   v.clubName = v.club >= 0 ? GNW_GetClubTextNo(GNW_GetClubDbId(v.club)) : int16_t{-1};
   v.squadLength = 0;
   if (v.club >= 0) {
+    MenuClub = v.club;
     v.squadLength = GNW_FillSquadList(v.club);
     GNW_CompleteMatchTeam(v.club, kMatchSubstitutes);
     GNW_FillSquadList(v.club);
@@ -532,8 +533,8 @@ void TacticsDesigner_ChooseCustom(int16_t custom) {
 }
 
 void TacticsDesigner_ChooseOption(int which, int16_t value) {
-  if (which < 1 || which > 2 || value < 1 || value > kOptions) return;
-  V().option[which - 1] = value;
+  if (which < 1 || which > 2) return;
+  V().option[which - 1] = value;  // the next redraw stops on a skill it does not know
 }
 
 void TacticsDesigner_ResetTactic() {

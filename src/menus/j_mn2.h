@@ -83,7 +83,8 @@ void SwapTacticPlayers(int16_t a, int16_t b);
 bool EnsureCustomTactic();
 
 // The pop-up lists: formation 0-7 (8 "Custom"), style 0-4, custom 0-11, and
-// the skill (1-11) of a value column (which 1 or 2).
+// the skill (1-11) of a value column (which 1 or 2; any other skill stops the
+// program at the next redraw).
 void TacticsDesigner_ChooseFormation(int16_t formation);
 void TacticsDesigner_ChooseStyle(int16_t style);
 void TacticsDesigner_ChooseCustom(int16_t custom);
