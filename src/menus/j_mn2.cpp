@@ -167,7 +167,7 @@ int16_t RoleIcon(int16_t player) {
   if (player == HumanChoices.freeKick) return kIconFreeKick;
   if (player == HumanChoices.cornerTaker) return kIconCorner;
   if (player == HumanChoices.penaltyTaker) return kIconPenalty;
-  return 0;
+  return DESIGNER_BLANK_ICON;
 }
 
 // The player of list row r: shirts 1-11, then shirts 12-16 and the squad
@@ -192,6 +192,8 @@ void BlankRow(DesignerRow& row) {
   row.value[0] = row.value[1] = BLANK_S16;
   row.side = -1;
   row.shirt = BLANK_S16;
+  row.positionIcon = row.crossingIcon = row.shootingIcon = row.longBallIcon = row.feedIcon = row.roleIcon =
+      DESIGNER_BLANK_ICON;
 }
 
 void FillRow(int r) {
@@ -201,7 +203,7 @@ void FillRow(int r) {
   if (player < 0) return;
   row.player = player;
   const int16_t type = GNW_GetPositionType(player);
-  row.positionIcon = type >= 0 && type <= 3 ? static_cast<int16_t>(kIconFirstPosition + type) : int16_t{0};
+  row.positionIcon = type >= 0 && type <= 3 ? static_cast<int16_t>(kIconFirstPosition + type) : DESIGNER_BLANK_ICON;
   row.name = GNW_GetPlayerTextNo(player);
   for (int i = 0; i < 2; ++i) {
     row.value[i] = OptionValue(player, V().option[i], i == 0 ? "Option_1" : "Option_2");
@@ -216,9 +218,9 @@ void FillRow(int r) {
   if (r < DESIGNER_SLOTS && rec) {
     const int8_t crossing = static_cast<int8_t>(*SlotField(rec, r, SLOT_CROSSING));
     const int8_t shooting = static_cast<int8_t>(*SlotField(rec, r, SLOT_SHOOTING));
-    row.crossingIcon = crossing == 2 ? kIconByline : crossing == 1 ? kIconEarly : int16_t{0};
-    row.shootingIcon = shooting == 1 ? kIconShoot : shooting == 2 ? kIconHoldUp : int16_t{0};
-    row.longBallIcon = *SlotField(rec, r, SLOT_LONG_BALL) != 0 ? kIconLongBall : int16_t{0};
+    row.crossingIcon = crossing == 2 ? kIconByline : crossing == 1 ? kIconEarly : DESIGNER_BLANK_ICON;
+    row.shootingIcon = shooting == 1 ? kIconShoot : shooting == 2 ? kIconHoldUp : DESIGNER_BLANK_ICON;
+    row.longBallIcon = *SlotField(rec, r, SLOT_LONG_BALL) != 0 ? kIconLongBall : DESIGNER_BLANK_ICON;
     if (Designer_GetPartner(rec, r) >= 0)
       row.feedIcon = kIconPartner;
     else if (Designer_SlotI16(rec, r, SLOT_TARGET_COL) >= 0)

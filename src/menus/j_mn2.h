@@ -25,6 +25,7 @@ constexpr int DESIGNER_ROWS = 18;
 constexpr int DESIGNER_LIST_ROWS = 16;
 constexpr int DESIGNER_SLOTS = 11;
 constexpr int DESIGNER_SLOT_BYTES = 30;
+constexpr int16_t DESIGNER_BLANK_ICON = 2;  // the empty picture
 
 // The fields of a slot, from byte 5 + 30k.
 enum : int {
@@ -109,14 +110,14 @@ void TacticsDesigner_ClearFeed(int16_t k);
 
 struct DesignerRow {
   int16_t player;        // -1 a blank row
-  int16_t positionIcon;  // 89-92, 0 none
+  int16_t positionIcon;  // 89-92, DESIGNER_BLANK_ICON none
   int16_t name;          // text number, -1 none
   int16_t value[2];      // the two skills, BLANK_S16 for none
   int16_t valueColour[2];
   int16_t side;          // 36 "L", 37 "R", 38 "L/R", -1 none
   int16_t shirt;         // BLANK_S16 for none
   int16_t shirtColour;   // 1 while selected for a swap, else 0
-  int16_t crossingIcon, shootingIcon, longBallIcon, feedIcon, roleIcon;  // 0 none
+  int16_t crossingIcon, shootingIcon, longBallIcon, feedIcon, roleIcon;  // DESIGNER_BLANK_ICON none
 };
 
 struct TacticsDesignerView {

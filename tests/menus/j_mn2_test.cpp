@@ -259,7 +259,7 @@ TEST_F(DesignerTest, APassToATeamMateOrIntoSpaceWithTheRightButton) {
   TacticsDesigner_ClearFeed(1);
   EXPECT_EQ(Designer_SlotI16(rec, 1, SLOT_TARGET_COL), -1);
   TacticsDesigner_Refresh();
-  EXPECT_EQ(V().rows[1].feedIcon, 0);
+  EXPECT_EQ(V().rows[1].feedIcon, DESIGNER_BLANK_ICON);
 }
 
 // ---- stock and custom tactics ----
