@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -341,6 +343,85 @@ TEST_F(HelpCareerTest, TheMenuBarRowOpensThePanelOverACareerScreen) {
     fs::copy_file(grab, out, fs::copy_options::overwrite_existing, error);
     EXPECT_FALSE(error) << error.message();
   }
+}
+
+// ---- the Tactics Designer Help screen ----
+
+class TacticsHelpTest : public menutest::MenuHarness {
+ protected:
+  static void Open() {
+    TacticsHelp_Open();
+    TacticsHelp_Refresh();
+  }
+};
+
+// The general tab's text runs past a page: two scroll buttons move it by
+// twenty lines, kept within the text.
+TEST_F(TacticsHelpTest, TheLongTabScrollsByPages) {
+  Open();
+  const TacticsHelpView& v = TacticsHelp_View();
+  EXPECT_EQ(v.tab, 0);
+  EXPECT_EQ(v.prepared, 0);
+  ASSERT_GT(v.lines, TACTICS_HELP_PAGE);
+  EXPECT_TRUE(v.scrollShown);
+  EXPECT_EQ(std::string(TacticsHelp_Line(0)).substr(0, 4), "The ");
+  TacticsHelp_Scroll(1);
+  EXPECT_EQ(v.first, std::min(TACTICS_HELP_PAGE, v.lines - TACTICS_HELP_PAGE));
+  for (int i = 0; i < 5; ++i) TacticsHelp_Scroll(1);
+  EXPECT_EQ(v.first, v.lines - TACTICS_HELP_PAGE);
+  TacticsHelp_Scroll(-1);
+  EXPECT_EQ(v.first, std::max(0, v.lines - 2 * TACTICS_HELP_PAGE));
+  for (int i = 0; i < 5; ++i) TacticsHelp_Scroll(-1);
+  EXPECT_EQ(v.first, 0);
+}
+
+// A tab shows its text from its first line, with its two areas in colour 1;
+// a short text has no scroll buttons and ignores scrolling.
+TEST_F(TacticsHelpTest, TabsShowTheirTextsAndAreas) {
+  Open();
+  const TacticsHelpView& v = TacticsHelp_View();
+  TacticsHelp_Scroll(1);
+  ASSERT_GT(v.first, 0);
+  TacticsHelp_SelectTab(0);
+  EXPECT_GT(v.first, 0) << "the tab shown does nothing";
+  struct Case {
+    int16_t tab, text;
+    int16_t colours[TACTICS_HELP_AREAS];
+  } cases[] = {
+      {1, 1342, {1, 1, 7, 7, 7, 7}},
+      {2, 1341, {7, 7, 1, 1, 7, 7}},
+      {3, 1340, {7, 7, 7, 7, 1, 1}},
+      {4, 1585, {7, 7, 7, 7, 7, 7}},
+  };
+  for (const Case& c : cases) {
+    TacticsHelp_SelectTab(c.tab);
+    TacticsHelp_Refresh();
+    EXPECT_EQ(v.tab, c.tab);
+    EXPECT_EQ(v.prepared, c.tab);
+    EXPECT_EQ(v.first, 0) << c.tab;
+    EXPECT_EQ(TacticsHelp_TabText(c.tab), c.text);
+    EXPECT_EQ(std::string(TacticsHelp_Line(0)), std::string(GetTextNoAddr(c.text)).substr(0, std::strlen(TacticsHelp_Line(0))));
+    for (int a = 0; a < TACTICS_HELP_AREAS; ++a) EXPECT_EQ(v.areaColour[a], c.colours[a]) << c.tab << " " << a;
+    EXPECT_EQ(v.tabColour[c.tab], 1);
+  }
+  EXPECT_STREQ(v.areaLabel[0], "Forward 1");
+  EXPECT_STREQ(v.areaLabel[5], "Defence 2");
+  TacticsHelp_SelectTab(1);
+  TacticsHelp_Refresh();
+  ASSERT_LE(v.lines, TACTICS_HELP_PAGE);
+  EXPECT_FALSE(v.scrollShown);
+  TacticsHelp_Scroll(1);
+  EXPECT_EQ(v.first, 0);
+  EXPECT_EQ(std::string(TacticsHelp_Line(v.lines)), "");
+}
+
+// In the menu loop: the "Controls" tab, then Back to the tactics designer.
+TEST_F(TacticsHelpTest, TheScreenRunsAndGoesBackToTheDesigner) {
+  MenuOption = 84;
+  ASSERT_TRUE(Run(TacticsHelpMenu, {ClickAt(20, 74 + 98 * 4 + 48, 455), ClickAt(80, 590, 460)}));
+  EXPECT_EQ(MenuOption, 26);
+  EXPECT_EQ(TacticsHelp_View().tab, 4);
+  EXPECT_EQ(TacticsHelp_View().prepared, -1) << "leaving gives the text back";
 }
 
 }  // namespace
