@@ -738,6 +738,10 @@ constexpr int16_t kPitchTimer = 26;
 void WatchPitch(MenuTimer*, int) {
   const int32_t buttons = GetMenuButtons();
   if (buttons == gDesign.lastButtons) return;
+  if (IsPopupOpen()) {  // a list open over the pitch takes the clicks
+    gDesign.lastButtons = buttons;
+    return;
+  }
   const int x = MenuPointerX(), y = MenuPointerY();
   int c = 0, r = 0;
   LogicalInfusion(x, y, buttons);

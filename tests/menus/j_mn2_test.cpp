@@ -334,6 +334,21 @@ TEST_F(DesignerTest, UndoAfterAFormationChangeDoesNothing) {
   EXPECT_EQ(Custom(0)[13 + 5 + 30], 1) << "the edit stands";
 }
 
+// Undo belongs to the tactic it was taken in: after another custom tactic is
+// chosen it does nothing there.
+TEST_F(DesignerTest, UndoDoesNotCarryOverToAnotherCustomTactic) {
+  UseCustom(0, 0);
+  UseCustom(1, 5);
+  Open(40);
+  TacticsDesigner_ToggleLongBall(1);
+  TacticsDesigner_ChooseCustom(1);
+  TacticsDesigner_Refresh();
+  EXPECT_EQ(V().changed, 0);
+  const std::vector<uint8_t> second(Custom(1), Custom(1) + TACTICS_RECORD_SIZE);
+  TacticsDesigner_Undo();
+  EXPECT_TRUE(std::equal(second.begin(), second.end(), Custom(1)));
+}
+
 TEST_F(DesignerTest, PopUpChoicesOfFormationStyleAndCustom) {
   Open(0);
   TacticsDesigner_ChooseFormation(NUM_TACTIC_FORMATIONS);
