@@ -30,7 +30,6 @@ constexpr int16_t kTextNo = 248;
 constexpr int16_t kOptionHelp = 84, kOptionOffice = 3;
 constexpr int16_t kMatchSubstitutes = 5;
 
-constexpr int kStockBuffer = NUM_STOCK_TACTICS;  // tactics below are stock
 constexpr int16_t kNone = -1;
 
 // The skills a value column can show: their labels, by option 1-11.
