@@ -32,6 +32,7 @@
 #include "menus/c_mnstart.h"
 #include "menus/c_mntrain.h"
 #include "menus/exm_text.h"
+#include "menus/j_mn2.h"
 #include "menus/m_mn0.h"
 #include "menus/m_mn5.h"
 #include "menus/m_mn7.h"
@@ -502,6 +503,13 @@ void DoMainMenuOption() {
         GNW_RemoveHumanSale(MenuPlayer);
         ProcessHumanEvents();
       }
+      return;
+    // ---- the Tactics Designer and its help
+    case 26:
+      RunScreen(TacticsDesignerMenu);
+      return;
+    case 84:
+      RunScreen(TacticsHelpMenu);
       return;
     // ---- the training screens
     case 20:  // Skill improvement, from the Training Schedule's "Improvement" head

@@ -32,9 +32,11 @@
 #include "menus/c_mntrain.h"
 #include "menus/exm_text.h"
 #include "menus/langtext.h"
+#include "menus/j_mn2.h"
 #include "menus/m_mn0.h"
 #include "menus/m_mn5.h"
 #include "menus/m_mn7.h"
+#include "menus/m_mnhelp.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
 #include "menus/office.h"
@@ -158,6 +160,9 @@ TEST_F(FrontEndTest, EveryOptionOpensItsScreenOrRunsItsAction) {
       // -- friendly setup, player history (53, 57)
       case 53: return {FriendlySetupMenu, 53, nullptr};
       case 57: return {PlayerHistoryMenu, 57, nullptr};
+      // -- the Tactics Designer and its help (26, 84)
+      case 26: return {TacticsDesignerMenu, 26, nullptr};
+      case 84: return {TacticsHelpMenu, 84, nullptr};
       // -- skill improvement, individual training (20, 78)
       case 20: return {ImprovementMenu, 20, nullptr};
       case 78: return {IndividualTrainingMenu, 78, nullptr};
