@@ -36,7 +36,6 @@ constexpr uint16_t kTransparent = MENU_COLOUR_KEY;
 
 struct GfxGenState {
   uint8_t stock[TACTICS_RECORD_SIZE];  // the shared stock-tactic buffer
-  int16_t designerSelection[2];
   uint8_t workPalette[GFXGEN_WORK_COLOURS * 3];
   GfxGenEntry entries[GFXGEN_GRAPHICS + 1];  // a zeroed entry ends the table
 };
@@ -106,8 +105,8 @@ uint8_t* GetTacticRecord(int16_t n) {
 void ClearCustomTactics() {
   for (int k = 0; k < NUM_CUSTOM_TACTICS; ++k)
     StoreI16(SavePlaceholders.customTactics + k * TACTICS_RECORD_SIZE + TACTICS_HEADER_SIZE, -1);
-  gGfx.designerSelection[0] = 0;
-  gGfx.designerSelection[1] = 0;
+  SetTacticsDesignerSelection(0, 0);
+  SetTacticsDesignerSelection(1, 0);
 }
 
 int16_t IsCustomTacticFree(int k) {
@@ -115,9 +114,20 @@ int16_t IsCustomTacticFree(int k) {
   return LoadI16(SavePlaceholders.customTactics + k * TACTICS_RECORD_SIZE + TACTICS_HEADER_SIZE) == -1 ? 1 : 0;
 }
 
-int16_t GetTacticsDesignerSelection(int which) { return gGfx.designerSelection[which == 1 ? 1 : 0]; }
+// The two selections are the saved game's tactic words, so a loaded career
+// plays on with its manager's tactic; a word no tactic has reads as the first.
+namespace {
+uint8_t* SelectionWord(int which) {
+  return which == 1 ? SavePlaceholders.tacticWord2 : SavePlaceholders.tacticWord1;
+}
+}  // namespace
 
-void SetTacticsDesignerSelection(int which, int16_t tactic) { gGfx.designerSelection[which == 1 ? 1 : 0] = tactic; }
+int16_t GetTacticsDesignerSelection(int which) {
+  const int16_t tactic = LoadI16(SelectionWord(which));
+  return tactic >= 0 && tactic < NUM_STOCK_TACTICS + NUM_CUSTOM_TACTICS ? tactic : int16_t{0};
+}
+
+void SetTacticsDesignerSelection(int which, int16_t tactic) { StoreI16(SelectionWord(which), tactic); }
 
 int16_t GetTacticFormationTextNo(int16_t n) {
   CheckTactic(n, "GetTacticFormationTextNo");

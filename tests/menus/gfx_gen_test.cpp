@@ -121,6 +121,21 @@ TEST_F(GfxGenTest, StockRecordsShareOneBufferAndCustomOnesAreTheWorldsSlots) {
   EXPECT_FATAL(GetTacticRecord(-1), "GetTacticRecord\\(\\): tactic -1 is not 0-51");
 }
 
+// The selections travel in the saved game's tactic words; a word that names
+// no tactic reads as the first.
+TEST_F(GfxGenTest, TheSelectionsAreTheSavedTacticWords) {
+  SetTacticsDesignerSelection(0, 40);
+  SetTacticsDesignerSelection(1, 7);
+  EXPECT_EQ(LoadI16(SavePlaceholders.tacticWord1), 40);
+  EXPECT_EQ(LoadI16(SavePlaceholders.tacticWord2), 7);
+  for (int16_t bad : {-1, 52, 32767}) {
+    StoreI16(SavePlaceholders.tacticWord1, bad);
+    EXPECT_EQ(GetTacticsDesignerSelection(0), 0) << bad;
+  }
+  StoreI16(SavePlaceholders.tacticWord1, 51);
+  EXPECT_EQ(GetTacticsDesignerSelection(0), 51);
+}
+
 TEST_F(GfxGenTest, ClearCustomTacticsFreesEverySlotAndBothSelections) {
   std::memset(SavePlaceholders.customTactics, 0x55, sizeof SavePlaceholders.customTactics);
   SetTacticsDesignerSelection(0, 44);
