@@ -78,7 +78,6 @@ struct SearchState {
   int16_t columnType[2];                                // NUMBER_MONEY or NUMBER_PLAIN
   int16_t moneyDigits[SEARCH_MONEY_DIGITS];
   int16_t maxAge, minAge;
-  int16_t skillHead[kSkillColumns];
   char restoreRows[SEARCH_STORE_SLOTS][SEARCH_NAME_SIZE + 16];
   const char* restoreRowText[SEARCH_STORE_SLOTS];
   const char* storeRowText[SEARCH_STORE_SLOTS];
@@ -278,7 +277,7 @@ void OrderSkills() {
   for (int c = 0; c < kSkillColumns; ++c) {
     const int at = Search.firstSkillColumn + c;
     gS.skillColumn[c] = c < shown && at >= 0 && at < gS.skillCount ? gS.skillOrder[at] : int16_t{-1};
-    gS.skillHead[c] = gS.skillColumn[c] >= 0 ? kSkillTexts[gS.skillColumn[c]] : int16_t{-1};
+    gS.view.skillHeads[c] = gS.skillColumn[c] >= 0 ? kSkillTexts[gS.skillColumn[c]] : int16_t{-1};
   }
 }
 
@@ -409,7 +408,7 @@ void OpenStoreInput(int slot) {
   gS.inputSlot = static_cast<int16_t>(slot);
   std::memset(gS.inputName, 0, sizeof gS.inputName);
   TextInputDesc desc{};
-  desc.width = 240;
+  desc.width = 300;
   desc.x = static_cast<int16_t>(340 - desc.width / 2);
   desc.y = 220;
   desc.destination = gS.inputName;
@@ -437,8 +436,8 @@ void PlayerSearch_StorePick(int row) {
 
 namespace {
 
-int16_t SelectFromPicked(const PopupCall* c) { PlayerSearch_SelectFrom(c ? c->row : -1); return POPUP_RESULT_KEEP_OPEN; }
-int16_t PositionPicked(const PopupCall* c) { PlayerSearch_PositionPick(c ? c->row : -1); return POPUP_RESULT_KEEP_OPEN; }
+int16_t SelectFromPicked(const PopupCall* c) { PlayerSearch_SelectFrom(c ? c->row : -1); return MENU_RESULT_REDRAW; }
+int16_t PositionPicked(const PopupCall* c) { PlayerSearch_PositionPick(c ? c->row : -1); return MENU_RESULT_REDRAW; }
 int16_t FirstColumnPicked(const PopupCall* c) { PlayerSearch_FirstColumnPick(c ? c->row : -1); return MENU_RESULT_REDRAW; }
 int16_t SecondColumnPicked(const PopupCall* c) { PlayerSearch_SecondColumnPick(c ? c->row : -1); return MENU_RESULT_REDRAW; }
 int16_t SortPicked(const PopupCall* c) { PlayerSearch_SortPick(c ? c->row : -1); return MENU_RESULT_REDRAW; }
@@ -751,11 +750,11 @@ const MenuItem PlayerSearchMenu[] = {
     {MI_TEXTNO_VAR, 416, 72, ALIGN_CENTRED, 0, MenuVar(&gS.view.roleHeads[1]), {}},
     {MI_TEXTNO_VAR, 442, 72, ALIGN_CENTRED, 0, MenuVar(&gS.view.roleHeads[2]), {}},
     {MI_TEXTNO_VAR, 468, 72, ALIGN_CENTRED, 0, MenuVar(&gS.view.roleHeads[3]), {}},
-    {MI_TEXTNO_VAR, 201, 84, ALIGN_CENTRED, 0, MenuVar(&gS.skillHead[0]), {}},
-    {MI_TEXTNO_VAR, 265, 84, ALIGN_CENTRED, 0, MenuVar(&gS.skillHead[1]), {}},
-    {MI_TEXTNO_VAR, 329, 84, ALIGN_CENTRED, 0, MenuVar(&gS.skillHead[2]), {}},
-    {MI_TEXTNO_VAR, 393, 84, ALIGN_CENTRED, 0, MenuVar(&gS.skillHead[3]), {}},
-    {MI_TEXTNO_VAR, 457, 84, ALIGN_CENTRED, 0, MenuVar(&gS.skillHead[4]), {}},
+    {MI_TEXTNO_VAR, 201, 84, ALIGN_CENTRED, 0, MenuVar(&gS.view.skillHeads[0]), {}},
+    {MI_TEXTNO_VAR, 265, 84, ALIGN_CENTRED, 0, MenuVar(&gS.view.skillHeads[1]), {}},
+    {MI_TEXTNO_VAR, 329, 84, ALIGN_CENTRED, 0, MenuVar(&gS.view.skillHeads[2]), {}},
+    {MI_TEXTNO_VAR, 393, 84, ALIGN_CENTRED, 0, MenuVar(&gS.view.skillHeads[3]), {}},
+    {MI_TEXTNO_VAR, 457, 84, ALIGN_CENTRED, 0, MenuVar(&gS.view.skillHeads[4]), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
     {MI_NUMBER_S16, 40, 84, ALIGN_CENTRED, 0, MenuVar(&gS.view.page), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
@@ -1072,7 +1071,7 @@ void PlayerSearch_Refresh() {
     gS.columnType[c] = text == kTextValue || text == kTextWage ? NUMBER_MONEY : NUMBER_PLAIN;
   }
   if (Search.columnPage != 2)
-    for (int16_t& head : gS.skillHead) head = -1;
+    for (int16_t& head : gS.view.skillHeads) head = -1;
   for (int r = 0; r < SEARCH_ROWS; ++r) {
     FillRow(v.rows[r], Search.scroll + r);
     const int16_t p = v.rows[r].player;
@@ -1367,6 +1366,12 @@ void PlayerSearch_Restore(int slot) {
 }
 
 const PlayerSearchView& PlayerSearch_View() { return gS.view; }
+
+PopupRow* PlayerSearch_PopupList(int which) {
+  PopupRow* const lists[] = {gSelectFrom, gPositionList, gFirstColumnList, gSecondColumnList,
+                             gSortList,   gPageList,     gStoreList};
+  return which >= 0 && which < int(std::size(lists)) ? lists[which] : nullptr;
+}
 int16_t PlayerSearch_WorkingAge(int which) { return which == 0 ? gS.ageA : gS.ageB; }
 
 void PlayerSearch_Reset() {
@@ -1387,7 +1392,7 @@ void PlayerSearch_Reset() {
     r.extra[0] = r.extra[1] = MENU_BLANK_VALUE;
   }
   for (int16_t& h : gS.view.roleHeads) h = -1;
-  for (int16_t& h : gS.skillHead) h = -1;
+  for (int16_t& h : gS.view.skillHeads) h = -1;
   gS.columnHead[0] = gS.columnHead[1] = -1;
   for (StatsCells& c : gStatsCells)
     for (int32_t& x : c.v) x = MENU_BLANK_VALUE;

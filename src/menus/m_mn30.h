@@ -183,6 +183,7 @@ struct PlayerSearchView {
   int16_t moneyLabel;   // 259 or 733
   int16_t page;         // scroll / 15 + 1
   int16_t roleHeads[4]; // 408, 577, 578, 576 on the set-piece page, else -1
+  int16_t skillHeads[5];  // page 2's skill columns (text numbers, -1 none)
   int16_t count;        // players listed
   int16_t list[SEARCH_LIST_MAX];
   int32_t score[SEARCH_LIST_MAX];
@@ -194,6 +195,10 @@ struct PlayerSearchView {
 };
 const PlayerSearchView& PlayerSearch_View();
 int16_t PlayerSearch_WorkingAge(int which);
+// The pop-up lists as the screen last filled them: 0 Select From, 1
+// position, side and status, 2 and 3 the extra columns, 4 sort, 5 column
+// page, 6 store.
+PopupRow* PlayerSearch_PopupList(int which);
 
 // Every value as at program start (a registered reset).
 void PlayerSearch_Reset();

@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "engine/bytes.h"
+#include "engine/input.h"
+#include "engine/mem_win.h"
+#include "menus/exm_text.h"
 #include "menus/c_mnshort.h"
 #include "menus/gfx_gen.h"
 #include "menus/menucont.h"
@@ -23,6 +26,7 @@
 #include "world/funcs_deals.h"
 #include "world/funcs_finance.h"
 #include "world/players.h"
+#include "world/clubs.h"
 
 namespace {
 
@@ -334,6 +338,61 @@ TEST_F(PlayerSearchTest, TheScreenModesOnOpening) {
   for (int d = 0; d < SEARCH_DIVISIONS; ++d) EXPECT_EQ(Search.divisions[d], d < GNW_GetNumDivisions() ? 1 : 0);
 }
 
+TEST_F(PlayerSearchTest, ScrollingPagesThroughTheList) {
+  ResetWorld();
+  BuildLeagueWorld();  // eighteen players in each of 114 English clubs
+  PlayerSearch_Reset();
+  MenuClub = 0;
+  Club_SetControl(0, 1);
+  OpenSearch();
+  const PlayerSearchView& v = PlayerSearch_View();
+  ASSERT_GT(v.count, 3 * SEARCH_ROWS);
+  EXPECT_EQ(v.page, 1);
+  PlayerSearch_ScrollDown();
+  Redraw();
+  EXPECT_EQ(Search.scroll, SEARCH_ROWS);
+  EXPECT_EQ(v.page, 2);
+  EXPECT_EQ(v.rows[0].player, v.list[SEARCH_ROWS]);
+  PlayerSearch_ScrollUp();
+  PlayerSearch_ScrollUp();
+  EXPECT_EQ(Search.scroll, 0);
+  // The last page goes no further.
+  Search.scroll = static_cast<int16_t>((v.count - 1) / SEARCH_ROWS * SEARCH_ROWS);
+  const int16_t last = Search.scroll;
+  PlayerSearch_ScrollDown();
+  EXPECT_EQ(Search.scroll, last);
+  // A list that shrinks under the page shows its last page.
+  PlayerSearch_SelectFrom(3);  // no domestic players: nobody found
+  Redraw();
+  EXPECT_EQ(v.count, 0);
+  EXPECT_EQ(Search.scroll, 0);
+  EXPECT_EQ(v.rows[0].player, -1);
+}
+
+TEST_F(PlayerSearchTest, TheSkillColumnsAndTheirSwitches) {
+  Open(SEARCH_OPTION);
+  PlayerSearch_PagePick(1);  // the skill page
+  for (int n : {0, 1, 2, 3, 4, 5, 6}) PlayerSearch_Slider(n, SEARCH_SLIDER_X + 10 * (n + 1));
+  // Seven skills with a priority, five columns: two steps to the right.
+  for (int i = 0; i < 4; ++i) PlayerSearch_SkillColumnScroll(1);
+  EXPECT_EQ(Search.firstSkillColumn, 2);
+  PlayerSearch_SkillColumnScroll(-1);
+  EXPECT_EQ(Search.firstSkillColumn, 1);
+  Redraw();
+  // Highest priority first (skill 6 at 70, 5 at 60 ...), from the second on.
+  const int16_t heads[5] = {SearchSkillText(5), SearchSkillText(4), SearchSkillText(3), SearchSkillText(2),
+                            SearchSkillText(1)};
+  for (int c = 0; c < 5; ++c) EXPECT_EQ(PlayerSearch_View().skillHeads[c], heads[c]) << c;
+  PlayerSearch_SwitchBars();
+  EXPECT_EQ(Search.showBars, 0);
+  PlayerSearch_SwitchNumbers();  // the last one on stays on
+  EXPECT_EQ(Search.showNumbers, 1);
+  PlayerSearch_SwitchBars();
+  PlayerSearch_SwitchNumbers();
+  EXPECT_EQ(Search.showNumbers, 0);
+  EXPECT_EQ(Search.showBars, 1);
+}
+
 // ---- the own club ----
 
 TEST_F(PlayerSearchTest, StatsAnalysisListsTheOwnClubAndItsSetPieceTakers) {
@@ -517,6 +576,68 @@ class PlayerSearchRunTest : public ClubScreenRunTest {
     PlayerSearch_Reset();
   }
 };
+
+// The "Select From" button (196, 416, 66 x 20) drops its list; a click on
+// "European" adds the Italian club's forward.
+TEST_F(PlayerSearchRunTest, TheSelectFromListAddsEuropeanPlayers) {
+  Search.maxValue = Search.maxWage = 99999999;
+  MenuOption = SEARCH_OPTION;
+  SetMenuEvent(MENU_EVENT_INIT);
+  PlayerSearch_Handler(nullptr);  // fills the lists
+  PopupLayout layout{};
+  LayoutPopupList(PlayerSearch_PopupList(0), &layout);
+  const int h = layout.header[0].h, row = layout.rowHeight;
+  ASSERT_GT(row, 0);
+  const int top = 436 + h > 480 ? 416 - h : 436;
+  const int european = top + 4 * row + row / 2;
+  ASSERT_TRUE(Run(PlayerSearchMenu, {menutest::ClickAt(40, 220, 426), menutest::ClickAt(160, 220, european),
+                                     menutest::ClickAt(300, 590, 460)}));
+  EXPECT_EQ(MenuOption, 3);
+  EXPECT_EQ(Search.nationality, NATION_DOMESTIC | NATION_EUROPEAN);
+  std::vector<int16_t> found(PlayerSearch_View().list, PlayerSearch_View().list + PlayerSearch_View().count);
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<int16_t>{kMidfielder, kItalian}));
+}
+
+void SendKey(const char* name, bool up) {
+  PlatKeyCode key{};
+  ASSERT_TRUE(PlatKeyFromName(name, &key)) << name;
+  PlatSendMessage(up ? WM_KEYUP : WM_KEYDOWN, 0, PlatKeyLParam(key, up));
+}
+
+// Typing a name for a slot: a thirtieth character rings the bell and is not
+// taken; Enter stores the criteria under the 29 characters.
+TEST_F(PlayerSearchRunTest, AStoredSearchsNameTakesTwentyNineCharacters) {
+  MenuOption = SEARCH_OPTION;
+  SetMenuEvent(MENU_EVENT_INIT);
+  PlayerSearch_Handler(nullptr);
+  SetMenuEvent(MENU_EVENT_DRAW);
+  PlayerSearch_Plus(4);
+  PlayerSearch_StorePick(2 + SEARCH_STORE_SLOTS + 5);  // store into slot 5
+  ASSERT_TRUE(IsTextInputActive());
+  testing::internal::CaptureStdout();
+  int16_t result = TEXTINPUT_GOING_ON;
+  for (const char* key : {"Backspace", "Backspace", "Backspace", "Backspace", "Backspace", "Backspace", "Backspace"}) {
+    SendKey(key, false);
+    SendKey(key, true);
+    TextInputFrame();
+  }
+  for (int i = 0; i < 30; ++i) {
+    SendKey("K", false);
+    SendKey("K", true);
+    TextInputFrame();
+  }
+  SendKey("Return", false);
+  SendKey("Return", true);
+  result = TextInputFrame();
+  const std::string out = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(result, TEXTINPUT_ACCEPTED);
+  TextInputFinish(result);
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\a'), 1);
+  EXPECT_EQ(StoredSearches[5].used, 1);
+  EXPECT_EQ(std::string(StoredSearches[5].name), std::string(SEARCH_NAME_MAX, 'k'));
+  EXPECT_EQ(StoredSearches[5].criteria.minimum[4], 100);
+}
 
 // The first skill's plus icon (row 0 from y 106, icon at x 610), then the
 // done spot.
