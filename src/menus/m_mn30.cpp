@@ -21,6 +21,7 @@
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
 #include "world/funcs_finance.h"
+#include "world/lists.h"
 #include "world/players.h"
 #include "world/records.h"
 
@@ -69,7 +70,6 @@ struct SearchState {
   PlayerSearchView view{};
   int8_t ageA = SEARCH_MAX_AGE, ageB = SEARCH_MIN_AGE;  // the working ages, in either order
   int16_t tactic = 0;                                   // the tactic the set-piece page shows
-  int16_t grid[15][18];                                 // shirts on the formation grid, -1 none
   int16_t subs[5];                                      // shirts 12-16 on the set-piece page
   int16_t skillOrder[SEARCH_SKILLS];                    // skills with a priority, highest first
   int16_t skillCount;
@@ -85,6 +85,10 @@ struct SearchState {
   char inputName[SEARCH_NAME_SIZE];
   const MenuItem* pageCells = nullptr;
   const MenuItem* setPieceCells = nullptr;
+  const MenuItem* sliderRows = nullptr;
+  const MenuItem* pitch = nullptr;
+  const MenuItem* subRows = nullptr;
+  const MenuItem* pageHeads = nullptr;
 };
 SearchState gS;
 int32_t gScores[MAX_PLAYERS];
@@ -145,7 +149,7 @@ bool NationalityMatches(int16_t player, int16_t club) {
 // ---- the list ----
 
 void BuildGrid() {
-  for (auto& column : gS.grid) std::fill(std::begin(column), std::end(column), int16_t{-1});
+  for (auto& column : V().grid) std::fill(std::begin(column), std::end(column), int16_t{-1});
   std::fill(std::begin(gS.subs), std::end(gS.subs), int16_t{-1});
   if (!Search.setPiecePage || !ValidClub(V().club)) return;
   const int16_t tactic = gS.tactic >= 0 && gS.tactic < NUM_TACTICS ? gS.tactic : int16_t{0};
@@ -153,7 +157,7 @@ void BuildGrid() {
   if (!record) return;
   for (int shirt = 2; shirt <= 11; ++shirt) {
     const int16_t column = Tactic_GetColumn(record, shirt), row = Tactic_GetRow(record, shirt);
-    if (column >= 0 && column < 15 && row >= 0 && row < 18) gS.grid[column][row] = static_cast<int16_t>(shirt);
+    if (column >= 0 && column < 15 && row >= 0 && row < 18) V().grid[column][row] = static_cast<int16_t>(shirt);
   }
 }
 
@@ -229,7 +233,10 @@ int16_t ClubTextOf(int16_t p) {
   const int16_t club = GNW_GetPlayerClub(p);
   if (club == kTransferPool || club == kFreeAgents) return kFreeAgentText;
   int16_t shown = club;
-  if (club == kReservePool) shown = GNW_GetPlayerReserveSlot(p);
+  if (club == kReservePool) {
+    const int16_t slot = GNW_GetPlayerReserveSlot(p);
+    shown = slot >= 0 && slot < NUM_RESERVE_SLOTS ? Reserve_GetClub(slot) : int16_t{-1};
+  }
   return ValidClub(shown) ? GNW_GetClubTextNo(GNW_GetClubDbId(shown)) : int16_t{-1};
 }
 
@@ -239,10 +246,13 @@ void FillRow(PlayerSearchRow& r, int index) {
   r.name = r.clubText = r.division = r.sideText = -1;
   r.extra[0] = r.extra[1] = MENU_BLANK_VALUE;
   r.shirt = BLANK_S16;
+  r.typeIcon = r.statusIcon = -1;
   for (int16_t& role : r.roles) role = -1;
   if (index < 0 || index >= V().count) return;
   const int16_t p = V().list[index];
   r.player = p;
+  r.typeIcon = GNW_GetPositionTypeGraphic(p);
+  r.statusIcon = GNW_GetPlayerStatusIcon(p);
   r.name = GNW_GetPlayerTextNo(p);
   r.clubText = ClubTextOf(p);
   const int16_t club = GNW_GetPlayerClub(p);
@@ -596,6 +606,8 @@ void FillLists() {
 
 constexpr int kRowsTop = 96, kRowStep = 20, kRowsLeft = 20, kRowsWidth = 474;
 constexpr int kSlidersTop = 106, kSliderStep = 16;
+// The substitutes under the eleven rows of the set-piece page.
+constexpr int kSubsTop = kRowsTop + 11 * kRowStep, kSubStep = 16;
 constexpr int kBarAreaX = 170, kBarWidth = 62, kBarStep = 64;
 constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
 constexpr int16_t kRowStride = sizeof(PlayerSearchRow);
@@ -658,6 +670,48 @@ void RoleIconsOf(int, int y, int, int h) {
     if (V().rows[row].roles[k] > 0) DoIcon(390 + 26 * k, y + h / 2, ALIGN_CENTRED, V().rows[row].roles[k]);
 }
 
+void RowIcons(int x, int y, int, int h) {
+  const int row = RowAt(y, kRowsTop, kRowStep, SEARCH_ROWS);
+  if (row < 0) return;
+  const PlayerSearchRow& r = V().rows[row];
+  if (r.typeIcon > 0) DoIcon(x + 6, y + h / 2, ALIGN_CENTRED, r.typeIcon);
+  if (r.statusIcon > 0) DoIcon(x + 18, y + h / 2, ALIGN_CENTRED, r.statusIcon);
+}
+
+// The set-piece page's pitch in the slider panel: one cell of 8 x 16 per
+// grid column and row, the shirts of the tactic's slots in them.
+constexpr int kPitchX = 498, kPitchY = 104, kCellW = 8, kCellH = 16;
+void PitchDraw(int, int, int, int) {
+  SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, 0x2444);
+  DrawFilledRectangle(kPitchX, kPitchY, 15 * kCellW, 18 * kCellH);
+  for (int column = 0; column < 15; ++column)
+    for (int row = 0; row < 18; ++row)
+      if (V().grid[column][row] > 0)
+        DoNumber(kPitchX + column * kCellW + kCellW / 2, kPitchY + row * kCellH + kCellH / 2, ALIGN_CENTRED,
+                 V().grid[column][row]);
+}
+
+void SubIcon(int x, int y, int, int h) {
+  const int k = RowAt(y, kSubsTop, kSubStep, 5);
+  if (k >= 0 && V().subs[k].typeIcon > 0) DoIcon(x, y + h / 2, ALIGN_CENTRED, V().subs[k].typeIcon);
+}
+
+constexpr int16_t kSubStride = sizeof(PlayerSearchSub);
+const MenuItem kSubRow[] = {
+    {MI_OWNER_DRAW, 28, 0, 12, kSubStep, MenuArg(SubIcon), {}},
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kSubStride, MenuVar(&gS.view.subs[0].marked), {}},
+    {MI_NUMBER_S16, 50, 8, ALIGN_CENTRED, kSubStride, MenuVar(&gS.view.subs[0].shirt), {}},
+    {MI_TEXTNO_VAR, 70, 8, kLeftMiddle, kSubStride, MenuVar(&gS.view.subs[0].name), {}},
+    {MI_TEXTNO_VAR, 200, 8, kLeftMiddle, kSubStride, MenuVar(&gS.view.subs[0].sideText), {}},
+    {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
+    {MI_END, 0, 0, 0, 0, {}, {}},
+};
+
+const MenuItem kPitch[] = {
+    {MI_OWNER_DRAW, kPitchX, kPitchY, 15 * kCellW, 18 * kCellH, MenuArg(PitchDraw), {}},
+    {MI_END, 0, 0, 0, 0, {}, {}},
+};
+
 const MenuItem kSliderRow[] = {
     {MI_ICON, 500, 0, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(kMinusIcon), {}},
     {MI_CLICK_REGION, 496, 0, 12, 14, MenuArg(-1), MenuArg(MinusClicked)},
@@ -675,7 +729,8 @@ const MenuItem kResultRow[] = {
     {MI_TEXT_COLOUR_VAR, 0, 0, 0, kRowStride, MenuVar(&gS.view.rows[0].marked), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
     {MI_NUMBER_S16, 31, 10, ALIGN_CENTRED, kRowStride, MenuVar(&gS.view.rows[0].shirt), {}},
-    {MI_TEXTNO_VAR, 44, 10, kLeftMiddle, kRowStride, MenuVar(&gS.view.rows[0].name), {}},
+    {MI_OWNER_DRAW, 44, 0, 24, 20, MenuArg(RowIcons), {}},
+    {MI_TEXTNO_VAR, 70, 10, kLeftMiddle, kRowStride, MenuVar(&gS.view.rows[0].name), {}},
     {MI_CLICK_REGION, 42, 0, 128, 20, MenuArg(-1), MenuArg(NameClicked)},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
@@ -711,6 +766,16 @@ const MenuItem kPage3Cells[] = {
     {MI_NUMBER_S32, 320, 10, ALIGN_CENTRED, kStatsStride, MenuVar(&gStatsCells[0].v[2]), {}},
     {MI_NUMBER_S32, 380, 10, ALIGN_CENTRED, kStatsStride, MenuVar(&gStatsCells[0].v[3]), {}},
     {MI_NUMBER_S32, 440, 10, ALIGN_CENTRED, kStatsStride, MenuVar(&gStatsCells[0].v[4]), {}},
+    {MI_END, 0, 0, 0, 0, {}, {}},
+};
+
+// Page 3's heads: last match rating, appearances, goals, performance, age.
+const MenuItem kPage3Heads[] = {
+    {MI_TEXTNO, 200, 84, ALIGN_CENTRED, 0, MenuArg(1878), {}},
+    {MI_TEXTNO, 260, 84, ALIGN_CENTRED, 0, MenuArg(1876), {}},
+    {MI_TEXTNO, 320, 84, ALIGN_CENTRED, 0, MenuArg(683), {}},
+    {MI_TEXTNO, 380, 84, ALIGN_CENTRED, 0, MenuArg(94), {}},
+    {MI_TEXTNO, 440, 84, ALIGN_CENTRED, 0, MenuArg(int32_t{kTextAge}), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
@@ -763,10 +828,13 @@ const MenuItem PlayerSearchMenu[] = {
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_BUTTON_VAR, 496, 78, 124, 20, MenuVar(&gS.view.sliderLabel), MenuArg(TargetClicked)},
     {MI_STRING_BUTTON, 496, 398, 124, 14, MenuArg(static_cast<const void*>("Clear")), MenuArg(ClearClicked)},
-    {MI_SUBTABLE, 0, kSlidersTop, SEARCH_SKILLS, kSliderStep, MenuArg(static_cast<const void*>(kSliderRow)), {}},
+    {MI_SUBTABLE_VAR, 0, kSlidersTop, SEARCH_SKILLS, kSliderStep, MenuVar(&gS.sliderRows), {}},
+    {MI_SUBTABLE_VAR, 0, 0, 1, 0, MenuVar(&gS.pitch), {}},
+    {MI_SUBTABLE_VAR, 0, kSubsTop, 5, kSubStep, MenuVar(&gS.subRows), {}},
     // The results.
     {MI_SUBTABLE, 0, kRowsTop, SEARCH_ROWS, kRowStep, MenuArg(static_cast<const void*>(kResultRow)), {}},
     {MI_SUBTABLE_VAR, 0, kRowsTop, SEARCH_ROWS, kRowStep, MenuVar(&gS.pageCells), {}},
+    {MI_SUBTABLE_VAR, 0, 0, 1, 0, MenuVar(&gS.pageHeads), {}},
     {MI_SUBTABLE_VAR, 0, kRowsTop, SEARCH_ROWS, kRowStep, MenuVar(&gS.setPieceCells), {}},
     {MI_STRING_BUTTON, 500, 56, 30, 16, MenuArg(static_cast<const void*>("<")), MenuArg(SkillsLeftClicked)},
     {MI_STRING_BUTTON, 534, 56, 30, 16, MenuArg(static_cast<const void*>(">")), MenuArg(SkillsRightClicked)},
@@ -1086,6 +1154,22 @@ void PlayerSearch_Refresh() {
       cells.v[4] = GNW_GetPlayerAge(p);
     }
   }
+  for (int k = 0; k < 5; ++k) {
+    PlayerSearchSub& sub = v.subs[k];
+    const int16_t p = Search.setPiecePage ? gS.subs[k] : int16_t{-1};
+    sub = PlayerSearchSub{p, -1, -1, BLANK_S16, -1, 0};
+    if (p < 0) continue;
+    sub.name = GNW_GetPlayerTextNo(p);
+    sub.typeIcon = GNW_GetPositionTypeGraphic(p);
+    sub.shirt = static_cast<int16_t>(12 + k);
+    const int16_t side = GNW_GetSide(p);
+    sub.sideText = side == 1 ? 36 : side == 2 ? 37 : side == 3 ? 95 : int16_t{-1};
+    sub.marked = v.selected == p ? 1 : 0;
+  }
+  gS.sliderRows = Search.setPiecePage ? nullptr : kSliderRow;
+  gS.pitch = Search.setPiecePage ? kPitch : nullptr;
+  gS.subRows = Search.setPiecePage ? kSubRow : nullptr;
+  gS.pageHeads = Search.columnPage == 3 ? kPage3Heads : nullptr;
   gS.pageCells = Search.columnPage == 1 ? kPage1Cells : Search.columnPage == 2 ? kPage2Cells : kPage3Cells;
   gS.setPieceCells = Search.setPiecePage ? kSetPieceCells : nullptr;
   FillLists();

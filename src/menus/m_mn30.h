@@ -170,6 +170,18 @@ struct PlayerSearchRow {
   int16_t shirt;
   int16_t marked;       // on the marked list, or the selection
   int16_t roles[4];     // icons of the set-piece roles held (-1 none)
+  int16_t typeIcon;     // the position type's icon, -1 none
+  int16_t statusIcon;   // fit, injured, banned ..., -1 none
+};
+
+// A substitute (shirts 12-16) beside the set-piece page's pitch.
+struct PlayerSearchSub {
+  int16_t player;       // -1 none
+  int16_t name;         // text number
+  int16_t typeIcon;     // 89-92 by position type, 2 otherwise
+  int16_t shirt;
+  int16_t sideText;     // 36 "L", 37 "R", 95 "LR", -1 centre
+  int16_t marked;       // the selected player
 };
 
 struct PlayerSearchView {
@@ -188,6 +200,8 @@ struct PlayerSearchView {
   int16_t list[SEARCH_LIST_MAX];
   int32_t score[SEARCH_LIST_MAX];
   PlayerSearchRow rows[SEARCH_ROWS];
+  PlayerSearchSub subs[5];
+  int16_t grid[15][18]; // the set-piece page's pitch: shirts 2-11 by grid column and row, -1 none
   int16_t selected;     // the selected player, -1 none
   int16_t markMode, markedOnly;
   int16_t rebuild;

@@ -404,12 +404,21 @@ TEST_F(PlayerSearchTest, StatsAnalysisListsTheOwnClubAndItsSetPieceTakers) {
   std::vector<int16_t> listed = Listed();
   std::sort(listed.begin(), listed.end());
   EXPECT_EQ(listed, (std::vector<int16_t>{kKeeper, kDefender, kForward}));
-  // The set-piece page lists shirts 1-11 only.
+  // The set-piece page lists shirts 1-11 only; shirts 12-16 stand beside
+  // the pitch, which shows the tactic's places of shirts 2-11.
+  uint8_t* tactic = GetTacticRecord(NUM_STOCK_TACTICS);
+  StoreI16(tactic + 5 + 30 * 1, 7);  // shirt 2: grid column 7, row 3
+  StoreI16(tactic + 7 + 30 * 1, 3);
   PlayerSearch_PositionPick(5);
   Redraw();
   listed = Listed();
   std::sort(listed.begin(), listed.end());
   EXPECT_EQ(listed, (std::vector<int16_t>{kKeeper, kDefender}));
+  EXPECT_EQ(PlayerSearch_View().subs[2].player, kForward);
+  EXPECT_EQ(PlayerSearch_View().subs[2].shirt, 14);
+  EXPECT_EQ(PlayerSearch_View().subs[2].typeIcon, GNW_GetPositionTypeGraphic(kForward));
+  EXPECT_EQ(PlayerSearch_View().subs[0].player, -1);
+  EXPECT_EQ(PlayerSearch_View().grid[7][3], 2);
   EXPECT_EQ(PlayerSearch_View().roleHeads[1], 577);
   const PlayerSearchView& v = PlayerSearch_View();
   const int keeperRow = v.rows[0].player == kKeeper ? 0 : 1;
@@ -599,6 +608,24 @@ TEST_F(PlayerSearchRunTest, TheSelectFromListAddsEuropeanPlayers) {
   EXPECT_EQ(found, (std::vector<int16_t>{kMidfielder, kItalian}));
 }
 
+// Stats Analysis on its set-piece page: the pitch in place of the sliders,
+// and a click in the captain's column of the second row (shirt 2).
+TEST_F(PlayerSearchRunTest, TheSetPiecePageChoosesTheCaptain) {
+  Player_SetShirt(kKeeper, 1);
+  Player_SetShirt(kDefender, 2);
+  Player_SetShirt(kForward, 12);
+  SetTacticsDesignerSelection(0, NUM_STOCK_TACTICS);
+  Search.searchMode = 0;
+  Search.setPiecePage = 1;
+  std::fill(std::begin(Search.positionTypes), std::end(Search.positionTypes), int8_t{0});
+  MenuOption = STATS_OPTION;
+  ASSERT_TRUE(Run(PlayerSearchMenu, {menutest::ClickAt(40, 390, 126), menutest::ClickAt(200, 590, 460)}));
+  EXPECT_EQ(MenuOption, 3);
+  EXPECT_EQ(PlayerSearch_View().title, 497);
+  EXPECT_EQ(GNW_GetPlayerCaptain(kDefender), 1);
+  EXPECT_EQ(PlayerSearch_View().subs[0].player, kForward);
+}
+
 void SendKey(const char* name, bool up) {
   PlatKeyCode key{};
   ASSERT_TRUE(PlatKeyFromName(name, &key)) << name;
@@ -648,6 +675,24 @@ TEST_F(PlayerSearchRunTest, APlusIconThenDone) {
   EXPECT_EQ(Search.minimum[0], 100);
   EXPECT_EQ(Search.priority[0], 100);
   EXPECT_EQ(PlayerSearch_View().title, 252);
+}
+
+// The statistics page draws in the loop too.
+TEST_F(PlayerSearchRunTest, TheStatisticsPage) {
+  MenuOption = STATS_OPTION;
+  SetMenuEvent(MENU_EVENT_INIT);
+  PlayerSearch_Handler(nullptr);
+  SetMenuEvent(MENU_EVENT_DRAW);
+  PopupLayout layout{};
+  LayoutPopupList(PlayerSearch_PopupList(5), &layout);
+  const int h = layout.header[0].h, row = layout.rowHeight;
+  const int top = 436 + h > 480 ? 416 - h : 436;
+  ASSERT_TRUE(Run(PlayerSearchMenu, {menutest::ClickAt(40, 560, 426),
+                                     menutest::ClickAt(160, 560, top + 2 * row + row / 2),
+                                     menutest::ClickAt(300, 590, 460)}));
+  EXPECT_EQ(MenuOption, 3);
+  EXPECT_EQ(Search.columnPage, 3);
+  EXPECT_EQ(PlayerSearch_View().title, 497);
 }
 
 }  // namespace
