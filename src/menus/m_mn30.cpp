@@ -452,7 +452,12 @@ int16_t FirstColumnPicked(const PopupCall* c) { PlayerSearch_FirstColumnPick(c ?
 int16_t SecondColumnPicked(const PopupCall* c) { PlayerSearch_SecondColumnPick(c ? c->row : -1); return MENU_RESULT_REDRAW; }
 int16_t SortPicked(const PopupCall* c) { PlayerSearch_SortPick(c ? c->row : -1); return MENU_RESULT_REDRAW; }
 int16_t PagePicked(const PopupCall* c) { PlayerSearch_PagePick(c ? c->row : -1); return MENU_RESULT_REDRAW; }
-int16_t StorePicked(const PopupCall* c) { PlayerSearch_StorePick(c ? c->row : -1); return MENU_RESULT_REDRAW; }
+// A store row opens the name's field: the list closes and leaves the screen
+// as it is under the field.
+int16_t StorePicked(const PopupCall* c) {
+  PlayerSearch_StorePick(c ? c->row : -1);
+  return IsTextInputActive() ? int16_t{POPUP_RESULT_CLOSE} : int16_t{MENU_RESULT_REDRAW};
+}
 
 // ---- the pop-up lists (rows rewritten for the screen's mode) ----
 

@@ -626,6 +626,26 @@ TEST_F(PlayerSearchRunTest, TheSetPiecePageChoosesTheCaptain) {
   EXPECT_EQ(PlayerSearch_View().subs[0].player, kForward);
 }
 
+// The store list (above the "Store" button at 196, 448) opens the name's
+// field for slot 0; "AB" and Return store the criteria under "Store 1AB".
+TEST_F(PlayerSearchRunTest, TheStoreListNamesASlot) {
+  MenuOption = SEARCH_OPTION;
+  SetMenuEvent(MENU_EVENT_INIT);
+  PlayerSearch_Handler(nullptr);
+  PopupLayout layout{};
+  LayoutPopupList(PlayerSearch_PopupList(6), &layout);
+  const int h = layout.header[0].h, row = layout.rowHeight;
+  const int top = 468 + h > 480 ? 448 - h : 468;
+  const int storeRow = 2 + SEARCH_STORE_SLOTS;  // slot 0
+  ASSERT_TRUE(Run(PlayerSearchMenu,
+                  {menutest::ClickAt(40, 220, 458), menutest::ClickAt(160, 220, top + storeRow * row + row / 2),
+                   menutest::KeyAt(260, "A"), menutest::KeyAt(280, "B"), menutest::KeyAt(300, "Return"),
+                   menutest::ClickAt(400, 590, 460)}));
+  EXPECT_EQ(MenuOption, 3);
+  EXPECT_EQ(StoredSearches[0].used, 1);
+  EXPECT_STREQ(StoredSearches[0].name, "Store 1ab");
+}
+
 void SendKey(const char* name, bool up) {
   PlatKeyCode key{};
   ASSERT_TRUE(PlatKeyFromName(name, &key)) << name;
