@@ -15,6 +15,7 @@
 #include "engine/reset.h"
 #include "engine/startup.h"
 #include "menus/c_mnshort.h"
+#include "menus/m_mn30.h"
 #include "platform/platform.h"
 #include "season/fixgen.h"
 #include "season/cupdraw.h"
@@ -218,7 +219,7 @@ const BlockList& GameBlocks() {
         Image(&PlayerMatchRecords[0][0], sizeof PlayerMatchRecords),                      // 74
         Image(p.resultScreenTable),                                                       // 75
         Image(p.lastMatchEvents),                                                         // 76
-        Image(p.clubScreenSettings),                                                      // 77
+        Custom(SEARCH_SAVED_SIZE, StoredSearches_Pack, StoredSearches_Unpack),            // 77
         Image(p.euroHonourLabels),                                                        // 78
         Word(&RecordCareerAppsPlayer),                                                    // 79
         Word(&RecordCareerApps),                                                          // 80
@@ -649,6 +650,15 @@ bool TrainingSound(const std::string& name, const Staging& s) {
   return true;
 }
 
+// The stored player searches: names ended within their bytes, a remembered
+// slot of the eight, criteria the search screen can show.
+bool StoredSearchesSound(const std::string& name, const Staging& s) {
+  std::string why;
+  if (StoredSearches_Sound(s.Block(SAV0_STORED_SEARCHES), &why)) return true;
+  SetError("%s: %s", name.c_str(), why.c_str());
+  return false;
+}
+
 // The human manager's job offer: none, or a club, a due day and a kind the
 // game can hold.
 bool JobOfferSound(const std::string& name, const Staging& s) {
@@ -674,7 +684,7 @@ bool GameFileSound(const std::string& name, const Staging& s) {
          InRange(name, "total player count", StagedWord(s, SAV0_PLAYER_TOTAL_COUNT), players, MAX_PLAYERS) &&
          InRange(name, "transfer log write index", StagedWord(s, SAV0_TRANSFER_LOG_INDEX), 0, TRANSFER_LOG_ENTRIES) &&
          TransferLogSound(name, s) && DealTablesSound(name, s) && ShortListSound(name, s) &&
-         JobOfferSound(name, s) &&
+         JobOfferSound(name, s) && StoredSearchesSound(name, s) &&
          SameBytes(name, "the squad progress snapshot", s.Block(SAV0_SQUAD_PROGRESS), s.Block(SAV0_SQUAD_PROGRESS_AGAIN),
                    SQUAD_PROGRESS_SAVED_SIZE) &&
          TrainingSound(name, s) &&

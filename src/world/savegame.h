@@ -76,6 +76,7 @@ enum SaveGameBlock {
   SAV0_CAREER_LOG = 71,
   SAV0_EVENT_LOG = 72,
   SAV0_JOB_OFFER = 73,
+  SAV0_STORED_SEARCHES = 77,
   SAV0_TRAINING_BUFFER = 85,
 };
 enum SavePermBlock {
@@ -158,7 +159,7 @@ struct SavePlaceholderTables {
   uint8_t clubScreenName[21];       // 66: club screens, a zero-ended name
   uint8_t resultScreenTable[28];    // 75: league screens
   uint8_t lastMatchEvents[200];     // 76: league screens, the last match's events
-  uint8_t clubScreenSettings[1618]; // 77: club screens
+  // 77: the stored player searches (menus/m_mn30.h)
   uint8_t euroHonourLabels[58];     // 78: new game, European honour labels
   uint8_t teamSelection[22];        // 87: club screens, team selection state
   uint8_t matchViewByte[1];         // 88: league screens

@@ -22,6 +22,7 @@
 
 #include "engine/bytes.h"
 #include "engine/rand.h"
+#include "menus/m_mn30.h"
 #include "season/calendar_step.h"
 #include "season/fixgen.h"
 #include "season/newgame.h"
@@ -190,6 +191,15 @@ class SaveGameTest : public EngineTest {
     HumanDeals_AddPendingContract(1, 41);
     GNW_AddApproachedPlayer(1, 42);  // not saved
     std::strcpy(reinterpret_cast<char*>(SavePlaceholders.clubScreenName), "Gaffer Athletic");
+    // Two stored player searches, the second restored last.
+    StoredSearches[2].used = 1;
+    StoredSearches[2].criteria.minAge = 21;
+    StoredSearches[2].criteria.priority[4] = 70;
+    std::strcpy(StoredSearches[2].name, "Young wingers");
+    StoredSearches[5].used = 1;
+    StoredSearches[5].criteria.sortKey = 30;
+    std::strcpy(StoredSearches[5].name, "Twenty-nine characters long!!");
+    StoredSearchSlot = 5;
   }
 
   // A fresh program: every module as at start, the window up again.
@@ -503,6 +513,21 @@ const Damage kDamages[] = {
     {"a seeding list entry naming no club", false,
      [](Bytes& f) { StoreI16(&f[BlockAt(SAVE_FILE_GAME, 49) + 2], -7); }, SAVE_WRONG_FILE,
      "the cup seeding list names club -7"},
+    {"a stored search's name without its end", false,
+     [](Bytes& f) {
+       std::memset(&f[BlockAt(SAVE_FILE_GAME, SAV0_STORED_SEARCHES) + 3 * SEARCH_SLOT_SIZE + 4 + SEARCH_CRITERIA_SIZE],
+                   'A', SEARCH_NAME_SIZE);
+     },
+     SAVE_WRONG_FILE, "stored search 3 has a name without its end"},
+    {"the stored search restored last", false,
+     [](Bytes& f) { StoreI16(&f[BlockAt(SAVE_FILE_GAME, SAV0_STORED_SEARCHES) + 8 * SEARCH_SLOT_SIZE], 8); },
+     SAVE_WRONG_FILE, "the stored search restored last is 8"},
+    {"a stored search's sort key", false,
+     [](Bytes& f) { f[BlockAt(SAVE_FILE_GAME, SAV0_STORED_SEARCHES) + 5 * SEARCH_SLOT_SIZE + 4 + 6] = 40; },
+     SAVE_WRONG_FILE, "stored search 5 has sort key 40"},
+    {"a stored search's side", false,
+     [](Bytes& f) { f[BlockAt(SAVE_FILE_GAME, SAV0_STORED_SEARCHES) + 2 * SEARCH_SLOT_SIZE + 4 + 97] = 5; },
+     SAVE_WRONG_FILE, "stored search 2 has side choice 5"},
     {"the identities' two copies", true,
      [](Bytes& f) { f[BlockAt(SAVE_FILE_PERM, PRM0_MINOR_CLUBS) + 1700] ^= 1; }, SAVE_WRONG_FILE,
      "perm3: the two copies of the first player identities differ"},
@@ -756,6 +781,25 @@ TEST_F(SaveGameTest, TheExportedTeam) {
   fs::remove_all("export");
   EXPECT_EQ(LoadTeamFile(0), SAVE_OPEN_FAILED);
   EXPECT_EQ(SaveTeamFile(), SAVE_OPEN_FAILED);
+}
+
+// The stored player searches and the one restored last come back from the
+// file byte for byte, and the next opening of the search screen restores it.
+TEST_F(SaveGameTest, TheStoredSearchesComeBackWithTheGame) {
+  ASSERT_EQ(SaveGameSlot(kSlot), SAVE_OK);
+  const StoredSearch saved2 = StoredSearches[2], saved5 = StoredSearches[5];
+  FreshProgram();
+  EXPECT_EQ(StoredSearches[2].used, 0);
+  EXPECT_EQ(StoredSearchSlot, -1);
+  ASSERT_EQ(LoadGameSlot(kSlot), SAVE_OK) << SaveGame_LastError();
+  EXPECT_EQ(StoredSearchSlot, 5);
+  EXPECT_EQ(StoredSearches[2].used, 1);
+  EXPECT_STREQ(StoredSearches[2].name, saved2.name);
+  EXPECT_EQ(StoredSearches[2].criteria.minAge, 21);
+  EXPECT_EQ(StoredSearches[2].criteria.priority[4], 70);
+  EXPECT_STREQ(StoredSearches[5].name, saved5.name);
+  EXPECT_EQ(StoredSearches[5].criteria.sortKey, 30);
+  EXPECT_EQ(PlayerSearch_View().restoreOnEntry, 1);
 }
 
 TEST_F(SaveGameTest, AResetEmptiesThePlaceholders) {
