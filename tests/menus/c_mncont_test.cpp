@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "engine/poll.h"
 #include "menus/c_mnshort.h"
 #include "menus/exm_text.h"
 #include "menus/langtext.h"
@@ -23,6 +25,7 @@
 #include "world/funcs_deals.h"
 #include "world/funcs_finance.h"
 #include "world/players.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -260,6 +263,20 @@ TEST_F(ContractScreenTest, ExactlyTheWantedWageIsSigned) {
   EXPECT_EQ(CountMessages(1182), 0);
 }
 
+// A player who will not sign after all (his mood has turned since he said
+// what he wants) is answered "Rejected", and nothing is signed.
+TEST_F(ContractScreenTest, AnOfferHeWillNotSignIsRejected) {
+  Open(tw::kKeeper);
+  OfferWage(View().wantedWage);
+  Player_SetMorale(tw::kKeeper, 0);
+  EXPECT_EQ(Contract_Offer(nullptr), MENU_RESULT_REDRAW);
+  EXPECT_EQ(GNW_GetPlayerWage(tw::kKeeper), 400 * 25);
+  EXPECT_EQ(GNW_GetPlayerContract(tw::kKeeper), 12);
+  EXPECT_EQ(CountMessages(286), 0);
+  Redraw();
+  EXPECT_EQ(View().answer, 873);
+}
+
 // Six years or more with his remaining ones: the opening still works out
 // his wants at five years, so the wanted wage is never an earlier player's;
 // later evaluations at six or more leave it.
@@ -321,16 +338,51 @@ TEST_F(ContractScreenTest, ThePlayerPageComesBack) {
   EXPECT_EQ(NegotiationRequest, 0);
 }
 
+// Opened without a player of the world the screen shows nothing to sign and
+// its quit goes back to the office (the player accessors would stop the
+// program on a number outside the world).
+TEST_F(ContractScreenTest, NoPlayerTakesNoOffer) {
+  for (int16_t player : {int16_t{-1}, tw::kPlayerCount}) {
+    Open(player);
+    EXPECT_EQ(View().player, -1);
+    EXPECT_EQ(Contract_Offer(nullptr), 0);
+    EXPECT_EQ(Contract_Quit(nullptr), MENU_RESULT_LEAVE);
+    EXPECT_EQ(MenuOption, 3);
+  }
+}
+
 // ---- the screen in the menu loop ----
 
-// "Yes" of the relegation release, then "Quit Negotiations".
+namespace {
+
+// The right button held down for a few ticks from `at` (ticks of the run).
+std::vector<uint32_t> gRightPresses;
+void HoldRightButton() {
+  const uint32_t t = PlatRawTicks() - menutest::gDriver.start;
+  bool down = false;
+  for (uint32_t at : gRightPresses) down = down || (t >= at && t < at + 6);
+  PlatSetMouseButton(1, down);
+}
+
+}  // namespace
+
+// "Yes" of the relegation release, a right click on the years button (seen
+// by the screen's own watch), then "Quit Negotiations".
 TEST_F(ClubScreenRunTest, ContractScreenInTheMenuLoop) {
   Player_SetContract(tw::kKeeper, 12);
   MenuPlayer = tw::kKeeper;
   MenuOption = 14;
-  ASSERT_TRUE(Run(ContractMenu, {menutest::ClickAt(40, 235, 330), menutest::ClickAt(160, 171, 415)}));
+  gRightPresses = {100};
+  const int16_t poll = AddPollFunction(HoldRightButton, 1, 0);
+  const bool ended = Run(ContractMenu, {menutest::ClickAt(40, 235, 330), menutest::MoveTo(80, 200, 293),
+                                        menutest::ClickAt(200, 171, 415)});
+  RemovePollFunction(poll);
+  PlatSetMouseButton(1, false);
+  ASSERT_TRUE(ended);
   EXPECT_EQ(ContractScreen_View().relegationRelease, 1);
   EXPECT_EQ(ContractScreen_View().wantedRelegationRelease, 1);
+  EXPECT_EQ(ContractScreen_View().years, 1);
+  EXPECT_EQ(ContractScreen_View().wantedYears, 1);
   EXPECT_EQ(MenuOption, 4);
   EXPECT_EQ(PlayerPageReturnOption(), 3);
 }
