@@ -13,6 +13,7 @@
 #include "menus/c_mnshort.h"
 #include "menus/exm_text.h"
 #include "menus/gfx_gen.h"
+#include "menus/m_mn7.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
@@ -30,7 +31,6 @@
 SearchCriteria Search;
 StoredSearch StoredSearches[SEARCH_STORE_SLOTS];
 int16_t StoredSearchSlot = -1;
-SetPieceTakerTable SetPieceTakers{-1, -1, -1};
 
 namespace {
 
@@ -45,6 +45,8 @@ constexpr int16_t kTextAge = 61, kTextValue = 60, kTextWage = 240, kTextContract
                   kTextLastPerformance = 1870;
 constexpr int16_t kRoleHeads[4] = {408, 577, 578, 576};       // "C.", "Pen.", "Frk.", "Cnr."
 constexpr int16_t kRoleIcons[4] = {1226, 1229, 1228, 1227};   // captain, penalty, free kick, corner
+// The page's roles in the shared choices the Squad screen and the match day read.
+constexpr int16_t kSquadRoles[4] = {SQUAD_ROLE_CAPTAIN, SQUAD_ROLE_PENALTY, SQUAD_ROLE_FREE_KICK, SQUAD_ROLE_CORNER};
 constexpr int16_t kMinusIcon = 1420, kPlusIcon = 1421;
 constexpr int16_t kReservePool = PLAYER_CLUB_RESERVE_POOL, kFreeAgents = PLAYER_CLUB_FREE_AGENT,
                   kTransferPool = PLAYER_CLUB_NONE;
@@ -269,9 +271,8 @@ void FillRow(PlayerSearchRow& r, int index) {
   r.marked = (V().markMode && ShortList2_Contains(p)) || V().selected == p ? 1 : 0;
   if (club == V().club) {
     if (GNW_GetPlayerCaptain(p)) r.roles[0] = kRoleIcons[0];
-    if (SetPieceTakers.penalty == p) r.roles[1] = kRoleIcons[1];
-    if (SetPieceTakers.freeKick == p) r.roles[2] = kRoleIcons[2];
-    if (SetPieceTakers.corner == p) r.roles[3] = kRoleIcons[3];
+    for (int role = 1; role < 4; ++role)
+      if (Squad_RoleHolder(kSquadRoles[role]) == p) r.roles[role] = kRoleIcons[role];
   }
 }
 
@@ -1312,10 +1313,7 @@ void PlayerSearch_RowStart(int row) {
   const int16_t shirtA = GNW_GetPlayerShirt(a), shirtB = GNW_GetPlayerShirt(b);
   GNW_SetPlayerShirt(a, shirtB);
   GNW_SetPlayerShirt(b, shirtA);
-  for (int16_t* taker : {&SetPieceTakers.penalty, &SetPieceTakers.freeKick, &SetPieceTakers.corner}) {
-    if (*taker == a) *taker = b;
-    else if (*taker == b) *taker = a;
-  }
+  Squad_SwapRoles(a, b, v.club);
   v.selected = -1;
   DPRINT(DEBUG_GENERAL, 10, "PlayerSearch(): shirts of %d and %d swapped (%d, %d)\n", a, b, shirtB, shirtA);
 }
@@ -1333,15 +1331,7 @@ void PlayerSearch_SetPiece(int role, int row) {
   if (role < 0 || role > 3 || row < 0 || row >= SEARCH_ROWS || v.club < 0) return;
   const int16_t p = v.rows[row].player;
   if (p < 0 || GNW_GetPlayerClub(p) != v.club || GNW_GetPlayerShirt(p) == 1) return;
-  switch (role) {
-    case 0:
-      GNW_ClearClubCaptains(v.club);
-      GNW_SetPlayerCaptain(p, 1);
-      break;
-    case 1: SetPieceTakers.penalty = p; break;
-    case 2: SetPieceTakers.freeKick = p; break;
-    default: SetPieceTakers.corner = p; break;
-  }
+  Squad_SetRoleHolder(kSquadRoles[role], p, v.club);
   DPRINT(DEBUG_GENERAL, 10, "PlayerSearch(): set-piece role %d to player %d\n", role, p);
   Rebuild();
 }
@@ -1473,7 +1463,6 @@ void PlayerSearch_Reset() {
   Search = SearchCriteria_Defaults();
   for (StoredSearch& s : StoredSearches) s = StoredSearch{0, SearchCriteria_Defaults(), {}};
   StoredSearchSlot = -1;
-  SetPieceTakers = SetPieceTakerTable{-1, -1, -1};
   std::fill(std::begin(gScores), std::end(gScores), 0);
   for (PlayerSearchRow& r : gS.view.rows) {
     r.player = r.name = r.clubText = r.division = r.sideText = -1;

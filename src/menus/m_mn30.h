@@ -90,12 +90,6 @@ void StoredSearches_Unpack(const uint8_t* in);
 // says what is wrong.
 bool StoredSearches_Sound(const uint8_t* in, std::string* why);
 
-// The set-piece takers of the human club that the screens share (player
-// numbers, -1 none); the captain is the flag in the player's record.
-struct SetPieceTakerTable {
-  int16_t penalty, freeKick, corner;
-};
-extern SetPieceTakerTable SetPieceTakers;
 
 // ---- the rules ----
 

@@ -533,13 +533,23 @@ int16_t Squad_RoleHolder(int16_t role) {
   return variable ? *variable : int16_t{-1};
 }
 
-void Squad_SetRoleHolder(int16_t role, int16_t player) {
+void Squad_SetRoleHolder(int16_t role, int16_t player, int16_t club) {
   int16_t* variable = RoleVariable(role);
   if (!variable) return;
   *variable = player;
-  if (role == SQUAD_ROLE_CAPTAIN && player >= 0 && MenuClub >= 0 && MenuClub < NUM_CLUBS) {
-    GNW_ClearClubCaptains(MenuClub);
+  if (role == SQUAD_ROLE_CAPTAIN && player >= 0 && club >= 0 && club < NUM_CLUBS) {
+    GNW_ClearClubCaptains(club);
     GNW_SetPlayerCaptain(player, 1);
+  }
+}
+
+void Squad_SetRoleHolder(int16_t role, int16_t player) { Squad_SetRoleHolder(role, player, MenuClub); }
+
+void Squad_SwapRoles(int16_t a, int16_t b, int16_t club) {
+  for (int16_t role = 0; role < SQUAD_ROLES; ++role) {
+    const int16_t holder = Squad_RoleHolder(role);
+    if (holder == a) Squad_SetRoleHolder(role, b, club);
+    else if (holder == b) Squad_SetRoleHolder(role, a, club);
   }
 }
 
@@ -567,12 +577,7 @@ int16_t Squad_ClickPlayer(int16_t player) {
   const int16_t shirt = GNW_GetPlayerShirt(player);
   GNW_SetPlayerShirt(player, GNW_GetPlayerShirt(other));
   GNW_SetPlayerShirt(other, shirt);
-  // The roles go with the shirts.
-  for (int16_t role = 0; role < SQUAD_ROLES; ++role) {
-    const int16_t holder = Squad_RoleHolder(role);
-    if (holder == player) Squad_SetRoleHolder(role, other);
-    else if (holder == other) Squad_SetRoleHolder(role, player);
-  }
+  Squad_SwapRoles(player, other, MenuClub);
   return MENU_RESULT_REDRAW;
 }
 

@@ -87,9 +87,14 @@ int16_t Squad_NameClick(int16_t player);
 // Back: answers 6 with MenuOption set.
 int16_t Squad_Back();
 
-// The holder of a role (-1 none) and whether a player holds it.
+// The holder of a role (-1 none), the human manager's choice the match day
+// reads; setting the captain also makes him the captain of `club` (the
+// screen's club by default).
 int16_t Squad_RoleHolder(int16_t role);
+void Squad_SetRoleHolder(int16_t role, int16_t player, int16_t club);
 void Squad_SetRoleHolder(int16_t role, int16_t player);
+// The roles go with the shirts when two players of `club` swap them.
+void Squad_SwapRoles(int16_t a, int16_t b, int16_t club);
 
 // ---- what tests look at ----
 

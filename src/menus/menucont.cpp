@@ -17,6 +17,7 @@
 #include "menus/c_mn15_team.h"
 #include "menus/c_mn22.h"
 #include "menus/c_mn8.h"
+#include "menus/c_mncont.h"
 #include "menus/c_mnarrange.h"
 #include "menus/c_mncomp.h"
 #include "menus/c_mnfin.h"
@@ -34,6 +35,7 @@
 #include "menus/exm_text.h"
 #include "menus/j_mn2.h"
 #include "menus/m_mn0.h"
+#include "menus/m_mn30.h"
 #include "menus/m_mn5.h"
 #include "menus/m_mn7.h"
 #include "menus/m_mnhelp.h"
@@ -504,6 +506,11 @@ void DoMainMenuOption() {
         ProcessHumanEvents();
       }
       return;
+    // ---- Player Search and Stats. Analysis: one screen, the option its mode
+    case 19:
+    case 21:
+      RunScreen(PlayerSearchMenu);
+      return;
     // ---- the Tactics Designer and its help
     case 26:
       RunScreen(TacticsDesignerMenu);
@@ -591,7 +598,7 @@ void DoMainMenuOption() {
       return;
     // ---- (end of the club screens)
     case 14:  // Negotiate Contract
-      Placeholder();
+      RunScreen(ContractMenu);
       if (NegotiationRequest != 2) ProcessHumanEvents();
       return;
     case 16:  // Input Manager Name, then the clubs' staff and teams

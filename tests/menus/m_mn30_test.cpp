@@ -5,6 +5,7 @@
 // bytes refused, and the screen run in the menu loop.
 #include "menus/club_screen.h"
 #include "menus/m_mn30.h"
+#include "menus/m_mn7.h"
 
 #include <gtest/gtest.h>
 
@@ -423,9 +424,9 @@ TEST_F(PlayerSearchTest, StatsAnalysisListsTheOwnClubAndItsSetPieceTakers) {
   const PlayerSearchView& v = PlayerSearch_View();
   const int keeperRow = v.rows[0].player == kKeeper ? 0 : 1;
   PlayerSearch_SetPiece(1, keeperRow);  // shirt 1 takes no penalties
-  EXPECT_EQ(SetPieceTakers.penalty, -1);
+  EXPECT_EQ(Squad_RoleHolder(SQUAD_ROLE_PENALTY), -1);
   PlayerSearch_SetPiece(1, 1 - keeperRow);
-  EXPECT_EQ(SetPieceTakers.penalty, kDefender);
+  EXPECT_EQ(Squad_RoleHolder(SQUAD_ROLE_PENALTY), kDefender);
   PlayerSearch_SetPiece(0, 1 - keeperRow);
   EXPECT_EQ(GNW_GetPlayerCaptain(kDefender), 1);
   Redraw();
@@ -437,7 +438,7 @@ TEST_F(PlayerSearchTest, TwoRowClicksSwapShirtsAndHandTheRolesOver) {
   Player_SetShirt(kKeeper, 1);
   Player_SetShirt(kDefender, 2);
   Player_SetShirt(kForward, 9);
-  SetPieceTakers.freeKick = kDefender;
+  Squad_SetRoleHolder(SQUAD_ROLE_FREE_KICK, kDefender, tw::kHumanClub);
   Open(STATS_OPTION);
   Redraw();
   const PlayerSearchView& v = PlayerSearch_View();
@@ -452,7 +453,7 @@ TEST_F(PlayerSearchTest, TwoRowClicksSwapShirtsAndHandTheRolesOver) {
   PlayerSearch_RowStart(rowOf(kForward));
   EXPECT_EQ(GNW_GetPlayerShirt(kDefender), 9);
   EXPECT_EQ(GNW_GetPlayerShirt(kForward), 2);
-  EXPECT_EQ(SetPieceTakers.freeKick, kForward);
+  EXPECT_EQ(Squad_RoleHolder(SQUAD_ROLE_FREE_KICK), kForward);
   EXPECT_EQ(v.selected, -1);
   // Mark mode marks instead.
   Open(SEARCH_OPTION);

@@ -17,6 +17,7 @@
 #include "menus/c_mn15_team.h"
 #include "menus/c_mn22.h"
 #include "menus/c_mn8.h"
+#include "menus/c_mncont.h"
 #include "menus/c_mnarrange.h"
 #include "menus/c_mncomp.h"
 #include "menus/c_mnfin.h"    // Finances (33)
@@ -34,6 +35,7 @@
 #include "menus/langtext.h"
 #include "menus/j_mn2.h"
 #include "menus/m_mn0.h"
+#include "menus/m_mn30.h"
 #include "menus/m_mn5.h"
 #include "menus/m_mn7.h"
 #include "menus/m_mnhelp.h"
@@ -122,7 +124,9 @@ TEST_F(FrontEndTest, EveryOptionOpensItsScreenOrRunsItsAction) {
       case 6: case 73: return {ClubPageMenu, static_cast<int16_t>(option), nullptr};
       case 7: return {SquadMenu, 7, nullptr};
       case 16: return {ManagerNameMenu, 16, nullptr};
-      case 10: case 14: return {PlaceholderMenu, 3, nullptr};  // then the day's events: the office
+      case 10: return {PlaceholderMenu, 3, nullptr};  // then the day's events: the office
+      case 14: return {ContractMenu, 3, nullptr};
+      case 19: case 21: return {PlayerSearchMenu, static_cast<int16_t>(option), nullptr};
       case 24: return {StartPageMenu, 24, nullptr};
       case 25: return {nullptr, 3, nullptr};
       case 35: return {PastTransfersMenu, 35, nullptr};
