@@ -638,7 +638,25 @@ void DrawSpot(Canvas* c, int spot) {
   Ring(c, 12, 12, 7, 1.5, Rgb565(255, 255, 255));
 }
 
-// Draws icon `icon` when it is one of the training screens' pictures.
+// Icons 1420 (file "larrow") and 1421 (file "rarrow"): the player search
+// sliders' minus and plus buttons, an arrow pointing left and one pointing
+// right on a dark tile.
+constexpr int kIconLeftArrow = 1420, kIconRightArrow = 1421;
+static_assert(MenuIconFirstNumber(66) == kIconLeftArrow && MenuIconFirstNumber(67) == kIconRightArrow,
+              "the sliders' arrows are the frames of their files");
+
+void DrawSideArrow(Canvas* c, bool right) {
+  c->Fill(0, 0, c->width, c->height, Rgb565(30, 40, 90));
+  c->Frame(0, 0, c->width, c->height, Rgb565(200, 210, 240));
+  const int mid = c->height / 2, reach = c->width / 2 - 5;
+  for (int col = 0; col <= reach; ++col) {
+    const int x = right ? c->width / 2 + reach / 2 - col : c->width / 2 - reach / 2 + col;
+    const int half = col * (mid - 5) / std::max(1, reach);
+    c->Fill(x, mid - half, 1, 2 * half + 1, Rgb565(255, 255, 255));
+  }
+}
+
+// Draws icon `icon` when it is one of the club screens' pictures.
 bool DrawTrainingIcon(Canvas* c, const std::array<BitmapGlyph, 256>& bitmap, int icon) {
   if (icon == kIconLockFree || icon == kIconLocked) {
     FillDisc(c, 8, 8, 7, Rgb565(230, 230, 230));
@@ -648,6 +666,8 @@ bool DrawTrainingIcon(Canvas* c, const std::array<BitmapGlyph, 256>& bitmap, int
     DrawDrill(c, bitmap, (icon - kIconFirstDrill) % kDrillKinds, icon >= kIconFirstDrill + kDrillKinds);
   } else if (icon >= kIconFirstDay && icon < kIconFirstDay + 2 * kDayKinds) {
     DrawDayKind(c, bitmap, (icon - kIconFirstDay) % kDayKinds, icon >= kIconFirstDay + kDayKinds);
+  } else if (icon == kIconLeftArrow || icon == kIconRightArrow) {
+    DrawSideArrow(c, icon == kIconRightArrow);
   } else if (icon == kIconTrainingPitch) {
     DrawTrainingPitch(c);
   } else if (icon >= kIconFirstSpot && icon < kIconFirstSpot + kSpots) {
