@@ -355,14 +355,8 @@ TEST_F(ContractScreenTest, NoPlayerTakesNoOffer) {
 
 namespace {
 
-// The right button held down for a few ticks from `at` (ticks of the run).
-std::vector<uint32_t> gRightPresses;
-void HoldRightButton() {
-  const uint32_t t = PlatRawTicks() - menutest::gDriver.start;
-  bool down = false;
-  for (uint32_t at : gRightPresses) down = down || (t >= at && t < at + 6);
-  PlatSetMouseButton(1, down);
-}
+using menutest::gRightPresses;
+using menutest::HoldRightButton;
 
 }  // namespace
 

@@ -339,14 +339,8 @@ using menutest::MoveTo;
 
 class ClubFixturesLoopTest : public menutest::MenuHarness {};
 
-// The right button held down for a few ticks from `at` (ticks of the run).
-std::vector<uint32_t> gRightPresses;
-void HoldRightButton() {
-  const uint32_t t = PlatRawTicks() - menutest::gDriver.start;
-  bool down = false;
-  for (uint32_t at : gRightPresses) down = down || (t >= at && t < at + 6);
-  PlatSetMouseButton(1, down);
-}
+using menutest::gRightPresses;
+using menutest::HoldRightButton;
 
 // The pattern clicked on the club name in the running screen, the right
 // clicks seen by the screen's own watch, opens option 67.

@@ -93,6 +93,17 @@ inline void DriverPoll() {
   }
 }
 
+// Right-button clicks for a run (the scripts click with the left one): each
+// tick in gRightPresses (ticks of the run) holds the right button down for
+// six ticks. HoldRightButton is the poll function that does it.
+inline std::vector<uint32_t> gRightPresses;
+inline void HoldRightButton() {
+  const uint32_t t = PlatRawTicks() - gDriver.start;
+  bool down = false;
+  for (uint32_t at : gRightPresses) down = down || (t >= at && t < at + 6);
+  PlatSetMouseButton(1, down);
+}
+
 // Loads the steps as an event script timed from now.
 inline void StartScript() {
   gDriver.start = PlatRawTicks();
