@@ -442,8 +442,9 @@ int16_t Negotiations_Offer() {
   ++v.turn;
   Evaluate();
   if (Buying()) v.previousOffer = v.offer;
-  Log("offer");
-  if (GNW_RoundPriceDown(v.asking) <= GNW_RoundPriceDown(v.offer)) {
+  const bool agreed = GNW_RoundPriceDown(v.asking) <= GNW_RoundPriceDown(v.offer);
+  Log(agreed ? "offer agreed" : "offer rejected");
+  if (agreed) {
     if (Conclude()) return Leave();
     return MENU_RESULT_REDRAW;
   }

@@ -18,6 +18,8 @@
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
 #include "menus/money.h"
+#include "engine/poll.h"
+#include "platform/platform.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
 #include "world/funcs_finance.h"
@@ -415,4 +417,30 @@ TEST_F(NegotiationsRunTest, DigitsAndOffersUntilTheDealIsDone) {
   EXPECT_EQ(GNW_GetClubBidPlayer(kHuman, 0), target);
   EXPECT_EQ(GNW_GetClubBidPrice(kHuman, 0), 11000);
   EXPECT_GE(GNW_FindBidInfoSlot(target), 0);
+}
+
+namespace {
+
+// The right button held from tick 200 to 230 of a run (the pointer put where
+// the script moved it).
+void RightButtonPoll() {
+  const uint32_t at = PlatRawTicks() - menutest::gDriver.start;
+  PlatSetMouseButton(1, at >= 200 && at < 230);
+}
+
+}  // namespace
+
+// A right click on a digit button takes its step away: 10,000,000 up with
+// the left button, 1,000,000 down with the right, then "Quit Negotiations"
+// (on (171, 405)) back to the player page.
+TEST_F(NegotiationsRunTest, TheRightButtonStepsDown) {
+  const int16_t poll = AddPollFunction(RightButtonPoll, 1, 0);
+  const bool ended = Run(NegotiationsMenu, {menutest::ClickAt(40, 80, 229), menutest::MoveTo(150, 80 + 29, 229),
+                                            menutest::ClickAt(320, 171, 405)});
+  RemovePollFunction(poll);
+  PlatSetMouseButton(1, false);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(MenuOption, 4);
+  EXPECT_EQ(Negotiations_View().offer, 9000000);
+  EXPECT_FALSE(ClubBidsFor(kHuman, target));
 }
