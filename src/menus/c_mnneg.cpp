@@ -308,9 +308,9 @@ constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
 
 // The controls of the amount the manager sets (cx 0 under the bidder panel
 // when buying, 298 under the seller panel when selling), and the other side's
-// answer, the clubs showing interest and the answer box in the other panel
-// (ox 330 when buying, 0 when selling).
-#define NEG_CONTROLS(cx, ox, digits, offerText)                                                                 \
+// answer (ox 330 when buying, 0 when selling), the clubs showing interest and
+// the answer box in the other panel (bx 339 when buying, 41 when selling).
+#define NEG_CONTROLS(cx, ox, bx, digits, offerText)                                                                 \
   {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},                                                                 \
   NEG_STEP(cx, 0), NEG_STEP(cx, 1), NEG_STEP(cx, 2), NEG_STEP(cx, 3), NEG_STEP(cx, 4),                          \
   {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},                                                                 \
@@ -331,17 +331,19 @@ constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
   {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},                                                                 \
   {MI_STRING_VAR, (ox) + 155, 230, ALIGN_CENTRED, 0, MenuVar(&gOtherAmountPtr), {}},                           \
   {MI_STRING_VAR, (ox) + 56, 250, kLeftMiddle, 0, MenuVar(&gOtherClausePtr), {}},                              \
-  {MI_OWNER_DRAW, (ox) + 41, 280, 260, 110, MenuArg(DarkBox), {}},                                              \
-  {MI_TEXTNO, (ox) + 171, 292, ALIGN_CENTRED, 0, MenuArg(1199), {}},                                            \
-  {MI_STRING_VAR, (ox) + 49, 314, kLeftMiddle, 0, MenuVar(&gInterestPtr[0]), {}},                              \
-  {MI_STRING_VAR, (ox) + 49, 334, kLeftMiddle, 0, MenuVar(&gInterestPtr[1]), {}},                              \
-  {MI_STRING_VAR, (ox) + 49, 354, kLeftMiddle, 0, MenuVar(&gInterestPtr[2]), {}},                              \
-  {MI_OWNER_DRAW, (ox) + 41, 400, 260, 40, MenuArg(DarkBox), {}},                                               \
-  {MI_TEXTNO_VAR, (ox) + 171, 420, ALIGN_CENTRED, 0, MenuVar(&gNeg.view.answerText), {}},                     \
+  {MI_OWNER_DRAW, (bx), 280, 260, 110, MenuArg(DarkBox), {}},                                              \
+  {MI_TEXTNO, (bx) + 130, 292, ALIGN_CENTRED, 0, MenuArg(1199), {}},                                            \
+  {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},                                                                        \
+  {MI_STRING_VAR, (bx) + 8, 314, kLeftMiddle, 0, MenuVar(&gInterestPtr[0]), {}},                               \
+  {MI_STRING_VAR, (bx) + 8, 334, kLeftMiddle, 0, MenuVar(&gInterestPtr[1]), {}},                               \
+  {MI_STRING_VAR, (bx) + 8, 354, kLeftMiddle, 0, MenuVar(&gInterestPtr[2]), {}},                               \
+  {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},                                                                        \
+  {MI_OWNER_DRAW, (bx), 400, 260, 40, MenuArg(DarkBox), {}},                                               \
+  {MI_TEXTNO_VAR, (bx) + 130, 420, ALIGN_CENTRED, 0, MenuVar(&gNeg.view.answerText), {}},                     \
   {MI_END, 0, 0, 0, 0, {}, {}}
 
-const MenuItem kBuyingControls[] = {NEG_CONTROLS(0, 330, offerDigits, 96)};     // "Offer"
-const MenuItem kSellingControls[] = {NEG_CONTROLS(298, 0, askDigits, 1215)};   // "Offer Price"
+const MenuItem kBuyingControls[] = {NEG_CONTROLS(0, 330, 339, offerDigits, 96)};     // "Offer"
+const MenuItem kSellingControls[] = {NEG_CONTROLS(298, 0, 41, askDigits, 1215)};   // "Offer Price"
 #undef NEG_CONTROLS
 #undef NEG_STEP
 #undef NEG_DIGIT
