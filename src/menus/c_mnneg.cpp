@@ -165,6 +165,9 @@ void Open() {
   const int16_t human = HumanClub();
   const int16_t club = GNW_GetPlayerClub(v.player);
   v.mode = club != human ? NEGOTIATION_BUYING : NEGOTIATION_SELLING;
+  // The in-tray only ever brings a club's bid for one of the manager's own
+  // players: a mark left by a talk not ended here does not follow a purchase.
+  if (v.mode == NEGOTIATION_BUYING) NegotiationInTray = 0;
   if (!v.keepState) {
     v.sellerIsReserveSlot = club == kReservePoolClub;
     v.seller = v.sellerIsReserveSlot ? GNW_GetPlayerReserveSlot(v.player) : club;

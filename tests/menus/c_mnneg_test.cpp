@@ -362,6 +362,7 @@ TEST_F(NegotiationsTest, QuitGoesBackWhereTheTalkCameFrom) {
     int16_t option, returnOption;
   } cases[] = {
       {"buying: the player page", false, false, 4, 24},
+      {"buying is never the in-tray's", false, true, 4, 24},
       {"selling: the office", true, false, 3, 10},
       {"from the in-tray", true, true, 59, 10},
   };
