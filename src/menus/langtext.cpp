@@ -607,6 +607,7 @@ constexpr LanguageTextEntry kEntries[] = {
     {1145, "Already Tried To Bid For This Player."},
     {1146, "Maximum Bids For Day Reached"},
     {1147, "Club Does Not Wish To Sell At Present."},
+    {1148, "No More Bids Can Be Taken At Present, Try Again Tomorrow."},
     {1149, "This player has no interest in signing for your club."},
     {1150, "Maximum Bids Reached By Club"},
     {1151, "Max Squad Size Reached"},
