@@ -18,6 +18,7 @@
 #include "menus/c_mn22.h"
 #include "menus/c_mn8.h"
 #include "menus/c_mncont.h"
+#include "menus/c_mnneg.h"
 #include "menus/c_mnarrange.h"
 #include "menus/c_mncomp.h"
 #include "menus/c_mnfin.h"
@@ -498,10 +499,11 @@ void DoMainMenuOption() {
       if (MenuOption != 4 && MenuClubReset == 1) ResetClubAfterList();
       return;
     case 10:  // Negotiations
-      Placeholder();
+      RunScreen(NegotiationsMenu);
       if (NegotiationRequest != 1) {
-        // The placeholder cannot take a club's offer: leaving it turns the
-        // offer down, else the same offer would come back at once, forever.
+        // A talk left by the menu bar turns a club's offer down (a deal made
+        // or a quit has already withdrawn it), else the same offer would
+        // come back at once, forever.
         GNW_RemoveHumanSale(MenuPlayer);
         ProcessHumanEvents();
       }
@@ -739,6 +741,7 @@ void OfferSale() {
     MenuOption = 3;
     GNW_RemoveHumanSale(MenuPlayer);
   }
+  if (MenuOption == 10) NegotiationInTray = 1;  // the talk goes back to the in-tray
 }
 
 }  // namespace

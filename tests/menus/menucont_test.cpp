@@ -18,6 +18,7 @@
 #include "menus/c_mn22.h"
 #include "menus/c_mn8.h"
 #include "menus/c_mncont.h"
+#include "menus/c_mnneg.h"
 #include "menus/c_mnarrange.h"
 #include "menus/c_mncomp.h"
 #include "menus/c_mnfin.h"    // Finances (33)
@@ -124,7 +125,7 @@ TEST_F(FrontEndTest, EveryOptionOpensItsScreenOrRunsItsAction) {
       case 6: case 73: return {ClubPageMenu, static_cast<int16_t>(option), nullptr};
       case 7: return {SquadMenu, 7, nullptr};
       case 16: return {ManagerNameMenu, 16, nullptr};
-      case 10: return {PlaceholderMenu, 3, nullptr};  // then the day's events: the office
+      case 10: return {NegotiationsMenu, 3, nullptr};  // then the day's events: the office
       case 14: return {ContractMenu, 3, nullptr};
       case 19: case 21: return {PlayerSearchMenu, static_cast<int16_t>(option), nullptr};
       case 24: return {StartPageMenu, 24, nullptr};
