@@ -59,7 +59,6 @@ constexpr int16_t kOfficeOption = 3, kPlayerPageOption = 4;
 
 struct ContractState {
   ContractScreenView view{};
-  int32_t lastButtons = 0;
   // Pointers the menu table reads the strings through.
   const char* playerLinePtr = nullptr;
   const char* currentPtr[3] = {};
@@ -194,35 +193,15 @@ constexpr MenuClickHandler kDigitHandlers[CONTRACT_WAGE_DIGITS] = {DigitClicked<
                                                                    DigitClicked<2>, DigitClicked<3>,
                                                                    DigitClicked<4>};
 
-// The right button reaches no hot spot: a menu timer watches it every frame
-// and takes a press over a digit button or the years button as a step down.
-void WatchRightButton(MenuTimer*, int) {
-  const int32_t buttons = GetMenuButtons();
-  const bool press = (buttons & 2) && !(gCont.lastButtons & 2);
-  gCont.lastButtons = buttons;
-  if (!press) return;
-  const int x = MenuPointerX(), y = MenuPointerY();
-  for (int i = 0; i < MenuHotspotCount(); ++i) {
-    const MenuHotspot* spot = MenuHotspotAt(i);
-    if (x < spot->x || x >= spot->x + spot->w || y < spot->y || y >= spot->y + spot->h) continue;
-    int16_t result = 0;
-    if (spot->handler == Contract_Years) {
-      result = ContractScreen_YearsStep(-1);
-    } else {
-      for (int k = 0; k < CONTRACT_WAGE_DIGITS; ++k)
-        if (spot->handler == kDigitHandlers[k]) result = ContractScreen_DigitStep(k, -1);
-    }
-    if (result != 0) SetMenuResult(result);
-    return;
-  }
+// A right click on a digit button or the years button is a step down.
+int16_t RightClicked(const MenuHotspot* spot) {
+  if (spot->handler == Contract_Years) return ContractScreen_YearsStep(-1);
+  for (int k = 0; k < CONTRACT_WAGE_DIGITS; ++k)
+    if (spot->handler == kDigitHandlers[k]) return ContractScreen_DigitStep(k, -1);
+  return 0;
 }
 
-void StartRightButtonWatch() {
-  KillMenuTimer(kRightButtonTimer);
-  gCont.lastButtons = GetMenuButtons();
-  const MenuItem timer = {0, kRightButtonTimer, 0, 0, -1, MenuArg(WatchRightButton), {}};
-  AddMenuTimer(&timer);
-}
+void StartRightButtonWatch() { StartRightClickWatch(kRightButtonTimer, RightClicked); }
 
 constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
 constexpr uint16_t kRightMiddle = ALIGN_RIGHT | ALIGN_VMIDDLE;

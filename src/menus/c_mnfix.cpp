@@ -47,7 +47,6 @@ struct FixturesState {
   const char* datePtr[kFixRows] = {};
   const char* compPtr[kFixRows] = {};
   int16_t step = 0;        // clicks of the shortcut's pattern so far
-  int32_t lastButtons = 0;  // the buttons as the right-button watch last saw them
 };
 
 struct TableState {
@@ -155,29 +154,13 @@ void DarkBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
 int16_t FixtureRowClicked(MenuHotspot* spot) { return ClubFixtures_ClickRow(spot ? spot->repetition : -1); }
 int16_t NameClicked(MenuHotspot*) { return ClubFixtures_NameClick(0); }
 
-// The right button reaches no hot spot: a menu timer watches it every frame
-// and takes a press over the club name as a step of the shortcut.
-void WatchRightButton(MenuTimer*, int) {
-  const int32_t buttons = GetMenuButtons();
-  const bool press = (buttons & 2) && !(gFix.lastButtons & 2);
-  gFix.lastButtons = buttons;
-  if (!press) return;
-  const int x = MenuPointerX(), y = MenuPointerY();
-  for (int i = 0; i < MenuHotspotCount(); ++i) {
-    const MenuHotspot* spot = MenuHotspotAt(i);
-    if (spot->handler != NameClicked) continue;
-    if (x < spot->x || x >= spot->x + spot->w || y < spot->y || y >= spot->y + spot->h) return;
-    if (ClubFixtures_NameClick(1) == MENU_RESULT_LEAVE) SetMenuResult(MENU_RESULT_LEAVE);
-    return;
-  }
+// A right click on the club name is a step of the shortcut.
+int16_t RightClicked(const MenuHotspot* spot) {
+  if (spot->handler != NameClicked) return 0;
+  return ClubFixtures_NameClick(1) == MENU_RESULT_LEAVE ? int16_t{MENU_RESULT_LEAVE} : int16_t{0};
 }
 
-void StartRightButtonWatch() {
-  KillMenuTimer(kRightButtonTimer);
-  gFix.lastButtons = GetMenuButtons();
-  const MenuItem timer = {0, kRightButtonTimer, 0, 0, -1, MenuArg(WatchRightButton), {}};
-  AddMenuTimer(&timer);
-}
+void StartRightButtonWatch() { StartRightClickWatch(kRightButtonTimer, RightClicked); }
 
 constexpr int16_t kFixStride = sizeof(ClubFixtureRow);
 

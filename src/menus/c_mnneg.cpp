@@ -41,7 +41,6 @@ constexpr int16_t kSlotPositions[4] = {0, 1, 5, 11};
 
 struct NegotiationsState {
   NegotiationsView view{};
-  int32_t lastButtons = 0;
 };
 NegotiationsState gNeg;
 
@@ -260,31 +259,14 @@ int16_t DigitClicked(MenuHotspot*) {
 constexpr MenuClickHandler kDigitHandlers[NEGOTIATION_STEPS] = {DigitClicked<0>, DigitClicked<1>, DigitClicked<2>,
                                                                 DigitClicked<3>, DigitClicked<4>};
 
-// The right button reaches no hot spot: a menu timer watches it every frame
-// and takes a press over a digit button as a step down.
-void WatchRightButton(MenuTimer*, int) {
-  const int32_t buttons = GetMenuButtons();
-  const bool press = (buttons & 2) && !(gNeg.lastButtons & 2);
-  gNeg.lastButtons = buttons;
-  if (!press) return;
-  const int x = MenuPointerX(), y = MenuPointerY();
-  for (int i = 0; i < MenuHotspotCount(); ++i) {
-    const MenuHotspot* spot = MenuHotspotAt(i);
-    if (x < spot->x || x >= spot->x + spot->w || y < spot->y || y >= spot->y + spot->h) continue;
-    for (int k = 0; k < NEGOTIATION_STEPS; ++k) {
-      if (spot->handler != kDigitHandlers[k]) continue;
-      if (Negotiations_Digit(k, true) != 0) SetMenuResult(MENU_RESULT_REDRAW);
-      return;
-    }
-  }
+// A right click on a digit button is a step down.
+int16_t RightClicked(const MenuHotspot* spot) {
+  for (int k = 0; k < NEGOTIATION_STEPS; ++k)
+    if (spot->handler == kDigitHandlers[k]) return Negotiations_Digit(k, true) != 0 ? int16_t{MENU_RESULT_REDRAW} : int16_t{0};
+  return 0;
 }
 
-void StartRightButtonWatch() {
-  KillMenuTimer(kRightButtonTimer);
-  gNeg.lastButtons = GetMenuButtons();
-  const MenuItem timer = {0, kRightButtonTimer, 0, 0, -1, MenuArg(WatchRightButton), {}};
-  AddMenuTimer(&timer);
-}
+void StartRightButtonWatch() { StartRightClickWatch(kRightButtonTimer, RightClicked); }
 
 int16_t YesClicked(MenuHotspot*) { return Negotiations_SetClause(1); }
 int16_t NoClicked(MenuHotspot*) { return Negotiations_SetClause(0); }

@@ -79,6 +79,9 @@ struct ExMenuState {
   OpenPopup popup;
   // The screen header.
   int16_t badgeClub = -1;
+  // The right-click watch.
+  MenuRightClickFunc rightClick = nullptr;
+  int32_t rightButtons = 0;  // the buttons as the watch last saw them
 };
 
 ExMenuState gMenu;
@@ -967,6 +970,36 @@ const MenuItem ScreenHeaderTable[] = {
     {MI_POPUP_LIST, 0, 0, 0, 0, MenuArg(static_cast<void*>(MainMenuBar)), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
+
+// ---- right clicks ----
+
+namespace {
+
+void WatchRightClicks(MenuTimer*, int) {
+  const int32_t buttons = GetMenuButtons();
+  const bool press = (buttons & 2) && !(gMenu.rightButtons & 2);
+  gMenu.rightButtons = buttons;
+  if (!press || !gMenu.rightClick) return;
+  const int x = MenuPointerX(), y = MenuPointerY();
+  for (size_t i = 0; i < gMenu.hotspots.size(); ++i) {
+    const MenuHotspot spot = gMenu.hotspots[i];
+    if (x < spot.x || x >= spot.x + spot.w || y < spot.y || y >= spot.y + spot.h) continue;
+    if (const int16_t result = gMenu.rightClick(&spot); result != 0) {
+      SetMenuResult(result);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void StartRightClickWatch(int16_t timerKey, MenuRightClickFunc onPress) {
+  KillMenuTimer(timerKey);
+  gMenu.rightClick = onPress;
+  gMenu.rightButtons = GetMenuButtons();
+  const MenuItem timer = {0, timerKey, 0, 0, -1, MenuArg(WatchRightClicks), {}};
+  AddMenuTimer(&timer);
+}
 
 // ---- the stack and the loop ----
 

@@ -394,6 +394,14 @@ int RunModalMenu(const MenuItem* first);
 int32_t AddMenuTimer(const MenuItem* record);
 void KillMenuTimer(int16_t key);
 
+// Right clicks: hot spots answer the left button only. A screen that also
+// takes the right one starts this watch (a menu timer with the key): at each
+// press of the right button, onPress is called with each hot spot under the
+// pointer in turn until one answers non-zero, and that answer becomes the
+// frame's result. Starting it again replaces the watch.
+typedef int16_t (*MenuRightClickFunc)(const MenuHotspot* spot);
+void StartRightClickWatch(int16_t timerKey, MenuRightClickFunc onPress);
+
 // Serves the open pop-up list (the menu loop calls it every frame): answers
 // 0 when nothing happened, else the row callback's result mapped to 1, 2 or 6.
 int16_t DoPopupList(int listIndex);
