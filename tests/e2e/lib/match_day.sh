@@ -17,12 +17,15 @@
 #                        lineups, formation, opposition, match_NN (kick-offs
 #                        and goals) and results.tga
 
-# One round from the office: "Done" (on an event's placeholder screen the
-# same spot is its way back, which leads to the office), then the pop-up's
-# "Do A Week / Match Day".
+# One round from the office: a talk quit (quit_route.sh), "Done" (on an
+# event's placeholder screen the same spot is its way back, which leads to
+# the office), then the pop-up's "Do A Week / Match Day".
 . "$(dirname "${BASH_SOURCE[0]}")/pointer.sh"
 
-match_day_round() { printf '%d click 320 420\n%d click 320 232\n' "$1" $(($1 + 60)); }
+match_day_round() {
+  quit_talk "$1"
+  printf '%d click 320 420\n%d click 320 232\n' $(($1 + 60)) $(($1 + 120))
+}
 
 match_day() {
   local view=$1 M=$2 seed=${3:-1} H=${4:-} P=6560

@@ -5,10 +5,14 @@
 #   career_route      the events from start-up to the Manager's Office
 #   quit_events T     File, "Quit" and "Yes" from tick T on
 #   quit_script FILE  both, with a safety net that closes the window.
+#   quit_talk T       "Quit Negotiations" of a club's offer for one of the
+#                     manager's players (the talk a day can open), a click
+#                     that does nothing in the office
 #   day_round T       "Do a Day" from the Manager's Office from tick T on:
-#                     "Done" and a click beside its pop-up (which closes it;
-#                     on an event screen the first click leaves for the
-#                     office), then "Done" and "Do a Day"; 300 ticks a round.
+#                     a talk quit, "Done" and a click beside its pop-up
+#                     (which closes it; on an event screen the first click
+#                     leaves for the office), then "Done" and "Do a Day";
+#                     300 ticks a round.
 
 career_route() {
   cat <<'ROUTE'
@@ -60,7 +64,10 @@ quit_script() {
   { career_route; echo "# File, \"Quit\", \"Yes\""; quit_events 3000; echo "# a safety net: the window closes if the route did not end the game"; echo "9000 close"; } > "$1"
 }
 
+quit_talk() { printf '%d click 469 405\n' "$1"; }
+
 day_round() {
+  quit_talk "$1"
   printf '%d click 320 420\n%d click 20 470\n%d click 320 420\n%d click 320 188\n' \
-    "$1" $(($1 + 60)) $(($1 + 120)) $(($1 + 180))
+    $(($1 + 60)) $(($1 + 120)) $(($1 + 180)) $(($1 + 240))
 }
