@@ -69,6 +69,7 @@
 #include "gamecode/fixturematch.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
+#include "menus/gfx_gen.h"
 #include "menus/menucont.h"
 #include "menus/office.h"
 #include "platform/platform.h"
@@ -468,6 +469,9 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (o.clauses) GiveNewJobClauses(human);
+    // The new manager's twelve custom tactics are free, as the game's
+    // appointment of a manager leaves them.
+    ClearCustomTactics();
   }
   if (!saveDir.empty() && !EnterSaveFolder(saveDir)) return 1;
 

@@ -766,6 +766,9 @@ int16_t PlayerPage_Done(MenuHotspot*) {
 const MenuItem PlayerPageMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(PlayerPage_Handler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
+    // Everything below is drawn again when an action or the status line
+    // changes the page.
+    {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_STRING_VAR, 320, 36, ALIGN_CENTRED, 0, MenuVar(&gTitlePtr), {}},
     {MI_SUBTABLE_VAR, 70, 64, 1, 0, MenuVar(&gCrestTable), {}},

@@ -13,6 +13,7 @@
 #include "menus/c_mnshort.h"
 #include "menus/exm_text.h"
 #include "menus/gfx_gen.h"
+#include "menus/m_mn0.h"
 #include "menus/m_mn7.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
@@ -201,6 +202,19 @@ void RebuildList() {
     Search.scroll = static_cast<int16_t>(v.count > 0 ? (v.count - 1) / SEARCH_ROWS * SEARCH_ROWS : 0);
   v.rebuild = 0;
   DPRINT(DEBUG_GENERAL, 10, "PlayerSearch(): option %d lists %d players\n", v.option, v.count);
+  char minima[SEARCH_SKILLS * 8 + 1] = "";
+  for (int n = 0, at = 0; n < SEARCH_SKILLS; ++n)
+    if (Search.minimum[n] > 0 && at < int(sizeof minima))
+      at += std::snprintf(minima + at, sizeof minima - at, " %d>=%d", kSkillTexts[n], Search.minimum[n]);
+  DPRINT(DEBUG_GENERAL, 10,
+         "PlayerSearch(): criteria ages %d-%d types %d%d%d%d%d side %d status %d short list %d minima%s\n",
+         Search.minAge, Search.maxAge, Search.positionTypes[0], Search.positionTypes[1], Search.positionTypes[2],
+         Search.positionTypes[3], Search.positionTypes[4], Search.side, Search.status, Search.shortList,
+         minima[0] ? minima : " none");
+  if (Search.shortList)
+    for (int i = 0; i < v.count; ++i)
+      if (ShortList_Contains(v.list[i]))
+        DPRINT(DEBUG_GENERAL, 10, "PlayerSearch(): short-listed player %d listed at row %d\n", v.list[i], i);
 }
 
 int32_t ColumnValue(int16_t text, int16_t p) {
@@ -1320,9 +1334,11 @@ void PlayerSearch_RowStart(int row) {
 
 int16_t PlayerSearch_NameClick(int row) {
   if (row < 0 || row >= SEARCH_ROWS || V().rows[row].player < 0) return 0;
-  MenuPlayer = V().rows[row].player;
+  const int16_t p = V().rows[row].player;
+  DPRINT(DEBUG_GENERAL, 10, "PlayerSearch(): row %d opens player %d\n", row, p);
   ReturnMenuOption = V().option;
-  MenuOption = 4;
+  // The page's Done comes back here.
+  OpenPlayerPage(p, V().option);
   return MENU_RESULT_LEAVE;
 }
 

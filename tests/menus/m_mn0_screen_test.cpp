@@ -1,6 +1,9 @@
 // Select League To Play and the player page in the real menu loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "menus/m_mn0.h"
 #include "menus/menucont.h"
 #include "menus/menu_harness.h"
@@ -57,6 +60,22 @@ TEST_F(M_Mn0ScreenTest, PlayerPageShowsAndReturns) {
       if (spot.kind == MI_TEXT_BUTTON && spot.popup != nullptr) ++popups;
     EXPECT_EQ(popups, 1);
   }
+}
+
+// A click on the status line draws the page again: the skills are still
+// there afterwards, as they were before it.
+TEST_F(M_Mn0ScreenTest, PlayerPageRedrawKeepsThePage) {
+  OpenPlayerPage(tw::kMidfielder, 7);
+  EXPECT_FALSE(Run(PlayerPageMenu, {}, 100));  // the watchdog ends it
+  const std::vector<uint8_t> before = Buffer();
+  OpenPlayerPage(tw::kMidfielder, 7);
+  EXPECT_FALSE(Run(PlayerPageMenu, {menutest::ClickAt(10, 320, 340)}, 200));
+  const std::vector<uint8_t> after = Buffer();
+  ASSERT_EQ(before.size(), after.size());
+  const size_t row = static_cast<size_t>(MenuScreenWidth() * MenuBytesPerPixel());
+  // The skills' box, rows 120-299.
+  EXPECT_TRUE(std::equal(before.begin() + 120 * row, before.begin() + 300 * row, after.begin() + 120 * row));
+  EXPECT_TRUE(DiffersFromBackground(32, 120, 576, 180));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // shirt swaps, the stored searches by name and across a save, their damaged
 // bytes refused, and the screen run in the menu loop.
 #include "menus/club_screen.h"
+#include "menus/m_mn0.h"
 #include "menus/m_mn30.h"
 #include "menus/m_mn7.h"
 
@@ -483,6 +484,7 @@ TEST_F(PlayerSearchTest, TheNameOpensThePlayerPage) {
   EXPECT_EQ(PlayerSearch_NameClick(0), MENU_RESULT_LEAVE);
   EXPECT_EQ(MenuOption, 4);
   EXPECT_EQ(MenuPlayer, kMidfielder);
+  EXPECT_EQ(PlayerPageReturnOption(), SEARCH_OPTION);  // the page's Done comes back to the search
   EXPECT_EQ(PlayerSearch_NameClick(1), 0);  // an empty row
 }
 
