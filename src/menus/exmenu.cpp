@@ -577,7 +577,9 @@ void OpenHotspotPopup(const MenuHotspot& spot) {
   p.rows = laid.rows;
   p.listIndex = spot.popupIndex;
   p.rowHeight = layout.rowHeight;
-  p.w = laid.w;
+  // At least as wide as what opened it: a list narrower than its button
+  // would close at once under a pointer in the button's middle.
+  p.w = std::max<int16_t>(laid.w, spot.w);
   p.h = laid.h;
   p.fill = spot.popupFill;
   int bang = 0, unused = 0;

@@ -119,9 +119,8 @@ saved_career "Search" --club 60 --seed 1 --clauses
 7900 key ScrollLock
 8000 click 590 456
 # Club Menus, "Tactics Designer": "Defensive"; "4-4-2" (grab of the list);
-# "Attacking" (grab of the list). The lists open at the buttons' left ends
-# (a list closes once the pointer is off it, and both are narrower than
-# their buttons).
+# "Attacking" (grab of the list). The lists open above their buttons, as
+# wide as they are.
 8200 click 205 8
 8300 click 210 127
 8500 click 420 395

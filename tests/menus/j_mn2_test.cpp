@@ -442,6 +442,16 @@ class DesignerRunTest : public ClubScreenRunTest {
   }
 };
 
+// A list opened by a click in the middle of its wider button stays open
+// under the pointer, and its row is taken: "Defensive" from the Tactics list.
+TEST_F(DesignerRunTest, AListNarrowerThanItsButtonStaysOpen) {
+  MenuOption = 26;
+  ASSERT_TRUE(Run(TacticsDesignerMenu,
+                  {menutest::ClickAt(20, 506, 395), menutest::ClickAt(80, 506, 310), menutest::ClickAt(200, 588, 454)}));
+  EXPECT_EQ(MenuOption, 3);
+  EXPECT_EQ(GetTacticsDesignerSelection(0), 1);
+}
+
 // The pointer is held on the defender and let go four rows up the pitch: a
 // forward run in a new custom tactic; Back leaves for the office.
 TEST_F(DesignerRunTest, ADragOnThePitchMakesACustomTacticWithARun) {
