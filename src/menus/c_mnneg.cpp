@@ -406,6 +406,7 @@ int16_t Negotiations_Digit(int k, bool subtract) {
     if (!subtract && next >= budget) {
       next = budget;
       v.offer = ClampMoney64(std::max<int64_t>(next, 0));
+      Log("offer stops at the budget");
       Message(kNoMoneyToUpBid);
       return MENU_RESULT_REDRAW;
     }

@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# Buying a player in a loaded career: Negotiations, the days, Negotiate
+# Contract. The career tool plays one season with Dunmercombe Wanderers
+# (England, club 60) and saves it in slot 1; the game loads it from the start
+# page's "Load Game".
+# - Global Menus, "Player Search" (19): the third result (a cheap keeper) opens
+#   his page (4); "Buy Player" from its action list opens Negotiations (10)
+#   (grab). The largest step up takes the offer past the club's budget: it
+#   stops at the budget with "You Don't Have The Money To Up Bid" (grab).
+#   "Accept" brings the offer back down to the asking price and makes the bid
+#   (the news, grab). Done to the search, Done to the office.
+# - A day ("Do a Day"): the selling club takes the bid and Negotiate Contract
+#   (14) opens (grab). An offer of his present wage is "Rejected" (grab); the
+#   wage digits raise it to the wage he wants (grab), and at "Offer" he signs
+#   and joins the club: Club Menus, "View Squad" lists him (grab).
+# - A second cheap keeper (the fourth result now) bought the same way; after a day his contract's
+#   "Quit Negotiations" withdraws the bid and leaves his page (grab); three
+#   more days bring no contract back and no signing. File, "Quit", "Yes".
+# A lower offer than the one on the table (the right button on a digit) is
+# not scripted: the script's clicks are the left button's.
+set -eu
+game=$1
+dir=$2
+. "$(dirname "$0")/lib/workdir.sh"
+. "$(dirname "$0")/lib/quit_route.sh"
+. "$(dirname "$0")/lib/saved_career.sh"
+make_workdir "$dir"
+
+saved_career "Buy" --club 60 --seed 1 --clauses
+
+# buy_route T ROW: from the office at tick T, Player Search, the result in
+# ROW, "Buy Player"; the largest step up (grab of the refusal) and its box
+# away; "Accept" (grab of the news) and the news away; Done, Done. 1300 ticks.
+buy_route() {
+  local t=$1 y=$((106 + 20 * $2))
+  printf '%d click 330 8\n%d click 340 47\n' "$t" $((t + 100))
+  printf '%d click 120 %d\n%d click 120 455\n%d click 100 347\n' $((t + 400)) "$y" $((t + 700)) $((t + 800))
+  printf '%d key ScrollLock\n' $((t + 1000))
+  printf '%d click 80 229\n%d key ScrollLock\n%d click 320 240\n' $((t + 1100)) $((t + 1200)) $((t + 1300))
+  printf '%d click 170 370\n%d key ScrollLock\n%d click 320 240\n' $((t + 1400)) $((t + 1500)) $((t + 1600))
+  printf '%d click 590 456\n%d click 590 460\n' $((t + 1800)) $((t + 2000))
+}
+
+{
+  load_route
+  echo "# the first deal: the third result"
+  buy_route 1400 2
+  echo "# a day: the contract (grab); his wage offered: \"Rejected\" (grab)"
+  day_round 3600
+  cat <<'EOF2'
+4000 key ScrollLock
+4100 click 170 380
+4160 key ScrollLock
+# up by 1000 three times, by 100 four times, by 25 once (grab); Offer
+4300 click 80 263
+4370 click 80 263
+4440 click 80 263
+4510 click 110 263
+4580 click 110 263
+4650 click 110 263
+4720 click 110 263
+4790 click 140 263
+4900 key ScrollLock
+5000 click 170 380
+# the news of the signing and of the fee away
+5100 click 320 240
+5200 click 320 240
+# Club Menus, "View Squad" (grab); back
+5400 click 205 8
+5500 click 210 47
+5700 key ScrollLock
+5800 click 590 456
+EOF2
+  echo "# the second deal: the fourth result now"
+  buy_route 6000 3
+  echo "# four days (the fourth brings news of another club's manager)"
+  day_round 8200
+  day_round 8500
+  day_round 8800
+  day_round 9100
+  echo "9400 click 320 240"
+  echo "# the fifth day: his contract (grab); \"Quit Negotiations\": his page (grab); Done"
+  day_round 9500
+  cat <<'EOF2'
+9900 key ScrollLock
+10000 click 170 415
+10200 key ScrollLock
+10300 click 590 456
+EOF2
+  echo "# three more days"
+  day_round 10500
+  day_round 10800
+  day_round 11100
+  quit_events 11500
+  echo "14500 close"
+} > script
+GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script "$game" -window -debug general=10 -log
+
+fail() { echo "$1"; exit 1; }
+has() { grep -qF "$1" stdout.log || fail "no line '$1'"; }
+options=$(grep -F "DoMainMenu(): option" stdout.log | sed 's/.*option //' | tr '\n' ' ')
+[ "$options" = "24 49 3 19 4 10 4 19 3 46 14 3 7 3 19 4 10 4 19 3 46 3 46 3 46 3 46 3 46 14 4 3 46 3 46 3 46 3 -1 " ] ||
+  fail "options: $options"
+
+# line N: the Negotiations line of a player and an action, its offer and ask
+neg() { grep -F "Negotiations(): $2 player $1 " stdout.log | head -1; }
+offer() { sed -nE 's/.* offer ([0-9]+) ask.*/\1/p'; }
+ask() { sed -nE 's/.* ask ([0-9]+) .*/\1/p'; }
+
+# 1. The first deal: the offer stops at the budget, past his asking price;
+# "Accept" makes the bid at the asking price, and the deal is concluded.
+first=$(sed -nE 's/.*PlayerSearch\(\): row 2 opens player ([0-9]+)/\1/p' stdout.log | head -1)
+[ -n "$first" ] || fail "no player page opened from the results"
+opened=$(neg "$first" open)
+[ -n "$opened" ] || fail "Negotiations did not open over player $first"
+echo "$opened" | grep -qF " buying " || fail "not buying: $opened"
+price=$(echo "$opened" | ask)
+budget=$(neg "$first" "offer stops at the budget" | offer)
+[ -n "$budget" ] || fail "the offer never stopped at the budget"
+[ "$budget" -gt "$price" ] || fail "the budget $budget is not past the asking price $price"
+grep -A1 -F "Negotiations(): offer stops at the budget player $first " stdout.log |
+  grep -qF "DoMessageBox(): You Don't Have The Money To Up Bid" || fail "no refusal at the budget"
+[ "$(neg "$first" accept | offer)" = "$price" ] || fail "the accepted offer is not the asking price $price"
+has "Negotiations(): concluded player $first bidder 60 price $price clause 0"
+
+# 2. His contract: his present wage rejected, the wage he wants accepted; he
+# signs for club 60.
+contract=$(grep -F "ContractScreen(): player $first " stdout.log || true)
+wants=$(echo "$contract" | sed -nE 's/.* wants ([0-9]+) .*/\1/p' | head -1)
+[ -n "$wants" ] || fail "no contract offer over player $first"
+echo "$contract" | head -1 | grep -qE "offer [0-9]+ wants $wants years 2 rejected$" || fail "no rejection: $contract"
+low=$(echo "$contract" | head -1 | sed -nE 's/.* offer ([0-9]+) wants.*/\1/p')
+[ "$low" -lt "$wants" ] || fail "the first offer $low was not below the wanted $wants"
+has "ContractScreen(): player $first offer $wants wants $wants years 2 accepted"
+has "ContractScreen(): player $first signs for club 60 at $wants for 2 years"
+
+# 3. The second deal, quit at its contract: no contract comes back, nothing is
+# signed, and his page offers "Buy Player" again.
+second=$(sed -nE 's/.*PlayerSearch\(\): row 3 opens player ([0-9]+)/\1/p' stdout.log | head -1)
+[ -n "$second" ] && [ "$second" != "$first" ] || fail "the second deal has no other player: ${second:-none}"
+has "Negotiations(): concluded player $second bidder 60 price $(neg "$second" open | ask) clause 0"
+has "ContractScreen(): quit over player $second"
+grep -qF "ContractScreen(): player $second " stdout.log && fail "player $second was offered a contract"
+after=$(sed -n '/ContractScreen(): quit over player/,$p' stdout.log)
+echo "$after" | grep -qF "DoMainMenu(): option 14" && fail "a contract came back after the quit"
+[ "$(echo "$after" | grep -cF "PlayDayFixtures(): day")" = 3 ] || fail "not three days after the quit"
+
+n=0
+for name in negotiations over_budget bid_news contract rejected wanted_wage squad second_negotiations \
+  second_over_budget second_bid_news second_contract quit_page; do
+  n=$((n + 1))
+  f=$(printf 'grab%04d.tga' "$n")
+  test -f "$f" || fail "grab $f ($name) is missing"
+  mv "$f" "$name.tga"
+done
+test -f "$(printf 'grab%04d.tga' $((n + 1)))" && fail "more grabs than names"
+differ() { cmp -s "$1.tga" "$2.tga" && fail "$1 and $2 show the same"; return 0; }
+differ contract rejected
+differ rejected wanted_wage
+differ second_contract quit_page
+echo "negotiations and contracts: ok (check the grabs by eye: ${n} screens)"
