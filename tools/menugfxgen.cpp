@@ -657,7 +657,7 @@ void DrawSideArrow(Canvas* c, bool right) {
 }
 
 // Draws icon `icon` when it is one of the club screens' pictures.
-bool DrawTrainingIcon(Canvas* c, const std::array<BitmapGlyph, 256>& bitmap, int icon) {
+bool DrawClubScreenIcon(Canvas* c, const std::array<BitmapGlyph, 256>& bitmap, int icon) {
   if (icon == kIconLockFree || icon == kIconLocked) {
     FillDisc(c, 8, 8, 7, Rgb565(230, 230, 230));
     Ring(c, 8, 8, 7, 1.5, Rgb565(0, 0, 0));
@@ -776,7 +776,7 @@ bool WriteIconFile(const std::filesystem::path& dir, int entry, const std::array
       DrawFlag(&canvas, entry - kFirstCountryEntry, frame, file.frames);
     } else if (std::strcmp(file.name, "blankico") == 0) {
       // The blank icon stands for "nothing to show": every pixel transparent.
-    } else if (!DrawInMatchIcon(&canvas, bitmap, icon) && !DrawTrainingIcon(&canvas, bitmap, icon)) {
+    } else if (!DrawInMatchIcon(&canvas, bitmap, icon) && !DrawClubScreenIcon(&canvas, bitmap, icon)) {
       DrawTile(&canvas, entry, frame, file.frames);
       DrawNumber(&canvas, bitmap, icon, shape.width / 2, shape.height / 2, shape.width, shape.height);
     }

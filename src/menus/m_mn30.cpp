@@ -905,9 +905,9 @@ int16_t SearchSkillValue(int16_t player, int16_t skillText) {
   }
   if (!ValidPlayer(player)) return 0;
   if (skillText <= 48) return GiveMeValuefor(player, skillText, -1, 0);
-  if (skillText <= 55) return GNW_GetPlayerPhysicalStat(player, static_cast<int16_t>(skillText - 41));
-  static constexpr int16_t kPersonality[3] = {15, 19, 20};  // 56 Aggression, 57 Intelligence, 58 Leadership
-  return GNW_GetPlayerPersonalityStat(player, kPersonality[skillText - 56]);
+  // The physical and personality skills: Player Stats columns 15-24 are
+  // skills 49-58 in the same order.
+  return PlayerStats_GetStat(static_cast<int16_t>(skillText - 34), player);
 }
 
 int32_t SearchScore(int16_t player) {

@@ -145,17 +145,10 @@ after=$(sed -n '/ContractScreen(): quit over player/,$p' stdout.log)
 echo "$after" | grep -qF "DoMainMenu(): option 14" && fail "a contract came back after the quit"
 [ "$(echo "$after" | grep -cF "PlayDayFixtures(): day")" = 3 ] || fail "not three days after the quit"
 
-n=0
-for name in negotiations over_budget bid_news contract rejected wanted_wage squad second_negotiations \
-  second_over_budget second_bid_news second_contract quit_page; do
-  n=$((n + 1))
-  f=$(printf 'grab%04d.tga' "$n")
-  test -f "$f" || fail "grab $f ($name) is missing"
-  mv "$f" "$name.tga"
-done
+name_grabs negotiations over_budget bid_news contract rejected wanted_wage squad second_negotiations \
+  second_over_budget second_bid_news second_contract quit_page
 test -f "$(printf 'grab%04d.tga' $((n + 1)))" && fail "more grabs than names"
-differ() { cmp -s "$1.tga" "$2.tga" && fail "$1 and $2 show the same"; return 0; }
-differ contract rejected
-differ rejected wanted_wage
-differ second_contract quit_page
+grabs_differ contract rejected
+grabs_differ rejected wanted_wage
+grabs_differ second_contract quit_page
 echo "negotiations and contracts: ok (check the grabs by eye: ${n} screens)"

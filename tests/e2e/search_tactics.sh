@@ -207,20 +207,13 @@ grep -qE "TacticsDesigner\(\): player [0-9]+ forward run to 2,13" stdout.log || 
 has "TacticsDesigner(): undo on tactic 40"
 has "TacticsDesigner(): left with tactic 40"
 
-n=0
-for name in search_results player_actions player_short_listed short_list store_list search_cleared \
+name_grabs search_results player_actions player_short_listed short_list store_list search_cleared \
   search_restored set_pieces squad formation_list style_list moved forward_run undone help_general help_forward \
-  help_scrolled designer_back; do
-  n=$((n + 1))
-  f=$(printf 'grab%04d.tga' "$n")
-  test -f "$f" || fail "grab $f ($name) is missing"
-  mv "$f" "$name.tga"
-done
+  help_scrolled designer_back
 test -f "$(printf 'grab%04d.tga' $((n + 1)))" && fail "more grabs than names"
 # the help's pages differ: the tab and the scroll changed the text
-differ() { cmp -s "$1.tga" "$2.tga" && fail "$1 and $2 show the same"; return 0; }
-differ help_general help_forward
-differ help_general help_scrolled
-differ moved forward_run
-differ forward_run undone
+grabs_differ help_general help_forward
+grabs_differ help_general help_scrolled
+grabs_differ moved forward_run
+grabs_differ forward_run undone
 echo "search and tactics screens: ok (check the grabs by eye: ${n} screens)"

@@ -90,11 +90,5 @@ mapfile -t coaching < <(grep -E "Finances\(\): club 70" stdout.log | sed -E 's/.
 [ $((coaching[1] - coaching[0])) = "$bill" ] ||
   fail "coaching-staff wages ${coaching[0]} -> ${coaching[1]}, not up by the week's $bill"
 
-n=0
-for name in finances refused hire_question hired sack_question sacked finances_week; do
-  n=$((n + 1))
-  f=$(printf 'grab%04d.tga' "$n")
-  test -f "$f" || fail "grab $f ($name) is missing"
-  mv "$f" "$name.tga"
-done
+name_grabs finances refused hire_question hired sack_question sacked finances_week
 echo "staff screens: ok (check finances, refused, hire_question, hired, sack_question, sacked and finances_week.tga by eye)"

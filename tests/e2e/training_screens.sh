@@ -147,12 +147,6 @@ left=$(sed -nE 's/.*player 409 training .*, retraining ([0-9]+) of 32 weeks left
 [ -n "$left" ] && [ "$left" -lt 32 ] || fail "the retraining did not move: ${left:-none} of 32 weeks left"
 has "DevChart(): player 408 at"
 
-n=0
-for name in schedule plan_list retrain_question retrained team_training improvement individual_training \
-  schedule_week dev_chart; do
-  n=$((n + 1))
-  f=$(printf 'grab%04d.tga' "$n")
-  test -f "$f" || fail "grab $f ($name) is missing"
-  mv "$f" "$name.tga"
-done
+name_grabs schedule plan_list retrain_question retrained team_training improvement individual_training \
+  schedule_week dev_chart
 echo "training screens: ok (check the grabs by eye: ${n} screens)"
