@@ -18,9 +18,10 @@ namespace {
 
 struct ScriptEvent {
   uint32_t tick;
-  enum Kind { Key, Move, Click, Close } kind;
+  enum Kind { Key, KeyDown, KeyUp, Move, Click, Press, Release, Close } kind;
   PlatKeyCode key;
   int x, y;
+  int button;  // 0 left, 1 right
 };
 
 struct WindowState {
@@ -123,15 +124,34 @@ void FeedExternalEvents(WindowState& w) {
         MoveCursorTo(w, e.x, e.y);
         PlatPostMessage(WM_MOUSEMOVE, 0, MouseLParam(e.x, e.y));
         break;
+      case ScriptEvent::KeyDown:
+        PlatPostMessage(WM_KEYDOWN, 0, PlatKeyLParam(e.key, false));
+        break;
+      case ScriptEvent::KeyUp:
+        PlatPostMessage(WM_KEYUP, 0, PlatKeyLParam(e.key, true));
+        break;
       case ScriptEvent::Click:
         // Pressed and let go at once: the next read of the buttons still sees
         // the press.
         MoveCursorTo(w, e.x, e.y);
-        PlatSetMouseButton(0, true);
-        PlatSetMouseButton(0, false);
+        PlatSetMouseButton(e.button, true);
+        PlatSetMouseButton(e.button, false);
         PlatPostMessage(WM_MOUSEMOVE, 0, MouseLParam(e.x, e.y));
-        PlatPostMessage(WM_LBUTTONDOWN, 1, MouseLParam(e.x, e.y));
-        PlatPostMessage(WM_LBUTTONUP, 0, MouseLParam(e.x, e.y));
+        PlatPostMessage(e.button ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, 1 << e.button, MouseLParam(e.x, e.y));
+        PlatPostMessage(e.button ? WM_RBUTTONUP : WM_LBUTTONUP, 0, MouseLParam(e.x, e.y));
+        break;
+      case ScriptEvent::Press:
+        // Held down until the script lets it go: a drag.
+        MoveCursorTo(w, e.x, e.y);
+        PlatSetMouseButton(e.button, true);
+        PlatPostMessage(WM_MOUSEMOVE, 1 << e.button, MouseLParam(e.x, e.y));
+        PlatPostMessage(e.button ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, 1 << e.button, MouseLParam(e.x, e.y));
+        break;
+      case ScriptEvent::Release:
+        MoveCursorTo(w, e.x, e.y);
+        PlatSetMouseButton(e.button, false);
+        PlatPostMessage(WM_MOUSEMOVE, 0, MouseLParam(e.x, e.y));
+        PlatPostMessage(e.button ? WM_RBUTTONUP : WM_LBUTTONUP, 0, MouseLParam(e.x, e.y));
         break;
       case ScriptEvent::Close:
         PlatPostMessage(WM_CLOSE, 0, 0);
@@ -261,6 +281,28 @@ intptr_t PlatSendMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
 
 // --- scripted input -------------------------------------------------------------
 
+namespace {
+
+// The pointer's verbs: "r" in front is the right button.
+struct ScriptPointerVerb {
+  const char* name;
+  ScriptEvent::Kind kind;
+  int button;
+};
+constexpr ScriptPointerVerb kPointerVerbs[] = {
+    {"move", ScriptEvent::Move, 0},     {"click", ScriptEvent::Click, 0},      {"press", ScriptEvent::Press, 0},
+    {"release", ScriptEvent::Release, 0}, {"rclick", ScriptEvent::Click, 1},   {"rpress", ScriptEvent::Press, 1},
+    {"rrelease", ScriptEvent::Release, 1},
+};
+
+const ScriptPointerVerb* FindPointerVerb(const std::string& verb) {
+  for (const ScriptPointerVerb& v : kPointerVerbs)
+    if (verb == v.name) return &v;
+  return nullptr;
+}
+
+}  // namespace
+
 bool PlatLoadEventScript(const std::string& text, std::string* error) {
   std::vector<ScriptEvent> events;
   std::istringstream in(text);
@@ -283,19 +325,20 @@ bool PlatLoadEventScript(const std::string& text, std::string* error) {
     }
     if (tick < 0 || tick > 0xFFFFFFFFll) return fail("tick out of range");
     if (!(words >> verb)) return fail("expected an event");
-    ScriptEvent e{static_cast<uint32_t>(tick), ScriptEvent::Close, {0, false}, 0, 0};
-    if (verb == "key") {
+    ScriptEvent e{static_cast<uint32_t>(tick), ScriptEvent::Close, {0, false}, 0, 0, 0};
+    if (verb == "key" || verb == "keydown" || verb == "keyup") {
       std::string name;
       std::getline(words >> std::ws, name);
       while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\r')) name.pop_back();
       if (!PlatKeyFromName(name.c_str(), &e.key)) return fail("unknown key");
-      e.kind = ScriptEvent::Key;
-    } else if (verb == "move" || verb == "click") {
+      e.kind = verb == "key" ? ScriptEvent::Key : verb == "keydown" ? ScriptEvent::KeyDown : ScriptEvent::KeyUp;
+    } else if (const ScriptPointerVerb* p = FindPointerVerb(verb)) {
       if (!(words >> e.x >> e.y)) return fail("expected X Y");
       if (e.x < 0 || e.x >= PLAT_LAYOUT_WIDTH || e.y < 0 || e.y >= PLAT_LAYOUT_HEIGHT)
         return fail("position outside " + std::to_string(PLAT_LAYOUT_WIDTH) + " x " +
                     std::to_string(PLAT_LAYOUT_HEIGHT));
-      e.kind = verb == "move" ? ScriptEvent::Move : ScriptEvent::Click;
+      e.kind = p->kind;
+      e.button = p->button;
     } else if (verb == "close") {
       e.kind = ScriptEvent::Close;
     } else {

@@ -224,12 +224,15 @@ intptr_t PlatKeyLParam(PlatKeyCode key, bool up);
 // Scripted input (GAFFERON_EVENTS)
 // ---------------------------------------------------------------------------
 //
-// One event per line: the time in ticks since start, then "key NAME",
-// "move X Y", "click X Y" or "close"; "#" starts a comment. Due events are
-// posted into the message queue as the queue is read. A move moves the cursor
-// by the distance from the script's previous position (at first the middle
-// of the layout), as a mouse would, so a pointer that starts in the middle
-// follows the script's coordinates; a click is a move, then the primary
+// One event per line: the time in ticks since start, then "key NAME" (a
+// press and release), "keydown NAME" / "keyup NAME" (a key held, as Shift for
+// a capital), "move X Y", "click X Y", "press X Y" / "release X Y" (the left
+// button held down for a drag, then let go), the same with the right button
+// as "rclick", "rpress" and "rrelease", or "close"; "#" starts a comment. Due
+// events are posted into the message queue as the queue is read. A move moves
+// the cursor by the distance from the script's previous position (at first
+// the middle of the layout), as a mouse would, so a pointer that starts in
+// the middle follows the script's coordinates; a click is a move, then the
 // button pressed and let go at once (the next PlatMouseButtons still sees it).
 
 // Loads a script from text; returns false (with a message) on a bad line.

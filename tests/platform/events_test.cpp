@@ -79,6 +79,60 @@ TEST_F(EngineTest, ScriptedMovesAreMotionAndClicksAreSeenOnce) {
   EXPECT_EQ(PlatMouseButtons(), 0u);
 }
 
+// A drag: a button pressed stays down through the moves until the script
+// lets it go, for either button; a held key is a press now and a release
+// later (Shift held over a letter makes a capital).
+TEST_F(EngineTest, ScriptedDragsAndHeldKeys) {
+  std::string error;
+  ASSERT_TRUE(PlatLoadEventScript("10 rpress 100 200\n20 move 150 220\n30 rrelease 160 230\n"
+                                  "40 press 10 20\n50 release 30 40\n60 rclick 5 6\n"
+                                  "70 keydown Left Shift\n80 keyup Left Shift\n",
+                                  &error))
+      << error;
+  PlatVirtualAdvance(10);
+  std::vector<PlatMsg> m = Drain();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[1].message, WM_RBUTTONDOWN);
+  EXPECT_EQ(m[1].lParam, (200 << 16) | 100);
+  EXPECT_EQ(PlatMouseButtons(), 2u);
+  PlatVirtualAdvance(10);
+  Drain();
+  EXPECT_EQ(PlatMouseButtons(), 2u);  // still held while the pointer moves
+  PlatVirtualAdvance(10);
+  m = Drain();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[1].message, WM_RBUTTONUP);
+  EXPECT_EQ(m[1].lParam, (230 << 16) | 160);
+  EXPECT_EQ(PlatMouseButtons(), 0u);
+
+  PlatVirtualAdvance(10);
+  m = Drain();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[1].message, WM_LBUTTONDOWN);
+  EXPECT_EQ(PlatMouseButtons(), 1u);
+  PlatVirtualAdvance(10);
+  m = Drain();
+  EXPECT_EQ(m.back().message, WM_LBUTTONUP);
+  EXPECT_EQ(PlatMouseButtons(), 0u);
+
+  PlatVirtualAdvance(10);
+  m = Drain();
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_EQ(m[1].message, WM_RBUTTONDOWN);
+  EXPECT_EQ(m[2].message, WM_RBUTTONUP);
+  EXPECT_EQ(PlatMouseButtons(), 2u);  // pressed and let go: seen once
+  EXPECT_EQ(PlatMouseButtons(), 0u);
+
+  PlatVirtualAdvance(10);
+  m = Drain();
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].message, WM_KEYDOWN);
+  PlatVirtualAdvance(10);
+  m = Drain();
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m[0].message, WM_KEYUP);
+}
+
 TEST_F(EngineTest, BadScriptLinesAreRefused) {
   const std::string outside = "position outside " + std::to_string(PLAT_LAYOUT_WIDTH) + " x " +
                               std::to_string(PLAT_LAYOUT_HEIGHT);
@@ -93,6 +147,8 @@ TEST_F(EngineTest, BadScriptLinesAreRefused) {
       {"10 click 10 " + std::to_string(PLAT_LAYOUT_HEIGHT) + "\n", "line 1: " + outside},
       {"10 click -1 10\n", "line 1: " + outside},
       {"10 click 5\n", "line 1: expected X Y"},
+      {"10 rpress 5\n", "line 1: expected X Y"},
+      {"10 keydown\n", "line 1: unknown key"},
       {"10 jump\n", "line 1: unknown event"},
       {"-1 close\n", "line 1: tick out of range"},
   };
