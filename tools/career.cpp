@@ -50,8 +50,22 @@
 // and R the goals, appearances and sendings-off of the match's players, and
 // players=ok when each of them reached his record (goals, clean sheets,
 // appearances, a ban for a sending-off), else players=wrong with the first
-// player that did not.
+// player that did not. --matches K stops after the K-th of those. --tactic T
+// sets the manager's tactic (stock 0-39, custom 40-51) before play. --heat
+// SHIRT adds after each engine line one for the human side's player in that
+// shirt:
+//
+//   heat side=S shirt=N tactic=T formation=record|other cell=C,R player=P
+//        centre=X,Y distance=D
+//
+// T the tactic in his side's MatchSetup, "record" when the side played that
+// tactic's record byte for byte, C,R his formation cell (column 0-14 from the
+// left as his side attacks, row 0-17 from his own goal line), X,Y the centre
+// of his heat map in the same cells and D the distance between them. With
+// --load, --seed seeds the generator after loading (else the game's own
+// start-up seed plays on).
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -69,7 +83,9 @@
 #include "gamecode/fixturematch.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
+#include "gamecode/football.h"
 #include "menus/gfx_gen.h"
+#include "menus/j_mn2.h"
 #include "menus/menucont.h"
 #include "menus/office.h"
 #include "platform/platform.h"
@@ -109,6 +125,10 @@ struct Options {
   std::string loadFile;
   std::string dataDir;
   bool exportTeam = false;
+  bool seedGiven = false;
+  int matches = 0;   // stop after this many engine matches of the human club (0: no limit)
+  int tactic = -1;   // the manager's tactic before play (-1: as the game stands)
+  int heatShirt = 0; // the human side's shirt whose heat-map centre each engine line reports
 };
 
 struct SeasonTally {
@@ -121,6 +141,7 @@ int Usage(const char* why) {
                "career: %s\n"
                "usage: career --country C --club N --seed S --seasons K [--check] [--save DIR] [--load FILE]\n"
                "              [--data DIR] [--quiet] [--engine] [--clauses] [--export-team]\n"
+               "              [--matches K] [--tactic T] [--heat SHIRT]\n"
                "  --seasons 0 starts the career and plays nothing; --export-team then writes the human club's\n"
                "  team to the export folder (a:\\SaveTeam) as the front end's File menu does\n",
                why);
@@ -162,6 +183,7 @@ int ParseOptions(int argc, char** argv, Options* o) {
       const char* v = value();
       if (!v || !ParseInt(v, 0, 0x7FFFFFFF, &n)) return Usage("--seed takes a number");
       o->seed = static_cast<uint32_t>(n);
+      o->seedGiven = true;
     } else if (word == "--seasons") {
       const char* v = value();
       if (!v || !ParseInt(v, 0, 50, &n)) return Usage("--seasons takes 0-50");
@@ -174,6 +196,18 @@ int ParseOptions(int argc, char** argv, Options* o) {
       const char* v = value();
       if (!v) return Usage("--load takes a save file");
       o->loadFile = v;
+    } else if (word == "--matches") {
+      const char* v = value();
+      if (!v || !ParseInt(v, 1, 1000, &n)) return Usage("--matches takes 1-1000");
+      o->matches = static_cast<int>(n);
+    } else if (word == "--tactic") {
+      const char* v = value();
+      if (!v || !ParseInt(v, 0, NUM_TACTICS - 1, &n)) return Usage("--tactic takes a tactic 0-51");
+      o->tactic = static_cast<int>(n);
+    } else if (word == "--heat") {
+      const char* v = value();
+      if (!v || !ParseInt(v, 1, 11, &n)) return Usage("--heat takes a shirt 1-11");
+      o->heatShirt = static_cast<int>(n);
     } else if (word == "--data") {
       const char* v = value();
       if (!v) return Usage("--data takes a folder");
@@ -182,6 +216,7 @@ int ParseOptions(int argc, char** argv, Options* o) {
       return Usage(("unknown word '" + word + "'").c_str());
     }
   }
+  if ((o->matches > 0 || o->heatShirt > 0) && !o->engine) return Usage("--matches and --heat need --engine");
   return 0;
 }
 
@@ -351,13 +386,66 @@ struct EnginePlayer {
   int16_t goalsBefore, appsBefore, suspensionBefore;
 };
 
+// Where one player of the human side spent the match: his heat map's centre
+// in the tactics designer's cells (column 0-14 from the left as his side
+// attacks, row 0-17 from his own goal line), beside his formation cell.
+struct HeatNote {
+  bool shown = false;
+  int16_t side = -1, player = -1, tactic = -1;
+  bool formationIsRecord = false;  // the side played the tactic's record byte for byte
+  int cellColumn = 0, cellRow = 0;
+  double column = 0, row = 0;
+};
+
 struct EngineMatch {
   int16_t fixture, day, code;
   int16_t score[2], shootout[2];
   std::vector<EnginePlayer> players;
+  HeatNote heat;
 };
 
 std::vector<EngineMatch> gEngineMatches;
+int gHeatShirt = 0;
+int gEngineMatchCount = 0;
+
+// The heat maps are kept in the first period's direction of play, in which
+// side 0 attacks towards the larger y; a side's formation is mirrored across
+// (designer column 0 stands at the larger x when his side attacks that way).
+HeatNote NoteHeat(const uint8_t* setup, const uint8_t* result) {
+  HeatNote h;
+  for (int side = 0; side < 2 && h.side < 0; ++side)
+    if (setup[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN]) h.side = static_cast<int16_t>(side);
+  if (h.side < 0 || gHeatShirt <= 0) return h;
+  h.tactic = LoadI16(setup + MATCH_SETUP_TEAM_OFFSET[h.side] + SETUP_TEAM_TACTIC);
+  const uint8_t* formation = Football_GetTeamFormation(h.side);
+  const uint8_t* record = h.tactic >= 0 && h.tactic < NUM_TACTICS ? GetTacticRecord(h.tactic) : nullptr;
+  h.formationIsRecord = record && std::memcmp(formation, record, TACTICS_RECORD_SIZE) == 0;
+  h.cellColumn = Designer_SlotI16(formation, gHeatShirt - 1, SLOT_COLUMN);
+  h.cellRow = Designer_SlotI16(formation, gHeatShirt - 1, SLOT_ROW);
+  for (int place = 0; place < SIDE_OBJECTS; ++place) {
+    const int16_t p = LoadI16(setup + SetupPlayerOffset(h.side, place) + SETUP_PLAYER_NUMBER);
+    if (p < 0 || p >= PlayerCount || Player_GetShirt(p) != gHeatShirt) continue;
+    int64_t total = 0;
+    double along = 0, across = 0;
+    for (int l = 0; l < HEAT_LENGTH_ZONES; ++l)
+      for (int w = 0; w < HEAT_WIDTH_ZONES; ++w) {
+        const int32_t n = LoadI32(result + HeatCellOffset(h.side * SIDE_OBJECTS + place, l, w));
+        if (n <= 0) continue;
+        total += n;
+        along += static_cast<double>(n) * (h.side == 0 ? l : HEAT_LENGTH_ZONES - 1 - l);
+        across += static_cast<double>(n) * (h.side == 0 ? w : HEAT_WIDTH_ZONES - 1 - w);
+      }
+    if (total == 0) break;
+    along /= static_cast<double>(total);
+    across /= static_cast<double>(total);
+    h.shown = true;
+    h.player = p;
+    h.row = (along + 0.5) * DESIGNER_ROWS / HEAT_LENGTH_ZONES - 0.5;
+    h.column = (1.0 - (across + 0.5) / HEAT_WIDTH_ZONES) * DESIGNER_COLUMNS - 0.5;
+    break;
+  }
+  return h;
+}
 
 // The engine's match, noted before the match day books it.
 uint8_t* PlayAndNote() {
@@ -380,7 +468,9 @@ uint8_t* PlayAndNote() {
                            Player_GetGoals(p), Player_GetApps(p), Player_GetSuspension(p)});
     }
   }
+  m.heat = NoteHeat(setup, result);
   gEngineMatches.push_back(std::move(m));
+  ++gEngineMatchCount;
   return GetMatchResultRecord();
 }
 
@@ -424,6 +514,16 @@ void PrintEngineMatches() {
                 m.day, m.fixture, m.code, m.score[0], m.score[1], m.shootout[0], m.shootout[1], bookedHome, bookedAway,
                 goals, apps, sentOff, wrong.empty() ? "ok" : ("wrong (" + wrong + ")").c_str(),
                 ClubName(home).c_str(), ClubName(away).c_str());
+    const HeatNote& h = m.heat;
+    if (gHeatShirt > 0 && h.side >= 0) {
+      std::printf("heat side=%d shirt=%d tactic=%d formation=%s cell=%d,%d", h.side, gHeatShirt, h.tactic,
+                  h.formationIsRecord ? "record" : "other", h.cellColumn, h.cellRow);
+      if (h.shown)
+        std::printf(" player=%d centre=%.2f,%.2f distance=%.2f\n", h.player, h.column, h.row,
+                    std::hypot(h.column - h.cellColumn, h.row - h.cellRow));
+      else
+        std::printf(" player=none\n");
+    }
   }
   gEngineMatches.clear();
 }
@@ -462,6 +562,9 @@ int main(int argc, char** argv) {
       return 1;
     }
     human = GNW_GetHumanClub(1);
+    // A loaded game plays on from the generator's state at start-up unless a
+    // seed is given: the same save and seed then play the same days.
+    if (o.seedGiven) GameSeedRandom(o.seed);
   } else {
     human = Career_StartNew(o.country, o.seed, o.club);
     if (human < 0) {
@@ -474,6 +577,8 @@ int main(int argc, char** argv) {
     ClearCustomTactics();
   }
   if (!saveDir.empty() && !EnterSaveFolder(saveDir)) return 1;
+  if (o.tactic >= 0) SetTacticsDesignerSelection(0, static_cast<int16_t>(o.tactic));
+  gHeatShirt = o.heatShirt;
 
   std::printf("career country=%d club=%d (%s) seed=%u year=%d day=%d\n", GameCountry, human, ClubName(human).c_str(),
               o.seed, Year, DayOfSeason);
@@ -485,6 +590,10 @@ int main(int argc, char** argv) {
     while (SeasonCounter == startCounter) {
       Career_PlayToday();
       PrintEngineMatches();
+      if (o.matches > 0 && gEngineMatchCount >= o.matches) {
+        std::printf("stopped after %d engine matches, day=%d\n", gEngineMatchCount, DayOfSeason);
+        return 0;
+      }
       TallyToday(&tally);
       if (DayOfSeason == Postdate && !o.quiet) {
         PrintTables(season);

@@ -8,24 +8,27 @@
 #   list, the ages 18-26 (grab); the first result's page, "Short List" from
 #   its action list (grabs of the list and of the page afterwards), Done back
 #   to the search; "Select From: Short List" lists him (grab); the search
-#   stored in slot 1 under a typed name (the script's keys have no Shift, so
-#   the name is "wingers"; the open field takes the grab key), the store
-#   list shows it (grab);
+#   stored in slot 1 under a typed name, "Wingers" (Shift held for the
+#   capital; the open field takes the grab key), the store list shows it
+#   (grab);
 #   "Clear" empties the sliders, Done, and back in: the sliders are clear
-#   (grab) until "Restore : wingers" brings the search back (grab).
+#   (grab) until "Restore : Wingers" brings the search back (grab).
 # - Club Menus, "Stats. Analysis" (21): "Set Pieces" from the Position list,
 #   the penalty taker given to row 0 (grab); Club Menus, "View Squad" (7): his
 #   row carries the penalty mark (grab).
 # - Club Menus, "Tactics Designer" (26): "Defensive", then "4-4-2" (grab of
 #   the Formation list) and "Attacking" (grab of the Tactics list); a click on
 #   the midfielder in shirt 7 and one on an empty cell far up the pitch move
-#   him into custom tactic 40 (grab); a click on shirt 6 with the pointer
-#   moved a tick later is a drag: his forward run (grab); Undo takes the run
-#   away (grab); Help (84): the General page (grab), the Forward tab (grab),
+#   him into custom tactic 40 (grab); shirt 6 dragged up the pitch: his
+#   forward run (grab); the right button dragged from shirt 6 to shirt 7: a
+#   pass to him (grab); Undo takes the pass away (grab); Help (84): the General page (grab), the Forward tab (grab),
 #   General again scrolled down a page (grab), Back to the designer (grab),
 #   Back to the office. File, "Quit", "Yes".
-# A partner (the right button let go on a team-mate) is not scripted: the
-# script's clicks are the left button's.
+# - Then File, "Save" into slot 2, and the career tool plays the saved game
+#   on to the club's next match in the match engine, then again with the
+#   stock tactic the custom one was made from, on the same seed: the match
+#   set-up holds tactic 40 byte for byte, and shirt 7's heat map centres
+#   nearer his new cell under tactic 40 than under the stock tactic.
 set -eu
 game=$1
 dir=$2
@@ -83,7 +86,9 @@ saved_career "Search" --club 60 --seed 1 --clauses
 4740 key Backspace
 4750 key Backspace
 4760 key Backspace
+4795 keydown Left Shift
 4800 key W
+4805 keyup Left Shift
 4810 key I
 4820 key N
 4830 key G
@@ -100,7 +105,7 @@ saved_career "Search" --club 60 --seed 1 --clauses
 5700 click 330 8
 5800 click 340 47
 6000 key ScrollLock
-# "Store": "Restore : wingers" (grab); Done
+# "Store": "Restore : Wingers" (grab); Done
 6100 click 229 458
 6200 click 230 136
 6300 key ScrollLock
@@ -135,11 +140,19 @@ saved_career "Search" --club 60 --seed 1 --clauses
 9400 click 479 195
 9500 click 508 118
 9600 key ScrollLock
-# shirt 6 (cell 2,10) pressed and let go on cell 2,13: a forward run (grab)
-9700 click 436 195
-9701 move 436 148
+# shirt 6 (cell 2,10) pressed, dragged and let go on cell 2,13: a forward
+# run (grab)
+9700 press 436 195
+9720 move 436 170
+9740 release 436 148
 9800 key ScrollLock
-# Undo (grab)
+# the right button pressed on shirt 6 and let go on shirt 7: he feeds him
+# (grab)
+9840 rpress 436 195
+9860 move 470 150
+9880 rrelease 508 118
+9890 key ScrollLock
+# Undo takes the pass away (grab)
 9900 click 319 455
 10000 key ScrollLock
 # Help: General (grab), Forward (grab), General scrolled a page (grab), Back (grab)
@@ -154,16 +167,24 @@ saved_career "Search" --club 60 --seed 1 --clauses
 11100 key ScrollLock
 # Back to the office
 11200 click 590 458
+# File, "Save", slot 2 named "T40", Return
+11400 click 100 8
+11500 click 110 27
+11700 click 320 166
+11800 key T
+11810 key 4
+11820 key 0
+11900 key Return
 EOF2
-  quit_events 11500
-  echo "15000 close"
+  quit_events 12300
+  echo "16000 close"
 } > script
 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script "$game" -window -debug general=10 -log
 
 fail() { echo "$1"; exit 1; }
 has() { grep -qF "$1" stdout.log || fail "no line '$1'"; }
 options=$(grep -F "DoMainMenu(): option" stdout.log | sed 's/.*option //' | tr '\n' ' ')
-[ "$options" = "24 49 3 19 4 19 3 19 3 21 3 7 3 26 84 26 3 -1 " ] || fail "options: $options"
+[ "$options" = "24 49 3 19 4 19 3 19 3 21 3 7 3 26 84 26 3 50 3 -1 " ] || fail "options: $options"
 
 # 1. The search: each criterion narrows the list.
 crit() { grep -F "PlayerSearch(): criteria" stdout.log; }
@@ -185,9 +206,9 @@ has "PlayerSearch(): short-listed player $picked listed at row"
 listed=$(grep -F "PlayerSearch(): short-listed player" stdout.log | grep -vF "player $picked listed" || true)
 [ -z "$listed" ] || fail "others on the short list: $listed"
 # stored, cleared, restored
-has "PlayerSearch(): stored search 0 \"wingers\""
+has "PlayerSearch(): stored search 0 \"Wingers\""
 crit | grep -qF "short list 1 minima none" || fail "Clear left the sliders"
-has "PlayerSearch(): restored search 0 \"wingers\""
+has "PlayerSearch(): restored search 0 \"Wingers\""
 after=$(grep -A2 -F "PlayerSearch(): restored search 0" stdout.log)
 echo "$after" | grep -qF "criteria ages 18-26 types 00100 side 0 status 0 short list 1 minima 49>=50" ||
   fail "the restored search is not the stored one: $after"
@@ -204,16 +225,36 @@ tactics=$(grep -F "TacticsDesigner(): chosen tactic" stdout.log | sed 's/.*tacti
 has "TacticsDesigner(): stock tactic 0 copied to custom tactic 40"
 grep -qE "TacticsDesigner\(\): player [0-9]+ moved to 7,15" stdout.log || fail "shirt 7 was not moved"
 grep -qE "TacticsDesigner\(\): player [0-9]+ forward run to 2,13" stdout.log || fail "no forward run"
+grep -qE "TacticsDesigner\(\): player [0-9]+ feeds player [0-9]+" stdout.log || fail "no pass to a team-mate"
 has "TacticsDesigner(): undo on tactic 40"
 has "TacticsDesigner(): left with tactic 40"
 
 name_grabs search_results player_actions player_short_listed short_list store_list search_cleared \
-  search_restored set_pieces squad formation_list style_list moved forward_run undone help_general help_forward \
+  search_restored set_pieces squad formation_list style_list moved forward_run partner undone help_general help_forward \
   help_scrolled designer_back
 test -f "$(printf 'grab%04d.tga' $((n + 1)))" && fail "more grabs than names"
 # the help's pages differ: the tab and the scroll changed the text
 grabs_differ help_general help_forward
 grabs_differ help_general help_scrolled
 grabs_differ moved forward_run
-grabs_differ forward_run undone
+grabs_differ forward_run partner
+grabs_differ partner undone
+
+# 4. The saved game plays its next match with tactic 40; the same match with
+# stock tactic 0 on the same seed. Shirt 7 was moved from cell 5,10 to 7,15.
+test -f SaveData/save2 || fail "the game was not saved in slot 2"
+"$GAFFERON_BINARY_DIR/career" --load SaveData/save2 --engine --matches 1 --heat 7 --seed 1 --quiet > custom.txt 2>&1 ||
+  fail "the career tool failed: $(tail -2 custom.txt)"
+"$GAFFERON_BINARY_DIR/career" --load SaveData/save2 --engine --matches 1 --heat 7 --seed 1 --tactic 0 --quiet \
+  > stock.txt 2>&1 || fail "the career tool failed: $(tail -2 stock.txt)"
+grep -qE "^heat side=[01] shirt=7 tactic=40 formation=record cell=7,15 player=[0-9]+ centre=" custom.txt ||
+  fail "the match did not play tactic 40: $(grep ^heat custom.txt)"
+grep -qE "^heat side=[01] shirt=7 tactic=0 formation=record cell=5,10 player=[0-9]+ centre=" stock.txt ||
+  fail "the match did not play stock tactic 0: $(grep ^heat stock.txt)"
+near() { sed -nE 's/^heat .* centre=([-0-9.]+),([-0-9.]+).*/\1 \2/p' "$1" | awk '{ printf "%.2f", sqrt(($1 - 7)^2 + ($2 - 15)^2) }'; }
+d40=$(near custom.txt)
+d0=$(near stock.txt)
+awk -v a="$d40" -v b="$d0" 'BEGIN { exit !(a < b) }' ||
+  fail "shirt 7's heat map is no nearer cell 7,15 under tactic 40 ($d40) than under tactic 0 ($d0)"
+echo "shirt 7 from cell 7,15: $d40 cells under tactic 40, $d0 under stock tactic 0"
 echo "search and tactics screens: ok (check the grabs by eye: ${n} screens)"
