@@ -456,7 +456,13 @@ int16_t Contract_Quit(MenuHotspot*) {
       if (WorldClub(humanClub)) GNW_WithdrawClubBid(humanClub, player);
     }
     GNW_RemovePendingContract(player);
-    DPRINT(DEBUG_GENERAL, 10, "ContractScreen(): quit over player %d\n", player);
+    // What the talk leaves behind, read back from the world: nothing of it.
+    const int16_t humanClub = GNW_GetHumanClub(MenuManager);
+    int bids = 0;
+    for (int16_t slot = 0; slot < 4 && WorldClub(humanClub); ++slot)
+      if (GNW_GetClubBidPlayer(humanClub, slot) == player) ++bids;
+    DPRINT(DEBUG_GENERAL, 10, "ContractScreen(): quit over player %d: bids %d answer slot %d pending contracts %d\n",
+           player, bids, GNW_FindBidInfoSlot(player), GNW_HasPendingContracts());
     OpenPlayerPage(player, kOfficeOption);
   } else {
     MenuOption = kOfficeOption;

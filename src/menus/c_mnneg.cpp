@@ -116,9 +116,11 @@ void BuildPlayerLine() {
   const int16_t p = v.player;
   const char* name = GNW_GetPlayerName(p);
   const char* nationality = GNW_GetNationalityString(GNW_GetPlayerNationality(p));
-  std::snprintf(v.playerLine, sizeof v.playerLine, "%s, %s, %s %s, %d %s", name ? name : "",
+  // A keeper has no side: no blank before the comma then.
+  const char* side = GetTextNoAddr(GNW_GetSideTextNo(p));
+  std::snprintf(v.playerLine, sizeof v.playerLine, "%s, %s, %s%s%s, %d %s", name ? name : "",
                 nationality ? nationality : "", GetTextNoAddr(kPositionWords + GNW_GetPositionType(p)),
-                GetTextNoAddr(GNW_GetSideTextNo(p)), GNW_GetPlayerAge(p), GetTextNoAddr(kYears));
+                side && *side ? " " : "", side ? side : "", GNW_GetPlayerAge(p), GetTextNoAddr(kYears));
 }
 
 void Refresh() {

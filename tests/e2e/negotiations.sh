@@ -7,17 +7,19 @@
 #   his page (4); "Buy Player" from its action list opens Negotiations (10)
 #   (grab). The largest step up takes the offer past the club's budget: it
 #   stops at the budget with "You Don't Have The Money To Up Bid" (grab).
-#   "Accept" brings the offer back down to the asking price and makes the bid
-#   (the news, grab). Done to the search, Done to the office.
+#   The right button on the 10,000 digit brings the offer down below his
+#   asking price (grab); "Offer": "Rejected" (grab); the 1,000 digit raises
+#   it in two rounds of "Offer" until the selling club agrees and the bid is
+#   made (the news, grab). Done to the search, Done to the office.
 # - A day ("Do a Day"): the selling club takes the bid and Negotiate Contract
 #   (14) opens (grab). An offer of his present wage is "Rejected" (grab); the
 #   wage digits raise it to the wage he wants (grab), and at "Offer" he signs
 #   and joins the club: Club Menus, "View Squad" lists him (grab).
-# - A second cheap keeper (the fourth result now) bought the same way; after a day his contract's
-#   "Quit Negotiations" withdraws the bid and leaves his page (grab); three
-#   more days bring no contract back and no signing. File, "Quit", "Yes".
-# A lower offer than the one on the table (the right button on a digit) is
-# not scripted: the script's clicks are the left button's.
+# - A second cheap keeper (the fourth result now) bought at his asking price
+#   ("Accept"); after a day his contract's "Quit Negotiations" withdraws the
+#   bid and leaves his page (grab): no bid, answer slot or pending contract
+#   is left; three more days bring no contract back and no signing. File,
+#   "Quit", "Yes".
 set -eu
 game=$1
 dir=$2
@@ -41,10 +43,34 @@ buy_route() {
   printf '%d click 590 456\n%d click 590 460\n' $((t + 1800)) $((t + 2000))
 }
 
+# haggle_route T ROW: as buy_route up to the refusal at the budget; then the
+# right button takes 10,000 off six times (grab), "Offer" (grab of the
+# answer), 3,000 more and "Offer", 2,000 more and "Offer": the deal is done
+# (grab of the news); Done, Done. 3700 ticks.
+haggle_route() {
+  local t=$1 y=$((106 + 20 * $2)) k
+  printf '%d click 330 8\n%d click 340 47\n' "$t" $((t + 100))
+  printf '%d click 120 %d\n%d click 120 455\n%d click 100 347\n' $((t + 400)) "$y" $((t + 700)) $((t + 800))
+  printf '%d key ScrollLock\n' $((t + 1000))
+  printf '%d click 80 229\n%d key ScrollLock\n%d click 320 240\n' $((t + 1100)) $((t + 1200)) $((t + 1300))
+  for k in 1 2 3 4 5 6; do printf '%d rclick 167 229\n' $((t + 1300 + 100 * k)); done
+  printf '%d key ScrollLock\n%d click 171 335\n%d key ScrollLock\n' $((t + 2000)) $((t + 2100)) $((t + 2200))
+  for k in 1 2 3; do printf '%d click 196 229\n' $((t + 2200 + 100 * k)); done
+  printf '%d click 171 335\n' $((t + 2600))
+  for k in 1 2; do printf '%d click 196 229\n' $((t + 2600 + 100 * k)); done
+  printf '%d click 171 335\n%d key ScrollLock\n%d click 320 240\n' $((t + 2900)) $((t + 3000)) $((t + 3100))
+  printf '%d click 590 456\n%d click 590 460\n' $((t + 3300)) $((t + 3500))
+}
+
+# Everything after the first deal's haggle, as once timed after a plain
+# "Accept": 2400 ticks later.
+later() { awk '$1 ~ /^[0-9]+$/ { $1 += 2400 } 1'; }
+
 {
   load_route
   echo "# the first deal: the third result"
-  buy_route 1400 2
+  haggle_route 1400 2
+  {
   echo "# a day: the contract (grab); his wage offered: \"Rejected\" (grab)"
   day_round 3600
   cat <<'EOF2'
@@ -93,6 +119,7 @@ EOF2
   day_round 11100
   quit_events 11500
   echo "14500 close"
+  } | later
 } > script
 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script "$game" -window -debug general=10 -log
 
@@ -108,7 +135,8 @@ offer() { sed -nE 's/.* offer ([0-9]+) ask.*/\1/p'; }
 ask() { sed -nE 's/.* ask ([0-9]+) .*/\1/p'; }
 
 # 1. The first deal: the offer stops at the budget, past his asking price;
-# "Accept" makes the bid at the asking price, and the deal is concluded.
+# brought down below it by the right button and raised in rounds of "Offer"
+# until the selling club agrees: the bid is made at the offer agreed.
 first=$(sed -nE 's/.*PlayerSearch\(\): row 2 opens player ([0-9]+)/\1/p' stdout.log | head -1)
 [ -n "$first" ] || fail "no player page opened from the results"
 opened=$(neg "$first" open)
@@ -120,8 +148,13 @@ budget=$(neg "$first" "offer stops at the budget" | offer)
 [ "$budget" -gt "$price" ] || fail "the budget $budget is not past the asking price $price"
 grep -A1 -F "Negotiations(): offer stops at the budget player $first " stdout.log |
   grep -qF "DoMessageBox(): You Don't Have The Money To Up Bid" || fail "no refusal at the budget"
-[ "$(neg "$first" accept | offer)" = "$price" ] || fail "the accepted offer is not the asking price $price"
-has "Negotiations(): concluded player $first bidder 60 price $price clause 0"
+rounds=$(grep -E "Negotiations\(\): offer (rejected|agreed) player $first " stdout.log |
+  sed -E 's/.*: offer ([a-z]+) .* turn ([0-9]+) offer ([0-9]+) ask ([0-9]+) .*/\1 \2 \3 \4/' | tr '\n' ';')
+low=$((budget - 60000))
+[ "$rounds" = "rejected 1 $low $price;rejected 2 $((low + 3000)) $price;agreed 3 $((low + 5000)) $price;" ] ||
+  fail "the rounds of offers: $rounds"
+[ "$low" -lt "$price" ] || fail "the lowered offer $low is not below the asking price $price"
+has "Negotiations(): concluded player $first bidder 60 price $((low + 5000)) clause 0"
 
 # 2. His contract: his present wage rejected, the wage he wants accepted; he
 # signs for club 60.
@@ -139,15 +172,16 @@ has "ContractScreen(): player $first signs for club 60 at $wants for 2 years"
 second=$(sed -nE 's/.*PlayerSearch\(\): row 3 opens player ([0-9]+)/\1/p' stdout.log | head -1)
 [ -n "$second" ] && [ "$second" != "$first" ] || fail "the second deal has no other player: ${second:-none}"
 has "Negotiations(): concluded player $second bidder 60 price $(neg "$second" open | ask) clause 0"
-has "ContractScreen(): quit over player $second"
+has "ContractScreen(): quit over player $second: bids 0 answer slot -1 pending contracts 0"
 grep -qF "ContractScreen(): player $second " stdout.log && fail "player $second was offered a contract"
 after=$(sed -n '/ContractScreen(): quit over player/,$p' stdout.log)
 echo "$after" | grep -qF "DoMainMenu(): option 14" && fail "a contract came back after the quit"
 [ "$(echo "$after" | grep -cF "PlayDayFixtures(): day")" = 3 ] || fail "not three days after the quit"
 
-name_grabs negotiations over_budget bid_news contract rejected wanted_wage squad second_negotiations \
+name_grabs negotiations over_budget lowered rejected_offer bid_news contract rejected wanted_wage squad second_negotiations \
   second_over_budget second_bid_news second_contract quit_page
 test -f "$(printf 'grab%04d.tga' $((n + 1)))" && fail "more grabs than names"
+grabs_differ lowered rejected_offer
 grabs_differ contract rejected
 grabs_differ rejected wanted_wage
 grabs_differ second_contract quit_page

@@ -6,6 +6,7 @@
 // in the menu loop until it concludes.
 #include "menus/club_screen.h"
 #include "menus/c_mnneg.h"
+#include "world/players.h"
 
 #include <gtest/gtest.h>
 
@@ -104,12 +105,24 @@ TEST_F(NegotiationsTest, BuyingOpensAtHisWorthAgainstTheAskingPrice) {
   MenuOtherClub = kSeller;
   Open();
   EXPECT_EQ(View().mode, NEGOTIATION_BUYING);
-  EXPECT_STREQ(View().playerLine, (std::string(GNW_GetPlayerName(tw::kMidfielder)) + ", " +
-                                   GNW_GetNationalityString(GNW_GetPlayerNationality(tw::kMidfielder)) + ", " +
-                                   GetTextNoAddr(564 + GNW_GetPositionType(tw::kMidfielder)) + " " +
-                                   GetTextNoAddr(GNW_GetSideTextNo(tw::kMidfielder)) + ", " +
-                                   std::to_string(GNW_GetPlayerAge(tw::kMidfielder)) + " yrs")
-                                      .c_str());
+  // Name, nationality, position and side, age; a player without a side
+  // (every keeper) has no blank before the comma.
+  const auto line = [](int16_t p) {
+    const std::string side = GetTextNoAddr(GNW_GetSideTextNo(p));
+    return std::string(GNW_GetPlayerName(p)) + ", " + GNW_GetNationalityString(GNW_GetPlayerNationality(p)) + ", " +
+           GetTextNoAddr(564 + GNW_GetPositionType(p)) + (side.empty() ? "" : " " + side) + ", " +
+           std::to_string(GNW_GetPlayerAge(p)) + " yrs";
+  };
+  EXPECT_EQ(View().playerLine, line(tw::kMidfielder));
+  EXPECT_EQ(std::string(View().playerLine).find(" ,"), std::string::npos);
+  MenuPlayer = tw::kKeeper;
+  Open();
+  EXPECT_EQ(View().playerLine, line(tw::kKeeper));
+  Player_SetSide(tw::kMidfielder, 1);
+  MenuPlayer = tw::kMidfielder;
+  Open();
+  EXPECT_NE(GetTextNoAddr(GNW_GetSideTextNo(tw::kMidfielder))[0], '\0');
+  EXPECT_EQ(View().playerLine, line(tw::kMidfielder));
 
   OpenBuying();
   EXPECT_EQ(View().player, target);
