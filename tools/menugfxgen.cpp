@@ -171,7 +171,7 @@ constexpr IconShape kIconShapes[] = {
     {"mouse", 24, 24},      {"hourglas", 24, 24}, {"smarrow", 24, 24},   {"updownar", 24, 24}, {"pitch3", 120, 80},
     {"pitch4", 120, 80},    {"pitch120", 120, 80}, {"digibck", 64, 24},  {"PerfDisc", 24, 24}, {"NegClock", 32, 32},
     {"Tr_Pitch", 220, 130}, {"PSquares", 24, 24}, {"larrow", 24, 24},    {"rarrow", 24, 24},   {"sbar2", 24, 100},
-    {"wdisc", 24, 24},      {"pagebtns", 40, 30}, {"sortarrs", 40, 30},  {"train2", 24, 24},   {"traincor", 24, 24},
+    {"wdisc", 24, 24},      {"pcficons", 10, 16}, {"pagebtns", 40, 30}, {"sortarrs", 40, 30},  {"train2", 24, 24},   {"traincor", 24, 24},
 };
 
 IconShape ShapeOf(const char* name) {
@@ -656,9 +656,32 @@ void DrawSideArrow(Canvas* c, bool right) {
   }
 }
 
+// Icon 101 (the last frame of "i_sq2") and icons 1422-1424 (file
+// "pcficons"): the squad lists' marks of the captain and of the penalty,
+// corner and free-kick takers, narrow enough to stand side by side 10 apart.
+constexpr int kIconCaptainMark = 101, kIconPenaltyMark = 1422, kIconCornerMark = 1423, kIconFreeKickMark = 1424;
+static_assert(MenuIconFirstNumber(5) + 12 == kIconCaptainMark && MenuIconFirstNumber(68) == kIconPenaltyMark,
+              "the role marks are the frames of their files");
+
+void DrawRoleMark(Canvas* c, const std::array<BitmapGlyph, 256>& bitmap, int icon) {
+  const int w = std::min(c->width, 10), h = std::min(c->height, 16);
+  const int x0 = (c->width - w) / 2, y0 = (c->height - h) / 2;
+  DrawBadge(c, x0, y0, w, h, 170, 120, 20);
+  if (icon == kIconCornerMark) {  // a corner flag
+    const uint16_t pole = Rgb565(250, 250, 250), flag = Rgb565(230, 40, 40);
+    c->Fill(x0 + 3, y0 + 3, 1, h - 5, pole);
+    for (int row = 0; row < 5; ++row) c->Fill(x0 + 4, y0 + 3 + row, 4 - std::abs(2 - row), 1, flag);
+    return;
+  }
+  const char* letter = icon == kIconCaptainMark ? "C" : icon == kIconPenaltyMark ? "P" : "F";
+  DrawLabel(c, bitmap, letter, x0 + w / 2, y0 + h / 2, w - 2, h - 2, 7);
+}
+
 // Draws icon `icon` when it is one of the club screens' pictures.
 bool DrawClubScreenIcon(Canvas* c, const std::array<BitmapGlyph, 256>& bitmap, int icon) {
-  if (icon == kIconLockFree || icon == kIconLocked) {
+  if (icon == kIconCaptainMark || (icon >= kIconPenaltyMark && icon <= kIconFreeKickMark)) {
+    DrawRoleMark(c, bitmap, icon);
+  } else if (icon == kIconLockFree || icon == kIconLocked) {
     FillDisc(c, 8, 8, 7, Rgb565(230, 230, 230));
     Ring(c, 8, 8, 7, 1.5, Rgb565(0, 0, 0));
     if (icon == kIconLocked) FillDisc(c, 8, 8, 4, Rgb565(200, 30, 30));

@@ -37,7 +37,10 @@ constexpr int16_t kSortByShirt = 25, kSortByGroup = 6, kSortByNumber = 0;
 constexpr int16_t kPriceKey = 4;
 
 // The role marks, by role.
-constexpr int16_t kRoleIcons[SQUAD_ROLES] = {101, 1424, 1423, 1422};
+// The captain's mark, then the takers' marks of the set-piece icons (penalty
+// 1422, corner 1423, free kick 1424), as the Statistics screen shows them: one
+// picture means one duty on every screen.
+constexpr int16_t kRoleIcons[SQUAD_ROLES] = {101, 1423, 1422, 1424};
 
 // Row layout (menu units).
 constexpr int kRowsY = 107, kRowStep = 20;

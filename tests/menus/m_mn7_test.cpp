@@ -192,8 +192,17 @@ TEST_F(SquadScreenTest, RowsShowShirtsNotesStatesAndRoleMarks) {
   EXPECT_EQ(defender.state, SQUAD_STATE_UNFIT);
   const SquadRow& forward = RowOfPlayer(tw::kForward);
   EXPECT_EQ(forward.note, 718) << "under 12 months of contract";
-  EXPECT_EQ(forward.positionIcon, 1422) << "the free-kick taker's mark";
+  EXPECT_EQ(forward.positionIcon, 1424) << "the free-kick taker's mark, as on the Statistics screen";
   EXPECT_EQ(forward.statusIcon, 0);
+  // The penalty and corner takers' marks are the Statistics screen's too.
+  HumanChoices.freeKick = -1;
+  HumanChoices.penaltyTaker = tw::kForward;
+  Squad_Refresh();
+  EXPECT_EQ(RowOfPlayer(tw::kForward).positionIcon, 1422);
+  HumanChoices.penaltyTaker = -1;
+  HumanChoices.cornerTaker = tw::kForward;
+  Squad_Refresh();
+  EXPECT_EQ(RowOfPlayer(tw::kForward).positionIcon, 1423);
   Squad_ClickPlayer(tw::kKeeper);
   Squad_Refresh();
   EXPECT_EQ(RowOfPlayer(tw::kKeeper).state, SQUAD_STATE_SELECTED);
