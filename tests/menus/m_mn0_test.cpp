@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "menus/c_mn8.h"
 #include "menus/c_mnshort.h"
 #include "menus/exm_text.h"
 #include "menus/machine.h"
@@ -227,6 +228,15 @@ TEST_F(PlayerPageTest, HandlerChoosesTheListAndFillsTheRows) {
   EXPECT_EQ(v.statText[2], 199);  // a keeper's goals are clean sheets
   EXPECT_EQ(v.statText[5], 532);
   EXPECT_EQ(v.shortListText, 423);
+  // The eighteen skills are the ones every screen shows under their names:
+  // Vision and Composure physical, Intelligence the halved personality value.
+  for (int row = 0; row < 18; ++row) {
+    const int16_t text = v.rowText[row];
+    const int16_t value = text <= 48 ? GiveMeValuefor(tw::kKeeper, text, -1, 0)
+                                     : PlayerStats_GetStat(static_cast<int16_t>(text - 34), tw::kKeeper);
+    EXPECT_STREQ(v.rowValue[row], std::to_string(value).c_str()) << "skill " << text;
+    EXPECT_LE(value, 100) << "skill " << text;
+  }
 
   OpenPlayerPage(tw::kHumanManager, 7);
   SetMenuEvent(MENU_EVENT_INIT);
