@@ -230,12 +230,15 @@ int16_t SetPrice_Step(int digit, bool subtract) {
     v.price = step >= v.price ? 0 : v.price - step;
   else
     v.price = HeldPrice(int64_t{v.price} + step);
+  DPRINT(DEBUG_GENERAL, 10, "SetPrice(): player %d %s %d price %d\n", v.player, subtract ? "less" : "plus", step,
+         v.price);
   return MENU_RESULT_REDRAW;
 }
 
 int16_t SetPrice_Reset() {
   SetPriceView& v = P();
   if (v.player >= 0) v.price = HeldPrice(GNW_GetPlayerValue(v.player));
+  DPRINT(DEBUG_GENERAL, 10, "SetPrice(): player %d reset price %d\n", v.player, v.price);
   return MENU_RESULT_REDRAW;
 }
 

@@ -21,6 +21,7 @@
 #include "menus/menu_harness.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
+#include "menus/menuprims.h"
 #include "platform/platform.h"
 #include "season/seam.h"
 #include "support/test_world.h"
@@ -378,6 +379,13 @@ TEST_F(PriceAdviceRunTest, SetPriceInTheMenuLoop) {
   ASSERT_TRUE(ended);
   EXPECT_EQ(MenuOption, 4);
   EXPECT_EQ(GNW_GetPlayerManPrice(tw::kKeeper), 1900000);
+  // Both currency signs are pictures of the game's icon files.
+  for (int icon : {SET_PRICE_ICON_POUND, SET_PRICE_ICON_EURO}) {
+    int w = 0, h = 0;
+    GetIconSizeScaled(icon, &w, &h);
+    EXPECT_GT(w, 0) << icon;
+    EXPECT_GT(h, 0) << icon;
+  }
 }
 
 // "Reset" in the loop, then the exit.
