@@ -763,6 +763,8 @@ constexpr LanguageTextEntry kEntries[] = {
     {1496, "Cup Fixtures"},
     {1498, "N"},
     {1499, "Set Price"},
+    {1500, "Board Valuation"},
+    {1501, "Sale Price"},
     {1509, "Exp"},
     {1510, "Belgian Cup"},
     {1514, "UEFA Cup"},
