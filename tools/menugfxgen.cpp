@@ -677,9 +677,36 @@ void DrawRoleMark(Canvas* c, const std::array<BitmapGlyph, 256>& bitmap, int ico
   DrawLabel(c, bitmap, letter, x0 + w / 2, y0 + h / 2, w - 2, h - 2, 7);
 }
 
+// Icons 1235 (file "squares") and 1315 (file "eurocon"): the currency signs
+// beside a price, the pound's and the euro's, white on a dark tile.
+constexpr int kIconPound = 1235, kIconEuro = 1315;
+static_assert(MenuIconFirstNumber(28) == kIconPound && MenuIconFirstNumber(46) == kIconEuro,
+              "the currency signs are the frames of their files");
+
+void DrawCurrencySign(Canvas* c, bool euro) {
+  const uint16_t ground = euro ? Rgb565(20, 40, 110) : Rgb565(20, 90, 40), white = Rgb565(255, 255, 255);
+  c->Fill(0, 0, c->width, c->height, ground);
+  c->Frame(0, 0, c->width, c->height, Rgb565(200, 210, 240));
+  const int cx = c->width / 2, cy = c->height / 2;
+  if (euro) {
+    Ring(c, cx + 1, cy, 7, 2.0, white);
+    c->Fill(cx + 4, cy - 3, 6, 7, ground);  // the C's open side
+    c->Fill(cx - 7, cy - 2, 10, 1, white);
+    c->Fill(cx - 7, cy + 1, 10, 1, white);
+  } else {
+    c->Fill(cx - 2, cy - 6, 2, 11, white);  // the stem
+    c->Fill(cx - 2, cy - 7, 7, 2, white);   // its top, bending down
+    c->Fill(cx + 3, cy - 6, 2, 3, white);
+    c->Fill(cx - 5, cy - 1, 8, 2, white);   // the bar
+    c->Fill(cx - 5, cy + 5, 12, 2, white);  // the foot
+  }
+}
+
 // Draws icon `icon` when it is one of the club screens' pictures.
 bool DrawClubScreenIcon(Canvas* c, const std::array<BitmapGlyph, 256>& bitmap, int icon) {
-  if (icon == kIconCaptainMark || (icon >= kIconPenaltyMark && icon <= kIconFreeKickMark)) {
+  if (icon == kIconPound || icon == kIconEuro) {
+    DrawCurrencySign(c, icon == kIconEuro);
+  } else if (icon == kIconCaptainMark || (icon >= kIconPenaltyMark && icon <= kIconFreeKickMark)) {
     DrawRoleMark(c, bitmap, icon);
   } else if (icon == kIconLockFree || icon == kIconLocked) {
     FillDisc(c, 8, 8, 7, Rgb565(230, 230, 230));

@@ -40,6 +40,7 @@
 #include "menus/m_mn5.h"
 #include "menus/m_mn7.h"
 #include "menus/m_mnhelp.h"
+#include "menus/m_mnprice.h"
 #include "gamecode/replay.h"
 #include "menus/machine.h"
 #include "menus/menugfx_files.h"
@@ -519,6 +520,13 @@ void DoMainMenuOption() {
       return;
     case 84:
       RunScreen(TacticsHelpMenu);
+      return;
+    // ---- beside the office: a player's asking price, the assistant's advice
+    case 72:
+      RunScreen(SetPriceMenu);
+      return;
+    case 74:  // opened by nothing yet: the request comes with the analysis
+      RunScreen(AdviceMenu);
       return;
     // ---- the training screens
     case 20:  // Skill improvement, from the Training Schedule's "Improvement" head

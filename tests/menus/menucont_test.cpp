@@ -40,6 +40,7 @@
 #include "menus/m_mn5.h"
 #include "menus/m_mn7.h"
 #include "menus/m_mnhelp.h"
+#include "menus/m_mnprice.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
 #include "menus/office.h"
@@ -179,6 +180,9 @@ TEST_F(FrontEndTest, EveryOptionOpensItsScreenOrRunsItsAction) {
       // -- team training, the development chart (22, 28)
       case 22: return {TeamTrainingMenu, 22, nullptr};
       case 28: return {DevChartMenu, 28, nullptr};
+      // -- set price, the assistant's advice (72, 74)
+      case 72: return {SetPriceMenu, 72, nullptr};
+      case 74: return {AdviceMenu, 74, nullptr};
       // -- (end of the club screens)
       default: return {PlaceholderMenu, static_cast<int16_t>(option), nullptr};
     }
