@@ -538,7 +538,10 @@ void Results_Open() {
 void Results_Refresh() { Refresh(false); }
 
 int16_t Results_Handler(const MenuItem*) {
-  SetScreenHeader(2);
+  // The dates, and the menu bar restricted to volume, display and help: both
+  // pages stand inside the day's run, where a save or another screen from the
+  // bar would cut the day in two.
+  SetScreenHeader(6);
   const bool entry = GetMenuEvent() != 0;
   if (entry) Results_Open();
   Refresh(entry);

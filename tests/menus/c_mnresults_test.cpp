@@ -4,6 +4,7 @@
 // real menu loop.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -144,6 +145,22 @@ TEST_F(ResultsTest, EveryCompetitionCodeFallsInItsCountrysGroup) {
   EXPECT_EQ(Results_LayoutOfCountry(-1), 0);
 }
 
+// The season data the screen asks: two-legged rounds and the Champions
+// League's last group round, safe outside the table.
+TEST(ResultsSeasonData, TwoLeggedRoundsAndTheLastGroupRound) {
+  for (int country = 0; country < NUM_GAME_COUNTRIES; ++country) {
+    EXPECT_EQ(ChampionsLeagueLastGroupRound(country), 0) << country;
+    for (int cup = 0; cup < NUM_CUP_COMPETITIONS; ++cup)
+      for (int round = 0; round < CUP_ROUNDS; ++round)
+        EXPECT_EQ(CupRound_IsTwoLegged(country, cup, round), CupRoundData[country][cup][round].legs == 2);
+  }
+  EXPECT_EQ(ChampionsLeagueLastGroupRound(9), -1);
+  EXPECT_EQ(ChampionsLeagueLastGroupRound(-1), -1);
+  for (const auto& [country, cup, round] : {std::array{9, 0, 0}, std::array{0, 7, 0}, std::array{0, 0, 8},
+                                             std::array{-1, 0, 0}, std::array{0, -1, 0}, std::array{0, 0, -1}})
+    EXPECT_FALSE(CupRound_IsTwoLegged(country, cup, round)) << country << " " << cup << " " << round;
+}
+
 // The home club's division decides a league fixture's group, code 118 and a
 // slot past the list none.
 TEST_F(ResultsTest, LeagueFixturesGoByTheHomeClubsDivision) {
@@ -208,6 +225,7 @@ TEST_F(ResultsTest, FewerThanSixteenFixturesLeaveBlankRowsAndThePagesStill) {
   EXPECT_EQ(V().first, 0);
   EXPECT_STREQ(V().heading, GetTextNoAddr(GNW_GetDivisionNameTextNo(0)));
   EXPECT_EQ(V().title, 2494);
+  EXPECT_EQ(MenuBarRestricted, 1) << "no save or other screen from the bar inside the day";
 }
 
 // A day of friendlies only (the human club does not play): the friendlies
