@@ -471,11 +471,14 @@ int16_t Results_UsedGroups(int16_t layout) {
 
 void Results_FixtureKey(int16_t fixture, int16_t* division, int16_t* cup) {
   int16_t d = -1, c = -1;
-  if (fixture >= 0 && fixture < NUM_FIXTURES && Used(fixture)) {
+  // A fixture naming no club of the world (a damaged record) is shown nowhere:
+  // its names could not be looked up.
+  const bool valid = fixture >= 0 && fixture < NUM_FIXTURES && Used(fixture) &&
+                     WorldClub(GNW_GetFixtureHomeClub(fixture)) && WorldClub(GNW_GetFixtureAwayClub(fixture));
+  if (valid) {
     const int16_t code = GNW_GetFixtureCompetition(fixture);
     if (code >= COMP_LEAGUE && code < COMP_SUPER_CUP) {
-      const int16_t home = GNW_GetFixtureHomeClub(fixture);
-      if (WorldClub(home)) d = GNW_GetClubDivisionIndex(home);
+      d = GNW_GetClubDivisionIndex(GNW_GetFixtureHomeClub(fixture));
     } else if (code == COMP_FRIENDLY) {
       d = RESULT_FRIENDLIES;
     } else if (code == COMP_SPECIAL) {

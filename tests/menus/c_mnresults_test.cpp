@@ -171,6 +171,18 @@ TEST_F(ResultsTest, LeagueFixturesGoByTheHomeClubsDivision) {
   EXPECT_EQ(Results_GroupOfFixture(0, 3000), -1);
 }
 
+// A record naming no club of the world (250-255) is left out, so no name of
+// it is ever looked up; the other ties of its cup are shown.
+TEST_F(ResultsTest, AFixtureOfNoWorldClubIsLeftOut) {
+  for (int16_t club : {250, 251, 253, 255}) {
+    EXPECT_EQ(Results_GroupOfFixture(0, Add(CupCode(0, 2), club, 5)), -1) << club;
+    EXPECT_EQ(Results_GroupOfFixture(0, Add(CupCode(0, 2), 6, club)), -1) << club;
+  }
+  Add(CupCode(0, 2), 7, 8);
+  Open(0);
+  EXPECT_EQ(V().count, 1);
+}
+
 // ---- the opening page and the order ----
 
 // Thirty cup ties today; the human club is the away side of the tie whose
