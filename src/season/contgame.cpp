@@ -250,6 +250,7 @@ void PlayDayFixtures(int16_t related, int16_t others) {
          others, static_cast<unsigned>(TimerTicks.load()));
   CurrentFixtureSlot = 0;
   for (int16_t& slot : DayResultSlots) slot = static_cast<int16_t>(slot | 0x7FFF);
+  ShootoutCount = 0;  // the match day's shoot-outs are the day's (the results screen reads today's)
   ClearMatchEvents();
   GNW_FindHumanFixtureComp(kHumanManager);
   DayFlags &= static_cast<uint8_t>(~(DAY_BUSY | DAY_RELATED_DONE | DAY_SEVERAL_RELATED | DAY_LEFT_PAGES |

@@ -505,6 +505,16 @@ TEST_F(ResultsTest, TheDayLoopCollectsTheDaysShootOuts) {
   EXPECT_EQ(Seam_CountCalls("ClassifiedResults"), 0) << "no screen, no results screen";
 }
 
+// A day starts with an empty shoot-out list, so the list holds the day's
+// shoot-outs only and never fills up over a career.
+TEST_F(ResultsTest, ADayStartsWithNoShootOuts) {
+  ShootoutCount = MAX_SHOOTOUTS;
+  PreMatchPointerFrame = [](int* x, int* y, int* buttons) { *x = *y = *buttons = 0; };
+  PlayDayFixtures(0, 0);
+  EXPECT_EQ(ShootoutCount, 0);
+  for (int16_t slot : DayResultSlots) EXPECT_EQ(slot & kEndMark, kEndMark);
+}
+
 // ---- the real menu loop ----
 
 class ResultsRunTest : public ClubScreenRunTest {};
