@@ -302,6 +302,12 @@ void FillRow(ResultRow& r, int16_t fixture, int16_t today) {
   r.legSeparator = kTextDash;
 }
 
+// A row of the group list: its group becomes current (when it has fixtures).
+int16_t GroupPicked(const PopupCall* call) {
+  if (!call || call->row < 0 || call->row >= RESULT_GROUPS) return MENU_RESULT_REDRAW;
+  return Results_ChooseGroup(gRes.listGroup[call->row]);
+}
+
 void BuildGroupList() {
   const ResultsView& v = gRes.view;
   int row = 0;
@@ -319,11 +325,8 @@ void BuildGroupList() {
     uint16_t flags = 0;
     if (e.count > 0) flags = POPUP_ENABLED;
     if (g == v.current) flags = static_cast<uint16_t>(flags | POPUP_TICKED);
-    auto picked = [](const PopupCall* call) -> int16_t {
-      if (!call || call->row < 0 || call->row >= RESULT_GROUPS) return MENU_RESULT_REDRAW;
-      return Results_ChooseGroup(gRes.listGroup[call->row]);
-    };
-    gRes.list[row] = {POPUP_ROW_TEXTNO, flags, -1, -1, -1, -1, MenuArg(static_cast<int32_t>(text)), picked, nullptr};
+    gRes.list[row] = {POPUP_ROW_TEXTNO, flags, -1, -1, -1, -1, MenuArg(static_cast<int32_t>(text)), GroupPicked,
+                      nullptr};
     gRes.listGroup[row] = g;
     ++row;
   }
