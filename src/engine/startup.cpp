@@ -22,6 +22,7 @@
 #include "generic/gamesound.h"
 #include "season/seam.h"
 #include "menus/c_mnfix.h"
+#include "menus/c_mnresults.h"
 #include "menus/menucont.h"
 #include "platform/platform.h"
 #include "render256/vidopt.h"
@@ -137,6 +138,8 @@ int GameMain(int wordCount, char** words) {
   // and its in-match menus open over it.
   MenuSystem.uninitMenuSystem = CloseMenusForMatch;
   MenuSystem.initMenuSystem = ReopenMenusAfterMatch;
+  // The day's results are the menus' Classified Results.
+  MenuSystem.classifiedResults = RunClassifiedResults;
   FixtureMatch_UseInGameMenus(true);
   RunFrontEnd();
 

@@ -1460,6 +1460,11 @@ constexpr LanguageTextEntry kEntries[] = {
     {2490, "PNG"},
     {2491, "SAM"},
     {2492, "TGA"},
+    {2494, "Today's Fixtures"},
+    {2495, "Classified Results"},
+    {2496, "Friendlies"},
+    {2497, "Won on penalties"},
+    {2498, "*"},
     {2500, "END"},
 };
 

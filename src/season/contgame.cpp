@@ -1,5 +1,6 @@
 #include "season/contgame.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
 #include "menus/soak.h"
+#include "season/matchday.h"
 #include "season/playfix.h"
 #include "season/prematch.h"
 #include "season/progress.h"
@@ -58,6 +60,7 @@ struct ContGameState {
   int resultsCount = 0;
   int16_t results[kResultsRows] = {};
   int16_t humanFixture = -1;
+  int16_t resultsHuman = -1;  // the human club's fixture of the last results
 };
 ContGameState gCont;
 
@@ -247,6 +250,7 @@ void PlayDayFixtures(int16_t related, int16_t others) {
          others, static_cast<unsigned>(TimerTicks.load()));
   CurrentFixtureSlot = 0;
   for (int16_t& slot : DayResultSlots) slot = static_cast<int16_t>(slot | 0x7FFF);
+  ShootoutCount = 0;  // the match day's shoot-outs are the day's (the results screen reads today's)
   ClearMatchEvents();
   GNW_FindHumanFixtureComp(kHumanManager);
   DayFlags &= static_cast<uint8_t>(~(DAY_BUSY | DAY_RELATED_DONE | DAY_SEVERAL_RELATED | DAY_LEFT_PAGES |
@@ -458,15 +462,46 @@ void WaitForOkClick() {
 
 // ---- the day's results ----
 
+namespace {
+
+// The day's shoot-out list for the results screen: the entries the match day
+// added today (the last ones of its list, each a fixture of today decided on
+// penalties, none twice), at most 32 in the order they were played, then the
+// end mark in every other slot.
+void CollectDayShootouts() {
+  constexpr int16_t kEndMark = 0x7FFF;
+  int16_t found[DAY_RESULT_SLOTS];
+  int n = 0;
+  const int last = std::min<int>(ShootoutCount, MAX_SHOOTOUTS) - 1;
+  for (int i = last; i >= 0 && n < DAY_RESULT_SLOTS; --i) {
+    const auto fixture = static_cast<int16_t>(ShootoutList[i] & kEndMark);
+    if (fixture >= NUM_FIXTURES || !IsToday(fixture) || Fixture_GetShootoutFlag(fixture) == 0) break;
+    if (std::any_of(found, found + n, [&](int16_t e) { return (e & kEndMark) == fixture; })) break;
+    found[n++] = static_cast<int16_t>(ShootoutList[i] & 0xFFFF);
+  }
+  for (int i = 0; i < DAY_RESULT_SLOTS; ++i) DayResultSlots[i] = i < n ? found[n - 1 - i] : kEndMark;
+}
+
+}  // namespace
+
 void RunDayResultsMenu() {
   gCont.resultsCount = 0;
   const int16_t human = gCont.humanFixture >= 0 ? gCont.humanFixture : FindHumanClubFixtureOnDay(DayOfSeason);
+  gCont.resultsHuman = human;
   if (human < 0) return;
   for (int16_t n = 0; n < NUM_FIXTURES && gCont.resultsCount < kResultsRows; ++n) {
     if (Fixture_GetDay(n) == FIXTURE_EMPTY_DAY) break;
     if (IsToday(n) && Fixture_IsPlayed(n) && SameGroup(n, human)) gCont.results[gCont.resultsCount++] = n;
   }
+  CollectDayShootouts();
   if (!IsMenuSystemOpen()) return;  // nothing to show it on, no OK to wait for
+  DPRINT(DEBUG_GENERAL, 10, "RunDayResultsMenu(): %d results\n", gCont.resultsCount);
+  MenuSystem.classifiedResults();
+}
+
+void ShowDayResultsPage() {
+  const int16_t human = gCont.resultsHuman;
+  if (human < 0 || !IsMenuSystemOpen()) return;
   {
     DrawTimer timer;
     DoBackground(kResultsBackground);
@@ -490,7 +525,6 @@ void RunDayResultsMenu() {
     SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);
     SaveScreenBackground();
   }
-  DPRINT(DEBUG_GENERAL, 10, "RunDayResultsMenu(): %d results\n", gCont.resultsCount);
   WaitForOkClick();
 }
 

@@ -69,9 +69,15 @@ void WaitForOkClick();
 // Whether the pre-match pages are on show (PollWhileProcessing serves them).
 bool PreMatchPagesShown();
 
-// The day's results: today's played fixtures of the human club's division or
-// cup (its own included) on one screen, left with the OK icon.
+// The day's results: the list of today's played fixtures of the human club's
+// division or cup (its own included), the day's shoot-out list
+// (DayResultSlots: each slot a fixture in bits 0-14, the sign set when the
+// away side won, 0x7FFF in bits 0-14 ends it), then the results screen of the
+// menus (MenuSystem.classifiedResults) while the menu system is open.
 void RunDayResultsMenu();
+// The results page the day loop showed before the menus had a results
+// screen: the list above on one page, left with the OK icon.
+void ShowDayResultsPage();
 // The fixtures that screen lists (the last RunDayResultsMenu), in list order.
 int DayResultsCount();
 int16_t DayResultsFixture(int index);

@@ -276,6 +276,10 @@ constexpr MenuSystemSeam kMenuStubs = {
     },
     []() -> int16_t { Note("GetCurrentTactic"); return 0; },
     [](int16_t tactic) -> const uint8_t* { Note("GetTacticRecord", {tactic}); return nullptr; },
+    [] {
+      Note("ClassifiedResults");
+      ShowDayResultsPage();
+    },
 };
 
 constexpr MatchEngineSeam kMatchEngineStubs = {

@@ -244,6 +244,10 @@ struct MenuSystemSeam {
   // tactic's 330-byte TacticsRecord (null for none).
   int16_t (*getCurrentTactic)();
   const uint8_t* (*getTacticRecord)(int16_t tactic);
+  // The day's results screen, after RunDayResultsMenu (season/contgame.h)
+  // has listed the results; the game puts Classified Results here, the stub
+  // shows the plain results page (ShowDayResultsPage).
+  void (*classifiedResults)();
 };
 
 // The match engine: the watched match of a human-managed club.
@@ -284,7 +288,8 @@ void Seam_ClearCalls();
 // before their parts exist: team selection picks a stand-in team
 // (season/teamsel_standin.h), the match engine plays the watched match in the
 // background simulation (PlayMatchInBackgroundStandIn, season/playfix.h), the
-// match report is left at once and the play-off table stub is an empty one.
+// match report is left at once, the day's results are the plain results page
+// and the play-off table stub is an empty one.
 void Seam_Reset();
 
 // Points every entry whose part exists at its real function.

@@ -677,3 +677,17 @@ void CupRoundBytes(const CupRoundRecord& r, uint8_t out[CUP_ROUND_RECORD_SIZE]) 
                            r.extraTime2, r.penalties2, r.neutral,  r.substitutes};
   for (int i = 0; i < 9; ++i) out[4 + i] = static_cast<uint8_t>(bytes[i]);
 }
+
+bool CupRound_IsTwoLegged(int country, int cup, int round) {
+  if (!IsGameCountry(country) || cup < 0 || cup >= NUM_CUP_COMPETITIONS || round < 0 || round >= CUP_ROUNDS)
+    return false;
+  return CupRoundData[country][cup][round].legs == CUP_LEGS_TWO;
+}
+
+int16_t ChampionsLeagueLastGroupRound(int country) {
+  if (!IsGameCountry(country)) return -1;
+  int16_t last = -1;
+  for (int16_t round = 0; round < CUP_ROUNDS; ++round)
+    if (CupRoundData[country][CHAMPIONS_LEAGUE_CUP][round].legs == CUP_LEGS_GROUP) last = round;
+  return last;
+}

@@ -31,3 +31,15 @@ extern const CupRoundRecord CupRoundData[NUM_GAME_COUNTRIES][NUM_CUP_COMPETITION
 
 // The round's 13 bytes, little-endian.
 void CupRoundBytes(const CupRoundRecord& round, uint8_t out[CUP_ROUND_RECORD_SIZE]);
+
+// Ways a round's ties are played (CupRoundRecord::legs).
+constexpr int8_t CUP_LEGS_TWO = 2;
+constexpr int8_t CUP_LEGS_GROUP = 3;
+constexpr int CHAMPIONS_LEAGUE_CUP = 6;
+
+// Whether round 0-7 of cup 0-6 is played over two legs in game country
+// 0-8; false for anything outside the table.
+bool CupRound_IsTwoLegged(int country, int cup, int round);
+// The last group round of the Champions League (cup 6) in game country 0-8,
+// -1 when it has none (or the country is unknown).
+int16_t ChampionsLeagueLastGroupRound(int country);
