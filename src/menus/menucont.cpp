@@ -28,6 +28,7 @@
 #include "menus/c_mnjobs.h"
 #include "menus/c_mnload.h"
 #include "menus/c_mnrank.h"
+#include "menus/c_mnresults.h"
 #include "menus/c_mnrow.h"
 #include "menus/c_mnshort.h"
 #include "menus/c_mnstaff.h"
@@ -637,10 +638,8 @@ void DoMainMenuOption() {
       RunScreen(PastTransfersMenu);
       return;
     case 46:
-      if (ContinueMode == 2) {
-        TodaysFixturesFromMenu = 1;
-        Placeholder();  // Today's Fixtures
-      }
+      // "Go To Game": today's fixtures first, then the day goes on.
+      if (ContinueMode == 2) RunTodaysFixtures();
       FrontEndSeam.continueGame();
       return;
     case 49:
