@@ -491,13 +491,17 @@ const MenuItem kRightRow[] = {
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
+// The row tables inside the views (a table nested in another is reached
+// through a variable).
+const MenuItem* gLeftRowTable = kLeftRow;
+const MenuItem* gRightRowTable = kRightRow;
+
 // The normal view: the division in two columns.
 const MenuItem kTwoColumns[] = {
     {MI_OWNER_DRAW, kListX, kListY, 2 * kColumnStep, OFFICE_COLUMN_ROWS * kRowStep, MenuArg(DrawClubBackings), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_SUBTABLE, kListX, kListY, OFFICE_COLUMN_ROWS, kRowStep, MenuArg(static_cast<const void*>(kLeftRow)), {}},
-    {MI_SUBTABLE, kListX + kColumnStep, kListY, OFFICE_COLUMN_ROWS, kRowStep,
-     MenuArg(static_cast<const void*>(kRightRow)), {}},
+    {MI_SUBTABLE_VAR, kListX, kListY, OFFICE_COLUMN_ROWS, kRowStep, MenuVar(&gLeftRowTable), {}},
+    {MI_SUBTABLE_VAR, kListX + kColumnStep, kListY, OFFICE_COLUMN_ROWS, kRowStep, MenuVar(&gRightRowTable), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
@@ -505,7 +509,7 @@ const MenuItem kTwoColumns[] = {
 const MenuItem kOneColumn[] = {
     {MI_OWNER_DRAW, kListX, kListY, kColumnStep, OFFICE_COLUMN_ROWS * kRowStep, MenuArg(DrawClubBackings), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_SUBTABLE, kListX, kListY, OFFICE_COLUMN_ROWS, kRowStep, MenuArg(static_cast<const void*>(kLeftRow)), {}},
+    {MI_SUBTABLE_VAR, kListX, kListY, OFFICE_COLUMN_ROWS, kRowStep, MenuVar(&gLeftRowTable), {}},
     {MI_ICON_VAR, 30, 436, kLeftTop, 0, MenuVar(&gHub.view.clubScrollIcon), {}},
     {MI_CLICK_REGION, 30, 436, 30, 15, MenuArg(-1), MenuArg(OfficeHub_ClubScrollUp)},
     {MI_CLICK_REGION, 30, 456, 30, 15, MenuArg(-1), MenuArg(OfficeHub_ClubScrollDown)},
@@ -534,6 +538,9 @@ const MenuItem kSaleRow[] = {
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
+const MenuItem* gBidRowTable = kBidRow;
+const MenuItem* gSaleRowTable = kSaleRow;
+
 // The bids sub-view: the shown club's own bids, and the sales agreed.
 const MenuItem kBidsBlock[] = {
     {MI_OWNER_DRAW, kListX - 4, kListY - 2, 306, 300, MenuArg(DrawPanel), {}},
@@ -541,10 +548,9 @@ const MenuItem kBidsBlock[] = {
     {MI_TEXTNO, kListX, kBidsY, kLeftTop, 0, MenuArg(kTextBidsMade), {}},
     {MI_TEXTNO, kListX, kSalesY, kLeftTop, 0, MenuArg(kTextSalesAgreed), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_SUBTABLE, kListX, kBidRowY, OFFICE_BID_SLOTS, kBidRowStep, MenuArg(static_cast<const void*>(kBidRow)), {}},
+    {MI_SUBTABLE_VAR, kListX, kBidRowY, OFFICE_BID_SLOTS, kBidRowStep, MenuVar(&gBidRowTable), {}},
     {MI_TEXTNO_VAR, kListX, kBidRowY + 2, kLeftTop, 0, MenuVar(&gHub.view.noBidsMade), {}},
-    {MI_SUBTABLE, kListX, kSaleRowY, OFFICE_SALES_SHOWN, kSaleRowStep, MenuArg(static_cast<const void*>(kSaleRow)),
-     {}},
+    {MI_SUBTABLE_VAR, kListX, kSaleRowY, OFFICE_SALES_SHOWN, kSaleRowStep, MenuVar(&gSaleRowTable), {}},
     {MI_TEXTNO_VAR, kListX, kSaleRowY + 2, kLeftTop, 0, MenuVar(&gHub.view.noSales), {}},
     {MI_ICON_VAR, 304, 362, kLeftTop, 0, MenuVar(&gHub.view.salesScrollIcon), {}},
     {MI_CLICK_REGION, 304, 362, 26, 12, MenuArg(-1), MenuArg(OfficeHub_SalesScrollUp)},
