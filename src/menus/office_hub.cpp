@@ -664,7 +664,6 @@ int ViewNumber() {
 // ---- the hub's steps ----
 
 void OfficeHub_Enter() {
-  SetScreenHeader(2);
   const int8_t month = static_cast<int8_t>(GNW_GetMonth());
   if ((OfficeMode & OFFICE_FIRST_VISIT) != 0) {
     OfficeMode &= static_cast<uint8_t>(~OFFICE_FIRST_VISIT);
@@ -718,6 +717,11 @@ void OfficeHub_Refresh() {
 
   const int16_t club = OfficeShownClub;
   v.clubName = ClubTextOf(club);
+  // The header's badge is the shown club's (no dates: the title stands there).
+  const int16_t viewed = MenuClub;
+  MenuClub = club;
+  SetScreenHeader(1);
+  MenuClub = viewed;
   v.divisionName = GNW_GetDivisionNameTextNo(OfficeShownDivision);
   v.debugLabel = SoakRunActive != 0 ? kTextDebugScreen : int16_t{-1};
   v.weekRowText = GNW_GetCurrentDay() == kLastDayOfSeason ? kTextNewSeason : kTextDoAWeek;

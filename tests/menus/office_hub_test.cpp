@@ -9,15 +9,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/dxenum.h"
+#include "engine/gfx.h"
+#include "engine/input.h"
+#include "engine/pakfile.h"
+#include "engine/poll.h"
 
 #include "menus/exm_text.h"
 #include "menus/m_mn0.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/menuprims.h"
+#include "season/careerrun.h"
 #include "season/seasonstate.h"
+#include "support/career_world.h"
+#include "support/scratch_dir.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
@@ -815,3 +828,92 @@ TEST_F(OfficeHubRunTest, DoneDoesADay) {
 }
 
 }  // namespace
+
+// ---- a career's hub in the menu loop ----
+
+namespace fs = std::filesystem;
+
+class OfficeHubCareerTest : public CareerWorldTest {
+ protected:
+  void SetUp() override {
+    CareerWorldTest::SetUp();
+    human_ = LoadCareerWorld({.country = 0, .seed = 1, .club = -1, .seasons = 0});
+    if (human_ < 0) return;
+    // Days played until the club has played twice.
+    for (int days = 0; days < 80 && GNW_CountClubGamesPlayed(human_) < 2; ++days) Career_PlayDay();
+    scratch_ = std::make_unique<ScratchDir>("officehub");
+    InitPoll();
+    PlatSetVirtualAutoAdvance(true);
+    DXEnumDisplay();
+    GfxInit(0);
+    InitMouseDriver();
+    InitKeyboardInterrupt();
+    PakFileReset();  // the menu graphics in place of the loaded database
+    menutest::MountGeneratedHdPak(true);
+    InitSetOfMenus();
+    SetMenuSystemRunning(true);
+    MenuManager = 1;
+    MenuClub = human_;
+    OfficeHubSeam.autoSave = CountingAutoSave;
+  }
+  void TearDown() override {
+    SetMenuSystemRunning(false);
+    if (IsMenuSystemOpen()) UninitSetOfMenus();
+    scratch_.reset();
+    CareerWorldTest::TearDown();
+  }
+
+  void Run(const std::vector<menutest::Step>& steps, uint32_t limit = 3000) {
+    menutest::gDriver = menutest::HarnessDriver{};
+    menutest::gDriver.steps = steps;
+    menutest::gDriver.limit = limit;
+    menutest::gDriver.start = PlatRawTicks();
+    menutest::gDriver.deadline = menutest::gDriver.start + limit + 1000;
+    SetPointerPosition(320, 240);
+    SetMenuPostDrawCallback(menutest::StartScript);
+    const int16_t poll = AddPollFunction(menutest::DriverPoll, 1, 0);
+    PushAndRunMenu(ManagersOfficeMenu);
+    RemovePollFunction(poll);
+    PlatClearEventScript();
+    SetMenuPostDrawCallback(nullptr);
+    EXPECT_FALSE(menutest::gDriver.timedOut) << "the hub did not leave by itself";
+  }
+
+  // The grabs so far, renamed in order; copied out with GAFFERON_GRAB_OUT set.
+  int KeepGrabs(const std::string& prefix) {
+    int kept = 0;
+    for (int n = 1; n < 10; ++n) {
+      char name[32];
+      std::snprintf(name, sizeof name, "grab%04d.tga", n);
+      if (!fs::exists(name)) break;
+      const std::string kept_name = prefix + std::to_string(n) + ".tga";
+      fs::rename(name, kept_name);
+      ++kept;
+      if (const char* out = std::getenv("GAFFERON_GRAB_OUT")) {
+        std::error_code error;
+        fs::copy_file(kept_name, fs::path(out) / kept_name, fs::copy_options::overwrite_existing, error);
+      }
+    }
+    return kept;
+  }
+
+  int16_t human_ = -1;
+  std::unique_ptr<ScratchDir> scratch_;
+};
+
+// The human club's division in both columns, then Info Box, Bids, Squad Info
+// and Squad; each view grabbed.
+TEST_F(OfficeHubCareerTest, TheViewsOfACareer) {
+  ASSERT_GE(human_, 0);
+  using menutest::ClickAt;
+  using menutest::KeyAt;
+  Run({KeyAt(10, "ScrollLock"), ClickAt(40, 320, 455), KeyAt(90, "ScrollLock"), ClickAt(120, 448, 379),
+       KeyAt(170, "ScrollLock"), ClickAt(200, 576, 379), KeyAt(250, "ScrollLock"), ClickAt(280, 320, 423)});
+  EXPECT_EQ(MenuOption, 7);
+  EXPECT_EQ(OfficeShownClub, human_);
+  const OfficeHubView& v = OfficeHub_View();
+  EXPECT_EQ(v.clubCount, GNW_GetDivisionSize(GNW_GetClubDivisionIndex(human_)));
+  EXPECT_EQ(v.clubs[0], human_);
+  EXPECT_GE(v.gamesPlayed, 2);
+  EXPECT_EQ(KeepGrabs("office"), 4);
+}
