@@ -91,6 +91,10 @@ void InstallManagerAtClub(int16_t manager, int16_t club);
 
 void Office_Reset();
 
+// The human club has played a match: its statistics pages have something to
+// show (clears OfficeAppointmentFlag).
+void Office_NoteHumanMatchPlayed();
+
 // ---- the hub ----
 
 extern const MenuItem ManagersOfficeMenu[];
