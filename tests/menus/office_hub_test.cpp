@@ -37,6 +37,7 @@
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
 #include "world/funcs_finance.h"
+#include "world/newsticker.h"
 #include "world/players.h"
 
 namespace {
@@ -572,12 +573,14 @@ TEST_F(OfficeHubTest, GoToGameChecks) {
     MenuOption = 3;
     MenuClub = 5;
     ContinueMode = 0;
+    NewsTicker_PutLine("A line of news");
     const std::vector<PopupRow> rows = Rows(OfficeHub_DoneList());
     ASSERT_EQ(rows.size(), 1u);
     PopupCall call{1, 0, nullptr, nullptr};
     EXPECT_EQ(rows[0].callback(&call), MENU_RESULT_LEAVE);
     EXPECT_EQ(MenuOption, c.option);
     EXPECT_EQ(OfficeMode & (OFFICE_BIDS_VIEW | OFFICE_SQUAD_VIEW), 0);
+    EXPECT_EQ(NewsTicker_State().lines[0][0], '\0') << "the ticker is emptied";
     if (c.message) {
       EXPECT_EQ(CountMessages(c.message), 1);
       EXPECT_EQ(MenuClub, kHuman) << "the human club's squad";
