@@ -423,6 +423,11 @@ TEST_F(OfficeHubTest, TheInformationPanel) {
   GNW_GetDateOfDay(DayOfSeason + 4, &dayOfMonth, &month, &weekday);
   EXPECT_EQ(v.nextDate, std::to_string(dayOfMonth) + "/" + std::to_string(month));
 
+  // A caretaker is named so.
+  Player_SetCaretaker(GNW_GetClubManager(kHuman), 1);
+  Draw();
+  EXPECT_EQ(v.managerLabel, 1853);  // "C.Manager"
+
   // A computer club: no kept attendance, no icon; an empty ground "---".
   OfficeShownClub = 5;
   Draw();
@@ -809,6 +814,19 @@ TEST_F(OfficeHubRunTest, InfoBoxBidsSquadInfoAndADivision) {
   EXPECT_EQ(ReturnMenuOption, 3);
   EXPECT_EQ(MenuClub, OfficeShownClub);
   EXPECT_EQ(GNW_GetClubDivisionIndex(MenuClub), 1);
+}
+
+// The hidden soak switch: left, right, left in the bottom corners, then
+// "Squad" leaves.
+TEST_F(OfficeHubRunTest, TheCornersSwitchTheSoakRunOn) {
+  SoakRunActive = 0;
+  using menutest::ClickAt;
+  ASSERT_TRUE(Run(ManagersOfficeMenu,
+                  {ClickAt(10, 6, 472), ClickAt(60, 630, 472), ClickAt(110, 6, 472), ClickAt(160, 320, 423)}));
+  EXPECT_EQ(SoakRunActive, 1);
+  EXPECT_EQ(OfficeHub_View().debugLabel, 1014);
+  EXPECT_EQ(MenuOption, 7);
+  SoakRunActive = 0;
 }
 
 TEST_F(OfficeHubRunTest, DoneDoesADay) {
