@@ -702,6 +702,34 @@ void DrawCurrencySign(Canvas* c, bool euro) {
   }
 }
 
+// Icon 1314 (file "smarrow"): the small stepper of the office's sales list,
+// drawn as the big one. Icons 1316-1318 (file "updownar"): a club's movement
+// in the league tables and the office's figures: level (a grey bar), up (a
+// green arrow), down (a red arrow), on a clear ground.
+constexpr int kIconSmallSteps = 1314, kIconFirstMovement = 1316;
+static_assert(MenuIconFirstNumber(45) == kIconSmallSteps && MenuIconFirstNumber(47) == kIconFirstMovement,
+              "the office's stepper and the movement marks are the frames of their files");
+
+void DrawMovement(Canvas* c, int movement) {
+  const int mid = c->width / 2, top = 5, bottom = c->height - 6;
+  if (movement == 0) {
+    c->Fill(4, c->height / 2 - 2, c->width - 8, 4, Rgb565(200, 200, 200));
+    c->Frame(3, c->height / 2 - 3, c->width - 6, 6, Rgb565(60, 60, 60));
+    return;
+  }
+  const bool up = movement == 1;
+  const uint16_t fill = up ? Rgb565(40, 200, 60) : Rgb565(220, 40, 40), edge = Rgb565(0, 0, 0);
+  const int rows = bottom - top;
+  for (int row = 0; row <= rows; ++row) {
+    const int half = row * (mid - 4) / rows;
+    const int y = up ? top + row : bottom - row;
+    c->Fill(mid - half, y, 2 * half + 1, 1, fill);
+    c->Put(mid - half - 1, y, edge);
+    c->Put(mid + half + 1, y, edge);
+  }
+  c->Fill(4, up ? bottom + 1 : top - 1, c->width - 8, 1, edge);
+}
+
 // Draws icon `icon` when it is one of the club screens' pictures.
 bool DrawClubScreenIcon(Canvas* c, const std::array<BitmapGlyph, 256>& bitmap, int icon) {
   if (icon == kIconPound || icon == kIconEuro) {
@@ -718,6 +746,10 @@ bool DrawClubScreenIcon(Canvas* c, const std::array<BitmapGlyph, 256>& bitmap, i
     DrawDayKind(c, bitmap, (icon - kIconFirstDay) % kDayKinds, icon >= kIconFirstDay + kDayKinds);
   } else if (icon == kIconLeftArrow || icon == kIconRightArrow) {
     DrawSideArrow(c, icon == kIconRightArrow);
+  } else if (icon == kIconSmallSteps) {
+    DrawStepArrows(c);
+  } else if (icon >= kIconFirstMovement && icon < kIconFirstMovement + 3) {
+    DrawMovement(c, icon - kIconFirstMovement);
   } else if (icon == kIconTrainingPitch) {
     DrawTrainingPitch(c);
   } else if (icon >= kIconFirstSpot && icon < kIconFirstSpot + kSpots) {

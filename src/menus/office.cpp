@@ -301,6 +301,8 @@ void GiveNewJobClauses(int16_t club) {
   GNW_SetClubStadiumClause(club, 0);
 }
 
+void Office_NoteHumanMatchPlayed() { OfficeAppointmentFlag = 0; }
+
 const ClubPageView& ClubPage_View() { return gPage.view; }
 PopupRow* ClubPage_RoleList() { return gRoleList; }
 

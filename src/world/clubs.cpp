@@ -427,6 +427,22 @@ int32_t ClubSeasonMarks_GetPreviousAvgAtt(int16_t slot) {
   return LoadI32(gClubs.seasonMarks + slot * CLUB_MARK_SIZE + 2);
 }
 
+int8_t ClubSeasonMarks_GetRatingNow(int16_t slot) {
+  if (slot < 0 || slot >= NUM_FULL_CLUBS) return -1;
+  return static_cast<int8_t>(gClubs.seasonMarks[slot * CLUB_MARK_SIZE]);
+}
+
+int8_t ClubSeasonMarks_GetRatingBefore(int16_t slot) {
+  if (slot < 0 || slot >= NUM_FULL_CLUBS) return -1;
+  return static_cast<int8_t>(gClubs.seasonMarks[slot * CLUB_MARK_SIZE + 1]);
+}
+
+void ClubSeasonMarks_SetRatings(int16_t slot, int8_t now, int8_t before) {
+  if (slot < 0 || slot >= NUM_FULL_CLUBS) return;
+  gClubs.seasonMarks[slot * CLUB_MARK_SIZE] = static_cast<uint8_t>(now);
+  gClubs.seasonMarks[slot * CLUB_MARK_SIZE + 1] = static_cast<uint8_t>(before);
+}
+
 // ---- the plain fields ----
 
 #define CLUB_SHORT(Name, field)                                                                   \

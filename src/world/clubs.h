@@ -299,6 +299,12 @@ void Club_StoreSeasonCupResults(int16_t club, int block);
 constexpr int CLUB_MARK_SIZE = 6;
 void ClubSeasonMarks_Clear();
 int32_t ClubSeasonMarks_GetPreviousAvgAtt(int16_t slot);
+// The Manager's Office's rating marks of a full record's slot: the rating it
+// showed last (`now`) and the one before it (signed bytes, -1 none). A slot
+// outside 0-113 reads -1 and takes nothing.
+int8_t ClubSeasonMarks_GetRatingNow(int16_t slot);
+int8_t ClubSeasonMarks_GetRatingBefore(int16_t slot);
+void ClubSeasonMarks_SetRatings(int16_t slot, int8_t now, int8_t before);
 // The 114 entries as one block of bytes, as the saved game holds them.
 constexpr int CLUB_SEASON_MARKS_SIZE = NUM_FULL_CLUBS * CLUB_MARK_SIZE;
 uint8_t* ClubSeasonMarks_Bytes();
