@@ -185,6 +185,8 @@ void FrontEnd_TakeLoadedCareer() {
   MenuManager = 1;
   MenuClub = GNW_GetHumanClub(1);
   MenuClubReset = 0;
+  // The office opens on the loaded career's club and division.
+  OfficeNewGameFlag = 1;
 }
 
 int FindMainMenuBarRow(int16_t text) {
@@ -481,7 +483,7 @@ void DoMainMenuOption() {
       return;
     case 3:
       MenuManager = 1;
-      RunScreen(OfficePlaceholderMenu);
+      RunScreen(ManagersOfficeMenu);
       return;
     case 4:  // the player page
       RunScreen(PlayerPageMenu);

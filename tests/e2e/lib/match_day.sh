@@ -17,14 +17,14 @@
 #                        lineups, formation, opposition, match_NN (kick-offs
 #                        and goals) and results.tga
 
-# One round from the office: a talk quit (quit_route.sh), "Done" (on an
-# event's placeholder screen the same spot is its way back, which leads to
-# the office), then the pop-up's "Do A Week / Match Day".
+# One round from the office: a talk quit (quit_route.sh), "Done", then the
+# pop-up's "Do A Week / Match Day" - on the match day the same row is "Go To
+# Game", and today's fixtures come up: their exit lets the day go on.
 . "$(dirname "${BASH_SOURCE[0]}")/pointer.sh"
 
 match_day_round() {
   quit_talk "$1"
-  printf '%d click 320 420\n%d click 320 232\n' $(($1 + 60)) $(($1 + 120))
+  printf '%d click 482 455\n%d click 482 430\n%d click 590 456\n' $(($1 + 60)) $(($1 + 120)) $(($1 + 250))
 }
 
 match_day() {

@@ -10,9 +10,8 @@
 #                     that does nothing in the office
 #   day_round T       "Do a Day" from the Manager's Office from tick T on:
 #                     a talk quit, "Done" and a click beside its pop-up
-#                     (which closes it; on an event screen the first click
-#                     leaves for the office), then "Done" and "Do a Day";
-#                     300 ticks a round.
+#                     (which closes it, or a message box left open), then
+#                     "Done" and "Do a Day"; 300 ticks a round.
 
 career_route() {
   cat <<'ROUTE'
@@ -68,6 +67,6 @@ quit_talk() { printf '%d click 469 405\n' "$1"; }
 
 day_round() {
   quit_talk "$1"
-  printf '%d click 320 420\n%d click 20 470\n%d click 320 420\n%d click 320 188\n' \
+  printf '%d click 482 455\n%d click 630 250\n%d click 482 455\n%d click 482 410\n' \
     $(($1 + 60)) $(($1 + 120)) $(($1 + 180)) $(($1 + 240))
 }
