@@ -760,10 +760,12 @@ void MatchTimeline_Enter() {
   t.length = MatchLength();
   t.scale = static_cast<float>(530 / t.length);
   t.xLabelCount = static_cast<int16_t>(t.length > 90 ? 8 : 6);
-  if (PostMatchFixture < 0) {
-    const int16_t club = GNW_GetHumanClub(1);
-    if (club >= 0) FindPostMatchFixture(club);
-  }
+  // The match the analysis found (found afresh: a visit may start here).
+  const int16_t club = GNW_GetHumanClub(1);
+  if (club >= 0)
+    FindPostMatchFixture(club);
+  else
+    PostMatchFixture = -1;
   FormatTitle(t.title, sizeof t.title, PostMatchFixture);
   BuildTimelineEvents();
   DPRINT(DEBUG_GENERAL, 10, "MatchTimeline(): length %d events %d\n", t.length, t.eventCount);
