@@ -318,6 +318,9 @@ TEST_F(MatchAnalysisScreenTest, TheTitleHasTheScoreOfTheClubsMatchOrNone) {
   Fixture_SetResult(f, 3, 1);
   EXPECT_STREQ(Enter().title, "Home Town 3 - 1 Away Rovers");
   EXPECT_EQ(MatchAnalysis_View().fixture, f);
+  PostMatchFixture = -1;  // a visit that starts on the Timeline finds the match itself
+  MatchTimeline_Enter();
+  EXPECT_STREQ(MatchTimeline_View().title, "Home Town 3 - 1 Away Rovers");
 }
 
 // A -1 in the records is an empty cell, never a player.
