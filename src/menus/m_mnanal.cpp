@@ -18,6 +18,7 @@
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/menuprims.h"
+#include "menus/office.h"
 #include "menus/pagebtns.h"
 #include "menus/statscr.h"
 #include "season/contgame.h"
@@ -73,6 +74,10 @@ struct AnalysisState {
   MatchAnalysisView view;
   PopupRow modeList[8];
   MatchTimelineView timeline;
+  // The human club's last match, as the match records held it.
+  bool kept;
+  uint8_t keptSetup[MATCH_SETUP_SIZE];
+  uint8_t keptResult[MATCH_RESULT_SIZE];
 };
 AnalysisState gAn;
 
@@ -503,6 +508,20 @@ void ChooseMatchViewMode() {
 
 // ---- the pages after a match ----
 
+void PostMatch_HumanClubPlayed() {
+  OfficeAppointmentFlag = 0;
+  std::memcpy(gAn.keptSetup, GetMatchSetupRecord(), MATCH_SETUP_SIZE);
+  std::memcpy(gAn.keptResult, GetMatchResultRecord(), MATCH_RESULT_SIZE);
+  gAn.kept = true;
+}
+
+bool PostMatch_RestoreKeptMatch() {
+  if (!gAn.kept) return false;
+  std::memcpy(GetMatchSetupRecord(), gAn.keptSetup, MATCH_SETUP_SIZE);
+  std::memcpy(GetMatchResultRecord(), gAn.keptResult, MATCH_RESULT_SIZE);
+  return true;
+}
+
 void RunPostMatchPage(int16_t view, uint8_t* flags) {
   if (flags == nullptr) return;
   DPRINT(DEBUG_GENERAL, 10, "PostMatch(): view %d flags %d\n", view, *flags);
@@ -510,6 +529,8 @@ void RunPostMatchPage(int16_t view, uint8_t* flags) {
     *flags = static_cast<uint8_t>(*flags | POST_MATCH_LEFT);  // nothing to show them on
     return;
   }
+  // From the menus the records may hold a later match of the day.
+  if ((*flags & POST_MATCH_FROM_RESULTS) == 0) PostMatch_RestoreKeptMatch();
   switch (view) {
     case POST_MATCH_ANALYSIS: PushAndRunMenu(MatchAnalysisMenu); break;
     case POST_MATCH_TIMELINE: PushAndRunMenu(MatchTimelineMenu); break;
@@ -816,6 +837,9 @@ void MatchAnalysis_Reset() {
   BuildModeList();
   ViewChoicePointerFrame = WaitPointerFrame;
   PitchActionPage = nullptr;
+  gAn.kept = false;
+  std::memset(gAn.keptSetup, 0, sizeof gAn.keptSetup);
+  std::memset(gAn.keptResult, 0, sizeof gAn.keptResult);
 }
 REGISTER_RESET(RESET_MENUS, MatchAnalysis_Reset);
 

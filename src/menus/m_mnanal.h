@@ -47,6 +47,15 @@ void RunPostMatchPage(int16_t view, uint8_t* flags);
 // The club screens' pitch-action page (null until it exists: nothing shown).
 extern void (*PitchActionPage)();
 
+// The human club has played a match: his appointment is no longer new, and
+// the match's MatchSetup and MatchResult are kept. The day's other matches
+// reuse those records, so a later visit from the menus (bit 5 of
+// PostMatchFlags clear) puts the kept ones back before its page shows.
+void PostMatch_HumanClubPlayed();
+// Whether a match is kept; puts it back into the match records (false, and
+// nothing changed, when none is).
+bool PostMatch_RestoreKeptMatch();
+
 // ---- Match Analysis ----
 
 enum AnalysisModeCode : int16_t {

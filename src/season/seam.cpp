@@ -40,7 +40,6 @@
 #include "menus/machine.h"
 #include "menus/m_mnanal.h"
 #include "menus/menucont.h"
-#include "menus/office.h"
 #include "season/contgame.h"
 #include "season/calendar.h"
 #include "season/cupdraw.h"
@@ -497,7 +496,7 @@ void Seam_ConnectGame() {
   // after it, and the office's note that the new manager has played.
   MenuSystem.chooseMatchViewMode = [](int16_t, int16_t) { ChooseMatchViewMode(); };
   MenuSystem.runPostMatchPage = RunPostMatchPage;
-  MenuSystem.humanClubPlayedMatch = [] { OfficeAppointmentFlag = 0; };
+  MenuSystem.humanClubPlayedMatch = PostMatch_HumanClubPlayed;
 }
 
 int16_t ComputerSideTactic(int16_t manager) {

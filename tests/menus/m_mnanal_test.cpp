@@ -14,6 +14,7 @@
 #include "gamecode/matchrec.h"
 #include "menus/club_screen.h"
 #include "menus/menuprims.h"
+#include "menus/office.h"
 #include "menus/statscr.h"
 #include "season/contgame.h"
 #include "season/matchday.h"
@@ -590,6 +591,26 @@ TEST_F(MatchAnalysisScreenRunTest, ThePagesAfterAMatchRunUntilTheExit) {
   EXPECT_EQ(MatchTimeline_View().length, 90);
   EXPECT_NE(PostMatchFlags & POST_MATCH_LEFT, 0);
   EXPECT_EQ(MenuOption, 46) << "the match day goes on";
+}
+
+// The day's later matches reuse the match records: a visit from the menus
+// shows the human club's match that was kept.
+TEST_F(MatchAnalysisScreenRunTest, AVisitFromTheMenusShowsTheKeptMatch) {
+  EXPECT_FALSE(PostMatch_RestoreKeptMatch()) << "nothing kept yet";
+  OfficeAppointmentFlag = 1;
+  PostMatch_HumanClubPlayed();
+  EXPECT_EQ(OfficeAppointmentFlag, 0);
+  std::strcpy(reinterpret_cast<char*>(Team(0)), "Later Match");
+  StoreI16(Rec(0, 3) + MATCH_RECORD_PLAYER, -1);
+  // From the match day the records are the match just played: left alone.
+  uint8_t flags = POST_MATCH_FROM_RESULTS;
+  RunPostMatchPage(POST_MATCH_PITCH_ACTION, &flags);
+  EXPECT_STREQ(reinterpret_cast<char*>(Team(0)), "Later Match");
+  // From the menus the kept match comes back.
+  flags = 0;
+  RunPostMatchPage(POST_MATCH_PITCH_ACTION, &flags);
+  EXPECT_STREQ(reinterpret_cast<char*>(Team(0)), "Home Town");
+  EXPECT_EQ(LoadI16(Rec(0, 3) + MATCH_RECORD_PLAYER), tw::kDefender);
 }
 
 // The pitch-action page is shown, and after it the pages are over: its done
