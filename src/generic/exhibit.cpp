@@ -62,7 +62,7 @@ void SortMatchEvents() {
 
 uint8_t* GetPlayerMatchRecord(int16_t side, int16_t player) {
   if (side < 0 || side >= SIDES || player < 0 || player >= PLAYER_MATCH_RECORDS) return nullptr;
-  if (MatchReportFlags & REPORT_SHOWING)
+  if (PostMatchFlags & POST_MATCH_FROM_RESULTS)
     gExhibit.lastRecord = GetMatchResultRecord() + side * TEAM_MATCH_RECORD_SIZE + TEAM_PLAYER_STATS +
                           player * MATCH_PLAYER_STATS_SIZE + PLAYER_STATS_RECORD;
   else

@@ -37,7 +37,7 @@ extern void (*ExhibitionResultScreen)();
 void SortMatchEvents();
 
 // A player's 125-byte match record: while the match screens show the match
-// just played (bit 5 of MatchReportFlags, season/matchday.h) the player's
+// just played (bit 5 of PostMatchFlags, season/matchday.h) the player's
 // MatchPlayerStats in the MatchResult from its record field on (side 0-1,
 // player 0-15); otherwise the saved report's entry of the player (the side is
 // not used). Null for a side or player out of range. The address is also

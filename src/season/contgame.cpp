@@ -38,7 +38,7 @@ PageButton PreMatchButtons[PAGE_BUTTON_LIST_SIZE] = {};
 int16_t DayStopFlag = 0;
 int16_t CurrentFixtureSlot = 0;
 int16_t DayResultSlots[DAY_RESULT_SLOTS] = {};
-int16_t MatchCommentaryFlag = 0;
+uint8_t MatchDayFlags = 0;
 void (*PreMatchPointerFrame)(int* x, int* y, int* buttons) = WaitPointerFrame;
 
 namespace {
@@ -72,7 +72,7 @@ void ContGame_Reset() {
   DayStopFlag = 0;
   CurrentFixtureSlot = 0;
   for (int16_t& slot : DayResultSlots) slot = 0;
-  MatchCommentaryFlag = 0;
+  MatchDayFlags = 0;
   PreMatchPointerFrame = WaitPointerFrame;
   gCont = ContGameState{};
 }
@@ -363,20 +363,11 @@ void ShowPreMatchPage() {
   }
   switch (CurrentPage) {
     case PAGE_COMMENTARY:
-      MenuOption = 25;
-      MatchViewMode = 0;
-      MatchCommentaryFlag = 1;
-      DPRINT(DEBUG_GENERAL, 10, "ShowPreMatchPage(): view mode %d\n", MatchViewMode);
+      ApplyMatchViewChoice(0);
       break;
     case PAGE_SCANNER:
     case PAGE_WATCH:
-      if (IsLowMemoryPC() != 0) {
-        DoMessageBox(GetTextNoAddr(kTextNotOn16Mb), 0);
-        break;
-      }
-      MatchViewMode = CurrentPage == PAGE_SCANNER ? 1 : 2;
-      MatchCommentaryFlag = 0;
-      DPRINT(DEBUG_GENERAL, 10, "ShowPreMatchPage(): view mode %d\n", MatchViewMode);
+      ApplyMatchViewChoice(CurrentPage == PAGE_SCANNER ? 1 : 2);
       break;
     default:
       break;
@@ -384,6 +375,22 @@ void ShowPreMatchPage() {
 }
 
 void PollPreMatchPages() { HitTestPages(); }
+
+bool ApplyMatchViewChoice(int16_t mode) {
+  if (mode != 0 && IsLowMemoryPC() != 0) {
+    DoMessageBox(GetTextNoAddr(kTextNotOn16Mb), 0);
+    DPRINT(DEBUG_GENERAL, 10, "ShowPreMatchPage(): view mode %d refused\n", mode);
+    return false;
+  }
+  if (mode == 0) MenuOption = 25;
+  MatchViewMode = mode;
+  if (mode == 0)
+    MatchDayFlags = static_cast<uint8_t>(MatchDayFlags | MATCH_DAY_COMMENTARY_ONLY);
+  else
+    MatchDayFlags = static_cast<uint8_t>(MatchDayFlags & ~MATCH_DAY_COMMENTARY_ONLY);
+  DPRINT(DEBUG_GENERAL, 10, "ShowPreMatchPage(): view mode %d\n", MatchViewMode);
+  return true;
+}
 
 bool PreMatchPagesShown() { return gCont.pagesShown; }
 

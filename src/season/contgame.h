@@ -97,9 +97,17 @@ constexpr int OFFICE_BACK_Y = 340;  // the way back to the start page, above "Do
 // put a scripted one in its place).
 extern void (*PreMatchPointerFrame)(int* x, int* y, int* buttons);
 
-// The background simulation's commentary flag: set when the user follows his
-// match by "Commentary", cleared by "Scanner" and "Watch".
-extern int16_t MatchCommentaryFlag;
+// The match day's flag byte: bit 3 set when the user follows his match by
+// "Commentary" alone, cleared by "Scanner" and "Watch".
+extern uint8_t MatchDayFlags;
+constexpr uint8_t MATCH_DAY_COMMENTARY_ONLY = 0x08;
+
+// The user's choice of how to follow his match (0 "Commentary", 1 "Scanner",
+// 2 "Watch"), as the pre-match buttons and the view choice both make it:
+// Commentary is always taken (and leads to option 25); Scanner and Watch are
+// refused on a low-memory machine with "Not on a 16 Mb machine.". Sets
+// MatchViewMode and bit 3 of MatchDayFlags; answers whether it was taken.
+bool ApplyMatchViewChoice(int16_t mode);
 
 // Time spent drawing the day's screens (the pages, the results screen, the
 // results menu) since the last reset, in nanoseconds.

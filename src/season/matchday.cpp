@@ -40,8 +40,8 @@ int16_t FixturesPlayedCount;
 void (*MatchSideWatcher)(int16_t club, int16_t competition, bool picked) = nullptr;
 int16_t FollowedCompetition = -1;
 int16_t FollowedDivision = -1;
-int16_t MatchReportView;
-uint8_t MatchReportFlags;
+int16_t PostMatchView;
+uint8_t PostMatchFlags;
 
 namespace {
 
@@ -348,12 +348,16 @@ void ResultNews(int16_t fixture, int16_t code, int16_t home, int16_t away) {
   ShowNewsMessage(GetRandomNewsText(kind), 0, NEWS_SHOW_HUMAN_CLUB, club, opponent);
 }
 
-void RunMatchReport(int16_t home, int16_t away) {
-  if (SoakRunActive != 0 || LastMatchWatched == 0 || (!Human(home) && !Human(away))) return;
-  MatchReportView = 0;
-  MatchReportFlags = static_cast<uint8_t>(MatchReportFlags | REPORT_SHOWING);
-  while ((MatchReportFlags & REPORT_LEFT) == 0) MenuSystem.runMatchReportMenu(MatchReportView, &MatchReportFlags);
-  MatchReportFlags = static_cast<uint8_t>(MatchReportFlags & ~REPORT_CLEARED_AFTER);
+void RunPostMatchPages(int16_t home, int16_t away) {
+  if (!Human(home) && !Human(away)) return;
+  MenuSystem.humanClubPlayedMatch();
+  if (SoakRunActive != 0 || LastMatchWatched == 0) return;
+  PostMatchView = POST_MATCH_ANALYSIS;
+  // A leave from the last visit must not end this one before it starts.
+  PostMatchFlags = static_cast<uint8_t>((PostMatchFlags & ~POST_MATCH_LEFT) | POST_MATCH_FROM_RESULTS);
+  while ((PostMatchFlags & POST_MATCH_LEFT) == 0) MenuSystem.runPostMatchPage(PostMatchView, &PostMatchFlags);
+  // The pages are over: a later visit from the menus shows the saved report.
+  PostMatchFlags = static_cast<uint8_t>(PostMatchFlags & ~(POST_MATCH_SIDE_CHOSEN | POST_MATCH_FROM_RESULTS));
 }
 
 }  // namespace
@@ -411,8 +415,8 @@ void MatchDay_Reset() {
   ShootoutCount = 0;
   FixturesPlayedCount = 0;
   FollowedCompetition = FollowedDivision = -1;
-  MatchReportView = 0;
-  MatchReportFlags = 0;
+  PostMatchView = 0;
+  PostMatchFlags = 0;
   MatchSideWatcher = nullptr;
 }
 REGISTER_RESET(RESET_SEASON, MatchDay_Reset);
@@ -559,7 +563,7 @@ void BookPlayedFixture(int16_t fixture) {
   if (homeShootout != awayShootout) Fixture_SetShootoutFlag(fixture, 1);
   MenuSystem.pollWhileProcessing();
 
-  RunMatchReport(home, away);
+  RunPostMatchPages(home, away);
 
   SeasonEngine.updatePlayersAfterMatch(home, 0, fixture);
   SeasonEngine.updatePlayersAfterMatch(away, 1, fixture);

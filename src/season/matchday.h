@@ -60,14 +60,18 @@ extern int16_t FixturesPlayedCount;
 extern int16_t FollowedCompetition;
 extern int16_t FollowedDivision;
 
-// The match report after a human club's match: the view word picks one of
-// its three item lists (0, 2, any other value); the report's flag byte has
-// bit 0 set when the user leaves the report.
-extern int16_t MatchReportView;
-extern uint8_t MatchReportFlags;
-constexpr uint8_t REPORT_LEFT = 0x01;
-constexpr uint8_t REPORT_CLEARED_AFTER = 0x10;
-constexpr uint8_t REPORT_SHOWING = 0x20;
+// The pages after a human club's match (the front end's words, kept here
+// where the match day runs them): the view names the page to show (0 Match
+// Analysis, 2 Timeline, any other value the pitch-action page); the flags:
+// bit 0 set when the user leaves the pages through an exit icon, bit 4 when a
+// page chose the side it shows for this visit, bit 5 while the pages belong to
+// the match just played (then the exit icon leaves MenuOption alone).
+extern int16_t PostMatchView;
+extern uint8_t PostMatchFlags;
+constexpr uint8_t POST_MATCH_LEFT = 0x01;
+constexpr uint8_t POST_MATCH_SIDE_CHOSEN = 0x10;
+constexpr uint8_t POST_MATCH_FROM_RESULTS = 0x20;
+constexpr int16_t POST_MATCH_ANALYSIS = 0, POST_MATCH_TIMELINE = 2, POST_MATCH_PITCH_ACTION = 3;
 
 // The share of gate receipts paid away as the levy, in per cent: the season's
 // second money rate (MoneyRate2), 17 at a new game and every new year.

@@ -38,6 +38,7 @@
 #include "menus/gfx_gen.h"
 #include "menus/kittab.h"
 #include "menus/machine.h"
+#include "menus/m_mnanal.h"
 #include "menus/menucont.h"
 #include "season/contgame.h"
 #include "season/calendar.h"
@@ -271,9 +272,10 @@ constexpr MenuSystemSeam kMenuStubs = {
     [] { Note("InitMenuSystem"); },
     [] { Note("PollWhileProcessing"); },
     [](int16_t list, uint8_t* reportFlags) {
-      Note("RunMatchReportMenu", {list});
+      Note("RunPostMatchPage", {list});
       if (reportFlags != nullptr) *reportFlags |= 1;  // the user leaves the report at once
     },
+    [] { Note("HumanClubPlayedMatch"); },
     []() -> int16_t { Note("GetCurrentTactic"); return 0; },
     [](int16_t tactic) -> const uint8_t* { Note("GetTacticRecord", {tactic}); return nullptr; },
     [] {
@@ -494,6 +496,11 @@ void Seam_ConnectGame() {
     ContinueGame();
   };
   MenuSystem.pollWhileProcessing = PollWhileProcessing;
+  // Around the human club's match: the choice of how to follow it, the pages
+  // after it, and the office's note that the new manager has played.
+  MenuSystem.chooseMatchViewMode = [](int16_t, int16_t) { ChooseMatchViewMode(); };
+  MenuSystem.runPostMatchPage = RunPostMatchPage;
+  MenuSystem.humanClubPlayedMatch = PostMatch_HumanClubPlayed;
 }
 
 int16_t ComputerSideTactic(int16_t manager) {

@@ -237,9 +237,12 @@ struct MenuSystemSeam {
   void (*uninitMenuSystem)();  // before a watched match
   void (*initMenuSystem)();    // after it
   void (*pollWhileProcessing)();  // the keep-alive of long day processing
-  // One run of the match report's menu (item list 0, 2 or another value);
-  // leaving the report sets bit 0 of *reportFlags.
-  void (*runMatchReportMenu)(int16_t list, uint8_t* reportFlags);
+  // One page after the human club's match: the page the view names (0 Match
+  // Analysis, 2 Timeline, another value the pitch-action page); leaving the
+  // pages sets bit 0 of *flags (PostMatchFlags, season/matchday.h).
+  void (*runPostMatchPage)(int16_t view, uint8_t* flags);
+  // The human club has played a match (its appointment is no longer new).
+  void (*humanClubPlayedMatch)();
   // The human club's current tactic number (0-39 stock, 40-51 custom) and a
   // tactic's 330-byte TacticsRecord (null for none).
   int16_t (*getCurrentTactic)();

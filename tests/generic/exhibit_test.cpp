@@ -95,7 +95,7 @@ TEST_F(ExhibitTest, AnOutOfRangeCountSortsNoFurtherThanTheList) {
 
 TEST_F(ExhibitTest, PlayerRecordsFromTheMatchJustPlayedOrTheSavedReport) {
   uint8_t* result = GetMatchResultRecord();
-  MatchReportFlags = REPORT_SHOWING;
+  PostMatchFlags = POST_MATCH_FROM_RESULTS;
   struct Case {
     int16_t side, player;
     int offset;
@@ -106,7 +106,7 @@ TEST_F(ExhibitTest, PlayerRecordsFromTheMatchJustPlayedOrTheSavedReport) {
     EXPECT_EQ(GetPlayerMatchRecord(c.side, c.player), result + c.offset) << c.side << "," << c.player;
     EXPECT_EQ(GetLastPlayerMatchRecord(), result + c.offset);
   }
-  MatchReportFlags = REPORT_LEFT | REPORT_CLEARED_AFTER;  // bit 5 clear
+  PostMatchFlags = POST_MATCH_LEFT | POST_MATCH_SIDE_CHOSEN;  // bit 5 clear
   for (const Case& c : cases) {
     EXPECT_EQ(GetPlayerMatchRecord(c.side, c.player), &PlayerMatchRecords[c.player][0]);
     EXPECT_EQ(GetPlayerMatchRecord(c.side, c.player), PlayerMatchRecords[0] + c.player * 125)
@@ -115,8 +115,8 @@ TEST_F(ExhibitTest, PlayerRecordsFromTheMatchJustPlayedOrTheSavedReport) {
 }
 
 TEST_F(ExhibitTest, APlayerRecordOutOfRangeIsNone) {
-  for (uint8_t flags : {uint8_t{0}, REPORT_SHOWING}) {
-    MatchReportFlags = flags;
+  for (uint8_t flags : {uint8_t{0}, POST_MATCH_FROM_RESULTS}) {
+    PostMatchFlags = flags;
     const std::pair<int16_t, int16_t> bad[] = {{-1, 0}, {2, 0}, {0, -1}, {0, 16}, {1, 100}};
     for (auto [side, player] : bad) EXPECT_EQ(GetPlayerMatchRecord(side, player), nullptr) << side << "," << player;
   }

@@ -4,6 +4,7 @@
 // through a whole season, the view modes and the low-memory refusal, and the
 // small operations of the pages.
 #include "season/contgame.h"
+#include "season/matchday.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,9 @@ class ContinueGameTest : public EngineTest {
     human_ = Career_StartNew(0, 1, -1);
     ASSERT_GE(human_, 0);
     MenuSystem.pollWhileProcessing = RecordingKeepAlive;
+    // The pages after the human club's match are the post-match pages' own
+    // tests' business: here the user leaves them at once.
+    MenuSystem.runPostMatchPage = [](int16_t, uint8_t* flags) { *flags |= POST_MATCH_LEFT; };
     PreMatchPointerFrame = ScriptedFrame;
     gScript = PageScript{};
     gSeen.clear();
@@ -199,7 +203,7 @@ TEST_F(ContinueGameTest, SeveralRelatedFixturesArePlayedWhileThePagesAreShown) {
   EXPECT_EQ(DayResultsCount(), related);
   EXPECT_EQ(MenuOption, 25) << "the pages were left by Commentary";
   EXPECT_EQ(MatchViewMode, 0);
-  EXPECT_EQ(MatchCommentaryFlag, 1);
+  EXPECT_EQ(MatchDayFlags & MATCH_DAY_COMMENTARY_ONLY, MATCH_DAY_COMMENTARY_ONLY);
 }
 
 // Leaving the pages at once: the rest of the related fixtures are played
@@ -213,7 +217,7 @@ TEST_F(ContinueGameTest, LeavingThePagesAtOncePlaysTheRestUnderTheBusyPointer) {
   EXPECT_EQ(gSeen, expected);
   EXPECT_EQ(PlayedToday(), related + others);
   EXPECT_EQ(MatchViewMode, 2);
-  EXPECT_EQ(MatchCommentaryFlag, 0);
+  EXPECT_EQ(MatchDayFlags & MATCH_DAY_COMMENTARY_ONLY, 0);
   EXPECT_EQ(BusyPointerCount(), 0);
 }
 
@@ -352,13 +356,13 @@ TEST_F(ContinueGameTest, ScannerAndWatchAreRefusedOnALowMemoryComputer) {
   for (int16_t page : {PAGE_SCANNER, PAGE_WATCH}) {
     LowMemoryPC = 1;
     MatchViewMode = 0;
-    MatchCommentaryFlag = 1;
+    MatchDayFlags = MATCH_DAY_COMMENTARY_ONLY;
     DayFlags = 0;
     CurrentPage = page;
     MenuPrims_ClearCalls();
     ShowPreMatchPage();
     EXPECT_EQ(MatchViewMode, 0);
-    EXPECT_EQ(MatchCommentaryFlag, 1);
+    EXPECT_EQ(MatchDayFlags & MATCH_DAY_COMMENTARY_ONLY, MATCH_DAY_COMMENTARY_ONLY);
     int boxes = 0;
     for (const MenuPrimCall& c : MenuPrims_Calls())
       if (c.name == "DoMessageBox" && c.text == "Not on a 16 Mb machine.") ++boxes;
@@ -366,7 +370,7 @@ TEST_F(ContinueGameTest, ScannerAndWatchAreRefusedOnALowMemoryComputer) {
     LowMemoryPC = 0;
     ShowPreMatchPage();
     EXPECT_EQ(MatchViewMode, page == PAGE_SCANNER ? 1 : 2);
-    EXPECT_EQ(MatchCommentaryFlag, 0);
+    EXPECT_EQ(MatchDayFlags & MATCH_DAY_COMMENTARY_ONLY, 0);
   }
 }
 

@@ -632,38 +632,49 @@ TEST_F(MatchDayTest, EverySideGetsItsPostMatchUpdates) {
 
 // ---------------------------------------------------------------- the human club
 
-TEST_F(MatchDayTest, AWatchedMatchHasItsReportUnlessASoakRunIsOn) {
+TEST_F(MatchDayTest, AWatchedMatchHasItsPagesUnlessASoakRunIsOn) {
   Club_SetControl(1, 1);
   PlayNextFixture(nullptr);  // nothing today
+  EXPECT_EQ(Seam_CountCalls("HumanClubPlayedMatch"), 0);
   Add(COMP_LEAGUE, 0, 1);
+  // A leave from an earlier visit does not end these pages before they start.
+  PostMatchFlags = POST_MATCH_LEFT | POST_MATCH_SIDE_CHOSEN;
   ASSERT_EQ(PlayNextFixture(nullptr), FIXTURE_PLAYED);
   EXPECT_EQ(LastMatchWatched, 1);
-  const std::vector<SeamCall> report = CallsOf("RunMatchReportMenu");
+  EXPECT_EQ(Seam_CountCalls("HumanClubPlayedMatch"), 1);
+  const std::vector<SeamCall> report = CallsOf("RunPostMatchPage");
   ASSERT_EQ(report.size(), 1u);
   EXPECT_EQ(report[0].args, std::vector<int32_t>{0});
-  EXPECT_EQ(MatchReportView, 0);
-  EXPECT_EQ(MatchReportFlags, REPORT_LEFT | REPORT_SHOWING);
+  EXPECT_EQ(PostMatchView, 0);
+  EXPECT_EQ(PostMatchFlags, POST_MATCH_LEFT) << "bits 4 and 5 end with the pages";
   // The watched side's player records: the away side, the human one.
   const std::vector<SeamCall> records = CallsOf("FillPlayerMatchRecords");
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].args, std::vector<int32_t>{1});
 
-  // The report stays until the user leaves it.
-  Seam_ClearCalls();
-  MatchReportFlags = 0;
-  MenuSystem.runMatchReportMenu = [](int16_t, uint8_t* flags) {
-    static int runs = 0;
-    if (++runs == 3) *flags |= REPORT_LEFT | REPORT_CLEARED_AFTER;
+  // The pages go on until the user leaves them: each page's tab names the next.
+  static std::vector<std::pair<int16_t, uint8_t>> shown;
+  shown.clear();
+  MenuSystem.runPostMatchPage = [](int16_t view, uint8_t* flags) {
+    shown.emplace_back(view, *flags);
+    if (view == 0) PostMatchView = 2;                      // the Timeline tab
+    else if (view == 2) PostMatchView = 3;                 // the Pitch Action tab
+    else *flags |= POST_MATCH_LEFT | POST_MATCH_SIDE_CHOSEN;  // the pitch-action page's done
   };
   Add(COMP_LEAGUE, 2, 1);
   PlayNextFixture(nullptr);
-  EXPECT_EQ(MatchReportFlags & REPORT_CLEARED_AFTER, 0);
-  EXPECT_NE(MatchReportFlags & REPORT_LEFT, 0);
+  const std::vector<std::pair<int16_t, uint8_t>> expected = {
+      {0, POST_MATCH_FROM_RESULTS}, {2, POST_MATCH_FROM_RESULTS}, {3, POST_MATCH_FROM_RESULTS}};
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(PostMatchFlags, POST_MATCH_LEFT);
 
+  // A soak run shows no pages, but the human club has still played.
+  Seam_ClearCalls();
   SoakRunActive = 1;
-  MenuSystem.runMatchReportMenu = [](int16_t, uint8_t*) { ADD_FAILURE() << "no report in a soak run"; };
+  MenuSystem.runPostMatchPage = [](int16_t, uint8_t*) { ADD_FAILURE() << "no pages in a soak run"; };
   Add(COMP_LEAGUE, 3, 1);
   PlayNextFixture(nullptr);
+  EXPECT_EQ(Seam_CountCalls("HumanClubPlayedMatch"), 1);
 }
 
 TEST_F(MatchDayTest, TheHumanClubsResultsMakeTheNews) {

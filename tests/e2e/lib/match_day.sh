@@ -8,7 +8,8 @@
 #                        line-ups, the formation and the opposition), "Play
 #                        Match" and the view (0 "Commentary", 1 "Scanner",
 #                        2 "Watch"); the match, paced by its view, takes up to
-#                        M ticks; the news of the match in message boxes
+#                        M ticks; the Match Analysis page left by its exit
+#                        icon; the news of the match in message boxes
 #                        clicked away; the day's results (grab) and OK; the
 #                        looping mode runs to its next stop, and File, "Quit",
 #                        "Yes" end the game
@@ -47,6 +48,8 @@ match_day() {
       pointer_click $((h + 100)) 320 460
       pointer_click $((h + 300)) 320 460
     done
+    # the Match Analysis page after the match, left by its exit icon
+    pointer_click $((P + M + 960)) 590 456
     for k in 1 2 3 4 5 6; do printf '%d click 320 240\n' $((P + M + 1000 + 100 * k)); done
     printf '%d key ScrollLock\n' $((P + M + 1740))
     pointer_click $((P + M + 1800)) 590 456
@@ -73,6 +76,8 @@ match_day_check() {
   check "ShowPreMatchPage(): view mode $view"
   check "$made"
   check "$freed"
+  check "MatchAnalysis(): side"
+  check "PostMatch(): exit"
   check 'PlayDayFixtures(): "Results are coming in..."'
   grep -qE "RunDayResultsMenu\(\): [1-9][0-9]* results" "$log" || { echo "no results menu"; exit 1; }
   # after the match day the looping mode played on to a stop (the office, or
