@@ -1,4 +1,5 @@
 // Today's Fixtures and Classified Results (see c_mnresults.h).
+#include "menus/office.h"
 #include "menus/c_mnresults.h"
 
 #include <algorithm>
@@ -503,7 +504,10 @@ int16_t Results_GroupOfFixture(int16_t layout, int16_t fixture) {
   return FindGroup(layout, division, cup);
 }
 
-int16_t Results_ShownClub() { return GNW_GetHumanClub(1); }
+// The club the office shows (the manager's own before the office is opened).
+int16_t Results_ShownClub() {
+  return OfficeShownClub >= 0 && OfficeShownClub < NUM_CLUBS ? OfficeShownClub : GNW_GetHumanClub(1);
+}
 
 // ---- the screen ----
 

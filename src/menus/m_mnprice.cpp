@@ -1,4 +1,5 @@
 // Set Price and the assistant's advice (see m_mnprice.h).
+#include "menus/office.h"
 #include "menus/m_mnprice.h"
 
 #include <cstdint>
@@ -259,7 +260,10 @@ const SetPriceView& SetPrice_View() { return gPA.price; }
 
 // Until the office keeps a club of its own on show, the report is on the
 // human manager's club.
-int16_t Advice_ReportClub() { return GNW_GetHumanClub(1); }
+// The club the office shows (the manager's own before the office is opened).
+int16_t Advice_ReportClub() {
+  return OfficeShownClub >= 0 && OfficeShownClub < NUM_CLUBS ? OfficeShownClub : GNW_GetHumanClub(1);
+}
 
 int16_t Advice_Handler(const MenuItem*) {
   if (GetMenuEvent() == MENU_EVENT_INIT) {

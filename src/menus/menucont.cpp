@@ -40,6 +40,7 @@
 #include "menus/m_mn30.h"
 #include "menus/m_mn5.h"
 #include "menus/m_mn7.h"
+#include "menus/m_mnanal.h"
 #include "menus/m_mnhelp.h"
 #include "menus/m_mnprice.h"
 #include "gamecode/replay.h"
@@ -51,6 +52,7 @@
 #include "menus/soak.h"
 #include "render256/vidopt.h"
 #include "season/contgame.h"
+#include "season/matchday.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
 #include "season/simmatch.h"
@@ -530,6 +532,12 @@ void DoMainMenuOption() {
       return;
     case 74:  // opened by nothing yet: the request comes with the analysis
       RunScreen(AdviceMenu);
+      // The match advice goes back to the analysis, on its first page.
+      if (AdviceRequest.kind == 0) PostMatchView = 0;
+      return;
+    // ---- the last match: analysis, timeline and pitch action, as after it
+    case 77:
+      RunPostMatchPage(PostMatchView, &PostMatchFlags);
       return;
     // ---- the training screens
     case 20:  // Skill improvement, from the Training Schedule's "Improvement" head
@@ -887,12 +895,6 @@ int16_t PlaceholderBack(MenuHotspot*) {
   return MENU_RESULT_LEAVE;
 }
 
-// The office's "Done": its pop-up's row continues the game (option 46).
-int16_t OfficeDone(MenuHotspot*) {
-  if (OfficeDonePopup() == 0) return MENU_RESULT_REDRAW;
-  MenuOption = 46;
-  return MENU_RESULT_LEAVE;
-}
 
 }  // namespace
 
@@ -916,25 +918,6 @@ const MenuItem PlaceholderMenu[] = {
     {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},
 };
 
-const MenuItem OfficePlaceholderMenu[] = {
-    {MI_HEADER, 0, 0, 0, 0, MenuArg(PlaceholderHandler), {}},
-    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_STRING, 320, 180, ALIGN_CENTRED, 0, MenuArg(static_cast<const void*>(gFront.placeholderTitle)), {}},
-    {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_STRING, 320, 240, ALIGN_CENTRED, 0, MenuArg("This screen is not built yet"), {}},
-    {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
-    {MI_FILL_COLOUR, 0, 0, 0, 0, MenuArg(MAIN_MENU_BAR_FILL), {}},
-    {MI_STRING_BUTTON, OFFICE_DONE_X, OFFICE_DONE_Y, OFFICE_DONE_W, OFFICE_DONE_H, MenuArg("Done"), {}},
-    {MI_CLICK_REGION, OFFICE_DONE_X, OFFICE_DONE_Y, OFFICE_DONE_W, OFFICE_DONE_H, MenuArg(-1), MenuArg(OfficeDone)},
-    {MI_STRING_BUTTON, PLACEHOLDER_BACK_X, OFFICE_BACK_Y, PLACEHOLDER_BACK_W, PLACEHOLDER_BACK_H,
-     MenuArg("Back to the start page"), {}},
-    {MI_CLICK_REGION, PLACEHOLDER_BACK_X, OFFICE_BACK_Y, PLACEHOLDER_BACK_W, PLACEHOLDER_BACK_H, MenuArg(-1),
-     MenuArg(PlaceholderBack)},
-    {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
-    {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},
-};
 
 // ---- the names file ----
 

@@ -540,49 +540,4 @@ int16_t DayResultsFixture(int index) {
   return index >= 0 && index < gCont.resultsCount ? gCont.results[index] : int16_t{-1};
 }
 
-// ---- the office's "Done" pop-up ----
-
-namespace {
-
-const char* const kHubRows[3] = {"Do a Day", "Do A Week / Match Day", "Go To Game"};
-
-}  // namespace
-
-int OfficeDonePopup() {
-  if (!IsMenuSystemOpen()) return 0;  // no screen to take a press from
-  const bool playsToday = FindHumanClubFixtureOnDay(DayOfSeason) >= 0;
-  const int rows = playsToday ? 3 : 2;
-  const int height = OFFICE_POPUP_ROW_STEP * rows + 16;
-  {
-    DrawTimer timer;
-    SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, 0);
-    DrawShadeRectangle(OFFICE_POPUP_X - 8, OFFICE_POPUP_ROW_Y - 8, OFFICE_POPUP_W + 16, height, 75);
-    SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, MAIN_MENU_BAR_FILL);
-    SetDrawAttribute(DRAW_ATTR_BUTTON_TYPE, 0);
-    SetFont(1);
-    SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);
-    for (int r = 0; r < rows; ++r) {
-      const int y = OFFICE_POPUP_ROW_Y + OFFICE_POPUP_ROW_STEP * r;
-      DoButton(OFFICE_POPUP_X, y, OFFICE_POPUP_W, OFFICE_POPUP_ROW_H);
-      DoTextAddr(OFFICE_POPUP_X + OFFICE_POPUP_W / 2, y + OFFICE_POPUP_ROW_H / 2, ALIGN_CENTRED, kHubRows[r]);
-    }
-    UpdateMenuScreen();
-  }
-  // Wait for the press to end, then take the next press.
-  int x = 0, y = 0, buttons = 1;
-  for (int frames = 0; (buttons & 1) != 0 && frames < 1000; ++frames) WaitPointerFrame(&x, &y, &buttons);
-  for (;;) {
-    WaitPointerFrame(&x, &y, &buttons);
-    if ((buttons & 1) == 0) continue;
-    for (int r = 0; r < rows; ++r) {
-      const int top = OFFICE_POPUP_ROW_Y + OFFICE_POPUP_ROW_STEP * r;
-      if (x >= OFFICE_POPUP_X && x < OFFICE_POPUP_X + OFFICE_POPUP_W && y >= top && y < top + OFFICE_POPUP_ROW_H) {
-        ContinueMode = static_cast<int16_t>(r);
-        return 1;
-      }
-    }
-    return 0;
-  }
-}
-
 uint64_t ContGame_DrawNanoseconds() { return gCont.drawNanoseconds; }

@@ -82,16 +82,6 @@ void ShowDayResultsPage();
 int DayResultsCount();
 int16_t DayResultsFixture(int index);
 
-// The Manager's Office's "Done" pop-up: "Do a Day" (ContinueMode 0), "Do A
-// Week / Match Day" (1) and, while the human club plays today, "Go To Game"
-// (2). A row sets ContinueMode and answers 1 (the caller goes on with option
-// 46); a press outside the rows answers 0.
-int OfficeDonePopup();
-// The pop-up's rows (menu units), for the screen's scripts and tests.
-constexpr int OFFICE_POPUP_X = 200, OFFICE_POPUP_W = 240, OFFICE_POPUP_ROW_Y = 170, OFFICE_POPUP_ROW_H = 36,
-              OFFICE_POPUP_ROW_STEP = 44;
-constexpr int OFFICE_DONE_X = 220, OFFICE_DONE_Y = 400, OFFICE_DONE_W = 200, OFFICE_DONE_H = 40;
-constexpr int OFFICE_BACK_Y = 340;  // the way back to the start page, above "Done"
 
 // The pointer frame the pages' loops take (WaitPointerFrame; a test may
 // put a scripted one in its place).

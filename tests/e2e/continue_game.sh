@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Continuing a new career through the game's own screens: from the Manager's
 # Office "Done", then "Do A Week / Match Day" until the human club's first
-# match day (a message box or an event screen on the way is clicked away);
-# the pre-match pages (grabs of the line-ups, the formation and the
+# match day (a message box or an event screen on the way is clicked away),
+# "Go To Game" and today's fixtures; the pre-match pages (grabs of the line-ups, the formation and the
 # opposition), "Play Match", "Scanner" (the overlay view at its default
-# speed, its kick-offs and goals grabbed), "Results are coming in...", the
-# day's results (grab) and OK; the looping mode then runs to its next stop,
+# speed, its kick-offs and goals grabbed), the Match Analysis page left by
+# its exit, "Results are coming in...", the day's Classified Results (grab) and their exit to the office,
 # and File, "Quit", "Yes" end the game. The log is checked for each step
 # (lib/match_day.sh).
 set -eu

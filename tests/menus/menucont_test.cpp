@@ -180,6 +180,9 @@ TEST_F(FrontEndTest, EveryOptionOpensItsScreenOrRunsItsAction) {
       // -- team training, the development chart (22, 28)
       case 22: return {TeamTrainingMenu, 22, nullptr};
       case 28: return {DevChartMenu, 28, nullptr};
+      // -- the last match's pages (77): shown only on a running menu
+      // system (the real runs are in m_mnanal_test), else left at once
+      case 77: return {nullptr, 77, nullptr};
       // -- set price, the assistant's advice (72, 74)
       case 72: return {SetPriceMenu, 72, nullptr};
       case 74: return {AdviceMenu, 74, nullptr};

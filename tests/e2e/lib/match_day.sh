@@ -4,14 +4,15 @@
 #                        (SEED, by default 1; virtual clock;
 #                        GAFFERON_GRABS=kickoff,goal):
 #                        from the Manager's Office "Do A Week / Match Day"
-#                        until the match day; the pre-match pages (grabs of the
+#                        until the match day, then "Go To Game" and today's
+#                        fixtures left by their exit; the pre-match pages (grabs of the
 #                        line-ups, the formation and the opposition), "Play
 #                        Match" and the view (0 "Commentary", 1 "Scanner",
 #                        2 "Watch"); the match, paced by its view, takes up to
 #                        M ticks; the Match Analysis page left by its exit
 #                        icon; the news of the match in message boxes
-#                        clicked away; the day's results (grab) and OK; the
-#                        looping mode runs to its next stop, and File, "Quit",
+#                        clicked away; the day's Classified Results (grab)
+#                        and their exit to the office, and File, "Quit",
 #                        "Yes" end the game
 #   match_day_check VIEW checks the log for each step, the environment made and
 #                        freed and the match grabs, and names the grabs:
@@ -80,13 +81,17 @@ match_day_check() {
   check "PostMatch(): exit"
   check 'PlayDayFixtures(): "Results are coming in..."'
   grep -qE "RunDayResultsMenu\(\): [1-9][0-9]* results" "$log" || { echo "no results menu"; exit 1; }
-  # after the match day the looping mode played on to a stop (the office, or
-  # the negotiation a club's offer for one of the human club's players
-  # opened: which one depends on how the match went), and the game was quit
+  # the match day came by "Go To Game": today's fixtures, then the day alone;
+  # after the match the Match Analysis page, the results, and the office (or
+  # the negotiation a club's offer for one of the human club's players opened:
+  # which one depends on how the match went), and the game was quit
+  check "Office(): go to game"
+  check "TodaysFixtures(): exit, option 46"
+  check "ContinueGame(): mode 2"
   local after
   after=$(sed -n '/RunDayResultsMenu()/,$p' "$log")
-  echo "$after" | grep -qE "PlayDayFixtures\(\): day" || { echo "no day after the match day"; exit 1; }
-  echo "$after" | grep -qE "DoMainMenu\(\): option (3|10)$" || { echo "the loop did not stop for the manager"; exit 1; }
+  echo "$after" | grep -qF "ClassifiedResults(): exit, option 3" || { echo "the results were not left for the office"; exit 1; }
+  echo "$after" | grep -qE "DoMainMenu\(\): option (3|10)$" || { echo "the day did not stop for the manager"; exit 1; }
   echo "$after" | grep -qF "DoMainMenu(): option -1" || { echo "the game was not quit"; exit 1; }
   # the grabs: three pages, the match's (two kick-offs at least, a goal),
   # the results
