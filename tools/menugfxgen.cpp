@@ -730,9 +730,23 @@ void DrawMovement(Canvas* c, int movement) {
   c->Fill(4, up ? bottom + 1 : top - 1, c->width - 8, 1, edge);
 }
 
+// Icons 1347-1356 (file "PerfDisc"): a player's match rating 0-9 on the
+// analysis pitch, a disc from red (0) through amber to green (9), ringed in
+// black; his shirt number is written over it.
+constexpr int kIconFirstRatingDisc = 1347, kRatingDiscs = 10;
+static_assert(MenuIconFirstNumber(57) == kIconFirstRatingDisc, "the rating discs are the frames of their file");
+
+void DrawRatingDisc(Canvas* c, int rating) {
+  const int r = rating <= 4 ? 220 : 220 - (rating - 4) * 36, g = rating <= 4 ? 50 + rating * 40 : 210;
+  FillDisc(c, c->width / 2.0, c->height / 2.0, c->width / 2.0 - 2, Rgb565(r, g, 40));
+  Ring(c, c->width / 2.0, c->height / 2.0, c->width / 2.0 - 2, 1.5, Rgb565(0, 0, 0));
+}
+
 // Draws icon `icon` when it is one of the club screens' pictures.
 bool DrawClubScreenIcon(Canvas* c, const std::array<BitmapGlyph, 256>& bitmap, int icon) {
-  if (icon == kIconPound || icon == kIconEuro) {
+  if (icon >= kIconFirstRatingDisc && icon < kIconFirstRatingDisc + kRatingDiscs) {
+    DrawRatingDisc(c, icon - kIconFirstRatingDisc);
+  } else if (icon == kIconPound || icon == kIconEuro) {
     DrawCurrencySign(c, icon == kIconEuro);
   } else if (icon == kIconCaptainMark || (icon >= kIconPenaltyMark && icon <= kIconFreeKickMark)) {
     DrawRoleMark(c, bitmap, icon);
