@@ -50,9 +50,12 @@ const char* Sign(const MoneyGroups& g) { return g.negative ? "-" : ""; }
 
 }  // namespace
 
-const char* PriceToFullStr(int32_t amount) {
+namespace {
+
+// The amount with every group below the leading one in three digits, after
+// the sign and the symbol.
+const char* Grouped(int32_t amount, const char* symbol) {
   MoneyGroups g = Split(amount);
-  const char* symbol = GetTextNoAddr(TEXT_CURRENCY);
   if (g.billions > 0) {
     std::snprintf(gMoneyText, sizeof gMoneyText, "%s%s%d,%03d,%03d,%03d", Sign(g), symbol, g.billions, g.millions,
                   g.thousands, g.units);
@@ -66,6 +69,12 @@ const char* PriceToFullStr(int32_t amount) {
   }
   return gMoneyText;
 }
+
+}  // namespace
+
+const char* PriceToFullStr(int32_t amount) { return Grouped(amount, GetTextNoAddr(TEXT_CURRENCY)); }
+
+const char* NumberToGroupedStr(int32_t number) { return Grouped(number, ""); }
 
 const char* PriceToShortStr(int32_t amount) {
   MoneyGroups g = Split(amount);

@@ -29,6 +29,8 @@ constexpr int32_t NUMBER_TWO_DIGITS = 4;   // the last two digits, as of a year
 
 // "£1,234,567": every group below the leading one in three digits.
 const char* PriceToFullStr(int32_t amount);
+// "1,234,567": a plain number (a crowd, a capacity) grouped the same way.
+const char* NumberToGroupedStr(int32_t number);
 // "£1.234M": the leading group and the next one as a fraction without
 // trailing zeros; below a thousand the plain amount.
 const char* PriceToShortStr(int32_t amount);

@@ -53,23 +53,7 @@ PopupRow gRoleList[3];
 
 void Copy(char* out, size_t size, const char* text) { std::snprintf(out, size, "%s", text ? text : ""); }
 
-// "1,234,000": the number with its thousands groups.
-void WithThousands(char* out, size_t size, int64_t value) {
-  char digits[32];
-  std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value < 0 ? -value : value));
-  std::string text;
-  const int n = static_cast<int>(std::strlen(digits));
-  for (int i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) text += ',';
-    text += digits[i];
-  }
-  std::snprintf(out, size, "%s%s", value < 0 ? "-" : "", text.c_str());
-}
 
-int32_t StadiumCapacity(int16_t club) {
-  return 1000 * (GNW_GetClubStand1Capacity(club) + GNW_GetClubStand2Capacity(club) +
-                 GNW_GetClubStand3Capacity(club) + GNW_GetClubStand4Capacity(club));
-}
 
 void ReadSquad() {
   ClubPageView& v = gPage.view;
@@ -113,12 +97,12 @@ void FillPage() {
   std::snprintf(v.leaguePosition, sizeof v.leaguePosition, "%s %s", GetTextNoAddr(GNW_GetDivisionShortTextNo(division)),
                 place);
   std::snprintf(v.reputation, sizeof v.reputation, "%d", GNW_GetClubReputationPos(club) + 1);
-  WithThousands(v.capacity, sizeof v.capacity, StadiumCapacity(club));
+  Copy(v.capacity, sizeof v.capacity, NumberToGroupedStr(Office_StadiumCapacity(club)));
   const int32_t attendance = GNW_GetClubAvgAtt(club);
   if (attendance == 0)
     v.attendance[0] = '\0';
   else
-    WithThousands(v.attendance, sizeof v.attendance, attendance);
+    Copy(v.attendance, sizeof v.attendance, NumberToGroupedStr(attendance));
   Copy(v.cash, sizeof v.cash, PriceToFullStr(GNW_GetClubSpendingBudget(club)));
   v.target = GNW_GetBoardTargetTextNo(club);
 }
@@ -360,3 +344,8 @@ void Office_Reset() {
   for (int16_t& word : JobHistoryWords) word = -1;
 }
 REGISTER_RESET(RESET_MENUS, Office_Reset);
+
+int32_t Office_StadiumCapacity(int16_t club) {
+  return 1000 * (GNW_GetClubStand1Capacity(club) + GNW_GetClubStand2Capacity(club) +
+                 GNW_GetClubStand3Capacity(club) + GNW_GetClubStand4Capacity(club));
+}

@@ -89,6 +89,9 @@ void GiveNewJobClauses(int16_t club);
 // custom tactics are cleared; the next screen is Input Manager Name.
 void InstallManagerAtClub(int16_t manager, int16_t club);
 
+// A club's seats: the four stands' capacity codes in thousands.
+int32_t Office_StadiumCapacity(int16_t club);
+
 void Office_Reset();
 
 // The human club has played a match: its statistics pages have something to

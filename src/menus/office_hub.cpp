@@ -107,18 +107,6 @@ int16_t CrestOf(int16_t club) {
   return db >= 0 && db < kDbClubs ? static_cast<int16_t>(kCrestBase + db) : OFFICE_NO_ICON;
 }
 
-// "1,234,000".
-void WithThousands(char* out, size_t size, int64_t value) {
-  char digits[32];
-  std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value < 0 ? -value : value));
-  std::string text;
-  const int n = static_cast<int>(std::strlen(digits));
-  for (int i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) text += ',';
-    text += digits[i];
-  }
-  std::snprintf(out, size, "%s%s", value < 0 ? "-" : "", text.c_str());
-}
 
 // A bid's price as shown: the stored hundreds x 100, held within 32 bits.
 int32_t ShownPrice(int32_t stored) {
@@ -241,15 +229,14 @@ void FillStanding(OfficeHubView& v, int16_t club) {
   } else {
     std::snprintf(v.position, sizeof v.position, "%s", GetTextNoAddr(kTextNone));
   }
-  const int32_t capacity = 1000 * (GNW_GetClubStand1Capacity(club) + GNW_GetClubStand2Capacity(club) +
-                                    GNW_GetClubStand3Capacity(club) + GNW_GetClubStand4Capacity(club));
-  WithThousands(v.capacity, sizeof v.capacity, capacity);
+  const int32_t capacity = Office_StadiumCapacity(club);
+  std::snprintf(v.capacity, sizeof v.capacity, "%s", NumberToGroupedStr(capacity));
 
   const int32_t attendance = GNW_GetClubAvgAtt(club);
   if (attendance < 1)
     std::snprintf(v.attendance, sizeof v.attendance, "%s", GetTextNoAddr(kTextNone));
   else
-    WithThousands(v.attendance, sizeof v.attendance, attendance);
+    std::snprintf(v.attendance, sizeof v.attendance, "%s", NumberToGroupedStr(attendance));
   const int16_t slot = GetClubRecordSlot(club);
   // Only a human club's last average is kept; with none kept there is
   // nothing to compare with.

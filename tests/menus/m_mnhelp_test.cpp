@@ -253,16 +253,7 @@ class HelpCareerTest : public CareerWorldTest {
     human_ = LoadCareerWorld({.country = 0, .seed = 1, .club = -1, .seasons = 0});
     scratch_ = std::make_unique<ScratchDir>("help");
     // The window and the timer are the career's already.
-    InitPoll();
-    PlatSetVirtualAutoAdvance(true);
-    DXEnumDisplay();
-    GfxInit(0);
-    InitMouseDriver();
-    InitKeyboardInterrupt();
-    PakFileReset();  // the menu graphics in place of the loaded database
-    menutest::MountGeneratedHdPak(true);
-    InitSetOfMenus();
-    SetMenuSystemRunning(true);
+    menutest::OpenMenusOverCareer();
   }
   void TearDown() override {
     SetMenuSystemRunning(false);

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -131,6 +132,39 @@ inline void StartScript() {
   EXPECT_TRUE(PlatLoadEventScript(script, &error)) << error;
 }
 
+// The menus opened over a loaded career, whose window and timer are open
+// already: the inputs, the menu graphics in place of the loaded database,
+// the menu system running.
+inline void OpenMenusOverCareer() {
+  OpenInputsForMenus();
+  PakFileReset();
+  MountGeneratedHdPak(true);
+  InitSetOfMenus();
+  SetMenuSystemRunning(true);
+}
+
+// Runs a screen (`run`: PushAndRunMenu of its table, or the front end's
+// dispatch of its option) under the steps, counted in ticks from the end of
+// the screen's first draw (its reveal takes its time), with the pointer in
+// the middle of the screen; answers whether it ended by itself before the
+// watchdog (`limit` ticks and a second more).
+inline bool RunDriven(const std::vector<Step>& steps, uint32_t limit, const std::function<void()>& run) {
+  gDriver = HarnessDriver{};
+  gDriver.steps = steps;
+  gDriver.limit = limit;
+  gDriver.start = PlatRawTicks();
+  gDriver.deadline = gDriver.start + limit + 1000;
+  // A script's moves are motion from the middle of the screen.
+  SetPointerPosition(static_cast<int16_t>(MenuScreenWidth() / 2), static_cast<int16_t>(MenuScreenHeight() / 2));
+  SetMenuPostDrawCallback(StartScript);
+  const int16_t poll = AddPollFunction(DriverPoll, 1, 0);
+  run();
+  RemovePollFunction(poll);
+  PlatClearEventScript();
+  SetMenuPostDrawCallback(nullptr);
+  return !gDriver.timedOut;
+}
+
 class MenuHarness : public EngineTest {
  protected:
   void SetUp() override {
@@ -152,21 +186,7 @@ class MenuHarness : public EngineTest {
   // Runs the table with PushAndRunMenu under the steps (ticks from now);
   // answers whether it ended by itself before the watchdog.
   bool Run(const MenuItem* table, const std::vector<Step>& steps, uint32_t limit = 2000) {
-    gDriver = HarnessDriver{};
-    gDriver.steps = steps;
-    gDriver.limit = limit;
-    gDriver.start = PlatRawTicks();
-    gDriver.deadline = gDriver.start + limit + 1000;
-    // A script's moves are motion from the middle of the screen.
-    SetPointerPosition(static_cast<int16_t>(MenuScreenWidth() / 2), static_cast<int16_t>(MenuScreenHeight() / 2));
-    // The steps count from the end of the first draw (the screen's reveal
-    // takes its time).
-    SetMenuPostDrawCallback(StartScript);
-    const int16_t poll = AddPollFunction(DriverPoll, 1, 0);
-    result_ = PushAndRunMenu(table);
-    RemovePollFunction(poll);
-    PlatClearEventScript();
-    return !gDriver.timedOut;
+    return RunDriven(steps, limit, [&] { result_ = PushAndRunMenu(table); });
   }
 
   // The menu buffer's pixel (menu units are pixels at scale 1).

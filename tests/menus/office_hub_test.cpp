@@ -863,16 +863,7 @@ class OfficeHubCareerTest : public CareerWorldTest {
     // Days played until the club has played twice.
     for (int days = 0; days < 80 && GNW_CountClubGamesPlayed(human_) < 2; ++days) Career_PlayDay();
     scratch_ = std::make_unique<ScratchDir>("officehub");
-    InitPoll();
-    PlatSetVirtualAutoAdvance(true);
-    DXEnumDisplay();
-    GfxInit(0);
-    InitMouseDriver();
-    InitKeyboardInterrupt();
-    PakFileReset();  // the menu graphics in place of the loaded database
-    menutest::MountGeneratedHdPak(true);
-    InitSetOfMenus();
-    SetMenuSystemRunning(true);
+    menutest::OpenMenusOverCareer();
     MenuManager = 1;
     MenuClub = human_;
     OfficeHubSeam.autoSave = CountingAutoSave;
@@ -885,19 +876,8 @@ class OfficeHubCareerTest : public CareerWorldTest {
   }
 
   void Run(const std::vector<menutest::Step>& steps, uint32_t limit = 3000) {
-    menutest::gDriver = menutest::HarnessDriver{};
-    menutest::gDriver.steps = steps;
-    menutest::gDriver.limit = limit;
-    menutest::gDriver.start = PlatRawTicks();
-    menutest::gDriver.deadline = menutest::gDriver.start + limit + 1000;
-    SetPointerPosition(320, 240);
-    SetMenuPostDrawCallback(menutest::StartScript);
-    const int16_t poll = AddPollFunction(menutest::DriverPoll, 1, 0);
-    PushAndRunMenu(ManagersOfficeMenu);
-    RemovePollFunction(poll);
-    PlatClearEventScript();
-    SetMenuPostDrawCallback(nullptr);
-    EXPECT_FALSE(menutest::gDriver.timedOut) << "the hub did not leave by itself";
+    EXPECT_TRUE(menutest::RunDriven(steps, limit, [] { PushAndRunMenu(ManagersOfficeMenu); }))
+        << "the hub did not leave by itself";
   }
 
   // The grabs so far, renamed in order; copied out with GAFFERON_GRAB_OUT set.

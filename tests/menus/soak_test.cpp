@@ -510,21 +510,13 @@ class NewsTestScreenTest : public SoakCareerTest {
   bool RunOption52(const std::vector<menutest::Step>& steps, uint32_t limit) {
     OpenMenus();
     gNews = NewsSeen{};
-    menutest::gDriver = menutest::HarnessDriver{};
-    menutest::gDriver.steps = steps;
-    menutest::gDriver.limit = limit;
-    menutest::gDriver.start = PlatRawTicks();
-    menutest::gDriver.deadline = menutest::gDriver.start + limit + 1000;
-    SetMenuPostDrawCallback(menutest::StartScript);
-    const int16_t poll = AddPollFunction(menutest::DriverPoll, 1, 0);
-    const int16_t recorder = AddPollFunction(RecordNewsScreen, 1, 0);
     MenuOption = 52;
     gStepBefore = ExMenu.keyboardStep;
-    DoMainMenuOption();
-    RemovePollFunction(recorder);
-    RemovePollFunction(poll);
-    PlatClearEventScript();
-    return !menutest::gDriver.timedOut;
+    return menutest::RunDriven(steps, limit, [] {
+      const int16_t recorder = AddPollFunction(RecordNewsScreen, 1, 0);
+      DoMainMenuOption();
+      RemovePollFunction(recorder);
+    });
   }
 };
 

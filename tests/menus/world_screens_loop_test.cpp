@@ -51,16 +51,7 @@ class WorldScreensRunTest : public CareerWorldTest {
     // Days played until the club has a match behind it.
     for (int days = 0; days < 80 && MatchStats_FindFixture(human_) < 0; ++days) Career_PlayDay();
     scratch_ = std::make_unique<ScratchDir>("worldscreens");
-    InitPoll();
-    PlatSetVirtualAutoAdvance(true);
-    DXEnumDisplay();
-    GfxInit(0);
-    InitMouseDriver();
-    InitKeyboardInterrupt();
-    PakFileReset();  // the menu graphics in place of the loaded database
-    menutest::MountGeneratedHdPak(true);
-    InitSetOfMenus();
-    SetMenuSystemRunning(true);
+    menutest::OpenMenusOverCareer();
     MenuManager = 1;
     MenuClub = human_;
     MenuClubReset = 0;
@@ -76,20 +67,9 @@ class WorldScreensRunTest : public CareerWorldTest {
   // One pass of the front end's loop on `option`, the screen it opens driven
   // by the steps (ticks from its first draw); answers the option it leaves.
   int16_t Dispatch(int16_t option, const std::vector<Step>& steps, uint32_t limit = 3000) {
-    menutest::gDriver = menutest::HarnessDriver{};
-    menutest::gDriver.steps = steps;
-    menutest::gDriver.limit = limit;
-    menutest::gDriver.start = PlatRawTicks();
-    menutest::gDriver.deadline = menutest::gDriver.start + limit + 1000;
-    SetPointerPosition(320, 240);
-    SetMenuPostDrawCallback(menutest::StartScript);
-    const int16_t poll = AddPollFunction(menutest::DriverPoll, 1, 0);
     MenuOption = option;
-    DoMainMenuOption();
-    RemovePollFunction(poll);
-    PlatClearEventScript();
-    SetMenuPostDrawCallback(nullptr);
-    EXPECT_FALSE(menutest::gDriver.timedOut) << "option " << option << " did not leave by itself";
+    EXPECT_TRUE(menutest::RunDriven(steps, limit, [] { DoMainMenuOption(); }))
+        << "option " << option << " did not leave by itself";
     return MenuOption;
   }
 

@@ -27,17 +27,23 @@ inline std::filesystem::path BuildDir() {
                         : std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
 }
 
-// The display, timer, mouse and keyboard a menu screen opens on, before any
-// mode is set.
-inline void OpenDisplayForMenus() {
-  WinInit(nullptr, "Gafferon test", 1);
-  InitTimerInterrupt();
+// The poll, display list, mouse and keyboard of the menus, on a window and
+// timer already open.
+inline void OpenInputsForMenus() {
   InitPoll();
   PlatSetVirtualAutoAdvance(true);
   DXEnumDisplay();
   GfxInit(0);
   InitMouseDriver();
   InitKeyboardInterrupt();
+}
+
+// The display, timer, mouse and keyboard a menu screen opens on, before any
+// mode is set.
+inline void OpenDisplayForMenus() {
+  WinInit(nullptr, "Gafferon test", 1);
+  InitTimerInterrupt();
+  OpenInputsForMenus();
 }
 
 // A 640 x 480 screen of type 0 (256 colours), 1 (16-bit) or 3 (32-bit) and
