@@ -27,11 +27,12 @@ dir=$2
 . "$(dirname "$0")/lib/workdir.sh"
 . "$(dirname "$0")/lib/quit_route.sh"
 . "$(dirname "$0")/lib/pointer.sh"
+. "$(dirname "$0")/lib/office_route.sh"
 make_workdir "$dir"
 
-# Ticks: the pre-match pages wait from P on, the half-time screen opens at
-# about H - 245, and the Match Analysis page is up by A.
-P=8500 H=42680 A=76500
+# Ticks: the half-time screen opens at about H - 245, and the Match Analysis
+# page is up by A (lib/office_route.sh has the earlier ones).
+H=42680 A=76500
 {
   career_route
   cat <<'EOF2'
@@ -54,19 +55,7 @@ P=8500 H=42680 A=76500
 4200 click 158 298
 4300 click 320 455
 EOF2
-  echo "# three weeks, a message box on the way clicked away"
-  for t in 4400 5400 6400; do
-    quit_talk "$t"
-    printf '%d click 482 455\n%d click 482 430\n%d click 630 250\n' $((t + 60)) $((t + 120)) $((t + 700))
-  done
-  echo "# the match day: \"Go To Game\", Today's Fixtures (grab) and their exit"
-  quit_talk 8000
-  printf '8060 click 482 455\n8120 click 482 430\n8300 key ScrollLock\n8400 click 590 456\n'
-  echo "# the pre-match pages (three grabs), \"Play Match\", \"Watch\""
-  printf '%d key ScrollLock\n%d click 320 455\n' $((P + 240)) $((P + 340))
-  printf '%d key ScrollLock\n%d click 510 455\n' $((P + 440)) $((P + 540))
-  printf '%d key ScrollLock\n%d click 120 455\n' $((P + 640)) $((P + 740))
-  printf '%d click 510 450\n' $((P + 940))
+  match_day_route 510
   echo "# half-time: the Subs/Tactics screen left as it is"
   pointer_click $((H + 100)) 320 460
   pointer_click $((H + 300)) 320 460
