@@ -1,9 +1,9 @@
 // Today's Fixtures and Classified Results (see c_mnresults.h).
-#include "menus/office.h"
 #include "menus/c_mnresults.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "engine/debug.h"
 #include "engine/reset.h"
@@ -11,6 +11,7 @@
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
+#include "menus/office.h"
 #include "season/contgame.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
@@ -209,9 +210,9 @@ void Heading() {
   std::snprintf(v.heading, sizeof v.heading, "%s", GetTextNoAddr(name));
   for (int16_t part : {round, extra}) {
     if (part < 0) continue;
-    char joined[sizeof v.heading];
-    std::snprintf(joined, sizeof joined, "%s %s", v.heading, GetTextNoAddr(part));
-    std::snprintf(v.heading, sizeof v.heading, "%s", joined);
+    // Cut to the heading's room if the parts are long.
+    const std::string joined = std::string(v.heading) + " " + GetTextNoAddr(part);
+    std::snprintf(v.heading, sizeof v.heading, "%s", joined.c_str());
   }
 }
 

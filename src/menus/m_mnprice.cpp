@@ -1,5 +1,4 @@
 // Set Price and the assistant's advice (see m_mnprice.h).
-#include "menus/office.h"
 #include "menus/m_mnprice.h"
 
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/money.h"
+#include "menus/office.h"
 #include "world/clubs.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
