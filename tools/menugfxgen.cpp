@@ -254,6 +254,8 @@ void DrawHourglass(Canvas* c, int frame) {
     c->Put(cx - half - 1, cy + dy, edge);
     c->Put(cx + half + 1, cy + dy, edge);
   }
+  // A glint running along the top, a step further each frame.
+  c->Put(cx - 8 + frame % 17, cy - 11, sand);
 }
 
 // ---- the in-match menus' icons ----------------------------------------------
@@ -857,15 +859,12 @@ bool WriteIconFile(const std::filesystem::path& dir, int entry, const std::array
     Canvas canvas(shape.width, shape.height, MENU_COLOUR_KEY);
     if (icon == ICON_MESSAGE_BOX) {
       DrawMessageBox(&canvas);
-      DrawNumber(&canvas, bitmap, icon, shape.width / 2, shape.height / 2, 60, 60);
     } else if (icon == kIconStepArrows) {
       DrawStepArrows(&canvas);
     } else if (icon == ICON_ARROW_POINTER) {
       DrawArrow(&canvas);
-      DrawNumber(&canvas, bitmap, icon, 12, 19, 24, 9);
     } else if (icon >= ICON_HOURGLASS && icon < ICON_HOURGLASS + HOURGLASS_FRAMES) {
       DrawHourglass(&canvas, icon - ICON_HOURGLASS);
-      DrawNumber(&canvas, bitmap, icon, HOURGLASS_HOT_SPOT, HOURGLASS_HOT_SPOT, shape.width, 9);
     } else if (entry >= kFirstKitEntry && entry <= kLastKitEntry) {
       DrawCrest(&canvas, icon - MenuIconFirstNumber(kFirstKitEntry));
     } else if (entry >= kFirstCountryEntry && entry <= kLastCountryEntry) {

@@ -122,7 +122,7 @@ TEST(MenuGfxData, EveryIconFileHasItsFramesAndExactSize) {
     ASSERT_GT(h.height, 0);
     const size_t frameBytes = 2u * h.width * h.height;
     ASSERT_EQ(bytes.size(), GFX0_HEADER_SIZE + frameBytes * h.frames);
-    // Each frame shows its own number: no two neighbouring frames are alike,
+    // Each frame is its own picture: no two neighbouring frames are alike,
     // and each has drawn pixels as well as the colour key's. The blank icon
     // is the exception: it is all colour key.
     const bool blank = std::strcmp(file.name, "blankico") == 0;
