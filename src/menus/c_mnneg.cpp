@@ -29,8 +29,6 @@ constexpr int16_t kYears = 185;             // "yrs"
 constexpr int16_t kPositionWords = 564;     // "Keeper", "Defender", "Midfielder", "Forward"
 constexpr int16_t kWorldClubs = 250;
 constexpr int16_t kReservePoolClub = 252;
-constexpr int16_t kCrestBase = 105;         // icons 105-1204: one crest a database club
-constexpr int16_t kCrests = 1100;
 constexpr int16_t kInTrayOption = 59;
 constexpr int16_t kPlayerPageOption = 4;
 constexpr int16_t kOfficeOption = 3;
@@ -52,11 +50,7 @@ bool Buying() { return V().mode == NEGOTIATION_BUYING; }
 // The club that makes the bid: the manager's when buying, the other club when selling.
 int16_t BiddingClub() { return Buying() ? HumanClub() : V().otherClub; }
 
-int16_t CrestOf(int16_t club) {
-  if (!WorldClub(club)) return 0;
-  const int16_t db = GNW_GetClubDbId(club);
-  return db >= 0 && db < kCrests ? static_cast<int16_t>(kCrestBase + db) : int16_t{0};
-}
+int16_t CrestOf(int16_t club) { return ClubCrestIcon(club, 0); }
 
 void ClubName(int16_t club, char* out, size_t size) {
   const char* name = WorldClub(club) ? GNW_GetClubName(GNW_GetClubDbId(club)) : nullptr;

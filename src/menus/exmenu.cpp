@@ -951,6 +951,13 @@ void DrawHeaderClubBadge(int x, int y, int w, int h) {
   ExMenu.drawClubBadge(gMenu.badgeClub, x, y, w, h);
 }
 
+int16_t ClubCrestIcon(int16_t club, int16_t none) {
+  constexpr int16_t kFirstCrest = 105, kCrests = 1100;
+  if (club < 0 || club >= NUM_CLUBS) return none;
+  const int16_t db = GNW_GetClubDbId(club);
+  return db >= 0 && db < kCrests ? static_cast<int16_t>(kFirstCrest + db) : none;
+}
+
 int16_t DefaultBackHandler() { return 1; }
 
 const MenuItem ScreenHeaderDatesTable[] = {

@@ -342,6 +342,9 @@ void AdvanceMenuButtons(int32_t elapsed);
 // month and year), else both empty. Bit 0: the header's badge club is the
 // database club of MenuClub, else -1. Bit 2: MenuBarRestricted = 1, else 0.
 void SetScreenHeader(int flags);
+// A world club's crest icon (105 + its database club number, icons 105-1204),
+// or `none` for a club outside the world or without a crest.
+int16_t ClubCrestIcon(int16_t club, int16_t none);
 const char* ScreenHeaderDate(int which);  // 0 or 1
 int16_t ScreenHeaderBadgeClub();
 // The shared header sub-table (included by a type-33 item): the dates, the

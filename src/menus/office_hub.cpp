@@ -62,8 +62,6 @@ constexpr int16_t kOptionOffice = 3, kOptionSquad = 7, kOptionClubFixtures = 8, 
 
 constexpr int16_t kHumanManager = 1;
 constexpr int16_t kPoolClub = 255;
-constexpr int16_t kCrestBase = 105;
-constexpr int16_t kDbClubs = 1100;  // crests 105-1204, one a database club
 constexpr int16_t kPositionGraphic = 89;
 constexpr int16_t kColourShown = 8;
 constexpr int16_t kLastDayOfSeason = 364, kNewSeasonDay = 366;
@@ -102,10 +100,7 @@ int16_t ClubTextOf(int16_t club) {
   return GNW_GetClubTextNo(GNW_GetClubDbId(club));
 }
 
-int16_t CrestOf(int16_t club) {
-  const int16_t db = WorldClub(club) ? GNW_GetClubDbId(club) : int16_t{-1};
-  return db >= 0 && db < kDbClubs ? static_cast<int16_t>(kCrestBase + db) : OFFICE_NO_ICON;
-}
+int16_t CrestOf(int16_t club) { return ClubCrestIcon(club, OFFICE_NO_ICON); }
 
 
 // A bid's price as shown: the stored hundreds x 100, held within 32 bits.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/reset.h"
+#include "menus/c_mnrow.h"
 #include "menus/exmenu.h"
 #include "menus/machine.h"
 #include "menus/menupc.h"
@@ -103,26 +104,8 @@ int16_t StatsScreen_Page(int16_t* first, int count, int rows, int step) {
 // ---- the match the pages after a match are about ----
 
 int16_t FindPostMatchFixture(int16_t club) {
-  PostMatchFixture = -1;
-  const int16_t today = GNW_GetCurrentDay();
-  // The first record of a later day (the table is sorted by day; the empty
-  // slots at its end count as later), then one back: the last one is the
-  // table's last when every record is of today or before.
-  int start = NUM_FIXTURES - 1;
-  for (int16_t n = 0; n < NUM_FIXTURES; ++n)
-    if (GNW_GetFixtureDay(n) > today) {
-      start = n - 1;
-      break;
-    }
-  // Backwards, never below record 0, to the club's last match with a score.
-  for (int n = start; n >= 0; --n) {
-    const int16_t f = static_cast<int16_t>(n);
-    if (GNW_GetFixtureDay(f) == FIXTURE_EMPTY_DAY) continue;
-    if (GNW_GetFixtureHomeClub(f) != club && GNW_GetFixtureAwayClub(f) != club) continue;
-    if (GNW_GetFixtureHomeGoals(f) == GOALS_NOT_PLAYED || GNW_GetFixtureAwayGoals(f) == GOALS_NOT_PLAYED) continue;
-    PostMatchFixture = f;
-    break;
-  }
+  // The club's last match with a score, today's once it is played.
+  PostMatchFixture = MatchStats_FindFixture(club);
   return PostMatchFixture;
 }
 
