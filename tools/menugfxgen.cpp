@@ -744,9 +744,45 @@ void DrawRatingDisc(Canvas* c, int rating) {
   Ring(c, c->width / 2.0, c->height / 2.0, c->width / 2.0 - 2, 1.5, Rgb565(0, 0, 0));
 }
 
+// Icon 1248 (file "goldstar"): the player of the match, a gold five-pointed
+// star with a dark edge. Icon 10 (a frame of "menush"): the League History
+// chart's point mark, a small dot ringed in black in the middle of its frame.
+constexpr int kIconGoldStar = 1248, kIconChartPoint = 10;
+static_assert(MenuIconFirstNumber(31) == kIconGoldStar && MenuIconFirstNumber(4) + 5 == kIconChartPoint,
+              "the gold star and the chart's point mark are frames of their files");
+
+bool InsideStar(double x, double y, double cx, double cy, double outer, double inner) {
+  // Ray casting over the star's ten corners.
+  double px[10], py[10];
+  for (int k = 0; k < 10; ++k) {
+    const double a = -M_PI / 2 + k * M_PI / 5, r = k % 2 ? inner : outer;
+    px[k] = cx + r * std::cos(a);
+    py[k] = cy + r * std::sin(a);
+  }
+  bool inside = false;
+  for (int i = 0, j = 9; i < 10; j = i++)
+    if ((py[i] > y) != (py[j] > y) && x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i]) + px[i]) inside = !inside;
+  return inside;
+}
+
+void DrawGoldStar(Canvas* c) {
+  const double cx = c->width / 2.0, cy = c->height / 2.0 + 1, outer = std::min(c->width, c->height) / 2.0 - 1;
+  for (int y = 0; y < c->height; ++y)
+    for (int x = 0; x < c->width; ++x) {
+      const double fx = x + 0.5, fy = y + 0.5;
+      if (InsideStar(fx, fy, cx, cy, outer * 0.72, outer * 0.30)) c->Put(x, y, Rgb565(250, 205, 30));
+      else if (InsideStar(fx, fy, cx, cy, outer, outer * 0.42)) c->Put(x, y, Rgb565(120, 80, 0));
+    }
+}
+
 // Draws icon `icon` when it is one of the club screens' pictures.
 bool DrawClubScreenIcon(Canvas* c, const std::array<BitmapGlyph, 256>& bitmap, int icon) {
-  if (icon >= kIconFirstRatingDisc && icon < kIconFirstRatingDisc + kRatingDiscs) {
+  if (icon == kIconGoldStar) {
+    DrawGoldStar(c);
+  } else if (icon == kIconChartPoint) {
+    FillDisc(c, c->width / 2.0, c->height / 2.0, 4, Rgb565(0, 0, 0));
+    FillDisc(c, c->width / 2.0, c->height / 2.0, 2.5, Rgb565(255, 255, 255));
+  } else if (icon >= kIconFirstRatingDisc && icon < kIconFirstRatingDisc + kRatingDiscs) {
     DrawRatingDisc(c, icon - kIconFirstRatingDisc);
   } else if (icon == kIconPound || icon == kIconEuro) {
     DrawCurrencySign(c, icon == kIconEuro);
