@@ -25,7 +25,7 @@
 #include "world/funcs.h"
 #include "world/players.h"
 
-uint8_t MatchFactsSide;
+uint16_t MatchFactsSide;
 
 namespace {
 
@@ -528,7 +528,7 @@ void MatchFacts_Enter(bool graphs) {
   const int16_t away = v.fixture >= 0 ? Fixture_GetAwayClub(v.fixture) : int16_t{-1};
 
   if ((PostMatchFlags & POST_MATCH_SIDE_CHOSEN) == 0) {
-    MatchFactsSide = static_cast<uint8_t>((MatchFactsSide & ~1) | (home >= 0 && home == club ? 0 : 1));
+    MatchFactsSide = static_cast<uint16_t>((MatchFactsSide & ~1) | (home >= 0 && home == club ? 0 : 1));
     PostMatchFlags = static_cast<uint8_t>(PostMatchFlags | POST_MATCH_SIDE_CHOSEN);
     if (graphs) MatchFacts_SetPage(FACTS_ATTACK);
   }

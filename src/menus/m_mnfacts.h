@@ -23,7 +23,7 @@
 extern const MenuItem MatchFactsTableMenu[];
 extern const MenuItem MatchFactsGraphsMenu[];
 
-extern uint8_t MatchFactsSide;  // bit 0: the side shown (0 home, 1 away)
+extern uint16_t MatchFactsSide;  // bit 0: the side shown (0 home, 1 away)
 
 // The pages (bits 1-3 of PostMatchFlags).
 enum MatchFactsPage : int16_t {
