@@ -16,6 +16,7 @@
 #include "gamecode/matchrec.h"
 #include "menus/menucont.h"
 #include "season/matchday.h"
+#include "season/postmatch.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
 #include "season/simmatch.h"
@@ -606,6 +607,7 @@ void PlayFixture(int16_t home, int16_t away, int16_t followed) {
     LastMatchWatched = 1;
     SeasonEngine.fillPlayerMatchRecords(Team(0)[SETUP_TEAM_HUMAN] != 0 ? 0 : 1);
     StoreReportSummary();
+    NoteLastMatch(MatchDayFixture);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "gamecode/matchrec.h"
+#include "season/newgame.h"
 #include "season/playfix.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
@@ -504,19 +505,55 @@ void FillPlayerMatchRecords(int16_t side) {
     else std::memcpy(PlayerMatchRecords[slot], record, PLAYER_MATCH_RECORD_SIZE);
   }
 
-  // The goal log from the match log, as far as it has room.
+  // The event summary from the match log: its goals, sendings-off and
+  // missed penalties, as far as the summary has room. A goal names its
+  // scorer by his match object (0-31, an own goal's scorer plays for the
+  // other side); the summary keeps player numbers.
+  std::memset(MatchGoalLog, 0, sizeof MatchGoalLog);
   int n = 0;
-  for (int k = 0; k < MATCH_LOG_MAX_ENTRIES && n < MATCH_GOAL_LOG_ENTRIES - 1; ++k) {
+  for (int k = 0; k < MATCH_LOG_MAX_ENTRIES && n < MATCH_GOAL_LOG_EVENTS; ++k) {
     const uint8_t* entry = result + MATCH_LOG + k * MATCH_LOG_ENTRY_SIZE;
-    if (entry[0] == MATCH_LOG_END) break;
+    const int kind = entry[MATCH_LOG_KIND];
+    if (kind == MATCH_LOG_END) break;
+    if (kind != LAST_EVENT_GOAL && kind != LAST_EVENT_SENT_OFF && kind != LAST_EVENT_MISSED_PENALTY) continue;
+    int16_t player = LoadI16(entry + MATCH_LOG_FIRST);
+    if (kind == LAST_EVENT_GOAL) {
+      constexpr int kSideObjects = PLAYER_MATCH_RECORDS;
+      player = player >= 0 && player < 2 * kSideObjects
+                   ? LoadI16(result + PlayerStatsOffset(player / kSideObjects, player % kSideObjects) +
+                             PLAYER_STATS_RECORD + MATCH_RECORD_PLAYER)
+                   : int16_t{-1};
+    }
     uint8_t* out = MatchGoalLog[n++];
-    std::memcpy(out, entry + 7, 2);  // the player
-    out[2] = static_cast<uint8_t>((entry[0] & 0x7F) << 1 | (entry[5] & 1));
-    out[6] = entry[9];
-    out[7] = entry[3];
+    StoreI16(out + LAST_EVENT_PLAYER, player < 0 ? -1 : player);
+    out[LAST_EVENT_FLAGS] = static_cast<uint8_t>(kind << 1 | (entry[MATCH_LOG_SIDE] & 1));
+    out[LAST_EVENT_GOAL_TYPE] = kind == LAST_EVENT_GOAL ? entry[MATCH_LOG_SECOND] : 0;
+    out[LAST_EVENT_MINUTE] = entry[MATCH_LOG_MINUTE];
   }
-  StoreI16(MatchGoalLog[n], -1);
-  MatchGoalLog[n][2] = MATCH_GOAL_LOG_END << 1;
+  StoreI16(MatchGoalLog[n] + LAST_EVENT_PLAYER, -1);
+  MatchGoalLog[n][LAST_EVENT_FLAGS] = MATCH_GOAL_LOG_END << 1;
+}
+
+int16_t LastMatchFixture = -1;
+char LastMatchTeamNames[2][LAST_MATCH_NAME_SIZE];
+
+void NoteLastMatch(int16_t fixture) {
+  LastMatchFixture = fixture >= 0 && fixture < NUM_FIXTURES ? fixture : int16_t{-1};
+  const uint8_t* setup = GetMatchSetupRecord();
+  for (int side = 0; side < 2; ++side) {
+    const uint8_t* name = setup + MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_NAME;
+    int k = 0;
+    for (; k < SETUP_TEAM_NAME_SIZE && k + 1 < LAST_MATCH_NAME_SIZE && name[k] != 0; ++k)
+      LastMatchTeamNames[side][k] = static_cast<char>(name[k]);
+    LastMatchTeamNames[side][k] = '\0';
+  }
+  BuildMatchStatsSummary();
+  DPRINT(DEBUG_GENERAL, 10, "NoteLastMatch(): fixture %d\n", LastMatchFixture);
+}
+
+void ForgetLastMatch() {
+  LastMatchFixture = -1;
+  std::memset(LastMatchTeamNames, 0, sizeof LastMatchTeamNames);
 }
 
 uint8_t* GetPlayerMatchRecord(int16_t slot) {
@@ -573,6 +610,7 @@ void PostMatch_Reset() {
   StoreI16(MatchGoalLog[0], -1);
   MatchGoalLog[0][2] = MATCH_GOAL_LOG_END << 1;
   PlayerMatchRecordMinutes = 0;
+  ForgetLastMatch();
   FollowedCompetition = -1;
   FollowedDivision = -1;
 }

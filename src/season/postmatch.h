@@ -116,13 +116,20 @@ int16_t SendingOffBan(int16_t cardState);
 
 // ---- the watched match's player records ----
 constexpr int PLAYER_MATCH_RECORDS = 16;
-constexpr int PLAYER_MATCH_RECORD_TIME = 116;  // byte: minutes on the pitch
-// The goal log beside them: 8-byte entries (int16 player, a byte with the
-// side in bit 0 and the kind in bits 1-7, three bytes, the second value's low
-// byte, the minute), ended by an entry of kind 127.
+constexpr int PLAYER_MATCH_RECORD_MINUTE_ON = 115;  // byte: the minute he came on (0 a starter)
+constexpr int PLAYER_MATCH_RECORD_TIME = 116;       // byte: the minute he went off (the match's end)
+constexpr int PLAYER_MATCH_RECORD_MINUTE_OFF = PLAYER_MATCH_RECORD_TIME;
+// The last match's event summary beside them: 8-byte entries (int16 player
+// number, -1 none; a byte with the side in bit 0 and the kind in bits 1-7;
+// three bytes; the goal type; the minute), ended by an entry of kind 127.
+// Only goals, sendings-off and missed penalties are kept: 24 events at most.
 constexpr int MATCH_GOAL_LOG_ENTRIES = 25;
 constexpr int MATCH_GOAL_LOG_ENTRY_SIZE = 8;
+constexpr int MATCH_GOAL_LOG_EVENTS = MATCH_GOAL_LOG_ENTRIES - 1;
 constexpr int MATCH_GOAL_LOG_END = 127;
+constexpr int LAST_EVENT_GOAL = 0, LAST_EVENT_SENT_OFF = 3, LAST_EVENT_MISSED_PENALTY = 4;
+constexpr int LAST_EVENT_PLAYER = 0, LAST_EVENT_FLAGS = 2, LAST_EVENT_GOAL_TYPE = 6, LAST_EVENT_MINUTE = 7;
+constexpr uint8_t MATCH_GOAL_TYPE_PENALTY = 5, MATCH_GOAL_TYPE_OWN_GOAL = 7;
 constexpr int MATCH_LOG_MAX_ENTRIES = 200;
 extern uint8_t PlayerMatchRecords[PLAYER_MATCH_RECORDS][PLAYER_MATCH_RECORD_SIZE];
 extern uint8_t MatchGoalLog[MATCH_GOAL_LOG_ENTRIES][MATCH_GOAL_LOG_ENTRY_SIZE];
@@ -133,6 +140,18 @@ extern int16_t PlayerMatchRecordMinutes;
 void FillPlayerMatchRecords(int16_t side);
 // The record of squad place 0-15, else null.
 uint8_t* GetPlayerMatchRecord(int16_t slot);
+
+// The human club's last match: its fixture (-1 none: not yet, or since a
+// load) and the two sides' names as the match sheet had them. Not saved.
+constexpr int LAST_MATCH_NAME_SIZE = 41;
+extern int16_t LastMatchFixture;
+extern char LastMatchTeamNames[2][LAST_MATCH_NAME_SIZE];
+// After the human club's match `fixture`: the fixture, the names from the
+// MatchSetup and the two sides' figures (BuildMatchStatsSummary).
+void NoteLastMatch(int16_t fixture);
+// A load: the fixture and names are forgotten (the screens find the club's
+// last match again).
+void ForgetLastMatch();
 
 // ---- operations the world facade forwards here ----
 // The competition whose results the user follows (code, -1 none) and, for the

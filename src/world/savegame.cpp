@@ -18,6 +18,7 @@
 #include "menus/m_mn30.h"
 #include "platform/platform.h"
 #include "season/fixgen.h"
+#include "season/newgame.h"
 #include "season/cupdraw.h"
 #include "season/endseason.h"
 #include "season/euroentrants.h"
@@ -136,6 +137,33 @@ void UnpackTransferLog(const uint8_t* in) {
   }
 }
 
+// Block 75: the last match's two sides' figures, seven int16 each: shots on
+// and off target, corners, the fourth figure, fouls, possession in per cent
+// and the man of the match.
+constexpr int32_t MATCH_STATS_SAVED_SIZE = 2 * 7 * 2;
+void PackMatchStatsSummary(uint8_t* out) {
+  for (const MatchStatsSide& side : MatchStatsSummary) {
+    for (int16_t figure : side.figures) {
+      StoreI16(out, figure);
+      out += 2;
+    }
+    StoreI16(out, side.possessionShare);
+    StoreI16(out + 2, side.extra);
+    out += 4;
+  }
+}
+void UnpackMatchStatsSummary(const uint8_t* in) {
+  for (MatchStatsSide& side : MatchStatsSummary) {
+    for (int16_t& figure : side.figures) {
+      figure = LoadI16(in);
+      in += 2;
+    }
+    side.possessionShare = LoadI16(in);
+    side.extra = LoadI16(in + 2);
+    in += 4;
+  }
+}
+
 using BlockList = std::vector<SaveBlock>;
 
 const BlockList& GameBlocks() {
@@ -217,8 +245,8 @@ const BlockList& GameBlocks() {
         Image(ClubEventLog, sizeof ClubEventLog),                                         // 72
         Custom(JOB_OFFER_IMAGE_SIZE, JobOffer_Pack, JobOffer_Unpack),                     // 73
         Image(&PlayerMatchRecords[0][0], sizeof PlayerMatchRecords),                      // 74
-        Image(p.resultScreenTable),                                                       // 75
-        Image(p.lastMatchEvents),                                                         // 76
+        Custom(MATCH_STATS_SAVED_SIZE, PackMatchStatsSummary, UnpackMatchStatsSummary),   // 75
+        Image(&MatchGoalLog[0][0], sizeof MatchGoalLog),                                  // 76
         Custom(SEARCH_SAVED_SIZE, StoredSearches_Pack, StoredSearches_Unpack),            // 77
         Image(p.euroHonourLabels),                                                        // 78
         Word(&RecordCareerAppsPlayer),                                                    // 79
@@ -831,6 +859,7 @@ void RebuildUnsavedState() {
   // available players each list counted when it was last built.
   for (int16_t club = 0; club < NUM_CLUBS; ++club) BuildClubSquadList(club);
   PlayFix_ClearHumanChoices();  // the human's captain and takers are picked afresh
+  ForgetLastMatch();            // the summary finds the club's last match again
   ClubSim.updateTransferWindows(0, 0);
   SavePlaceholders.menuStateWord = 1;
   ViewedClub = GNW_GetHumanClub(1);
@@ -915,3 +944,4 @@ void SaveGame_Reset() {
 static_assert(sizeof PlayoffTable == 24 && sizeof CupExcluded == 1750 && sizeof GroupTable == 16);
 static_assert(sizeof HonoursSeasons == 10400 && sizeof MonthManagerTable.bytes == 24);
 static_assert(sizeof PlayerMatchRecords == 2000);
+static_assert(sizeof MatchGoalLog == 200);

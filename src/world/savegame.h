@@ -157,8 +157,8 @@ struct SavePlaceholderTables {
   uint8_t tacticWord2[2];           // 56
   uint8_t squadScreenWords[4][2];   // 59-62: club screens
   uint8_t clubScreenName[21];       // 66: club screens, a zero-ended name
-  uint8_t resultScreenTable[28];    // 75: league screens
-  uint8_t lastMatchEvents[200];     // 76: league screens, the last match's events
+  // 75: the last match's figures (season/newgame.h, MatchStatsSummary)
+  // 76: the last match's event summary (season/postmatch.h, MatchGoalLog)
   // 77: the stored player searches (menus/m_mn30.h)
   uint8_t euroHonourLabels[58];     // 78: new game, European honour labels
   uint8_t teamSelection[22];        // 87: club screens, team selection state

@@ -21,6 +21,8 @@
 #include "menus/menuprims.h"
 #include "season/matchday.h"
 #include "season/matchday_support.h"
+#include "season/newgame.h"
+#include "season/postmatch.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
 #include "season/simmatch.h"
@@ -465,6 +467,12 @@ TEST_F(PlayFixtureTest, AHumanClubsMatchGoesToTheMatchEngine) {
   EXPECT_EQ(MatchReportSummary.share[0], 75);
   EXPECT_EQ(MatchReportSummary.share[1], 25);
   EXPECT_EQ(MatchReportSummary.manOfMatch[1], 400);
+  // The summary screen's records of the match.
+  EXPECT_EQ(LastMatchFixture, MatchDayFixture);
+  EXPECT_STREQ(LastMatchTeamNames[0], reinterpret_cast<const char*>(GetMatchSetupRecord() + MATCH_SETUP_TEAM_OFFSET[0]));
+  EXPECT_EQ(MatchStatsSummary[0].figures[0], 6);
+  EXPECT_EQ(MatchStatsSummary[0].possessionShare, 75);
+  EXPECT_EQ(MatchStatsSummary[1].extra, 400);
   EXPECT_EQ(SlotField(0, 1, TACTICS_SLOT_Y), 6);  // the computer side in its watched shape
 }
 

@@ -4,11 +4,13 @@
 #include <cstring>
 #include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/bytes.h"
 #include "engine/rand.h"
 #include "gamecode/matchrec.h"
+#include "season/newgame.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
 #include "season/sim_squads.h"
@@ -729,10 +731,16 @@ TEST_F(PostMatchTest, PlayerMatchRecordsCopyTheSidesFigures) {
   }
   StoreI16(result + PlayerStatsOffset(1, 15) + PLAYER_STATS_RECORD, -1);  // an empty place
   std::memset(PlayerMatchRecords[15], 0xAB, PLAYER_MATCH_RECORD_SIZE);
-  // The match log: a goal and a sending-off.
-  const uint8_t log[2][11] = {{0, 1, 0, 23, 0, 1, 0, 0x34, 0x12, 5, 0}, {3, 2, 0, 81, 0, 0, 0, 7, 0, 0, 0}};
+  // The match log: a goal (its scorer named by his match object: 17 is the
+  // second side's place 1), a substitution and a booking (not in the
+  // summary), and a sending-off (named by his player number).
+  const uint8_t log[4][11] = {{0, 1, 0, 23, 0, 1, 0, 17, 0, 5, 0},
+                              {1, 1, 0, 30, 0, 1, 0, 18, 0, 19, 0},
+                              {2, 1, 0, 40, 0, 1, 0, 18, 0, 0, 0},
+                              {3, 2, 0, 81, 0, 0, 0, 7, 0, 0, 0}};
   std::memcpy(result + MATCH_LOG, log, sizeof log);
-  result[MATCH_LOG + 2 * 11] = MATCH_LOG_END;
+  result[MATCH_LOG + 4 * 11] = MATCH_LOG_END;
+  StoreI16(result + PlayerStatsOffset(1, 1) + PLAYER_STATS_RECORD, 0x1234);
 
   FillPlayerMatchRecords(1);
   for (int slot = 0; slot < 15; ++slot)
@@ -751,7 +759,51 @@ TEST_F(PostMatchTest, PlayerMatchRecordsCopyTheSidesFigures) {
   EXPECT_EQ(LoadI16(MatchGoalLog[1]), 7);
   EXPECT_EQ(MatchGoalLog[1][2], 3 << 1);
   EXPECT_EQ(MatchGoalLog[1][7], 81);
+  EXPECT_EQ(MatchGoalLog[1][6], 0) << "only goals have a goal type";
   EXPECT_EQ(MatchGoalLog[2][2] >> 1, MATCH_GOAL_LOG_END);
+  EXPECT_EQ(LoadI16(MatchGoalLog[2]), -1);
+}
+
+// A goal whose scorer is unknown (-1) or not a match object keeps no player;
+// missed penalties stay in the summary.
+TEST_F(PostMatchTest, TheEventSummaryNamesPlayersByNumberOrNone) {
+  uint8_t* result = GetMatchResultRecord();
+  const uint8_t log[3][11] = {{0, 1, 0, 10, 0, 0, 0, 0xFF, 0xFF, 7, 0},
+                              {0, 1, 0, 11, 0, 1, 0, 40, 0, 2, 0},
+                              {4, 1, 0, 12, 0, 1, 0, 9, 0, 0, 0}};
+  std::memcpy(result + MATCH_LOG, log, sizeof log);
+  result[MATCH_LOG + 3 * 11] = MATCH_LOG_END;
+  FillPlayerMatchRecords(0);
+  EXPECT_EQ(LoadI16(MatchGoalLog[0]), -1);
+  EXPECT_EQ(MatchGoalLog[0][LAST_EVENT_GOAL_TYPE], MATCH_GOAL_TYPE_OWN_GOAL);
+  EXPECT_EQ(LoadI16(MatchGoalLog[1]), -1);
+  EXPECT_EQ(MatchGoalLog[2][LAST_EVENT_FLAGS], LAST_EVENT_MISSED_PENALTY << 1 | 1);
+  EXPECT_EQ(LoadI16(MatchGoalLog[2]), 9);
+  EXPECT_EQ(MatchGoalLog[3][LAST_EVENT_FLAGS] >> 1, MATCH_GOAL_LOG_END);
+}
+
+// After the human club's match: the fixture, the sheet's names and both
+// sides' figures; a load forgets the fixture and names.
+TEST_F(PostMatchTest, TheLastMatchIsNotedAndALoadForgetsIt) {
+  uint8_t* setup = GetMatchSetupRecord();
+  std::memset(setup + MATCH_SETUP_TEAM_OFFSET[0] + SETUP_TEAM_NAME, 'H', SETUP_TEAM_NAME_SIZE);  // no end
+  std::strcpy(reinterpret_cast<char*>(setup + MATCH_SETUP_TEAM_OFFSET[1] + SETUP_TEAM_NAME), "Away");
+  uint8_t* result = GetMatchResultRecord();
+  StoreI16(result + TEAM_MATCH_RECORD_OFFSET[0] + TEAM_SHOTS_ON, 6);
+  StoreI16(result + TEAM_MATCH_RECORD_OFFSET[0] + TEAM_POSSESSION_LOW, 300);
+  StoreI16(result + TEAM_MATCH_RECORD_OFFSET[1] + TEAM_POSSESSION_LOW, 100);
+  NoteLastMatch(12);
+  EXPECT_EQ(LastMatchFixture, 12);
+  EXPECT_EQ(std::string(LastMatchTeamNames[0]), std::string(SETUP_TEAM_NAME_SIZE, 'H'));
+  EXPECT_STREQ(LastMatchTeamNames[1], "Away");
+  EXPECT_EQ(MatchStatsSummary[0].figures[0], 6);
+  EXPECT_EQ(MatchStatsSummary[0].possessionShare, 75);
+  NoteLastMatch(NUM_FIXTURES);
+  EXPECT_EQ(LastMatchFixture, -1) << "no such fixture";
+  NoteLastMatch(12);
+  ForgetLastMatch();
+  EXPECT_EQ(LastMatchFixture, -1);
+  EXPECT_STREQ(LastMatchTeamNames[0], "");
 }
 
 TEST_F(PostMatchTest, ALongMatchLogFillsTheGoalLogAndStops) {

@@ -23,9 +23,11 @@
 #include "engine/bytes.h"
 #include "engine/rand.h"
 #include "menus/m_mn30.h"
+#include "menus/m_mnsumm.h"
 #include "season/calendar_step.h"
 #include "season/fixgen.h"
 #include "season/newgame.h"
+#include "season/postmatch.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
 #include "support/scratch_dir.h"
@@ -319,6 +321,50 @@ TEST_F(SaveGameTest, SaveLoadSaveGivesTheSameFilesAndRebuildsWhatIsNotSaved) {
     EXPECT_EQ(Seam_CountCalls(call), 1) << call;
   EXPECT_EQ(Seam_CountCalls("UpdateTransferWindows"), 1);
   EXPECT_EQ(Seam_CountCalls("PackCupDrawTable"), 1);  // the second save
+}
+
+// The last match's figures (block 75, seven int16 per side in their order)
+// and event summary (block 76) go with the game; a loaded game's summary
+// screen shows that match.
+TEST_F(SaveGameTest, TheLastMatchsFiguresAndEventsComeBackWithTheGame) {
+  for (int side = 0; side < 2; ++side) {
+    for (int k = 0; k < 5; ++k) MatchStatsSummary[side].figures[k] = static_cast<int16_t>(10 * side + k + 1);
+    MatchStatsSummary[side].possessionShare = static_cast<int16_t>(side == 0 ? 61 : 39);
+    MatchStatsSummary[side].extra = static_cast<int16_t>(side == 0 ? 40 : -1);
+  }
+  std::memset(MatchGoalLog, 0, sizeof MatchGoalLog);
+  StoreI16(MatchGoalLog[0] + LAST_EVENT_PLAYER, 40);
+  MatchGoalLog[0][LAST_EVENT_FLAGS] = LAST_EVENT_GOAL << 1 | 1;
+  MatchGoalLog[0][LAST_EVENT_GOAL_TYPE] = MATCH_GOAL_TYPE_PENALTY;
+  MatchGoalLog[0][LAST_EVENT_MINUTE] = 12;
+  StoreI16(MatchGoalLog[1] + LAST_EVENT_PLAYER, -1);
+  MatchGoalLog[1][LAST_EVENT_FLAGS] = MATCH_GOAL_LOG_END << 1;
+  ASSERT_EQ(SaveGameSlot(kSlot), SAVE_OK) << SaveGame_LastError();
+
+  const Bytes game = ReadBytes(GamePath(kSlot));
+  const uint8_t* figures = &game[BlockAt(SAVE_FILE_GAME, 75)];
+  const int16_t expected[14] = {1, 2, 3, 4, 5, 61, 40, 11, 12, 13, 14, 15, 39, -1};
+  for (int k = 0; k < 14; ++k) EXPECT_EQ(LoadI16(figures + 2 * k), expected[k]) << k;
+  EXPECT_EQ(std::memcmp(&game[BlockAt(SAVE_FILE_GAME, 76)], MatchGoalLog, sizeof MatchGoalLog), 0);
+
+  FreshProgram();
+  LastMatchFixture = 7;
+  ASSERT_EQ(LoadGameSlot(kSlot), SAVE_OK) << SaveGame_LastError();
+  EXPECT_EQ(LastMatchFixture, -1) << "the fixture is found again";
+  for (int side = 0; side < 2; ++side)
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(MatchStatsSummary[side].figures[k], 10 * side + k + 1);
+  EXPECT_EQ(MatchStatsSummary[0].possessionShare, 61);
+  EXPECT_EQ(MatchStatsSummary[0].extra, 40);
+  EXPECT_EQ(MatchStatsSummary[1].extra, -1);
+
+  MatchSummary_Build();
+  const MatchSummaryView& v = MatchSummary_View();
+  EXPECT_EQ(v.rows[0], 0);
+  ASSERT_GE(v.rows[1], 1);
+  EXPECT_EQ(std::string(MatchSummary_RowText(1, 0)), std::string(GNW_GetPlayerSurname(40)) + " 12 Pen.");
+  EXPECT_EQ(v.stat[0][0], 1);
+  EXPECT_EQ(v.stat[3][1], 15);
+  EXPECT_STREQ(v.possession[0], "61%");
 }
 
 // The database clubs' reputations, which the wage demand of a player held
