@@ -41,8 +41,10 @@
 #include "menus/m_mn5.h"
 #include "menus/m_mn7.h"
 #include "menus/m_mnanal.h"
+#include "menus/m_mnfacts.h"
 #include "menus/m_mnhelp.h"
 #include "menus/m_mnprice.h"
+#include "menus/m_mnsumm.h"
 #include "gamecode/replay.h"
 #include "menus/machine.h"
 #include "menus/menugfx_files.h"
@@ -684,8 +686,21 @@ void DoMainMenuOption() {
     case 59:
       ProcessHumanEvents();
       return;
-    case 60: case 61: case 62:  // the match facts views (their view word comes with their screens)
-      Placeholder();
+    // ---- the last match's facts and summary, from the front end: the saved
+    // records (bit 5 clear); the pages keep their own side-chosen bit
+    case 60:
+      PostMatchView = POST_MATCH_ANALYSIS;
+      PostMatchFlags &= static_cast<uint8_t>(~POST_MATCH_FROM_RESULTS);
+      RunScreen(MatchFactsTableMenu);
+      return;
+    case 61:
+      PostMatchView = 1;
+      PostMatchFlags &= static_cast<uint8_t>(~POST_MATCH_FROM_RESULTS);
+      RunScreen(MatchFactsGraphsMenu);
+      return;
+    case 62:
+      PostMatchFlags &= static_cast<uint8_t>(~POST_MATCH_FROM_RESULTS);
+      RunScreen(MatchSummaryMenu);
       return;
     case 83:
       FrontEndSeam.videoOptionsMenu();
