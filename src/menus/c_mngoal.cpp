@@ -36,7 +36,7 @@ constexpr int16_t kTextFirstBand = 1448;  // "0-15" ... "76-90", "E.T."
 constexpr int16_t kTextHomeFor = 1455;    // "Home For", "Away For", "Home Agst", "Away Agst"
 constexpr int16_t kTextLeague = 111, kTextCup = 1459, kTextScored = 1460, kTextConceded = 1461;
 
-constexpr int16_t kOfficeOption = 3;
+constexpr int16_t kOfficeOption = 3, kJobCentreOption = 43;
 constexpr int16_t kShownColour = 8;  // the screen's own club in a list
 
 // The goal log's packed byte: the kind (5 bits), the place (2 bits) and the
@@ -687,7 +687,8 @@ int16_t GoalStats_Tab(int16_t option) {
 }
 
 int16_t GoalStats_Exit(MenuHotspot*) {
-  MenuOption = kOfficeOption;
+  // Opened from The Job Centre, the screens go back there.
+  MenuOption = JobCentreFlag == 1 ? kJobCentreOption : kOfficeOption;
   DPRINT(DEBUG_GENERAL, 10, "GoalStats(): exit\n");
   return MENU_RESULT_LEAVE;
 }

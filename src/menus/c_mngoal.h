@@ -205,7 +205,8 @@ void MiscStats_Refresh();
 // The club the screens are about: MenuClub, else the office's shown club,
 // else the manager's own; -1 for none.
 int16_t GoalStats_ScreenClub();
-// The tabs: MenuOption to that screen, leave. The exit: the office.
+// The tabs: MenuOption to that screen, leave. The exit: the office (The
+// Job Centre while the screens were opened from it).
 int16_t GoalStats_Tab(int16_t option);
 int16_t GoalStats_Exit(MenuHotspot* spot);
 

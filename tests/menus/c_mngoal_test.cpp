@@ -497,6 +497,10 @@ TEST_F(GoalStatsTest, TabsLeaveForTheirScreenAndTheExitForTheOffice) {
   }
   EXPECT_EQ(GoalStats_Exit(nullptr), MENU_RESULT_LEAVE);
   EXPECT_EQ(MenuOption, 3);
+  JobCentreFlag = 1;
+  EXPECT_EQ(GoalStats_Exit(nullptr), MENU_RESULT_LEAVE);
+  EXPECT_EQ(MenuOption, 43) << "back to The Job Centre";
+  JobCentreFlag = 0;
 }
 
 TEST_F(GoalStatsTest, TheScreensClubIsMenuClubElseTheOfficesElseTheManagers) {
