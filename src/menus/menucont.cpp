@@ -24,6 +24,7 @@
 #include "menus/c_mnfin.h"
 #include "menus/c_mnfix.h"
 #include "menus/c_mnfriend.h"
+#include "menus/c_mngoal.h"
 #include "menus/c_mnindiv.h"
 #include "menus/c_mnjobs.h"
 #include "menus/c_mnload.h"
@@ -685,6 +686,16 @@ void DoMainMenuOption() {
       return;
     case 59:
       ProcessHumanEvents();
+      return;
+    // ---- the club's goal, attendance and misc. stats (the club is MenuClub)
+    case 29:
+      RunScreen(GoalStatsMenu);
+      return;
+    case 30:
+      RunScreen(AttendanceStatsMenu);
+      return;
+    case 31:
+      RunScreen(MiscStatsMenu);
       return;
     // ---- the last match's facts and summary, from the front end: the saved
     // records (bit 5 clear); the pages keep their own side-chosen bit

@@ -313,7 +313,7 @@ namespace {
 
 // Copies a goal list (8-byte entries, an int16 scorer of -1 ending it) into
 // one half of the club's goal log items from the first free one on.
-void AppendGoalHalves(uint8_t* items, const uint8_t* list, int half) {
+void AppendGoalHalves(uint8_t* items, const uint8_t* list, int half, int16_t competition) {
   int i = 0;
   while (i < CLUB_GOAL_LOG_ITEMS && LoadI16(items + i * CLUB_GOAL_LOG_ITEM_SIZE + half) != -1) ++i;
   for (int k = 0; k < TEAM_GOAL_LIST_ENTRIES && i < CLUB_GOAL_LOG_ITEMS; ++k, ++i) {
@@ -321,17 +321,20 @@ void AppendGoalHalves(uint8_t* items, const uint8_t* list, int half) {
     if (LoadI16(entry) == -1) break;
     uint8_t* out = items + i * CLUB_GOAL_LOG_ITEM_SIZE + half;
     std::memcpy(out, entry, 4);  // player, minute, kind/place/venue
-    out[7] = entry[7];           // competition
+    // The match leaves the entry's last byte alone: the booked fixture's
+    // competition goes there when the caller knows it.
+    out[7] = competition >= 0 ? static_cast<uint8_t>(competition) : entry[7];
   }
 }
 
 }  // namespace
 
-void GNW_AddMatchLogToClub(ClubRecord* record, const uint8_t* result, const uint8_t* teamList, int side) {
+void GNW_AddMatchLogToClub(ClubRecord* record, const uint8_t* result, const uint8_t* teamList, int side,
+                           int16_t competition) {
   if (record == nullptr || side < 0 || side > 1) return;
   uint8_t* items = record->bytes + CLUB_GOAL_LOG;
-  AppendGoalHalves(items, teamList, 0);
-  AppendGoalHalves(items, result + TEAM_MATCH_RECORD_OFFSET[1 - side] + TEAM_GOAL_LIST, CLUB_GOAL_LOG_HALF);
+  AppendGoalHalves(items, teamList, 0, competition);
+  AppendGoalHalves(items, result + TEAM_MATCH_RECORD_OFFSET[1 - side] + TEAM_GOAL_LIST, CLUB_GOAL_LOG_HALF, competition);
 }
 
 void GNW_SetFixturePlayerEntry(FixtureRecord* fixture, int side, int entry, const uint8_t* team) {
@@ -416,7 +419,7 @@ void UpdatePlayersAfterMatch(int16_t club, int16_t side, int16_t fixture) {
 
   if (code != COMP_SPECIAL) {
     ClubRecord* clubRecord = Club_GetFullRecord(club);
-    GNW_AddMatchLogToClub(clubRecord, result, m.team + TEAM_GOAL_LIST, side);
+    GNW_AddMatchLogToClub(clubRecord, result, m.team + TEAM_GOAL_LIST, side, code);
     GNW_AddMatchEventsToClub(clubRecord, m.team);
     GNW_AddMatchStatsToClub(clubRecord, m.team, side);
   }

@@ -71,8 +71,10 @@ void GNW_AddMatchStatsToClub(ClubRecord* record, const uint8_t* team, int block)
 void GNW_AddMatchEventsToClub(ClubRecord* record, const uint8_t* team);
 // Goals scored (this side's goal list) into the first halves of the free
 // items, goals conceded (the other side's list in the result) into the
-// second halves.
-void GNW_AddMatchLogToClub(ClubRecord* record, const uint8_t* result, const uint8_t* teamList, int side);
+// second halves. Each half's competition byte is `competition` (the booked
+// fixture's code), or the list entry's own byte when it is -1.
+void GNW_AddMatchLogToClub(ClubRecord* record, const uint8_t* result, const uint8_t* teamList, int side,
+                           int16_t competition = -1);
 // The fixture's entry n (0-15) of a side from the team record's
 // MatchPlayerStats n; the flag bits are only ever set.
 void GNW_SetFixturePlayerEntry(FixtureRecord* fixture, int side, int entry, const uint8_t* team);

@@ -644,9 +644,9 @@ class ClubMatchListsTest : public PostMatchTest {
 };
 
 TEST_F(ClubMatchListsTest, GoalsScoredAndConcededGoIntoTheGoalLog) {
-  Goal(0, 0, PlayerOf(kHome, 9), 12, 0x03, 0);
-  Goal(0, 1, PlayerOf(kHome, 10), 80, 0x25, 0);
-  Goal(1, 0, PlayerOf(kAway, 9), 44, 0x84, 0);
+  Goal(0, 0, PlayerOf(kHome, 9), 12, 0x03, 0x55);
+  Goal(0, 1, PlayerOf(kHome, 10), 80, 0x25, 0x55);
+  Goal(1, 0, PlayerOf(kAway, 9), 44, 0x84, 0x55);
   Score(2, 1);
   Play();
   EXPECT_EQ(LoadI16(Half(0, 0)), PlayerOf(kHome, 9));
@@ -659,6 +659,11 @@ TEST_F(ClubMatchListsTest, GoalsScoredAndConcededGoIntoTheGoalLog) {
   EXPECT_EQ(LoadI16(Half(0, CLUB_GOAL_LOG_HALF)), PlayerOf(kAway, 9));
   EXPECT_EQ(Half(0, CLUB_GOAL_LOG_HALF)[2], 44);
   EXPECT_EQ(LoadI16(Half(1, CLUB_GOAL_LOG_HALF)), -1);
+
+  // The match leaves the entries' competition byte alone: the booked
+  // fixture's code is written into both halves.
+  EXPECT_EQ(Half(0, 0)[7], COMP_LEAGUE);
+  EXPECT_EQ(Half(0, CLUB_GOAL_LOG_HALF)[7], COMP_LEAGUE);
 
   // The next match's goals go behind them.
   NewMatch(kHome, kAway);
