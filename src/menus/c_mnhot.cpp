@@ -27,9 +27,13 @@ constexpr int16_t kFirstCrestIcon = 105;
 constexpr int16_t kCrestClubs = 1100;  // crests 105-1204, one a database club
 constexpr int16_t kNonLeague = 6;       // GNW_FindClubDivisionIndex of a club no division lists
 constexpr int kWorldClubs = 250;
+constexpr int16_t kOptionJobCentre = 43;
 constexpr int kTeamKinds = 5;
 
 bool WorldClub(int16_t club) { return club >= 0 && club < kWorldClubs; }
+// The exits go back to the office, or to The Job Centre the screens were
+// opened from.
+int16_t ExitOption() { return JobCentreFlag == 1 ? kOptionJobCentre : kOptionOffice; }
 bool ValidPlayer(int16_t player) { return player >= 0 && player < MAX_PLAYERS; }
 int16_t ClubText(int16_t club) { return WorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
 int16_t Divisions() { return std::clamp<int16_t>(GNW_GetNumDivisions(), 0, HOTSHOT_DIVISIONS); }
@@ -350,7 +354,7 @@ int16_t Hotshots_ClickRow(int row) {
 }
 
 int16_t Hotshots_Exit(MenuHotspot*) {
-  MenuOption = kOptionOffice;
+  MenuOption = ExitOption();
   return MENU_RESULT_LEAVE;
 }
 
@@ -447,7 +451,7 @@ int16_t ClubHotshots_Handler(const MenuItem*) {
 }
 
 int16_t ClubHotshots_Exit(MenuHotspot*) {
-  MenuOption = kOptionOffice;
+  MenuOption = ExitOption();
   return MENU_RESULT_LEAVE;
 }
 
@@ -504,7 +508,7 @@ int16_t TeamOfSeason_Choose(int16_t kind, int16_t division) {
 }
 
 int16_t TeamOfSeason_Exit(MenuHotspot*) {
-  MenuOption = kOptionOffice;
+  MenuOption = ExitOption();
   return MENU_RESULT_LEAVE;
 }
 

@@ -27,9 +27,13 @@ constexpr int16_t kTextPld = 137;               // "Pld", "W", "D", "L", "GF", "
 constexpr int16_t kArrowsIcon = 1292;
 constexpr int16_t kOptionOffice = 3, kOptionClub = 2, kOptionGroups = 48;
 constexpr int kWorldClubs = 250;
+constexpr int16_t kOptionJobCentre = 43;
 constexpr int kCountryTexts = 32;
 
 bool WorldClub(int16_t club) { return club >= 0 && club < kWorldClubs; }
+// The exits go back to the office, or to The Job Centre the screens were
+// opened from.
+int16_t ExitOption() { return JobCentreFlag == 1 ? kOptionJobCentre : kOptionOffice; }
 int16_t ClubText(int16_t club) { return WorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
 bool HasScore(int16_t fixture) {
   return GNW_GetFixtureHomeGoals(fixture) != GOALS_NOT_PLAYED && GNW_GetFixtureAwayGoals(fixture) != GOALS_NOT_PLAYED;
@@ -328,7 +332,7 @@ int16_t FixtureSheets_Forward(MenuHotspot*) {
 }
 
 int16_t FixtureSheets_Exit(MenuHotspot*) {
-  MenuOption = kOptionOffice;
+  MenuOption = ExitOption();
   return MENU_RESULT_LEAVE;
 }
 
@@ -483,7 +487,7 @@ int16_t ChampionsGroups_ClickMatch(int row, int side) {
 }
 
 int16_t ChampionsGroups_Exit(MenuHotspot*) {
-  MenuOption = kOptionOffice;
+  MenuOption = ExitOption();
   return MENU_RESULT_LEAVE;
 }
 

@@ -376,6 +376,21 @@ TEST_F(TeamOfSeasonTest, TheTeamFillsThePlacesOfThePlan) {
   EXPECT_EQ(MenuOption, 3);
 }
 
+// The exits lead to the office, or back to The Job Centre while the screens
+// were opened from it.
+TEST_F(RankingTest, ExitsGoBackToTheJobCentreWhenOpenedFromIt) {
+  int16_t (*const exits[])(MenuHotspot*) = {Hotshots_Exit, ClubHotshots_Exit, TeamOfSeason_Exit};
+  for (auto exit : exits) {
+    for (const int16_t flag : {0, 1}) {
+      JobCentreFlag = flag;
+      MenuOption = 34;
+      EXPECT_EQ(exit(nullptr), MENU_RESULT_LEAVE);
+      EXPECT_EQ(MenuOption, flag == 1 ? 43 : 3);
+    }
+  }
+  JobCentreFlag = 0;
+}
+
 // ---- the real menu loop ----
 
 class HotshotsRunTest : public ClubScreenRunTest {

@@ -343,6 +343,21 @@ TEST_F(GroupsTest, ArrowsAndClicks) {
   EXPECT_EQ(MenuOption, 3);
 }
 
+// The exits lead to the office, or back to The Job Centre while the screens
+// were opened from it.
+TEST_F(GroupsTest, ExitsGoBackToTheJobCentreWhenOpenedFromIt) {
+  int16_t (*const exits[])(MenuHotspot*) = {FixtureSheets_Exit, ChampionsGroups_Exit};
+  for (auto exit : exits) {
+    for (const int16_t flag : {0, 1}) {
+      JobCentreFlag = flag;
+      MenuOption = 48;
+      EXPECT_EQ(exit(nullptr), MENU_RESULT_LEAVE);
+      EXPECT_EQ(MenuOption, flag == 1 ? 43 : 3);
+    }
+  }
+  JobCentreFlag = 0;
+}
+
 // ---- the real menu loop ----
 
 class SheetsRunTest : public ClubScreenRunTest {};
