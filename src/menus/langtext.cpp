@@ -783,6 +783,7 @@ constexpr LanguageTextEntry kEntries[] = {
     {1342, "Your forwards score the goals, so give them room to work in. Stand them high up the pitch and give them forward runs into the penalty area, one to the near post and one to the far post, so that crosses always find a man.\n\nShoot On Sight / Hold It Up tells a forward whether to shoot whenever he has a sight of goal or to hold the ball up and wait for support.\n\nA forward who drops back too far will not be there to finish the moves you build; a short back run keeps him close to the midfield without losing him from the attack."},
     {1363, "Total"},
     {1366, "Cancel"},
+    {1400, "Champ. League"},
     {1432, "Shots at the goal"},
     {1433, "Goal scorers"},
     {1434, "How goals were scored"},
