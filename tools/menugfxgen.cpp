@@ -658,6 +658,27 @@ void DrawSideArrow(Canvas* c, bool right) {
   }
 }
 
+// Icon 1292 (file "LRScroll"): a pair of arrows, back in the left half and
+// forward in the right half, over the two click regions of the screens that
+// step through matches or groups.
+constexpr int kIconScrollPair = 1292;
+
+void DrawScrollPair(Canvas* c) {
+  const uint16_t ground = Rgb565(30, 40, 90), edge = Rgb565(200, 210, 240), white = Rgb565(255, 255, 255);
+  const int half = c->width / 2;
+  for (int side = 0; side < 2; ++side) {
+    const int x0 = side * half;
+    c->Fill(x0 + 1, 1, half - 2, c->height - 2, ground);
+    c->Frame(x0 + 1, 1, half - 2, c->height - 2, edge);
+    const int mid = c->height / 2, reach = half - 12;
+    for (int col = 0; col <= reach; ++col) {
+      const int x = side == 1 ? x0 + half / 2 + reach / 2 - col : x0 + half / 2 - reach / 2 + col;
+      const int h = col * (mid - 6) / std::max(1, reach);
+      c->Fill(x, mid - h, 1, 2 * h + 1, white);
+    }
+  }
+}
+
 // Icon 101 (the last frame of "i_sq2") and icons 1422-1424 (file
 // "pcficons"): the squad lists' marks of the captain and of the penalty,
 // corner and free-kick takers, narrow enough to stand side by side 10 apart.
@@ -748,7 +769,7 @@ void DrawRatingDisc(Canvas* c, int rating) {
 // star with a dark edge. Icon 10 (a frame of "menush"): the League History
 // chart's point mark, a small dot ringed in black in the middle of its frame.
 constexpr int kIconGoldStar = 1248, kIconChartPoint = 10;
-static_assert(MenuIconFirstNumber(31) == kIconGoldStar && MenuIconFirstNumber(4) + 5 == kIconChartPoint,
+static_assert(MenuIconFirstNumber(42) == kIconScrollPair && MenuIconFirstNumber(31) == kIconGoldStar && MenuIconFirstNumber(4) + 5 == kIconChartPoint,
               "the gold star and the chart's point mark are frames of their files");
 
 bool InsideStar(double x, double y, double cx, double cy, double outer, double inner) {
@@ -777,7 +798,9 @@ void DrawGoldStar(Canvas* c) {
 
 // Draws icon `icon` when it is one of the club screens' pictures.
 bool DrawClubScreenIcon(Canvas* c, const std::array<BitmapGlyph, 256>& bitmap, int icon) {
-  if (icon == kIconGoldStar) {
+  if (icon == kIconScrollPair) {
+    DrawScrollPair(c);
+  } else if (icon == kIconGoldStar) {
     DrawGoldStar(c);
   } else if (icon == kIconChartPoint) {
     FillDisc(c, c->width / 2.0, c->height / 2.0, 4, Rgb565(0, 0, 0));

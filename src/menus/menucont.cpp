@@ -25,12 +25,14 @@
 #include "menus/c_mnfix.h"
 #include "menus/c_mnfriend.h"
 #include "menus/c_mngoal.h"
+#include "menus/c_mnhot.h"
 #include "menus/c_mnindiv.h"
 #include "menus/c_mnjobs.h"
 #include "menus/c_mnload.h"
 #include "menus/c_mnrank.h"
 #include "menus/c_mnresults.h"
 #include "menus/c_mnrow.h"
+#include "menus/c_mnsheet.h"
 #include "menus/c_mnshort.h"
 #include "menus/c_mnstaff.h"
 #include "menus/c_mnstart.h"
@@ -686,6 +688,23 @@ void DoMainMenuOption() {
       return;
     case 59:
       ProcessHumanEvents();
+      return;
+    // ---- the rankings, the club's hotshots, the teams of the season
+    case 34: case 76:  // Hotshots by goals / the Average Performance List
+      RunScreen(HotshotsMenu);
+      return;
+    case 37:  // the club's scorers, this season and the seasons before (MenuClub)
+      RunScreen(ClubHotshotsMenu);
+      return;
+    case 58:
+      RunScreen(TeamOfSeasonMenu);
+      return;
+    // ---- the club's last three match sheets (MenuClub), the Champions League groups
+    case 32:
+      RunScreen(FixtureSheetsMenu);
+      return;
+    case 48:
+      RunScreen(ChampionsGroupsMenu);
       return;
     // ---- the club's goal, attendance and misc. stats (the club is MenuClub)
     case 29:
