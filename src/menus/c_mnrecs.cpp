@@ -525,6 +525,9 @@ void Winners_Build() {
   BuildWinnerLists();
 }
 
+PopupRow* Winners_CupList() { return gRec.cupList; }
+PopupRow* Winners_DivisionList() { return gRec.divisionList; }
+
 int16_t Winners_Handler(const MenuItem*) {
   if (StatsScreen_Entered(2)) {
     gRec.winners.kind = 0;

@@ -118,6 +118,10 @@ int16_t Winners_Exit();
 // The competitions of the cup pop-up: the domestic cups, then the European
 // ones (4, 5, 6); the count.
 int Winners_CupChoices(int16_t* cups);
+// The two pop-ups as last built (the current choice ticked): a row picks its
+// cup or division (7 after a change, 8 when it is the current one).
+PopupRow* Winners_CupList();
+PopupRow* Winners_DivisionList();
 
 // ---- League Records ----
 

@@ -10,6 +10,7 @@
 
 #include "menus/club_screen.h"
 #include "menus/exm_text.h"
+#include "menus/exmenu_keys.h"
 #include "menus/menucont.h"
 #include "menus/money.h"
 #include "season/seasonstate.h"
@@ -289,6 +290,29 @@ TEST_F(RecordsScreenTest, TheCupChoicesAreTheDomesticCupsThenTheEuropeanOnes) {
   EXPECT_EQ(Winners_ChooseDivision(-1), MENU_RESULT_DONE);
   EXPECT_EQ(Winners_ChooseDivision(6), MENU_RESULT_DONE);
   EXPECT_EQ(Winners_ChooseCup(7), MENU_RESULT_DONE);
+}
+
+TEST_F(RecordsScreenTest, ThePopupsPickACupOrADivisionAndTickTheCurrentOne) {
+  Winners_Build();
+  const int domestic = GNW_GetNumDomesticCups();
+  PopupRow* cups = Winners_CupList();
+  EXPECT_NE(cups[0].flags & POPUP_TICKED, 0);  // cup 0 on entry
+  EXPECT_EQ(cups[domestic + 3].kind, POPUP_END);
+  EXPECT_EQ(cups[domestic].text.number, GNW_GetCountryCompNameTextNo(4));
+  // The first European cup, then the same row again: nothing changes.
+  EXPECT_EQ(ExMenu_CallListRow(cups, 0, domestic), MENU_RESULT_REDRAW);
+  EXPECT_EQ(Winners_View().kind, 4);
+  Winners_Build();
+  EXPECT_EQ(cups[0].flags & POPUP_TICKED, 0);
+  EXPECT_NE(cups[domestic].flags & POPUP_TICKED, 0);
+  EXPECT_EQ(ExMenu_CallListRow(cups, 0, domestic), MENU_RESULT_DONE);
+
+  PopupRow* divisions = Winners_DivisionList();
+  EXPECT_EQ(divisions[GNW_GetNumDivisions()].kind, POPUP_END);
+  EXPECT_EQ(divisions[1].text.number, GNW_GetDivisionNameTextNo(1));
+  EXPECT_EQ(ExMenu_CallListRow(divisions, 1, 1), MENU_RESULT_REDRAW);
+  EXPECT_EQ(Winners_View().kind, ROLL_KIND_DIVISIONS + 1);
+  EXPECT_EQ(Winners_View().league, 1);
 }
 
 // ---------------------------------------------------------------- League Records
