@@ -458,6 +458,88 @@ int32_t GNW_FindRecordBuyClub(int16_t* surname, int16_t* sellerText, int16_t* ye
   return fee;
 }
 
+namespace {
+
+// The rest of the record fields the club's record page reads.
+constexpr BitField kSaleFee{12, 0, 26}, kSalePlayer{16, 0, 14}, kSaleBuyer{16, 14, 8}, kSaleDay{16, 22, 5},
+    kSaleYear{20, 0, 7}, kSaleMonth{20, 7, 4};
+constexpr BitField kBuyFee{24, 0, 26}, kBuyDay{28, 25, 5}, kBuyMonth{32, 0, 4};
+constexpr BitField kCrowd{36, 0, 17}, kCrowdDay{40, 14, 5}, kCrowdMonth{40, 26, 4};
+constexpr BitField kGoals{44, 0, 7};
+constexpr BitField kWinFor{44, 14, 5}, kWinAgainst{44, 19, 5}, kWinMonth{44, 24, 4}, kWinDay{48, 8, 5};
+constexpr BitField kDefeatFor{48, 20, 5}, kDefeatAgainst{48, 25, 5}, kDefeatOpponent{52, 0, 8},
+    kDefeatDay{52, 8, 5}, kDefeatMonth{52, 13, 4}, kDefeatYear{52, 17, 7};
+constexpr BitField kLowCrowdOpponent{93, 0, 8}, kLowCrowd{94, 0, 17}, kLowCrowdDay{94, 17, 5},
+    kLowCrowdYear{94, 22, 7}, kLowCrowdMonth{98, 0, 4};
+constexpr BitField kPointsTotal{98, 11, 8}, kGoalsTotal{102, 0, 8}, kDispoints{102, 15, 8};
+constexpr BitField kGameGoalsYear{102, 23, 7}, kGameGoals{106, 0, 4}, kGameGoalsPlayer{106, 4, 14},
+    kGameGoalsOpponent{106, 18, 8};
+
+int16_t Field16(const uint8_t* r, BitField f) { return static_cast<int16_t>(GetBits(r, f)); }
+RecordDate DateOf(const uint8_t* r, BitField day, BitField month, BitField year) {
+  return {Field16(r, day), Field16(r, month), Field16(r, year)};
+}
+int32_t Fee(const uint8_t* r, BitField f) {
+  const int64_t fee = static_cast<int64_t>(GetBits(r, f)) * 100;
+  return fee > INT32_MAX ? INT32_MAX : static_cast<int32_t>(fee);
+}
+
+}  // namespace
+
+ClubRecordSheet GNW_GetClubRecordSheet(int16_t club) {
+  ClubRecordSheet s{};
+  s.buySellerText = s.saleBuyerText = s.matchGoalsOpponentText = -1;
+  s.highGateOpponentText = s.lowGateOpponentText = s.winOpponentText = s.defeatOpponentText = -1;
+  s.buySurname = s.saleSurname = s.seasonGoalsSurname = s.matchGoalsSurname = -1;
+  const ClubRecord* record = IsWorldClub(club) ? GNW_GetClubRecord(club) : nullptr;
+  if (record == nullptr) return s;
+  const uint8_t* r = record->bytes;
+
+  s.buyFee = Fee(r, kBuyFee);
+  s.buySurname = Field16(r, kBuyPlayer);
+  const uint32_t seller = GetBits(r, kBuySeller);
+  s.buySellerText = (seller >> SELLER_NUMBER_BITS) != 0 ? int16_t{-1} : GNW_GetClubTextNo(static_cast<int16_t>(seller));
+  s.buyDate = DateOf(r, kBuyDay, kBuyMonth, kBuyYear);
+
+  s.saleFee = Fee(r, kSaleFee);
+  s.saleSurname = Field16(r, kSalePlayer);
+  s.saleBuyerText = WorldClubText(static_cast<int32_t>(GetBits(r, kSaleBuyer)));
+  s.saleDate = DateOf(r, kSaleDay, kSaleMonth, kSaleYear);
+
+  s.seasonGoals = Field16(r, kGoals);
+  s.seasonGoalsSurname = Field16(r, kGoalsScorer);
+  s.seasonGoalsYear = Field16(r, kGoalsYear);
+
+  s.matchGoals = Field16(r, kGameGoals);
+  s.matchGoalsSurname = Field16(r, kGameGoalsPlayer);
+  s.matchGoalsOpponentText = WorldClubText(static_cast<int32_t>(GetBits(r, kGameGoalsOpponent)));
+  s.matchGoalsYear = Field16(r, kGameGoalsYear);
+
+  s.highGate = static_cast<int32_t>(GetBits(r, kCrowd));
+  s.highGateOpponentText = WorldClubText(static_cast<int32_t>(GetBits(r, kCrowdOpponent)));
+  s.highGateDate = DateOf(r, kCrowdDay, kCrowdMonth, kCrowdYear);
+  s.lowGate = static_cast<int32_t>(GetBits(r, kLowCrowd));
+  s.lowGateOpponentText = WorldClubText(static_cast<int32_t>(GetBits(r, kLowCrowdOpponent)));
+  s.lowGateDate = DateOf(r, kLowCrowdDay, kLowCrowdMonth, kLowCrowdYear);
+
+  s.winFor = Field16(r, kWinFor);
+  s.winAgainst = Field16(r, kWinAgainst);
+  s.winOpponentText = WorldClubText(static_cast<int32_t>(GetBits(r, kWinOpponent)));
+  s.winDate = DateOf(r, kWinDay, kWinMonth, kWinYear);
+  s.defeatFor = Field16(r, kDefeatFor);
+  s.defeatAgainst = Field16(r, kDefeatAgainst);
+  s.defeatOpponentText = WorldClubText(static_cast<int32_t>(GetBits(r, kDefeatOpponent)));
+  s.defeatDate = DateOf(r, kDefeatDay, kDefeatMonth, kDefeatYear);
+
+  s.points = Field16(r, kPointsTotal);
+  s.pointsYear = Field16(r, kPointsTotalYear);
+  s.goalsTotal = Field16(r, kGoalsTotal);
+  s.goalsTotalYear = Field16(r, kGoalsTotalYear);
+  s.dispoints = Field16(r, kDispoints);
+  s.dispointsYear = Field16(r, kDispointsYear);
+  return s;
+}
+
 int16_t GNW_GetClubRecordDispoints(int16_t club) { return Club_GetRecordDispoints(club); }
 int16_t GNW_GetClubRecordGoalsTotal(int16_t club) { return Club_GetRecordGoalsTotal(club); }
 int16_t GNW_GetClubRecordGoalsTotalYear(int16_t club) { return Club_GetRecordGoalsTotalYear(club); }

@@ -65,6 +65,41 @@ int16_t GNW_GetClubRecordDefeatGoalsAgainst(int16_t club);
 int32_t GNW_GetClubRecordCrowd(int16_t club);
 int32_t GNW_GetClubRecordBuy(int16_t club);  // the fee in money
 int16_t GNW_GetClubSeasonDispoints(int16_t club);
+// A date a club record was set on, as the record keeps it: day of the month,
+// month 0-11 and the year's last two digits.
+struct RecordDate {
+  int16_t day, month, year;
+};
+// Everything the club's record page shows, decoded field by field from its
+// full record. Fees are money (the stored hundreds x 100); players are
+// surname indexes; other clubs are name text numbers (-1 none: a record
+// never set, the transfer pool, or a seller field that names no club);
+// season years are the two-digit year of the season's second half. A club
+// without a full record answers zeros with every name -1.
+struct ClubRecordSheet {
+  int32_t buyFee;
+  int16_t buySurname, buySellerText;
+  RecordDate buyDate;
+  int32_t saleFee;
+  int16_t saleSurname, saleBuyerText;
+  RecordDate saleDate;
+  int16_t seasonGoals, seasonGoalsSurname, seasonGoalsYear;
+  int16_t matchGoals, matchGoalsSurname, matchGoalsOpponentText, matchGoalsYear;
+  int32_t highGate;
+  int16_t highGateOpponentText;
+  RecordDate highGateDate;
+  int32_t lowGate;
+  int16_t lowGateOpponentText;
+  RecordDate lowGateDate;
+  int16_t winFor, winAgainst, winOpponentText;
+  RecordDate winDate;
+  int16_t defeatFor, defeatAgainst, defeatOpponentText;
+  RecordDate defeatDate;
+  int16_t points, pointsYear;
+  int16_t goalsTotal, goalsTotalYear;
+  int16_t dispoints, dispointsYear;
+};
+ClubRecordSheet GNW_GetClubRecordSheet(int16_t club);
 // The world's career records of players of the game country: the record,
 // its holder in *player (-1 none).
 int16_t GNW_GetRecordCareerGoals(int16_t* player);

@@ -140,6 +140,79 @@ TEST_F(RecordHoldersTest, RecordBuyGivesTheFeePlayerSellerYearAndBuyer) {
   EXPECT_EQ(GNW_FindRecordBuyClub(&surname, &seller, &year), 2500000);
 }
 
+// A club's own records, field by field as its record page reads them.
+TEST_F(RecordHoldersTest, AClubsRecordSheetDecodesEveryRecordField) {
+  DayOfMonth = 17;  // 17 March 2003
+  Club_SetRecordBuy(5, tw::kForward, 25000, 30);
+  Club_SetRecordSale(5, tw::kKeeper, 70, 31);
+  Club_SetRecordGoals(5, tw::kDefender, 41);
+  Club_SetRecordGoalsInGame(5, 5, tw::kSurnameBase + tw::kMidfielder, 32);
+  Club_SetRecordCrowd(5, 65000, 33);
+  Club_SetRecordLowCrowd(5, 1200, 34);
+  Club_SetRecordWin(5, 8, 0, 35);
+  Club_SetRecordDefeat(5, 1, 9, 36);
+  Club_SetRecordPointsTotal(5, 99);
+  Club_SetRecordGoalsTotal(5, 120);
+  Club_SetRecordDispoints(5, 61);
+  const ClubRecordSheet s = GNW_GetClubRecordSheet(5);
+  const RecordDate day{17, 2, 3};
+  auto same = [](const RecordDate& a, const RecordDate& b) {
+    return a.day == b.day && a.month == b.month && a.year == b.year;
+  };
+  EXPECT_EQ(s.buyFee, 2500000);
+  EXPECT_EQ(s.buySurname, tw::kSurnameBase + tw::kForward);
+  EXPECT_EQ(s.buySellerText, NameText(30));
+  EXPECT_TRUE(same(s.buyDate, day));
+  EXPECT_EQ(s.saleFee, 7000);
+  EXPECT_EQ(s.saleSurname, tw::kSurnameBase + tw::kKeeper);
+  EXPECT_EQ(s.saleBuyerText, NameText(31));
+  EXPECT_TRUE(same(s.saleDate, day));
+  EXPECT_EQ(s.seasonGoals, 41);
+  EXPECT_EQ(s.seasonGoalsSurname, tw::kSurnameBase + tw::kDefender);
+  EXPECT_EQ(s.seasonGoalsYear, 3);
+  EXPECT_EQ(s.matchGoals, 5);
+  EXPECT_EQ(s.matchGoalsSurname, tw::kSurnameBase + tw::kMidfielder);
+  EXPECT_EQ(s.matchGoalsOpponentText, NameText(32));
+  EXPECT_EQ(s.matchGoalsYear, 3);
+  EXPECT_EQ(s.highGate, 65000);
+  EXPECT_EQ(s.highGateOpponentText, NameText(33));
+  EXPECT_TRUE(same(s.highGateDate, day));
+  EXPECT_EQ(s.lowGate, 1200);
+  EXPECT_EQ(s.lowGateOpponentText, NameText(34));
+  EXPECT_TRUE(same(s.lowGateDate, day));
+  EXPECT_EQ(s.winFor, 8);
+  EXPECT_EQ(s.winAgainst, 0);
+  EXPECT_EQ(s.winOpponentText, NameText(35));
+  EXPECT_TRUE(same(s.winDate, day));
+  EXPECT_EQ(s.defeatFor, 1);
+  EXPECT_EQ(s.defeatAgainst, 9);
+  EXPECT_EQ(s.defeatOpponentText, NameText(36));
+  EXPECT_TRUE(same(s.defeatDate, day));
+  EXPECT_EQ(s.points, 99);
+  EXPECT_EQ(s.pointsYear, 3);
+  EXPECT_EQ(s.goalsTotal, 120);
+  EXPECT_EQ(s.goalsTotalYear, 3);
+  EXPECT_EQ(s.dispoints, 61);
+  EXPECT_EQ(s.dispointsYear, 3);
+}
+
+// A club without a full record, an id outside the world, the transfer pool
+// as a buyer: zeros and no names.
+TEST_F(RecordHoldersTest, ARecordSheetWithoutARecordOrAClubNamesNothing) {
+  for (int16_t club : {tw::kMinorClub, int16_t{-1}, int16_t{250}}) {
+    const ClubRecordSheet s = GNW_GetClubRecordSheet(club);
+    EXPECT_EQ(s.buyFee, 0) << club;
+    EXPECT_EQ(s.highGate, 0) << club;
+    EXPECT_EQ(s.buySellerText, -1) << club;
+    EXPECT_EQ(s.winOpponentText, -1) << club;
+    EXPECT_EQ(s.buySurname, -1) << club;
+  }
+  Club_SetRecordSale(5, tw::kKeeper, 70, 255);
+  Club_SetRecordBuy(6, tw::kKeeper, 70, 252);  // from the reserve pool with no slot
+  EXPECT_EQ(GNW_GetClubRecordSheet(5).saleBuyerText, -1);
+  EXPECT_EQ(GNW_GetClubRecordSheet(6).buySellerText, -1);
+}
+
 TEST_F(RecordHoldersTest, ARecordBuyFromNoClubNamesNoSeller) {
   // From the reserve pool with no reserve slot: the seller field holds none.
   Club_SetRecordBuy(5, tw::kForward, 500, 252);
