@@ -30,6 +30,7 @@
 #include "menus/c_mnjobs.h"
 #include "menus/c_mnload.h"
 #include "menus/c_mnrank.h"
+#include "menus/c_mnrecs.h"
 #include "menus/c_mnresults.h"
 #include "menus/c_mnrow.h"
 #include "menus/c_mnsheet.h"
@@ -688,6 +689,22 @@ void DoMainMenuOption() {
       return;
     case 59:
       ProcessHumanEvents();
+      return;
+    // ---- the records: the current club's (MenuClub) and the league's
+    case 27:
+      RunScreen(ClubRecordsMenu);
+      return;
+    case 36:
+      RunScreen(ClubTransfersMenu);
+      return;
+    case 44:
+      RunScreen(WinnersMenu);
+      return;
+    case 45:
+      RunScreen(LeagueRecordsMenu);
+      return;
+    case 47: case 82:  // League History: the club's positions and gates season by season
+      RunScreen(LeagueHistoryMenu);
       return;
     // ---- the rankings, the club's hotshots, the teams of the season
     case 34: case 76:  // Hotshots by goals / the Average Performance List
