@@ -42,6 +42,12 @@
 #include "menus/m_mnhelp.h"
 #include "menus/m_mnprice.h"
 #include "menus/menucont.h"
+#include "menus/c_mngoal.h"
+#include "menus/c_mnhot.h"
+#include "menus/c_mnrecs.h"
+#include "menus/c_mnsheet.h"
+#include "menus/m_mnfacts.h"
+#include "menus/m_mnsumm.h"
 #include "menus/menuprims.h"
 #include "menus/office.h"
 #include "menus/soak.h"
@@ -186,6 +192,25 @@ TEST_F(FrontEndTest, EveryOptionOpensItsScreenOrRunsItsAction) {
       // -- set price, the assistant's advice (72, 74)
       case 72: return {SetPriceMenu, 72, nullptr};
       case 74: return {AdviceMenu, 74, nullptr};
+      // -- the statistics screens: records (27, 36, 44, 45, 47, 82), the
+      // club's stats (29-31), fixture sheets and groups (32, 48), rankings
+      // (34, 76, 37, 58), the last match's facts and summary (60-62)
+      case 27: return {ClubRecordsMenu, 27, nullptr};
+      case 36: return {ClubTransfersMenu, 36, nullptr};
+      case 44: return {WinnersMenu, 44, nullptr};
+      case 45: return {LeagueRecordsMenu, 45, nullptr};
+      case 47: case 82: return {LeagueHistoryMenu, static_cast<int16_t>(option), nullptr};
+      case 29: return {GoalStatsMenu, 29, nullptr};
+      case 30: return {AttendanceStatsMenu, 30, nullptr};
+      case 31: return {MiscStatsMenu, 31, nullptr};
+      case 32: return {FixtureSheetsMenu, 32, nullptr};
+      case 48: return {ChampionsGroupsMenu, 48, nullptr};
+      case 34: case 76: return {HotshotsMenu, static_cast<int16_t>(option), nullptr};
+      case 37: return {ClubHotshotsMenu, 37, nullptr};
+      case 58: return {TeamOfSeasonMenu, 58, nullptr};
+      case 60: return {MatchFactsTableMenu, 60, nullptr};
+      case 61: return {MatchFactsGraphsMenu, 61, nullptr};
+      case 62: return {MatchSummaryMenu, 62, nullptr};
       // -- (end of the club screens)
       default: return {PlaceholderMenu, static_cast<int16_t>(option), nullptr};
     }
