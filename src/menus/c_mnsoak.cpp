@@ -277,10 +277,10 @@ void Squads_Draw(int, int, int, int) {
   const SoakSquadsView& v = gSoak.squads;
   SetFont(0);
   SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);
-  static constexpr int kColumns[10] = {250, 290, 325, 355, 385, 415, 450, 480, 510, 540};
+  static constexpr int kColumns[9] = {240, 305, 355, 385, 415, 445, 485, 515, 545};
   PrintNo(44, 56, kLeft, kTextDeficientSquads);
-  const int16_t headings[10] = {kTextSquadSize, kTextAvailable, kTextPositions, kTextPositions + 1,
-                                kTextPositions + 2, kTextPositions + 3, kTextSus, kTextInj, kTextInt, -1};
+  const int16_t headings[9] = {kTextSquadSize,     kTextAvailable, kTextPositions, kTextPositions + 1,
+                               kTextPositions + 2, kTextPositions + 3, kTextSus, kTextInj, kTextInt};
   for (int c = 0; c < 9; ++c) PrintNo(kColumns[c], 72, kCentre, headings[c]);
   for (int r = 0; r < SOAK_SQUAD_ROWS; ++r) {
     const int i = v.deficientFirst + r;
@@ -893,7 +893,7 @@ const MenuItem SoakPickTeamMenu[] = {
     {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gSoak.divisionList), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     // Here the corner is "Cancel": back to the screen Pick Team came from.
-    {MI_TEXTNO, 590, 456, ALIGN_CENTRED, 0, MenuArg(kTextCancel), {}},
+    {MI_TEXTNO, 590, 424, ALIGN_CENTRED, 0, MenuArg(kTextCancel), {}},
     {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(PickCancel)},
     SOAK_BUTTON_ROW,
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -546,6 +547,25 @@ TEST_F(SoakScreensRunTest, EachScreenRunsInTheMenuLoop) {
   EXPECT_EQ(SoakRunActive, 1) << "the Squads screen's toggle";
   EXPECT_EQ(SoakTarget.weeks, 1) << "the soak page's weeks";
   EXPECT_EQ(SoakPickedClub(), tw::kHumanClub) << "the division column's first club";
+}
+
+// The soak options open from the row's last button: "Unconditional soak"
+// chosen from the list switches the checks on.
+TEST_F(SoakScreensRunTest, OptionsOpenTheSoakToolsList) {
+  ASSERT_NE(SoakSettings.flags & SOAK_UNCONDITIONAL, 0);
+  PopupLayout layout{};
+  LayoutPopupList(SoakOptionsPopup, &layout);
+  // The list would pass the bottom of the screen: it stands above the button.
+  const int top = 440 - layout.header[0].h;
+  const int x = std::min(480, 640 - layout.header[0].w) + 10;
+  const std::vector<menutest::Step> steps = {menutest::ClickAt(40, 520, 455),
+                                             menutest::ClickAt(100, x, top + layout.rowHeight / 2),
+                                             menutest::ClickAt(200, 590, 456)};
+  ReturnMenuOption = 3;
+  MenuOption = 63;
+  ASSERT_TRUE(Run(SoakMoneyMenu, steps));
+  EXPECT_EQ(MenuOption, 3);
+  EXPECT_EQ(SoakSettings.flags & SOAK_UNCONDITIONAL, 0);
 }
 
 }  // namespace
