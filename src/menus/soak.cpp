@@ -143,6 +143,13 @@ int16_t ScanHumanFixtures(int32_t from, Take take) {
   return -1;
 }
 
+// The target's kind, and the settings' older mode byte in step with it (0 a
+// date, 1 weeks, 2 the next cup match).
+void SetKind(int16_t kind) {
+  SoakTarget.kind = kind;
+  SoakSettings.mode = kind == SOAK_TARGET_WEEKS ? 1 : kind == SOAK_TARGET_CUP ? 2 : 0;
+}
+
 void TargetOnFixture(int16_t fixture) {
   SoakTargetRecord& t = SoakTarget;
   t.fixture = fixture;
@@ -180,6 +187,7 @@ void SoakTarget_Start() {
   SoakTargetRecord& t = SoakTarget;
   t = SoakTargetRecord{};
   t.set = true;
+  SetKind(SOAK_TARGET_DATE);
   SoakTarget_SetDay(static_cast<int16_t>(Today() + kTargetLead), 0);
 }
 
@@ -207,7 +215,7 @@ bool SoakTarget_SetMatches(int16_t n) {
   TargetOnFixture(fixture);
   t.matches = n;
   t.weeks = static_cast<int16_t>((Fixture_GetDay(fixture) - Today()) / 7);
-  t.kind = SOAK_TARGET_MATCHES;
+  SetKind(SOAK_TARGET_MATCHES);
   return true;
 }
 
@@ -220,7 +228,7 @@ bool SoakTarget_SetWeeks(int16_t n) {
   t.weeks = n;
   t.matches = SoakTarget_CountMatches(t.day, t.season);
   t.fixture = -1;
-  t.kind = SOAK_TARGET_WEEKS;
+  SetKind(SOAK_TARGET_WEEKS);
   return true;
 }
 
@@ -235,7 +243,7 @@ bool SoakTarget_NextMatchDay() {
   if (fixture < 0) fixture = ScanHumanFixtures(Today() + kTargetLead, competition);
   if (fixture < 0) return false;
   TargetOnFixture(fixture);
-  t.kind = SOAK_TARGET_MATCHDAY;
+  SetKind(SOAK_TARGET_MATCHDAY);
   return true;
 }
 
@@ -243,7 +251,7 @@ bool SoakTarget_NextCupMatch() {
   const int16_t fixture = ScanHumanFixtures(Today() + kTargetLead, [](int16_t) { return true; });
   if (fixture < 0) return false;
   TargetOnFixture(fixture);
-  SoakTarget.kind = SOAK_TARGET_CUP;
+  SetKind(SOAK_TARGET_CUP);
   return true;
 }
 
@@ -261,7 +269,7 @@ void SoakTarget_StepDate(int part, int step) {
   }
   if (d > MonthLength(m, y)) d = static_cast<int16_t>(MonthLength(m, y));
   SoakTargetRecord& t = SoakTarget;
-  t.kind = SOAK_TARGET_DATE;
+  SetKind(SOAK_TARGET_DATE);
   t.fixture = -1;
   const int16_t day = GetSeasonDayFromDate(d, m, y);
   t.day = day;

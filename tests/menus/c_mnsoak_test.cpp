@@ -407,6 +407,7 @@ TEST_F(SoakTargetTest, WeeksMoveTheDateAndCountTheMatches) {
     EXPECT_EQ(t.day, c.day);
     EXPECT_EQ(t.matches, c.matches);
     EXPECT_EQ(t.kind, SOAK_TARGET_WEEKS);
+    EXPECT_EQ(SoakSettings.mode, 1);
   }
   EXPECT_FALSE(SoakTarget_SetWeeks(-1));
   // Every target resolves to the end date the soak run stops on.
@@ -428,6 +429,7 @@ TEST_F(SoakTargetTest, MatchDayStepsThroughCompetitionFixturesAndCupTakesTheFirs
   }
   EXPECT_EQ(SoakFixtures_CupMatch(), MENU_RESULT_REDRAW);
   EXPECT_EQ(t.kind, SOAK_TARGET_CUP);
+  EXPECT_EQ(SoakSettings.mode, 2);
   EXPECT_EQ(Fixture_GetDay(t.fixture), 103);
   // Nothing from two days on: both refuse.
   DayOfSeason = 140;
