@@ -864,6 +864,7 @@ constexpr LanguageTextEntry kEntries[] = {
     {1525, "Div. 2"},
     {1530, "1"},
     {1531, "2"},
+    {1532, "Options"},
     {1550, "Group A"},
     {1551, "Group B"},
     {1552, "Group C"},

@@ -25,6 +25,7 @@
 #include "world/textmess.h"
 
 SoakSettingsRecord SoakSettings = {SOAK_UNCONDITIONAL, 0, 0, 0, 0, 0, 1};
+SoakTargetRecord SoakTarget;
 
 namespace {
 
@@ -42,6 +43,7 @@ PollState gPoll;
 
 void Soak_Reset() {
   SoakSettings = {SOAK_UNCONDITIONAL, 0, 0, 0, 0, 0, 1};
+  SoakTarget = SoakTargetRecord{};
   gPoll = PollState{};
 }
 REGISTER_RESET(RESET_SEASON, Soak_Reset);
@@ -97,7 +99,7 @@ int Soak_CheckStopConditions() {
     for (int16_t club = 0; club < kClubs; ++club) {
       if (!ClubChecked(club)) continue;
       // Unsigned: a club in debt counts as very rich and never stops the run.
-      if (static_cast<uint32_t>(Club_GetBalance(club)) <= SoakSettings.moneyThreshold) return 1;
+      if (uint64_t{static_cast<uint32_t>(Club_GetBalance(club))} <= SoakSettings.moneyThreshold) return 1;
     }
   }
   if ((SoakSettings.flags & SOAK_CHECK_SQUADS) != 0) {
@@ -105,6 +107,179 @@ int Soak_CheckStopConditions() {
       if (ClubChecked(club) && CheckSquadDeficiency(club) == 1) return 2;
   }
   return 0;
+}
+
+// ---- the soak target ----
+
+namespace {
+
+constexpr int16_t kTargetLead = 2;  // the targets count from two days after today
+constexpr int16_t kFirstCompetitionCode = 4, kLastCompetitionCode = 108;
+
+// Today as a season day, and a day of this or the next season as one number
+// past the year's length.
+int16_t Today() { return DayOfSeason; }
+int16_t YearLength() { return GNW_GetDaysInYear(Year); }
+int32_t Absolute(int16_t day, int16_t season) { return season > 0 ? day + YearLength() : day; }
+
+int16_t HumanClub() { return GNW_GetHumanClub(kHumanManager); }
+
+bool HumanPlays(int16_t n, int16_t club) {
+  return club >= 0 && (Fixture_GetHomeClub(n) == club || Fixture_GetAwayClub(n) == club);
+}
+
+// The human club's fixtures from `from` on, in list (day) order, each handed
+// to `take` until it answers true; answers that fixture or -1.
+template <typename Take>
+int16_t ScanHumanFixtures(int32_t from, Take take) {
+  const int16_t club = HumanClub();
+  if (club < 0) return -1;
+  for (int16_t n = 0; n < NUM_FIXTURES; ++n) {
+    const int16_t day = Fixture_GetDay(n);
+    if (day == FIXTURE_EMPTY_DAY) break;
+    if (day < from || !HumanPlays(n, club)) continue;
+    if (take(n)) return n;
+  }
+  return -1;
+}
+
+// The target's kind, and the settings' older mode byte in step with it (0 a
+// date, 1 weeks, 2 the next cup match).
+void SetKind(int16_t kind) {
+  SoakTarget.kind = kind;
+  SoakSettings.mode = kind == SOAK_TARGET_WEEKS ? 1 : kind == SOAK_TARGET_CUP ? 2 : 0;
+}
+
+void TargetOnFixture(int16_t fixture) {
+  SoakTargetRecord& t = SoakTarget;
+  t.fixture = fixture;
+  SoakTarget_SetDay(Fixture_GetDay(fixture), 0);
+}
+
+}  // namespace
+
+void SoakTarget_SetDay(int16_t day, int16_t season) {
+  SoakTargetRecord& t = SoakTarget;
+  while (day >= YearLength()) {
+    day = static_cast<int16_t>(day - YearLength());
+    ++season;
+  }
+  if (day < 0) day = 0;
+  t.day = day;
+  t.season = season;
+  // The date: from 10 July of that season's first year, a day at a time.
+  int y = GNW_GetSeasonYears(static_cast<int16_t>(SeasonCounter + season), nullptr), m = 6, d = 10;
+  for (int i = 0; i < day; ++i) {
+    if (++d > MonthLength(m, y)) {
+      d = 1;
+      if (++m == 12) {
+        m = 0;
+        ++y;
+      }
+    }
+  }
+  SoakSettings.endDay = static_cast<int16_t>(d);
+  SoakSettings.endMonth = static_cast<int16_t>(m);
+  SoakSettings.endYear = static_cast<int16_t>(y);
+}
+
+void SoakTarget_Start() {
+  SoakTargetRecord& t = SoakTarget;
+  t = SoakTargetRecord{};
+  t.set = true;
+  SetKind(SOAK_TARGET_DATE);
+  SoakTarget_SetDay(static_cast<int16_t>(Today() + kTargetLead), 0);
+}
+
+int16_t SoakTarget_CountMatches(int16_t day, int16_t season) {
+  const int32_t last = Absolute(day, season);
+  int16_t count = 0;
+  ScanHumanFixtures(Today() + 1, [&](int16_t n) {
+    if (Fixture_GetDay(n) > last) return true;
+    ++count;
+    return false;
+  });
+  return count;
+}
+
+int16_t SoakTarget_NthMatch(int16_t n) {
+  if (n < 1) return -1;
+  int16_t seen = 0;
+  return ScanHumanFixtures(Today() + 1, [&](int16_t) { return ++seen == n; });
+}
+
+bool SoakTarget_SetMatches(int16_t n) {
+  const int16_t fixture = SoakTarget_NthMatch(n);
+  if (fixture < 0) return false;
+  SoakTargetRecord& t = SoakTarget;
+  TargetOnFixture(fixture);
+  t.matches = n;
+  t.weeks = static_cast<int16_t>((Fixture_GetDay(fixture) - Today()) / 7);
+  SetKind(SOAK_TARGET_MATCHES);
+  return true;
+}
+
+bool SoakTarget_SetWeeks(int16_t n) {
+  SoakTargetRecord& t = SoakTarget;
+  if (n < 0) return false;
+  const int32_t day = Absolute(t.day, t.season) + 7 * (n - t.weeks);
+  if (day <= Today()) return false;
+  SoakTarget_SetDay(static_cast<int16_t>(day), 0);
+  t.weeks = n;
+  t.matches = SoakTarget_CountMatches(t.day, t.season);
+  t.fixture = -1;
+  SetKind(SOAK_TARGET_WEEKS);
+  return true;
+}
+
+bool SoakTarget_NextMatchDay() {
+  SoakTargetRecord& t = SoakTarget;
+  auto competition = [](int16_t n) {
+    const int16_t code = Fixture_GetCompetition(n);
+    return code >= kFirstCompetitionCode && code <= kLastCompetitionCode;
+  };
+  const int16_t current = t.kind == SOAK_TARGET_MATCHDAY ? t.fixture : int16_t{-1};
+  int16_t fixture = ScanHumanFixtures(Today() + kTargetLead, [&](int16_t n) { return n > current && competition(n); });
+  if (fixture < 0) fixture = ScanHumanFixtures(Today() + kTargetLead, competition);
+  if (fixture < 0) return false;
+  TargetOnFixture(fixture);
+  SetKind(SOAK_TARGET_MATCHDAY);
+  return true;
+}
+
+bool SoakTarget_NextCupMatch() {
+  const int16_t fixture = ScanHumanFixtures(Today() + kTargetLead, [](int16_t) { return true; });
+  if (fixture < 0) return false;
+  TargetOnFixture(fixture);
+  SetKind(SOAK_TARGET_CUP);
+  return true;
+}
+
+void SoakTarget_StepDate(int part, int step) {
+  int16_t& d = SoakSettings.endDay;
+  int16_t& m = SoakSettings.endMonth;
+  int16_t& y = SoakSettings.endYear;
+  if (part == 0) {
+    const int length = MonthLength(m, y);
+    d = static_cast<int16_t>((d - 1 + step + length) % length + 1);
+  } else if (part == 1) {
+    m = static_cast<int16_t>((m + step + 12) % 12);
+  } else {
+    y = static_cast<int16_t>(y + step);
+  }
+  if (d > MonthLength(m, y)) d = static_cast<int16_t>(MonthLength(m, y));
+  SoakTargetRecord& t = SoakTarget;
+  SetKind(SOAK_TARGET_DATE);
+  t.fixture = -1;
+  const int16_t day = GetSeasonDayFromDate(d, m, y);
+  t.day = day;
+  t.season = 0;
+}
+
+int16_t SoakTarget_NextUnplayed() {
+  return ScanHumanFixtures(Today(), [](int16_t n) {
+    return Fixture_GetHomeGoals(n) == GOALS_NOT_PLAYED && Fixture_GetAwayGoals(n) == GOALS_NOT_PLAYED;
+  });
 }
 
 // ---- season and club utilities ----

@@ -17,16 +17,74 @@ enum : uint8_t {
   SOAK_CHECK_BALANCES = 1 << 3,    // "Check club balances"
 };
 
+// What the soak run aims at, as the Fixtures/Soak page sets it. Every kind
+// resolves to the end date of the settings (the run stops on that day).
+enum : int16_t {
+  SOAK_TARGET_DATE = 0,      // "Soak until" a date
+  SOAK_TARGET_CUP = 1,       // "Soak to next cup match"
+  SOAK_TARGET_MATCHDAY = 2,  // "Soak to Matchday": a fixture of the human club
+  SOAK_TARGET_WEEKS = 3,     // "Soak for" a number of weeks
+  SOAK_TARGET_MATCHES = 4,   // "Soak for" a number of matches
+};
+struct SoakTargetRecord {
+  bool set = false;     // set on the page's first opening
+  int16_t day = 0;      // the season day of the end date (-1 a date the season does not hold)
+  int16_t season = 0;   // 0 this season, 1 the next
+  int16_t weeks = 0;
+  int16_t matches = 0;
+  int16_t fixture = -1;  // of the match-day and cup targets
+  int16_t kind = SOAK_TARGET_DATE;
+  // The human club's next result fixed: goals of the home and away side, 0-2.
+  // The day loop plays the match as ever; the page only keeps the choice.
+  bool fixing = false;
+  int16_t fixedGoals[2] = {0, 0};
+};
+
 struct SoakSettingsRecord {
   uint8_t flags;            // SOAK_*, bit 0 at start
   uint8_t mode;             // 0 until a date, 1 for a number of weeks, 2 to the next cup match
-  uint32_t moneyThreshold;  // "Set maximum value"
+  // "Set maximum value": up to 9,999,999,000, past 32 bits.
+  uint64_t moneyThreshold;
   int16_t endDay;           // day of the month 1-31 (0: no end date)
   int16_t endMonth;         // 0-11
   int16_t endYear;          // calendar year
   uint8_t matchDisplay;     // 0 "Commentary", 1 "Scanner", 2 "Watch"
 };
 extern SoakSettingsRecord SoakSettings;
+// The target of the soak run; its date is the settings' end date.
+extern SoakTargetRecord SoakTarget;
+
+// ---- the soak target ----
+
+// The first opening of the page: the end date two days after today (into the
+// next season past the year's length), weeks and matches 0.
+void SoakTarget_Start();
+// The end date on a season day (past the year's length: the next season's
+// day), the date parts filled from it.
+void SoakTarget_SetDay(int16_t day, int16_t season);
+// The human club's fixtures after today up to and including a day.
+int16_t SoakTarget_CountMatches(int16_t day, int16_t season);
+// The human club's n-th fixture after today (n from 1): its index, -1 none.
+int16_t SoakTarget_NthMatch(int16_t n);
+// A number of matches: the date of the human club's n-th fixture after today,
+// the weeks until it. False (nothing changed) when there is no such fixture
+// or n is below 1.
+bool SoakTarget_SetMatches(int16_t n);
+// A number of weeks (0 or more): the date moved by 7 days a week, the human
+// club's fixtures until then as the matches.
+bool SoakTarget_SetWeeks(int16_t n);
+// The human club's next competition fixture (codes 4-108) from two days after
+// today, after the one chosen (from the first again past the last). False
+// when there is none.
+bool SoakTarget_NextMatchDay();
+// The human club's first fixture from two days after today. False when there
+// is none.
+bool SoakTarget_NextCupMatch();
+// A click on a part of the end date (0 day, 1 month, 2 year) by +1 or -1:
+// the day within its month, the month 0-11 round, the year on.
+void SoakTarget_StepDate(int part, int step);
+// The human club's next unplayed fixture (both goal fields 15), -1 none.
+int16_t SoakTarget_NextUnplayed();
 
 // Called by the continue loop each day of a soak run: 0 go on, 1 a club's
 // balance is at or below the threshold, 2 a club's squad is deficient. On the
