@@ -35,6 +35,7 @@
 #include "menus/c_mnrow.h"
 #include "menus/c_mnsheet.h"
 #include "menus/c_mnshort.h"
+#include "menus/c_mnsoak.h"
 #include "menus/c_mnstaff.h"
 #include "menus/c_mnstart.h"
 #include "menus/c_mntrain.h"
@@ -111,7 +112,6 @@ constexpr int kSplashFrames = 300;
 
 struct FrontEndState {
   char volumeBar[2 * (kVolumeMax + 1) + 1];
-  char placeholderTitle[64];
   std::vector<const char*> seamCalls;
   int16_t matchPointerX, matchPointerY;  // where the pointer was when a match took the screen
 };
@@ -415,7 +415,6 @@ void ShowSplash(int background) {
 }
 
 void RunScreen(const MenuItem* table) { FrontEndSeam.runScreen(table); }
-void Placeholder() { RunScreen(PlaceholderMenu); }
 
 void NewGame() {
   SetFont(1);
@@ -753,8 +752,26 @@ void DoMainMenuOption() {
       FrontEndSeam.videoOptionsMenu();
       MenuOption = PreviousMenuOption;
       return;
-    default:  // a screen still to come
-      Placeholder();
+    // ---- the soak tool's pages: money, squads, pick a team, a club's squad,
+    // fixtures and the soak's target (each notes where it was opened from)
+    case 63:
+      RunScreen(SoakMoneyMenu);
+      return;
+    case 64:
+      RunScreen(SoakSquadsMenu);
+      return;
+    case 65:
+      RunScreen(SoakPickTeamMenu);
+      return;
+    case 66:
+      RunScreen(SoakClubMenu);
+      return;
+    case 67:
+      RunScreen(SoakFixturesMenu);
+      return;
+    default:  // every valid option has its case: an unknown one goes back to the start page
+      std::printf("DoMainMenuOption(): option %d has no screen\n", option);
+      MenuOption = 24;
       return;
   }
 }
@@ -935,51 +952,6 @@ void BuildTeamExport() {
   std::memcpy(block + TEAM_EXPORT_TACTIC_WORDS_OFFSET + 2, SavePlaceholders.tacticWord2, 2);
   StoreI16(block + TEAM_EXPORT_DB_CLUB_OFFSET, dbClub);
 }
-
-// ---- the placeholder screen ----
-
-namespace {
-
-int16_t PlaceholderHandler(const MenuItem*) {
-  if (GetMenuEvent() == MENU_EVENT_INIT) {
-    SetScreenHeader(0);
-    const int16_t text = TextOfOption(MenuOption);
-    if (text >= 0)
-      std::snprintf(gFront.placeholderTitle, sizeof gFront.placeholderTitle, "%s", GetTextNoAddr(text));
-    else
-      std::snprintf(gFront.placeholderTitle, sizeof gFront.placeholderTitle, "Option %d", MenuOption);
-  }
-  return 0;
-}
-
-int16_t PlaceholderBack(MenuHotspot*) {
-  MenuOption = 24;
-  return MENU_RESULT_LEAVE;
-}
-
-
-}  // namespace
-
-const char* PlaceholderTitle() { return gFront.placeholderTitle; }
-
-const MenuItem PlaceholderMenu[] = {
-    {MI_HEADER, 0, 0, 0, 0, MenuArg(PlaceholderHandler), {}},
-    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_STRING, 320, 180, ALIGN_CENTRED, 0, MenuArg(static_cast<const void*>(gFront.placeholderTitle)), {}},
-    {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_STRING, 320, 240, ALIGN_CENTRED, 0, MenuArg("This screen is not built yet"), {}},
-    {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
-    {MI_FILL_COLOUR, 0, 0, 0, 0, MenuArg(MAIN_MENU_BAR_FILL), {}},
-    {MI_STRING_BUTTON, PLACEHOLDER_BACK_X, PLACEHOLDER_BACK_Y, PLACEHOLDER_BACK_W, PLACEHOLDER_BACK_H,
-     MenuArg("Back to the start page"), {}},
-    {MI_CLICK_REGION, PLACEHOLDER_BACK_X, PLACEHOLDER_BACK_Y, PLACEHOLDER_BACK_W, PLACEHOLDER_BACK_H, MenuArg(-1),
-     MenuArg(PlaceholderBack)},
-    {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
-    {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},
-};
-
 
 // ---- the names file ----
 

@@ -120,17 +120,6 @@ void BuildTeamExport();
 // size stops the game with a fatal error naming it.
 void LoadNamesFile();
 
-// ---- screens ----
-
-// The screen of options whose screen is still to come: the option's
-// menu-bar name (else "Option N"), a note, the menu bar and a way back to the
-// start page.
-extern const MenuItem PlaceholderMenu[];
-// What the placeholder shows as its title.
-const char* PlaceholderTitle();
-// The back region of the placeholder screen (menu units).
-constexpr int PLACEHOLDER_BACK_X = 220, PLACEHOLDER_BACK_Y = 400, PLACEHOLDER_BACK_W = 200, PLACEHOLDER_BACK_H = 40;
-
 // Entry points of parts still to come, one per call; each stub notes its
 // call in the front end's seam log. runScreen, questionBox, the video
 // options and the exhibition match are the real ones by default (tests

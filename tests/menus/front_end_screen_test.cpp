@@ -1,5 +1,5 @@
-// The front end's screens in the real menu loop: the placeholder with the
-// menu bar, quitting through the bar, the start page, Past Transfers, and the
+// The front end's screens in the real menu loop: quitting through the menu
+// bar, the start page, Past Transfers, and the
 // options that need the menu screen (a new game from the data set, a match
 // that closes the menu system around itself).
 #include <string>
@@ -29,22 +29,6 @@ int gQuestions = 0;
 // Where the menu bar's "File" title and its "Quit" row are.
 constexpr int kFileX = 110, kFileY = 8, kQuitY = 48;
 
-TEST_F(FrontEndScreenTest, ThePlaceholderNamesTheOptionAndLeadsBackToTheStartPage) {
-  const struct {
-    int16_t option;
-    const char* title;
-  } cases[] = {{7, "View Squad"}, {1, "Option 1"}, {80, "Statistics"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.option);
-    MenuOption = c.option;
-    ASSERT_TRUE(Run(PlaceholderMenu, {ClickAt(10, PLACEHOLDER_BACK_X + 20, PLACEHOLDER_BACK_Y + 20)}));
-    EXPECT_STREQ(PlaceholderTitle(), c.title);
-    EXPECT_EQ(MenuOption, 24);
-    EXPECT_EQ(HotspotsOfKind(MI_POPUP_LIST).size(), 3u);  // the whole menu bar
-    EXPECT_EQ(MenuBarRestricted, 0);
-  }
-}
-
 TEST_F(FrontEndScreenTest, QuitThroughTheMenuBarOnlyOnYes) {
   FrontEndSeam.questionBox = [](const char*, QuestionButton*, int32_t) {
     ++gQuestions;
@@ -53,13 +37,13 @@ TEST_F(FrontEndScreenTest, QuitThroughTheMenuBarOnlyOnYes) {
   // "No": the screen stays until the watchdog.
   gAnswer = 0;
   gQuestions = 0;
-  MenuOption = 7;
-  EXPECT_FALSE(Run(PlaceholderMenu, {ClickAt(10, kFileX, kFileY), ClickAt(30, kFileX, kQuitY)}, 200));
+  MenuOption = 35;
+  EXPECT_FALSE(Run(PastTransfersMenu, {ClickAt(10, kFileX, kFileY), ClickAt(30, kFileX, kQuitY)}, 200));
   EXPECT_EQ(gQuestions, 1);
-  EXPECT_EQ(MenuOption, 7);
+  EXPECT_EQ(MenuOption, 35);
   // "Yes": the screen is left with MenuOption -1.
   gAnswer = 1;
-  ASSERT_TRUE(Run(PlaceholderMenu, {ClickAt(10, kFileX, kFileY), ClickAt(30, kFileX, kQuitY)}));
+  ASSERT_TRUE(Run(PastTransfersMenu, {ClickAt(10, kFileX, kFileY), ClickAt(30, kFileX, kQuitY)}));
   EXPECT_EQ(gQuestions, 2);
   EXPECT_EQ(MenuOption, -1);
 }

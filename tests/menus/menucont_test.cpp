@@ -46,6 +46,7 @@
 #include "menus/c_mnhot.h"
 #include "menus/c_mnrecs.h"
 #include "menus/c_mnsheet.h"
+#include "menus/c_mnsoak.h"
 #include "menus/m_mnfacts.h"
 #include "menus/m_mnsumm.h"
 #include "menus/menuprims.h"
@@ -211,8 +212,16 @@ TEST_F(FrontEndTest, EveryOptionOpensItsScreenOrRunsItsAction) {
       case 60: return {MatchFactsTableMenu, 60, nullptr};
       case 61: return {MatchFactsGraphsMenu, 61, nullptr};
       case 62: return {MatchSummaryMenu, 62, nullptr};
-      // -- (end of the club screens)
-      default: return {PlaceholderMenu, static_cast<int16_t>(option), nullptr};
+      // -- the soak tool's pages (63-67)
+      case 63: return {SoakMoneyMenu, 63, nullptr};
+      case 64: return {SoakSquadsMenu, 64, nullptr};
+      case 65: return {SoakPickTeamMenu, 65, nullptr};
+      case 66: return {SoakClubMenu, 66, nullptr};
+      case 67: return {SoakFixturesMenu, 67, nullptr};
+      // -- (end of the club screens): every valid option is one of the above
+      default:
+        ADD_FAILURE() << "option " << option << " has no screen";
+        return {nullptr, static_cast<int16_t>(option), nullptr};
     }
   };
   for (int option = -1; option <= 84; ++option) {
