@@ -520,9 +520,7 @@ int16_t Fixtures_Handler(const MenuItem*) {
 void PrintFixture(int x, int y, int16_t fixture) {
   if (fixture < 0 || fixture >= NUM_FIXTURES) return;
   char line[160];
-  std::snprintf(line, sizeof line, "%s %s %s", ClubName(Fixture_GetHomeClub(fixture)), GetTextNoAddr(kTextVs),
-                ClubName(Fixture_GetAwayClub(fixture)));
-  Print(x, y, kLeft, line);
+  Print(x, y, kLeft, SoakFixtureText(fixture, line, sizeof line));
 }
 
 void PrintDate(int x, int y, int16_t day) {
@@ -815,6 +813,17 @@ int16_t SoakFixtures_CupMatch() {
   if (!SoakTarget_NextCupMatch()) return MENU_RESULT_DONE;
   DPRINT(DEBUG_GENERAL, 10, "SoakFixtures(): cup fixture %d\n", SoakTarget.fixture);
   return MENU_RESULT_REDRAW;
+}
+
+const char* SoakFixtureText(int16_t fixture, char* out, size_t size) {
+  if (size == 0) return out;
+  out[0] = 0;
+  if (fixture < 0 || fixture >= NUM_FIXTURES) return out;
+  // A club's name lives in a buffer the next name overwrites: copy the first.
+  char home[64];
+  std::snprintf(home, sizeof home, "%s", ClubName(Fixture_GetHomeClub(fixture)));
+  std::snprintf(out, size, "%s %s %s", home, GetTextNoAddr(kTextVs), ClubName(Fixture_GetAwayClub(fixture)));
+  return out;
 }
 
 int16_t SoakFixtures_ToggleFixing() {

@@ -6,6 +6,7 @@
 // the fixtures (option 8) when opened from there, else to the office (3).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "menus/exmenu.h"
@@ -146,6 +147,8 @@ int16_t SoakFixtures_StepWeeks(int step);
 int16_t SoakFixtures_StepMatches(int step);
 int16_t SoakFixtures_MatchDay();
 int16_t SoakFixtures_CupMatch();
+// "Home Vs Away" of a fixture into `out` (empty for no fixture); answers out.
+const char* SoakFixtureText(int16_t fixture, char* out, size_t size);
 int16_t SoakFixtures_ToggleFixing();
 int16_t SoakFixtures_CycleGoals(int side);
 

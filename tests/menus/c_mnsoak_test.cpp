@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "clubsim/valuation.h"
@@ -538,6 +539,7 @@ TEST_F(SoakScreensRunTest, EachScreenRunsInTheMenuLoop) {
   };
   SoakRunActive = 0;
   SoakSettings.moneyThreshold = 0;
+  Fixture_Add(static_cast<int16_t>(DayOfSeason + 3), COMP_LEAGUE, tw::kHumanClub, tw::kLeagueClub, 0);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ReturnMenuOption = 8;
@@ -549,6 +551,16 @@ TEST_F(SoakScreensRunTest, EachScreenRunsInTheMenuLoop) {
   EXPECT_EQ(SoakRunActive, 1) << "the Squads screen's toggle";
   EXPECT_EQ(SoakTarget.weeks, 1) << "the soak page's weeks";
   EXPECT_EQ(SoakPickedClub(), tw::kHumanClub) << "the division column's first club";
+  // The fixing row names both clubs of the human club's next match (a club's
+  // name lives in a buffer the next one overwrites).
+  const int16_t next = SoakFixtures_View().nextUnplayed;
+  ASSERT_GE(next, 0);
+  const std::string home = GNW_GetClubName(GNW_GetClubDbId(Fixture_GetHomeClub(next)));
+  const std::string away = GNW_GetClubName(GNW_GetClubDbId(Fixture_GetAwayClub(next)));
+  ASSERT_NE(home, away);
+  char line[160];
+  EXPECT_EQ(std::string(SoakFixtureText(next, line, sizeof line)), home + " Vs " + away);
+  EXPECT_STREQ(SoakFixtureText(-1, line, sizeof line), "");
 }
 
 // The soak options open from the row's last button: "Unconditional soak"

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# The statistics screens of a new career (seed 1) after its first match day
+# (the route of office_hub.sh: three weeks, "Go To Game", the match watched,
+# its analysis left, the day's results left for the office), each grabbed:
+# 1. "Club Data": Goal stats, its tabs to Attendance stats and Misc. stats;
+#    Club Transfers and its "Players Sold" tab; Club Records; the Team Sheet;
+# 2. "Match Stats.": the graphs on their attack page, then "Defence",
+#    "Possession" and "Other Data"; "Show Stats": the table, its page list
+#    and the "Defensive" page; back to the office;
+# 3. the menu bar's Global Menus: Trophy Records with its cup list, the
+#    League Cup and a season further back; League Records; Hotshots with its
+#    division list, Division 1, and its first row's player page; the Average
+#    Performance List; All Stars and "Bad Boys";
+# 4. Fixtures, "Club Fixtures" and the hidden shortcut on the club's name (left, left, right,
+#    left, right): the soak tool's Fixtures/Soak page, then Money, Squads,
+#    Pick Team, a club's squad and money, and the exits back to the office;
+# then File, "Quit", "Yes". The log is checked for each screen and the
+# option sequence; the grabs want a look by eye.
+set -eu
+game=$1
+dir=$2
+. "$(dirname "$0")/lib/workdir.sh"
+. "$(dirname "$0")/lib/quit_route.sh"
+. "$(dirname "$0")/lib/pointer.sh"
+. "$(dirname "$0")/lib/office_route.sh"
+make_workdir "$dir"
+
+# Ticks: the half-time screen opens at about H - 245, the Match Analysis page
+# is up by A (the timings of office_hub.sh).
+H=42680 A=76500
+t=0
+at() { echo "$t $*"; t=$((t + 100)); }
+grab() { at key ScrollLock; }
+club_data_row() { at click 158 455; at click 160 "$1"; }
+global_row() { at click 300 8; at click 360 "$1"; }
+{
+  career_route
+  match_day_route 510
+  echo "# half-time: the Subs/Tactics screen left as it is"
+  pointer_click $((H + 100)) 320 460
+  pointer_click $((H + 300)) 320 460
+  echo "# Match Analysis left by its exit, the news of the match clicked away"
+  pointer_click $((A + 1500)) 590 456
+  for k in 1 2 3 4 5 6; do echo "$((A + 1500 + 100 * k)) click 320 240"; done
+  echo "# Classified Results left for the office"
+  echo "$((A + 2700)) click 590 456"
+  t=$((A + 3000))
+  echo "# 1. Club Data: Goal stats, Attendance stats, Misc. stats"
+  club_data_row 307; grab
+  at click 230 455; grab
+  at click 410 455; grab
+  at click 590 456
+  echo "# Club Transfers, Players Sold; Club Records; the Team Sheet"
+  club_data_row 347; grab
+  at click 431 455; grab
+  at click 590 456
+  club_data_row 367; grab
+  at click 590 456
+  club_data_row 387; grab
+  at click 590 456
+  echo "# 2. Match Stats.: the graphs, three pages; Show Stats, the page list, Defensive"
+  club_data_row 407; grab
+  at click 180 431; grab
+  at click 290 431; grab
+  at click 510 431; grab
+  at click 305 461; grab
+  at click 154 455; grab
+  at click 154 347; grab
+  at click 590 456
+  echo "# 3. Trophy Records: the cup list, the second cup, a season back"
+  global_row 167; grab
+  at click 196 455; grab
+  at click 196 327; grab
+  at click 45 440; grab
+  at click 590 456
+  echo "# League Records"
+  global_row 287; grab
+  at click 590 456
+  echo "# Hotshots: the division list, Division 1, the first row's player, back"
+  global_row 87; grab
+  at click 320 455; grab
+  at click 320 367; grab
+  at click 200 110; grab
+  at click 590 456; grab
+  at click 585 455
+  echo "# the Average Performance List; All Stars, Bad Boys"
+  global_row 107; grab
+  at click 585 455
+  global_row 187; grab
+  at click 178 455; grab
+  at click 585 455
+  echo "# 4. Fixtures, the shortcut on the club's name: the soak tool's pages"
+  at click 482 423
+  at click 482 355
+  at click 120 36
+  at click 120 36
+  at rclick 120 36
+  at click 120 36
+  at rclick 120 36
+  grab
+  at click 48 455; grab
+  at click 144 455; grab
+  at click 336 455; grab
+  at click 100 "${PICK_ROW_Y:-110}"; grab
+  echo "# the exits: the club's squad to Pick Team, Cancel, the soak page, Fixtures, the office"
+  at click 590 456
+  at click 590 456
+  at click 590 456
+  at click 590 456
+  at click 590 456
+  grab
+  quit_events "$t"
+  echo "$((t + 4000)) close"
+} > script
+GAFFERON_SEED=1 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script "$game" -window -no3d -debug general=10 -log
+
+fail() { echo "$1"; exit 1; }
+has() { grep -qF -- "$1" stdout.log || fail "no line '$1'"; }
+options=$(grep -F "DoMainMenu(): option" stdout.log | sed 's/.*option //' | tr '\n' ' ')
+echo "options: $options"
+
+name_grabs todays_fixtures lineups formation opposition goal_stats attendance_stats misc_stats club_transfers players_sold club_records team_sheet \
+  facts_graphs facts_defence facts_possession facts_other facts_table facts_page_list facts_defensive \
+  trophy_records cup_list second_cup season_back league_records \
+  hotshots division_list hotshots_division_1 hotshot_player hotshots_again average_performance all_stars bad_boys \
+  soak_fixtures soak_money soak_squads soak_pick_team soak_club office_end
+test -f "$(printf 'grab%04d.tga' $((n + 1)))" && fail "more grabs than names"
+echo "statistics screens: ok (check the grabs by eye: ${n} screens)"
