@@ -303,6 +303,16 @@ void Football_FillPlayerMatchRecord(uint8_t* record, int16_t side, int16_t playe
   r[112] = byte(o.injury == 2 ? 0 : 100 - o.fatigue - 2 * o.stat55);
   r[113] = byte(o.distance1 / 333);
   r[114] = byte(o.distance2 / 333);
+  // The minutes he came on and went off: a starter came on at 0, a player
+  // still on the pitch goes off now (the end of the period written); one
+  // who never left the bench has neither.
+  const int object = ObjectOf(side, player);
+  const bool played = o.onBench == 0 || PlayerMinuteOn[object] >= 0;
+  if (played) {
+    const int now = MatchSeams.matchTimeSeconds() / 60;
+    r[115] = byte(PlayerMinuteOn[object] < 0 ? 0 : PlayerMinuteOn[object]);
+    r[116] = byte(PlayerMinuteOff[object] >= 0 ? PlayerMinuteOff[object] : now);
+  }
   r[118] = o.playedInGoal != 0 ? 1 : 0;
   r[120] = o.playedOutfield != 0 ? 1 : 0;
   const int cards = o.sentOff != 0 ? 3 : (o.cardState & 3);
@@ -388,7 +398,10 @@ void Football_MakeSubstitution(int16_t side, int16_t on, int16_t off) {
   const int16_t onObject = ObjectOf(side, on), offObject = ObjectOf(side, off);
   MatchSeams.sayComment(112, 0, side, offObject, onObject, 0);
   MatchSeams.infoBar(11, onObject, offObject);  // the caption names b as "Player Off"
-  AddMatchLogEntry(LOG_SUBSTITUTION, period, MatchSeams.matchTimeSeconds() / 60, side, offObject, onObject);
+  const int16_t minute = static_cast<int16_t>(MatchSeams.matchTimeSeconds() / 60);
+  AddMatchLogEntry(LOG_SUBSTITUTION, period, minute, side, offObject, onObject);
+  if (PlayerMinuteOn[onObject] < 0) PlayerMinuteOn[onObject] = minute;
+  PlayerMinuteOff[offObject] = minute;
   MatchSeams.clearPendingSubstitution(side);
   Football_SwapSquadSlots(side, on, off);
   leaving.offPitch = 1;

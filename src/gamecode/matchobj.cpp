@@ -6,6 +6,10 @@
 #include "engine/reset.h"
 
 MatchObject MatchObjects[MATCH_OBJECTS];
+int16_t PlayerMinuteOn[MATCH_PLAYERS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                        -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+int16_t PlayerMinuteOff[MATCH_PLAYERS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                         -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 RenderObject RenderObjects[MATCH_OBJECTS];
 PitchGeometry Pitch;
 
@@ -52,6 +56,8 @@ namespace {
 
 void MatchObjects_Reset() {
   std::memset(MatchObjects, 0, sizeof MatchObjects);
+  for (int16_t& minute : PlayerMinuteOn) minute = -1;
+  for (int16_t& minute : PlayerMinuteOff) minute = -1;
   std::memset(RenderObjects, 0, sizeof RenderObjects);
   std::memset(&Pitch, 0, sizeof Pitch);
 }

@@ -178,6 +178,11 @@ static_assert(sizeof(RenderObject) == 20);
 
 extern MatchObject MatchObjects[MATCH_OBJECTS];
 extern RenderObject RenderObjects[MATCH_OBJECTS];
+// The match minute each player came on as a substitute and went off
+// (substituted or sent off); -1 while it has not happened. Cleared with the
+// objects at the start of a match.
+extern int16_t PlayerMinuteOn[MATCH_PLAYERS];
+extern int16_t PlayerMinuteOff[MATCH_PLAYERS];
 
 // Pitch geometry, written by SetPitchGeometry at the start of every match.
 struct PitchGeometry {

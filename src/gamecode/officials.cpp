@@ -215,7 +215,11 @@ bool ShowCard(int referee, int offender, int infoBar, int code) {
 }
 
 void LogCard(int kind, int offender) {
-  AddMatchLogEntry(kind, period, MatchSeams.matchTimeSeconds() / 60, SideOf(offender), offender, 0);
+  const int minute = MatchSeams.matchTimeSeconds() / 60;
+  AddMatchLogEntry(kind, period, minute, SideOf(offender), offender, 0);
+  // A sending-off ends his match.
+  if (kind == LOG_RED && offender >= 0 && offender < MATCH_PLAYERS && PlayerMinuteOff[offender] < 0)
+    PlayerMinuteOff[offender] = static_cast<int16_t>(minute);
 }
 
 void TalkingTo(int referee) {

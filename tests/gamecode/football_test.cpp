@@ -334,6 +334,31 @@ TEST_F(FootballTest, SubstitutionPutsTheNewcomerExactlyWhereTheOtherLeftOff) {
   EXPECT_EQ(Football_IsPlayerInjured(1, 9), 1);
 }
 
+// The record keeps the minutes a player came on and went off: a starter
+// plays from 0 to the end of the period written, a substitute from the
+// minute he came on, the man he replaced until then, a player sent off until
+// his dismissal; one who never left the bench has neither.
+TEST_F(FootballTest, RecordsKeepTheMinutesOnAndOff) {
+  MatchSeams.sayComment = [](int, int, int, int, int, int) {};
+  MatchSeams.infoBar = [](int, int, int) {};
+  MatchSeams.clearPendingSubstitution = [](int) {};
+  MatchSeams.matchTimeSeconds = [] { return int32_t{60 * 60 + 30}; };
+  Football_MakeSubstitution(0, 12, 4);
+  PlayerMinuteOff[7] = 75;  // sent off
+  MatchSeams.matchTimeSeconds = [] { return int32_t{90 * 60}; };
+  const struct {
+    int16_t player;
+    int on, off;
+  } cases[] = {{2, 0, 90}, {4, 0, 60}, {12, 60, 90}, {7, 0, 75}, {13, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.player);
+    uint8_t record[PLAYER_MATCH_RECORD_SIZE];
+    Football_FillPlayerMatchRecord(record, 0, c.player);
+    EXPECT_EQ(record[115], c.on);
+    EXPECT_EQ(record[116], c.off);
+  }
+}
+
 TEST_F(FootballTest, APlayerWithoutASquadPositionIsReported) {
   SideSlots[0][5] = 7;  // 5 is nowhere now
   testing::internal::CaptureStdout();
