@@ -117,7 +117,32 @@ GAFFERON_SEED=1 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script "$game" -window -n
 fail() { echo "$1"; exit 1; }
 has() { grep -qF -- "$1" stdout.log || fail "no line '$1'"; }
 options=$(grep -F "DoMainMenu(): option" stdout.log | sed 's/.*option //' | tr '\n' ' ')
-echo "options: $options"
+[ "$options" = "24 1 0 5 73 16 3 46 10 3 46 3 46 3 46 3 29 30 31 3 36 3 27 3 32 3 61 60 3 44 3 45 3 34 4 34 3 \
+76 3 58 3 8 67 63 64 65 66 8 3 -1 " ] || fail "options: $options"
+# 1. Club Data
+grep -qE "GoalStats\(\): club 3 scorers [1-9]" stdout.log || fail "no scorers on Goal stats"
+has "GoalStats(): tab to option 30"
+has "GoalStats(): tab to option 31"
+has "AttendanceStats(): club 3"
+has "MiscStats(): club 3"
+has "ClubTransfers(): club 3 tab 1"
+has "ClubRecords(): club 3"
+has "FixtureSheets(): club 3 played 1 first 0"
+# 2. the match facts: three graph pages, the table, its Defensive page
+grep -qE "MatchFacts\(\): graphs fixture [0-9]+ side 1 players 16 page 3" stdout.log || fail "no graphs"
+for p in 1 2 4; do has "MatchFacts(): graphs page $p"; done
+has "MatchFacts(): show stats"
+has "MatchFacts(): page 1"
+# 3. the menu bar's screens
+has "Winners(): kind 1 offset 0"
+has "Winners(): back refused at offset 0"
+has "LeagueRecords(): fee club"
+has "Hotshots(): division 1"
+grep -qE "Hotshots\(\): row 0 player [0-9]+" stdout.log || fail "no player opened from Hotshots"
+grep -qE "Hotshots\(\): kind 76, [1-9][0-9]* players ranked" stdout.log || fail "no performance list"
+has "TeamOfSeason(): kind 1 division 0 available 0"
+# 4. the soak tool's pages
+for screen in SoakFixtures SoakMoney SoakSquads SoakPickTeam SoakClub; do has "$screen(): "; done
 
 name_grabs todays_fixtures lineups formation opposition goal_stats attendance_stats misc_stats club_transfers players_sold club_records team_sheet \
   facts_graphs facts_defence facts_possession facts_other facts_table facts_page_list facts_defensive \

@@ -9,8 +9,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -163,6 +167,28 @@ inline bool RunDriven(const std::vector<Step>& steps, uint32_t limit, const std:
   PlatClearEventScript();
   SetMenuPostDrawCallback(nullptr);
   return !gDriver.timedOut;
+}
+
+// The newest grab (grab0001.tga in the working folder) renamed to `name`,
+// checked to hold a picture, and copied into GAFFERON_GRAB_OUT (a folder)
+// when that is set, to be looked at.
+inline void KeepGrab(const std::string& name) {
+  namespace fs = std::filesystem;
+  const fs::path grab = "grab0001.tga";
+  ASSERT_TRUE(fs::exists(grab)) << name;
+  fs::rename(grab, name);
+  std::ifstream in(name, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_GT(bytes.size(), 640u * 480u) << name;
+  if (bytes.size() > 18) {
+    const std::set<uint8_t> values(bytes.begin() + 18, bytes.end());
+    EXPECT_GT(values.size(), 16u) << name << " shows a picture";
+  }
+  if (const char* out = std::getenv("GAFFERON_GRAB_OUT")) {
+    std::error_code error;
+    fs::copy_file(name, fs::path(out) / name, fs::copy_options::overwrite_existing, error);
+    EXPECT_FALSE(error) << error.message();
+  }
 }
 
 class MenuHarness : public EngineTest {

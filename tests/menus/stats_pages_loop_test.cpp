@@ -6,13 +6,9 @@
 // GAFFERON_GRAB_OUT set (a folder) the grabs are copied there to be looked at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using menutest::ClickAt;
+using menutest::KeepGrab;
 using menutest::KeyAt;
 using menutest::Step;
 
@@ -72,24 +69,6 @@ class StatsPagesRunTest : public CareerWorldTest {
     return MenuOption;
   }
 
-  // The newest grab, renamed, checked to hold a picture, copied out if asked.
-  void KeepGrab(const std::string& name) {
-    const fs::path grab = "grab0001.tga";
-    ASSERT_TRUE(fs::exists(grab)) << name;
-    fs::rename(grab, name);
-    std::ifstream in(name, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_GT(bytes.size(), 640u * 480u) << name;
-    if (bytes.size() > 18) {
-      const std::set<uint8_t> values(bytes.begin() + 18, bytes.end());
-      EXPECT_GT(values.size(), 16u) << name << " shows a picture";
-    }
-    if (const char* out = std::getenv("GAFFERON_GRAB_OUT")) {
-      std::error_code error;
-      fs::copy_file(name, fs::path(out) / name, fs::copy_options::overwrite_existing, error);
-      EXPECT_FALSE(error) << error.message();
-    }
-  }
 
   int16_t human_ = -1;
   std::unique_ptr<ScratchDir> scratch_;

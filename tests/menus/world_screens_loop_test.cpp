@@ -39,6 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using menutest::ClickAt;
+using menutest::KeepGrab;
 using menutest::KeyAt;
 using menutest::Step;
 
@@ -73,24 +74,6 @@ class WorldScreensRunTest : public CareerWorldTest {
     return MenuOption;
   }
 
-  // The newest grab, renamed, checked to hold a picture, copied out if asked.
-  void KeepGrab(const std::string& name) {
-    const fs::path grab = "grab0001.tga";
-    ASSERT_TRUE(fs::exists(grab)) << name;
-    fs::rename(grab, name);
-    std::ifstream in(name, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_GT(bytes.size(), 640u * 480u) << name;
-    if (bytes.size() > 18) {
-      const std::set<uint8_t> values(bytes.begin() + 18, bytes.end());
-      EXPECT_GT(values.size(), 16u) << name << " shows a picture";
-    }
-    if (const char* out = std::getenv("GAFFERON_GRAB_OUT")) {
-      std::error_code error;
-      fs::copy_file(name, fs::path(out) / name, fs::copy_options::overwrite_existing, error);
-      EXPECT_FALSE(error) << error.message();
-    }
-  }
 
   int16_t human_ = -1;
   std::unique_ptr<ScratchDir> scratch_;
