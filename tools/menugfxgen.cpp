@@ -943,8 +943,24 @@ bool WriteIconFile(const std::filesystem::path& dir, int entry, const std::array
 }
 
 // ---- backgrounds --------------------------------------------------------------
+// The exit mark in the lower right, where the screens keep their exit region
+// (40 x 40 at 570, 436): a dark rounded box with a white arrow bending back
+// to the left.
+void DrawExitMark(Canvas* c) {
+  const int x = 573, y = 439, size = 34;
+  const uint16_t ground = Rgb565(30, 40, 90), edge = Rgb565(200, 210, 240), white = Rgb565(255, 255, 255);
+  c->Fill(x + 2, y, size - 4, size, ground);
+  c->Fill(x, y + 2, size, size - 4, ground);
+  c->Frame(x + 1, y + 1, size - 2, size - 2, edge);
+  // The arrow: down the right side, along the bottom to the left, its head
+  // pointing left.
+  c->Fill(x + 22, y + 8, 3, 14, white);
+  c->Fill(x + 10, y + 20, 15, 3, white);
+  for (int k = 0; k < 6; ++k) c->Fill(x + 6 + k, y + 21 - k, 1, 2 * k + 1, white);
+}
+
 // A vertical gradient between two colours of the background's own, with a
-// faint grid every 32 pixels and the background's number in the lower right.
+// faint grid every 32 pixels and, on the screens' backgrounds, the exit mark.
 bool WriteBackground(const std::filesystem::path& dir, int n, const std::array<BitmapGlyph, 256>& bitmap) {
   const int w = MENU_BACKGROUND_WIDTH, h = MENU_BACKGROUND_HEIGHT;
   int r, g, b;
@@ -979,7 +995,9 @@ bool WriteBackground(const std::filesystem::path& dir, int n, const std::array<B
       DrawLabel(&canvas, bitmap, "Gafferon 2000", 320, 240, 380, 100, 9);
     }
   }
-  DrawNumber(&canvas, bitmap, n, w - 40, h - 30, 60, 40);
+  if (n != BACKGROUND_START_PAGE && n != BACKGROUND_CREDITS && n != BACKGROUND_STARTUP_FIRST &&
+      n != BACKGROUND_STARTUP_SECOND)
+    DrawExitMark(&canvas);
   std::vector<uint8_t> bytes;
   bytes.reserve(MENU_BACKGROUND_BYTES);
   for (uint16_t p : canvas.pixels) {
