@@ -438,7 +438,9 @@ void DrawGraphs(int, int, int, int) {
     for (int k = 0; k < FACTS_GRAPH_LABELS; ++k) {
       if (graph.label[k] == BLANK_S16) continue;
       const int x = graph.x + Pixels(graph, graph.label[k]);
-      if (x <= graph.x + length) DrawFilledBar(x, kGraphTop, 1, kBarGap * FACTS_ROWS);
+      // A label past the graph's end would run into the next graph's first.
+      if (x > graph.x + length) continue;
+      DrawFilledBar(x, kGraphTop, 1, kBarGap * FACTS_ROWS);
       DoNumber(x, kLabelY, ALIGN_HCENTRE | ALIGN_VMIDDLE, graph.label[k]);
     }
     for (int row = 0; row < v.rows; ++row) {
