@@ -3,11 +3,26 @@
 // and the same world under the real menu loop (menu_harness.h).
 #pragma once
 
+#include <cstring>
+
+#include "engine/bytes.h"
+#include "gamecode/matchrec.h"
 #include "menus/menu_harness.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
 #include "season/seam.h"
 #include "support/test_world.h"
+
+// A match's records as a screen over them finds them before any match: the
+// MatchResult and the MatchSetup zeroed, every player place of both sides
+// empty (player -1).
+inline void ClearMatchRecords() {
+  std::memset(GetMatchResultRecord(), 0, MATCH_RESULT_SIZE);
+  std::memset(GetMatchSetupRecord(), 0, MATCH_SETUP_SIZE);
+  for (int side = 0; side < 2; ++side)
+    for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot)
+      StoreI16(GetMatchResultRecord() + PlayerStatsOffset(side, slot) + PLAYER_STATS_RECORD + MATCH_RECORD_PLAYER, -1);
+}
 
 class ClubScreenTest : public WorldTest {
  protected:

@@ -42,10 +42,7 @@ class MatchAnalysisScreenTest : public ClubScreenTest {
  protected:
   void SetUp() override {
     ClubScreenTest::SetUp();
-    std::memset(GetMatchResultRecord(), 0, MATCH_RESULT_SIZE);
-    std::memset(GetMatchSetupRecord(), 0, MATCH_SETUP_SIZE);
-    for (int side = 0; side < 2; ++side)
-      for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot) StoreI16(Rec(side, slot) + MATCH_RECORD_PLAYER, -1);
+    ClearMatchRecords();
     GetMatchResultRecord()[MATCH_LOG] = MATCH_LOG_END;
     std::memset(GetMatchResultRecord() + MATCH_BALANCE, 0xFF, MATCH_BALANCE_MINUTES);
     std::strcpy(reinterpret_cast<char*>(Team(0)), "Home Town");
@@ -557,10 +554,7 @@ class MatchAnalysisScreenRunTest : public ClubScreenRunTest {
  protected:
   void SetUp() override {
     ClubScreenRunTest::SetUp();
-    std::memset(GetMatchResultRecord(), 0, MATCH_RESULT_SIZE);
-    std::memset(GetMatchSetupRecord(), 0, MATCH_SETUP_SIZE);
-    for (int side = 0; side < 2; ++side)
-      for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot) StoreI16(Rec(side, slot) + MATCH_RECORD_PLAYER, -1);
+    ClearMatchRecords();
     GetMatchResultRecord()[MATCH_LOG] = MATCH_LOG_END;
     std::memset(GetMatchResultRecord() + MATCH_BALANCE, 50, 90);
     std::memset(GetMatchResultRecord() + MATCH_BALANCE + 90, 0xFF, MATCH_BALANCE_MINUTES - 90);

@@ -30,10 +30,7 @@ class MatchFactsScreenTest : public ClubScreenTest {
  protected:
   void SetUp() override {
     ClubScreenTest::SetUp();
-    std::memset(GetMatchResultRecord(), 0, MATCH_RESULT_SIZE);
-    std::memset(GetMatchSetupRecord(), 0, MATCH_SETUP_SIZE);
-    for (int side = 0; side < 2; ++side)
-      for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot) StoreI16(ResultRec(side, slot) + MATCH_RECORD_PLAYER, -1);
+    ClearMatchRecords();
     std::strcpy(reinterpret_cast<char*>(Team(0)), "Sheet Home");
     std::strcpy(reinterpret_cast<char*>(Team(1)), "Sheet Away");
     DayOfSeason = kToday;
