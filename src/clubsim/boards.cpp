@@ -132,7 +132,6 @@ BoardsState InitialBoards() {
 }
 BoardsState gBoards = InitialBoards();
 
-bool IsWorldClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
 
 bool IsLeagueClub(int16_t club) {
   return IsWorldClub(club) && IsGameCountry(GameCountry) && Club_GetCountry(club) == GameCountry &&

@@ -91,8 +91,7 @@ CompFixtureRow BlankRow() {
   return r;
 }
 
-bool WorldClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
-int16_t ClubText(int16_t club) { return WorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
+int16_t ClubText(int16_t club) { return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
 const char* ClubName(int16_t club) { return GetTextNoAddr(ClubText(club)); }
 
 bool HasScore(int16_t fixture) {
@@ -124,7 +123,7 @@ void Rebuild() {
     bool joins = false;
     if (gComp.mode == kModeLeague) {
       const int16_t home = GNW_GetFixtureHomeClub(n);
-      joins = code >= 0 && code <= kLeagueCodeLast && WorldClub(home) && GNW_GetClubDivision(home) == gComp.division;
+      joins = code >= 0 && code <= kLeagueCodeLast && IsWorldClub(home) && GNW_GetClubDivision(home) == gComp.division;
     } else {
       joins = code >= gComp.low && code <= gComp.high;
     }
@@ -168,7 +167,7 @@ int16_t FirstLegOf(int16_t fixture) {
 
 void ExtraText(char* out, size_t size, int16_t club, int16_t code, bool played) {
   out[0] = 0;
-  if (!WorldClub(club)) return;
+  if (!IsWorldClub(club)) return;
   int16_t text = -1;
   if (gComp.mode == kModeLeague) {
     if (played) return;
@@ -464,7 +463,7 @@ int16_t CompFixtures_ClickClub(int row, int side) {
   const CompFixtureRow& r = gComp.rows[row];
   if (r.fixture < 0) return 0;
   const int16_t club = side == 0 ? r.home : r.away;
-  if (!WorldClub(club)) return 0;
+  if (!IsWorldClub(club)) return 0;
   MenuClub = club;
   ReturnMenuOption = 11;
   MenuOption = 2;

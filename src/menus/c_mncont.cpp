@@ -68,11 +68,10 @@ ContractState gCont;
 
 ContractScreenView& V() { return gCont.view; }
 
-bool WorldClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
 bool ValidPlayer(int16_t player) { return player >= 0 && player < PlayerTotalCount; }
 
 // Whether the club has a human manager.
-bool HumanRun(int16_t club) { return WorldClub(club) && GNW_GetClubControl(club) != 0; }
+bool HumanRun(int16_t club) { return IsWorldClub(club) && GNW_GetClubControl(club) != 0; }
 
 // The club that holds the player now: the one he is lent to while on loan.
 int16_t HoldingClub(int16_t player) {
@@ -85,7 +84,7 @@ int16_t RemainingYears(int16_t player, int16_t club) {
   return static_cast<int16_t>(std::max<int16_t>(GNW_GetPlayerContract(player), 0) / 12);
 }
 
-int32_t ClubMaxWage(int16_t club) { return WorldClub(club) ? GNW_GetClubMaxWage(club) : 0; }
+int32_t ClubMaxWage(int16_t club) { return IsWorldClub(club) ? GNW_GetClubMaxWage(club) : 0; }
 
 void Copy(char* out, size_t size, const char* text) { std::snprintf(out, size, "%s", text ? text : ""); }
 
@@ -296,7 +295,7 @@ int32_t ContractWageDemand(int16_t player, int16_t club, int16_t years) {
     const int64_t square = curve * curve / 250;
     base = square * square / 250 * 9 + int64_t{GNW_GetPlayerReputation(player)} * 40;
   } else {
-    int division = WorldClub(club) ? GNW_GetClubDivision(club) : NUM_MONEY_DIVISIONS - 1;
+    int division = IsWorldClub(club) ? GNW_GetClubDivision(club) : NUM_MONEY_DIVISIONS - 1;
     division = std::clamp(division, 0, NUM_MONEY_DIVISIONS - 1);  // clubs outside the league as the lowest
     base = (curve + GNW_GetPlayerTraining(player) / 2) * DivisionWageScale[country][division] / 100;
   }
@@ -315,8 +314,8 @@ int16_t ContractScreen_Handler(const MenuItem*) {
     // The player page we may have been to brings us back only once.
     NegotiationRequest = 0;
     v.player = ValidPlayer(MenuPlayer) ? MenuPlayer : int16_t{-1};
-    v.club = WorldClub(MenuClub) ? MenuClub : GNW_GetHumanClub(MenuManager);
-    if (!WorldClub(v.club)) v.club = -1;
+    v.club = IsWorldClub(MenuClub) ? MenuClub : GNW_GetHumanClub(MenuManager);
+    if (!IsWorldClub(v.club)) v.club = -1;
     v.clubName = v.club >= 0 ? GNW_GetClubTextNo(GNW_GetClubDbId(v.club)) : int16_t{-1};
     v.recompute = true;
     v.evaluated = false;
@@ -453,13 +452,13 @@ int16_t Contract_Quit(MenuHotspot*) {
       const int16_t slot = GNW_FindBidInfoSlot(player);
       if (slot >= 0) GNW_ClearBidInfo(slot);
       const int16_t humanClub = GNW_GetHumanClub(MenuManager);
-      if (WorldClub(humanClub)) GNW_WithdrawClubBid(humanClub, player);
+      if (IsWorldClub(humanClub)) GNW_WithdrawClubBid(humanClub, player);
     }
     GNW_RemovePendingContract(player);
     // What the talk leaves behind, read back from the world: nothing of it.
     const int16_t humanClub = GNW_GetHumanClub(MenuManager);
     int bids = 0;
-    for (int16_t slot = 0; slot < 4 && WorldClub(humanClub); ++slot)
+    for (int16_t slot = 0; slot < 4 && IsWorldClub(humanClub); ++slot)
       if (GNW_GetClubBidPlayer(humanClub, slot) == player) ++bids;
     DPRINT(DEBUG_GENERAL, 10, "ContractScreen(): quit over player %d: bids %d answer slot %d pending contracts %d\n",
            player, bids, GNW_FindBidInfoSlot(player), GNW_HasPendingContracts());

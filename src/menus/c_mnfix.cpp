@@ -87,9 +87,8 @@ LeagueTableScreenRow BlankTableRow() {
   return r;
 }
 
-bool WorldClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
 
-int16_t ClubText(int16_t club) { return WorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
+int16_t ClubText(int16_t club) { return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
 
 // The Champions League group the club plays in, -1 none.
 int16_t GroupOf(int16_t club) {
@@ -306,7 +305,7 @@ int16_t ClubFixtures_ClickRow(int row) {
   if (fixture < 0) return 0;
   const int16_t home = GNW_GetFixtureHomeClub(fixture);
   const int16_t opponent = home == gFix.club ? GNW_GetFixtureAwayClub(fixture) : home;
-  if (!WorldClub(opponent)) return 0;
+  if (!IsWorldClub(opponent)) return 0;
   MenuClub = opponent;
   MenuOption = 2;
   return MENU_RESULT_LEAVE;
@@ -408,7 +407,7 @@ void LeagueTable_Refresh() {
     const int place = gTable.first + i;
     if (i >= gTable.shown || place >= gTable.size) continue;
     const int16_t club = GNW_GetDivisionClub(d, static_cast<int16_t>(place));
-    if (!WorldClub(club)) continue;
+    if (!IsWorldClub(club)) continue;
     r.club = club;
     r.name = ClubText(club);
     int16_t played = 0, points = 0, position = 0;

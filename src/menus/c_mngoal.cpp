@@ -54,15 +54,14 @@ struct GoalStatsState {
 };
 GoalStatsState gGS;
 
-bool WorldClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
-int16_t ClubNameText(int16_t club) { return WorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
-const ClubRecord* FullRecord(int16_t club) { return WorldClub(club) ? Club_GetFullRecord(club) : nullptr; }
+int16_t ClubNameText(int16_t club) { return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
+const ClubRecord* FullRecord(int16_t club) { return IsWorldClub(club) ? Club_GetFullRecord(club) : nullptr; }
 
 // The club's league games (competition 0) played before today: [0] at home,
 // [1] away.
 void CountLeagueGames(int16_t club, int16_t games[2]) {
   games[STATS_HOME] = games[STATS_AWAY] = 0;
-  if (!WorldClub(club)) return;
+  if (!IsWorldClub(club)) return;
   const int16_t today = GNW_GetCurrentDay();
   for (int16_t n = 0; n < NUM_FIXTURES; ++n) {
     const int16_t day = Fixture_GetDay(n);
@@ -327,7 +326,7 @@ const GoalStatsView& GoalStats_View() { return gGS.goal; }
 void GoalStats_Enter(int16_t club) {
   GoalStatsView& v = gGS.goal;
   v = GoalStatsView{};
-  v.club = WorldClub(club) ? club : int16_t{-1};
+  v.club = IsWorldClub(club) ? club : int16_t{-1};
   v.clubName = ClubNameText(v.club);
   GoalScorerTable& t = v.scorers;
   for (GoalScorerEntry& e : t.entry) e = GoalScorerEntry{-1, 0, 0};
@@ -479,7 +478,7 @@ const AttendanceStatsView& AttendanceStats_View() { return gGS.att; }
 void AttendanceStats_Enter(int16_t club) {
   AttendanceStatsView& v = gGS.att;
   v = AttendanceStatsView{};
-  v.club = WorldClub(club) ? club : int16_t{-1};
+  v.club = IsWorldClub(club) ? club : int16_t{-1};
   v.clubName = ClubNameText(v.club);
   for (AttendanceEntry& e : v.entry) e = AttendanceEntry{-1, 0, -1, -1};
   for (int16_t& c : v.rankClub) c = -1;
@@ -589,7 +588,7 @@ const MiscStatsView& MiscStats_View() { return gGS.misc; }
 void MiscStats_Enter(int16_t club) {
   MiscStatsView& v = gGS.misc;
   v = MiscStatsView{};
-  v.club = WorldClub(club) ? club : int16_t{-1};
+  v.club = IsWorldClub(club) ? club : int16_t{-1};
   v.clubName = ClubNameText(v.club);
   const ClubRecord* record = FullRecord(v.club);
   CountLeagueGames(v.club, v.games);
@@ -674,10 +673,10 @@ int16_t MiscStats_Handler(const MenuItem*) {
 // ---- shared ----
 
 int16_t GoalStats_ScreenClub() {
-  if (WorldClub(MenuClub)) return MenuClub;
-  if (WorldClub(OfficeShownClub)) return OfficeShownClub;
+  if (IsWorldClub(MenuClub)) return MenuClub;
+  if (IsWorldClub(OfficeShownClub)) return OfficeShownClub;
   const int16_t human = GNW_GetHumanClub(1);
-  return WorldClub(human) ? human : int16_t{-1};
+  return IsWorldClub(human) ? human : int16_t{-1};
 }
 
 int16_t GoalStats_Tab(int16_t option) {

@@ -26,22 +26,20 @@ constexpr int16_t kNoIcon = SCREEN_NO_ICON;
 constexpr int16_t kFirstCrestIcon = 105;
 constexpr int16_t kCrestClubs = 1100;  // crests 105-1204, one a database club
 constexpr int16_t kNonLeague = 6;       // GNW_FindClubDivisionIndex of a club no division lists
-constexpr int kWorldClubs = 250;
 constexpr int16_t kOptionJobCentre = 43;
 constexpr int kTeamKinds = 5;
 
-bool WorldClub(int16_t club) { return club >= 0 && club < kWorldClubs; }
 // The exits go back to the office, or to The Job Centre the screens were
 // opened from.
 int16_t ExitOption() { return JobCentreFlag == 1 ? kOptionJobCentre : kOptionOffice; }
 bool ValidPlayer(int16_t player) { return player >= 0 && player < MAX_PLAYERS; }
-int16_t ClubText(int16_t club) { return WorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
+int16_t ClubText(int16_t club) { return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
 int16_t Divisions() { return std::clamp<int16_t>(GNW_GetNumDivisions(), 0, HOTSHOT_DIVISIONS); }
 
 // The division a list opens on: the human club's, 0 without one.
 int16_t HumanDivision() {
   const int16_t human = GNW_GetHumanClub(MenuManager);
-  const int16_t division = WorldClub(human) ? GNW_GetClubDivisionIndex(human) : int16_t{0};
+  const int16_t division = IsWorldClub(human) ? GNW_GetClubDivisionIndex(human) : int16_t{0};
   return division >= 0 && division < HOTSHOT_DIVISIONS ? division : int16_t{0};
 }
 
@@ -103,7 +101,7 @@ void FillHotshotRows() {
     row.icon = GNW_GetPositionTypeGraphic(player);
     row.name = GNW_GetPlayerTextNo(player);
     std::snprintf(row.detail, sizeof row.detail, "(%s)  %d", GetTextNoAddr(ClubText(club)), value);
-    row.highlight = WorldClub(club) && GNW_GetClubControl(club) != 0 ? 1 : 0;
+    row.highlight = IsWorldClub(club) && GNW_GetClubControl(club) != 0 ? 1 : 0;
   }
   v.divisionName = GNW_GetDivisionNameTextNo(v.division);
 }
@@ -227,7 +225,7 @@ void BuildTeam() {
     v.player[i] = player;
     v.name[i] = GNW_GetPlayerTextNo(player);
     v.clubName[i] = ClubText(club);
-    const int16_t db = WorldClub(club) ? GNW_GetClubDbId(club) : int16_t{-1};
+    const int16_t db = IsWorldClub(club) ? GNW_GetClubDbId(club) : int16_t{-1};
     if (db >= 0 && db < kCrestClubs) v.badge[i] = static_cast<int16_t>(kFirstCrestIcon + db);
   }
 }
@@ -309,7 +307,7 @@ void Hotshots_Rank(int16_t kind) {
     // Only a club of the world can be ranked under (255 is none; the reserve
     // pool and the free agents are no club either).
     const int16_t club = GNW_GetPlayerClub(player);
-    if (!WorldClub(club)) continue;
+    if (!IsWorldClub(club)) continue;
     if (v.kind == HOTSHOT_BY_GOALS && GNW_GetPositionType(player) == 0) continue;
     if (GNW_GetClubCountry(club) != country) continue;
     if (v.kind == HOTSHOT_BY_PERFORMANCE && GNW_IsRegularPlayer(player, club) == 0) continue;
@@ -405,7 +403,7 @@ void ClubHotshots_Build(int16_t club) {
   std::fill(std::begin(v.scorers), std::end(v.scorers), int16_t{-1});
   for (auto& column : v.cells)
     for (ClubHotshotCell& cell : column) BlankCell(cell);
-  if (!WorldClub(club)) return;
+  if (!IsWorldClub(club)) return;
 
   // This season's scorers of the squad, goalkeepers left out, in squad order;
   // then most goals first, a player moving ahead only with strictly more.
@@ -442,7 +440,7 @@ void ClubHotshots_Build(int16_t club) {
 
 int16_t ClubHotshots_Handler(const MenuItem*) {
   if (StatsScreen_Entered(3)) {
-    const int16_t club = WorldClub(MenuClub) ? MenuClub : GNW_GetHumanClub(MenuManager);
+    const int16_t club = IsWorldClub(MenuClub) ? MenuClub : GNW_GetHumanClub(MenuManager);
     ClubHotshots_Build(club);
     DPRINT(DEBUG_GENERAL, 10, "ClubHotshots(): club %d season %d scorers %d\n", club, gClubHot.view.season,
            gClubHot.view.scorerCount);

@@ -44,7 +44,6 @@ NegotiationsState gNeg;
 
 NegotiationsView& V() { return gNeg.view; }
 
-bool WorldClub(int16_t club) { return club >= 0 && club < kWorldClubs; }
 int16_t HumanClub() { return GNW_GetHumanClub(MenuManager); }
 bool Buying() { return V().mode == NEGOTIATION_BUYING; }
 // The club that makes the bid: the manager's when buying, the other club when selling.
@@ -53,7 +52,7 @@ int16_t BiddingClub() { return Buying() ? HumanClub() : V().otherClub; }
 int16_t CrestOf(int16_t club) { return ClubCrestIcon(club, 0); }
 
 void ClubName(int16_t club, char* out, size_t size) {
-  const char* name = WorldClub(club) ? GNW_GetClubName(GNW_GetClubDbId(club)) : nullptr;
+  const char* name = IsWorldClub(club) ? GNW_GetClubName(GNW_GetClubDbId(club)) : nullptr;
   std::snprintf(out, size, "%s", name ? name : "");
 }
 
@@ -212,7 +211,7 @@ int16_t Leave() {
 bool Conclude() {
   NegotiationsView& v = V();
   const int16_t bidder = BiddingClub();
-  if (!WorldClub(bidder)) {
+  if (!IsWorldClub(bidder)) {
     Log("no bidding club for");
     return false;
   }

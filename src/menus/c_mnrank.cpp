@@ -33,7 +33,6 @@ struct RankListState {
 };
 RankListState gRank;
 
-bool IsWorldClub(int16_t club) { return club >= 0 && club < kWorldClubs; }
 
 bool InGameCountry(int16_t club) {
   return IsWorldClub(club) && GNW_GetClubCountry(club) == GNW_GetGameCountry();

@@ -75,8 +75,7 @@ struct RecordsState {
 };
 RecordsState gRec;
 
-bool WorldClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
-int16_t ClubText(int16_t club) { return WorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
+int16_t ClubText(int16_t club) { return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
 // A text held apart: club and player names come from one shared buffer, and
 // a line names two clubs.
 struct HeldText {
@@ -175,7 +174,7 @@ void BuildHonours(ClubRecordsView& v) {
     v.honourText[row][0] = '\0';
     v.honourKind[row] = row < v.honourRows ? kinds[row] : int16_t{-1};
     v.honourLabel[row] = row < v.honourRows ? GNW_GetCountryCompNameTextNo(kinds[row]) : int16_t{-1};
-    if (row >= v.honourRows || !WorldClub(v.club)) continue;
+    if (row >= v.honourRows || !IsWorldClub(v.club)) continue;
     // The latest season first; the row holds the eleven latest wins.
     for (int16_t s = 0; s < WINNERS_SEASONS && v.honourYearCount[row] < CLUB_HONOUR_YEARS; ++s) {
       if (GNW_IsClubInRollOfHonour(v.club, kinds[row], s) != 1) continue;
@@ -377,7 +376,7 @@ const ClubRecordsView& ClubRecords_View() { return gRec.records; }
 void ClubRecords_Build(int16_t club) {
   ClubRecordsView& v = gRec.records;
   v = ClubRecordsView{};
-  v.club = WorldClub(club) ? club : int16_t{-1};
+  v.club = IsWorldClub(club) ? club : int16_t{-1};
   v.clubName = ClubText(v.club);
   static constexpr int16_t kLabels[CLUB_RECORD_ROWS] = {
       kTextFeePaid,   kTextFeeReceived, kTextGoalScorer,   kTextGoalsInMatch,  kTextHighestGate,    kTextLowestGate,
@@ -434,7 +433,7 @@ const ClubTransfersView& ClubTransfers_View() { return gRec.transfers; }
 
 void ClubTransfers_Build(int16_t club, int16_t tab) {
   ClubTransfersView& v = gRec.transfers;
-  v.club = WorldClub(club) ? club : int16_t{-1};
+  v.club = IsWorldClub(club) ? club : int16_t{-1};
   v.tab = tab == CLUB_TRANSFERS_SOLD ? CLUB_TRANSFERS_SOLD : CLUB_TRANSFERS_BOUGHT;
   v.clubHeading = v.tab == CLUB_TRANSFERS_SOLD ? kTextTo : kTextFrom;
   v.count = 0;
@@ -685,7 +684,7 @@ const LeagueHistoryView& LeagueHistory_View() { return gRec.history; }
 void LeagueHistory_Build(int16_t club) {
   LeagueHistoryView& v = gRec.history;
   v = LeagueHistoryView{};
-  v.club = WorldClub(club) ? club : int16_t{-1};
+  v.club = IsWorldClub(club) ? club : int16_t{-1};
 
   // The divisions' bands and the left axis's places.
   v.divisions = static_cast<int16_t>(std::clamp<int>(GNW_GetNumDivisions(), 0, kMaxDivisions));

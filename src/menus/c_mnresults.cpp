@@ -76,9 +76,8 @@ ResultRow BlankRow() {
   return r;
 }
 
-bool WorldClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
-int16_t ClubText(int16_t club) { return WorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
-bool HumanRun(int16_t club) { return WorldClub(club) && GNW_GetClubControl(club) != 0; }
+int16_t ClubText(int16_t club) { return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
+bool HumanRun(int16_t club) { return IsWorldClub(club) && GNW_GetClubControl(club) != 0; }
 
 // The fixture list is used from slot 0 up to the first empty slot.
 bool Used(int n) { return GNW_GetFixtureDay(static_cast<int16_t>(n)) != FIXTURE_EMPTY_DAY; }
@@ -113,7 +112,7 @@ int16_t FindGroup(int16_t layout, int16_t division, int16_t cup) {
 // group of the Champions League also takes the other European cup's ties,
 // whose clubs need not be in a group).
 int16_t EuroGroupOf(int16_t club) {
-  if (!WorldClub(club)) return -1;
+  if (!IsWorldClub(club)) return -1;
   for (int16_t group = 0; group < NUM_EURO_GROUPS; ++group)
     for (int16_t slot = 0; slot < EURO_GROUP_CLUBS; ++slot)
       if (GNW_GetChampionsLeagueGroupClub(slot, group) == club) return group;
@@ -479,7 +478,7 @@ void Results_FixtureKey(int16_t fixture, int16_t* division, int16_t* cup) {
   // A fixture naming no club of the world (a damaged record) is shown nowhere:
   // its names could not be looked up.
   const bool valid = fixture >= 0 && fixture < NUM_FIXTURES && Used(fixture) &&
-                     WorldClub(GNW_GetFixtureHomeClub(fixture)) && WorldClub(GNW_GetFixtureAwayClub(fixture));
+                     IsWorldClub(GNW_GetFixtureHomeClub(fixture)) && IsWorldClub(GNW_GetFixtureAwayClub(fixture));
   if (valid) {
     const int16_t code = GNW_GetFixtureCompetition(fixture);
     if (code >= COMP_LEAGUE && code < COMP_SUPER_CUP) {
@@ -536,7 +535,7 @@ void Results_Open() {
       group = FindGroup(v.layout, -1, GNW_GetCupIndex(code));
     } else {
       const int16_t shown = Results_ShownClub();
-      if (WorldClub(shown)) group = FindGroup(v.layout, GNW_GetClubDivisionIndex(shown), -1);
+      if (IsWorldClub(shown)) group = FindGroup(v.layout, GNW_GetClubDivisionIndex(shown), -1);
     }
   }
   v.humanGroup = group >= 0 ? group : int16_t{0};

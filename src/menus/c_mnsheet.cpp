@@ -26,15 +26,13 @@ constexpr int16_t kTextCountryShort = 500;      // + country: "ENG" ...
 constexpr int16_t kTextPld = 137;               // "Pld", "W", "D", "L", "GF", "GA", "Pts."
 constexpr int16_t kArrowsIcon = 1292;
 constexpr int16_t kOptionOffice = 3, kOptionClub = 2, kOptionGroups = 48;
-constexpr int kWorldClubs = 250;
 constexpr int16_t kOptionJobCentre = 43;
 constexpr int kCountryTexts = 32;
 
-bool WorldClub(int16_t club) { return club >= 0 && club < kWorldClubs; }
 // The exits go back to the office, or to The Job Centre the screens were
 // opened from.
 int16_t ExitOption() { return JobCentreFlag == 1 ? kOptionJobCentre : kOptionOffice; }
-int16_t ClubText(int16_t club) { return WorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
+int16_t ClubText(int16_t club) { return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
 bool HasScore(int16_t fixture) {
   return GNW_GetFixtureHomeGoals(fixture) != GOALS_NOT_PLAYED && GNW_GetFixtureAwayGoals(fixture) != GOALS_NOT_PLAYED;
 }
@@ -185,7 +183,7 @@ void BlankMatch(GroupMatchRow& m) {
 // "Name (ENG)": the club's name and its country's three letters.
 void NameWithCountry(char* out, size_t size, int16_t club) {
   out[0] = 0;
-  if (!WorldClub(club)) return;
+  if (!IsWorldClub(club)) return;
   const int16_t country = GNW_GetClubCountry(club);
   const int16_t abbreviation = country >= 0 && country < kCountryTexts ? static_cast<int16_t>(kTextCountryShort + country)
                                                                         : int16_t{-1};
@@ -279,7 +277,7 @@ void FixtureSheets_Open(int16_t club) {
   FixtureSheetsView& v = gSheet.view;
   v.club = club;
   v.clubName = ClubText(club);
-  v.played = WorldClub(club) ? std::max<int16_t>(GNW_CountClubGamesPlayed(club), 0) : int16_t{0};
+  v.played = IsWorldClub(club) ? std::max<int16_t>(GNW_CountClubGamesPlayed(club), 0) : int16_t{0};
   v.first = static_cast<int16_t>(std::max(v.played - FIXTURE_SHEETS, 0));
   DPRINT(DEBUG_GENERAL, 10, "FixtureSheets(): club %d played %d first %d\n", club, v.played, v.first);
 }
@@ -288,7 +286,7 @@ void FixtureSheets_Fill() {
   FixtureSheetsView& v = gSheet.view;
   v.count = 0;
   for (FixtureSheet& s : v.sheets) BlankSheet(s);
-  if (!WorldClub(v.club)) return;
+  if (!IsWorldClub(v.club)) return;
   const int16_t today = GNW_GetCurrentDay();
   int counted = 0;
   for (int n = 0; n < NUM_FIXTURES && counted < v.played && v.count < FIXTURE_SHEETS; ++n) {
@@ -304,7 +302,7 @@ void FixtureSheets_Fill() {
 }
 
 int16_t FixtureSheets_Handler(const MenuItem*) {
-  if (StatsScreen_Entered(2)) FixtureSheets_Open(WorldClub(MenuClub) ? MenuClub : GNW_GetHumanClub(MenuManager));
+  if (StatsScreen_Entered(2)) FixtureSheets_Open(IsWorldClub(MenuClub) ? MenuClub : GNW_GetHumanClub(MenuManager));
   FixtureSheets_Fill();
   return 0;
 }
@@ -373,7 +371,7 @@ void ChampionsGroups_Fill() {
   Tally tally[CHAMPIONS_GROUP_CLUBS] = {};
   for (int slot = 0; slot < CHAMPIONS_GROUP_CLUBS; ++slot) {
     const int16_t club = GNW_GetChampionsLeagueGroupClub(static_cast<int16_t>(slot), v.group);
-    tally[slot].club = WorldClub(club) ? club : int16_t{-1};  // a slot without a club is an empty row
+    tally[slot].club = IsWorldClub(club) ? club : int16_t{-1};  // a slot without a club is an empty row
   }
   auto slotOf = [&tally](int16_t club) {
     for (int slot = 0; slot < CHAMPIONS_GROUP_CLUBS; ++slot)
@@ -462,7 +460,7 @@ int16_t ChampionsGroups_Next(MenuHotspot*) {
 
 namespace {
 int16_t OpenClub(int16_t club) {
-  if (!WorldClub(club)) return MENU_RESULT_DONE;
+  if (!IsWorldClub(club)) return MENU_RESULT_DONE;
   MenuClub = club;
   // The squad screen leaves MenuClub on this club; the front end puts the
   // manager's own club back afterwards.

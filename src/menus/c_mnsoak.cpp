@@ -75,8 +75,7 @@ struct SoakScreensState {
 };
 SoakScreensState gSoak;
 
-bool WorldClub(int16_t club) { return club >= 0 && club < kClubs; }
-bool DatabaseClub(int16_t club) { return WorldClub(club) && GNW_GetClubDbId(club) != kNoDatabaseClub; }
+bool DatabaseClub(int16_t club) { return IsWorldClub(club) && GNW_GetClubDbId(club) != kNoDatabaseClub; }
 
 const char* ClubName(int16_t club) {
   if (!DatabaseClub(club)) return "";
@@ -421,7 +420,7 @@ void ComputeClub() {
   const int16_t club = SoakPickedClub();
   v = SoakClubView{};
   v.club = club;
-  if (!WorldClub(club)) return;
+  if (!IsWorldClub(club)) return;
   CheckSquadDeficiency(club, &v.counts);
   // The transfer log names clubs by their database numbers.
   const int16_t db = GNW_GetClubDbId(club);
@@ -463,7 +462,7 @@ void Club_Draw(int, int, int, int) {
   SetFont(1);
   SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);
   Print(44, 60, kLeft, ClubName(v.club));
-  if (WorldClub(v.club)) PrintNo(596, 60, kRight, GNW_GetDivisionNameTextNo(GNW_GetClubDivision(v.club)));
+  if (IsWorldClub(v.club)) PrintNo(596, 60, kRight, GNW_GetDivisionNameTextNo(GNW_GetClubDivision(v.club)));
   static constexpr int kColumns[6] = {240, 300, 360, 420, 480, 540};
   const int16_t headings[6] = {kTextPlayers, kTextSus, kTextInj, kTextInt, kTextBought, kTextSold};
   for (int c = 0; c < 6; ++c) PrintNo(kColumns[c], 90, kCentre, headings[c]);

@@ -88,7 +88,6 @@ int16_t ShownPlayer() { return MenuPlayer; }
 int16_t UserClub() { return GNW_GetHumanClub(MenuManager); }
 // The user's own player record.
 bool IsManagerPlayer(int16_t player) { return player == MenuManager - 1; }
-bool IsWorldClub(int16_t club) { return club >= 0 && club < 250; }
 bool HasFullRecord(int16_t player) { return player >= 0 && player < PlayerCount; }
 // The players the club's squad list takes (at most 32).
 int16_t SquadSize(int16_t club) { return IsWorldClub(club) ? GNW_FillSquadList(club) : int16_t{0}; }

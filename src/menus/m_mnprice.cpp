@@ -48,7 +48,6 @@ SetPriceView& P() { return gPA.price; }
 AdviceView& A() { return gPA.advice; }
 
 bool ValidPlayer(int16_t player) { return player >= 0 && player < PlayerTotalCount; }
-bool WorldClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
 
 int32_t HeldPrice(int64_t price) {
   if (price < 0) return 0;
@@ -283,7 +282,7 @@ void Advice_Open() {
     v.lines = GNW_BuildAssistantAdvice(v.side);
   } else {
     v.club = Advice_ReportClub();
-    if (WorldClub(v.club)) {
+    if (IsWorldClub(v.club)) {
       v.lines = GNW_BuildSquadReport(v.club);
     } else {
       // No club to report on: an empty page.

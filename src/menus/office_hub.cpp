@@ -92,11 +92,10 @@ struct HubState {
 };
 HubState gHub;
 
-bool WorldClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
 bool ValidPlayer(int16_t player) { return player >= 0 && player < PlayerTotalCount; }
 
 int16_t ClubTextOf(int16_t club) {
-  if (!WorldClub(club)) return -1;
+  if (!IsWorldClub(club)) return -1;
   return GNW_GetClubTextNo(GNW_GetClubDbId(club));
 }
 
@@ -111,7 +110,7 @@ int32_t ShownPrice(int32_t stored) {
 
 int16_t HumanClub() { return GNW_GetHumanClub(kHumanManager); }
 
-int16_t DivisionOf(int16_t club) { return WorldClub(club) ? GNW_GetClubDivisionIndex(club) : int16_t{0}; }
+int16_t DivisionOf(int16_t club) { return IsWorldClub(club) ? GNW_GetClubDivisionIndex(club) : int16_t{0}; }
 
 void LeaveLists() { OfficeMode &= static_cast<uint8_t>(~kSubViews); }
 
@@ -177,7 +176,7 @@ void BuildDivisionList(OfficeHubView& v) {
   v.clubCount = 0;
   for (int16_t place = 0; place < DIVISION_PLACES && v.clubCount < OFFICE_DIVISION_CLUBS; ++place) {
     const int16_t club = GNW_GetDivisionClub(OfficeShownDivision, place);
-    if (WorldClub(club)) v.clubs[v.clubCount++] = club;
+    if (IsWorldClub(club)) v.clubs[v.clubCount++] = club;
   }
   for (int i = v.clubCount; i < OFFICE_DIVISION_CLUBS; ++i) v.clubs[i] = -1;
   GNW_SortClubsByName(v.clubs, v.clubCount, 1);
@@ -381,7 +380,7 @@ void BuildLists(const OfficeHubView& v) {
   // has seen a match of his own since his appointment.
   const bool ready = StatisticsReady(v);
   const bool played = v.gamesPlayed >= 1;
-  const bool human = WorldClub(OfficeShownClub) && GNW_GetClubControl(OfficeShownClub) != 0;
+  const bool human = IsWorldClub(OfficeShownClub) && GNW_GetClubControl(OfficeShownClub) != 0;
   const int16_t texts[OFFICE_DATA_ROWS] = {kTextAttendanceStats, kTextGoalStats,  kTextMiscStats,
                                            kTextClubTransfers,   kTextClubRecords, kTextTeamSheet,
                                            kTextMatchStats,      kTextPositionHistory};
@@ -707,7 +706,7 @@ void OfficeHub_Refresh() {
   v.divisionName = GNW_GetDivisionNameTextNo(OfficeShownDivision);
   v.debugLabel = SoakRunActive != 0 ? kTextDebugScreen : int16_t{-1};
   v.weekRowText = GNW_GetCurrentDay() == kLastDayOfSeason ? kTextNewSeason : kTextDoAWeek;
-  if (WorldClub(club)) {
+  if (IsWorldClub(club)) {
     v.gamesPlayed = GNW_CountClubGamesPlayed(club);
     if ((OfficeMode & OFFICE_INFO_VIEW) != 0) {
       FillManager(v, club);
@@ -796,7 +795,7 @@ int16_t OfficeHub_SquadInfo(MenuHotspot*) {
 }
 
 int16_t OfficeHub_Squad(MenuHotspot*) {
-  if (!WorldClub(OfficeShownClub)) return 0;
+  if (!IsWorldClub(OfficeShownClub)) return 0;
   MenuClub = OfficeShownClub;
   ReturnMenuOption = kOptionOffice;
   MenuOption = kOptionSquad;
@@ -831,7 +830,7 @@ int16_t OfficeHub_SaleRow(int row) {
 int16_t OfficeHub_GoToGame() {
   if ((OfficeMode & OFFICE_PLAYS_TODAY) == 0) return MENU_RESULT_DONE;
   const int16_t human = HumanClub();
-  if (!WorldClub(human)) return MENU_RESULT_DONE;
+  if (!IsWorldClub(human)) return MENU_RESULT_DONE;
   const int16_t eligibility = OfficeHubSeam.checkTeamEligibility(human);
   if (eligibility != 0 || GNW_HasTeamCaptain(human) == 0) {
     const int16_t text = eligibility == 2 ? kTextNonEu : eligibility != 0 ? kTextNoFullSquad : kTextNoCaptain;
@@ -863,7 +862,7 @@ int16_t OfficeHub_ChooseDone(int16_t continueMode) {
 int16_t OfficeHub_ChooseFixturesRow(int16_t row) {
   switch (row) {
     case OFFICE_FIX_CLUB_FIXTURES:
-      if (!WorldClub(OfficeShownClub)) return MENU_RESULT_DONE;
+      if (!IsWorldClub(OfficeShownClub)) return MENU_RESULT_DONE;
       MenuClub = OfficeShownClub;
       return Leave(kOptionClubFixtures);
     case OFFICE_FIX_RESULTS:
@@ -885,7 +884,7 @@ int16_t OfficeHub_ChooseFixturesRow(int16_t row) {
 
 int16_t OfficeHub_ChooseClubDataRow(int16_t row) {
   const int16_t club = OfficeShownClub;
-  if (!WorldClub(club) || row < 0 || row >= OFFICE_DATA_ROWS) return MENU_RESULT_DONE;
+  if (!IsWorldClub(club) || row < 0 || row >= OFFICE_DATA_ROWS) return MENU_RESULT_DONE;
   const OfficeHubView& v = gHub.view;
   const bool played = v.gamesPlayed >= 1;
   int16_t option = 0;
@@ -913,7 +912,7 @@ int16_t OfficeHub_ChooseClubDataRow(int16_t row) {
       break;
     case OFFICE_DATA_TEAM_SHEET: {
       const int16_t human = HumanClub();
-      if (GNW_GetClubControl(club) != kHumanManager && (!WorldClub(human) || DivisionOf(club) != DivisionOf(human)))
+      if (GNW_GetClubControl(club) != kHumanManager && (!IsWorldClub(human) || DivisionOf(club) != DivisionOf(human)))
         return MENU_RESULT_DONE;
       if (!played) {
         char text[160];
@@ -941,7 +940,7 @@ int16_t OfficeHub_ChooseDivision(int16_t division) {
   OfficeShownDivision = division;
   gHub.view.clubScroll = 0;
   const int16_t human = HumanClub();
-  if (WorldClub(human) && DivisionOf(human) == division) OfficeShownClub = human;
+  if (IsWorldClub(human) && DivisionOf(human) == division) OfficeShownClub = human;
   DPRINT(DEBUG_GENERAL, 10, "Office(): division %d\n", division);
   return MENU_RESULT_REDRAW;
 }
@@ -968,7 +967,7 @@ int16_t OfficeHub_DebugRollFlag(MenuHotspot*) {
 
 int16_t OfficeHub_DebugPay(MenuHotspot*) {
   const int16_t club = OfficeShownClub;
-  if (gHub.debugFlag != 1 || !WorldClub(club) || GetClubRecordSlot(club) < 0) return MENU_RESULT_DONE;
+  if (gHub.debugFlag != 1 || !IsWorldClub(club) || GetClubRecordSlot(club) < 0) return MENU_RESULT_DONE;
   GNW_AddToClubBalance(club, OFFICE_DEBUG_MONEY);
   GNW_AddToClubBalance(kPoolClub, -OFFICE_DEBUG_MONEY);
   DPRINT(DEBUG_GENERAL, 10, "Office(): debug pays %d to club %d\n", OFFICE_DEBUG_MONEY, club);
@@ -977,7 +976,7 @@ int16_t OfficeHub_DebugPay(MenuHotspot*) {
 
 int16_t OfficeHub_DebugTake(MenuHotspot*) {
   const int16_t club = OfficeShownClub;
-  if (gHub.debugFlag != 1 || !WorldClub(club) || GetClubRecordSlot(club) < 0) return MENU_RESULT_DONE;
+  if (gHub.debugFlag != 1 || !IsWorldClub(club) || GetClubRecordSlot(club) < 0) return MENU_RESULT_DONE;
   // A balance never goes below 0: only what the club has goes back.
   const int32_t amount = std::clamp<int32_t>(GNW_GetClubBalance(club), 0, OFFICE_DEBUG_MONEY);
   GNW_AddToClubBalance(club, -amount);

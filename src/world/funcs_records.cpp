@@ -33,7 +33,6 @@ namespace {
 constexpr int16_t NUM_WORLD_CLUBS = 250;
 constexpr int16_t NO_CLUB_BYTE = 255;
 
-bool IsWorldClub(int32_t club) { return club >= 0 && club < NUM_WORLD_CLUBS; }
 
 void Put(int16_t* out, int32_t value) {
   if (out != nullptr) *out = static_cast<int16_t>(value);

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 constexpr int NUM_CLUBS = 250;          // club ids 0-249
+// A club id of the world (0-249): not the money pool, a special code or -1.
+constexpr bool IsWorldClub(int club) { return club >= 0 && club < NUM_CLUBS; }
 constexpr int NUM_FULL_CLUBS = 114;     // clubs with a ClubRecord
 constexpr int NUM_MINOR_CLUBS = 140;    // room in the MinorClubRecord table
 constexpr int MAX_PLAYERS = 25000;
