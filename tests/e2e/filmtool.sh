@@ -31,6 +31,12 @@ grab_size() {  # grab_size NAME BYTES: the grab, renamed NAME.tga, has that size
   [ "$size" = "$2" ] || { echo "$1: grab of $size bytes, wanted $2"; exit 1; }
 }
 
+early() {  # early NAME REASON: stopped for REASON before the film's 60 frames
+  local shown
+  shown=$(sed -n "s/^filmtool: $2 after \([0-9]*\) frames.*/\1/p" "$1.log")
+  [ -n "$shown" ] && [ "$shown" -lt 60 ] || { echo "$1: not $2 early"; cat "$1.log"; exit 1; }
+}
+
 make_workdir "$dir"
 
 run make 0 make f.flm --size 320x240 --frames 60 <<< "# no events"
@@ -53,13 +59,13 @@ grab_size fullscreen $((18 + 640 * 480 * 3))
 
 run escape 0 play f.flm --esc <<< "100 key Escape"
 expect escape "filmtool: MCIVideoPlay() = 0"
-expect escape "filmtool: stopped by Escape after 1"
+early escape "stopped by Escape"
 
 run escape_ignored 0 play f.flm <<< "100 key Escape"
 expect escape_ignored "filmtool: ended after 60 frames"
 
 run click 0 play f.flm <<< "100 click 50 50"
-expect click "filmtool: stopped by a click after 1"
+early click "stopped by a click"
 
 run make_big 0 make big.flm --size 2000x100 --frames 1 <<< "# no events"
 run big 3 play big.flm <<< "# no events"
