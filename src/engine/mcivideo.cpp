@@ -201,14 +201,49 @@ MCIVideoStop UserStop(uint32_t flags) {
   return MCIVIDEO_STOP_NONE;
 }
 
-// Opens the film: from the pak system when it is packed there, else as a
-// plain file read whole into a block of its own; null when neither works.
+// Room in the memory budget for a block of the given size.
+bool RoomFor(uint64_t size) {
+  const MemoryStats memory = GetMemoryStats();
+  const uint64_t room = memory.budget > memory.total + 4 ? memory.budget - memory.total - 4 : 0;
+  return size <= room;
+}
+
+// A film read whole into a block of the device's own; null (the block freed)
+// when the bytes are not a film.
+Film* OpenFilmBytes(const char* fileName, uint8_t** bytes, uint32_t size) {
+  Film* film = OpenFilmMemory(*bytes, size);
+  if (!film) {
+    std::printf("Error: MCIVideoOpen(): '%s' is not a film\n", fileName);
+    FreeMemory(bytes);
+  }
+  return film;
+}
+
+bool CheckSize(const char* fileName, uint64_t size) {
+  if (size >= FILM_HEADER_SIZE && RoomFor(size)) return true;
+  std::printf("Error: MCIVideoOpen(): '%s' is %s (%llu bytes)\n", fileName,
+              size < FILM_HEADER_SIZE ? "too short for a film" : "too large for memory",
+              static_cast<unsigned long long>(size));
+  return false;
+}
+
+// Opens the film: from the pak system when it is packed there (read in place
+// when stored plain, else unpacked whole into a block of the device's own),
+// else as a plain file read whole into such a block; null when neither works.
 Film* OpenFilmFile(const char* fileName, uint8_t** bytes) {
   if (PakFileStatus() == kPakReady && std::strlen(fileName) <= static_cast<size_t>(PAK_MAX_NAME)) {
     char name[PAK_MAX_NAME + 1];
     std::strcpy(name, fileName);
     PakNormaliseName(name);
-    if (SearchFile(name)) return OpenFilm(fileName);
+    if (const PakFileEntry* entry = SearchFile(name)) {
+      if (!(entry->flags & PAK_FLAG_COMPRESSED)) return OpenFilm(fileName);
+      if (!CheckSize(fileName, entry->unpackedSize)) return nullptr;
+      PakFileEntry* handle = PakOpenFile(fileName);
+      AllocateMemory(bytes, handle->unpackedSize, ManualNoMove);
+      const uint32_t size = PakReadWhole(*bytes, handle);
+      PakCloseFile(handle);
+      return OpenFilmBytes(fileName, bytes, size);
+    }
   }
   if (!DOSFileExists(fileName)) {
     std::printf("Error: MCIVideoOpen(): no file '%s'\n", fileName);
@@ -216,24 +251,19 @@ Film* OpenFilmFile(const char* fileName, uint8_t** bytes) {
   }
   FILE* f = DOSOpenFile(fileName);
   const int64_t size = PlatFileSize(f);
-  const MemoryStats memory = GetMemoryStats();
-  const uint64_t room = memory.budget > memory.total + 4 ? memory.budget - memory.total - 4 : 0;
-  if (size < static_cast<int64_t>(FILM_HEADER_SIZE) || static_cast<uint64_t>(size) > room) {
-    std::printf("Error: MCIVideoOpen(): '%s' is %s (%lld bytes)\n", fileName,
-                size < static_cast<int64_t>(FILM_HEADER_SIZE) ? "too short for a film" : "too large for memory",
-                static_cast<long long>(size));
+  if (size < 0 || !CheckSize(fileName, static_cast<uint64_t>(size))) {
     DOSCloseFile(f);
     return nullptr;
   }
   AllocateMemory(bytes, static_cast<uint32_t>(size), ManualNoMove);
   const size_t got = std::fread(*bytes, 1, static_cast<size_t>(size), f);
   DOSCloseFile(f);
-  Film* film = got == static_cast<size_t>(size) ? OpenFilmMemory(*bytes, static_cast<uint32_t>(size)) : nullptr;
-  if (!film) {
-    std::printf("Error: MCIVideoOpen(): '%s' is not a film\n", fileName);
+  if (got != static_cast<size_t>(size)) {
+    std::printf("Error: MCIVideoOpen(): reading '%s' failed\n", fileName);
     FreeMemory(bytes);
+    return nullptr;
   }
-  return film;
+  return OpenFilmBytes(fileName, bytes, static_cast<uint32_t>(size));
 }
 
 }  // namespace

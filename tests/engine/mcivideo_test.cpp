@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/bytes.h"
+#include "engine/pakwrite.h"
 #include "menus/animplay.h"
 #include "support/engine_fixture.h"
 #include "support/scratch_dir.h"
@@ -351,6 +352,35 @@ TEST_F(MCIVideoTest, ScrollLockGrabsTheVideosScreen) {
   EXPECT_EQ(MCIVideoPlay("v.flm", MCIVIDEO_USEBESTMODE), 0);
   ASSERT_TRUE(std::filesystem::exists("grab0001.tga"));
   EXPECT_EQ(std::filesystem::file_size("grab0001.tga"), 18u + 320u * 240u * 3u);
+}
+
+// A film packed in a pak plays from there, stored plain (read in place) or
+// compressed (unpacked whole); a name the pak lacks is still looked for as a
+// plain file.
+TEST_F(MCIVideoTest, FilmsPlayFromThePakStoredPlainOrCompressed) {
+  const std::vector<uint8_t> film = PlainFilm(32, 24, 5);
+  std::filesystem::create_directories("pakfiles");
+  std::string error;
+  ASSERT_TRUE(PakWriteFiles("pakfiles/plain", {{"FILMS\\PLAIN.FLM", film}}, PAK_STORE_PLAIN, nullptr, &error))
+      << error;
+  std::vector<PakWriteResult> packed;
+  ASSERT_TRUE(PakWriteFiles("pakfiles/packed", {{"FILMS\\PACKED.FLM", film}}, PAK_STORE_AUTO, &packed, &error))
+      << error;
+  ASSERT_GE(packed.at(0).compressor, 0);
+  WriteFile("loose.flm", film);
+  PakFileInit();
+  PakFileAdd("pakfiles\\plain");
+  PakFileAdd("pakfiles\\packed");
+  PakFileAddDone();
+  const MemoryStats before = GetMemoryStats();
+  for (const char* name : {"films\\plain.flm", "films\\packed.flm", "loose.flm"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(MCIVideoPlay(name, MCIVIDEO_USEBESTMODE), 0);
+    EXPECT_EQ(MCIVideoLastStatus().stop, MCIVIDEO_STOP_ENDED);
+    EXPECT_EQ(MCIVideoLastStatus().framesShown, 5u);
+    EXPECT_EQ(GetMemoryStats().count, before.count);
+  }
+  PakFileUninit();
 }
 
 using MCIVideoDeathTest = MCIVideoTest;
