@@ -108,7 +108,8 @@ void ServiceDevice() {
   const uint32_t elapsed = TimerTicks - gVideo.status.startTick;
   bool drawn = false;
   while (gVideo.playing && elapsed >= gVideo.framesDecoded * MCIVIDEO_TICKS_PER_FRAME) {
-    const FilmResult result = DecodeFilmFrame(gVideo.film, gVideo.frame);
+    uint32_t type = 0;
+    const FilmResult result = DecodeFilmFrame(gVideo.film, gVideo.frame, &type);
     if (result == FILM_OK) {
       ++gVideo.framesDecoded;
       drawn = true;
@@ -120,7 +121,10 @@ void ServiceDevice() {
     } else {
       gVideo.status.stop = MCIVIDEO_STOP_FILM_ERROR;
       gVideo.status.filmError = result;
-      std::printf("Error: MCIVideoIsPlaying(): frame %u: %s\n", gVideo.framesDecoded, MCIVideoFilmErrorText(result));
+      std::printf("Error: MCIVideoIsPlaying(): frame %u: %s", gVideo.framesDecoded, MCIVideoFilmErrorText(result));
+      if (result == FILM_ERR_UNKNOWN_TYPE)
+        std::printf(" %d (version %s)", static_cast<int>(type), (gVideo.film->version >> 16) == 3 ? "3" : "1/2");
+      std::printf("\n");
     }
   }
   if (drawn) {

@@ -285,6 +285,9 @@ TEST_F(MCIVideoTest, DamagedFilmsStopWithTheReadersError) {
     EXPECT_EQ(s.filmError, c.error);
     EXPECT_EQ(s.framesShown, c.shown);
     EXPECT_NE(out.find(MCIVideoFilmErrorText(c.error)), std::string::npos) << out;
+    if (c.error == FILM_ERR_UNKNOWN_TYPE) {
+      EXPECT_NE(out.find("Unknown frame type 9 (version 1/2)"), std::string::npos) << out;
+    }
     EXPECT_EQ(MCIVideoDeviceId(), 0u);
     EXPECT_FALSE(GfxInGraphicMode());
   }
