@@ -10,6 +10,7 @@
 #include "engine/debug.h"
 #include "engine/dxdraw.h"
 #include "engine/input.h"
+#include "engine/mem_win.h"
 #include "engine/onexit.h"
 #include "engine/reset.h"
 
@@ -467,3 +468,40 @@ void GfxReset() {
   std::memset(&GfxScreen, 0, sizeof GfxScreen);
 }
 REGISTER_RESET(RESET_ENGINE, GfxReset);
+
+// ---- the caller's screen, put aside for a mode of another module ----
+
+void GfxPutCallerScreenAside(GfxCallerScreen* s, const char* who) {
+  std::memset(s, 0, sizeof *s);
+  s->mouseState = MouseDriverState();
+  if (!GfxInGraphicMode()) return;
+  s->mode = GfxFindMode(static_cast<int>(GfxScreen.width), static_cast<int>(GfxScreen.height), DDrawInfo.modeType);
+  s->flags = GfxScreen.modeFlags;
+  s->palettised = GfxState == GFX_STATE_PALETTE;
+  std::memcpy(s->palette, GfxScreen.palette, sizeof s->palette);
+  s->width = static_cast<int>(GfxScreen.width);
+  s->height = static_cast<int>(GfxScreen.height);
+  s->bytesPerPixel = s->palettised ? 1 : static_cast<int>(GfxScreen.colourFormat.bytesPerPixel);
+  s->had = s->mode >= 0;
+  if (s->had) {
+    AllocateMemory(&s->pixels, static_cast<uint32_t>(s->width * s->height * s->bytesPerPixel), ManualFree);
+    GfxGetRect(0, 0, s->width, s->height, s->pixels);
+  } else {
+    std::printf("Warning: %s: the screen's mode is not in the mode list; it is not restored\n", who);
+  }
+  RestoreGraphicMode();
+}
+
+void GfxBringCallerScreenBack(GfxCallerScreen* s) {
+  if (s->had) {
+    SetGraphicMode(s->mode, s->flags);
+    if (s->palettised) {
+      uint8_t palette[768];
+      std::memcpy(palette, s->palette, sizeof palette);
+      SetPalette(palette);
+    }
+    GfxPutRect(0, 0, s->width, s->height, s->pixels);
+    FreeMemory(&s->pixels);
+  }
+  if (s->mouseState == 2 && MouseDriverState() != 0) ResetMouseDriver();
+}

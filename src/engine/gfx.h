@@ -84,6 +84,25 @@ int GfxInGraphicMode();
 void SetPalette(uint8_t* rgb);
 void GfxFlip();
 
+// The caller's screen while a module that needs a mode of its own (a
+// dialog, a video) runs: its mode, palette, picture and mouse state are put
+// aside and the mode dropped; bringing it back sets the mode again, puts the
+// palette and picture back and resets a mouse that was ready. A mode that is
+// not in the mode list cannot be set again: `who` names the caller in the
+// warning, and only the mouse comes back.
+struct GfxCallerScreen {
+  bool had;
+  int16_t mode;
+  uint16_t flags;
+  bool palettised;
+  uint8_t palette[768];
+  int width, height, bytesPerPixel;
+  uint8_t* pixels;  // owner of the picture's block
+  int16_t mouseState;
+};
+void GfxPutCallerScreenAside(GfxCallerScreen* s, const char* who);
+void GfxBringCallerScreenBack(GfxCallerScreen* s);
+
 int16_t GfxFindMode(int width, int height, int type);
 int16_t GfxFindModeFlags(int width, int height, int type, uint16_t mask, uint16_t wanted);
 int16_t GfxFindSmallestMode(int width, int height, int type, uint16_t mask, uint16_t wanted);

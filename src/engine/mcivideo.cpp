@@ -133,50 +133,6 @@ void ServiceDevice() {
   }
 }
 
-// ---- the caller's screen, dropped for the playback and restored after ----
-
-struct CallerScreen {
-  bool had;
-  int16_t mode;
-  uint16_t flags;
-  bool palettised;
-  uint8_t palette[768];
-  int width, height, bytesPerPixel;
-  uint8_t* pixels;  // owner of the picture's block
-};
-
-void DropCallerScreen(CallerScreen* s) {
-  std::memset(s, 0, sizeof *s);
-  if (!GfxInGraphicMode()) return;
-  s->mode = GfxFindMode(static_cast<int>(GfxScreen.width), static_cast<int>(GfxScreen.height), DDrawInfo.modeType);
-  s->flags = GfxScreen.modeFlags;
-  s->palettised = GfxState == GFX_STATE_PALETTE;
-  std::memcpy(s->palette, GfxScreen.palette, sizeof s->palette);
-  s->width = static_cast<int>(GfxScreen.width);
-  s->height = static_cast<int>(GfxScreen.height);
-  s->bytesPerPixel = s->palettised ? 1 : static_cast<int>(GfxScreen.colourFormat.bytesPerPixel);
-  s->had = s->mode >= 0;
-  if (s->had) {
-    AllocateMemory(&s->pixels, static_cast<uint32_t>(s->width * s->height * s->bytesPerPixel), ManualFree);
-    GfxGetRect(0, 0, s->width, s->height, s->pixels);
-  } else {
-    std::printf("Warning: MCIVideoPlay(): the screen's mode is not in the mode list; it is not restored\n");
-  }
-  RestoreGraphicMode();
-}
-
-void RestoreCallerScreen(CallerScreen* s) {
-  if (!s->had) return;
-  SetGraphicMode(s->mode, s->flags);
-  if (s->palettised) {
-    uint8_t palette[768];
-    std::memcpy(palette, s->palette, sizeof palette);
-    SetPalette(palette);
-  }
-  GfxPutRect(0, 0, s->width, s->height, s->pixels);
-  FreeMemory(&s->pixels);
-}
-
 // Handles one window message when one waits (else gives the processor away
 // until the next tick); while the application is in the background the
 // message loop waits for it to come back.
@@ -395,16 +351,14 @@ int MCIVideoPlay(const char* fileName, uint32_t flags) {
   gVideo.status.mode = mode;
 
   // The playback needs a mode of its own: the caller's screen is put aside.
-  CallerScreen caller;
-  DropCallerScreen(&caller);
-  const int16_t mouse = MouseDriverState();
+  GfxCallerScreen caller;
+  GfxPutCallerScreenAside(&caller, "MCIVideoPlay()");
   SetGraphicMode(mode, 0);
   ResetMouseDriver();
   const int screenWidth = static_cast<int>(GfxScreen.width), screenHeight = static_cast<int>(GfxScreen.height);
   auto restore = [&] {
     RestoreGraphicMode();
-    RestoreCallerScreen(&caller);
-    if (mouse == 2 && MouseDriverState() != 0) ResetMouseDriver();
+    GfxBringCallerScreenBack(&caller);
   };
   if (screenWidth < width || screenHeight < height) {
     MCIVideoClose();

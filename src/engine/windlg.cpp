@@ -508,54 +508,6 @@ void MakePalette(uint8_t* palette) {
   set(kOutline, 0, 0, 0);
   set(kWhite, 63, 63, 63);
 }
-
-// The caller's screen while a dialog runs.
-struct CallerScreen {
-  bool had;
-  int16_t mode;
-  uint16_t flags;
-  bool palettised;
-  uint8_t palette[768];
-  int width, height, bytesPerPixel;
-  uint8_t* pixels;  // owner of the picture's block
-  int16_t mouseState;
-};
-
-void DropCallerScreen(CallerScreen* s) {
-  std::memset(s, 0, sizeof *s);
-  s->mouseState = MouseDriverState();
-  if (!GfxInGraphicMode()) return;
-  s->mode = GfxFindMode(static_cast<int>(GfxScreen.width), static_cast<int>(GfxScreen.height), DDrawInfo.modeType);
-  s->flags = GfxScreen.modeFlags;
-  s->palettised = GfxState == GFX_STATE_PALETTE;
-  std::memcpy(s->palette, GfxScreen.palette, sizeof s->palette);
-  s->width = static_cast<int>(GfxScreen.width);
-  s->height = static_cast<int>(GfxScreen.height);
-  s->bytesPerPixel = s->palettised ? 1 : static_cast<int>(GfxScreen.colourFormat.bytesPerPixel);
-  s->had = s->mode >= 0;
-  if (s->had) {
-    AllocateMemory(&s->pixels, static_cast<uint32_t>(s->width * s->height * s->bytesPerPixel), ManualFree);
-    GfxGetRect(0, 0, s->width, s->height, s->pixels);
-  } else {
-    std::printf("Warning: WinDlgRun(): the screen's mode is not in the mode list; it is not restored\n");
-  }
-  RestoreGraphicMode();
-}
-
-void RestoreCallerScreen(CallerScreen* s) {
-  if (s->had) {
-    SetGraphicMode(s->mode, s->flags);
-    if (s->palettised) {
-      uint8_t palette[768];
-      std::memcpy(palette, s->palette, sizeof palette);
-      SetPalette(palette);
-    }
-    GfxPutRect(0, 0, s->width, s->height, s->pixels);
-    FreeMemory(&s->pixels);
-  }
-  if (s->mouseState == 2 && MouseDriverState() != 0) ResetMouseDriver();
-}
-
 // Waits for the next tick, serving the window's messages meanwhile.
 void WaitFrame(const WinDialog* d) {
   const uint32_t last = TimerTicks;
@@ -1031,14 +983,14 @@ intptr_t WinDlgRun(WinDialog* dialog) {
     std::printf("Error: WinDlgRun(): no display for the dialog\n");
     return -1;
   }
-  CallerScreen caller;
-  DropCallerScreen(&caller);
+  GfxCallerScreen caller;
+  GfxPutCallerScreenAside(&caller, "WinDlgRun()");
   int16_t mode = GfxFindMode(PLAT_LAYOUT_WIDTH, PLAT_LAYOUT_HEIGHT, 0);
   if (mode < 0) mode = GfxFindSmallestModeAny(PLAT_LAYOUT_WIDTH, PLAT_LAYOUT_HEIGHT, 0);
   if (mode < 0) {
     std::printf("Error: WinDlgRun(): no 256 colour mode of %d x %d for the dialog\n", PLAT_LAYOUT_WIDTH,
                 PLAT_LAYOUT_HEIGHT);
-    RestoreCallerScreen(&caller);
+    GfxBringCallerScreenBack(&caller);
     return -1;
   }
   SetGraphicMode(mode, 0);
@@ -1104,7 +1056,7 @@ intptr_t WinDlgRun(WinDialog* dialog) {
   if (ownKeyboard) ClearKeyboardInterrupt();
   gDlg.pointerDrawn = false;
   RestoreGraphicMode();
-  RestoreCallerScreen(&caller);
+  GfxBringCallerScreenBack(&caller);
   DPRINT(DEBUG_WIN, 10, "WinDlgRun(): \"%s\" ended with %d\n", dialog->title, static_cast<int>(dialog->result));
   return dialog->result;
 }
