@@ -251,6 +251,22 @@ TEST_F(HttpTest, PostSendsItsBodyWithLengthAndType) {
   ExpectNothingHeld();
 }
 
+TEST_F(HttpTest, PostToAServerThatStopsReadingFailsAfterTheTimeout) {
+  server.Stop();
+  ASSERT_TRUE(server.Start(4096));
+  server.Script({S::StopReading(), S::Wait(1000000)});
+  std::vector<char> data(16 << 20, 'p');
+  char reply[8];
+  int32_t received = -1;
+  uint32_t before = TimerTicks;
+  EXPECT_EQ(HTTP_SimplePost(Url().c_str(), data.data(), static_cast<int32_t>(data.size()), reply, sizeof reply,
+                            &received),
+            0x2003);
+  EXPECT_EQ(received, 0);
+  EXPECT_GT(TimerTicks - before, HTTP_TIMEOUT);
+  ExpectNothingHeld();
+}
+
 TEST_F(HttpTest, BasicAuthorisationInEveryVariant) {
   ScratchDir dir("http_auth");
   struct Case {
