@@ -146,7 +146,8 @@ int32_t HTTP_Request(const char* url, const char* method, HTTPCallback callback,
   if (gHttp.proxy.port != 0) {
     to = gHttp.proxy;
     target = url;
-  } else if (WSock_LookupHost(&to, host.c_str()) != WSOCK_OK || WSock_TCPLookupService(&to, service.c_str()) != WSOCK_OK) {
+  } else if (WSock_LookupHost(&to, host.c_str()) != WSOCK_OK ||
+             WSock_TCPLookupService(&to, service.c_str()) != WSOCK_OK) {
     return rq.Finish(HTTP_FAILED);
   }
   if (WSock_TCPConnect(rq.socket, &to) != WSOCK_OK) return rq.Finish(HTTP_FAILED);

@@ -395,7 +395,8 @@ TEST_F(HttpTest, FileVariantReplacesTheFileOnlyOnSuccess) {
       {"too large", {S::Request(), S::Send(Ok("\r\n" + std::string(40000, 'L'))), S::Close()}, 0x2003, old},
       {"timeout", {S::Request(), S::Send(Ok("\r\nsome")), S::Wait(2500)}, 0x2000, old},
       {"reset", {S::Reset()}, 0x2000, old},
-      {"success", {S::Request(), S::Send(Ok("\r\n" + std::string(20000, 'N'))), S::Close()}, 0, std::string(20000, 'N')},
+      {"success", {S::Request(), S::Send(Ok("\r\n" + std::string(20000, 'N'))), S::Close()}, 0,
+       std::string(20000, 'N')},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
