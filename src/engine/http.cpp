@@ -26,6 +26,8 @@ struct HttpState {
 constexpr char kUserAgent[] = "User-Agent: Velk-pixkit/0.1";
 constexpr char kAuthPrefix[] = "Authorization: Basic ";
 constexpr char kContentLength[] = "Content-Length:";
+// The default skips reply data it is given in blocks of this size.
+constexpr int32_t kSkipBlock = 256;
 constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -258,10 +260,10 @@ int32_t HTTP_CB_Default(HTTPCallbackInfo* cb, int32_t result) {
       gHttp.defaultHeader = 0;
       return 0;
     case HTTP_REASON_DATA: {
-      char skipped[256];
-      int32_t want = cb->available < 256 ? cb->available : 256;
+      char skipped[kSkipBlock];
+      int32_t want = cb->available < kSkipBlock ? cb->available : kSkipBlock;
       int32_t got = 0;
-      int32_t error = WSock_TCPRecvData(cb->socket, skipped, want > 0 ? want : 256, &got);
+      int32_t error = WSock_TCPRecvData(cb->socket, skipped, want > 0 ? want : kSkipBlock, &got);
       if (error != WSOCK_OK)
         std::printf("Warning: HTTP_CB_Default(): error %s occured skipping reply data\n", WSock_ErrorText(error));
       else
@@ -310,6 +312,7 @@ struct SimpleRequest {
   const char* password = nullptr;
   int32_t received = 0;
   int32_t contentLength = -1;  // -1: not announced
+  int32_t overrun = 0;         // bytes past the announced length, skipped
   int32_t result = HTTP_CANCELLED;
   uint32_t headerState = 0;    // the next of the three own request headers
 };
@@ -374,6 +377,13 @@ int32_t ReceiveBody(HTTPCallbackInfo* cb, SimpleRequest* rq) {
       std::printf("Warning: HTTP_CB_SimpleRequest(): reply larger than %d bytes\n", rq->maximum);
       return CancelWith(rq, HTTP_BAD_REPLY);
     }
+    // A server that runs on past its length for more than the maximum
+    // again would keep the request going for ever: refused.
+    rq->overrun += cb->available < kSkipBlock ? cb->available : kSkipBlock;
+    if (rq->overrun > rq->maximum) {
+      std::printf("Warning: HTTP_CB_SimpleRequest(): more than %d bytes past the reply's length\n", rq->maximum);
+      return CancelWith(rq, HTTP_BAD_REPLY);
+    }
     return -1;
   }
   int32_t want = cb->available < room ? cb->available : room;
@@ -404,6 +414,7 @@ int32_t HTTP_CB_SimpleRequest(HTTPCallbackInfo* cb) {
     case HTTP_REASON_START:
       rq->contentLength = -1;
       rq->received = 0;
+      rq->overrun = 0;
       rq->headerState = 0;
       return -1;
 

@@ -80,7 +80,10 @@ TEST_F(HttpReplies, BodiesWithAndWithoutALength) {
       {"exactly the maximum without a length", Reply(Ok("\r\n" + std::string(64, 'm'))), 0, 64, std::string(64, 'm')},
       {"bytes past the length are skipped", Reply(Ok("Content-Length: 3\r\n\r\nabcdef")), 0, 3, "abc"},
       {"other headers kept apart", Reply(Ok("X-Content-Length: 9\r\ncontent-length: 99\r\n\r\nab")), 0, 2, "ab"},
-      {"large body past the length", Reply(Ok("Content-Length: 2\r\n\r\nab" + std::string(5000, '.'))), 0, 2, "ab"},
+      {"up to the maximum again past the length", Reply(Ok("Content-Length: 2\r\n\r\nab" + std::string(64, '.'))), 0, 2,
+       "ab"},
+      {"a server running on past its length", Reply(Ok("Content-Length: 2\r\n\r\nab" + std::string(5000, '.'))), 0x2003,
+       2, "ab"},
   });
 }
 
