@@ -77,12 +77,7 @@ class MCIVideoTest : public EngineTest {
     EngineTest::SetUp();
     scratch_ = std::make_unique<ScratchDir>("mcivideo");
     InitMemory(9500);
-    StartWindowAndTimer();
-    InitPoll();
-    PlatSetVirtualAutoAdvance(true);
-    DXEnumDisplay();
-    GfxInit(0);
-    InitMouseDriver();
+    StartHeadlessScreen();
   }
   void TearDown() override {
     PlatClearEventScript();
@@ -96,18 +91,7 @@ class MCIVideoTest : public EngineTest {
     GfxSortModes();
   }
   // Loads the script with its ticks counted from now.
-  void Script(const std::string& events) {
-    std::string text;
-    const uint32_t now = PlatRawTicks();
-    std::istringstream in(events);
-    std::string line;
-    while (std::getline(in, line)) {
-      const size_t space = line.find(' ');
-      text += std::to_string(now + std::stoul(line.substr(0, space))) + line.substr(space) + "\n";
-    }
-    std::string error;
-    ASSERT_TRUE(PlatLoadEventScript(text, &error)) << error;
-  }
+  void Script(const std::string& events) { ScriptFromNow(events); }
   std::unique_ptr<ScratchDir> scratch_;
 };
 

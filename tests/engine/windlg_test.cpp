@@ -455,12 +455,7 @@ class WinDlgRunTest : public WinDlgTest {
   void SetUp() override {
     WinDlgTest::SetUp();
     scratch_ = std::make_unique<ScratchDir>("windlg");
-    StartWindowAndTimer();
-    InitPoll();
-    PlatSetVirtualAutoAdvance(true);
-    DXEnumDisplay();
-    GfxInit(0);
-    InitMouseDriver();
+    StartHeadlessScreen();
   }
   void TearDown() override {
     PlatClearEventScript();
@@ -469,18 +464,7 @@ class WinDlgRunTest : public WinDlgTest {
   }
   // Loads the script with its ticks counted from now; a late Escape ends a
   // dialog the script left open.
-  void Script(const std::string& events) {
-    std::string text;
-    const uint32_t now = PlatRawTicks();
-    std::istringstream in(events + "3000 key Escape\n");
-    std::string line;
-    while (std::getline(in, line)) {
-      const size_t space = line.find(' ');
-      text += std::to_string(now + std::stoul(line.substr(0, space))) + line.substr(space) + "\n";
-    }
-    std::string error;
-    ASSERT_TRUE(PlatLoadEventScript(text, &error)) << error;
-  }
+  void Script(const std::string& events) { ScriptFromNow(events + "3000 key Escape\n"); }
   std::unique_ptr<ScratchDir> scratch_;
 };
 

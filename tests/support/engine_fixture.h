@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 #include "clubsim/clubsvc.h"
 #include "engine/compress.h"
@@ -57,6 +59,32 @@ class EngineTest : public ::testing::Test {
   void StartWindowAndTimer() {
     WinInit(nullptr, "Gafferon test", 1);
     InitTimerInterrupt();
+  }
+
+  // The window, timer, poll list, display and mouse of a module that opens
+  // its own screen (a dialog, a video), with the virtual clock moving by
+  // itself while the module waits.
+  void StartHeadlessScreen() {
+    StartWindowAndTimer();
+    InitPoll();
+    PlatSetVirtualAutoAdvance(true);
+    DXEnumDisplay();
+    GfxInit(0);
+    InitMouseDriver();
+  }
+
+  // Loads an event script whose ticks count from now.
+  static void ScriptFromNow(const std::string& events) {
+    std::string text;
+    const uint32_t now = PlatRawTicks();
+    std::istringstream in(events);
+    std::string line;
+    while (std::getline(in, line)) {
+      const size_t space = line.find(' ');
+      text += std::to_string(now + std::stoul(line.substr(0, space))) + line.substr(space) + "\n";
+    }
+    std::string error;
+    ASSERT_TRUE(PlatLoadEventScript(text, &error)) << error;
   }
 
   // The built game's two paks (the hard disk's and the CD's, which holds the
