@@ -182,20 +182,22 @@ int32_t WSock_TCPSendData(int32_t index, const void* data, int32_t length, int32
   return PlatSockSend(s, data, length, sent);
 }
 
-int32_t WSock_TCPRecvData(int32_t index, void* buffer, int32_t length, int32_t* received) {
-  DPRINT(DEBUG_NETWORK, 150, "WSock_TCPRecvData(): socket %d, wanting to read %d bytes\n", index, length);
+// Reading and peeking differ only in whether the bytes stay queued.
+static int32_t ReadFromSocket(int32_t index, void* buffer, int32_t length, int32_t* received, bool peek) {
   if (received) *received = 0;
   PlatSocket s = SocketAt(index);
   if (s == PLAT_NO_SOCKET || !received) return WSOCK_FAILED;
-  return PlatSockRecv(s, buffer, length, received, false);
+  return PlatSockRecv(s, buffer, length, received, peek);
+}
+
+int32_t WSock_TCPRecvData(int32_t index, void* buffer, int32_t length, int32_t* received) {
+  DPRINT(DEBUG_NETWORK, 150, "WSock_TCPRecvData(): socket %d, wanting to read %d bytes\n", index, length);
+  return ReadFromSocket(index, buffer, length, received, false);
 }
 
 int32_t WSock_TCPPeekData(int32_t index, void* buffer, int32_t length, int32_t* received) {
   DPRINT(DEBUG_NETWORK, 150, "WSock_TCPPeekData(): socket %d, wanting to peek %d bytes\n", index, length);
-  if (received) *received = 0;
-  PlatSocket s = SocketAt(index);
-  if (s == PLAT_NO_SOCKET || !received) return WSOCK_FAILED;
-  return PlatSockRecv(s, buffer, length, received, true);
+  return ReadFromSocket(index, buffer, length, received, true);
 }
 
 int32_t WSock_TCPSendDataFully(int32_t index, const void* data, int32_t length, int32_t* sent, uint32_t timeout) {

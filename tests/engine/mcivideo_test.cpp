@@ -151,22 +151,12 @@ TEST_F(MCIVideoTest, AVideoNoModeHoldsIsNotPlayedAndLeavesNothingOpen) {
 
 TEST_F(MCIVideoTest, TheCallersModePaletteAndPictureComeBack) {
   WriteFile("v.flm", PlainFilm(320, 240, 4));
-  const int16_t mode = GfxFindMode(320, 240, 0);
-  ASSERT_GE(mode, 0);
-  SetGraphicMode(mode, 0);
-  uint8_t palette[768] = {};
-  palette[3 * 7] = 40;
-  SetPalette(palette);
-  GfxFillRect(10, 10, 5, 5, 7);
+  SetCallersScreen();
   ResetMouseDriver();
   EXPECT_EQ(MCIVideoPlay("v.flm", MCIVIDEO_USEBESTMODE), 0);
   EXPECT_NE(GfxModeList[MCIVideoLastStatus().mode].type, 0);  // the video had a mode of its own
   EXPECT_EQ(GfxState, GFX_STATE_PALETTE);
-  EXPECT_EQ(GfxScreen.width, 320u);
-  EXPECT_EQ(GfxScreen.height, 240u);
-  EXPECT_EQ(GfxScreen.palette[3 * 7], 40);
-  EXPECT_EQ(GfxGetPixel(12, 12), 7u);
-  EXPECT_EQ(GfxGetPixel(20, 12), 0u);
+  ExpectCallersScreenBack();
   EXPECT_EQ(MouseDriverState(), 2);
   RestoreGraphicMode();
 }

@@ -470,13 +470,7 @@ class WinDlgRunTest : public WinDlgTest {
 
 TEST_F(WinDlgRunTest, PickAndOkSelectsTheDeviceAndTheCallersScreenComesBack) {
   // The caller's own screen: a small 256-colour mode, a palette and a picture.
-  const int16_t mode = GfxFindMode(320, 240, 0);
-  ASSERT_GE(mode, 0);
-  SetGraphicMode(mode, 0);
-  uint8_t palette[768] = {};
-  palette[3 * 7] = 40;
-  SetPalette(palette);
-  GfxFillRect(10, 10, 5, 5, 7);
+  SetCallersScreen();
   const int16_t mouse = MouseDriverState();
   Script("50 key ScrollLock\n100 click 100 113\n150 click 100 203\n200 click 435 392\n");
   EXPECT_EQ(WinSelectDevice(0), 0);
@@ -484,11 +478,7 @@ TEST_F(WinDlgRunTest, PickAndOkSelectsTheDeviceAndTheCallersScreenComesBack) {
   DXGetSelectedIndices(&card, &device);
   EXPECT_EQ(card, 0);
   EXPECT_EQ(device, 0);
-  EXPECT_EQ(GfxScreen.width, 320u);
-  EXPECT_EQ(GfxScreen.height, 240u);
-  EXPECT_EQ(GfxScreen.palette[3 * 7], 40);
-  EXPECT_EQ(GfxGetPixel(12, 12), 7u);
-  EXPECT_EQ(GfxGetPixel(20, 12), 0u);
+  ExpectCallersScreenBack();
   EXPECT_EQ(MouseDriverState(), mouse);
   EXPECT_TRUE(std::filesystem::exists("grab0001.tga"));
   EXPECT_EQ(std::filesystem::file_size("grab0001.tga"), 18u + 768u + 640u * 480u);

@@ -73,6 +73,27 @@ class EngineTest : public ::testing::Test {
     InitMouseDriver();
   }
 
+  // The caller's own screen that a dialog or a video must put aside and
+  // bring back: a 320 x 240 256-colour mode, colour 7 set in the palette and
+  // a small square of it at 10,10.
+  static void SetCallersScreen() {
+    const int16_t mode = GfxFindMode(320, 240, 0);
+    ASSERT_GE(mode, 0);
+    SetGraphicMode(mode, 0);
+    uint8_t palette[768] = {};
+    palette[3 * 7] = 40;
+    SetPalette(palette);
+    GfxFillRect(10, 10, 5, 5, 7);
+  }
+
+  static void ExpectCallersScreenBack() {
+    EXPECT_EQ(GfxScreen.width, 320u);
+    EXPECT_EQ(GfxScreen.height, 240u);
+    EXPECT_EQ(GfxScreen.palette[3 * 7], 40);
+    EXPECT_EQ(GfxGetPixel(12, 12), 7u);
+    EXPECT_EQ(GfxGetPixel(20, 12), 0u);
+  }
+
   // Loads an event script whose ticks count from now.
   static void ScriptFromNow(const std::string& events) {
     std::string text;
