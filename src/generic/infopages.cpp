@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "engine/bytes.h"
 #include "engine/reset.h"
@@ -184,24 +185,10 @@ void DrawPitchAction(int, int, int, int) {
     x += w;
   }
   const InfoTeamCounters counters[2] = {InfoPages_TeamCounters(0), InfoPages_TeamCounters(1)};
-  struct Line {
-    const char* label;
-    int32_t value[2];
-    bool percent;
-  };
-  const Line lines[] = {
-      {"Shots at goal", {counters[0].shots, counters[1].shots}, false},
-      {"Shots on target", {counters[0].onTarget, counters[1].onTarget}, false},
-      {"Corners", {counters[0].corners, counters[1].corners}, false},
-      {"Fouls", {counters[0].fouls, counters[1].fouls}, false},
-      {"Offside", {counters[0].offsides, counters[1].offsides}, false},
-      {"Defence", {shares.defence[0], shares.defence[1]}, true},
-      {"Midfield", {shares.midfield[0], shares.midfield[1]}, true},
-      {"Attack", {shares.attack[0], shares.attack[1]}, true},
-      {"Overall", {shares.overall[0], shares.overall[1]}, true},
-  };
+  InfoPitchRow lines[INFO_PITCH_ROWS];
+  InfoPages_PitchRows(counters, shares, lines);
   int cy = 110;
-  for (const Line& line : lines) {
+  for (const InfoPitchRow& line : lines) {
     GN_DrawTextAddr(320, cy, kCentred, line.label);
     for (int side = 0; side < 2; ++side) {
       const int cx = side == 0 ? 170 : 470;
@@ -213,7 +200,7 @@ void DrawPitchAction(int, int, int, int) {
         GN_DrawNumber(cx, cy, kCentred, line.value[side]);
       }
     }
-    cy += &line == &lines[4] ? 44 : 28;  // a gap between the counters and the shares
+    cy += &line == &lines[INFO_PITCH_COUNTER_ROWS - 1] ? 44 : 28;  // a gap between the counters and the shares
   }
 }
 
@@ -469,6 +456,22 @@ InfoPitchShares InfoPages_PitchShares(const int32_t x[2], const int32_t y[2], co
   const int64_t total = parts[0] + parts[1] + parts[2];
   for (int i = 0; i < 3; ++i) s.bar[i] = total == 0 ? 0 : static_cast<int32_t>(parts[i] * 100 / total);
   return s;
+}
+
+void InfoPages_PitchRows(const InfoTeamCounters counters[2], const InfoPitchShares& shares,
+                         InfoPitchRow rows[INFO_PITCH_ROWS]) {
+  const InfoPitchRow all[INFO_PITCH_ROWS] = {
+      {"Shots at goal", {counters[0].shots, counters[1].shots}, false},
+      {"Shots on target", {counters[0].onTarget, counters[1].onTarget}, false},
+      {"Corners", {counters[0].corners, counters[1].corners}, false},
+      {"Fouls", {counters[0].fouls, counters[1].fouls}, false},
+      {"Offside", {counters[0].offsides, counters[1].offsides}, false},
+      {"Defence", {shares.defence[0], shares.defence[1]}, true},
+      {"Midfield", {shares.midfield[0], shares.midfield[1]}, true},
+      {"Attack", {shares.attack[0], shares.attack[1]}, true},
+      {"Overall", {shares.overall[0], shares.overall[1]}, true},
+  };
+  std::copy(std::begin(all), std::end(all), rows);
 }
 
 InfoPitchShares InfoPages_MatchShares() {

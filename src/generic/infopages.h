@@ -71,6 +71,19 @@ InfoPitchShares InfoPages_PitchShares(const int32_t x[2], const int32_t y[2], co
 // The same from the running match's counters.
 InfoPitchShares InfoPages_MatchShares();
 
+// The page's rows, top to bottom: "Shots at goal" .. "Offside" with each
+// side's counter, then "Defence" .. "Overall" with each side's share (shown
+// with "%").
+constexpr int INFO_PITCH_ROWS = 9;
+constexpr int INFO_PITCH_COUNTER_ROWS = 5;
+struct InfoPitchRow {
+  const char* label;
+  int32_t value[2];
+  bool percent;
+};
+void InfoPages_PitchRows(const InfoTeamCounters counters[2], const InfoPitchShares& shares,
+                         InfoPitchRow rows[INFO_PITCH_ROWS]);
+
 // The pages' state: the Performance sub-page (0-5, 4 on entry) and the hint of the column under the pointer.
 struct InfoPagesState {
   int8_t performancePage;

@@ -28,7 +28,6 @@
 #include "world/funcs_records.h"
 
 void (*ViewChoicePointerFrame)(int* x, int* y, int* buttons) = WaitPointerFrame;
-void (*PitchActionPage)() = nullptr;
 
 namespace {
 
@@ -74,10 +73,14 @@ struct AnalysisState {
   MatchAnalysisView view;
   PopupRow modeList[8];
   MatchTimelineView timeline;
-  // The human club's last match, as the match records held it.
+  PitchActionView pitchAction;
+  // The human club's last match, as the match records held it, and the
+  // figures of it only the match engine holds.
   bool kept;
   uint8_t keptSetup[MATCH_SETUP_SIZE];
   uint8_t keptResult[MATCH_RESULT_SIZE];
+  InfoTeamCounters keptCounters[2];
+  InfoPitchShares keptShares;
 };
 AnalysisState gAn;
 
@@ -468,8 +471,58 @@ void DrawTimeline(int, int, int, int) {
   }
 }
 
+// Pitch Action: the team names over their columns, each with its shirt
+// colour; the bar of where the ball was (the first side's third, the middle,
+// the second side's third), each end in the colour of the side pressing
+// there; then the rows.
+constexpr int kActionLeft = 170, kActionRight = 470, kActionNamesY = 80;
+constexpr int kActionBarX = 120, kActionBarY = 108, kActionBarW = 400, kActionBarH = 16;
+constexpr int kActionRowsY = 150, kActionRowStep = 26, kActionGap = 18;
+constexpr uint16_t kActionMiddleColour = 0x8410;
+
+void DrawPitchActionPage(int, int, int, int) {
+  const PitchActionView& v = gAn.pitchAction;
+  SetFont(1);
+  SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);
+  for (int side = 0; side < 2; ++side) {
+    const int cx = side == 0 ? kActionLeft : kActionRight;
+    char name[48];
+    TeamName(side, name, sizeof name);
+    DoTextAddr(cx, kActionNamesY, ALIGN_HCENTRE | ALIGN_VMIDDLE, name);
+    DrawGradientBar(cx - 30, kActionNamesY + 12, 60, 6, v.colour[side], 2);
+  }
+  const uint16_t partColour[3] = {v.colour[1], kActionMiddleColour, v.colour[0]};
+  int x = kActionBarX;
+  for (int part = 0; part < 3; ++part) {
+    const int sum = v.shares.bar[0] + v.shares.bar[1] + v.shares.bar[2];
+    // The last part fills what rounding left of a full bar.
+    const int w = part == 2 && sum > 0 ? kActionBarX + kActionBarW - x : kActionBarW * v.shares.bar[part] / 100;
+    if (w > 0) DrawGradientBar(x, kActionBarY, w, kActionBarH, partColour[part], 2);
+    x += w;
+  }
+  DrawBlackFrame(kActionBarX - 1, kActionBarY - 1, kActionBarW + 2, kActionBarH + 2);
+  InfoPitchRow rows[INFO_PITCH_ROWS];
+  InfoPages_PitchRows(v.counters, v.shares, rows);
+  int cy = kActionRowsY;
+  for (int r = 0; r < INFO_PITCH_ROWS; ++r) {
+    DoTextAddr(320, cy, ALIGN_HCENTRE | ALIGN_VMIDDLE, rows[r].label);
+    for (int side = 0; side < 2; ++side) {
+      const int cx = side == 0 ? kActionLeft : kActionRight;
+      if (rows[r].percent) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d%%", static_cast<int>(rows[r].value[side]));
+        DoTextAddr(cx, cy, ALIGN_HCENTRE | ALIGN_VMIDDLE, text);
+      } else {
+        DoNumber(cx, cy, ALIGN_HCENTRE | ALIGN_VMIDDLE, rows[r].value[side]);
+      }
+    }
+    cy += kActionRowStep + (r == INFO_PITCH_COUNTER_ROWS - 1 ? kActionGap : 0);
+  }
+}
+
 const char* gAnalysisTitle = gAn.view.title;
 const char* gTimelineTitle = gAn.timeline.title;
+const char* gPitchActionTitle = gAn.pitchAction.title;
 
 }  // namespace
 
@@ -512,6 +565,9 @@ void PostMatch_HumanClubPlayed() {
   OfficeAppointmentFlag = 0;
   std::memcpy(gAn.keptSetup, GetMatchSetupRecord(), MATCH_SETUP_SIZE);
   std::memcpy(gAn.keptResult, GetMatchResultRecord(), MATCH_RESULT_SIZE);
+  gAn.keptCounters[0] = InfoPages_TeamCounters(0);
+  gAn.keptCounters[1] = InfoPages_TeamCounters(1);
+  gAn.keptShares = InfoPages_MatchShares();
   gAn.kept = true;
 }
 
@@ -534,12 +590,7 @@ void RunPostMatchPage(int16_t view, uint8_t* flags) {
   switch (view) {
     case POST_MATCH_ANALYSIS: PushAndRunMenu(MatchAnalysisMenu); break;
     case POST_MATCH_TIMELINE: PushAndRunMenu(MatchTimelineMenu); break;
-    default:
-      if (PitchActionPage != nullptr) PitchActionPage();
-      // Its done leaves the page for the office: the pages are over.
-      *flags = static_cast<uint8_t>(*flags | POST_MATCH_LEFT);
-      if ((*flags & POST_MATCH_FROM_RESULTS) == 0) MenuOption = kOfficeOption;
-      break;
+    default: PushAndRunMenu(MatchPitchActionMenu); break;
   }
 }
 
@@ -716,6 +767,8 @@ int16_t MatchAnalysis_PitchActionTab(MenuHotspot*) { return ShowPage(POST_MATCH_
 int16_t MatchAnalysis_TimelineTab(MenuHotspot*) { return ShowPage(POST_MATCH_TIMELINE); }
 int16_t MatchTimeline_AnalysisTab(MenuHotspot*) { return ShowPage(POST_MATCH_ANALYSIS); }
 int16_t MatchTimeline_PitchActionTab(MenuHotspot*) { return ShowPage(POST_MATCH_PITCH_ACTION); }
+int16_t MatchPitchAction_AnalysisTab(MenuHotspot*) { return ShowPage(POST_MATCH_ANALYSIS); }
+int16_t MatchPitchAction_TimelineTab(MenuHotspot*) { return ShowPage(POST_MATCH_TIMELINE); }
 
 int16_t PostMatch_Exit(MenuHotspot*) {
   PostMatchFlags = static_cast<uint8_t>(PostMatchFlags | POST_MATCH_LEFT);
@@ -825,6 +878,38 @@ int16_t MatchTimeline_Handler(const MenuItem*) {
   return 0;
 }
 
+// ---- Pitch Action ----
+
+const PitchActionView& MatchPitchAction_View() { return gAn.pitchAction; }
+
+void MatchPitchAction_Enter() {
+  PitchActionView& v = gAn.pitchAction;
+  v.colour[0] = ShirtColour(0);
+  v.colour[1] = ShirtColour(1);
+  const int16_t club = GNW_GetHumanClub(1);
+  if (club >= 0)
+    FindPostMatchFixture(club);
+  else
+    PostMatchFixture = -1;
+  FormatTitle(v.title, sizeof v.title, PostMatchFixture);
+  if (gAn.kept) {
+    v.counters[0] = gAn.keptCounters[0];
+    v.counters[1] = gAn.keptCounters[1];
+    v.shares = gAn.keptShares;
+  } else {
+    const int32_t none[2] = {0, 0};
+    v.counters[0] = v.counters[1] = InfoTeamCounters{};
+    v.shares = InfoPages_PitchShares(none, none, none);
+  }
+  DPRINT(DEBUG_GENERAL, 10, "MatchPitchAction(): shots %d - %d\n", static_cast<int>(v.counters[0].shots),
+         static_cast<int>(v.counters[1].shots));
+}
+
+int16_t MatchPitchAction_Handler(const MenuItem*) {
+  if (StatsScreen_Entered(2)) MatchPitchAction_Enter();
+  return 0;
+}
+
 void MatchAnalysis_Reset() {
   gAn.view = MatchAnalysisView{};
   for (auto& row : gAn.view.grid) std::fill(std::begin(row), std::end(row), int16_t{-1});
@@ -836,10 +921,12 @@ void MatchAnalysis_Reset() {
   gAn.timeline.scale = static_cast<float>(530 / 90);
   BuildModeList();
   ViewChoicePointerFrame = WaitPointerFrame;
-  PitchActionPage = nullptr;
+  gAn.pitchAction = PitchActionView{};
   gAn.kept = false;
   std::memset(gAn.keptSetup, 0, sizeof gAn.keptSetup);
   std::memset(gAn.keptResult, 0, sizeof gAn.keptResult);
+  gAn.keptCounters[0] = gAn.keptCounters[1] = InfoTeamCounters{};
+  gAn.keptShares = InfoPitchShares{};
 }
 REGISTER_RESET(RESET_MENUS, MatchAnalysis_Reset);
 
@@ -885,6 +972,23 @@ const MenuItem MatchTimelineMenu[] = {
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_BUTTON, 60, 440, 244, 30, MenuArg(kTextMatchAnalysis), MenuArg(MatchTimeline_AnalysisTab)},
     {MI_TEXT_BUTTON, 304, 440, 244, 30, MenuArg(kTextPitchAction), MenuArg(MatchTimeline_PitchActionTab)},
+    {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
+    {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(PostMatch_Exit)},
+    {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},
+};
+
+const MenuItem MatchPitchActionMenu[] = {
+    {MI_HEADER, 0, 0, 0, 0, MenuArg(MatchPitchAction_Handler), {}},
+    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kBackground), {}},
+    {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
+    {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
+    {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
+    {MI_STRING_VAR, 320, 36, ALIGN_HCENTRE | ALIGN_VMIDDLE, 0, MenuVar(&gPitchActionTitle), {}},
+    {MI_OWNER_DRAW, 0, 0, 640, 480, MenuArg(DrawPitchActionPage), {}},
+    {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
+    {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
+    {MI_TEXT_BUTTON, 60, 440, 244, 30, MenuArg(kTextMatchAnalysis), MenuArg(MatchPitchAction_AnalysisTab)},
+    {MI_TEXT_BUTTON, 304, 440, 244, 30, MenuArg(kTextTimeline), MenuArg(MatchPitchAction_TimelineTab)},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(PostMatch_Exit)},
     {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},

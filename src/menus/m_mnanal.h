@@ -12,7 +12,8 @@
 //   his passes to each team-mate, in "Coverage" where he was on the pitch.
 // - Timeline: the run of play minute by minute as the first side's share,
 //   with the match's goals, substitutions, dismissals and missed penalties.
-// - any other view: the club screens' pitch-action page.
+// - Pitch Action (any other view): team against team, the five team
+//   counters and the shares of play in the three thirds of the pitch.
 //
 // Each page's tabs name the next page and leave; its exit icon ends the
 // pages (and, from the menus, goes back to the office).
@@ -20,10 +21,12 @@
 
 #include <cstdint>
 
+#include "generic/infopages.h"
 #include "menus/exmenu.h"
 
 extern const MenuItem MatchAnalysisMenu[];
 extern const MenuItem MatchTimelineMenu[];
+extern const MenuItem MatchPitchActionMenu[];
 
 // ---- the view choice ----
 
@@ -39,18 +42,16 @@ constexpr int16_t VIEW_CHOICE_COMMENTARY = 10, VIEW_CHOICE_SCANNER = 11, VIEW_CH
 
 // ---- the pages after a match ----
 
-// One page: the view's (0 Match Analysis, 2 Timeline, another the
-// pitch-action page). The pitch-action page's done only sets option 3, so
-// after it the pages are over: bit 0 of *flags is set here. Without a running
-// menu system there is nothing to show: the pages are over at once.
+// One page: the view's (0 Match Analysis, 2 Timeline, another Pitch
+// Action). Without a running menu system there is nothing to show: the pages
+// are over at once (bit 0 of *flags is set).
 void RunPostMatchPage(int16_t view, uint8_t* flags);
-// The club screens' pitch-action page (null until it exists: nothing shown).
-extern void (*PitchActionPage)();
 
 // The human club has played a match: his appointment is no longer new, and
-// the match's MatchSetup and MatchResult are kept. The day's other matches
-// reuse those records, so a later visit from the menus (bit 5 of
-// PostMatchFlags clear) puts the kept ones back before its page shows.
+// the match's MatchSetup and MatchResult are kept, with the team counters and
+// shares of play the match engine still holds. The day's other matches reuse
+// those records, so a later visit from the menus (bit 5 of PostMatchFlags
+// clear) puts the kept ones back before its page shows.
 void PostMatch_HumanClubPlayed();
 // Whether a match is kept; puts it back into the match records (false, and
 // nothing changed, when none is).
@@ -184,5 +185,22 @@ void MatchTimeline_Refresh();
 int MatchTimeline_ValueAt(int x);
 int16_t MatchTimeline_AnalysisTab(MenuHotspot* spot);
 int16_t MatchTimeline_PitchActionTab(MenuHotspot* spot);
+
+// ---- Pitch Action ----
+
+struct PitchActionView {
+  char title[128];
+  uint16_t colour[2];  // the two sides' shirt colours (RGB565)
+  // The kept match's figures; before any match is kept, no counts and even
+  // shares.
+  InfoTeamCounters counters[2];
+  InfoPitchShares shares;
+};
+const PitchActionView& MatchPitchAction_View();
+
+int16_t MatchPitchAction_Handler(const MenuItem* header);
+void MatchPitchAction_Enter();
+int16_t MatchPitchAction_AnalysisTab(MenuHotspot* spot);
+int16_t MatchPitchAction_TimelineTab(MenuHotspot* spot);
 
 void MatchAnalysis_Reset();

@@ -12,7 +12,8 @@
 #   renderer, the Subs/Tactics screen at half-time left as it is;
 # - Match Analysis: "Performance" (grab), its mode list (grab), "Defensive"
 #   (grab), "Distribution" (grab), "Coverage" (grab), a midfielder picked on
-#   the pitch (grab), then the Timeline (grab) and its exit;
+#   the pitch (grab), then the Timeline (grab), Pitch Action (grab) and its
+#   exit;
 # - the news boxes clicked away; Classified Results (grab), its group list
 #   (grab) and Division 1 (grab), then its exit to the office (grab);
 # - "Squad" (grab), a player's page (grab), its action list (grab), "Set
@@ -59,7 +60,7 @@ EOF2
   echo "# half-time: the Subs/Tactics screen left as it is"
   pointer_click $((H + 100)) 320 460
   pointer_click $((H + 300)) 320 460
-  echo "# Match Analysis: Performance, the mode list, three modes, a player, the Timeline, exit"
+  echo "# Match Analysis: Performance, the mode list, three modes, a player, the Timeline, Pitch Action, exit"
   echo "$A key ScrollLock"
   pointer_click $((A + 100)) 116 455
   cat <<EOF2
@@ -76,42 +77,44 @@ $((A + 1100)) click 362 145
 $((A + 1200)) key ScrollLock
 $((A + 1300)) click 472 455
 $((A + 1400)) key ScrollLock
-$((A + 1500)) click 590 456
+$((A + 1500)) click 426 455
+$((A + 1700)) key ScrollLock
+$((A + 1800)) click 590 456
 EOF2
   echo "# the news of the match"
-  for k in 1 2 3 4 5 6; do pointer_click $((A + 1500 + 100 * k)) 320 240; done
+  for k in 1 2 3 4 5 6; do pointer_click $((A + 1800 + 100 * k)) 320 240; done
   cat <<EOF2
 # Classified Results (grab), the group list (grab), Division 1 (grab), exit:
 # the office (grab)
-$((A + 2240)) key ScrollLock
-$((A + 2300)) click 224 80
-$((A + 2400)) key ScrollLock
-$((A + 2500)) click 60 119
-$((A + 2600)) key ScrollLock
-$((A + 2700)) click 590 456
+$((A + 2540)) key ScrollLock
+$((A + 2600)) click 224 80
+$((A + 2700)) key ScrollLock
+$((A + 2800)) click 60 119
 $((A + 2900)) key ScrollLock
+$((A + 3000)) click 590 456
+$((A + 3200)) key ScrollLock
 # Squad (grab), the second row's player (grab), his action list (grab), "Set
 # Price" (grab), up a million, down a hundred thousand (grab), exit (grab),
 # Done to the squad and its exit to the office (grab)
-$((A + 3000)) click 320 423
-$((A + 3200)) key ScrollLock
-$((A + 3300)) click 130 134
+$((A + 3300)) click 320 423
 $((A + 3500)) key ScrollLock
-$((A + 3600)) click 120 455
-$((A + 3700)) key ScrollLock
-$((A + 3800)) click 110 347
+$((A + 3600)) click 130 134
+$((A + 3800)) key ScrollLock
+$((A + 3900)) click 120 455
 $((A + 4000)) key ScrollLock
-$((A + 4100)) click 263 298
-$((A + 4200)) rclick 292 298
+$((A + 4100)) click 110 347
 $((A + 4300)) key ScrollLock
-$((A + 4400)) click 590 456
+$((A + 4400)) click 263 298
+$((A + 4500)) rclick 292 298
 $((A + 4600)) key ScrollLock
 $((A + 4700)) click 590 456
-$((A + 4900)) click 590 456
-$((A + 5100)) key ScrollLock
+$((A + 4900)) key ScrollLock
+$((A + 5000)) click 590 456
+$((A + 5200)) click 590 456
+$((A + 5400)) key ScrollLock
 EOF2
-  quit_events $((A + 5300))
-  echo "$((A + 9000)) close"
+  quit_events $((A + 5600))
+  echo "$((A + 9300)) close"
 } > script
 GAFFERON_SEED=1 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script "$game" -window -no3d -debug general=10 -log
 
@@ -139,6 +142,8 @@ for m in 0 2 7; do has "MatchAnalysis(): mode $m"; done
 grep -qE "MatchAnalysis\(\): player [0-9]+" stdout.log || fail "no player picked"
 has "PostMatch(): tab to view 2"
 grep -qE "MatchTimeline\(\): length [0-9]+ events [0-9]+" stdout.log || fail "no timeline"
+has "PostMatch(): tab to view 3"
+grep -qE "MatchPitchAction\(\): shots [0-9]+ - [0-9]+" stdout.log || fail "no pitch action"
 has "PostMatch(): exit"
 # 5, 6. The results, another group, the office again
 grep -qE "RunDayResultsMenu\(\): [1-9][0-9]* results" stdout.log || fail "no results"
@@ -152,7 +157,7 @@ opened=$(sed -nE 's/.*SetPrice\(\): player [0-9]+ price ([0-9]+) valuation.*/\1/
 [ -n "$set_to" ] && [ "$set_to" = $((opened + 900000)) ] || fail "the price set is ${set_to:-none}, opened at $opened"
 
 name_grabs office info_box bids squad_info division_list division_1 todays_fixtures lineups formation opposition \
-  analysis mode_list defensive distribution coverage picked timeline results group_list results_division_1 \
+  analysis mode_list defensive distribution coverage picked timeline pitch_action results group_list results_division_1 \
   office_again squad player actions set_price price_changed player_again office_end
 test -f "$(printf 'grab%04d.tga' $((n + 1)))" && fail "more grabs than names"
 grabs_differ office info_box
@@ -163,6 +168,7 @@ grabs_differ analysis defensive
 grabs_differ defensive distribution
 grabs_differ distribution coverage
 grabs_differ coverage picked
+grabs_differ timeline pitch_action
 grabs_differ results results_division_1
 grabs_differ set_price price_changed
 echo "office hub and match day: ok (check the grabs by eye: ${n} screens)"

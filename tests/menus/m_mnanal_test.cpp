@@ -3,6 +3,7 @@
 // with a made-up MatchSetup and MatchResult.
 #include "menus/m_mnanal.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,7 +12,11 @@
 
 #include "engine/bytes.h"
 #include "engine/startup.h"
+#include "gamecode/matchclock.h"
+#include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
+#include "gamecode/matchstate.h"
+#include "gamecode/matchstates.h"
 #include "menus/club_screen.h"
 #include "menus/menuprims.h"
 #include "menus/office.h"
@@ -510,7 +515,9 @@ TEST_F(MatchAnalysisScreenTest, TabsNameTheNextPageAndTheExitEndsThePages) {
   const Case cases[] = {{MatchAnalysis_TimelineTab, POST_MATCH_TIMELINE},
                         {MatchAnalysis_PitchActionTab, POST_MATCH_PITCH_ACTION},
                         {MatchTimeline_AnalysisTab, POST_MATCH_ANALYSIS},
-                        {MatchTimeline_PitchActionTab, POST_MATCH_PITCH_ACTION}};
+                        {MatchTimeline_PitchActionTab, POST_MATCH_PITCH_ACTION},
+                        {MatchPitchAction_AnalysisTab, POST_MATCH_ANALYSIS},
+                        {MatchPitchAction_TimelineTab, POST_MATCH_TIMELINE}};
   for (const Case& c : cases) {
     PostMatchFlags = POST_MATCH_LEFT | POST_MATCH_FROM_RESULTS;
     PostMatchView = -5;
@@ -532,26 +539,30 @@ TEST_F(MatchAnalysisScreenTest, TabsNameTheNextPageAndTheExitEndsThePages) {
   EXPECT_EQ(PostMatchFlags, POST_MATCH_LEFT);
 }
 
-TEST_F(MatchAnalysisScreenTest, ThePitchActionPageEndsThePages) {
-  static int shown = 0;
-  shown = 0;
-  PitchActionPage = [] { ++shown; };
-  SetMenuSystemRunning(true);
-  // Without a menu screen nothing is shown and the pages are over at once.
-  uint8_t flags = POST_MATCH_FROM_RESULTS;
-  RunPostMatchPage(POST_MATCH_PITCH_ACTION, &flags);
-  EXPECT_EQ(flags, POST_MATCH_FROM_RESULTS | POST_MATCH_LEFT);
-  EXPECT_EQ(shown, 0);
-  SetMenuSystemRunning(false);
-  flags = 0;
-  RunPostMatchPage(POST_MATCH_ANALYSIS, &flags);
-  EXPECT_EQ(flags, POST_MATCH_LEFT);
+TEST_F(MatchAnalysisScreenTest, WithoutAMenuScreenThePagesAreOverAtOnce) {
+  for (bool running : {true, false}) {
+    SetMenuSystemRunning(running);
+    for (int16_t view : {POST_MATCH_ANALYSIS, POST_MATCH_TIMELINE, POST_MATCH_PITCH_ACTION}) {
+      SCOPED_TRACE(view);
+      uint8_t flags = POST_MATCH_FROM_RESULTS;
+      RunPostMatchPage(view, &flags);
+      EXPECT_EQ(flags, POST_MATCH_FROM_RESULTS | POST_MATCH_LEFT);
+    }
+  }
 }
 
 // ---------------------------------------------------------------- in the real menu loop
 
 class MatchAnalysisScreenRunTest : public ClubScreenRunTest {
  protected:
+  const std::vector<menutest::Step> kExitClick = {menutest::ClickAt(20, 590, 456)};
+
+  // One post-match page as the match day or the front end shows it, under
+  // the steps; it must end by itself.
+  void Visit(int16_t view, const std::vector<menutest::Step>& steps) {
+    EXPECT_TRUE(menutest::RunDriven(steps, 2000, [&] { RunPostMatchPage(view, &PostMatchFlags); }));
+  }
+
   void SetUp() override {
     ClubScreenRunTest::SetUp();
     ClearMatchRecords();
@@ -597,30 +608,86 @@ TEST_F(MatchAnalysisScreenRunTest, AVisitFromTheMenusShowsTheKeptMatch) {
   std::strcpy(reinterpret_cast<char*>(Team(0)), "Later Match");
   StoreI16(Rec(0, 3) + MATCH_RECORD_PLAYER, -1);
   // From the match day the records are the match just played: left alone.
-  uint8_t flags = POST_MATCH_FROM_RESULTS;
-  RunPostMatchPage(POST_MATCH_PITCH_ACTION, &flags);
+  PostMatchFlags = POST_MATCH_FROM_RESULTS;
+  Visit(POST_MATCH_PITCH_ACTION, kExitClick);
   EXPECT_STREQ(reinterpret_cast<char*>(Team(0)), "Later Match");
   // From the menus the kept match comes back.
-  flags = 0;
-  RunPostMatchPage(POST_MATCH_PITCH_ACTION, &flags);
+  PostMatchFlags = 0;
+  Visit(POST_MATCH_PITCH_ACTION, kExitClick);
   EXPECT_STREQ(reinterpret_cast<char*>(Team(0)), "Home Town");
   EXPECT_EQ(LoadI16(Rec(0, 3) + MATCH_RECORD_PLAYER), tw::kDefender);
 }
 
-// The pitch-action page is shown, and after it the pages are over: its done
-// only names the office.
-TEST_F(MatchAnalysisScreenRunTest, ThePitchActionPageEndsThePages) {
-  static int shown = 0;
-  shown = 0;
-  PitchActionPage = [] { ++shown; };
-  for (uint8_t start : {uint8_t{POST_MATCH_FROM_RESULTS}, uint8_t{0}}) {
-    MenuOption = 77;
-    uint8_t flags = start;
-    RunPostMatchPage(POST_MATCH_PITCH_ACTION, &flags);
-    EXPECT_EQ(flags, start | POST_MATCH_LEFT);
-    EXPECT_EQ(MenuOption, start != 0 ? 77 : 3) << "from the menus the office is next";
-  }
-  EXPECT_EQ(shown, 2);
+// Pitch Action shows the human club's match as it was kept when it ended,
+// though later matches of the day have changed the engine's counters; its
+// tabs lead on, its exit ends the pages.
+TEST_F(MatchAnalysisScreenRunTest, ThePitchActionPageShowsTheKeptMatchAndLeadsOn) {
+  auto setCounters = [](int16_t shots) {
+    for (MatchObject& o : MatchObjects) o.shots = o.shotsOnTarget = 0;
+    MatchObjects[3].shots = shots;
+    MatchObjects[3].shotsOnTarget = 2;
+    MatchObjects[5].shots = 1;
+    MatchObjects[SIDE_OBJECTS + 9].shots = 4;
+    SideCorners[0] = 7;
+    SideCorners[1] = 3;
+    SideFouls[0] = 11;
+    SideFouls[1] = 9;
+    SideOffsides[0] = 2;
+    SideOffsides[1] = 5;
+    // Frames in possession: the first side in its defensive, attacking and
+    // middle thirds 30, 20, 10; the second side 10, 0, 10.
+    ThirdFrames[0][THIRD_DEFENSIVE] = 30;
+    ThirdFrames[0][THIRD_ATTACKING] = 20;
+    ThirdFrames[0][THIRD_MIDDLE] = 10;
+    ThirdFrames[1][THIRD_DEFENSIVE] = 10;
+    ThirdFrames[1][THIRD_ATTACKING] = 0;
+    ThirdFrames[1][THIRD_MIDDLE] = 10;
+  };
+  setCounters(5);
+  PostMatch_HumanClubPlayed();
+  setCounters(99);  // a later match of the day
+  std::strcpy(reinterpret_cast<char*>(Team(0)), "Later Match");
+
+  // From the menus: the kept match, then the Timeline tab.
+  MenuOption = 77;
+  PostMatchFlags = 0;
+  Visit(POST_MATCH_PITCH_ACTION, {menutest::KeyAt(20, "ScrollLock"), menutest::ClickAt(60, 426, 455)});
+  menutest::KeepGrab("pitch_action.tga");
+  const PitchActionView& v = MatchPitchAction_View();
+  EXPECT_STREQ(v.title, "Home Town - Away Rovers");
+  EXPECT_EQ(v.counters[0].shots, 6);
+  EXPECT_EQ(v.counters[0].onTarget, 2);
+  EXPECT_EQ(v.counters[1].shots, 4);
+  EXPECT_EQ(v.counters[0].corners, 7);
+  EXPECT_EQ(v.counters[1].fouls, 9);
+  EXPECT_EQ(v.counters[1].offsides, 5);
+  const int32_t first[4] = {v.shares.defence[0], v.shares.midfield[0], v.shares.attack[0], v.shares.overall[0]};
+  const int32_t second[4] = {v.shares.defence[1], v.shares.midfield[1], v.shares.attack[1], v.shares.overall[1]};
+  EXPECT_THAT(first, ::testing::ElementsAre(100, 50, 66, 72));
+  EXPECT_THAT(second, ::testing::ElementsAre(34, 50, 0, 28));
+  EXPECT_THAT(v.shares.bar, ::testing::ElementsAre(37, 25, 37));
+  EXPECT_EQ(PostMatchView, POST_MATCH_TIMELINE);
+  EXPECT_EQ(PostMatchFlags & POST_MATCH_LEFT, 0);
+  EXPECT_EQ(MenuOption, 77);
+
+  // The Match Analysis tab, then the exit back to the office.
+  Visit(POST_MATCH_PITCH_ACTION, {menutest::ClickAt(20, 182, 455)});
+  EXPECT_EQ(PostMatchView, POST_MATCH_ANALYSIS);
+  Visit(POST_MATCH_PITCH_ACTION, kExitClick);
+  EXPECT_NE(PostMatchFlags & POST_MATCH_LEFT, 0);
+  EXPECT_EQ(MenuOption, 3) << "from the menus the office is next";
+}
+
+// Before any match is kept there is nothing to count: even shares.
+TEST_F(MatchAnalysisScreenRunTest, PitchActionBeforeAnyMatchShowsEvenShares) {
+  MatchObjects[3].shots = 8;
+  PostMatchFlags = POST_MATCH_FROM_RESULTS;
+  Visit(POST_MATCH_PITCH_ACTION, kExitClick);
+  const PitchActionView& v = MatchPitchAction_View();
+  EXPECT_EQ(v.counters[0].shots, 0);
+  EXPECT_EQ(v.shares.overall[0], 50);
+  EXPECT_EQ(v.shares.overall[1], 50);
+  EXPECT_THAT(v.shares.bar, ::testing::ElementsAre(0, 0, 0));
 }
 
 }  // namespace
