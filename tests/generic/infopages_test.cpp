@@ -24,6 +24,7 @@
 #include "menus/menu_harness.h"
 #include "platform/platform.h"
 #include "support/engine_fixture.h"
+#include "support/grab_out.h"
 
 namespace {
 
@@ -270,7 +271,6 @@ class InfoPagesMenuTest : public menutest::MenuHarness {
     SetPointerPosition(static_cast<int16_t>(MenuScreenWidth() / 2), static_cast<int16_t>(MenuScreenHeight() / 2));
     uint32_t at = 0;
     const std::string script = menutest::GNClickScript(clicks, PlatRawTicks() + 50, &at);
-    const char* grabOut = std::getenv("GAFFERON_GRAB_OUT");
     std::string error;
     ASSERT_TRUE(PlatLoadEventScript(script, &error)) << error;
     // A watchdog: a script that misses its buttons must not hang the test; past
@@ -282,15 +282,13 @@ class InfoPagesMenuTest : public menutest::MenuHarness {
     RemovePollFunction(poll);
     PlatClearEventScript();
     EXPECT_FALSE(gTimedOut) << "the page did not leave by the script";
-    if (grabOut) {
+    if (GrabOutWanted()) {
       // The run's grab is the last one taken.
       std::string last;
       for (const auto& file : std::filesystem::directory_iterator("."))
         if (file.path().filename().string().rfind("grab", 0) == 0 && file.path().filename().string() > last)
           last = file.path().filename().string();
-      // A test's later pages go next to its first one's picture as "<name>.2", "<name>.3" ...
-      const std::string to = ++runs_ == 1 ? std::string(grabOut) : std::string(grabOut) + "." + std::to_string(runs_);
-      std::filesystem::copy_file(last, to, std::filesystem::copy_options::overwrite_existing);
+      CopyGrabOut(last, TestGrabName(++runs_));
     }
   }
 };

@@ -33,6 +33,7 @@
 #include "render256/vidopt.h"
 #include "season/playfix.h"
 #include "support/engine_fixture.h"
+#include "support/grab_out.h"
 
 namespace {
 
@@ -454,7 +455,6 @@ class InGameMenusLoopTest : public menutest::MenuHarness {
   void RunMenu(void (*menu)(), const std::vector<std::pair<int, int>>& clicks, std::pair<int, int> exit) {
     uint32_t at = 0;
     const std::string script = menutest::GNClickScript(clicks, PlatRawTicks() + 50, &at);
-    const char* grabOut = std::getenv("GAFFERON_GRAB_OUT");
     std::string error;
     ASSERT_TRUE(PlatLoadEventScript(script, &error)) << error;
     gWatchdog = {at + 1000, exit, false, 0};
@@ -464,7 +464,7 @@ class InGameMenusLoopTest : public menutest::MenuHarness {
     PlatClearEventScript();
     EXPECT_FALSE(gWatchdog.fired) << "the script did not close the menu";
     EXPECT_EQ(GN_GetLayerState(), GN_STATE_INITIALISED);  // its set of menus is closed again
-    if (grabOut) std::filesystem::copy_file("grab0001.tga", grabOut, std::filesystem::copy_options::overwrite_existing);
+    if (GrabOutWanted()) CopyGrabOut("grab0001.tga", TestGrabName());
   }
 
  private:

@@ -43,6 +43,7 @@
 #include "menus/menu_harness.h"
 #include "support/built_game.h"
 #include "support/engine_fixture.h"
+#include "support/grab_out.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -807,8 +808,7 @@ class ReplayScreensTest : public menutest::MenuHarness {
   // With GAFFERON_GRAB_OUT set, the screen grabbed before the last click is
   // copied there (to look at by eye).
   static void KeepGrab() {
-    if (const char* out = std::getenv("GAFFERON_GRAB_OUT"))
-      fs::copy_file("grab0001.tga", out, fs::copy_options::overwrite_existing);
+    if (GrabOutWanted()) CopyGrabOut("grab0001.tga", TestGrabName());
   }
 };
 
@@ -839,7 +839,7 @@ TEST_F(ReplayScreensTest, TheLoadListPlaysAChosenSlot) {
   WriteFile(SlotPath(0), Bytes(300, 1));
   MenuOption = 55;
   std::vector<menutest::Step> steps = {menutest::ClickAt(10, 320, 78 + 17), menutest::ClickAt(60, 320, 78 + 72 + 17)};
-  if (std::getenv("GAFFERON_GRAB_OUT")) steps.insert(steps.begin() + 1, menutest::KeyAt(50, "ScrollLock"));
+  if (GrabOutWanted()) steps.insert(steps.begin() + 1, menutest::KeyAt(50, "ScrollLock"));
   ASSERT_TRUE(Run(ReplaySlotScreen, steps));
   KeepGrab();
   EXPECT_EQ(MenuOption, 56);

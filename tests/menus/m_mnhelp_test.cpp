@@ -24,6 +24,7 @@
 #include "menus/menuprims.h"
 #include "support/career_world.h"
 #include "support/engine_fixture.h"
+#include "support/grab_out.h"
 #include "support/menu_screen.h"
 #include "support/scratch_dir.h"
 
@@ -329,11 +330,7 @@ TEST_F(HelpCareerTest, TheMenuBarRowOpensThePanelOverACareerScreen) {
   EXPECT_GT(bytes.size(), 640u * 480u);
   const std::set<uint8_t> values(bytes.begin() + 18, bytes.end());
   EXPECT_GT(values.size(), 16u) << "the grab shows a picture";
-  if (const char* out = std::getenv("GAFFERON_GRAB_OUT")) {
-    std::error_code error;
-    fs::copy_file(grab, out, fs::copy_options::overwrite_existing, error);
-    EXPECT_FALSE(error) << error.message();
-  }
+  CopyGrabOut(grab, TestGrabName());
 }
 
 // ---- the Tactics Designer Help screen ----

@@ -27,6 +27,7 @@
 #include "menus/menupc.h"
 #include "platform/platform.h"
 #include "support/engine_fixture.h"
+#include "support/grab_out.h"
 #include "support/menu_screen.h"
 #include "support/scratch_dir.h"
 
@@ -55,7 +56,7 @@ inline std::string GNClickScript(const std::vector<std::pair<int, int>>& clicks,
                                  uint32_t* end = nullptr) {
   std::string script;
   uint32_t at = start;
-  const bool grab = std::getenv("GAFFERON_GRAB_OUT") != nullptr;
+  const bool grab = GrabOutWanted();
   for (size_t i = 0; i < clicks.size(); ++i) {
     const auto [x, y] = clicks[i];
     if (grab && i + 1 == clicks.size()) script += std::to_string(at - 10) + " key ScrollLock\n";
@@ -184,11 +185,7 @@ inline void KeepGrab(const std::string& name) {
     const std::set<uint8_t> values(bytes.begin() + 18, bytes.end());
     EXPECT_GT(values.size(), 16u) << name << " shows a picture";
   }
-  if (const char* out = std::getenv("GAFFERON_GRAB_OUT")) {
-    std::error_code error;
-    fs::copy_file(name, fs::path(out) / name, fs::copy_options::overwrite_existing, error);
-    EXPECT_FALSE(error) << error.message();
-  }
+  CopyGrabOut(name, name);
 }
 
 class MenuHarness : public EngineTest {

@@ -30,6 +30,7 @@
 #include "season/careerrun.h"
 #include "season/seasonstate.h"
 #include "support/career_world.h"
+#include "support/grab_out.h"
 #include "support/scratch_dir.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
@@ -890,10 +891,7 @@ class OfficeHubCareerTest : public CareerWorldTest {
       const std::string kept_name = prefix + std::to_string(n) + ".tga";
       fs::rename(name, kept_name);
       ++kept;
-      if (const char* out = std::getenv("GAFFERON_GRAB_OUT")) {
-        std::error_code error;
-        fs::copy_file(kept_name, fs::path(out) / kept_name, fs::copy_options::overwrite_existing, error);
-      }
+      CopyGrabOut(kept_name, kept_name);
     }
     return kept;
   }

@@ -15,6 +15,7 @@
 #include "menus/gnlayer.h"
 #include "menus/gnmap.h"
 #include "menus/menu_harness.h"
+#include "support/grab_out.h"
 #include "platform/platform.h"
 #include "render256/vidopt.h"
 
@@ -42,12 +43,11 @@ class GraphicOptionsMenuTest : public menutest::MenuHarness {
   void RunMenu(const std::vector<std::pair<int, int>>& clicks) {
     uint32_t at = 0;
     const std::string script = menutest::GNClickScript(clicks, PlatRawTicks() + 50, &at);
-    const char* grabOut = std::getenv("GAFFERON_GRAB_OUT");
     std::string error;
     ASSERT_TRUE(PlatLoadEventScript(script, &error)) << error;
     VideoOptionsMenu();
     PlatClearEventScript();
-    if (grabOut) std::filesystem::copy_file("grab0001.tga", grabOut, std::filesystem::copy_options::overwrite_existing);
+    if (GrabOutWanted()) CopyGrabOut("grab0001.tga", TestGrabName());
   }
 };
 
