@@ -132,25 +132,21 @@ int Make(int argc, char** argv) {
     std::fprintf(stderr, "filmtool: cannot write '%s'\n", out);
     return 1;
   }
-  uint8_t header[FILM_HEADER_SIZE] = {};
-  std::memcpy(header, "FILM", 4);
-  StoreU32(header + 4, 2u << 16);
-  StoreU16(header + 8, static_cast<uint16_t>(width));
-  StoreU16(header + 10, static_cast<uint16_t>(height));
-  bool ok = std::fwrite(header, 1, sizeof header, f) == sizeof header;
-  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height);
-  uint8_t palette[FILM_PALETTE_SIZE];
+  // Written a frame at a time: a large film need not fit in memory.
+  std::vector<uint8_t> chunk;
+  AppendFilmHeader(&chunk, 2, static_cast<uint16_t>(width), static_cast<uint16_t>(height));
+  bool ok = std::fwrite(chunk.data(), 1, chunk.size(), f) == chunk.size();
+  // The pixels, with room after them for a frame's palette.
+  const size_t area = static_cast<size_t>(width) * height;
+  std::vector<uint8_t> pixels(area + FILM_PALETTE_SIZE);
   for (int frame = 0; frame < frames && ok; ++frame) {
     DrawFrame(pixels, width, height, frame, frames);
     const bool withPalette = frame % 16 == 0;
-    uint8_t frameHeader[8];
-    StoreU32(frameHeader, static_cast<uint32_t>(pixels.size() + (withPalette ? FILM_PALETTE_SIZE : 0)));
-    StoreU32(frameHeader + 4, withPalette ? FILM_RAW_PALETTE : FILM_RAW);
-    ok = std::fwrite(frameHeader, 1, 8, f) == 8 && std::fwrite(pixels.data(), 1, pixels.size(), f) == pixels.size();
-    if (ok && withPalette) {
-      MakePalette(palette, frame);
-      ok = std::fwrite(palette, 1, sizeof palette, f) == sizeof palette;
-    }
+    if (withPalette) MakePalette(pixels.data() + area, frame);
+    const uint32_t length = static_cast<uint32_t>(area + (withPalette ? FILM_PALETTE_SIZE : 0));
+    chunk.clear();
+    AppendFilmFrame(&chunk, withPalette ? FILM_RAW_PALETTE : FILM_RAW, pixels.data(), length, length);
+    ok = std::fwrite(chunk.data(), 1, chunk.size(), f) == chunk.size();
   }
   if (std::fclose(f) != 0) ok = false;
   if (!ok) {

@@ -68,8 +68,6 @@ bool PrintableUrl(const char* url) {
   return true;
 }
 
-bool IsTemporary(int32_t code) { return (code & WSOCK_TEMPORARY) && !(code & WSOCK_FAILED); }
-
 void FormatDate(char* text, size_t capacity) {
   static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -221,7 +219,7 @@ int32_t HTTP_Request(const char* url, const char* method, HTTPCallback callback,
     int32_t available = 0;
     int32_t result = WSock_TCPPeekData(rq.socket, rq.line, HTTP_LINE_SIZE, &available);
     if (result != WSOCK_OK) {
-      if (!IsTemporary(result)) return rq.Finish(HTTP_FAILED);
+      if (!WSock_IsTemporary(result)) return rq.Finish(HTTP_FAILED);
       if (TimerTicks - lastProgress > HTTP_TIMEOUT) {
         std::printf("Warning: HTTP_Request(): timeout waiting for reply data\n");
         return rq.Finish(HTTP_FAILED);

@@ -27,8 +27,6 @@ PlatSocket SocketAt(int32_t index) {
   return gWSock.sockets[index];
 }
 
-bool IsTemporary(int32_t code) { return (code & WSOCK_TEMPORARY) && !(code & WSOCK_FAILED); }
-
 // The pause between tries of a waiting loop.
 void WaitABit() {
   Poll();
@@ -62,7 +60,7 @@ int32_t MoveFully(Direction direction, int32_t index, char* data, int32_t length
       lastProgress = TimerTicks;
       continue;
     }
-    if (!IsTemporary(result)) return result;
+    if (!WSock_IsTemporary(result)) return result;
     if (TimerTicks - lastProgress > timeout) return WSOCK_TIMEOUT;
     WaitABit();
   }
@@ -248,7 +246,7 @@ int32_t WSock_TCPReadTextLine(int32_t index, char* buffer, int32_t capacity, uin
     int32_t peeked = 0;
     int32_t result = WSock_TCPPeekData(index, buffer + have, capacity - have, &peeked);
     if (result != WSOCK_OK) {
-      if (!IsTemporary(result)) return fail(result);
+      if (!WSock_IsTemporary(result)) return fail(result);
       if (TimerTicks - lastProgress > timeout) return fail(WSOCK_TIMEOUT);
       WaitABit();
       continue;
@@ -298,6 +296,8 @@ const char* WSock_ErrorText(int32_t code) {
   if (code & WSOCK_FAILED) return "An unknown permanent error occured";
   return "An unknown error occured";
 }
+
+bool WSock_IsTemporary(int32_t code) { return (code & WSOCK_TEMPORARY) && !(code & WSOCK_FAILED); }
 
 int WSock_IsInitialised() { return gWSock.initialised; }
 

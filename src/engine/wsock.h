@@ -56,6 +56,8 @@ int32_t WSock_TCPReadTextLine(int32_t index, char* buffer, int32_t capacity, uin
                               const char* lineEnd);
 
 const char* WSock_ErrorText(int32_t code);
+// Whether a code is a temporary condition (try again), not a failure.
+bool WSock_IsTemporary(int32_t code);
 
 int WSock_IsInitialised();
 // Sockets in use.

@@ -214,3 +214,20 @@ int ReadFilmFrame(Film* film, uint8_t* destination) {
   }
   ABORT("ReadFilmFrame(): frame size wrong");
 }
+
+void AppendFilmHeader(std::vector<uint8_t>* film, uint32_t version, uint16_t width, uint16_t height) {
+  uint8_t header[FILM_HEADER_SIZE] = {'F', 'I', 'L', 'M'};
+  StoreU32(header + 4, version << 16);
+  StoreU16(header + 8, width);
+  StoreU16(header + 10, height);
+  film->insert(film->end(), header, header + FILM_HEADER_SIZE);
+}
+
+void AppendFilmFrame(std::vector<uint8_t>* film, uint32_t type, const uint8_t* data, uint32_t length,
+                     uint32_t sizeWord) {
+  uint8_t header[kFrameHeader12];
+  StoreU32(header, sizeWord);
+  StoreU32(header + 4, type);
+  film->insert(film->end(), header, header + kFrameHeader12);
+  if (length > 0) film->insert(film->end(), data, data + length);
+}

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct PakFileEntry;
 
@@ -71,3 +72,13 @@ int ReadFilmFrame(Film* film, uint8_t* destination);
 // The same without stopping: answers what the frame came to (the film moves
 // on past a frame only when it decoded). *type gets the frame's type.
 FilmResult DecodeFilmFrame(Film* film, uint8_t* destination, uint32_t* type = nullptr);
+
+// ---- writing films (the film maker and the tests) ----
+
+// The 64-byte file header: "FILM", the version in the upper half of its
+// word, the width and height; the rest zero.
+void AppendFilmHeader(std::vector<uint8_t>* film, uint32_t version, uint16_t width, uint16_t height);
+// A frame of a version 1 or 2 film: the header {size word, type}, then the
+// bytes (the size word as given, so that a test can make it lie).
+void AppendFilmFrame(std::vector<uint8_t>* film, uint32_t type, const uint8_t* data, uint32_t length,
+                     uint32_t sizeWord);

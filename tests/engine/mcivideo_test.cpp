@@ -26,17 +26,11 @@ struct FrameSpec {
 };
 
 std::vector<uint8_t> FilmBytes(int width, int height, const std::vector<FrameSpec>& frames, uint32_t version = 2) {
-  std::vector<uint8_t> bytes(FILM_HEADER_SIZE, 0);
-  std::memcpy(bytes.data(), "FILM", 4);
-  StoreU32(&bytes[4], version << 16);
-  StoreU16(&bytes[8], static_cast<uint32_t>(width));
-  StoreU16(&bytes[10], static_cast<uint32_t>(height));
+  std::vector<uint8_t> bytes;
+  AppendFilmHeader(&bytes, version, static_cast<uint16_t>(width), static_cast<uint16_t>(height));
   for (const FrameSpec& f : frames) {
-    uint8_t header[8];
-    StoreU32(header, f.size >= 0 ? static_cast<uint32_t>(f.size) : static_cast<uint32_t>(f.data.size()));
-    StoreU32(header + 4, f.type);
-    bytes.insert(bytes.end(), header, header + 8);
-    bytes.insert(bytes.end(), f.data.begin(), f.data.end());
+    const uint32_t length = static_cast<uint32_t>(f.data.size());
+    AppendFilmFrame(&bytes, f.type, f.data.data(), length, f.size >= 0 ? static_cast<uint32_t>(f.size) : length);
   }
   return bytes;
 }

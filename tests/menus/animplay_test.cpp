@@ -15,20 +15,13 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 Bytes FilmHeader(uint32_t version, uint16_t w, uint16_t h) {
-  Bytes b(FILM_HEADER_SIZE, 0);
-  std::memcpy(b.data(), "FILM", 4);
-  StoreU32(b.data() + 4, version << 16);
-  StoreU16(b.data() + 8, w);
-  StoreU16(b.data() + 10, h);
+  Bytes b;
+  AppendFilmHeader(&b, version, w, h);
   return b;
 }
 
 void AddFrame12(Bytes* film, uint32_t type, const Bytes& data, uint32_t size) {
-  uint8_t header[8];
-  StoreU32(header, size);
-  StoreU32(header + 4, type);
-  film->insert(film->end(), header, header + 8);
-  film->insert(film->end(), data.begin(), data.end());
+  AppendFilmFrame(film, type, data.data(), static_cast<uint32_t>(data.size()), size);
 }
 void AddFrame12(Bytes* film, uint32_t type, const Bytes& data) {
   AddFrame12(film, type, data, static_cast<uint32_t>(data.size()));
