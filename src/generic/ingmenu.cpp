@@ -1,5 +1,6 @@
 #include "generic/ingmenu.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/debug.h"
@@ -15,6 +16,7 @@
 #include "generic/analysis.h"
 #include "generic/infopages.h"
 #include "generic/marking.h"
+#include "generic/matchctrl.h"
 #include "generic/overlay.h"
 #include "generic/pausemenu.h"
 #include "generic/s_mn0.h"
@@ -45,6 +47,23 @@ InGameMenuSeamTable Defaults() {
   t.shootOutOrder = ShootOutOrderMenu;
   t.replanSide = InGameMenu_ReplanSide;
   return t;
+}
+
+// The pointer stays where the player left it: the menus open with the
+// view's pointer (the menu machine would put it in the middle) and the view
+// built after them takes the menus' pointer back.
+struct PointerAt {
+  int x, y;
+};
+
+void MenusTakePointer(const PointerAt& at) {
+  const int scale = std::max<int>(1, GetScreenScale());
+  SetPointerPosition(static_cast<int16_t>(at.x * scale), static_cast<int16_t>(at.y * scale));
+}
+
+PointerAt MenusPointer() {
+  const int scale = std::max<int>(1, GetScreenScale());
+  return {GetPointerX() / scale, GetPointerY() / scale};
 }
 
 void Open(int16_t code, int16_t side, int16_t forced) {
@@ -79,8 +98,11 @@ void InGameMenu_ReplanSide(int side) {
 }
 
 void InGameMenusLoop() {
+  PointerAt pointer{};
+  GetViewPointer(&pointer.x, &pointer.y);
   InGameMenuSeams.destroyMatchEnvironment();
   InGameMenuSeams.initSetOfMenus();
+  MenusTakePointer(pointer);
   while (InGameMenuCode != INGAME_MENU_LEAVE) {
     DPRINT(DEBUG_GENERAL, 10, "InGameMenusLoop(): menu %d, side %d%s (tick %u)\n", InGameMenuCode, InGameMenuSide,
            InGameMenuForced ? ", forced" : "", TimerTicks.load());
@@ -124,8 +146,10 @@ void InGameMenusLoop() {
   // Every panel of the Commentary and Scanner views is drawn afresh.
   Analysis_RequestFullRedraw();
   Overlay_RequestFullRedraw();
+  pointer = MenusPointer();
   InGameMenuSeams.uninitSetOfMenus();
   InGameMenuSeams.createMatchEnvironment();
+  SetViewPointer(pointer.x, pointer.y);
 }
 
 void InGameMenu_OpenLineUps() { Open(INGAME_MENU_LINE_UPS, InGameMenu_HumanSide(), 0); }
@@ -141,12 +165,17 @@ void InGameMenu_OpenSubsTactics(int side) {
 void InGameMenu_OpenAt(int code) { Open(static_cast<int16_t>(code), InGameMenu_HumanSide(), 0); }
 
 void PenaltyShootOutMenus() {
+  PointerAt pointer{};
+  GetViewPointer(&pointer.x, &pointer.y);
   InGameMenuSeams.destroyMatchEnvironment();
   InGameMenuSeams.initSetOfMenus();
+  MenusTakePointer(pointer);
   for (int16_t side = 0; side < 2; ++side) {
     InGameMenuSide = side;
     InGameMenuSeams.shootOutOrder();
   }
+  pointer = MenusPointer();
   InGameMenuSeams.uninitSetOfMenus();
   InGameMenuSeams.createMatchEnvironment();
+  SetViewPointer(pointer.x, pointer.y);
 }

@@ -20,6 +20,7 @@
 #include "generic/hud.h"
 #include "generic/ingmenu.h"
 #include "generic/pccamera.h"
+#include "menus/machine.h"
 #include "render256/mgraphic.h"
 #include "render256/swscreen.h"
 #include "render256/vidopt.h"
@@ -319,6 +320,37 @@ void SetMatchPointer(int x, int y, int buttons) {
   gCtrl.pointerX = static_cast<int16_t>(x);
   gCtrl.pointerY = static_cast<int16_t>(y);
   gCtrl.pointerButtons = static_cast<int16_t>(buttons);
+}
+
+void GetViewPointer(int* x, int* y) {
+  int px = 0, py = 0;
+  if (MatchDisplayMode() == kWatchMode) {
+    int width, height;
+    ScreenSize(&width, &height);
+    px = gCtrl.pointerX * kLayoutWidth / std::max(1, width);
+    py = gCtrl.pointerY * kLayoutHeight / std::max(1, height);
+  } else {
+    const int scale = std::max<int>(1, GetScreenScale());
+    px = GetPointerX() / scale;
+    py = GetPointerY() / scale;
+  }
+  if (x) *x = std::clamp(px, 0, kLayoutWidth - 1);
+  if (y) *y = std::clamp(py, 0, kLayoutHeight - 1);
+}
+
+void SetViewPointer(int x, int y) {
+  x = std::clamp(x, 0, kLayoutWidth - 1);
+  y = std::clamp(y, 0, kLayoutHeight - 1);
+  if (MatchDisplayMode() == kWatchMode) {
+    int width, height;
+    ScreenSize(&width, &height);
+    const int px = std::clamp(x * width / kLayoutWidth, 0, std::max(0, width - kPointerMargin));
+    const int py = std::clamp(y * height / kLayoutHeight, 0, std::max(0, height - kPointerMargin));
+    SetMatchPointer(px, py, 0);
+  } else {
+    const int scale = std::max<int>(1, GetScreenScale());
+    SetPointerPosition(static_cast<int16_t>(x * scale), static_cast<int16_t>(y * scale));
+  }
 }
 
 int GetReplayBarFocus() { return gCtrl.focus; }

@@ -59,6 +59,7 @@ enum MatchKey {
 
 // Menu requests the keys raise (the match frame serves them).
 constexpr int16_t MENU_REQUEST_LINE_UPS = 1;
+constexpr int16_t MENU_REQUEST_SUBS_TACTICS = 3;  // the human side's, unforced
 constexpr int16_t MENU_REQUEST_PAUSE = 5;
 
 // Caption types of the view-setting toggles.
@@ -111,6 +112,12 @@ uint8_t ControllerDirection(int dx, int dy);
 void UpdateMatchMouse();
 void GetMatchPointer(int* x, int* y, int* buttons);
 void SetMatchPointer(int x, int y, int buttons);
+// The pointer of the view on show, in 640 x 480 layout units: the menu
+// machine's in Commentary and Scanner (and in the menus), the match pointer
+// scaled from its screen in "Watch". The in-match menus take it over and
+// hand it back, so the pointer stays where the player left it.
+void GetViewPointer(int* x, int* y);
+void SetViewPointer(int x, int y);
 // The keyboard's replay-bar focus (12-19).
 int GetReplayBarFocus();
 // On a click: the first of hot spots 11-20 holding the point selects replay

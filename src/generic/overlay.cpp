@@ -20,7 +20,9 @@
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/motion.h"
 #include "generic/hud.h"
+#include "generic/matchctrl.h"
 #include "generic/matchgrabs.h"
 #include "generic/pccamera.h"
 #include "menus/kittab.h"
@@ -64,6 +66,7 @@ struct OverlayState {
   int32_t lastButtons = 0;
   bool created = false;
   bool openedMenus = false;
+  bool ownMotions = false;  // loaded by the view, freed with it
 };
 OverlayState gOverlay;
 
@@ -157,11 +160,15 @@ void ReadInput() {
       Overlay_SetSpeedIndex(std::max<int>(gOverlay.speedIndex - 1, 0));
       PauseFlag = 0;
     } else if (Overlay_HotSpotHit(10, px, py)) {
-      MenuRequest = 1;
+      // The title's "Subs/Tactics" opens that screen, not the Line-ups.
+      MenuRequest = MENU_REQUEST_SUBS_TACTICS;
     }
   }
   gOverlay.underPointer = static_cast<int16_t>(Overlay_FindPlayerAt(px, py));
   if (gOverlay.underPointer >= 0 && click) Overlay_ToggleFollow(gOverlay.underPointer);
+  // F1 (Pause, where the view can be changed) and Escape, as in the other
+  // views.
+  UpdateMatchControls(0);
 }
 
 void DrawPopUp() {
@@ -590,6 +597,10 @@ void Overlay_Create() {
   DrawBackground();
   SetOverlayProjection();
   LoadOverlayModels();
+  // The players are posed from the match run's motions; a view made without
+  // them (another view's teardown took them) loads its own.
+  gOverlay.ownMotions = !MotionsLoaded();
+  if (gOverlay.ownMotions) LoadMotions();
   for (int n = 0; n < OVERLAY_HOTSPOTS; ++n) {
     const OverlayHotSpot& h = OverlayHotSpots[n];
     HotSpot_Set(h.x, h.y, h.width, h.height, OVERLAY_HOTSPOT_FIRST + n);
@@ -597,16 +608,18 @@ void Overlay_Create() {
   Overlay_StartPacing();
   gOverlay.underPointer = -1;
   gOverlay.created = true;
-  std::printf("overlay: environment made\n");
+  std::printf("overlay: environment made (tick %u)\n", TimerTicks.load());
 }
 
 void Overlay_Destroy() {
   if (!gOverlay.created) return;
   FreeOverlayModels();
+  if (gOverlay.ownMotions) FreeMotions();
+  gOverlay.ownMotions = false;
   if (gOverlay.openedMenus && IsMenuSystemOpen()) UninitSetOfMenus();
   gOverlay.openedMenus = false;
   gOverlay.created = false;
-  std::printf("overlay: environment freed\n");
+  std::printf("overlay: environment freed (tick %u)\n", TimerTicks.load());
 }
 
 bool Overlay_IsCreated() { return gOverlay.created; }

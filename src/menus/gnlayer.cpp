@@ -206,7 +206,9 @@ void GN_Sync() {
   gLayer.pointerX = static_cast<int16_t>(x);
   gLayer.pointerY = static_cast<int16_t>(y);
   gLayer.pointerButtons = buttons;
+  // The pointer reaches the display with the frame, as in the other menus.
   DrawMousePointer();
+  UpdateMenuScreen();
   WaitNextFrame();
   RestorePointerBackground();
 }

@@ -588,8 +588,13 @@ void DrawMousePointer() {
     gMachine.savedHeight = h;
     DrawIconPixels(x, y, icon, sourceX, sourceY, w, h);
   }
-  // Scroll Lock asks for a screen grab.
-  if (KeyWasPressed(70)) GfxScreenGrab();
+  // Scroll Lock asks for a screen grab: of the screen as the player sees it,
+  // the pointer on it (a menu redrawn since the last frame has not shown it
+  // yet).
+  if (KeyWasPressed(70)) {
+    UpdateMenuScreen();
+    GfxScreenGrab();
+  }
 }
 
 // ---- the progress bar ----

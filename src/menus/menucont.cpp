@@ -1,6 +1,7 @@
 // The front-end controller (see menucont.h).
 #include "menus/menucont.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/reset.h"
 #include "generic/exhibit.h"
 #include "generic/gamesound.h"
+#include "generic/matchctrl.h"
 #include "generic/replayfile.h"
 #include "menus/c_mn15.h"
 #include "menus/c_mn15_team.h"
@@ -113,7 +115,6 @@ constexpr int kSplashFrames = 300;
 struct FrontEndState {
   char volumeBar[2 * (kVolumeMax + 1) + 1];
   std::vector<const char*> seamCalls;
-  int16_t matchPointerX, matchPointerY;  // where the pointer was when a match took the screen
 };
 FrontEndState gFront;
 
@@ -362,14 +363,21 @@ void UninitMenuSystem() {
 }
 
 void CloseMenusForMatch() {
-  gFront.matchPointerX = GetPointerX();
-  gFront.matchPointerY = GetPointerY();
+  // The match's pointer starts where the menus' was, so its first menu
+  // opens with the pointer where the player left it.
+  const int scale = std::max<int>(1, GetScreenScale());
+  SetMatchPointer(GetPointerX() / scale, GetPointerY() / scale, 0);
   UninitMenuSystem();
 }
 
 void ReopenMenusAfterMatch() {
+  // The pointer stays where the match's last view had it (the match took it
+  // over from the menus when it began).
+  int x = 0, y = 0;
+  GetViewPointer(&x, &y);
   InitMenuSystem();
-  SetPointerPosition(gFront.matchPointerX, gFront.matchPointerY);
+  const int scale = std::max<int>(1, GetScreenScale());
+  SetPointerPosition(static_cast<int16_t>(x * scale), static_cast<int16_t>(y * scale));
 }
 
 int RunFrontEnd() {

@@ -67,6 +67,9 @@ struct D3DGameState {
   LoadBarGfx loadBar{};
   uint32_t hudStamp = 0;
   int framesDrawn = 0, framesSkipped = 0;
+  // The motions were loaded by this view (a match run loads its own first
+  // and keeps them across the changes of view).
+  bool ownMotions = false;
 };
 D3DGameState gGame;
 
@@ -369,7 +372,10 @@ void D3DGame_Init() {
   D3DIcon_LoadAll();
   LoadBar_EndBlock();
   LoadBar_StartBlock(1.0f, 3.0f);
-  LoadMotions();
+  // The match run's motions serve every view of the match: they are loaded
+  // here only when there are none, and then go again with this view.
+  gGame.ownMotions = !MotionsLoaded();
+  if (gGame.ownMotions) LoadMotions();
   LoadBar_EndBlock();
   LoadBar_StartBlock(1.0f, 4.0f);
   D3DStadium_Load();
@@ -498,7 +504,10 @@ void D3DGame_Release() {
   D3DStadium_Free();
   D3DIcon_FreeAll();
   RestoreGraphicMode();
-  FreeMotions();
+  // The match's own motions stay: the next view (Scanner draws the players
+  // from them) and the match itself step through them.
+  if (gGame.ownMotions) FreeMotions();
+  gGame.ownMotions = false;
   SFX_Uninit();
   SndClearActiveChannels();
   gGame.deadline = gGame.clock.now();

@@ -11,6 +11,8 @@
 #include "gamecode/matchrec.h"
 #include "gamecode/matchrun.h"
 #include "gamecode/matchseams.h"
+#include "generic/matchctrl.h"
+#include "menus/machine.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -119,6 +121,36 @@ TEST_F(InGameMenuTest, TheShootOutShowsEachSidesTakers) {
   PenaltyShootOutMenus();
   EXPECT_EQ(gCalls, (Calls{"destroy", "menus on", "Takers side 0 forced 0", "Takers side 1 forced 0", "menus off",
                            "create"}));
+}
+
+// The pointer stays where the player left it: the menus open with the view's
+// pointer although the menu machine starts with it in the middle, and the
+// view built after them (which starts the machine again in Scanner and
+// Commentary) takes the menus' pointer back.
+TEST_F(InGameMenuTest, ThePointerStaysWhereThePlayerLeftIt) {
+  struct Case {
+    int16_t mode;  // 0 Commentary, 1 Scanner, 2 Watch
+  };
+  static int gSeenX, gSeenY;
+  for (const Case c : {Case{0}, Case{1}, Case{2}}) {
+    StoreI16(GetMatchSetupRecord() + SETUP_DISPLAY_MODE, c.mode);
+    InGameMenuSeams.initSetOfMenus = [] { SetPointerPosition(320, 240); };
+    InGameMenuSeams.createMatchEnvironment = [] { SetPointerPosition(320, 240); };
+    InGameMenuSeams.pause = [] {
+      gSeenX = GetPointerX();
+      gSeenY = GetPointerY();
+      SetPointerPosition(500, 70);  // the mouse moved in the menu
+      InGameMenuCode = INGAME_MENU_LEAVE;
+    };
+    SetViewPointer(100, 400);
+    InGameMenu_OpenPause();
+    EXPECT_EQ(gSeenX, 100) << "mode " << c.mode;
+    EXPECT_EQ(gSeenY, 400) << "mode " << c.mode;
+    int x = -1, y = -1;
+    GetViewPointer(&x, &y);
+    EXPECT_EQ(x, 500) << "mode " << c.mode;
+    EXPECT_EQ(y, 70) << "mode " << c.mode;
+  }
 }
 
 // The re-plan takes the side's formation as the screen left it.

@@ -23,6 +23,7 @@
 #include "engine/mem_win.h"
 #include "menus/machine.h"
 #include "menus/menupc.h"
+#include "platform/platform.h"
 #include "support/engine_fixture.h"
 #include "support/menu_screen.h"
 #include "support/scratch_dir.h"
@@ -361,6 +362,62 @@ TEST_F(OverlayScreenTest, MadeDrawnAndFreedWhole) {
   const MemoryStats after = GetMemoryStats();
   EXPECT_EQ(after.count, before.count);
   EXPECT_EQ(after.total, before.total);
+}
+
+// The players are posed from the match run's motions, which outlive the view;
+// a view made without them (another view's teardown took them) loads its own
+// and frees them again.
+TEST_F(OverlayScreenTest, TheViewPosesFromMotionsWhetherTheMatchKeptThemOrNot) {
+  for (const bool keptByTheMatch : {true, false}) {
+    if (keptByTheMatch)
+      LoadMotions();
+    else
+      FreeMotions();
+    Overlay_Create();
+    EXPECT_NE(GetMotionFrame(0, 0), nullptr) << keptByTheMatch;
+    PutOnPitch(5, Pitch.centreX, Pitch.centreY);
+    std::vector<uint16_t> picture(OVERLAY_SCREEN_WIDTH * OVERLAY_SCREEN_HEIGHT);
+    EXPECT_TRUE(Overlay_DrawPicture(picture.data()));
+    Overlay_Destroy();
+    EXPECT_EQ(MotionsLoaded(), keptByTheMatch);
+  }
+  FreeMotions();
+}
+
+// Scanner answers F1 (the Pause menu, where the view changes) and Escape as
+// the other views do, and its "Subs/Tactics" title opens that screen.
+TEST_F(OverlayScreenTest, F1EscapeAndTheSubsTacticsTitleAskForTheirMenus) {
+  LoadMotions();
+  Overlay_Create();
+  struct Case {
+    const char* what;
+    int key;  // scan code, or -1 for the click on the title
+    int16_t request;
+  };
+  const Case cases[] = {
+      {"F1", 59, 5},
+      {"Escape", 1, 1},
+      {"a click on Subs/Tactics", -1, 3},
+  };
+  for (const Case& c : cases) {
+    MenuRequest = 0;
+    if (c.key >= 0) {
+      const PlatKeyCode code{static_cast<uint8_t>(c.key), false};
+      PlatSendMessage(WM_KEYDOWN, 0, PlatKeyLParam(code, false));
+      PlatSendMessage(WM_KEYUP, 0, PlatKeyLParam(code, true));
+    } else {
+      SetPointerPosition(560, 460);
+      PlatSetMouseButton(0, true);
+    }
+    // A frame the pacing skips reads nothing: enough frames for one drawn.
+    Overlay_StartPacing();
+    for (int frame = 0; frame < 40 && MenuRequest == 0; ++frame) Overlay_DrawFrame();
+    PlatSetMouseButton(0, false);
+    Overlay_DrawFrame();
+    EXPECT_EQ(MenuRequest, c.request) << c.what;
+  }
+  Overlay_Destroy();
+  FreeMotions();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/dxdraw.h"
 #include "menu_harness.h"
 #include "menus/gnmap.h"
 #include "menus/machine.h"
@@ -253,6 +254,43 @@ TEST(GNLayerTables, TheTablesHoldTheirEnds) {
 }
 
 // The static items become the menu's background: drawing starts from them.
+// The pixels of a rectangle of the display (not of the menu buffer).
+std::vector<uint32_t> DisplayRect(int x, int y, int w, int h) {
+  GfxBuffer* screen = nullptr;
+  DDrawBeginDraw(&screen);
+  std::vector<uint32_t> out;
+  const int bytes = GfxScreen.colourFormat.bytesPerPixel > 0 ? GfxScreen.colourFormat.bytesPerPixel : 1;
+  for (int row = y; row < y + h; ++row)
+    for (int col = x; col < x + w; ++col) {
+      const uint8_t* p = screen->pixels + row * screen->stride + col * bytes;
+      uint32_t v = 0;
+      for (int b = 0; b < bytes; ++b) v |= static_cast<uint32_t>(p[b]) << (8 * b);
+      out.push_back(v);
+    }
+  DDrawEndDraw(&screen, 0, 0, 0, 0);
+  return out;
+}
+
+// Each frame of a GN menu shows the pointer where it is; the menu buffer
+// is left as the menu drew it.
+TEST_F(GNLayerTest, EachSyncShowsThePointerOnTheDisplay) {
+  Reach(GN_STATE_MENU);
+  GN_StartDrawing();
+  GN_EndDrawing();
+  const int spots[][2] = {{200, 150}, {20, 400}};
+  for (const auto& spot : spots) {
+    SetPointerPosition(static_cast<int16_t>(spot[0]), static_cast<int16_t>(spot[1]));
+    const std::vector<uint32_t> before = DisplayRect(spot[0], spot[1], 8, 12);
+    GN_Sync();
+    EXPECT_NE(DisplayRect(spot[0], spot[1], 8, 12), before) << spot[0] << ", " << spot[1];
+    int16_t x = 0, y = 0;
+    GN_GetMousePos(&x, &y);
+    EXPECT_EQ(x, spot[0]);
+    EXPECT_EQ(y, spot[1]);
+    EXPECT_FALSE(DiffersFromBackground(spot[0], spot[1], 8, 12)) << "the buffer is restored";
+  }
+}
+
 TEST_F(GNLayerTest, StaticItemsAreKeptAndEachDrawingStartsFromThem) {
   Reach(GN_STATE_MENU);
   GN_StartStaticItems();

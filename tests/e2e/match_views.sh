@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# One friendly of the career tool's exported team against itself, watched
+# through every change of view: the Pause menu (F1) takes it from "Watch" to
+# "Scanner", "Commentary", "Watch", "Commentary", "Scanner", "Watch" and
+# "Commentary" again, so each view is left for each other one. On the first
+# visit of each view every in-match menu is opened from it: Esc gives the
+# Line-ups, whose bar leads to Subs/Tactics, Pitch Action, Stats, Marking
+# and Performance and back; in "Watch" the Pause menu's Options and "3D Card"
+# too, and in "Scanner" its own "Subs/Tactics" button. Each menu is grabbed
+# with the pointer moved to a spot of its own, and each grab must show the
+# pointer there. The match is then played to its result (Scanner at its
+# fastest; the forced Subs/Tactics screens of the breaks are left by
+# "Line-ups" and "Done"). The same run goes through the 3D device and,
+# with -no3d, through the 256-colour renderer.
+# VIEWS_RUNS (3d, no3d or both) and VIEWS_END (the tick of the whistle, to
+# find it again after a change of the match) are for trying it out by hand.
+set -eu
+game=$1
+dir=$2
+lib=$(cd "$(dirname "$0")/lib" && pwd)
+. "$(dirname "$0")/lib/workdir.sh"
+. "$(dirname "$0")/lib/pointer.sh"
+. "$(dirname "$0")/lib/friendly.sh"
+make_workdir "$dir"
+export_team
+
+# grab T NAME X Y: the pointer to X, Y and a grab; the spot is noted for the
+# check below.
+grab() {
+  pointer_move "$1" "$3" "$4"
+  echo "$(($1 + 40)) key ScrollLock"
+  echo "$2 $3 $4" >> spots.txt
+}
+# The nine buttons of the in-match menus' bar.
+NAV_SUBS_A="120 420" NAV_PITCH="320 420" NAV_STATS_A="120 440" NAV_MARKING="320 440"
+NAV_PERF_A="120 460" NAV_LINEUPS="320 460"
+# tour T VIEW: Esc, the Line-ups, and every page of the bar; back to the match.
+tour() {
+  local t=$1 v=$2
+  echo "$t key Escape"
+  grab $((t + 60)) "${v}_line_ups" 600 60
+  pointer_click $((t + 120)) $NAV_SUBS_A;  grab $((t + 180)) "${v}_subs_tactics" 620 120
+  pointer_click $((t + 240)) $NAV_PITCH;   grab $((t + 300)) "${v}_pitch_action" 30 300
+  pointer_click $((t + 360)) $NAV_STATS_A; grab $((t + 420)) "${v}_stats" 610 90
+  pointer_click $((t + 480)) $NAV_MARKING; grab $((t + 540)) "${v}_marking" 20 20
+  pointer_click $((t + 600)) $NAV_PERF_A;  grab $((t + 660)) "${v}_performance" 610 330
+  pointer_click $((t + 720)) $NAV_LINEUPS
+  pointer_click $((t + 780)) $NAV_LINEUPS   # "Done"
+}
+# to_view T X NAME: F1, the Pause menu (grabbed), the play mode's button.
+to_view() {
+  echo "$1 key F1"
+  grab $(($1 + 60)) "$3_pause" 40 200
+  pointer_click $(($1 + 120)) "$2" 252
+}
+WATCH=444 SCANNER=320 COMMENTARY=196
+
+# events END: the whole run; the clicks that leave the forced screens stop
+# before the whistle (the match ends at tick END in Scanner; a click on
+# Friendly Setup would go on) and the window is closed at END + 300.
+events() {
+  local END=$1 t
+  : > spots.txt
+  friendly_start
+  t=3000
+  # Watch: the tour, Options and "3D Card" from the Pause menu
+  tour $t watch; t=$((t + 900))
+  echo "$t key F1"
+  pointer_click $((t + 60)) 444 372;  grab $((t + 120)) watch_options 600 150
+  pointer_click $((t + 180)) 505 460  # "Done": the Pause menu
+  pointer_click $((t + 240)) 196 372; grab $((t + 300)) watch_video 20 460
+  pointer_click $((t + 360)) 320 435  # "Cancel": the Pause menu
+  grab $((t + 420)) watch_pause 40 200
+  pointer_click $((t + 480)) $SCANNER 252; t=$((t + 600))
+  # Scanner: the tour, then its own "Subs/Tactics" button
+  tour $t scanner; t=$((t + 900))
+  pointer_click $t 560 460;  grab $((t + 100)) scanner_button 300 20
+  pointer_click $((t + 160)) $NAV_LINEUPS
+  pointer_click $((t + 220)) $NAV_LINEUPS; t=$((t + 300))
+  to_view $t $COMMENTARY scanner; t=$((t + 300))
+  # Commentary: the tour
+  tour $t commentary; t=$((t + 900))
+  to_view $t $WATCH commentary; t=$((t + 300))
+  to_view $t $COMMENTARY watch2; t=$((t + 300))
+  to_view $t $SCANNER commentary2; t=$((t + 300))
+  to_view $t $WATCH scanner2; t=$((t + 300))
+  to_view $t $SCANNER watch3; t=$((t + 300))
+  # the rest in Scanner at its fastest; every 250 ticks clicks where the
+  # forced Subs/Tactics screens of the breaks have their Duties and
+  # "Line-ups", the Line-ups its "Done" and the shoot-out screen its "Done"
+  # (in Scanner they meet nothing)
+  pointer_click $t 19 450; pointer_click $((t + 60)) 19 450; t=$((t + 200))
+  while [ $((t + 250)) -lt $END ]; do
+    # the man of row 5 takes every duty (a side whose taker went off
+    # cannot leave without one), then "Line-ups" or "Done"
+    for x in 283 315 347 379; do pointer_click $t $x 170; t=$((t + 50)); done
+    pointer_click $t 320 455; t=$((t + 50))
+  done
+  echo "$((END + 300)) close"
+}
+
+# The whistle of each run: the tick of its last Scanner teardown.
+for run in ${VIEWS_RUNS:-3d no3d}; do
+  option="" end=${VIEWS_END:-17245}
+  [ "$run" = no3d ] && option=-no3d end=${VIEWS_END:-13775}
+  events "$end" > views.txt
+  rm -f grab*.tga
+  code=0
+  GAFFERON_SEED=1 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=views.txt \
+    "$game" -window $option -debug general=10 -log || code=$?
+  mv stdout.log "$run.log"
+  # a closed window ends the game with code 1, its exit list run
+  [ $code -eq 1 ] || { echo "$run: exit code $code, expected 1"; tail -5 "$run.log"; exit 1; }
+  check() { grep -qF -- "$1" "$run.log" || { echo "$run: missing in the log: $1"; exit 1; }; }
+  # every change of view, in this order
+  views=$(grep -oE "(d3dware|swframe|overlay|analysis): (match )?environment made" "$run.log" | head -12 | cut -d: -f1 | tr '\n' ' ')
+  W=d3dware
+  [ "$run" = no3d ] && W=swframe
+  want="$W $W overlay overlay overlay analysis analysis $W analysis overlay $W overlay "
+  [ "$views" = "$want" ] || { echo "$run: views made: $views, expected $want"; exit 1; }
+  # every in-match menu from every view
+  for code in 6 4 9 8 12 5; do
+    n=$(grep -cE "InGameMenusLoop\(\): menu $code, side [01] \(" "$run.log" || true)
+    [ "$n" -ge 3 ] || { echo "$run: menu $code opened $n times, not 3"; exit 1; }
+  done
+  check "InGameMenusLoop(): menu 1, side"
+  check "InGameMenusLoop(): menu 2, side"
+  check "InGameMenusLoop(): menu 4, side 0, forced"
+  # the match was played to its result: Friendly Setup came back after it
+  options=$(grep -aF "DoMainMenu(): option" "$run.log" | sed 's/.*option //' | tr '\n' ' ')
+  [ "$options" = "24 53 54 53 " ] || { echo "$run: options $options, expected 24 53 54 53"; exit 1; }
+  # each grab shows the pointer where the script put it
+  python3 "$lib/pointer_at.py" spots.txt || { echo "$run: the pointer is not where it was moved"; exit 1; }
+  i=0
+  while read -r name x y; do
+    i=$((i + 1)); mv "$(printf 'grab%04d.tga' $i)" "${run}_$name.tga"
+  done < spots.txt
+done
+echo "match views: ok (check the 3d_ and no3d_ grabs of the menus by eye)"
