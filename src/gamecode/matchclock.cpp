@@ -90,6 +90,8 @@ void CountPossession() {
 
 }  // namespace
 
+int32_t PeriodLengthFramesOf(int p) { return PeriodClockLength(p) * kFramesPerSecond; }
+
 void StartPeriodClock(int length) {
   PeriodLengthFrames = length * kFramesPerSecond;
   PeriodFrames = 0;

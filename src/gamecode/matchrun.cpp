@@ -144,6 +144,11 @@ int SkillToByte(int value) {
   return byte < 100 ? byte : 100;
 }
 
+int PeriodClockLength(int p) {
+  const int length = MatchLength();
+  return p <= 1 ? length * 60 : p <= 3 ? length * 20 : 0;
+}
+
 int MatchRunStart() {
   MatchSeams.replayBufferAlloc();
   if (replayMode == 3 && !MatchSeams.loadReplaySlot()) {
@@ -185,8 +190,7 @@ void KickOffSetup() {
   const int ground = GetMatchSetupRecord()[SETUP_GROUND];
   BallKickOffReset(ground);  // holders, out state, cooldowns; the ball at rest on the centre spot
   for (int side = 0; side < 2; ++side) SideLastToucher[side] = SideSlots[side][0];
-  const int length = MatchLength();
-  StartPeriodClock(period <= 1 ? length * 60 : period <= 3 ? length * 20 : 0);
+  StartPeriodClock(PeriodClockLength(period));
   MatchObjects[OBJECT_REFEREE].attr[SKILL_PACE] = 80;
   MatchObjects[OBJECT_LINESMAN_NEAR].attr[SKILL_PACE] = 60;
   MatchObjects[OBJECT_LINESMAN_FAR].attr[SKILL_PACE] = 60;

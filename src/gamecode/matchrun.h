@@ -40,6 +40,11 @@ int SkillToByte(int value);
 // kick-off; in period 0 also the match's clock counters. It lives with the
 // clock (matchclock.cpp).
 void StartPeriodClock(int length);
+// The length in seconds of the clock of a period (0-1 the halves, 2-3 extra
+// time, 4 the shoot-out, which has none) for the set-up's match length.
+int PeriodClockLength(int period);
+// The frames of a full period: its clock length x 50.
+int32_t PeriodLengthFramesOf(int period);
 
 // Where the instruction bytes of a player go (MatchObject::instructions and
 // misc). The three slot instructions, the partner (the side's own object

@@ -8,6 +8,7 @@
 #include "engine/mem_win.h"
 #include "engine/reset.h"
 #include "gamecode/matchobj.h"
+#include "gamecode/matchrun.h"
 #include "gamecode/matchstate.h"
 
 uint8_t* replayBuffer = nullptr;
@@ -105,8 +106,16 @@ void ReplayRestoreFrame(const uint8_t* frame) {
   ballFixedX = LoadI32(frame + REPLAY_BALL_FIXED_X);
   ballFixedY = LoadI32(frame + REPLAY_BALL_FIXED_Y);
   ballFixedHeight = LoadI32(frame + REPLAY_BALL_FIXED_HEIGHT);
-  // The period stays the live one; the primary holder comes from its 16-bit
-  // copy, the second from its byte.
+  // In a match the period stays the live one. A saved replay has no live
+  // match: its frames carry their period, whose clock the overlay shows.
+  if (replayMode == 3) {
+    const int16_t framePeriod = LoadI16(frame + REPLAY_PERIOD);
+    if (framePeriod >= 0 && framePeriod <= 4 && framePeriod != period) {
+      period = static_cast<int8_t>(framePeriod);
+      PeriodLengthFrames = PeriodLengthFramesOf(period);
+    }
+  }
+  // The primary holder comes from its 16-bit copy, the second from its byte.
   throwHolder = frame[REPLAY_THROW_HOLDER_BYTE];
   MatchState = LoadI16(frame + REPLAY_MATCH_STATE);
   focusObject = static_cast<uint8_t>(LoadI16(frame + REPLAY_CAMERA_OBJECT));

@@ -19,6 +19,7 @@
 #include "season/matchday.h"
 #include "season/playfix.h"
 #include "season/postmatch.h"
+#include "season/seam.h"
 #include "season/simmatch.h"
 #include "world/funcs.h"
 #include "world/savegame.h"
@@ -89,7 +90,15 @@ constexpr int16_t kTakerShirts[4] = {9, 11, 8, 7};
 constexpr int kTakerOffsets[4] = {SETUP_TEAM_CAPTAIN, SETUP_TEAM_CORNER_TAKER, SETUP_TEAM_PENALTY_TAKER,
                                   SETUP_TEAM_FREE_KICK_TAKER};
 
-void NoteResultScreen() { std::printf("exhibition: result screen (stand-in)\n"); }
+// The match's pages, as after a club's match: Match Analysis first, its tabs
+// to the Timeline and Pitch Action, until the exit icon is used.
+void ShowResultPages() {
+  PostMatchView = POST_MATCH_ANALYSIS;
+  // A leave from an earlier visit must not end this one before it starts.
+  PostMatchFlags = static_cast<uint8_t>((PostMatchFlags & ~POST_MATCH_LEFT) | POST_MATCH_FROM_RESULTS);
+  while ((PostMatchFlags & POST_MATCH_LEFT) == 0) MenuSystem.runPostMatchPage(PostMatchView, &PostMatchFlags);
+  PostMatchFlags = static_cast<uint8_t>(PostMatchFlags & ~(POST_MATCH_SIDE_CHOSEN | POST_MATCH_FROM_RESULTS));
+}
 
 // A referee neither strict nor lenient: the officials' average values, no
 // favoured side.
@@ -107,7 +116,7 @@ void MiddlingReferee(uint8_t* setup) {
 
 }  // namespace
 
-void (*ExhibitionResultScreen)() = NoteResultScreen;
+void (*ExhibitionResultScreen)() = ShowResultPages;
 
 const uint8_t* ExhibitionTeam(int side) { return SavePlaceholders.teamSlots[side & 1]; }
 

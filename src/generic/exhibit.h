@@ -27,8 +27,9 @@ void RunExhibitionMatch();
 // The two exhibition teams (Friendly Setup's team records).
 const uint8_t* ExhibitionTeam(int side);
 
-// The result screen after an exhibition that was switched to Commentary (a
-// stand-in: it notes its call; tests put in their own).
+// The result screen after an exhibition that was switched to Commentary: the
+// match's pages (Match Analysis, Timeline, Pitch Action) until their exit
+// icon is used (tests put in their own).
 extern void (*ExhibitionResultScreen)();
 
 

@@ -11,6 +11,7 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"
+#include "gamecode/matchstate.h"
 #include "generic/exhibit.h"
 #include "menus/exm_text.h"
 #include "menus/machine.h"
@@ -156,6 +157,9 @@ void InfoBar(int type, int a, int b) {
 }
 
 void InfoBar_Update() {
+  // "Kick Off" announces the kick-off: once the ball is in play it goes,
+  // rather than stand over the first half minute of the match.
+  if (gHud.type == INFOBAR_KICK_OFF && gHud.hold > 0 && MatchState == STATE_OPEN_PLAY) gHud.hold = 0;
   if (gHud.hold > 0) {
     gHud.slide += INFOBAR_SLIDE_STEP;
     if (gHud.slide > INFOBAR_SLIDE_MAX) gHud.slide = INFOBAR_SLIDE_MAX;

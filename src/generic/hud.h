@@ -37,8 +37,11 @@ constexpr int TEXT_INFOBAR_HIGH = 1242, TEXT_INFOBAR_MEDIUM = 1243, TEXT_INFOBAR
 // a and b named where the caption has a player; a number outside the match's
 // objects names nobody. Sets the hold count and records the type.
 void InfoBar(int type, int a, int b);
+// The caption type of "Kick Off".
+constexpr int INFOBAR_KICK_OFF = 5;
 // Once a frame: the strip slides in (2 a frame up to 98) while the hold count
-// runs down, then slides out again.
+// runs down, then slides out again. A "Kick Off" caption is let go as soon as
+// the ball is in play (open play).
 void InfoBar_Update();
 // The strip out and not held (a 3D environment is being built).
 void InfoBar_Reset();

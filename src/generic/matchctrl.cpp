@@ -147,17 +147,20 @@ void ReadController(int n) {
   c.buttons = static_cast<uint8_t>((KeyIsDown(keys[4]) ? 1 : 0) | (KeyIsDown(keys[5]) ? 2 : 0));
 }
 
-// The stand-ins of the outside calls.
-void ScreenModeStandIn(const char* which, int* width, int* height) {
-  std::printf("matchctrl: %s screen mode (stand-in)\n", which);
+// F4 / F3 in the software "Watch": the next or previous usable 8-bit mode,
+// entered at once; the game screen is opened again at the new size.
+void ChangeScreenMode(int step, int* width, int* height) {
+  StepScreenMode(step);
+  CloseGameScreen();
+  InitScreenResolution();
   *width = ScreenWidth;
   *height = ScreenHeight;
 }
 
-MatchCtrlSeamTable StandIns() {
+MatchCtrlSeamTable RealCalls() {
   MatchCtrlSeamTable t{};
-  t.nextScreenMode = [](int* w, int* h) { ScreenModeStandIn("next", w, h); };
-  t.previousScreenMode = [](int* w, int* h) { ScreenModeStandIn("previous", w, h); };
+  t.nextScreenMode = [](int* w, int* h) { ChangeScreenMode(1, w, h); };
+  t.previousScreenMode = [](int* w, int* h) { ChangeScreenMode(-1, w, h); };
   t.replaySlotScreen = ReplaySaveScreen;
   t.screenGrab = GfxScreenGrab;
   t.infoBar = InfoBar;
@@ -167,7 +170,7 @@ MatchCtrlSeamTable StandIns() {
 
 }  // namespace
 
-MatchCtrlSeamTable MatchCtrlSeams = StandIns();
+MatchCtrlSeamTable MatchCtrlSeams = RealCalls();
 
 // ---- the game clock ----
 
@@ -207,7 +210,7 @@ REGISTER_RESET(RESET_MATCH, EffectQueue_Clear);
 
 void MatchCtrl_Reset() {
   gCtrl = StartState();
-  MatchCtrlSeams = StandIns();
+  MatchCtrlSeams = RealCalls();
 }
 REGISTER_RESET(RESET_PRESENTATION, MatchCtrl_Reset);
 

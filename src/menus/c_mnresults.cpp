@@ -549,7 +549,7 @@ void Results_Refresh() { Refresh(false); }
 
 int16_t Results_Handler(const MenuItem*) {
   // The dates, and the menu bar restricted to volume, display and help: both
-  // pages stand inside the day's run, where a save or another screen from the
+  // pages are shown within the day's run, where a save or another screen from the
   // bar would cut the day in two.
   SetScreenHeader(6);
   const bool entry = GetMenuEvent() != 0;

@@ -108,7 +108,7 @@ struct ResultsView {
 const ResultsView& Results_View();
 
 // The handler of both tables (the header's dates; the menu bar restricted to
-// volume, display and help, as both pages stand inside the day's run).
+// volume, display and help, as both pages are shown within the day's run).
 int16_t Results_Handler(const MenuItem* header);
 // The entry: layout, the human club's group, its fixture's page.
 void Results_Open();

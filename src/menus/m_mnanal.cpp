@@ -49,6 +49,9 @@ constexpr int16_t kTextShotsOnTarget = 922, kTextOffside = 1642;
 constexpr int16_t kTextGoals = 64, kTextTimeOnPitch = 975, kTextYellowCards = 976, kTextRedCards = 977;
 constexpr int16_t kTextShotsSaved = 978, kTextShotsFumbled = 979, kTextGoalsConceded = 980;
 constexpr int16_t kTextGoal = 981, kTextSub = 1839, kTextRedCardFor = 1647, kTextMissedPen = 982, kTextMin = 983;
+constexpr int16_t kTextOwnGoalMark = 1615;  // "o.g."
+// The goal type code the match writes for an own goal.
+constexpr int kOwnGoalCode = 7;
 
 constexpr int16_t kBackground = 15;
 constexpr int16_t kOfficeOption = 3;
@@ -302,13 +305,11 @@ void DrawPitch(int, int, int, int) {
 
 void DrawCoverage(int, int, int, int) {
   if (gAn.view.mode != ANALYSIS_COVERAGE) return;
-  int16_t opacity[ANALYSIS_GRID_ROWS][ANALYSIS_GRID_COLUMNS];
-  MatchAnalysis_Coverage(opacity);
+  CoverageCell cells[COVERAGE_CELLS];
+  const int count = MatchAnalysis_Coverage(cells);
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, ANALYSIS_COVERAGE_COLOUR);
-  for (int row = 0; row < ANALYSIS_GRID_ROWS; ++row)
-    for (int column = 0; column < ANALYSIS_GRID_COLUMNS; ++column)
-      if (opacity[row][column] > 0)
-        DrawShadeRectangle(kPitchX + kCellW * column, kPitchY + kCellH * row, kCellW, kCellH, opacity[row][column]);
+  for (int i = 0; i < count; ++i)
+    DrawShadeRectangle(cells[i].x, cells[i].y, cells[i].width, cells[i].height, cells[i].opacity);
 }
 
 void DrawDetail(int, int, int, int) {
@@ -430,11 +431,18 @@ void BuildTimelineEvents() {
     // match names players by their object (0-31); a sending-off may hold a
     // player number; -1 is no one.
     const int who = LoadI16(entry + (kind == 1 ? MATCH_LOG_SECOND : MATCH_LOG_FIRST));
-    char name[32] = "";
+    char name[48] = "";
     if (who >= 0 && who < 2 * ANALYSIS_SLOTS)
       ObjectName(who, name, sizeof name);
     else if (who >= 2 * ANALYSIS_SLOTS && who < PlayerCount)
       std::snprintf(name, sizeof name, "%s", GNW_GetPlayerName(static_cast<int16_t>(who)));
+    // A goal stands with the side that gained it; when the man who put it in
+    // plays for the other side it is his own goal, and the label says so.
+    const bool otherSidesMan = who >= 0 && who < 2 * ANALYSIS_SLOTS && who / ANALYSIS_SLOTS != e.side;
+    if (kind == 0 && (otherSidesMan || LoadI16(entry + MATCH_LOG_SECOND) == kOwnGoalCode)) {
+      const size_t used = std::strlen(name);
+      std::snprintf(name + used, sizeof name - used, " (%s)", GetTextNoAddr(kTextOwnGoalMark));
+    }
     std::snprintf(e.label, sizeof e.label, " %d%s %s %s", e.minute, GetTextNoAddr(kTextMin), GetTextNoAddr(text),
                   name);
     int w = 0, h = 0;
@@ -797,30 +805,35 @@ int MatchAnalysis_PassLines(int16_t out[ANALYSIS_SLOTS * ANALYSIS_SLOTS]) {
   return n;
 }
 
-void MatchAnalysis_Coverage(int16_t opacity[ANALYSIS_GRID_ROWS][ANALYSIS_GRID_COLUMNS]) {
+int MatchAnalysis_Coverage(CoverageCell out[COVERAGE_CELLS]) {
   const MatchAnalysisView& v = gAn.view;
-  for (int row = 0; row < ANALYSIS_GRID_ROWS; ++row)
-    for (int column = 0; column < ANALYSIS_GRID_COLUMNS; ++column) opacity[row][column] = 0;
   const int slot = v.selected - 1;
-  if (slot < 0 || slot >= ANALYSIS_SLOTS) return;
+  if (slot < 0 || slot >= ANALYSIS_SLOTS) return 0;
   const int map = v.side * ANALYSIS_SLOTS + slot;
   const uint8_t* result = GetMatchResultRecord();
   int64_t most = 0;
-  for (int row = 0; row < ANALYSIS_GRID_ROWS; ++row)
-    for (int column = 0; column < ANALYSIS_GRID_COLUMNS; ++column)
-      most = std::max<int64_t>(most, LoadI32(result + HeatCellOffset(map, row, column)));
-  if (most <= 0) return;
-  for (int row = 0; row < ANALYSIS_GRID_ROWS; ++row)
-    for (int column = 0; column < ANALYSIS_GRID_COLUMNS; ++column) {
-      const int64_t count = LoadI32(result + HeatCellOffset(map, row, column));
+  for (int along = 0; along < HEAT_LENGTH_ZONES; ++along)
+    for (int across = 0; across < HEAT_WIDTH_ZONES; ++across)
+      most = std::max<int64_t>(most, LoadI32(result + HeatCellOffset(map, along, across)));
+  if (most <= 0) return 0;
+  int n = 0;
+  for (int along = 0; along < HEAT_LENGTH_ZONES; ++along)
+    for (int across = 0; across < HEAT_WIDTH_ZONES; ++across) {
+      const int64_t count = LoadI32(result + HeatCellOffset(map, along, across));
       if (count <= 0) continue;
       const int level = static_cast<int>(count * 100 / most * 15 / 100);
       const int percent = level == 0 ? 6 : level * 100 / 15;
-      // Mirrored so that the side always plays the same way.
-      const int r = v.side == 1 ? ANALYSIS_GRID_ROWS - 1 - row : row;
-      const int c = v.side == 0 ? ANALYSIS_GRID_COLUMNS - 1 - column : column;
-      opacity[r][c] = static_cast<int16_t>(percent / 2 + 50);
+      // The maps keep the first half's ends: the first side defends the low
+      // zones along the pitch, the second side the high ones, each with the
+      // pitch turned round.
+      const int a = v.side == 1 ? HEAT_LENGTH_ZONES - 1 - along : along;
+      const int c = v.side == 1 ? HEAT_WIDTH_ZONES - 1 - across : across;
+      const int x0 = kPitchX + kPitchW * a / HEAT_LENGTH_ZONES, x1 = kPitchX + kPitchW * (a + 1) / HEAT_LENGTH_ZONES;
+      const int y0 = kPitchY + kPitchH * c / HEAT_WIDTH_ZONES, y1 = kPitchY + kPitchH * (c + 1) / HEAT_WIDTH_ZONES;
+      out[n++] = CoverageCell{static_cast<int16_t>(x0), static_cast<int16_t>(y0), static_cast<int16_t>(x1 - x0),
+                              static_cast<int16_t>(y1 - y0), static_cast<int16_t>(percent / 2 + 50)};
     }
+  return n;
 }
 
 // ---- Timeline ----

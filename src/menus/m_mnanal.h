@@ -21,6 +21,7 @@
 
 #include <cstdint>
 
+#include "gamecode/matchrec.h"
 #include "generic/infopages.h"
 #include "menus/exmenu.h"
 
@@ -144,9 +145,19 @@ PopupRow* MatchAnalysis_ModeList();
 // The passes the plan draws lines for in "Distribution": from squad place
 // `from` to `to` (1-10), pairs packed from x 16 + to; the count.
 int MatchAnalysis_PassLines(int16_t out[ANALYSIS_SLOTS * ANALYSIS_SLOTS]);
-// The coverage cells of the picked player: opacity per cell in per cent (0
-// no cell) as drawn, mirrored so that the side always plays the same way.
-void MatchAnalysis_Coverage(int16_t opacity[ANALYSIS_GRID_ROWS][ANALYSIS_GRID_COLUMNS]);
+// One shaded rectangle of the coverage map, in screen units.
+struct CoverageCell {
+  int16_t x, y, width, height;
+  int16_t opacity;  // per cent
+};
+constexpr int COVERAGE_CELLS = HEAT_LENGTH_ZONES * HEAT_WIDTH_ZONES;
+// The coverage of the picked player: one rectangle for each cell of his heat
+// map that he visited, laid on the pitch plan as the formation stands on it:
+// the map's 15 zones along the pitch run across the plan from his own goal on
+// the left, its 18 zones across the pitch down the plan (the second side's
+// map turned round, so that every side plays left to right). Answers the
+// count.
+int MatchAnalysis_Coverage(CoverageCell out[COVERAGE_CELLS]);
 
 // ---- Timeline ----
 

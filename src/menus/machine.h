@@ -9,7 +9,7 @@
 // GetIconSizeScaled are declared with the other primitives the world calls
 // (menus/menuprims.h) and defined here. Until the menu buffer exists (the
 // world's own tests, a run without a screen) the icon primitives only enter
-// their calls in the primitives' log, as the stand-ins did.
+// their calls in the primitives' log.
 #pragma once
 
 #include <cstdint>

@@ -281,7 +281,7 @@ void BufferShadeRect(int32_t x, int32_t y, int32_t width, int32_t height, uint16
 }
 
 void BufferRestoreRect(int32_t x, int32_t y, int32_t width, int32_t height) {
-  // The drawing stand-ins keep their call log until the menu machine draws.
+  // Every call goes into the primitives' log too, screen or no screen.
   MenuPrims_LogRect("BufferRestoreRect", x, y, width, height);
   if (!CanDraw(x, y, width, height)) return;
   AddDirtyRect(x, y, width, height);

@@ -70,6 +70,10 @@ struct D3DGameState {
   // The motions were loaded by this view (a match run loads its own first
   // and keeps them across the changes of view).
   bool ownMotions = false;
+  // The fade: the black over the picture, D3D_FADE_STEPS (black) down to 0
+  // (none), one step a frame drawn; the replay state it last saw.
+  int fade = 0;
+  int32_t replaySeen = 0;
 };
 D3DGameState gGame;
 
@@ -410,6 +414,8 @@ void D3DGame_Init() {
   gGame.deadline = now;
   gGame.hudStamp = now;
   gGame.framesDrawn = gGame.framesSkipped = 0;
+  gGame.replaySeen = ReplayPlaying;
+  gGame.fade = 0;
 
   // The overlay's kit colours: each side's first colour.
   for (int side = 0; side < 2; ++side) {
@@ -440,6 +446,9 @@ void D3DGame_Update() {
 
 void D3DGame_UpdateHighlight() { UpdateHighLight(); }
 
+void D3DGame_StartFade() { gGame.fade = D3D_FADE_STEPS; }
+int D3DGame_FadeStep() { return gGame.fade; }
+
 void D3DGame_DrawOverlay() {
   D3DGame_SetDefaultStates();
   D3DGame_SetZBuffer(false);
@@ -462,6 +471,11 @@ void D3DGame_DrawOverlay() {
   if (ReplayBarShown()) DrawReplayBar();
   if (ReplayPlaying != 0) DrawReplayWord();
   DrawSubWords();
+  // Last, over everything: the fade's black.
+  if (gGame.fade > 0) {
+    D3DIcon_SetOrigin(0, 0, ICON_LEFT | ICON_TOP);
+    D3DIcon_FillRect(0, 0, ScreenW(), ScreenH(), ICON_LEFT | ICON_TOP, ICON_COLOUR_FADE_FIRST + gGame.fade);
+  }
 }
 
 void D3DGame_DrawFrame() {
@@ -485,7 +499,12 @@ int D3DGame_RenderFrame() {
     DestroyMatchEnvironment();
     CreateMatchEnvironment();
   }
+  // The match comes up out of black, and a replay starting or ending is a
+  // cut: the new picture fades in.
+  if (gGame.framesDrawn == 0 || (ReplayPlaying != 0) != (gGame.replaySeen != 0)) D3DGame_StartFade();
+  gGame.replaySeen = ReplayPlaying;
   D3DGame_DrawFrame();
+  if (gGame.fade > 0) --gGame.fade;
   if (GfxScreen.modeFlags & GFX_MODE_FLIP)
     GfxFlip();
   else

@@ -20,6 +20,14 @@ void D3DGame_Release();
 // The highlights' countdown from the 3D frame.
 void D3DGame_UpdateHighlight();
 
+// The fade over the picture: the last thing drawn is the whole screen in the
+// black of colour list 17 + step, step D3D_FADE_STEPS (black) falling by one
+// every frame drawn to 0 (none). The paced frames fade the match in at their
+// first frame and at every cut into or out of a replay.
+constexpr int D3D_FADE_STEPS = 10;
+void D3DGame_StartFade();
+int D3DGame_FadeStep();
+
 // Draws the frame now, without pacing, showing or input (tools, tests).
 void D3DGame_DrawFrame();
 // The overlay alone (tests).

@@ -1,12 +1,15 @@
 #include "gamecode/matchframe.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/bytes.h"
+#include "engine/mem_win.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/replay.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -211,6 +214,74 @@ TEST_F(MatchFrameTest, MenuRequestsWaitWhileAReplayPlays) {
   ASSERT_NE(menus, std::string::npos);
   EXPECT_LT(restore, menus);
   EXPECT_EQ(Count("menus4"), 1);
+}
+
+// F2's instant replay over the real ring: while it plays the match stands
+// still (no step, no clock, no recording: the frames shown are never newer
+// than the moment it started), and when it ends the match goes on from
+// exactly where it stood.
+struct Moment {
+  int32_t periodFrames;
+  int16_t x, y;
+  int16_t score;
+};
+Moment gStart, gLive;
+int gNewest;
+Moment Now() { return Moment{PeriodFrames, MatchObjects[5].x, MatchObjects[5].y, Score[0]}; }
+
+TEST_F(MatchFrameTest, AnInstantReplayStandsTheMatchStill) {
+  InitMemory(9500);
+  ReplayBuffer_Alloc();
+  MatchSeamTable& t = MatchSeams;
+  t.replayRecordFrame = ReplayRecordFrame;
+  t.replayCaptureFrame = ReplayStart;
+  t.replayRestoreFrame = ReplayRestoreLive;
+  t.replayPlayStep = [] {
+    ++gReplaySteps;
+    ReplayPlayStep();
+    // What is shown is a recorded moment, never one after the start.
+    EXPECT_LE(PeriodFrames, gStart.periodFrames) << "replay frame " << gReplaySteps;
+    gNewest = std::max<int>(gNewest, PeriodFrames);
+  };
+  // The live match: the clock and one player move every step.
+  t.matchClockTick = [] {
+    ++PeriodFrames;
+    ClockRunning = 1;
+  };
+  t.playerAction = [] {
+    MatchObjects[5].x = static_cast<int16_t>(MatchObjects[5].x + 1);
+    MatchObjects[5].y = static_cast<int16_t>(MatchObjects[5].y + 2);
+    if (PeriodFrames == 150) ++Score[0];
+  };
+  PeriodLengthFrames = 15000;
+  MatchObjects[5].x = 400;
+  MatchObjects[5].y = 600;
+  gNewest = -1;
+  gOnPoll = [](int poll) {
+    if (poll == 301) {  // F2 after 300 frames of play
+      gStart = Now();
+      ReplayStartRequest = 1;
+      ReplayType = 3;
+      replayMode = 1;
+    }
+    if (poll > 301 && poll <= 1500) {
+      // Nothing of the live match moves while the replay plays, however long.
+      EXPECT_EQ(ReplayPlaying, 1) << poll;
+      EXPECT_EQ(replayCount, 300) << "no frame recorded during the replay";
+    }
+    if (poll == 1500) ReplayEndRequest = 1;  // F2 again
+    if (poll == 1501) gLive = Now();
+  };
+  gStopAfterPolls = 1501;
+  MatchFrame();
+  EXPECT_EQ(gReplaySteps, 1200);
+  EXPECT_EQ(gNewest, 300) << "the replay reached the moment it started from";
+  EXPECT_EQ(gLive.periodFrames, gStart.periodFrames) << "the clock stood still";
+  EXPECT_EQ(gLive.x, gStart.x);
+  EXPECT_EQ(gLive.y, gStart.y);
+  EXPECT_EQ(gLive.score, gStart.score);
+  EXPECT_EQ(PeriodFrames, gStart.periodFrames + 1) << "one step of play after the replay";
+  ReplayBuffer_Free();
 }
 
 TEST_F(MatchFrameTest, ReplayFollowUpFiveSwitchesToTheScanner) {

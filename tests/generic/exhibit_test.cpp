@@ -11,6 +11,7 @@
 #include "gamecode/matchrun.h"
 #include "season/matchday.h"
 #include "season/postmatch.h"
+#include "season/seam.h"
 #include "season/simmatch.h"
 #include "world/savegame.h"
 #include "support/engine_fixture.h"
@@ -144,7 +145,7 @@ void FillTeam(uint8_t* team, char letter) {
   team[EXHIBITION_FORMATIONS + 11 * TACTICS_RECORD_SIZE + 300] = static_cast<uint8_t>(letter);
 }
 
-}  // namespace
+
 
 TEST_F(ExhibitTest, SetUpPutsBothTeamsAndTheFriendlysRulesIntoTheMatchSetup) {
   FillTeam(SavePlaceholders.teamSlots[0], 'A');
@@ -197,3 +198,29 @@ TEST_F(ExhibitTest, SetUpPutsBothTeamsAndTheFriendlysRulesIntoTheMatchSetup) {
   // The team records themselves are the user's and stay as loaded.
   EXPECT_EQ(SavePlaceholders.teamSlots[0][EXHIBITION_NAME + EXHIBITION_NAME_SIZE - 1], 'A');
 }
+
+// After an exhibition switched to Commentary the match's pages are shown as
+// after a club's match: Match Analysis first, each page's tabs naming the
+// next, until the exit icon leaves them; the pages then read the saved
+// report again.
+std::vector<int16_t> gPagesShown;
+TEST_F(ExhibitTest, TheResultScreenShowsTheMatchsPagesUntilTheyAreLeft) {
+  gPagesShown.clear();
+  MenuSystem.runPostMatchPage = [](int16_t view, uint8_t* flags) {
+    gPagesShown.push_back(view);
+    EXPECT_NE(*flags & POST_MATCH_FROM_RESULTS, 0) << "the pages show the match just played";
+    // Analysis -> the Timeline tab -> Pitch Action tab -> the exit icon.
+    switch (gPagesShown.size()) {
+      case 1: PostMatchView = POST_MATCH_TIMELINE; break;
+      case 2: PostMatchView = POST_MATCH_PITCH_ACTION; break;
+      default: *flags = static_cast<uint8_t>(*flags | POST_MATCH_LEFT | POST_MATCH_SIDE_CHOSEN); break;
+    }
+  };
+  PostMatchFlags = POST_MATCH_LEFT;  // left over from an earlier visit
+  PostMatchView = POST_MATCH_PITCH_ACTION;
+  ExhibitionResultScreen();
+  EXPECT_EQ(gPagesShown, (std::vector<int16_t>{POST_MATCH_ANALYSIS, POST_MATCH_TIMELINE, POST_MATCH_PITCH_ACTION}));
+  EXPECT_EQ(PostMatchFlags & (POST_MATCH_FROM_RESULTS | POST_MATCH_SIDE_CHOSEN), 0);
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"
+#include "gamecode/matchstate.h"
 #include "render256/vidopt.h"
 #include "season/simmatch.h"
 #include "season/simsheet.h"
@@ -158,6 +159,28 @@ TEST_F(HudTest, TheStripSlidesInTo98HoldsThenSlidesOut) {
   EXPECT_EQ(slides.back(), 0);
   InfoBar_Reset();
   EXPECT_EQ(InfoBar_GetSlidePos(), 0);
+}
+
+// "Kick Off" stands while the sides wait for the whistle and goes once the
+// ball is in play, not 150 frames (half a minute of the match clock) later.
+TEST_F(HudTest, TheKickOffCaptionGoesOnceTheBallIsInPlay) {
+  MatchState = STATE_KICK_OFF;
+  InfoBar(INFOBAR_KICK_OFF, 0, 0);
+  for (int frame = 0; frame < 30; ++frame) InfoBar_Update();  // the whistle's wait
+  EXPECT_EQ(InfoBar_GetSlidePos(), 60);
+  EXPECT_EQ(InfoBar_GetHold(), 120);
+  MatchState = STATE_OPEN_PLAY;  // the kick-off is taken
+  int frames = 0;
+  while (InfoBar_GetSlidePos() > 0 && frames < 200) {
+    InfoBar_Update();
+    ++frames;
+  }
+  EXPECT_EQ(InfoBar_GetHold(), 0);
+  EXPECT_EQ(frames, 30) << "straight out, 2 a frame";
+  // Other captions of open play keep their time.
+  InfoBar(0, 0, 0);
+  for (int frame = 0; frame < 149; ++frame) InfoBar_Update();
+  EXPECT_EQ(InfoBar_GetHold(), 1);
 }
 
 TEST_F(HudTest, TwoCaptionsInOneFrameTheSecondWinsAndTheStripStaysIn) {

@@ -3,7 +3,6 @@
 // that cannot be written, the two slot lists, the save screen's header text
 // and the front end's load list, and a saved replay played through the match.
 #include "generic/replayfile.h"
-#include "generic/watchstandin.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -760,21 +759,28 @@ TEST_F(ReplayFileTest, ASavedReplayPlaysThroughTheMatch) {
   ReplayBuffer_Free();
 
   MatchSeams.loadReplaySlot = LoadChosenReplaySlot;
-  // The device's frame: the paced stand-in that draws nothing.
+  // The device's frame, which draws nothing here.
   MatchSeams.videoIsDirect3D = [] { return 1; };
-  MatchSeams.d3dGameInit = WatchStandIn_Create;
-  MatchSeams.d3dGameUpdate = WatchStandIn_Update;
-  MatchSeams.d3dGameRelease = WatchStandIn_Release;
+  MatchSeams.d3dGameInit = [] {};
+  MatchSeams.d3dGameUpdate = [] {};
+  MatchSeams.d3dGameRelease = [] {};
   static int frames;
   static int32_t furthest;
-  static std::vector<int16_t> states;
+  static std::vector<int16_t> states, periods;
+  static std::vector<int32_t> clocks;
   frames = 0;
   furthest = -1;
   states.clear();
+  periods.clear();
+  clocks.clear();
   MatchSeams.d3dGameRenderFrame = [] {
     ++frames;
     furthest = std::max(furthest, ReplayPosition);
-    if (ReplayPlaying) states.push_back(MatchState);
+    if (ReplayPlaying) {
+      states.push_back(MatchState);
+      periods.push_back(period);
+      clocks.push_back(GetMatchTimeSeconds());
+    }
     if (frames == 900) ReplayEndRequest = 1;  // Esc: the next frame is the last of the replay
   };
   PlayMatch();
@@ -785,6 +791,18 @@ TEST_F(ReplayFileTest, ASavedReplayPlaysThroughTheMatch) {
   ASSERT_GE(states.size(), 750u);
   EXPECT_EQ(states[0], 50 % MATCH_STATE_COUNT);
   EXPECT_EQ(states[749], 799 % MATCH_STATE_COUNT);
+  // Each frame shows the clock of its own period (frame f was recorded in
+  // period f % 5, f x 3 frames into it; a half of this set-up's length is
+  // 3,000 frames, a period of extra time 1,000): the start minute of the
+  // period plus the period's share of its minutes.
+  static constexpr int kStartMinute[4] = {0, 45, 90, 105}, kMinutes[4] = {45, 45, 15, 15};
+  static constexpr int kFrames[4] = {3000, 3000, 1000, 1000};
+  for (int k = 0; k < 750; ++k) {
+    const int f = 50 + k, p = f % 5;
+    ASSERT_EQ(periods[static_cast<size_t>(k)], p) << "frame " << f;
+    const int32_t want = p == 4 ? 120 * 60 : kStartMinute[p] * 60 + kMinutes[p] * (3 * f) * 60 / kFrames[p];
+    EXPECT_EQ(clocks[static_cast<size_t>(k)], want) << "frame " << f;
+  }
   EXPECT_EQ(PeriodOver, 1);
   EXPECT_EQ(LoadI16(GetMatchSetupRecord() + SETUP_DISPLAY_MODE), 2);
   EXPECT_EQ(Bytes(GetMatchSetupRecord(), GetMatchSetupRecord() + MATCH_SETUP_SIZE), saved.setup);

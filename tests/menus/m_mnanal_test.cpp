@@ -284,6 +284,14 @@ TEST_F(MatchAnalysisScreenTest, APlayerIsPickedStrictlyInsideHisBox) {
   }
 }
 
+// The shaded rectangle that covers the point, or nullptr.
+const CoverageCell* CellAt(const CoverageCell* cells, int count, int x, int y) {
+  for (int i = 0; i < count; ++i)
+    if (cells[i].x <= x && x < cells[i].x + cells[i].width && cells[i].y <= y && y < cells[i].y + cells[i].height)
+      return &cells[i];
+  return nullptr;
+}
+
 TEST_F(MatchAnalysisScreenTest, CoverageShadesEveryVisitedCellEvenTheFaintest) {
   const int map = 3;  // side 0, slot 3
   StoreI32(GetMatchResultRecord() + HeatCellOffset(map, 2, 5), 1000);
@@ -293,23 +301,61 @@ TEST_F(MatchAnalysisScreenTest, CoverageShadesEveryVisitedCellEvenTheFaintest) {
   MatchAnalysis_PickAt(30 * 4 + 40, 19 * 8 + 40);
   MatchAnalysis_SetMode(ANALYSIS_COVERAGE);
   MatchAnalysis_Refresh();
-  int16_t opacity[15][18];
-  MatchAnalysis_Coverage(opacity);
-  EXPECT_EQ(opacity[2][17 - 5], 100) << "the busiest cell, mirrored across the columns";
-  EXPECT_EQ(opacity[4][17 - 6], 53) << "a faint cell: level 0 becomes 6 %";
-  EXPECT_EQ(opacity[6][17 - 7], 7 * 100 / 15 / 2 + 50);
-  int shaded = 0;
-  for (const auto& row : opacity)
-    for (int16_t o : row) shaded += o > 0;
-  EXPECT_EQ(shaded, 3);
+  CoverageCell cells[COVERAGE_CELLS];
+  ASSERT_EQ(MatchAnalysis_Coverage(cells), 3);
+  // Zones along the pitch run across the plan (540 / 15 = 36 units each),
+  // zones across it down the plan (285 / 18 units each).
+  EXPECT_EQ(cells[0].x, 47 + 2 * 36);
+  EXPECT_EQ(cells[0].y, 41 + 5 * 285 / 18);
+  EXPECT_EQ(cells[0].width, 36);
+  EXPECT_EQ(cells[0].height, 41 + 6 * 285 / 18 - (41 + 5 * 285 / 18));
+  EXPECT_EQ(cells[0].opacity, 100) << "the busiest cell";
+  EXPECT_EQ(cells[1].opacity, 53) << "a faint cell: level 0 becomes 6 %";
+  EXPECT_EQ(cells[2].opacity, 7 * 100 / 15 / 2 + 50);
   // The markers show the overall rating group (5) in coverage.
   EXPECT_EQ(MatchAnalysis_View().rating[3], GNW_GetMatchPlayerRating(3, 0, 5, 0));
 
   // No counts: nothing shaded.
   MatchAnalysis_PickAt(30 * 1 + 40, 19 * 7 + 40);
-  MatchAnalysis_Coverage(opacity);
-  for (const auto& row : opacity)
-    for (int16_t o : row) EXPECT_EQ(o, 0);
+  EXPECT_EQ(MatchAnalysis_Coverage(cells), 0);
+}
+
+// A goalkeeper who never left his area: his coverage lies on his goal, under
+// his marker on the plan (row 7, column 1), for either side, the second
+// side's map being turned round.
+TEST_F(MatchAnalysisScreenTest, TheKeepersCoverageLiesOnHisGoal) {
+  struct Case {
+    int side;
+    int goalLine, box, edge;  // zones along the pitch: his goal line, his area, its edge
+  };
+  for (const Case c : {Case{0, 0, 1, 2}, Case{1, 14, 13, 12}}) {
+    std::memset(GetMatchResultRecord() + MATCH_HEAT_MAPS, 0, HEAT_MAP_COUNT * HEAT_MAP_SIZE);
+    const int map = c.side * ANALYSIS_SLOTS;
+    // Zones across are counted from the first side's right-hand touchline as
+    // it attacks; the middle of the goal is between zones 8 and 9.
+    StoreI32(GetMatchResultRecord() + HeatCellOffset(map, c.goalLine, 8), 400);
+    StoreI32(GetMatchResultRecord() + HeatCellOffset(map, c.box, c.side == 0 ? 9 : 8), 600);
+    StoreI32(GetMatchResultRecord() + HeatCellOffset(map, c.edge, 9), 50);
+    Team(0)[SETUP_TEAM_HUMAN] = c.side == 0;
+    Team(1)[SETUP_TEAM_HUMAN] = c.side == 1;
+    StoreI16(Team(1) + SETUP_TEAM_TACTIC, 45);  // a custom one: the keeper stands in goal all the same
+    Enter();
+    ASSERT_EQ(MatchAnalysis_View().side, c.side);
+    MatchAnalysis_PickAt(30 * 1 + 40, 19 * 7 + 40);  // the keeper
+    ASSERT_EQ(MatchAnalysis_View().selected, 1);
+    MatchAnalysis_SetMode(ANALYSIS_COVERAGE);
+    MatchAnalysis_Refresh();
+    CoverageCell cells[COVERAGE_CELLS];
+    ASSERT_EQ(MatchAnalysis_Coverage(cells), 3) << c.side;
+    const CoverageCell* at = CellAt(cells, 3, 62 + 30 * 1, 50 + 19 * 7);
+    ASSERT_NE(at, nullptr) << "nothing shaded under the keeper's marker, side " << c.side;
+    EXPECT_EQ(at->opacity, 100) << c.side;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_LE(cells[i].x + cells[i].width, 47 + 540 / 5) << "side " << c.side << " cell " << i;
+      EXPECT_GT(cells[i].y, 41 + 285 / 3) << "side " << c.side << " cell " << i;
+      EXPECT_LT(cells[i].y + cells[i].height, 41 + 2 * 285 / 3) << "side " << c.side << " cell " << i;
+    }
+  }
 }
 
 TEST_F(MatchAnalysisScreenTest, TheTitleHasTheScoreOfTheClubsMatchOrNone) {
@@ -434,6 +480,35 @@ TEST_F(MatchAnalysisScreenTest, EventsStandAtTheirMinuteOnLevelsPerSide) {
     EXPECT_STREQ(e.label, want[i].label) << i;
     EXPECT_EQ(e.x, TIMELINE_LEFT + static_cast<int>(want[i].minute * scale)) << i;
     EXPECT_LE(e.labelX, e.x);
+  }
+}
+
+// An own goal stands with the side that gained it and is marked as the
+// scorer's own goal: the man who put it in plays for the other side.
+TEST_F(MatchAnalysisScreenTest, AnOwnGoalStandsWithTheSideThatGainedIt) {
+  std::strcpy(reinterpret_cast<char*>(GetMatchSetupRecord() + SetupPlayerOffset(1, 5)), "Claybarson");
+  std::strcpy(reinterpret_cast<char*>(GetMatchSetupRecord() + SetupPlayerOffset(0, 9)), "Smith");
+  for (int i = 0; i < 90; ++i) GetMatchResultRecord()[MATCH_BALANCE + i] = 50;
+  LogEntry(0, 0, 60, 0, 16 + 5);    // during the match: for the first side, by the second side's man
+  LogEntry(1, 0, 70, 1, 9, 7);      // as compiled (type code 7): for the second side, by the first side's man
+  LogEntry(2, 0, 80, 0, 9, 2);      // an ordinary goal
+  GetMatchResultRecord()[MATCH_LOG + 3 * MATCH_LOG_ENTRY_SIZE] = MATCH_LOG_END;
+  MatchTimeline_Enter();
+  const MatchTimelineView& t = MatchTimeline_View();
+  ASSERT_EQ(t.eventCount, 3);
+  struct Want {
+    int16_t side, labelY;
+    const char* label;
+  };
+  const Want want[] = {
+      {0, 350 + 80, " 60Min Goal Claybarson (o.g.)"},
+      {1, 150 - 80, " 70Min Goal Smith (o.g.)"},
+      {0, 350 + 60, " 80Min Goal Smith"},
+  };
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(t.events[i].side, want[i].side) << i;
+    EXPECT_EQ(t.events[i].labelY, want[i].labelY) << i;
+    EXPECT_STREQ(t.events[i].label, want[i].label) << i;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -274,6 +275,56 @@ TEST_F(SwFrameEnvironmentTest, TheEnvironmentIsMadeAndFreedWhole) {
 // A match watched from the front end: the front end closes its menus (the
 // match layer starts from no GN environment), the match takes the layer's
 // in-game environment and gives it back, and the menus can open again.
+// The next usable mode from `from` in the given direction, as F4 and F3 go.
+int ExpectedMode(int from, int step) {
+  for (int tries = 0, mode = from; tries < GfxModeCount; ++tries) {
+    mode = (mode + step + GfxModeCount) % GfxModeCount;
+    if (IsMatchScreenMode(GfxModeList[mode])) return mode;
+  }
+  return from;
+}
+
+// F4 and F3 in the match change the screen mode there and then: the view is
+// opened again at the new size, which the strip names, and the mode is the
+// one the next match starts in.
+TEST_F(SwFrameEnvironmentTest, F4AndF3ChangeTheScreenModeInTheRunningMatch) {
+  if (!Start()) GTEST_SKIP() << "no built game data";
+  MatchCtrl_Reset();  // the controls' own calls
+  LoadMotions();
+  SwFrame_CreateWhole();
+  const int first = ScreenModeIndex;
+  const int next = ExpectedMode(first, 1);
+  if (next == first) GTEST_SKIP() << "the display offers one usable mode";
+  auto press = [](int scan) {
+    const PlatKeyCode key{static_cast<uint8_t>(scan), false};
+    PlatSendMessage(WM_KEYDOWN, 0, PlatKeyLParam(key, false));
+    PlatSendMessage(WM_KEYUP, 0, PlatKeyLParam(key, true));
+    int drawn = 0;
+    for (int i = 0; i < 3 && drawn == 0; ++i) drawn += RenderGameEnvironment();
+    ASSERT_EQ(drawn, 1);
+  };
+  press(MATCH_KEY_F4);
+  ASSERT_EQ(ScreenModeIndex, next);
+  const GfxMode& mode = GfxModeList[next];
+  EXPECT_EQ(ScreenWidth, static_cast<int>(mode.width));
+  EXPECT_EQ(ScreenHeight, static_cast<int>(mode.height));
+  EXPECT_EQ(static_cast<int>(GfxScreen.width), static_cast<int>(mode.width));
+  EXPECT_EQ(GetGameScreen()->width, ScreenWidth + 2 * GAME_SCREEN_BORDER);
+  char caption[32];
+  std::snprintf(caption, sizeof caption, "%d x %d", ScreenWidth, ScreenHeight);
+  EXPECT_STREQ(InfoBar_GetText(), caption);
+  // The new view draws: the score line in its corner.
+  EXPECT_GT(RenderGameEnvironment() + RenderGameEnvironment() + RenderGameEnvironment(), 0);
+  press(MATCH_KEY_F3);
+  EXPECT_EQ(ScreenModeIndex, first);
+  EXPECT_EQ(ScreenWidth, 640);
+  EXPECT_EQ(ScreenHeight, 480);
+  press(MATCH_KEY_F4);
+  SwFrame_DestroyWhole();
+  EXPECT_EQ(MatchScreenMode, next) << "the next match starts in the mode chosen";
+  UninitPoll();
+}
+
 TEST_F(SwFrameEnvironmentTest, AMatchWatchedFromTheMenusHandsTheMenuLayerOverAndBack) {
   if (!Start()) GTEST_SKIP() << "no built game data";
   InitSetOfMenus();
