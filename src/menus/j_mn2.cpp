@@ -888,8 +888,11 @@ const MenuItem kFirstRows[] = {
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
+// The bench's rows, a little closer together, end above the formation and
+// tactics buttons (y 380).
+constexpr int kLaterRowsY = 299, kLaterRowH = 16;
 const MenuItem kLaterRows[] = {
-    {MI_OWNER_DRAW, 12, 0, 380, kRowH - 1, MenuArg(DarkBox), {}},
+    {MI_OWNER_DRAW, 12, 0, 380, kLaterRowH - 1, MenuArg(DarkBox), {}},
     ROW_COMMON(DESIGNER_SLOTS, NameClicked2, ShirtClicked2),
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
@@ -934,7 +937,7 @@ const MenuItem TacticsDesignerMenu[] = {
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
     {MI_SUBTABLE, 0, 97, DESIGNER_SLOTS, kRowH, MenuArg(static_cast<const void*>(kFirstRows)), {}},
-    {MI_SUBTABLE, 0, 321, DESIGNER_LIST_ROWS - DESIGNER_SLOTS, kRowH, MenuArg(static_cast<const void*>(kLaterRows)),
+    {MI_SUBTABLE, 0, kLaterRowsY, DESIGNER_LIST_ROWS - DESIGNER_SLOTS, kLaterRowH, MenuArg(static_cast<const void*>(kLaterRows)),
      {}},
     {MI_CLICK_REGION, 25, 430, 20, 20, MenuArg(-1), MenuArg(ScrollUp)},
     {MI_CLICK_REGION, 25, 450, 20, 20, MenuArg(-1), MenuArg(ScrollDown)},
