@@ -37,15 +37,21 @@ bool WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& by
 }
 
 // ---- fonts --------------------------------------------------------------------
+// The glyph grid is scaled to the cell height; font 2, the titles' and club
+// names' font, is drawn narrower than it is high (three quarters of its
+// height's scale across), so that the long club names fit beside the screen
+// titles.
 struct FontShape {
   int cellWidth, cellHeight;
+  double widthShare;  // the scale across, as a share of the scale down
 };
-constexpr FontShape kFontShapes[MENU_FONT_COUNT] = {{10, 12}, {12, 16}, {16, 24}};
+constexpr FontShape kFontShapes[MENU_FONT_COUNT] = {{10, 12, 1.0}, {12, 16, 1.0}, {16, 24, 0.75}};
 
 
 bool WriteFont(const std::filesystem::path& dir, int font, const std::array<BitmapGlyph, 256>& bitmap) {
   const FontShape shape = kFontShapes[font];
   const double scale = shape.cellHeight / static_cast<double>(kGridRows);
+  const double across = scale * shape.widthShare;
   const size_t cellBytes = static_cast<size_t>(MENU_FONT_BYTES_PER_PIXEL) * shape.cellWidth * shape.cellHeight;
   std::vector<uint8_t> sheet = Gfx0Header(shape.cellWidth, shape.cellHeight, MENU_FONT_GLYPHS);
   sheet.resize(GFX0_HEADER_SIZE + MENU_FONT_GLYPHS * cellBytes, 0);
@@ -57,7 +63,7 @@ bool WriteFont(const std::filesystem::path& dir, int font, const std::array<Bitm
     int first, last;
     GlyphColumns(glyph, &first, &last);
     const int columns = first > last ? 2 : last - first + 1;  // blanks are as wide as two columns
-    const int advance = static_cast<int>(std::lround((columns + 1) * scale));
+    const int advance = static_cast<int>(std::lround((columns + 1) * across));
     if (advance > shape.cellWidth) {
       std::fprintf(stderr, "menugfxgen: glyph %d of %s is wider than its cell\n", code, MenuFontNames[font]);
       return false;
@@ -71,7 +77,7 @@ bool WriteFont(const std::filesystem::path& dir, int font, const std::array<Bitm
         for (int sy = 0; sy < kSub; ++sy) {
           for (int sx = 0; sx < kSub; ++sx) {
             // The glyph starts half a grid column into the cell.
-            const double gx = (px + (sx + 0.5) / kSub) / scale - 0.5 + first;
+            const double gx = (px + (sx + 0.5) / kSub) / across - 0.5 + first;
             const double gy = (py + (sy + 0.5) / kSub) / scale;
             if (InsidePen(glyph, gx, gy)) ++hits;
           }
@@ -171,7 +177,7 @@ constexpr IconShape kIconShapes[] = {
     {"mouse", 24, 24},      {"hourglas", 24, 24}, {"smarrow", 24, 24},   {"updownar", 24, 24}, {"pitch3", 120, 80},
     {"pitch4", 120, 80},    {"pitch120", 120, 80}, {"digibck", 64, 24},  {"PerfDisc", 24, 24}, {"NegClock", 32, 32},
     {"Tr_Pitch", 220, 130}, {"PSquares", 24, 24}, {"larrow", 24, 24},    {"rarrow", 24, 24},   {"sbar2", 24, 100},
-    {"wdisc", 24, 24},      {"pcficons", 10, 16}, {"pagebtns", 40, 30}, {"sortarrs", 40, 30},  {"train2", 24, 24},   {"traincor", 24, 24},
+    {"wdisc", 24, 24},      {"tickmark", 10, 8},  {"crossmrk", 10, 8},  {"pcficons", 10, 16}, {"pagebtns", 40, 30}, {"sortarrs", 40, 30},  {"train2", 24, 24},   {"traincor", 24, 24},
 };
 
 IconShape ShapeOf(const char* name) {
@@ -796,9 +802,60 @@ void DrawGoldStar(Canvas* c) {
     }
 }
 
+// Icons 1358 (file "tickmark") and 1359 ("crossmrk"): the small marks of a
+// list row beside the shirt number, a green tick for a short-listed player
+// and a small blue cross for one of the manager's own club, each small
+// enough to stand two to a row.
+constexpr int kIconShortListMark = 1358, kIconOwnClubMark = 1359;
+static_assert(MenuIconFirstNumber(59) == kIconShortListMark && MenuIconFirstNumber(60) == kIconOwnClubMark,
+              "the list marks are the frames of their files");
+
+void DrawListMark(Canvas* c, bool tick) {
+  const uint16_t ink = tick ? Rgb565(40, 200, 60) : Rgb565(60, 140, 255), edge = Rgb565(0, 0, 0);
+  auto dot = [&](int x, int y, uint16_t colour) {
+    if (x >= 0 && y >= 0 && x < c->width && y < c->height) c->Put(x, y, colour);
+  };
+  // The strokes, each two pixels thick with a dark edge below.
+  for (int i = 0; i < 8; ++i) {
+    int x1, y1, x2 = -1, y2 = -1;
+    if (tick) {
+      x1 = i;
+      y1 = i < 3 ? 3 + i : 5 - (i - 3);  // down to the foot at column 2, then up to the right
+    } else {
+      x1 = 1 + i;
+      y1 = i;
+      x2 = 8 - i;
+      y2 = i;
+    }
+    dot(x1, y1, ink);
+    dot(x1 + 1, y1, ink);
+    dot(x1, y1 + 1, edge);
+    if (x2 >= 0) {
+      dot(x2, y2, ink);
+      dot(x2 - 1, y2, ink);
+    }
+  }
+}
+
+// Icons 11 and 12 (frames of "menush"): the yellow and the red card of the
+// Commentary panel's list of goals and cards, a small card at the frame's
+// left end (the player's name follows 20 units on).
+constexpr int kIconYellowCardMark = 11, kIconRedCardMark = 12;
+static_assert(MenuIconFirstNumber(4) + 6 == kIconYellowCardMark, "the card marks are frames of menush");
+
+void DrawCardMark(Canvas* c, bool red) {
+  const uint16_t face = red ? Rgb565(220, 30, 30) : Rgb565(250, 215, 30), edge = Rgb565(0, 0, 0);
+  c->Fill(2, 1, 10, 13, edge);
+  c->Fill(3, 2, 8, 11, face);
+}
+
 // Draws icon `icon` when it is one of the club screens' pictures.
 bool DrawClubScreenIcon(Canvas* c, const std::array<BitmapGlyph, 256>& bitmap, int icon) {
-  if (icon == kIconScrollPair) {
+  if (icon == kIconYellowCardMark || icon == kIconRedCardMark) {
+    DrawCardMark(c, icon == kIconRedCardMark);
+  } else if (icon == kIconShortListMark || icon == kIconOwnClubMark) {
+    DrawListMark(c, icon == kIconShortListMark);
+  } else if (icon == kIconScrollPair) {
     DrawScrollPair(c);
   } else if (icon == kIconGoldStar) {
     DrawGoldStar(c);

@@ -113,19 +113,19 @@ void DrawLineUps(int, int, int, int) {
       DrawMark(80, cy, r.card1);
       DrawMark(85, cy, r.card2);  // a second card half over the first
       DrawMark(90, cy, r.injury);
-      if (r.rating > 0) GN_DrawNumber(100, cy, kLeftMiddle, r.rating);
-      GN_DrawTextBoxAddr(150, cy - kLineUpsStep / 2, 140, kLineUpsStep, kLeftMiddle, r.name);
+      if (r.rating > 0) GN_DrawNumber(108, cy, kLeftMiddle, r.rating);  // clear of the marks
+      GN_DrawTextFitted(150, cy, 140, kLeftMiddle, r.name);  // one line: a long name is cut
       DrawShirt(305, cy, r.icon, r.shirt);
     }
     if (InfoPages_LineUpRow(1, row, &r)) {
       DrawShirt(335, cy, r.icon, r.shirt);
-      GN_DrawTextBoxAddr(350, cy - kLineUpsStep / 2, 140, kLineUpsStep, kLeftMiddle, r.name);
+      GN_DrawTextFitted(350, cy, 140, kLeftMiddle, r.name);
       if (r.rating > 0) GN_DrawNumber(520, cy, kLeftMiddle, r.rating);
       // Mirrored: a second card lies towards the middle.
       DrawMark(540, cy, r.card2);
       DrawMark(545, cy, r.card1);
       DrawMark(550, cy, r.injury);
-      if (r.goals != 0) GN_DrawNumber(560, cy, kLeftMiddle, r.goals);
+      if (r.goals != 0) GN_DrawNumber(568, cy, kLeftMiddle, r.goals);  // clear of the marks
     }
   }
 }
@@ -136,7 +136,7 @@ void DrawRowStart(int side, int row, int cy) {
   if (!InfoPages_LineUpRow(side, row, &r)) return;
   if (r.icon > 0) GN_DrawGraphic(30, cy, kCentred, r.icon);
   if (r.shirt > 0) GN_DrawNumber(60, cy, kRightMiddle, r.shirt);
-  GN_DrawTextBoxAddr(68, cy - kRowStep / 2, 115, kRowStep, kLeftMiddle, r.name);
+  GN_DrawTextFitted(68, cy, 115, kLeftMiddle, r.name);  // one line: a long name is cut
 }
 
 void DrawStats(int, int, int, int) {

@@ -10,6 +10,7 @@
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/money.h"
+#include "menus/textfit.h"
 #include "world/funcs.h"
 #include "world/funcs_finance.h"
 #include "world/players.h"
@@ -170,7 +171,9 @@ const MenuItem DevChartMenu[] = {
     {MI_OWNER_DRAW, 0, 0, 640, 480, MenuArg(DevChart_Draw), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(kTitleFitWidth), {}},  // clear of the badge and the date
     {MI_TEXTNO_VAR, 320, 36, ALIGN_CENTRED, 0, MenuVar(&gChartTitle), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(ChartBackClicked)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
     {MI_END, 0, 0, 0, 0, {}, MenuArg(DefaultBackHandler)},

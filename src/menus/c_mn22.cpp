@@ -15,6 +15,7 @@
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
+#include "menus/textfit.h"
 #include "season/seasonstate.h"
 #include "world/funcs.h"
 
@@ -243,7 +244,7 @@ void DrawRows(int, int, int, int) {
       if (row.statusIcon > 0) DoIcon(72, y + 2, ALIGN_LEFT | ALIGN_TOP, row.statusIcon);
     }
     if (row.shortListMark > 0) DoIcon(56, y + 2, ALIGN_LEFT | ALIGN_TOP, row.shortListMark);
-    if (row.ownClubMark > 0) DoIcon(56, y + 14, ALIGN_LEFT | ALIGN_TOP, row.ownClubMark);
+    if (row.ownClubMark > 0) DoIcon(56, y + 11, ALIGN_LEFT | ALIGN_TOP, row.ownClubMark);  // under the first, in the row
     // The role marks over the others.
     constexpr int kMarkX[4] = {18, 28, 38, 48};
     for (int m = 0; m < 4; ++m)
@@ -277,7 +278,10 @@ const MenuItem kRowTable[] = {
     {MI_NUMBER_S16, 80, 3, ALIGN_RIGHT | ALIGN_TOP, kStride, MenuVar(&gSt.rows[0].shirt), {}},
     {MI_CLICK_REGION, 42, 0, 40, kRowStep, MenuArg(-1), MenuArg(RowClicked)},
     {MI_TEXT_COLOUR_VAR, 0, 0, 0, kStride, MenuVar(&gSt.rows[0].nameColour), {}},
-    {MI_TEXTNO_VAR, 82, 3, ALIGN_LEFT | ALIGN_TOP, kStride, MenuVar(&gSt.rows[0].name), {}},
+    // The name a space clear of the shirt number, and clear of the side.
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(120), {}},
+    {MI_TEXTNO_VAR, 88, 3, ALIGN_LEFT | ALIGN_TOP, kStride, MenuVar(&gSt.rows[0].name), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_CLICK_REGION, 82, 0, 130, kRowStep, MenuArg(-1), MenuArg(NameClicked)},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_TEXTNO_VAR, 212, 3, ALIGN_LEFT | ALIGN_TOP, kStride, MenuVar(&gSt.rows[0].side), {}},

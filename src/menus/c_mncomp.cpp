@@ -11,6 +11,7 @@
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
+#include "menus/textfit.h"
 #include "season/euroentrants.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
@@ -509,7 +510,9 @@ const MenuItem CompFixturesMenu[] = {
     {MI_ICON, 320, 390, ALIGN_HCENTRE | ALIGN_TOP, 0, MenuArg(1292), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(kTitleFitWidth), {}},  // clear of the badge and the date
     {MI_STRING_VAR, 320, 36, ALIGN_CENTRED, 0, MenuVar(&gComp.competitionPtr), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_STRING_VAR, 320, 64, ALIGN_CENTRED, 0, MenuVar(&gComp.datePtr), {}},
     {MI_OWNER_DRAW, 32, 90, 576, 300, MenuArg(DarkBox), {}},

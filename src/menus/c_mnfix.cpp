@@ -9,6 +9,7 @@
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
+#include "menus/textfit.h"
 #include "season/endseason.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
@@ -509,7 +510,9 @@ const MenuItem LeagueTableMenu[] = {
     {MI_ICON, 18, 429, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(1205), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(kTitleFitWidth), {}},  // clear of the badge and the date
     {MI_TEXTNO_VAR, 320, 36, ALIGN_CENTRED, 0, MenuVar(&gTable.heading), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_OWNER_DRAW, kTableX, 98, kTableW, 300, MenuArg(DrawTableBackground), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE, 0, kTableTop, kTableRows, kTableStep, MenuArg(static_cast<const void*>(kTableRowTemplate)), {}},

@@ -14,6 +14,7 @@
 #include "menus/menupc.h"
 #include "menus/menuprims.h"
 #include "menus/statscr.h"
+#include "menus/textfit.h"
 #include "world/funcs.h"
 #include "world/records.h"
 
@@ -365,7 +366,9 @@ const MenuItem HotshotsMenu[] = {
     {MI_OWNER_DRAW, 32, 100, 576, 300, MenuArg(HotshotPanel), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(kTitleFitWidth), {}},  // clear of the badge and the date
     {MI_TEXTNO_VAR, 320, 36, ALIGN_CENTRED, 0, MenuVar(&gHot.view.title), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXTNO_VAR, 320, 80, ALIGN_CENTRED, 0, MenuVar(&gHot.view.divisionName), {}},

@@ -130,20 +130,20 @@ void TakeTypedName(char* out, const char* typed) {
 // ---- the tables ----
 
 const MenuItem kSlotRow[] = {
-    {MI_TEXT_BUTTON, 32, 78, 576, 34, MenuArg(-1), MenuArg(SaveLoadScreen_SlotClick)},
+    {MI_TEXT_BUTTON, 32, 78, 576, 30, MenuArg(-1), MenuArg(SaveLoadScreen_SlotClick)},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(kRowTextColour), {}},
-    {MI_STRING_VAR, 64, 80, ALIGN_LEFT | ALIGN_TOP, sizeof(const char*),
+    {MI_STRING_VAR, 64, 79, ALIGN_LEFT | ALIGN_TOP, sizeof(const char*),
      MenuArg(static_cast<void*>(gScreen.view.labels)), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_STRING_VAR, 64, 95, ALIGN_LEFT | ALIGN_TOP, sizeof(const char*),
+    {MI_STRING_VAR, 64, 94, ALIGN_LEFT | ALIGN_TOP, sizeof(const char*),
      MenuArg(static_cast<void*>(gScreen.view.descriptions)), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
-// The last slot row reaches down over the autosave and back buttons: their
-// click regions come before the rows so that a click there takes them, and
-// they are drawn after the rows.
+// The rows end above the autosave and back buttons (eleven rows 32 apart);
+// the buttons' click regions still come before the rows, and they are drawn
+// after them.
 const MenuItem kAutosaveRegion[] = {
     {MI_CLICK_REGION, 32, 440, 266, 30, MenuArg(-1), MenuArg(SaveLoadScreen_LoadAutosave)},
     {MI_END, 0, 0, 0, 0, {}, {}},
@@ -304,7 +304,7 @@ int16_t SaveLoadScreen_ClickRow(int row) {
     std::memcpy(gScreen.initialName, SaveIndex.names[row], length);
   }
   std::memcpy(gScreen.inputName, gScreen.initialName, SAVE_NAME_SIZE);
-  InitTextInput(64, ALIGN_LEFT | ALIGN_TOP, 80 + 36 * row, 512, gScreen.initialName, gScreen.inputName, nullptr,
+  InitTextInput(64, ALIGN_LEFT | ALIGN_TOP, 79 + 32 * row, 512, gScreen.initialName, gScreen.inputName, nullptr,
                 SaveConfirm);
   return 0;
 }
@@ -378,7 +378,7 @@ const MenuItem SaveLoadMenu[] = {
     {MI_SUBTABLE_VAR, 0, 0, 1, 0, MenuArg(static_cast<void*>(&gScreen.autosaveRegion)), {}},
     {MI_CLICK_REGION, 570, 440, 40, 40, MenuArg(-1), MenuArg(SaveLoadScreen_Back)},  // "Back Menu"
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_SUBTABLE, 0, 0, SAVE_SLOT_COUNT, 36, MenuArg(static_cast<const void*>(kSlotRow)), {}},
+    {MI_SUBTABLE, 0, 0, SAVE_SLOT_COUNT, 32, MenuArg(static_cast<const void*>(kSlotRow)), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_SUBTABLE_VAR, 0, 0, 1, 0, MenuArg(static_cast<void*>(&gScreen.autosaveList)), {}},
     {MI_FILL_COLOUR, 0, 0, 0, 0, MenuArg(0x10A2), {}},

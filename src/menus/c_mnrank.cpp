@@ -10,6 +10,7 @@
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
+#include "menus/textfit.h"
 #include "world/funcs.h"
 #include "world/records.h"
 
@@ -207,7 +208,9 @@ const MenuItem RankListMenu[] = {
     {MI_FILL_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_OWNER_DRAW, 32, 80, 576, 340, MenuArg(Panel), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(kTitleFitWidth), {}},  // clear of the badge and the date
     {MI_TEXTNO_VAR, 320, 36, ALIGN_CENTRED, 0, MenuVar(&gRank.view.title), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_ICON, 24, 430, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(1205), {}},
     {MI_CLICK_REGION, 30, 436, 30, 15, MenuArg(-1), MenuArg(RankList_ScrollUp)},

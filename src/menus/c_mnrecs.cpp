@@ -16,6 +16,7 @@
 #include "menus/menupc.h"
 #include "menus/money.h"
 #include "menus/statscr.h"
+#include "menus/textfit.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
 #include "world/funcs_finance.h"
@@ -836,7 +837,9 @@ const MenuItem WinnersMenu[] = {
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(kTitleFitWidth), {}},  // clear of the badge and the date
     {MI_TEXTNO_VAR, 320, 36, ALIGN_CENTRED, 0, MenuVar(&gRec.winners.title), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXTNO, 160, 78, kLeftMiddle, 0, MenuArg(kTextWinners), {}},
     {MI_TEXTNO, 400, 78, kLeftMiddle, 0, MenuArg(kTextRunnersUp), {}},

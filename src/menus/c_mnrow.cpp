@@ -15,6 +15,7 @@
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/money.h"
+#include "menus/textfit.h"
 #include "season/seasonstate.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
@@ -446,7 +447,9 @@ const MenuItem MatchStatsMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(StatsHandler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(13), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(kTitleFitWidth), {}},  // clear of the badge and the date
     {MI_STRING_VAR, 320, 36, ALIGN_CENTRED, 0, MenuVar(&gStats.heading), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_STRING_VAR, 220, 120, ALIGN_CENTRED, 0, MenuVar(&gStats.thirds[0]), {}},

@@ -19,6 +19,7 @@
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/money.h"
+#include "menus/textfit.h"
 #include "world/funcs.h"
 #include "world/records.h"
 
@@ -65,6 +66,7 @@ struct ExMenuState {
   const MenuItem* pending = nullptr;
   bool drawing = false;
   bool passedMark = false;
+  int fitWidth = 0;  // set by MI_FIT_WIDTH: the width texts must fit, 0 none
   int mode = 0;
   int animIndex = 0;
   int32_t passes = 0;
@@ -321,7 +323,8 @@ void DrawTextButton(const MenuItem* item, int row, int x, int y, int w, int h) {
   SetDrawAttribute(DRAW_ATTR_BUTTON_TYPE, 1);
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, kTextButtonFill);
   DoButton(x, y, w, h);
-  DoTextAddr(x + w / 2, y + h / 2, ALIGN_CENTRED, TextOfButton(item, row));
+  // The label stays inside the button's bevel: shrunk, or cut, when too wide.
+  DoTextAddrFitted(x + w / 2, y + h / 2, ALIGN_CENTRED, TextOfButton(item, row), w - 4);
 }
 
 void WalkSubTable(const MenuItem* item, int16_t* counter, int x, int y, int column, int mode) {
@@ -454,9 +457,13 @@ void ShowSpecial(const MenuItem* item, int16_t* counter, int x, int y, int w, in
     case MI_TEXT_BUTTON: case MI_STRING_BUTTON_VAR: case MI_STRING_BUTTON: case MI_TEXT_BUTTON_VAR:
       if (ControlDrawing()) DrawTextButton(item, row, x, y, w, h);
       break;
+    case MI_FIT_WIDTH:
+      gMenu.fitWidth = std::max(0, static_cast<int>(GetVarsFromMI(item, row)));
+      break;
     case MI_ATTR0: case MI_ATTR0_VAR: case MI_REGION_VALUE:
       break;
     default:
+      static_assert(MI_FIT_WIDTH == MI_ATTR5, "the fitting width is drawing attribute 5");
       if (t >= MI_ATTR5 && t <= MI_ATTR9_VAR) break;
       ABORT("ShowAnItem(): invalid M_SPECIAL item");
   }
@@ -481,11 +488,18 @@ int16_t ShowDisplayItem(const MenuItem* item, int x, int y, int w, int h, int ro
       DoIcon(x, y, static_cast<uint16_t>(item->w), GetVarsFromMI(item, row));
       break;
     case MI_TEXTNO: case MI_TEXTNO_VAR:
-      DoTextNo(x, y, static_cast<uint16_t>(item->w), GetVarsFromMI(item, row));
+      if (gMenu.fitWidth > 0)
+        DoTextAddrFitted(x, y, static_cast<uint16_t>(item->w), GetTextNoAddr(GetVarsFromMI(item, row)), gMenu.fitWidth);
+      else
+        DoTextNo(x, y, static_cast<uint16_t>(item->w), GetVarsFromMI(item, row));
       break;
     case MI_STRING: case MI_STRING_VAR:
-      if (const char* text = static_cast<const char*>(GetPointerFromMI(item, row)))
-        DoTextAddr(x, y, static_cast<uint16_t>(item->w), text);
+      if (const char* text = static_cast<const char*>(GetPointerFromMI(item, row))) {
+        if (gMenu.fitWidth > 0)
+          DoTextAddrFitted(x, y, static_cast<uint16_t>(item->w), text, gMenu.fitWidth);
+        else
+          DoTextAddr(x, y, static_cast<uint16_t>(item->w), text);
+      }
       break;
     case MI_NUMBER: case MI_NUMBER_U8: case MI_NUMBER_S8: case MI_NUMBER_U16: case MI_NUMBER_S16:
     case MI_NUMBER_S32: {
@@ -1045,6 +1059,7 @@ int PushMenu(const MenuItem* first) {
 const MenuItem* DrawMenuPass(const MenuItem* first, int mode) {
   gMenu.hotspots.clear();
   gMenu.passedMark = false;
+  gMenu.fitWidth = 0;
   gMenu.animIndex = 0;
   gMenu.mode = mode;
   if (GetMenuEvent() == MENU_EVENT_INIT) gMenu.buttons.clear();

@@ -20,6 +20,7 @@
 #include "engine/reset.h"
 #include "menus/exm_text.h"
 #include "menus/gnlayer.h"
+#include "menus/textfit.h"
 #include "render256/fontgame.h"
 #include "render256/mgraphic.h"
 #include "render256/polyscan.h"
@@ -143,6 +144,7 @@ void DrawTextAt(int x, int y, uint8_t justification, const char* text) {
   const int width = FONT_GetTextWidth(text, font);
   const int height = FONT_GetItem(font)->glyphHeight;
   GNInGame_ApplyJustification(&x, &y, width, height, justification);
+  TextFit_NoteText(x, y, width, height, text);
   GfxBuffer view = View();
   if (view.pixels == nullptr) return;
   FONT_DrawStringTo(&view, font, text, GNInGame_ScreenX(x), GNInGame_ScreenY(y));
@@ -242,6 +244,7 @@ void GNInGame_StartStaticItems() {
   // The score line and the event box belong to a running match only.
   if (SwFrame.created) DrawMatchOverlays();
   RemapMenuRect(0, 0, GN_AREA_WIDTH, GN_AREA_HEIGHT, LUT_DARKEST);
+  TextFit_NewScreen();
 }
 
 void GNInGame_SetStaticBackground(int16_t) {}
@@ -251,6 +254,7 @@ void GNInGame_SetStaticTitle(const char* text) {
   if (text == nullptr) return;
   const int width = FONT_GetTextWidth(text, GN_STYLE_TITLE);
   const int height = FONT_GetItem(GN_STYLE_TITLE)->glyphHeight;
+  TextFit_NoteText(TITLE_CENTRE_X - width / 2, TITLE_CENTRE_Y - height / 2, width, height, text);
   GfxBuffer view = View();
   if (view.pixels == nullptr) return;
   FONT_DrawStringTo(&view, GN_STYLE_TITLE, text, GNInGame_ScreenX(TITLE_CENTRE_X - width / 2),
@@ -260,11 +264,13 @@ void GNInGame_SetStaticTitle(const char* text) {
 void GNInGame_EndStaticItems() {
   if (gInGame.saveBuffer == nullptr) ABORT("GNInGame_EndStaticItems(): no save buffer for the menu area");
   CopyArea(true);
+  TextFit_MarkBackground();
 }
 
 void GNInGame_StartDrawing() {
   if (gInGame.saveBuffer == nullptr) ABORT("GNInGame_StartDrawing(): no save buffer for the menu area");
   CopyArea(false);
+  TextFit_Erase(0, 0, GN_AREA_WIDTH, GN_AREA_HEIGHT);
   gInGame.fontStyle = GN_STYLE_NORMAL;
 }
 
@@ -324,6 +330,7 @@ int16_t GNInGame_GetFontStyle() { return gInGame.fontStyle; }
 
 void GNInGame_DrawButton(int x, int y, int w, int h, int type) {
   if (type != 1) return;
+  TextFit_NoteBox(x, y, w, h);
   RemapMenuRect(x + 2, y, w - 2, 2, LUT_LIGHTER);
   RemapMenuRect(x, y, 2, h - 2, LUT_LIGHTER);
   RemapMenuRect(x, y + h - 2, w - 2, 2, LUT_DARKER);
@@ -348,6 +355,7 @@ void GNInGame_DrawGraphic(int x, int y, uint8_t justification, int graphic) {
   int frame = kGraphics[graphic].frame;
   if (frame >= slot->frames) frame = 0;
   GNInGame_ApplyJustification(&x, &y, slot->width, slot->height, justification);
+  TextFit_NotePicture(x, y, slot->width, slot->height);
   GfxBuffer view = View();
   DrawCellClipped(&view, GNInGame_ScreenX(x), GNInGame_ScreenY(y), MGraphFrame(slot, frame), slot->width, slot->width,
                   slot->height, nullptr);
@@ -389,6 +397,13 @@ void GNInGame_DrawTextBoxAddr(int x, int y, int w, int h, uint8_t justification,
   const uint8_t across = static_cast<uint8_t>(justification & 0x0F);
   for (size_t i = 0; i < lines.size(); ++i)
     DrawTextAt(lineX, top + static_cast<int>(i) * lineHeight, across, lines[i].c_str());
+}
+
+void GNInGame_DrawTextFitted(int x, int y, int w, uint8_t justification, const char* text) {
+  if (text == nullptr) return;
+  std::string shown = text;
+  while (!shown.empty() && FONT_GetTextWidth(shown.c_str(), gInGame.fontStyle) > w) shown.pop_back();
+  DrawTextAt(x, y, justification, shown.c_str());
 }
 
 void GNInGame_SetPointer(int16_t x, int16_t y) {

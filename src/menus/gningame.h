@@ -54,6 +54,8 @@ void GNInGame_DrawNumber(int x, int y, uint8_t justification, int32_t value);
 void GNInGame_DrawTextNo(int x, int y, uint8_t justification, int textNumber);
 void GNInGame_DrawTextAddr(int x, int y, uint8_t justification, const char* text);
 void GNInGame_DrawTextBoxAddr(int x, int y, int w, int h, uint8_t justification, const char* text);
+// The text cut to its longest head no wider than w in the current style.
+void GNInGame_DrawTextFitted(int x, int y, int w, uint8_t justification, const char* text);
 
 // The pointer position kept between frames (menu units).
 void GNInGame_SetPointer(int16_t x, int16_t y);

@@ -10,6 +10,7 @@
 #include "menus/gningame.h"
 #include "menus/machine.h"
 #include "menus/menuprims.h"
+#include "menus/textfit.h"
 
 #define ABORT_FILE "menus\\gnlayer"
 
@@ -310,6 +311,15 @@ void GN_DrawTextBoxAddr(int x, int y, int w, int h, uint8_t justification, const
     return;
   }
   if (text != nullptr) DoTextBoxAddr(x, y, w, h, GN_JustifyToAlign(justification), text);
+}
+
+void GN_DrawTextFitted(int x, int y, int w, uint8_t justification, const char* text) {
+  Need(GN_STATE_DRAWING, "GN_DrawTextNo(): drawing not started");
+  if (InGame("GN_(): unknown environment")) {
+    if (text != nullptr) GNInGame_DrawTextFitted(x, y, w, justification, text);
+    return;
+  }
+  if (text != nullptr) DoTextAddrFitted(x, y, GN_JustifyToAlign(justification), text, w);
 }
 
 void GN_DrawTextBoxNo(int x, int y, int w, int h, uint8_t justification, int textNumber) {

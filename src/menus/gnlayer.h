@@ -76,6 +76,10 @@ void GN_DrawTextNo(int x, int y, uint8_t justification, int textNumber);
 void GN_DrawTextAddr(int x, int y, uint8_t justification, const char* text);
 void GN_DrawTextBoxAddr(int x, int y, int w, int h, uint8_t justification, const char* text);
 void GN_DrawTextBoxNo(int x, int y, int w, int h, uint8_t justification, int textNumber);
+// One line of text no wider than w (a name in a column): front end, a smaller
+// font or the text cut (DoTextAddrFitted); in game, the text cut in the
+// current style.
+void GN_DrawTextFitted(int x, int y, int w, uint8_t justification, const char* text);
 
 // The pointer as the last GN_Sync read it (menu units) and its buttons (bit 0
 // left, bit 1 right).

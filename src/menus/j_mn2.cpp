@@ -16,6 +16,7 @@
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/money.h"
+#include "menus/textfit.h"
 #include "season/playfix.h"
 #include "world/funcs.h"
 
@@ -860,9 +861,11 @@ constexpr int kRowH = 18;
       {MI_CLICK_REGION, 12, 0, 22, kRowH, MenuArg(-1), MenuArg(shirtHandler)},                                        \
       {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},                                                                   \
       {MI_ICON_VAR, 42, kRowH / 2, ALIGN_CENTRED, kRowStride, MenuVar(&gDesign.view.rows[base].positionIcon), {}},     \
+      {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(98), {}},                                                                    \
       {MI_TEXTNO_VAR, 54, kRowH / 2, kLeftMiddle, kRowStride, MenuVar(&gDesign.view.rows[base].name), {}},             \
+      {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},                                                                     \
       {MI_CLICK_REGION, 52, 0, 110, kRowH, MenuArg(-1), MenuArg(nameHandler)},                                        \
-      {MI_TEXTNO_VAR, 172, kRowH / 2, ALIGN_CENTRED, kRowStride, MenuVar(&gDesign.view.rows[base].side), {}},          \
+      {MI_TEXTNO_VAR, 166, kRowH / 2, ALIGN_CENTRED, kRowStride, MenuVar(&gDesign.view.rows[base].side), {}},          \
       {MI_ICON_VAR, 192, kRowH / 2, ALIGN_CENTRED, kRowStride, MenuVar(&gDesign.view.rows[base].roleIcon), {}},        \
       {MI_TEXT_COLOUR_VAR, 0, 0, 0, kRowStride, MenuVar(&gDesign.view.rows[base].valueColour[0]), {}},                 \
       {MI_NUMBER_S16, 305, kRowH / 2, ALIGN_CENTRED, kRowStride, MenuVar(&gDesign.view.rows[base].value[0]), {}},      \
@@ -885,8 +888,11 @@ const MenuItem kFirstRows[] = {
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
+// The bench's rows, a little closer together, end above the formation and
+// tactics buttons (y 380).
+constexpr int kLaterRowsY = 299, kLaterRowH = 16;
 const MenuItem kLaterRows[] = {
-    {MI_OWNER_DRAW, 12, 0, 380, kRowH - 1, MenuArg(DarkBox), {}},
+    {MI_OWNER_DRAW, 12, 0, 380, kLaterRowH - 1, MenuArg(DarkBox), {}},
     ROW_COMMON(DESIGNER_SLOTS, NameClicked2, ShirtClicked2),
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
@@ -902,7 +908,8 @@ const MenuItem kStyleButton[] = {
 const MenuItem kCustomButton[] = {
     {MI_TEXT_BUTTON_VAR, 408, 380, 196, 30, MenuVar(&gDesign.view.formationLabel), MenuArg(OpensList)},
     {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gCustomList), {}},
-    {MI_NUMBER_S16, 506, 395, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuVar(&gDesign.view.customNumber), {}},
+    // The custom tactic's number after the centred label, not over it.
+    {MI_NUMBER_S16, 546, 395, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuVar(&gDesign.view.customNumber), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
@@ -930,7 +937,7 @@ const MenuItem TacticsDesignerMenu[] = {
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
     {MI_SUBTABLE, 0, 97, DESIGNER_SLOTS, kRowH, MenuArg(static_cast<const void*>(kFirstRows)), {}},
-    {MI_SUBTABLE, 0, 321, DESIGNER_LIST_ROWS - DESIGNER_SLOTS, kRowH, MenuArg(static_cast<const void*>(kLaterRows)),
+    {MI_SUBTABLE, 0, kLaterRowsY, DESIGNER_LIST_ROWS - DESIGNER_SLOTS, kLaterRowH, MenuArg(static_cast<const void*>(kLaterRows)),
      {}},
     {MI_CLICK_REGION, 25, 430, 20, 20, MenuArg(-1), MenuArg(ScrollUp)},
     {MI_CLICK_REGION, 25, 450, 20, 20, MenuArg(-1), MenuArg(ScrollDown)},

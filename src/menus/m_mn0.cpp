@@ -15,6 +15,7 @@
 #include "menus/menupc.h"
 #include "menus/menuprims.h"
 #include "menus/money.h"
+#include "menus/textfit.h"
 #include "season/seasonstate.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
@@ -769,7 +770,9 @@ const MenuItem PlayerPageMenu[] = {
     // changes the page.
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(kTitleFitWidth), {}},  // clear of the badge and the date
     {MI_STRING_VAR, 320, 36, ALIGN_CENTRED, 0, MenuVar(&gTitlePtr), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE_VAR, 70, 64, 1, 0, MenuVar(&gCrestTable), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_NUMBER_S16, 110, 76, ALIGN_CENTRED, 0, MenuVar(&gPage.view.shirt), {}},

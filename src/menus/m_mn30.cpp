@@ -19,6 +19,7 @@
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
 #include "menus/money.h"
+#include "menus/textfit.h"
 #include "season/seasonstate.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
@@ -750,7 +751,9 @@ const MenuItem kResultRow[] = {
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
     {MI_NUMBER_S16, 31, 10, ALIGN_CENTRED, kRowStride, MenuVar(&gS.view.rows[0].shirt), {}},
     {MI_OWNER_DRAW, 44, 0, 24, 20, MenuArg(RowIcons), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(98), {}},  // the name ends before the club
     {MI_TEXTNO_VAR, 70, 10, kLeftMiddle, kRowStride, MenuVar(&gS.view.rows[0].name), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_CLICK_REGION, 42, 0, 128, 20, MenuArg(-1), MenuArg(NameClicked)},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
@@ -758,7 +761,9 @@ const MenuItem kResultRow[] = {
 
 // Page 1: club, division, side and the two extra columns.
 const MenuItem kPage1Cells[] = {
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(118), {}},  // a long club name ends before the division
     {MI_TEXTNO_VAR, 172, 10, kLeftMiddle, kRowStride, MenuVar(&gS.view.rows[0].clubText), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_TEXTNO_VAR, 300, 10, ALIGN_CENTRED, kRowStride, MenuVar(&gS.view.rows[0].division), {}},
     {MI_TEXTNO_VAR, 330, 10, ALIGN_CENTRED, kRowStride, MenuVar(&gS.view.rows[0].sideText), {}},
     {MI_NUMBER_TYPE_VAR, 0, 0, 0, 0, MenuVar(&gS.columnType[0]), {}},
@@ -877,7 +882,9 @@ const MenuItem PlayerSearchMenu[] = {
     // The money limit, digit by digit.
     {MI_TEXT_BUTTON_VAR, 200, 392, 110, 16, MenuVar(&gS.view.moneyLabel), MenuArg(MoneySwitchClicked)},
     {MI_STRING_BUTTON, 314, 392, 60, 16, MenuArg(static_cast<const void*>("Default")), MenuArg(MoneyDefaultClicked)},
-    {MI_SUBTABLE, 200, 432, SEARCH_MONEY_DIGITS, 0, MenuArg(static_cast<const void*>(kDigit)), {}},
+    // Side by side after "Default", 12 apart (they once stood all in one
+    // place, under the list buttons).
+    {MI_COLUMNS, 378, 392, SEARCH_MONEY_DIGITS, 12, MenuArg(static_cast<const void*>(kDigit)), {}},
     // The lists.
     LIST_BUTTON(196, "Select From", gSelectFrom),
     LIST_BUTTON(264, "Position", gPositionList),

@@ -84,12 +84,12 @@ void DrawRowFrame(int x, int y, int w, int h) {
 const MenuItem kRow[] = {
     {MI_OWNER_DRAW, 32, 0, 576, 28, MenuArg(DrawRowFrame), {}},
     {MI_CLICK_REGION, 32, 0, 288, 28, MenuArg(-1), MenuArg(SelectTeam_PickLeft)},
-    {MI_ICON_VAR, 130, 0, ALIGN_CENTRED, sizeof(int16_t), MenuArg(static_cast<void*>(gTeam.view.leftIcon)), {}},
-    {MI_TEXTNO_VAR, 170, 8, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuArg(static_cast<void*>(gTeam.view.leftName)),
+    {MI_ICON_VAR, 60, 14, ALIGN_CENTRED, sizeof(int16_t), MenuArg(static_cast<void*>(gTeam.view.leftIcon)), {}},
+    {MI_TEXTNO_VAR, 84, 8, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuArg(static_cast<void*>(gTeam.view.leftName)),
      {}},
     {MI_CLICK_REGION, 320, 0, 288, 28, MenuArg(-1), MenuArg(SelectTeam_PickRight)},
-    {MI_ICON_VAR, 340, 0, ALIGN_CENTRED, sizeof(int16_t), MenuArg(static_cast<void*>(gTeam.view.rightIcon)), {}},
-    {MI_TEXTNO_VAR, 380, 8, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t),
+    {MI_ICON_VAR, 348, 14, ALIGN_CENTRED, sizeof(int16_t), MenuArg(static_cast<void*>(gTeam.view.rightIcon)), {}},
+    {MI_TEXTNO_VAR, 372, 8, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t),
      MenuArg(static_cast<void*>(gTeam.view.rightName)), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };

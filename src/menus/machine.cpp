@@ -26,6 +26,7 @@
 #include "menus/menugfx_files.h"
 #include "menus/menupc.h"
 #include "menus/money.h"
+#include "menus/textfit.h"
 #include "platform/platform.h"
 #include "season/progress.h"
 
@@ -230,6 +231,7 @@ uint16_t ButtonDarkerColour(uint16_t colour) {
 }
 
 void DoButton(int x, int y, int width, int height) {
+  TextFit_NoteBox(x, y, width, height);
   const int s = gMachine.scale;
   x *= s;
   y *= s;
@@ -400,6 +402,7 @@ void PreserveScreenSection(int slot, int x, int y, int width, int height) {
   section.width = static_cast<int16_t>(width);
   section.height = static_cast<int16_t>(height);
   if (size > 0) BufferGetRect(x, y, width, height, section.pixels);
+  TextFit_OpenLayer(slot);
 }
 
 void RestoreScreenSection(int slot) {
@@ -411,6 +414,7 @@ void RestoreScreenSection(int slot) {
   if (section.pixels && section.width * section.height > 0)
     BufferPutRect(section.x, section.y, section.width, section.height, section.pixels);
   FreeSection(&section);
+  TextFit_CloseLayer(slot);
 }
 
 void ResetScreenSection(int slot) {
@@ -419,6 +423,7 @@ void ResetScreenSection(int slot) {
   DPRINT(DEBUG_GRAPHICS, 50, "RestoreScreenSection(): restoring section %d - %d,%d (%dx%d)\n", slot, section.x,
          section.y, section.width, section.height);
   FreeSection(&section);
+  TextFit_CloseLayer(slot);
 }
 
 int IsSavedScreenSection(int slot) {
@@ -534,10 +539,43 @@ int GetIconSizeScaled(int icon, int* width, int* height) {
   return w;
 }
 
+namespace {
+
+// The text layout watch's note of an icon drawn at x, y (menu units): the
+// box round its pixels that are not the colour key, not its whole frame.
+void NoteIconPicture(int x, int y, int icon, int sourceX, int sourceY, int sourceWidth, int sourceHeight) {
+  int16_t iconWidth = 0, iconHeight = 0;
+  GetIconSize(icon, &iconWidth, &iconHeight);
+  const int left = std::max(sourceX, 0), top = std::max(sourceY, 0);
+  const int right = std::min(sourceX + sourceWidth, static_cast<int>(iconWidth));
+  const int bottom = std::min(sourceY + sourceHeight, static_cast<int>(iconHeight));
+  const int bpp = MenuBytesPerPixel();
+  const uint32_t key = MenuIs256Colour() ? 0 : MenuPixelFromRGB565(MENU_COLOUR_KEY);
+  const uint8_t* pixels = GetIconAddress(icon);
+  int minX = right, minY = bottom, maxX = left - 1, maxY = top - 1;
+  for (int row = top; row < bottom; ++row)
+    for (int col = left; col < right; ++col) {
+      const uint8_t* p = pixels + (static_cast<ptrdiff_t>(row) * iconWidth + col) * bpp;
+      uint32_t v = 0;
+      for (int b = 0; b < bpp; ++b) v |= static_cast<uint32_t>(p[b]) << (8 * b);
+      if (v == key) continue;
+      minX = std::min(minX, col);
+      maxX = std::max(maxX, col);
+      minY = std::min(minY, row);
+      maxY = std::max(maxY, row);
+    }
+  if (maxX < minX) return;
+  const int s = gMachine.scale;
+  TextFit_NotePicture(x + (minX - sourceX) / s, y + (minY - sourceY) / s, (maxX - minX + 1) / s, (maxY - minY + 1) / s);
+}
+
+}  // namespace
+
 void DoIconPart(int x, int y, uint16_t alignment, int icon, int sourceX, int sourceY, int sourceWidth,
                 int sourceHeight) {
   if (!MenuBufferPixels()) return;
   ApplyAlignment(&x, &y, sourceWidth / gMachine.scale, sourceHeight / gMachine.scale, alignment);
+  if (TextFit_Enabled()) NoteIconPicture(x, y, icon, sourceX, sourceY, sourceWidth, sourceHeight);
   DrawIconPixels(x * gMachine.scale, y * gMachine.scale, icon, sourceX, sourceY, sourceWidth, sourceHeight);
 }
 
@@ -665,6 +703,7 @@ void DoBackground(int background) {
   }
   SetMemoryLastUse(&cached, TimerTicks.load());
   BufferPutRect(0, 0, width, height, cached);
+  TextFit_NewScreen();
   gMachine.fillColour = 0x03E0;
   SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);
   SetFont(1);
@@ -736,7 +775,11 @@ void DrawAlignedText(int x, int y, uint16_t alignment, const char* text) {
   MeasureFontString(text, &w, &h);
   int px = x * gMachine.scale, py = y * gMachine.scale;
   ApplyAlignment(&px, &py, w, h, alignment);
+  const int s = gMachine.scale;
+  TextFit_NoteText(px / s, py / s, w / s, h / s, text);
+  TextFit_BeginString();
   DrawFontString(text, px, py);
+  TextFit_EndString();
 }
 
 MenuPrimCall& LogAt(const char* name, int x, int y, uint16_t alignment) {
@@ -871,10 +914,14 @@ void DoTextBoxAddr(int x, int y, int width, int height, uint16_t alignment, cons
 
 // ---- the background and the pointer ----
 
-void SaveScreenBackground() { BufferSaveBackground(); }
+void SaveScreenBackground() {
+  BufferSaveBackground();
+  TextFit_MarkBackground();
+}
 
 void RestoreBackgroundRect(int x, int y, int width, int height, uint16_t alignment) {
   ApplyAlignment(&x, &y, width, height, alignment);
+  TextFit_Erase(x, y, width, height);
   const int s = gMachine.scale;
   BufferRestoreRect(x * s, y * s, width * s, height * s);
 }
@@ -910,6 +957,7 @@ MenuMachineSeam MenuMachine = kMachineDefaults;
 bool IsMenuSystemOpen() { return gMachine.open; }
 
 void InitSetOfMenus() {
+  TextFit_EnableFromEnvironment();
   InitIconLists();
   SetGraphicMode(FindMenuMode(), 0);
   BufferAllocate();

@@ -69,7 +69,8 @@ constexpr uint8_t kSubViews = OFFICE_BIDS_VIEW | OFFICE_SQUAD_VIEW;
 
 // ---- layout (menu units) ----
 constexpr int kListX = 28, kListY = 82, kRowStep = 26, kColumnStep = 292, kRowW = 284, kRowH = 24;
-constexpr int kLabelX = 394, kValueX = 598, kIconX = 614;
+// The movement arrows stand right of the values, inside the panel (which ends at 634).
+constexpr int kLabelX = 394, kValueX = 580, kIconX = 588;
 constexpr int kBidsY = 82, kBidRowY = 104, kBidRowStep = 20, kSalesY = 194, kSaleRowY = 216, kSaleRowStep = 18;
 constexpr int kSquadY = 84, kSquadRowY = 112, kSquadRowStep = 24;
 
@@ -1001,7 +1002,7 @@ const MenuItem ManagersOfficeMenu[] = {
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO, 480, 36, ALIGN_CENTRED, 0, MenuArg(kTextOffice), {}},
+    {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kTextOffice), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_TEXTNO_VAR, 80, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuVar(&gHub.view.clubName), {}},
     {MI_SUBTABLE_VAR, 0, 0, 1, 0, MenuVar(&gHub.debugLabel), {}},

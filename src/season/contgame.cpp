@@ -312,6 +312,9 @@ void PlayDayFixtures(int16_t related, int16_t others) {
       if (!PlayNext()) break;
       if (others > 2 && IsMenuSystemOpen()) {
         DrawTimer timer;
+        // The last match's line goes first: a shorter name would leave the
+        // end of a longer one beside it.
+        RestoreBackgroundRect(0, 228, 640, 24, ALIGN_LEFT | ALIGN_TOP);
         DoIcon(320, 240, ALIGN_CENTRED, kResultsIcon);
         DrawMatchScorePanel();
       }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "menus/gnlayer.h"
 #include "menus/machine.h"
 #include "menus/menu_harness.h"
+#include "menus/textfit.h"
 #include "platform/platform.h"
 #include "support/engine_fixture.h"
 #include "support/grab_out.h"
@@ -334,6 +336,45 @@ TEST_F(InfoPagesMenuTest, StatsAndPitchActionGoWhereTheBarSays) {
   RunPage(PitchActionPage, {{120, 420}});
   EXPECT_EQ(InGameMenuCode, INGAME_MENU_SUBS_TACTICS);
   EXPECT_EQ(InGameMenuSide, 0);
+}
+
+// Under the text layout watch every page, and every sub-page of Performance
+// with all its rows, keeps its texts apart and inside their boxes.
+TEST_F(InfoPagesMenuTest, NoPageOverlapsItsTexts) {
+  MatchObjects[9].goals = 2;
+  MatchObjects[4].cardState = 2;
+  MatchObjects[16 + 6].injury = 2;
+  // Rows 7-9 of each side with names as long as the sheet holds.
+  uint8_t* setup = GetMatchSetupRecord();
+  for (int side = 0; side < 2; ++side)
+    for (int entry = 6; entry < 9; ++entry) {
+      uint8_t* name = setup + SetupPlayerOffset(side, entry) + SETUP_PLAYER_SURNAME;
+      std::memset(name, 0, SETUP_PLAYER_SURNAME_SIZE);
+      std::memcpy(name, "Wendlebridgeharrost", SETUP_PLAYER_SURNAME_SIZE - 1);
+    }
+  TextFit_Enable(true);
+  std::ostringstream faults;
+  auto check = [&](const std::string& page) {
+    for (const std::string& fault : TextFit_Faults()) faults << page << ": " << fault << "\n";
+    TextFit_Clear();
+  };
+  for (int side = 0; side < 2; ++side) {
+    InGameMenuSide = side;
+    RunPage(LineUpsPage, {{320, 460}});
+    check("Line-ups");
+    InGameMenuSide = side;
+    RunPage(StatsPage, {{320, 420}});
+    check("Stats, side " + std::to_string(side));
+    for (int page = 0; page < PERF_PAGES; ++page) {
+      InGameMenuSide = side;
+      RunPage(PerformancePage, {{70 + 100 * page, 380}, {320, 420}});
+      check("Performance page " + std::to_string(page) + ", side " + std::to_string(side));
+    }
+  }
+  RunPage(PitchActionPage, {{120, 420}});
+  check("Pitch Action");
+  TextFit_Enable(false);
+  EXPECT_EQ(faults.str(), "");
 }
 
 }  // namespace

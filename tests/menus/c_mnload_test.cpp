@@ -340,13 +340,15 @@ TEST_F(SaveLoadScreenTest, RowsTitleAndAutosaveButtonFollowTheIndex) {
     EXPECT_EQ(view.present[4], 1);
     EXPECT_EQ(view.present[10], c.autosaveInUse ? 1 : 0);
     EXPECT_EQ(MenuOption, c.back);
-    // Eleven slot rows, 36 apart; the autosave region when offered, and
-    // the back region.
+    // Eleven slot rows, 32 apart, the last ending above the autosave and
+    // back buttons (y 440); the autosave region when offered, and the back
+    // region.
     const auto rows = HotspotsOfKind(MI_TEXT_BUTTON);
     ASSERT_EQ(rows.size(), 11u);
     for (int row = 0; row < SAVE_SLOT_COUNT; ++row) {
       EXPECT_EQ(rows[row].x, 32);
-      EXPECT_EQ(rows[row].y, 78 + 36 * row);
+      EXPECT_EQ(rows[row].y, 78 + 32 * row);
+      EXPECT_LE(rows[row].y + rows[row].h, 440);
       EXPECT_EQ(rows[row].repetition, row);
     }
     const auto regions = HotspotsOfKind(MI_CLICK_REGION);

@@ -1,0 +1,73 @@
+// The text layout watch: a debug check of the menu drawing. While it is on,
+// every text the menu drawing draws (the front end's and the in-match menus'),
+// every box a text may sit in (buttons, text boxes) and every picture is
+// noted in pixels of the 640 x 480 layout, and a text is a fault when it
+//   - overlaps another text,
+//   - crosses the edge of a box or a picture drawn before it (part in, part
+//     out), or is cut by one drawn over it later,
+//   - leaves the screen (its glyphs past the edge are not drawn at all).
+// A restored background forgets what it covers, so a redrawn screen is
+// checked afresh. The faults are kept, each once, until the watch is cleared.
+// Off by default: nothing is noted and nothing costs.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Switches the watch on or off; either way the notes and faults are cleared.
+void TextFit_Enable(bool on);
+bool TextFit_Enabled();
+// With GAFFERON_TEXT_WATCH set, switches the watch on (unless it is on) and
+// writes each fault on standard error as it is seen.
+void TextFit_EnableFromEnvironment();
+// Forgets the notes and faults.
+void TextFit_Clear();
+
+// A text drawn with its top-left corner at x, y and its measured size.
+void TextFit_NoteText(int x, int y, int width, int height, const char* text);
+// A box that text may be drawn in (a button, a text box, a panel).
+void TextFit_NoteBox(int x, int y, int width, int height);
+// A picture (an icon) drawn: a text must lie wholly on it or off it.
+void TextFit_NotePicture(int x, int y, int width, int height);
+// A new screen: nothing noted is on it any more.
+void TextFit_NewScreen();
+// What is on the screen now is kept as its background.
+void TextFit_MarkBackground();
+// The rectangle was restored from the background: what was drawn on it since
+// the background was kept is gone.
+void TextFit_Erase(int x, int y, int width, int height);
+// A screen section saved for something drawn over the screen (a drop-down, a
+// message box, a tip) starts a layer: what is drawn on it is checked against
+// itself only, and forgotten when the section is restored or dropped.
+void TextFit_OpenLayer(int slot);
+void TextFit_CloseLayer(int slot);
+// While on (nested), texts and pictures drawn are parts of a text being
+// drawn (the inline icons of a string) and are not noted on their own.
+void TextFit_BeginString();
+void TextFit_EndString();
+
+// The faults seen since the last clear, in the order seen, each once: the
+// text, where it was, and what it ran into.
+const std::vector<std::string>& TextFit_Faults();
+
+// ---- fitting a text to its place ----
+
+// Measures before it draws: DoTextAddr of a text that must be no wider than
+// width menu units. A text too wide for the current font is drawn in the
+// largest smaller font it fits, and one too wide even for font 0 is cut to
+// its longest head that fits. The current font is kept.
+void DoTextAddrFitted(int x, int y, uint16_t alignment, const char* text, int width);
+// The longest head of text no wider than width in the current font: its
+// length in characters (the whole length when it all fits).
+size_t FittingTextLength(const char* text, int width);
+
+// A menu item of type 78 (a drawing attribute that has no other effect): the
+// width (its a, menu units) that the texts of the text and string items
+// after it in the same draw pass must fit, drawn by DoTextAddrFitted; 0 lifts
+// it. Text buttons always fit their labels inside their bevel.
+constexpr uint16_t MI_FIT_WIDTH = 78;
+// A title centred on the screen (x 320, y 36, font 2) between the club badge
+// and the date lines fits this width.
+constexpr int kTitleFitWidth = 340;
