@@ -571,7 +571,12 @@ void ShowPopup() {
 
 // Opens the drop-down of a hot spot: the header's prepare function first,
 // then the layout, then the list drawn over a kept section of the screen.
+// One list is open at a time, in the one section: a list still open (the
+// keyboard may have opened one while the button was held on this hot spot)
+// is closed first. The list takes the pointer: a press still held on another
+// hot spot is let go without clicking it.
 void OpenHotspotPopup(const MenuHotspot& spot) {
+  ClosePopup(true);
   PopupRow* list = spot.popup;
   PopupLayout layout{};
   LayoutPopupList(list, &layout);
@@ -608,6 +613,10 @@ void OpenHotspotPopup(const MenuHotspot& spot) {
   p.y = static_cast<int16_t>(std::max(0, y));
   p.w = static_cast<int16_t>(std::min<int>(p.w, kScreenW - p.x));
   p.h = static_cast<int16_t>(std::min<int>(p.h, kScreenH - p.y));
+  if (gMenu.pressed >= 0) {
+    gMenu.pressed = -1;
+    SetMenuHoverItem(0);
+  }
   ShowPopup();
 }
 

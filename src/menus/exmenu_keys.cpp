@@ -196,8 +196,11 @@ int ReadInputWord(const PopupView& view) {
   int input = GetMenuButtons() & 3;
   if (KeyIsDown(KEY_INDEX_ALT) || (view.open && view.keyboard)) input |= MENU_INPUT_SHORTCUTS;
   if (KeyWasPressed(KEY_INDEX_F10)) input |= MENU_INPUT_OPEN_BAR;
-  // Escape is only taken from the screens while a list is open.
-  if (view.open && KeyWasPressed(KEY_INDEX_ESCAPE)) input |= MENU_INPUT_CLOSE_BAR;
+  // Escape closes an open list and does nothing else here. It is read every
+  // frame all the same, as Return is: a press made with no list open must
+  // not wait and close the next list the pointer opens.
+  const bool escape = KeyWasPressed(KEY_INDEX_ESCAPE) != 0;
+  if (view.open && escape) input |= MENU_INPUT_CLOSE_BAR;
   return input;
 }
 

@@ -183,6 +183,40 @@ TEST_F(ExMenuKeysTest, MovingTheMouseHandsTheListBackToThePointer) {
   EXPECT_TRUE(gLog.picked.empty());
 }
 
+// A list the keyboard opens while the left button is held on a hot spot
+// takes the press: letting the button go afterwards neither clicks the hot
+// spot nor opens a second list over the first (which stopped the game: the
+// one screen section of the lists was still held). The menu bar goes on
+// working: File's first row is clicked after.
+TEST_F(ExMenuKeysTest, AListOpenedWhileAButtonIsHeldTakesThePress) {
+  using menutest::PressAt;
+  using menutest::ReleaseAt;
+  const struct {
+    const char* what;
+    int x, y;
+  } cases[] = {
+      {"the File title", 40, 8},
+      {"a click region", 110, 110},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    gLog = KeysLog{};
+    ASSERT_TRUE(Run(kKeysMenu, {MoveTo(10, c.x, c.y), PressAt(20), KeyAt(30, "F10"), ReleaseAt(40),
+                                ClickAt(80, 40, 8), ClickAt(130, 40, 28), ClickAt(180, 560, 450)}));
+    EXPECT_EQ(gLog.picked, std::vector<std::string>{"_Open"});
+    EXPECT_TRUE(gLog.clicks.empty());
+    EXPECT_FALSE(IsPopupOpen());
+  }
+}
+
+// Escape with no list open does nothing, and is not kept for later: the next
+// list the pointer opens stays open for its click.
+TEST_F(ExMenuKeysTest, AnEscapeWithNoListOpenDoesNotCloseTheNextOne) {
+  ASSERT_TRUE(Run(kKeysMenu, {KeyAt(10, "Escape"), ClickAt(40, 40, 8), ClickAt(100, 40, 28), ClickAt(160, 560, 450)}));
+  EXPECT_EQ(gLog.picked, std::vector<std::string>{"_Open"});
+  EXPECT_TRUE(gLog.clicks.empty());
+}
+
 // ---- shortcuts without a screen ----
 
 TEST(ShortcutRows, FindTheFirstMarkInEitherCase) {
