@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -301,7 +302,15 @@ void PakFileAdd(const char* basePath) {
   int hasIndex = DOSFileExists(index.c_str());
   if (hasList && hasIndex)
     std::printf("PakAddFile(): Warning: both packed and unpacked files exist - using packed version\n");
-  if (!hasList && !hasIndex) FatalError("Error: PakFileAdd(): no index or list file found\n");
+  if (!hasList && !hasIndex) {
+    // Named as asked and as looked for on disk, so a game started from the
+    // wrong folder says where it looked.
+    std::error_code ignored;
+    const std::filesystem::path host = std::filesystem::absolute(PlatResolvePath(index.c_str()), ignored);
+    FatalError("Error: PakFileAdd(): no index or list file found: neither '%s' nor '%s' is in the folder '%s' "
+               "(the game reads its pak files from the folder it is started in)\n",
+               index.c_str(), list.c_str(), host.parent_path().lexically_normal().string().c_str());
+  }
   if (hasIndex)
     AddIndex(basePath);
   else

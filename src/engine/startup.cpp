@@ -54,6 +54,14 @@ constexpr uint32_t kLowBudgetKb = 3400;
 constexpr uint32_t kHighBudgetKb = 9500;
 const char kAppName[] = "Gafferon 2000";
 const char kOptionsFile[] = "OPTIONS.DAT";
+const char kOptionsTemp[] = "OPTIONS.TMP";  // the new file until it is whole
+
+// A closed window ends the program without the shutdown: the options are
+// kept all the same.
+void SaveOptionsOnClose() {
+  VideoKeepChosenDevice();
+  SaveOptionsFile();
+}
 
 char gCDRootPath[8];
 char* gWords[MAX_COMMAND_WORDS + 2];
@@ -124,6 +132,7 @@ int WinMain(WinHandle instance, WinHandle, const char* commandLine, int) {
 
 int GameMain(int wordCount, char** words) {
   LoadOptionsFile();
+  WinSetCloseFunc(SaveOptionsOnClose);
   for (int i = 1; i < wordCount; ++i) {
     if (std::strcmp(words[i], "-menu256") == 0) Menu256Mode = 1;
     if (std::strcmp(words[i], "-nosound") == 0) NoSoundMode = 1;
@@ -144,6 +153,7 @@ int GameMain(int wordCount, char** words) {
   RunFrontEnd();
 
   UninitialisePC();
+  WinSetCloseFunc(nullptr);
   SaveOptionsFile();
   return 0;
 }
@@ -203,6 +213,7 @@ void OptionsDefaults() {
   SoundOptionsDefaults();
 }
 
+// The file stays where it is: it is replaced only by a new one written whole.
 void LoadOptionsFile() {
   if (FILE* f = PlatOpenFile(kOptionsFile, "rb")) {
     int result = ReadDataBlocks(OptionsList, f, "OPT0");
@@ -212,17 +223,20 @@ void LoadOptionsFile() {
     VideoOptionsValidate();
     SoundOptionsValidate();
   }
-  PlatRemoveFile(kOptionsFile);
 }
 
+// Written under a temporary name and put in place of the old file only once
+// whole and closed: a failed write leaves the old file as it was.
 void SaveOptionsFile() {
-  FILE* f = PlatOpenFile(kOptionsFile, "wb");
+  FILE* f = PlatOpenFile(kOptionsTemp, "wb");
   int result = -1;
   if (f) {
     result = WriteDataBlocks(OptionsList, f, "OPT0");
     if (std::fclose(f) != 0) result = -1;
   }
-  if (!f || result < 0) PlatRemoveFile(kOptionsFile);
+  if (f && result >= 0 && PlatRenameFile(kOptionsTemp, kOptionsFile) == 0) return;
+  DPRINT(DEBUG_GENERAL, 1, "SaveOptionsFile(): options file not written (%d)\n", result);
+  PlatRemoveFile(kOptionsTemp);
 }
 
 char GetCDDrive() {

@@ -21,6 +21,9 @@ int WinMain(WinHandle instance, WinHandle previous, const char* commandLine, int
 int GameMain(int wordCount, char** words);
 void InitialisePC(int wordCount, char** words);
 void UninitialisePC();
+// OPTIONS.DAT: read at start (and left in place), written at the shutdown and
+// when the window is closed, each time under a temporary name put in place
+// once whole, so the old file stays until a new one replaces it.
 void LoadOptionsFile();
 void SaveOptionsFile();
 char GetCDDrive();

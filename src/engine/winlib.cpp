@@ -26,6 +26,7 @@ struct WinState {
   int32_t passOn;
   TaskSwitchFunc taskSwitch[MAX_TASKSWITCH_LIST];
   uint8_t lastTaskSwitch;
+  void (*closeFunc)();
 };
 
 WinState gWin;
@@ -48,6 +49,7 @@ void ClearState() {
   gWin.passOn = 0;
   for (auto& t : gWin.taskSwitch) t = nullptr;
   gWin.lastTaskSwitch = 255;
+  gWin.closeFunc = nullptr;
 }
 
 }  // namespace
@@ -110,6 +112,10 @@ intptr_t WinMainWindowProc(WinHandle window, uint32_t message, uintptr_t wParam,
       DPRINT(DEBUG_WIN, 50, "WinMainWinfowProc(): WM_KILLFOCUS inactive\n");
       return 0;
     case WM_CLOSE:
+      if (void (*close)() = gWin.closeFunc) {
+        gWin.closeFunc = nullptr;  // once, however many closes arrive
+        close();
+      }
       OnExitRun();
       DPRINT(DEBUG_WIN, 50, "WinMainWindowProc(): WM_CLOSE: calling DestroyWindow()\n");
       PlatDestroyWindow();
@@ -133,6 +139,8 @@ intptr_t WinMainWindowProc(WinHandle window, uint32_t message, uintptr_t wParam,
       return 0;
   }
 }
+
+void WinSetCloseFunc(void (*function)()) { gWin.closeFunc = function; }
 
 intptr_t WinPassMessage(WinHandle, uint32_t, uintptr_t, intptr_t) {
   gWin.passOn = 1;

@@ -34,6 +34,9 @@ const char* WinGetAppName();
 void WinClientOrigin(int* x, int* y);
 void WinSetClientSize(int width, int height);
 int WinMessageBox(const char* text, unsigned type);
+// What a close of the main window (its close button, or SIGINT/SIGTERM sent
+// on as one) does first, before the exit list runs; nullptr for nothing.
+void WinSetCloseFunc(void (*function)());
 
 int WinIsInitialised();
 // Forgets all window state without platform calls (tests).

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "engine/bytes.h"
 #include "engine/debug.h"
@@ -25,7 +26,7 @@ namespace {
 // Friendly Setup
 // ======================================================================
 
-constexpr int16_t kTextLoadFailed = 1662, kTextNotTwoTeams = 1020;
+constexpr int16_t kTextLoadFailed = 1662, kTextNotTwoTeams = 1020, kTextSaveTeam = 1015;
 constexpr int kNameSize = TEAM_RECORD_SIZE - TEAM_EXPORT_NAME_OFFSET;  // 40
 constexpr int kExportPlayers = 16;                                     // shirts 1-16
 constexpr int kSurnameSize = 20;
@@ -314,6 +315,19 @@ int16_t FriendlySetup_Handler(const MenuItem*) {
   return 0;
 }
 
+std::string FriendlySetup_LoadFailedText(int code) {
+  std::string text = GetTextNoAddr(kTextLoadFailed);
+  if (code == SAVE_OPEN_FAILED) {
+    // Nothing to read: say where a team comes from.
+    text += ": no team has been saved yet. A career saves its club's team with File, \"";
+    text += GetTextNoAddr(kTextSaveTeam);
+    text += "\".";
+  } else {
+    text += ": the saved team cannot be used. Save it again from a career.";
+  }
+  return text;
+}
+
 int16_t FriendlySetup_LoadTeam(int slot) {
   if (slot < 0 || slot >= FRIENDLY_TEAMS) return 0;
   uint8_t* target = SavePlaceholders.teamSlots[slot];
@@ -332,7 +346,7 @@ int16_t FriendlySetup_LoadTeam(int slot) {
     DPRINT(DEBUG_GENERAL, 1, "Load Friendly Team %c: %s: %s (code %d)\n", 'A' + slot,
            SaveFile_Name(SAVE_FILE_TEAM, 0, true).c_str(),
            fault != nullptr && fault[0] != 0 ? fault : "the file could not be read", read);
-    DoMessageBox(GetTextNoAddr(kTextLoadFailed), 0);
+    DoMessageBox(FriendlySetup_LoadFailedText(read).c_str(), 0);
     return MENU_RESULT_REDRAW;
   }
   TakeNames();

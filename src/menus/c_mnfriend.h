@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "menus/exmenu.h"
 
@@ -25,8 +26,13 @@ constexpr int FRIENDLY_TEAMS = 2;  // slot 0 is Team A (home), slot 1 Team B (aw
 
 int16_t FriendlySetup_Handler(const MenuItem* header);
 // Reads the team file into slot 0 / 1. A file that cannot be read or does
-// not hold a sound team shows "Load Failed" and leaves the slot as it was.
+// not hold a sound team shows "Load Failed" with what went wrong, and leaves
+// the slot as it was.
 int16_t FriendlySetup_LoadTeam(int slot);
+// The words of a failed load from the team file's code: with no file, that
+// no team has been saved and how a career saves one; else that the saved
+// team cannot be used.
+std::string FriendlySetup_LoadFailedText(int code);
 int16_t FriendlySetup_LoadA(MenuHotspot* spot);
 int16_t FriendlySetup_LoadB(MenuHotspot* spot);
 // With both slots holding a team: the game country 0 and option 54; else

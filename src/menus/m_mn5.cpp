@@ -224,18 +224,8 @@ int16_t ManagerName_Done(MenuHotspot*) {
   name[MANAGER_NAME_LENGTH] = '\0';
   TrimName(name);
   // The manager's name is the club screens' saved name string; the manager's
-  // own player (player 0) shows it through his surname entry, cut to a
-  // surname's size.
-  std::memset(SavePlaceholders.clubScreenName, 0, sizeof SavePlaceholders.clubScreenName);
-  std::memcpy(SavePlaceholders.clubScreenName, name, std::strlen(name));
-  std::memset(SavePlaceholders.workingClubName, 0, sizeof SavePlaceholders.workingClubName);
-  std::memcpy(SavePlaceholders.workingClubName, name, std::strlen(name));
-  const int16_t surname = GNW_GetPlayerSurnameIndex(0);
-  if (surname >= 0 && surname < NUM_SURNAMES) {
-    char* entry = NameBuffer + static_cast<size_t>(surname) * SURNAME_SIZE;
-    std::memset(entry, 0, SURNAME_SIZE);
-    std::memcpy(entry, name, std::min<size_t>(std::strlen(name), SURNAME_SIZE));
-  }
+  // own player (player 0) shows it through his surname entry.
+  SetManagerName(name);
   GNW_SetPlayerInitial(0, 0);
   MenuOption = kOptionOffice;
   return MENU_RESULT_LEAVE;

@@ -254,12 +254,16 @@ void VideoInit(int no3d) {
   VideoChooseMode(VideoConfig);
 }
 
-void VideoUninit() {
+void VideoKeepChosenDevice() {
   int card = VideoConfig_GetCard(), device = VideoConfig_GetDevice();
   const DXCard* c = DXGetCard(card);
   std::memcpy(VideoConfig + VIDEO_CONFIG_CARD_GUID, c && c->guidPointer ? c->guid : kZeroGuid, VIDEO_CONFIG_GUID_SIZE);
   const DXDevice* d = DXGetDevice(card, device);
   std::memcpy(VideoConfig + VIDEO_CONFIG_DEVICE_GUID, d ? d->guid : kZeroGuid, VIDEO_CONFIG_GUID_SIZE);
+}
+
+void VideoUninit() {
+  VideoKeepChosenDevice();
   if (GfxIsInitialised()) GfxUninit();
   DPRINT(DEBUG_GRAPHICS, 1, "VideoUninit(): done\n");
 }

@@ -70,6 +70,9 @@ bool VideoChooseDevice(int no3d);
 void VideoInit(int no3d);
 // Fills in the identifiers of the chosen card and device, then stops graphics.
 void VideoUninit();
+// The chosen card's and device's identifiers into VideoConfig, as the
+// options file keeps them (VideoUninit does it too).
+void VideoKeepChosenDevice();
 
 // How well a card's 3D device (-1: software on the card) suits the match;
 // -1 = unusable. Any hardware device scores 50 or more, software on card 0 49.

@@ -188,6 +188,11 @@ void DrawMatchScorePanel() {
   }
 
   HideBusyPointer(1);
+  // The row is put back from the screen's background first, so the last
+  // fixture's names do not show through longer or shorter new ones.
+  int charWidth = 0, charHeight = 0;
+  GetCharSize('A', &charWidth, &charHeight);
+  BufferRestoreRect(0, 240 - charHeight, 640, 2 * charHeight);
   DoTextAddr(290, 240, ALIGN_RIGHT | ALIGN_VMIDDLE, names[0]);
   DoNumber(305, 240, ALIGN_CENTRED, goals[0]);
   DoNumber(335, 240, ALIGN_CENTRED, goals[1]);

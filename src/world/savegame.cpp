@@ -1,6 +1,7 @@
 // Saved games, the permanent file and the exported team.
 #include "world/savegame.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -762,6 +763,24 @@ int StagePerm(int16_t slot, Staging* staged) {
   return PermFileSound(name, *staged) ? SAVE_OK : SAVE_WRONG_FILE;
 }
 
+
+// The saved name string taken up: the screens' working copy, and player 0's
+// surname entry (the names file holds none of the manager's), cut to a
+// surname's 17 bytes. An empty name leaves the entry as the names file has it.
+void TakeManagerName() {
+  std::memcpy(SavePlaceholders.workingClubName, SavePlaceholders.clubScreenName,
+              sizeof SavePlaceholders.workingClubName);
+  SavePlaceholders.workingClubName[sizeof SavePlaceholders.workingClubName - 1] = '\0';
+  const char* name = SavePlaceholders.workingClubName;
+  const size_t length = std::strlen(name);
+  if (length == 0) return;
+  const int16_t surname = GNW_GetPlayerSurnameIndex(0);
+  if (surname < 0 || surname >= NUM_SURNAMES) return;
+  char* entry = NameBuffer + static_cast<size_t>(surname) * SURNAME_SIZE;
+  std::memset(entry, 0, SURNAME_SIZE);
+  std::memcpy(entry, name, std::min<size_t>(length, SURNAME_SIZE));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -866,9 +885,18 @@ void RebuildUnsavedState() {
   SavePlaceholders.inGameWords[0] = 0;
   SavePlaceholders.inGameWords[1] = 0;
   MenuSystem.loadNamesFile();
-  std::memcpy(SavePlaceholders.workingClubName, SavePlaceholders.clubScreenName,
-              sizeof SavePlaceholders.workingClubName);
-  SavePlaceholders.workingClubName[sizeof SavePlaceholders.workingClubName - 1] = '\0';
+  // The names file has just put player 0's surname entry back to the name
+  // the world was made with: the saved manager's name goes over it again.
+  TakeManagerName();
+}
+
+void SetManagerName(const char* name) {
+  const size_t length = std::min(std::strlen(name ? name : ""), sizeof SavePlaceholders.clubScreenName - 1);
+  // The name may be the saved string itself: it is copied out first.
+  char kept[sizeof SavePlaceholders.clubScreenName] = {};
+  std::memcpy(kept, name, length);
+  std::memcpy(SavePlaceholders.clubScreenName, kept, sizeof kept);
+  TakeManagerName();
 }
 
 int SavePermFile(int16_t slot) {

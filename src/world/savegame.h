@@ -175,3 +175,10 @@ extern SavePlaceholderTables SavePlaceholders;
 
 // Every placeholder as at program start (zero; the division table's tail empty, 255).
 void SaveGame_Reset();
+
+// The human manager's name: the saved name string (block 66), the screens'
+// working copy, and the surname entry of his own player (player 0), through
+// which every screen shows him (cut to a surname's 17 bytes). The names file
+// holds no manager's name, so a load puts the saved one back into the entry
+// after reading it. An empty name leaves the surname entry as it is.
+void SetManagerName(const char* name);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game opens its two paks at start: with "-debug file=10" the log shows
 # both being added and the table frozen. Without the paks it stops at once
-# with the pak layer's error.
+# with the pak layer's error, which names the files and the folder it looked
+# in.
 set -eu
 game=$1
 dir=$2
@@ -31,5 +32,7 @@ GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script "$game" -window -log
 code=$?
 set -e
 [ $code -eq 1 ] || { echo "exit code $code without paks, expected 1"; cat stdout.log; exit 1; }
-grep -qF "Error: PakFileAdd(): no index or list file found" stdout.log || { cat stdout.log; exit 1; }
+want="Error: PakFileAdd(): no index or list file found: neither 'pakfiles\\hdcommon.pki' nor"
+want="$want 'pakfiles\\hdcommon.pkl' is in the folder '$(pwd -P)/pakfiles'"
+grep -qF "$want" stdout.log || { echo "missing from stdout.log: $want"; cat stdout.log; exit 1; }
 echo "pak files: ok"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SIGINT closes the game like a closed window: the exit list runs, the
-# process ends with code 1 and no options file is written.
+# process ends with code 1, and the options are written as at a shutdown (a
+# whole options file, none left half-written under its temporary name).
 set -u
 game=$1
 dir=$2
@@ -32,5 +33,8 @@ code=$?
 for line in "OnExitRun(): running exit funcs" "ClearTimerInterrupt(): cleared" "ClearKeyboardInterrupt(): cleared"; do
   grep -qF "$line" stdout.log || { echo "missing from stdout.log: $line"; cat stdout.log; exit 1; }
 done
-[ ! -f OPTIONS.DAT ] || { echo "options written after a close"; exit 1; }
+test -f OPTIONS.DAT || { echo "no options file written at the close"; exit 1; }
+[ "$(head -c 8 OPTIONS.DAT)" = "DAT0OPT0" ] && [ "$(tail -c 8 OPTIONS.DAT | head -c 4)" = "END0" ] ||
+  { echo "the options file is not whole"; od -c OPTIONS.DAT | head; exit 1; }
+[ ! -e OPTIONS.TMP ] || { echo "a temporary options file was left"; exit 1; }
 echo "sigint close: ok"

@@ -30,12 +30,15 @@ EOF2
 for run in 3d no3d; do
   option=""
   [ "$run" = no3d ] && option=-no3d
-  rm -f grab*.tga
+  # Each run from the default options: the close keeps the first run's (the
+  # mini scanner left on), which would turn it off with F7 here.
+  rm -f grab*.tga OPTIONS.DAT
   code=0
   GAFFERON_SEED=1 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=watch.txt GAFFERON_GRABS=kickoff \
     "$game" -window $option -debug general=10 -log || code=$?
   # a closed window ends the game with code 1, its exit list run
   [ $code -eq 1 ] || { echo "$run: exit code $code, expected 1"; tail -5 stdout.log; exit 1; }
+  test -f OPTIONS.DAT || { echo "$run: the close wrote no options file"; exit 1; }
   mv stdout.log "$run.log"
   check() { grep -qF -- "$1" "$run.log" || { echo "$run: missing in the log: $1"; exit 1; }; }
   if [ "$run" = 3d ]; then

@@ -1,7 +1,10 @@
 #include "engine/startup.h"
 
 #include <optional>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +14,8 @@
 
 #include "generic/gamesound.h"
 #include "render256/vidopt.h"
+#include "engine/onexit.h"
+#include "engine/winlib.h"
 #include "support/engine_fixture.h"
 #include "support/scratch_dir.h"
 #include "world/datablocks.h"
@@ -60,7 +65,9 @@ class OptionsFileTest : public EngineTest {
   }
 };
 
-TEST_F(OptionsFileTest, SavedOptionsComeBackAndTheFileIsDeletedOnRead) {
+// The file read at start stays until a new one replaces it: a game that
+// ends without its shutdown starts again with the same options.
+TEST_F(OptionsFileTest, SavedOptionsComeBackAndTheFileIsKeptOnRead) {
   MenuVolume = 3;
   CameraView = 2;
   ModelDetail = 0;
@@ -78,7 +85,11 @@ TEST_F(OptionsFileTest, SavedOptionsComeBackAndTheFileIsDeletedOnRead) {
   EXPECT_EQ(CameraView, 2);
   EXPECT_EQ(ModelDetail, 0);
   EXPECT_EQ(VideoConfig_GetMode(), 4);
-  EXPECT_FALSE(fs::exists("OPTIONS.DAT"));
+  EXPECT_EQ(ReadFile(), bytes);
+  OptionsDefaults();
+  LoadOptionsFile();
+  EXPECT_EQ(MenuVolume, 3) << "read twice";
+  EXPECT_FALSE(fs::exists("OPTIONS.TMP"));
 }
 
 TEST_F(OptionsFileTest, BadFilesLeaveTheDefaults) {
@@ -98,8 +109,61 @@ TEST_F(OptionsFileTest, BadFilesLeaveTheDefaults) {
     WriteFile(b);
     LoadOptionsFile();
     EXPECT_EQ(MenuVolume, MENU_VOLUME_DEFAULT) << "file of " << b.size() << " bytes";
-    EXPECT_FALSE(fs::exists("OPTIONS.DAT"));
+    // Left for the next write to replace.
+    EXPECT_EQ(ReadFile(), b);
+    SaveOptionsFile();
+    EXPECT_EQ(ReadFile().substr(0, 8), "DAT0OPT0");
   }
+}
+
+// A new file that cannot be written whole leaves the old one as it was, and
+// no half-written file behind.
+TEST_F(OptionsFileTest, AFailedWriteKeepsTheOldFile) {
+  MenuVolume = 3;
+  SaveOptionsFile();
+  const std::string old = ReadFile();
+  MenuVolume = 5;
+  fs::create_directory("OPTIONS.TMP");  // the new file cannot be created
+  SaveOptionsFile();
+  EXPECT_EQ(ReadFile(), old);
+  fs::remove("OPTIONS.TMP");
+
+  // A file system that cannot take the new file: the write fails part-way.
+  struct rlimit was {};
+  getrlimit(RLIMIT_FSIZE, &was);
+  struct rlimit small = was;
+  small.rlim_cur = 20;
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  SaveOptionsFile();
+  setrlimit(RLIMIT_FSIZE, &was);
+  std::signal(SIGXFSZ, SIG_DFL);
+  EXPECT_EQ(ReadFile(), old);
+  EXPECT_FALSE(fs::exists("OPTIONS.TMP"));
+
+  SaveOptionsFile();
+  OptionsDefaults();
+  LoadOptionsFile();
+  EXPECT_EQ(MenuVolume, 5);
+}
+
+// A close of the window runs the close function once, before the exit list.
+int gClosed = 0, gExitRun = 0, gClosedBeforeExit = 0;
+void CountClose() { ++gClosed; }
+void CountExit() {
+  ++gExitRun;
+  gClosedBeforeExit = gClosed;
+}
+
+TEST_F(OptionsFileTest, ACloseOfTheWindowRunsTheCloseFunctionFirst) {
+  gClosed = gExitRun = gClosedBeforeExit = 0;
+  OnExitAddEx(CountExit, "CountExit()");
+  WinSetCloseFunc(CountClose);
+  WinMainWindowProc(WinGetMainWindow(), WM_CLOSE, 0, 0);
+  WinMainWindowProc(WinGetMainWindow(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(gClosed, 1);
+  EXPECT_EQ(gExitRun, 1);
+  EXPECT_EQ(gClosedBeforeExit, 1);
 }
 
 TEST_F(OptionsFileTest, OutOfRangeSettingGetsItsDefault) {

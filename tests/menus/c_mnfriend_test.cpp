@@ -153,7 +153,8 @@ TEST_F(FriendlySetupTest, SwapVenueAndAThirdLoad) {
 // A file that cannot be read, a damaged or foreign container, a file
 // without the team block and records that are not a sound team: each shows
 // "Load Failed" and leaves both slots, the export record and the count as
-// they were.
+// they were. With no file at all the box says that no team has been saved
+// and how a career saves one; otherwise that the saved team cannot be used.
 TEST_F(FriendlySetupTest, BadFilesShowLoadFailedAndChangeNothing) {
   Load(0, "Alpha");
   const Bytes good = TeamRecord("Beta", 16);
@@ -216,7 +217,11 @@ TEST_F(FriendlySetupTest, BadFilesShowLoadFailedAndChangeNothing) {
       const Bytes slot0 = Slot(0), slot1 = Slot(1), exported = Slot(TEAM_EXPORT_SLOT);
       MenuPrims_ClearCalls();
       EXPECT_EQ(FriendlySetup_LoadTeam(slot), MENU_RESULT_REDRAW);
-      EXPECT_EQ(CountLogged("DoMessageBox", "Load Failed"), 1);
+      const char* expected = c.file.empty()
+                                 ? "Load Failed: no team has been saved yet. A career saves its club's team with "
+                                   "File, \"Save Team To Floppy a:\\\"."
+                                 : "Load Failed: the saved team cannot be used. Save it again from a career.";
+      EXPECT_EQ(CountLogged("DoMessageBox", expected), 1);
       EXPECT_EQ(Slot(0), slot0);
       EXPECT_EQ(Slot(1), slot1);
       EXPECT_EQ(Slot(TEAM_EXPORT_SLOT), exported);

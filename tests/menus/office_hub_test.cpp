@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,14 +25,17 @@
 
 #include "menus/exm_text.h"
 #include "menus/m_mn0.h"
+#include "menus/m_mn5.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/menuprims.h"
 #include "season/careerrun.h"
+#include "season/seam.h"
 #include "season/seasonstate.h"
 #include "support/career_world.h"
 #include "support/grab_out.h"
 #include "support/scratch_dir.h"
+#include "support/source_db.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
@@ -40,6 +44,7 @@
 #include "world/funcs_finance.h"
 #include "world/newsticker.h"
 #include "world/players.h"
+#include "world/savegame.h"
 
 namespace {
 
@@ -915,4 +920,65 @@ TEST_F(OfficeHubCareerTest, TheViewsOfACareer) {
   EXPECT_EQ(v.clubs[0], human_);
   EXPECT_GE(v.gamesPlayed, 2);
   EXPECT_EQ(KeepGrabs("office"), 4);
+}
+
+// ---- a saved career loaded by a program started again ----
+
+namespace {
+
+// Everything the Info Box shows of the shown club, as words.
+std::vector<std::string> ShownInfoBox() {
+  SetMenuEvent(MENU_EVENT_INIT);
+  OfficeHub_Handler(nullptr);
+  SetMenuEvent(MENU_EVENT_DRAW);
+  OfficeHub_Handler(nullptr);
+  const OfficeHubView& v = OfficeHub_View();
+  auto text = [](int16_t number) { return std::string(number >= 0 ? GetTextNoAddr(number) : "(none)"); };
+  return {text(v.clubName),         text(v.managerLabel),     text(v.managerName),
+          v.form,                   v.position,               std::to_string(v.positionIcon),
+          v.capacity,               v.attendance,             std::to_string(v.attendanceIcon),
+          v.rating,                 std::to_string(v.ratingIcon), std::to_string(v.cash),
+          std::to_string(v.spending), std::to_string(v.revenue), std::to_string(v.wageBill),
+          std::to_string(v.maxWage), v.nextCompetition,       v.nextDate,
+          text(v.nextOpponent),     text(v.nextVenue)};
+}
+
+}  // namespace
+
+// The manager names himself, the career is saved, the program ends and starts
+// again with every module fresh, and the game is loaded from the slot: the
+// Info Box shows the manager's name and every figure as it did when saved.
+TEST_F(OfficeHubCareerTest, TheInfoBoxOfALoadedCareerIsAsSaved) {
+  ASSERT_GE(human_, 0);
+  constexpr int16_t kSlot = 2;
+  std::memcpy(ManagerName_Buffer(), "B.Player            ", MANAGER_NAME_LENGTH);
+  ManagerName_Done(nullptr);
+  OfficeMode = OFFICE_FIRST_VISIT | OFFICE_REFRESH | OFFICE_INFO_VIEW;
+  const std::vector<std::string> saved = ShownInfoBox();
+  ASSERT_EQ(saved[2], "B.Player");
+  ASSERT_EQ(OfficeShownClub, human_);
+  fs::create_directories("SaveData");
+  ASSERT_EQ(SaveGameSlot(kSlot), SAVE_OK) << SaveGame_LastError();
+
+  // Quit, and start again.
+  SetMenuSystemRunning(false);
+  UninitSetOfMenus();
+  ResetEngine();
+  // The menus' pak files here are links to the built game's: the database's
+  // pak goes in their place, not through them.
+  fs::remove_all("pakfiles");
+  srcdb::MountPak({{"STATS\\TOTSTAT.DAT", srcdb::BuiltTotStat()}, {"STATS\\NAMES.DAT", srcdb::BuiltNames()}});
+  StartWindowAndTimer();
+  PlatSetVirtualAutoAdvance(true);
+  Seam_ConnectGame();
+  ASSERT_EQ(LoadGameSlot(kSlot), SAVE_OK) << SaveGame_LastError();
+  fs::remove_all("pakfiles");  // the menus link the built game's paks here
+  menutest::OpenMenusOverCareer();
+  FrontEnd_TakeLoadedCareer();
+  OfficeHubSeam.autoSave = CountingAutoSave;
+  OfficeMode = OFFICE_FIRST_VISIT | OFFICE_INFO_VIEW;
+  const std::vector<std::string> loaded = ShownInfoBox();
+  EXPECT_EQ(OfficeShownClub, human_);
+  EXPECT_EQ(loaded, saved);
+  EXPECT_STREQ(GNW_GetPlayerName(GNW_GetClubManager(human_)), "B.Player");
 }

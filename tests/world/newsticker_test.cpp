@@ -327,7 +327,10 @@ void SetTeam(int side, const char* name, int16_t goals) {
   StoreI16(GetMatchResultRecord() + TEAM_MATCH_RECORD_OFFSET[side] + TEAM_GOALS, goals);
 }
 
+// The panel's row is put back from the background before the names and
+// goals go on it, so a shorter name leaves nothing of the last one.
 TEST_F(TickerTest, TheScorePanel) {
+  MenuPrims_SetCharSize(10, 12);
   ClearMatchSetupRecord();
   SetTeam(0, "Rovers", 3);
   SetTeam(1, "United", 1);
@@ -335,16 +338,22 @@ TEST_F(TickerTest, TheScorePanel) {
   DrawMatchScorePanel();
   EXPECT_EQ(TimerTicks, before + 1);
   const auto& calls = MenuPrims_Calls();
-  ASSERT_EQ(calls.size(), 7u);
+  ASSERT_EQ(calls.size(), 9u);
   EXPECT_EQ(calls[0].name, "HideBusyPointer");
-  EXPECT_EQ(calls[1].text, "Rovers");
-  EXPECT_EQ(calls[2].value, 3);
-  EXPECT_EQ(calls[3].value, 1);
-  EXPECT_EQ(calls[4].text, "United");
-  EXPECT_EQ(calls[5].name, "HideBusyPointer");
-  EXPECT_EQ(calls[5].value, 0);
-  EXPECT_EQ(calls[6].name, "WaitPointerFrame");
-  for (int i = 1; i <= 4; ++i) EXPECT_EQ(calls[i].y, 240);
+  EXPECT_EQ(calls[1].name, "GetCharSize");
+  EXPECT_EQ(calls[2].name, "BufferRestoreRect");
+  EXPECT_EQ(calls[2].x, 0);
+  EXPECT_EQ(calls[2].y, 240 - 12);
+  EXPECT_EQ(calls[2].width, 640);
+  EXPECT_EQ(calls[2].height, 24);
+  EXPECT_EQ(calls[3].text, "Rovers");
+  EXPECT_EQ(calls[4].value, 3);
+  EXPECT_EQ(calls[5].value, 1);
+  EXPECT_EQ(calls[6].text, "United");
+  EXPECT_EQ(calls[7].name, "HideBusyPointer");
+  EXPECT_EQ(calls[7].value, 0);
+  EXPECT_EQ(calls[8].name, "WaitPointerFrame");
+  for (int i = 3; i <= 6; ++i) EXPECT_EQ(calls[i].y, 240);
 }
 
 TEST_F(TickerTest, AScorePanelNameIsReadWithinItsField) {
@@ -355,9 +364,9 @@ TEST_F(TickerTest, AScorePanelNameIsReadWithinItsField) {
   std::memset(team0, 'R', SETUP_TEAM_NAME_SIZE);
   DrawMatchScorePanel();
   const auto& calls = MenuPrims_Calls();
-  EXPECT_EQ(calls[1].text, std::string(SETUP_TEAM_NAME_SIZE - 1, 'R'));
-  EXPECT_EQ(calls[4].text, std::string(SETUP_TEAM_NAME_SIZE - 1, '\xFF'));
-  EXPECT_EQ(calls[2].value, 0);  // goals of a zeroed result record
+  EXPECT_EQ(calls[3].text, std::string(SETUP_TEAM_NAME_SIZE - 1, 'R'));
+  EXPECT_EQ(calls[6].text, std::string(SETUP_TEAM_NAME_SIZE - 1, '\xFF'));
+  EXPECT_EQ(calls[4].value, 0);  // goals of a zeroed result record
 }
 
 }  // namespace

@@ -858,4 +858,52 @@ TEST_F(SaveGameTest, AResetEmptiesThePlaceholders) {
   EXPECT_EQ(SavePlaceholders.menuStateWord, 0);
 }
 
+
+// The manager's name is the saved name string; his own player (player 0)
+// shows it through his surname entry, which the names file read by a load
+// puts back to the world's made-up surname. A load takes the saved name
+// again: whole in the working copy, cut to a surname's 17 bytes in the entry;
+// a career saved without a name keeps the names file's surname.
+namespace names_file {
+void Load() {
+  std::memset(NameBuffer, 0, SURNAME_SIZE);
+  std::memcpy(NameBuffer, "Halcroft", 8);  // player 0's surname entry (number 0)
+}
+}  // namespace names_file
+
+TEST_F(SaveGameTest, ALoadKeepsTheManagersName) {
+  struct Case {
+    const char* saved;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"B.Player", "B.Player"},
+      {"Alexander Bartholome", "Alexander Barthol"},
+      {"", "Halcroft"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    ASSERT_EQ(GNW_GetPlayerSurnameIndex(0), 0);
+    SetManagerName(c.saved);
+    GNW_SetPlayerInitial(0, 0);
+    if (c.saved[0] != 0) {
+      EXPECT_STREQ(GNW_GetPlayerName(0), c.shown);
+    }
+    ASSERT_EQ(SaveGameSlot(kSlot), SAVE_OK) << SaveGame_LastError();
+
+    FreshProgram();
+    MenuSystem.loadNamesFile = names_file::Load;
+    ASSERT_EQ(LoadGameSlot(kSlot), SAVE_OK) << SaveGame_LastError();
+    EXPECT_STREQ(reinterpret_cast<const char*>(SavePlaceholders.clubScreenName), c.saved);
+    EXPECT_STREQ(SavePlaceholders.workingClubName, c.saved);
+    EXPECT_STREQ(GNW_GetPlayerName(0), c.shown);
+
+    // And the next save carries the name on.
+    ASSERT_EQ(SaveGameSlot(kSlot + 1), SAVE_OK) << SaveGame_LastError();
+    const Bytes again = ReadBytes(GamePath(kSlot + 1));
+    const char* block = reinterpret_cast<const char*>(&again[BlockAt(SAVE_FILE_GAME, SAV0_CLUB_SCREEN_NAME)]);
+    EXPECT_STREQ(block, c.saved);
+  }
+}
+
 }  // namespace
