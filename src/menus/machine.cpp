@@ -58,6 +58,11 @@ struct MachineState {
   int16_t busyCount = 0;
   int16_t hideCount = 0;
   int16_t hourglassFrame = 0;
+  // The pixels under the progress bar while it is on the screen (screen
+  // pixels), put back when the busy spell or its work ends.
+  std::vector<uint8_t> progressUnder;
+  int32_t progressX = 0, progressY = 0, progressWidth = 0, progressHeight = 0;
+  bool progressShown = false;
   ScreenSection sections[SCREEN_SECTION_COUNT];
   uint8_t* backgrounds[MENU_BACKGROUND_COUNT] = {};  // cached pictures (auto-free blocks)
   int16_t lastKey = 0;
@@ -352,7 +357,11 @@ void SetBusyPointer(int on) {
       DrawMousePointer();
     }
   } else if (gMachine.busyCount > 0) {
-    if (--gMachine.busyCount == 0 && gMachine.hideCount == 0) RestorePointerBackground();
+    if (--gMachine.busyCount == 0) {
+      if (gMachine.hideCount == 0) RestorePointerBackground();
+      // The bar goes with the hourglass: what was under it comes back.
+      RestoreProgressBarArea();
+    }
   }
   UpdateMenuScreen();
 }
@@ -637,14 +646,52 @@ void DrawMousePointer() {
 
 // ---- the progress bar ----
 
+namespace {
+
+// The bar's frame in menu units.
+constexpr int kProgressX = 265, kProgressY = 419, kProgressWidth = 106, kProgressHeight = 21;
+
+// Keeps what is under the bar before its first drawing.
+void KeepUnderProgressBar() {
+  if (gMachine.progressShown) return;
+  const int s = gMachine.scale;
+  gMachine.progressX = kProgressX * s;
+  gMachine.progressY = kProgressY * s;
+  gMachine.progressWidth = std::min(kProgressWidth * s, MenuScreenWidth() - gMachine.progressX);
+  gMachine.progressHeight = std::min(kProgressHeight * s, MenuScreenHeight() - gMachine.progressY);
+  if (gMachine.progressWidth <= 0 || gMachine.progressHeight <= 0) return;
+  gMachine.progressUnder.resize(static_cast<size_t>(gMachine.progressWidth) * gMachine.progressHeight *
+                                MenuBytesPerPixel());
+  BufferGetRect(gMachine.progressX, gMachine.progressY, gMachine.progressWidth, gMachine.progressHeight,
+                gMachine.progressUnder.data());
+  gMachine.progressShown = true;
+}
+
+}  // namespace
+
+void RestoreProgressBarArea() {
+  if (!gMachine.progressShown) return;
+  gMachine.progressShown = false;
+  if (!MenuBufferPixels()) return;
+  BufferPutRect(gMachine.progressX, gMachine.progressY, gMachine.progressWidth, gMachine.progressHeight,
+                gMachine.progressUnder.data());
+}
+
+bool IsProgressBarShown() { return gMachine.progressShown; }
+
 void DrawProgressPercentBar() {
   const int16_t total = ProgressWords.total;
-  if (total <= 0 || !MenuBufferPixels()) return;
+  if (total <= 0 || !MenuBufferPixels()) {
+    // The work it counted is over.
+    RestoreProgressBarArea();
+    return;
+  }
+  KeepUnderProgressBar();
   const int32_t fill = gMachine.fillColour, text = gMachine.textColour, button = gMachine.buttonType;
   const int font = gMachine.font;
   gMachine.buttonType = 0;
   gMachine.fillColour = 0x18C3;
-  DoButton(265, 419, 106, 21);
+  DoButton(kProgressX, kProgressY, kProgressWidth, kProgressHeight);
   const int percent = ProgressWords.step * 100 / total;
   if (percent >= 4 && percent <= 100) {
     gMachine.fillColour = 0x318C;
@@ -675,6 +722,8 @@ void DoBackground(int background) {
     ClearMenuScreen();
     gMachine.screenShown = false;
   }
+  // A new screen: what was under the bar is gone with the old one.
+  gMachine.progressShown = false;
   const int32_t width = MenuScreenWidth(), height = MenuScreenHeight(), bpp = MenuBytesPerPixel();
   const uint32_t pixels = static_cast<uint32_t>(width) * static_cast<uint32_t>(height);
   uint8_t*& cached = gMachine.backgrounds[background];

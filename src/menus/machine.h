@@ -151,7 +151,12 @@ int16_t HourglassFrame();
 // follows the mouse and draws the progress bar and the pointer.
 void BusyPointerPoll();
 // The percentage bar of the progress words (nothing for a total of 0 or less).
+// What is under it is kept at its first drawing and put back when the busy
+// pointer goes off, when the words are reset, or here on demand; a new
+// background forgets it.
 void DrawProgressPercentBar();
+void RestoreProgressBarArea();
+bool IsProgressBarShown();
 // Refills the sound channels; a no-op until the sound driver is connected.
 extern void (*MenuSoundRefill)();
 

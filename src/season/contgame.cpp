@@ -49,6 +49,8 @@ constexpr int16_t kTextNotOn16Mb = 1129;
 constexpr int16_t kTextSt = 263, kTextNd = 264, kTextRd = 265, kTextTh = 266;
 constexpr int kResultsBackground = 2;
 constexpr int kResultsIcon = 10;
+// The box of the words on the icon, centred on it.
+constexpr int kResultsTextWidth = 300, kResultsTextHeight = 40;
 constexpr int kOkIcon = 15;
 constexpr int kPageFill = 210;
 constexpr int kResultsRows = 20;
@@ -61,6 +63,11 @@ struct ContGameState {
   int16_t results[kResultsRows] = {};
   int16_t humanFixture = -1;
   int16_t resultsHuman = -1;  // the human club's fixture of the last results
+  // The screen up is the day's own (its background and the header's dates):
+  // only then is its header put back with the dates at the end of a day.
+  // Otherwise the screen that called the day (the office, whose title
+  // stands where the dates would go) is left as it is.
+  bool ownScreen = false;
 };
 ContGameState gCont;
 
@@ -141,9 +148,14 @@ void DrawResultsScreen(int16_t text) {
   DoBackground(kResultsBackground);
   DrawHeaderTexts();
   DoIcon(320, 240, ALIGN_CENTRED, kResultsIcon);
-  SetFont(1);
-  DoTextBoxAddr(320, 240, 300, 40, ALIGN_CENTRED, GetTextNoAddr(text));
+  // The background is kept without the words: the score panel of each
+  // fixture played puts its row back from it, and the words would show
+  // round the clubs' names.
   SaveScreenBackground();
+  SetFont(1);
+  DoTextBoxAddr(320 - kResultsTextWidth / 2, 240 - kResultsTextHeight / 2, kResultsTextWidth, kResultsTextHeight,
+                ALIGN_CENTRED, GetTextNoAddr(text));
+  gCont.ownScreen = true;
   UpdateMenuScreen();
 }
 
@@ -198,6 +210,7 @@ bool SameGroup(int16_t a, int16_t b) {
 void ContinueGame() {
   int16_t related = 0, others = 0;
   DPRINT(DEBUG_GENERAL, 10, "ContinueGame(): mode %d, day %d\n", ContinueMode, DayOfSeason);
+  gCont.ownScreen = false;  // the caller's screen is up
   switch (ContinueMode) {
     case 0:
     case 2:
@@ -271,6 +284,7 @@ void PlayDayFixtures(int16_t related, int16_t others) {
     };
 
     gCont.pagesShown = SoakRunActive == 0;
+    if (gCont.pagesShown) gCont.ownScreen = false;
     while (CurrentPage != PAGE_LEAVE) {
       ShowPreMatchPage();
       if ((DayFlags & DAY_RELATED_DONE) == 0) playRelated();
@@ -330,7 +344,7 @@ void PlayDayFixtures(int16_t related, int16_t others) {
     Frame();
   }
 
-  if (IsMenuSystemOpen()) {
+  if (IsMenuSystemOpen() && gCont.ownScreen) {
     DrawTimer timer;
     RestoreBackgroundRect(0, 0, 640, 64, 0);
     DrawHeaderTexts();
@@ -516,6 +530,7 @@ void ShowDayResultsPage() {
     DrawTimer timer;
     DoBackground(kResultsBackground);
     DrawHeaderTexts();
+    gCont.ownScreen = true;
     FormatFixtureCompetitionText(human);
     SetFont(2);
     SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);

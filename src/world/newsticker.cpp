@@ -151,12 +151,16 @@ void NewsTicker_Draw() {
   BufferRestoreRect(320 - boxWidth / 2, 240 - boxHeight / 2, boxWidth, boxHeight);
   DoIcon(320, 240, ALIGN_CENTRED, NEWS_TICKER_BOX_ICON);
 
-  int charWidth = 0, charHeight = 0;
-  GetCharSize('A', &charWidth, &charHeight);
+  // The box graphic has a title strip along its top and a button well at its
+  // foot: the five lines share the band between them, each centred in its
+  // own row of it.
+  const int bandTop = 240 - boxHeight / 2 + NEWS_TICKER_BOX_TOP_STRIP;
+  const int band = boxHeight - NEWS_TICKER_BOX_TOP_STRIP - NEWS_TICKER_BOX_FOOT_WELL;
+  const int rowHeight = band / NEWS_TICKER_LINES;
   for (int line = 0; line < NEWS_TICKER_LINES; ++line) {
     int slot = (t.firstLine + line) % NEWS_TICKER_LINES;
-    DoTextBoxAddr(350 - boxWidth / 2, 265 - boxHeight / 2 + line * (2 * charHeight + 5), boxWidth - 60, charHeight,
-                  ALIGN_CENTRED, t.lines[slot]);
+    DoTextBoxAddr(350 - boxWidth / 2, bandTop + line * rowHeight, boxWidth - 60, rowHeight, ALIGN_CENTRED,
+                  t.lines[slot]);
   }
   int x, y, buttons;
   WaitPointerFrame(&x, &y, &buttons);

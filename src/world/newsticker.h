@@ -13,6 +13,8 @@ constexpr int NEWS_TICKER_WORK_SIZE = 300;   // the work line of a text
 constexpr int NEWS_TICKER_MAX_TEXT = 298;    // the longest text the work line takes
 constexpr uint32_t NEWS_TICKER_SLOW_TICKS = 100;
 constexpr int NEWS_TICKER_BOX_ICON = 1;      // the box graphic ("bigblock")
+constexpr int NEWS_TICKER_BOX_TOP_STRIP = 28;  // the box's title strip, pixels from its top
+constexpr int NEWS_TICKER_BOX_FOOT_WELL = 44;  // its button well, pixels up from its foot
 
 // flags
 constexpr uint8_t NEWS_TICKER_WRAPPED = 1 << 0;  // the ring has wrapped at least once

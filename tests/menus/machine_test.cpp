@@ -429,6 +429,70 @@ TEST_F(MachineTest, AHundredPerCentFillsAHundredPixels) {
   EXPECT_EQ(GetDrawAttribute(DRAW_ATTR_TEXT_COLOUR), 3);
 }
 
+// The bar is drawn over whatever screen is up (the office during a week of
+// days): once the work or the busy spell ends, what was under it is back.
+TEST_F(MachineTest, WhatTheProgressBarCoveredComesBackWhenItEnds) {
+  enum End { kBusyOff, kWordsReset, kHiddenThenBusyOff };
+  for (End end : {kBusyOff, kWordsReset, kHiddenThenBusyOff}) {
+    SCOPED_TRACE(end);
+    ResetEngine();
+    Start(1);
+    DoBackground(BACKGROUND_START_PAGE);
+    SetPointerPosition(100, 100);
+    const std::vector<uint8_t> under = Rect(265, 419, 106, 21);
+    SetBusyPointer(1);
+    ProgressWords.total = 20;
+    ProgressWords.step = 11;  // 55 per cent
+    BusyPointerPoll();
+    ASSERT_TRUE(IsProgressBarShown());
+    ASSERT_NE(Rect(265, 419, 106, 21), under);
+    switch (end) {
+      case kBusyOff:
+        SetBusyPointer(0);
+        break;
+      case kWordsReset:
+        ProgressWords_Reset();
+        BusyPointerPoll();
+        EXPECT_EQ(BusyPointerCount(), 1);
+        SetBusyPointer(0);
+        break;
+      case kHiddenThenBusyOff:
+        HideBusyPointer(1);
+        SetBusyPointer(0);
+        HideBusyPointer(0);
+        break;
+    }
+    EXPECT_FALSE(IsProgressBarShown());
+    EXPECT_EQ(Rect(265, 419, 106, 21), under);
+    ProgressWords_Reset();
+    ResetAllScreenSections();
+    PakFileUninit();
+    scratch_.reset();
+  }
+}
+
+// A new screen drawn while the bar is up is not overwritten by the old one's
+// pixels when the bar goes.
+TEST_F(MachineTest, ANewBackgroundUnderTheProgressBarStays) {
+  Start(1);
+  DoBackground(BACKGROUND_START_PAGE);
+  SetPointerPosition(100, 100);
+  SetBusyPointer(1);
+  ProgressWords.total = 4;
+  ProgressWords.step = 2;
+  BusyPointerPoll();
+  ASSERT_TRUE(IsProgressBarShown());
+  BufferFillRect(0, 0, 640, 480, 0);
+  DoBackground(BACKGROUND_START_PAGE);
+  EXPECT_FALSE(IsProgressBarShown());
+  const std::vector<uint8_t> fresh = Rect(265, 419, 106, 21);
+  HideBusyPointer(1);
+  SetBusyPointer(0);
+  HideBusyPointer(0);
+  EXPECT_EQ(Rect(265, 419, 106, 21), fresh);
+  ProgressWords_Reset();
+}
+
 // ---- backgrounds ----
 
 TEST_F(MachineTest, ABackgroundFillsTheBufferAndSetsTheDrawingState) {

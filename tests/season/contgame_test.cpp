@@ -23,6 +23,7 @@
 #include "menus/exmenu.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
+#include "menus/menupc.h"
 #include "menus/menuprims.h"
 #include "menus/soak.h"
 #include "season/careerrun.h"
@@ -376,6 +377,50 @@ TEST_F(ContinueGameTest, ScannerAndWatchAreRefusedOnALowMemoryComputer) {
 
 // The small operations: ordinal endings, the page bar list, the competition
 // lines and the human club's fixture of a day.
+// The menu screen's pixels in a band of rows.
+std::vector<uint8_t> ScreenRows(int y, int height) {
+  const uint8_t* p = MenuBufferPixels() + static_cast<size_t>(y) * 640 * MenuBytesPerPixel();
+  return std::vector<uint8_t>(p, p + static_cast<size_t>(height) * 640 * MenuBytesPerPixel());
+}
+
+// A day of other clubs' matches only: "Results are coming in..." is centred
+// on the icon in the middle, and the background the score panel puts its row
+// back from holds the icon without the words (which would show round the
+// clubs' names).
+TEST_F(ContinueGameTest, TheResultsWordsAreCentredOnTheIconAndLeftOutOfItsBackground) {
+  ASSERT_TRUE(AdvanceTo([] { return Counts().first == 0 && Counts().second > 2; }));
+  const auto [related, others] = Counts();
+  MenuPrims_ClearCalls();
+  PlayDayFixtures(related, others);
+  const auto& calls = MenuPrims_Calls();
+  const auto words = std::find_if(calls.begin(), calls.end(), [](const MenuPrimCall& c) {
+    return c.name == "DoTextBoxAddr" && c.text == GetTextNoAddr(1594);
+  });
+  ASSERT_NE(words, calls.end());
+  EXPECT_EQ(words->x + words->width / 2, 320);
+  EXPECT_EQ(words->y + words->height / 2, 240);
+  // The icon's rows as put back, against the icon drawn afresh on the
+  // results background.
+  RestoreBackgroundRect(0, 200, 640, 80, ALIGN_LEFT | ALIGN_TOP);
+  const std::vector<uint8_t> restored = ScreenRows(200, 80);
+  DoBackground(2);
+  DoIcon(320, 240, ALIGN_CENTRED, 10);
+  EXPECT_TRUE(restored == ScreenRows(200, 80)) << "the words are in the background";
+}
+
+// A day with no matches at all leaves the screen that started it (the
+// office, whose title stands where the day's dates would go) as it was.
+TEST_F(ContinueGameTest, ADayWithoutMatchesLeavesTheCallersHeaderAlone) {
+  ASSERT_TRUE(AdvanceTo([] { return Counts().first == 0 && Counts().second == 0; }));
+  DoBackground(2);
+  SaveScreenBackground();
+  BufferFillRect(0, 0, 640, 64, 0x7BEF);  // the caller's header, drawn after its background
+  const std::vector<uint8_t> header = ScreenRows(0, 64);
+  ContinueMode = 2;
+  ContinueGame();
+  EXPECT_TRUE(header == ScreenRows(0, 64)) << "the header was redrawn over the caller's";
+}
+
 TEST_F(ContinueGameTest, SmallOperationsOfThePages) {
   const std::pair<int, const char*> ordinals[] = {{1, "st"}, {2, "nd"}, {3, "rd"}, {4, "th"},  {11, "th"},
                                                   {12, "th"}, {13, "th"}, {21, "st"}, {22, "nd"}, {101, "st"},

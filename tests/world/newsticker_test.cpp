@@ -278,7 +278,7 @@ TEST_F(TickerTest, EachAddPostsItsTextAndDrawsTheBox) {
 
 TEST_F(TickerTest, TheBoxLayout) {
   MenuPrims_SetIconSize(400, 200);
-  MenuPrims_SetCharSize(10, 12);
+  MenuPrims_SetCharSize(12, 16);  // the menus' usual font
   Post(1);
   MenuPrims_ClearCalls();
   NewsTicker_Draw();
@@ -286,9 +286,8 @@ TEST_F(TickerTest, TheBoxLayout) {
   std::vector<std::string> names;
   for (const MenuPrimCall& call : calls) names.push_back(call.name);
   EXPECT_EQ(names, (std::vector<std::string>{"HideBusyPointer", "GetIconSizeScaled", "BufferRestoreRect", "DoIcon",
-                                              "GetCharSize", "DoTextBoxAddr", "DoTextBoxAddr", "DoTextBoxAddr",
-                                              "DoTextBoxAddr", "DoTextBoxAddr", "WaitPointerFrame",
-                                              "HideBusyPointer"}));
+                                              "DoTextBoxAddr", "DoTextBoxAddr", "DoTextBoxAddr", "DoTextBoxAddr",
+                                              "DoTextBoxAddr", "WaitPointerFrame", "HideBusyPointer"}));
   EXPECT_EQ(calls[0].value, 1);
   EXPECT_EQ(calls[1].value, NEWS_TICKER_BOX_ICON);
   EXPECT_EQ(calls[2].x, 120);
@@ -298,12 +297,17 @@ TEST_F(TickerTest, TheBoxLayout) {
   EXPECT_EQ(calls[3].x, 320);
   EXPECT_EQ(calls[3].y, 240);
   EXPECT_EQ(calls[3].alignment, ALIGN_CENTRED);
+  // The five lines share the band between the box's title strip (28 pixels
+  // from the top of the box at y 140) and its button well (44 up from its
+  // foot at y 340), each in its own row: none reaches the well.
   for (int line = 0; line < NEWS_TICKER_LINES; ++line) {
-    const MenuPrimCall& box = calls[5 + line];
+    const MenuPrimCall& box = calls[4 + line];
     EXPECT_EQ(box.x, 150);
-    EXPECT_EQ(box.y, 165 + line * 29);
+    EXPECT_EQ(box.y, 168 + line * 25);
     EXPECT_EQ(box.width, 340);
-    EXPECT_EQ(box.height, 12);
+    EXPECT_EQ(box.height, 25);
+    EXPECT_GE(box.height, 16);
+    EXPECT_LE(box.y + box.height, 340 - 44);
     EXPECT_EQ(box.alignment, ALIGN_CENTRED);
   }
   EXPECT_EQ(calls.back().value, 0);
