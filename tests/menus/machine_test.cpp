@@ -445,7 +445,7 @@ TEST_F(MachineTest, WhatTheProgressBarCoveredComesBackWhenItEnds) {
     ProgressWords.step = 11;  // 55 per cent
     BusyPointerPoll();
     ASSERT_TRUE(IsProgressBarShown());
-    ASSERT_NE(Rect(265, 419, 106, 21), under);
+    ASSERT_FALSE(Rect(265, 419, 106, 21) == under) << "no bar drawn";
     switch (end) {
       case kBusyOff:
         SetBusyPointer(0);
@@ -463,7 +463,7 @@ TEST_F(MachineTest, WhatTheProgressBarCoveredComesBackWhenItEnds) {
         break;
     }
     EXPECT_FALSE(IsProgressBarShown());
-    EXPECT_EQ(Rect(265, 419, 106, 21), under);
+    EXPECT_TRUE(Rect(265, 419, 106, 21) == under) << "the bar is still there";
     ProgressWords_Reset();
     ResetAllScreenSections();
     PakFileUninit();
@@ -489,7 +489,7 @@ TEST_F(MachineTest, ANewBackgroundUnderTheProgressBarStays) {
   HideBusyPointer(1);
   SetBusyPointer(0);
   HideBusyPointer(0);
-  EXPECT_EQ(Rect(265, 419, 106, 21), fresh);
+  EXPECT_TRUE(Rect(265, 419, 106, 21) == fresh) << "the old screen came back under the bar";
   ProgressWords_Reset();
 }
 

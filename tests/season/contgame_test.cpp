@@ -383,29 +383,37 @@ std::vector<uint8_t> ScreenRows(int y, int height) {
   return std::vector<uint8_t>(p, p + static_cast<size_t>(height) * 640 * MenuBytesPerPixel());
 }
 
-// A day of other clubs' matches only: "Results are coming in..." is centred
-// on the icon in the middle, and the background the score panel puts its row
-// back from holds the icon without the words (which would show round the
-// clubs' names).
+// A day of a few other clubs' matches only (too few for the score panel):
+// "Results are coming in..." is centred on the icon in the middle, and the
+// background (which the score panel puts its row back from on a busier day)
+// holds the icon without the words, which would show round the clubs' names.
 TEST_F(ContinueGameTest, TheResultsWordsAreCentredOnTheIconAndLeftOutOfItsBackground) {
-  ASSERT_TRUE(AdvanceTo([] { return Counts().first == 0 && Counts().second > 2; }));
+  ASSERT_TRUE(AdvanceTo([] { return Counts().first == 0 && Counts().second > 0 && Counts().second <= 2; }));
   const auto [related, others] = Counts();
-  MenuPrims_ClearCalls();
   PlayDayFixtures(related, others);
-  const auto& calls = MenuPrims_Calls();
-  const auto words = std::find_if(calls.begin(), calls.end(), [](const MenuPrimCall& c) {
-    return c.name == "DoTextBoxAddr" && c.text == GetTextNoAddr(1594);
-  });
-  ASSERT_NE(words, calls.end());
-  EXPECT_EQ(words->x + words->width / 2, 320);
-  EXPECT_EQ(words->y + words->height / 2, 240);
-  // The icon's rows as put back, against the icon drawn afresh on the
-  // results background.
+  const std::vector<uint8_t> shown = ScreenRows(200, 80);
   RestoreBackgroundRect(0, 200, 640, 80, ALIGN_LEFT | ALIGN_TOP);
   const std::vector<uint8_t> restored = ScreenRows(200, 80);
+  // The icon drawn afresh on the results background.
   DoBackground(2);
   DoIcon(320, 240, ALIGN_CENTRED, 10);
-  EXPECT_TRUE(restored == ScreenRows(200, 80)) << "the words are in the background";
+  const std::vector<uint8_t> icon = ScreenRows(200, 80);
+  EXPECT_TRUE(restored == icon) << "the words are in the background";
+  // Where the words are: the pixels that differ from the icon alone.
+  const int bpp = MenuBytesPerPixel();
+  int left = 640, right = -1, top = 80, bottom = -1;
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 640; ++x) {
+      const size_t at = (static_cast<size_t>(y) * 640 + x) * bpp;
+      if (std::equal(shown.begin() + at, shown.begin() + at + bpp, icon.begin() + at)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  ASSERT_GE(right, 0) << "no words drawn";
+  EXPECT_NEAR((left + right) / 2, 320, 3);
+  EXPECT_NEAR(200 + (top + bottom) / 2, 240, 4);
 }
 
 // A day with no matches at all leaves the screen that started it (the
