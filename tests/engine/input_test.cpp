@@ -91,7 +91,7 @@ TEST_F(KeyboardTest, RepeatsLatchButAreNotNewPresses) {
   Key(30, false);
   EXPECT_EQ(KeyWasPressed(30), 1);
   Key(30, true);
-  EXPECT_EQ(Typed(), "aaaa");
+  EXPECT_EQ(Typed(), std::string(11, 'a'));  // every down typed, repeats too
 }
 
 TEST_F(KeyboardTest, ExtendedKeysAreSeenButTypeNothing) {

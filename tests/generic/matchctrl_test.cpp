@@ -212,7 +212,9 @@ TEST_F(MatchCtrlTest, AHeldKeysRepeatsToggleNothing) {
       EXPECT_EQ(gCaptions.size(), 1u) << r.key;
     }
   }
-  // A second press after the release does toggle again.
+  // A press after the release does toggle again.
+  ReplayPlaying = 1;
+  ReplayEndRequest = 0;
   PressAndRead(MATCH_KEY_F2);
   EXPECT_EQ(ReplayEndRequest, 1);
 }
