@@ -17,6 +17,9 @@ void SetKeyboardLanguage(int language);
 int KeyIsInitialised();
 int KeyIsDown(int key);
 int KeyWasPressed(int key);
+// As KeyWasPressed, but a press only when the key went down since the last
+// read; the auto-repeat of a key held down is not one. Takes the latch.
+int KeyWasNewlyPressed(int key);
 int KeyGetLast();
 uint8_t KeyToAscii(int key, int shifted);
 int KeyAsciiAvailable();

@@ -16,12 +16,17 @@ constexpr int kLanguages = 5;
 constexpr int kQueueLimit = 62;
 constexpr int kLeftShift = 42, kRightShift = 54;
 
+// A key-down while the key is already held is the keyboard's auto-repeat: it
+// latches a press (menus step on with it, and it types), but not a new one.
+constexpr uint8_t kRepeated = 1;
+constexpr uint8_t kNewPress = 2;
+
 struct KeyboardState {
   int installed;
   uint16_t hookSlot;
   int language;
   uint8_t held[KEY_TABLE_SIZE];
-  uint8_t pressed[KEY_TABLE_SIZE];
+  uint8_t pressed[KEY_TABLE_SIZE];  // 0, kRepeated or kNewPress (the stronger kept)
   int32_t last;
   uint8_t queue[KEY_QUEUE_SIZE];
   uint32_t written, read;
@@ -116,8 +121,12 @@ intptr_t KeyboardHook(WinHandle window, uint32_t message, uintptr_t wParam, intp
     gKeyboard.held[key] = 0;
     return 0;
   }
+  const bool repeat = gKeyboard.held[key] != 0;
   gKeyboard.held[key] = 1;
-  gKeyboard.pressed[key] = 1;
+  if (!repeat)
+    gKeyboard.pressed[key] = kNewPress;
+  else if (gKeyboard.pressed[key] == 0)
+    gKeyboard.pressed[key] = kRepeated;
   gKeyboard.last = key;
   if (key < KEY_LANGUAGE_KEYS) {
     bool shift = gKeyboard.held[kLeftShift] || gKeyboard.held[kRightShift];
@@ -164,6 +173,13 @@ int KeyWasPressed(int key) {
   if (key < 0 || key >= KEY_TABLE_SIZE || !gKeyboard.pressed[key]) return 0;
   gKeyboard.pressed[key] = 0;
   return 1;
+}
+
+int KeyWasNewlyPressed(int key) {
+  if (key < 0 || key >= KEY_TABLE_SIZE) return 0;
+  const uint8_t latch = gKeyboard.pressed[key];
+  gKeyboard.pressed[key] = 0;
+  return latch == kNewPress ? 1 : 0;
 }
 
 int KeyGetLast() {

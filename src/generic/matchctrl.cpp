@@ -78,7 +78,10 @@ constexpr int kLayouts[MATCH_CONTROLLERS][6] = {
     {17, 31, 30, 32, 29, 42},
 };
 
-bool Pressed(int key) { return KeyWasPressed(key) != 0; }
+// The match's keys toggle, so a key held down (its auto-repeat) acts once;
+// the replay bar's arrows step on while held.
+bool Pressed(int key) { return KeyWasNewlyPressed(key) != 0; }
+bool PressedOrRepeated(int key) { return KeyWasPressed(key) != 0; }
 
 bool SideHuman(int side) {
   return GetMatchSetupRecord()[MATCH_SETUP_TEAM_OFFSET[side & 1] + SETUP_TEAM_HUMAN] != 0;
@@ -243,11 +246,11 @@ void UpdateMatchKeys() {
   if (Pressed(MATCH_KEY_F12)) ToggleSubstitution(1);
 
   const bool barKeys = ReplayPlaying && replayMode != REPLAY_MODE_AUTOMATIC;
-  if (Pressed(MATCH_KEY_LEFT) && barKeys) {
+  if (PressedOrRepeated(MATCH_KEY_LEFT) && barKeys) {
     gCtrl.focus = static_cast<int16_t>(std::max(REPLAY_FOCUS_MIN, gCtrl.focus - 1));
     PointAtFocus();
   }
-  if (Pressed(MATCH_KEY_RIGHT) && barKeys) {
+  if (PressedOrRepeated(MATCH_KEY_RIGHT) && barKeys) {
     gCtrl.focus = static_cast<int16_t>(std::min(REPLAY_FOCUS_MAX, gCtrl.focus + 1));
     PointAtFocus();
   }

@@ -65,6 +65,35 @@ TEST_F(KeyboardTest, KeysAreHeldLatchedAndTyped) {
   EXPECT_EQ(KeyAsciiAvailable(), 0);
 }
 
+// A key-down while the key is held is its auto-repeat: it still latches a
+// press and types, but only the first down is a new press.
+TEST_F(KeyboardTest, RepeatsLatchButAreNotNewPresses) {
+  struct Row {
+    int downs;     // key-downs before the read
+    bool release;  // let go before the read
+    int newly;
+  };
+  const Row rows[] = {{1, false, 1}, {3, false, 1}, {3, true, 1}, {0, false, 0}};
+  for (const Row& r : rows) {
+    for (int i = 0; i < r.downs; ++i) Key(30, false);
+    if (r.release) Key(30, true);
+    EXPECT_EQ(KeyWasNewlyPressed(30), r.newly) << r.downs;
+    // The read took the latch for both readers.
+    EXPECT_EQ(KeyWasPressed(30), 0) << r.downs;
+    Key(30, true);
+  }
+  // Held from before: the repeats latch a press, not a new one.
+  Key(30, false);
+  EXPECT_EQ(KeyWasPressed(30), 1);
+  Key(30, false);
+  Key(30, false);
+  EXPECT_EQ(KeyWasNewlyPressed(30), 0);
+  Key(30, false);
+  EXPECT_EQ(KeyWasPressed(30), 1);
+  Key(30, true);
+  EXPECT_EQ(Typed(), std::string(11, 'a'));  // every down typed, repeats too
+}
+
 TEST_F(KeyboardTest, ExtendedKeysAreSeenButTypeNothing) {
   Press(128 + 28);  // keypad Enter
   EXPECT_EQ(KeyWasPressed(128 + 28), 1);

@@ -174,6 +174,51 @@ TEST_F(MatchCtrlTest, F2StartsAnInstantReplayOrStopsTheOneRunning) {
   EXPECT_EQ(ReplayStartRequest, 0);
 }
 
+// A key held down repeats its key-down (a real keyboard's auto-repeat); only
+// the first press toggles. Were the repeats read as presses, a held F2 would
+// end and start the replay over and over, the match running on between.
+TEST_F(MatchCtrlTest, AHeldKeysRepeatsToggleNothing) {
+  ScreenWidth = 640;
+  ScreenHeight = 480;
+  struct Row {
+    int key;
+    int caption;  // -1: none
+  };
+  const Row rows[] = {
+      {MATCH_KEY_F2, -1}, {MATCH_KEY_F7, INFOBAR_SCANNER}, {MATCH_KEY_F6, INFOBAR_NAMES},
+      {MATCH_KEY_F8, INFOBAR_DETAIL}, {MATCH_KEY_F5, INFOBAR_QUICK_WATCH},
+  };
+  for (const Row& r : rows) {
+    ReplayPlaying = 0;
+    ReplayStartRequest = ReplayEndRequest = 0;
+    gCaptions.clear();
+    Key(r.key, false);
+    UpdateMatchControls(0);
+    for (int frame = 0; frame < 5; ++frame) {
+      Key(r.key, false);  // auto-repeat while held
+      Key(r.key, false);
+      if (r.key == MATCH_KEY_F2 && ReplayStartRequest) {
+        ReplayStartRequest = 0;  // the match loop takes the request
+        ReplayPlaying = 1;
+      }
+      UpdateMatchControls(0);
+    }
+    Key(r.key, true);
+    UpdateMatchControls(0);
+    if (r.key == MATCH_KEY_F2) {
+      EXPECT_EQ(ReplayPlaying, 1);
+      EXPECT_EQ(ReplayEndRequest, 0) << "the held F2 ended its own replay";
+    } else {
+      EXPECT_EQ(gCaptions.size(), 1u) << r.key;
+    }
+  }
+  // A press after the release does toggle again.
+  ReplayPlaying = 1;
+  ReplayEndRequest = 0;
+  PressAndRead(MATCH_KEY_F2);
+  EXPECT_EQ(ReplayEndRequest, 1);
+}
+
 TEST_F(MatchCtrlTest, F11AndF12ToggleTheHumanSidesSubstitutionRequests) {
   struct Row {
     bool human0, human1;
