@@ -11,13 +11,8 @@
 namespace {
 
 TEST_F(IconTest, AFadeStartsBlackOverTheWholePicture) {
-  const std::filesystem::path cd = BuiltGameDir() / "cd" / "pakfiles" / "cdcommon";
-  if (!std::filesystem::exists(cd.string() + ".pki")) GTEST_SKIP() << "no built data set";
-  StartDevice();
-  PakFileInit();
-  PakFileAdd(cd.string().c_str());
-  PakFileAddDone();
-  D3DIcon_LoadAll();
+  if (!HaveBuiltCdPak()) GTEST_SKIP() << "no built data set";
+  LoadBuiltIcons();
   StoreI16(GetMatchSetupRecord() + SETUP_DISPLAY_MODE, 2);
 
   // No fade: the score panel and the clock are lit.

@@ -199,13 +199,8 @@ TEST_F(IconTest, BadFilesAndIdsAreFatal) {
 
 // The data set's fifteen files load into the eight pages.
 TEST_F(IconTest, TheBuiltDataSetLoads) {
-  const std::filesystem::path cd = BuiltGameDir() / "cd" / "pakfiles" / "cdcommon";
-  if (!std::filesystem::exists(cd.string() + ".pki")) GTEST_SKIP() << "no built data set";
-  StartDevice();
-  PakFileInit();
-  PakFileAdd(cd.string().c_str());
-  PakFileAddDone();
-  D3DIcon_LoadAll();
+  if (!HaveBuiltCdPak()) GTEST_SKIP() << "no built data set";
+  LoadBuiltIcons();
   EXPECT_GE(GfxMgr_PageCount(), 1);
   EXPECT_LE(GfxMgr_PageCount(), GFXMGR_MAX_TEXTURES);
   for (int page = 0; page < GfxMgr_PageCount(); ++page) EXPECT_GE(GfxMgr_PageTexture(page), 0) << page;

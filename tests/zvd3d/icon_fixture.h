@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,7 +20,9 @@
 #include "engine/dxenum.h"
 #include "engine/gfx.h"
 #include "engine/mem_win.h"
+#include "engine/pakfile.h"
 #include "engine/winlib.h"
+#include "support/built_game.h"
 #include "support/engine_fixture.h"
 #include "support/pak_fixture.h"
 #include "support/scratch_dir.h"
@@ -49,6 +52,19 @@ class IconTest : public EngineTest {
     ASSERT_GE(mode, 0);
     SetGraphicMode(mode, GFX_MODE_D3D | GFX_MODE_ZBUFFER);
     ASSERT_NE(D3DInfo.lpD3DDevice7, nullptr);
+  }
+
+  // The built data set's CD pak, which holds the match's icon files.
+  static std::string BuiltCdPak();
+  static bool HaveBuiltCdPak() { return std::filesystem::exists(BuiltCdPak() + ".pki"); }
+
+  // The device up and every icon file of the built data set loaded.
+  void LoadBuiltIcons() {
+    StartDevice();
+    PakFileInit();
+    PakFileAdd(BuiltCdPak().c_str());
+    PakFileAddDone();
+    D3DIcon_LoadAll();
   }
 
   // A pixel of the screen as 0xAARRGGBB (alpha dropped).
@@ -120,3 +136,5 @@ inline std::string IconPakName(const std::string& name, const char* extension = 
   for (char& c : n) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return n;
 }
+
+inline std::string IconTest::BuiltCdPak() { return (BuiltGameDir() / "cd" / "pakfiles" / "cdcommon").string(); }
