@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "engine/onexit.h"
 #include "engine/reset.h"
@@ -95,6 +96,27 @@ void DebugProcessDebugString(const char* text) {
   if (DebugLevel(DEBUG_GENERAL) >= 50)
     for (int i = 0; i < DEBUG_NUM_CHANNELS; ++i)
       std::printf("DEBUG: '%s' set to %d\n", gDebug.channels[i].name, gDebug.channels[i].level);
+}
+
+void DebugTrace(const char* format, ...) {
+  char line[1024];
+  va_list args;
+  va_start(args, format);
+  const int n = std::vsnprintf(line, sizeof line, format, args);
+  va_end(args);
+  if (n < 0) return;
+  if (static_cast<size_t>(n) < sizeof line) {
+    std::fputs(line, stdout);
+    PlatScriptSeeLine(line);
+    return;
+  }
+  std::string longLine(static_cast<size_t>(n) + 1, '\0');
+  va_start(args, format);
+  std::vsnprintf(longLine.data(), longLine.size(), format, args);
+  va_end(args);
+  longLine.pop_back();
+  std::fputs(longLine.c_str(), stdout);
+  PlatScriptSeeLine(longLine.c_str());
 }
 
 void AbortError(const char* file, int line, const char* message) {

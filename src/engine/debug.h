@@ -39,10 +39,14 @@ int DebugIsBadCode(const void* address);
 // Puts every channel back to 0 and clears the error-handler flag (tests).
 void DebugReset();
 
+// Prints a trace line to stdout and shows it to the event script, whose
+// blocks may wait on it.
+void DebugTrace(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // A trace line on its channel, printed when the channel's level reaches lvl.
-#define DPRINT(channel, lvl, ...)                            \
-  do {                                                       \
-    if (DebugLevel(channel) >= (lvl)) std::printf(__VA_ARGS__); \
+#define DPRINT(channel, lvl, ...)                           \
+  do {                                                      \
+    if (DebugLevel(channel) >= (lvl)) DebugTrace(__VA_ARGS__); \
   } while (0)
 
 // An abort naming this module's source file; each module defines ABORT_FILE.

@@ -24,8 +24,16 @@ struct ScriptEvent {
   int button;  // 0 left, 1 right
 };
 
+// A block of events timed from a trace line: "when TEXT" fires once, in the
+// order of the script; "each TEXT" fires at every line that holds the text.
+struct ScriptAnchor {
+  bool repeat;
+  std::string text;
+  std::vector<ScriptEvent> events;  // ticks from the moment the line was printed
+};
+
 struct WindowState {
-  std::mutex lock;  // guards the queue; everything else is main-thread only
+  std::mutex lock;  // guards the queue; everything else is main-thread only, but for the script (below)
   std::deque<PlatMsg> queue;
   std::atomic<size_t> queued{0};  // the queue's length, read without the lock
   PlatWindowProc proc = nullptr;
@@ -34,6 +42,14 @@ struct WindowState {
   int quitCode = 0;
   std::vector<ScriptEvent> script;  // sorted by tick
   size_t scriptNext = 0;
+  // The anchored blocks, and what waits on them. A trace line may be printed
+  // on the sound thread, so while anchors are armed the script is read and
+  // extended under scriptLock.
+  std::recursive_mutex scriptLock;
+  std::vector<ScriptAnchor> anchors;
+  size_t anchorNext = 0;             // the next "when" block the chain waits for
+  std::vector<size_t> armedEach;     // the "each" blocks the chain has passed
+  std::atomic<bool> watching{false};
   int scriptX = PLAT_LAYOUT_WIDTH / 2, scriptY = PLAT_LAYOUT_HEIGHT / 2;  // where the script last put the pointer
   const PlatBackend* backend = nullptr;
   int clientWidth = PLAT_LAYOUT_WIDTH, clientHeight = PLAT_LAYOUT_HEIGHT;
@@ -111,10 +127,12 @@ void FeedExternalEvents(WindowState& w) {
     gCloseRequested = 0;
     PlatPostMessage(WM_CLOSE, 0, 0);
   }
+  std::unique_lock<std::recursive_mutex> guard;
+  if (w.watching.load(std::memory_order_acquire)) guard = std::unique_lock<std::recursive_mutex>(w.scriptLock);
   if (w.scriptNext >= w.script.size()) return;  // no script events left: no need of the time
   uint32_t now = PlatRawTicks();
   while (w.scriptNext < w.script.size() && w.script[w.scriptNext].tick <= now) {
-    const ScriptEvent& e = w.script[w.scriptNext++];
+    const ScriptEvent e = w.script[w.scriptNext++];  // a copy: a trace line may grow the script
     switch (e.kind) {
       case ScriptEvent::Key:
         PlatPostMessage(WM_KEYDOWN, 0, PlatKeyLParam(e.key, false));
@@ -303,8 +321,45 @@ const ScriptPointerVerb* FindPointerVerb(const std::string& verb) {
 
 }  // namespace
 
+namespace {
+
+// Passes the chain on from block `from`: every "each" block up to the next
+// "when" is armed, and that "when" is what the chain waits for next.
+void ArmFrom(WindowState& w, size_t from) {
+  size_t i = from;
+  while (i < w.anchors.size() && w.anchors[i].repeat) w.armedEach.push_back(i++);
+  w.anchorNext = i;
+  w.watching.store(!w.armedEach.empty() || w.anchorNext < w.anchors.size(), std::memory_order_release);
+}
+
+// Puts a fired block's events into the pending script, timed from now.
+void ScheduleAnchor(WindowState& w, const ScriptAnchor& a, uint32_t now) {
+  for (ScriptEvent e : a.events) {
+    e.tick += now;
+    auto at = std::upper_bound(w.script.begin() + static_cast<std::ptrdiff_t>(w.scriptNext), w.script.end(), e,
+                               [](const ScriptEvent& x, const ScriptEvent& y) { return x.tick < y.tick; });
+    w.script.insert(at, e);
+  }
+}
+
+}  // namespace
+
+void PlatScriptSeeLine(const char* line) {
+  WindowState& w = W();
+  if (!w.watching.load(std::memory_order_acquire) || !line) return;
+  std::lock_guard<std::recursive_mutex> g(w.scriptLock);
+  const uint32_t now = PlatRawTicks();
+  for (size_t i : w.armedEach)
+    if (std::strstr(line, w.anchors[i].text.c_str())) ScheduleAnchor(w, w.anchors[i], now);
+  if (w.anchorNext < w.anchors.size() && std::strstr(line, w.anchors[w.anchorNext].text.c_str())) {
+    ScheduleAnchor(w, w.anchors[w.anchorNext], now);
+    ArmFrom(w, w.anchorNext + 1);
+  }
+}
+
 bool PlatLoadEventScript(const std::string& text, std::string* error) {
   std::vector<ScriptEvent> events;
+  std::vector<ScriptAnchor> anchors;
   std::istringstream in(text);
   std::string line;
   int lineNo = 0;
@@ -320,8 +375,16 @@ bool PlatLoadEventScript(const std::string& text, std::string* error) {
     std::string verb;
     if (!(words >> tick)) {
       std::string rest;
-      if (std::istringstream(body) >> rest) return fail("expected a tick count");
-      continue;  // blank or comment
+      std::istringstream head(body);
+      if (!(head >> rest)) continue;  // blank or comment
+      if (rest != "when" && rest != "each") return fail("expected a tick count");
+      std::string anchorText;
+      std::getline(head >> std::ws, anchorText);
+      while (!anchorText.empty() && (anchorText.back() == ' ' || anchorText.back() == '\t' || anchorText.back() == '\r'))
+        anchorText.pop_back();
+      if (anchorText.empty()) return fail("expected the text of a trace line");
+      anchors.push_back(ScriptAnchor{rest == "each", anchorText, {}});
+      continue;
     }
     if (tick < 0 || tick > 0xFFFFFFFFll) return fail("tick out of range");
     if (!(words >> verb)) return fail("expected an event");
@@ -344,13 +407,18 @@ bool PlatLoadEventScript(const std::string& text, std::string* error) {
     } else {
       return fail("unknown event");
     }
-    events.push_back(e);
+    (anchors.empty() ? events : anchors.back().events).push_back(e);
   }
-  std::stable_sort(events.begin(), events.end(),
-                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.tick < b.tick; });
+  auto byTick = [](const ScriptEvent& a, const ScriptEvent& b) { return a.tick < b.tick; };
+  std::stable_sort(events.begin(), events.end(), byTick);
+  for (ScriptAnchor& a : anchors) std::stable_sort(a.events.begin(), a.events.end(), byTick);
   WindowState& w = W();
+  std::lock_guard<std::recursive_mutex> g(w.scriptLock);
   w.script = std::move(events);
   w.scriptNext = 0;
+  w.anchors = std::move(anchors);
+  w.armedEach.clear();
+  ArmFrom(w, 0);
   w.scriptX = PLAT_LAYOUT_WIDTH / 2;
   w.scriptY = PLAT_LAYOUT_HEIGHT / 2;
   return true;
@@ -371,11 +439,23 @@ bool PlatLoadEventScriptFile(const char* path, std::string* error) {
 }
 
 void PlatClearEventScript() {
-  W().script.clear();
-  W().scriptNext = 0;
+  WindowState& w = W();
+  std::lock_guard<std::recursive_mutex> g(w.scriptLock);
+  w.script.clear();
+  w.scriptNext = 0;
+  w.anchors.clear();
+  w.armedEach.clear();
+  ArmFrom(w, 0);
 }
 
-size_t PlatPendingScriptEvents() { return W().script.size() - W().scriptNext; }
+size_t PlatPendingScriptEvents() {
+  WindowState& w = W();
+  std::lock_guard<std::recursive_mutex> g(w.scriptLock);
+  size_t n = w.script.size() - w.scriptNext;
+  for (size_t i = w.anchorNext; i < w.anchors.size(); ++i)
+    if (!w.anchors[i].repeat) n += w.anchors[i].events.size();
+  return n;
+}
 
 void PlatInstallSignalHandlers() {
   std::signal(SIGINT, OnSignal);

@@ -234,12 +234,23 @@ intptr_t PlatKeyLParam(PlatKeyCode key, bool up);
 // the middle of the layout), as a mouse would, so a pointer that starts in
 // the middle follows the script's coordinates; a click is a move, then the
 // button pressed and let go at once (the next PlatMouseButtons still sees it).
+//
+// A line "when TEXT" starts a block whose ticks count from the moment a trace
+// line holding TEXT is printed (the run must print it: -debug at the level of
+// that line). The "when" blocks fire once each, in the script's order: a
+// block's text is looked for only after the block before it fired. A line
+// "each TEXT" starts a block that fires at every such line once the "when"
+// blocks before it have fired. Lines before the first block count from start.
 
 // Loads a script from text; returns false (with a message) on a bad line.
 bool PlatLoadEventScript(const std::string& text, std::string* error);
 bool PlatLoadEventScriptFile(const char* path, std::string* error);
 void PlatClearEventScript();
+// Events still to come, counting the "when" blocks not yet fired (not the
+// "each" blocks, which may fire any number of times).
 size_t PlatPendingScriptEvents();
+// Every trace line the run prints is shown to the script's blocks.
+void PlatScriptSeeLine(const char* line);
 
 // ---------------------------------------------------------------------------
 // Display: the card, its modes and memory surfaces

@@ -23,9 +23,6 @@ dir=$2
 make_workdir "$dir"
 export_team
 
-# The match is over well before this tick: from F5 on, quick watch runs two
-# frames a tick where a frame took two (the whistle comes at about 19,400).
-after=24000
 {
   GRABS=1 friendly_start
   cat <<'EOF2'
@@ -37,17 +34,23 @@ after=24000
 EOF2
   echo '# "Resume game"'
   pointer_click 4460 320 455
-  # half-time (about tick 10,830): each side's Subs/Tactics, "Line-ups" and
-  # its "Done"
-  for t in 11000 11200 11400 11600; do pointer_click "$t" 320 460; done
-  echo "# after the whistle: Friendly Setup again; Done: the start page"
-  echo "$after key ScrollLock"
-  pointer_click $((after + 60)) 590 456
+  # a Subs/Tactics screen that opens by itself (half-time, a stoppage):
+  # "Line-ups" and its "Done"
+  for side in 0 1; do
+    echo "each InGameMenusLoop(): menu 4, side $side, forced"
+    pointer_click 100 320 460
+    pointer_click 300 320 460
+  done
+  echo "# after the whistle: Friendly Setup again (the first after the match); Done: the start page"
+  echo "when DoMainMenu(): option 54"
+  echo "when DoMainMenu(): option 53"
+  echo "200 key ScrollLock"
+  pointer_click 260 590 456
   # From the start page the career route (its start-page clicks on) and the
   # quit by the menu.
-  career_route | awk -v shift=$((after + 300 - 900)) '/^[0-9]/ { if ($1 >= 900) { $1 += shift; print } }'
-  quit_events $((after + 2500))
-  echo "$((after + 9000)) close"
+  career_route | awk -v shift=$((560 - 900)) '/^[0-9]/ { if ($1 >= 900) { $1 += shift; print } }'
+  quit_events 2700
+  echo "9200 close"
 } > friendly.txt
 
 GAFFERON_SEED=1 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=friendly.txt GAFFERON_SOUND_OUT=match.wav:120 \

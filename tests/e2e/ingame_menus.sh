@@ -11,8 +11,9 @@
 #   row 4 marks the opponent's row 9; "Line-ups" and its "Done"
 #   leave; the second side's screen is left the same way (grabs of Subs/
 #   Tactics, Marking and Line-ups);
-# - the match goes to extra time: at full time and at the half of extra time
-#   both sides' screens open and are left the same way (grabs of the first);
+# - at any later break (full time and the half of extra time when the match
+#   goes on) both sides' screens open and are left the same way (grabs of
+#   the first);
 # - F2: an instant replay; Right to the bar's slot button (hot spot 19) and
 #   Enter open the save screen; the third slot, "Save" (grab); Esc ends the
 #   replay;
@@ -29,11 +30,11 @@ dir=$2
 make_workdir "$dir"
 export_team
 
-H=11464       # half-time: the first side's Subs/Tactics screen opens
-R=14000       # the instant replay
-F=21488       # both sides' screens open at a stoppage
-G=25186       # the first side's screen opens at a stoppage
-after=30000   # the match (with extra time) is over at about tick 28,700
+# The steps after the kick-off wait on the log's lines (the event script's
+# "when" blocks), so they need no match ticks: the first side's forced
+# Subs/Tactics screen at half-time, the second side's, then the two breaks
+# of the extra time (both sides' screens), and Friendly Setup after the
+# whistle.
 {
   friendly_start
   cat <<'EOF2'
@@ -48,26 +49,29 @@ EOF2
   echo "3790 key ScrollLock"
   pointer_click 3900 320 455   # "Resume game"
   echo "4000 key F5"           # quick watch
+  echo "when InGameMenusLoop(): menu 4, side 0, forced"
   # half-time, the first side
-  pointer_click $((H + 100)) 100 230   # shirt 9 goes off...
-  pointer_click $((H + 200)) 100 290   # ...for the first man on the bench
-  echo "$((H + 290)) key ScrollLock"
-  pointer_click $((H + 300)) 450 394   # "Confirm"
-  pointer_click $((H + 400)) 320 460   # "Line-ups": "You have no captain"
-  echo "$((H + 490)) key ScrollLock"
-  pointer_click $((H + 500)) 283 170   # Duties: row 5 becomes captain
-  pointer_click $((H + 600)) 320 440   # "Marking"
-  pointer_click $((H + 700)) 260 374   # the Marking page
-  pointer_click $((H + 800)) 45 180    # own row 4...
-  pointer_click $((H + 900)) 450 280   # ...marks opponent row 9
-  echo "$((H + 990)) key ScrollLock"
-  pointer_click $((H + 1000)) 320 460  # "Line-ups"
-  echo "$((H + 1090)) key ScrollLock"
-  pointer_click $((H + 1100)) 320 460  # "Done"
-  # the second side: its Line-ups and "Done"
-  pointer_click $((H + 1300)) 320 460
-  pointer_click $((H + 1400)) 320 460
-  # the instant replay and its save screen
+  pointer_click 100 100 230   # shirt 9 goes off...
+  pointer_click 200 100 290   # ...for the first man on the bench
+  echo "290 key ScrollLock"
+  pointer_click 300 450 394   # "Confirm"
+  pointer_click 400 320 460   # "Line-ups": "You have no captain"
+  echo "490 key ScrollLock"
+  pointer_click 500 283 170   # Duties: row 5 becomes captain
+  pointer_click 600 320 440   # "Marking"
+  pointer_click 700 260 374   # the Marking page
+  pointer_click 800 45 180    # own row 4...
+  pointer_click 900 450 280   # ...marks opponent row 9
+  echo "990 key ScrollLock"
+  pointer_click 1000 320 460  # "Line-ups"
+  echo "1090 key ScrollLock"
+  pointer_click 1100 320 460  # "Done"
+  # the second side: its Line-ups and "Done"; then, in the second half, the
+  # instant replay and its save screen
+  echo "when InGameMenusLoop(): menu 4, side 1, forced"
+  pointer_click 100 320 460
+  pointer_click 200 320 460
+  R=2500
   echo "$R key F2"
   for k in 1 2 3 4 5 6 7 8; do echo "$((R + 20 * k)) key Right"; done
   echo "$((R + 200)) key Return"
@@ -76,26 +80,27 @@ EOF2
   pointer_click $((R + 400)) 220 441   # "Save"
   echo "$((R + 500)) key Escape"
   echo "$((R + 600)) key F5"
-  # at the stoppage of tick 21,488 both sides' screens open again: each
+  # at every later break (full time and the half of extra time when the
+  # match goes on; a stoppage) both sides' screens open: each is grabbed and
   # goes back to the match by "Line-ups" and "Done"
-  echo "$((F + 90)) key ScrollLock"
-  for t in 100 200 400 500; do pointer_click $((F + t)) 320 460; done
-  echo "$((G + 90)) key ScrollLock"
-  for t in 100 200 400 500; do pointer_click $((G + t)) 320 460; done
+  echo "each InGameMenusLoop(): menu 4, side 0, forced"
+  echo "90 key ScrollLock"
+  for t in 100 200 400 500; do pointer_click $t 320 460; done
   # after the whistle: Friendly Setup's "Done", the start page's "Replays",
   # the third slot; Esc ends its replay
-  pointer_click "$after" 590 456
-  pointer_click $((after + 200)) 320 386
-  echo "$((after + 390)) key ScrollLock"
-  pointer_click $((after + 400)) 320 167
-  echo "$((after + 1500)) key ScrollLock"
-  echo "$((after + 1600)) key Escape"
+  echo "when DoMainMenu(): option 53"
+  pointer_click 300 590 456
+  pointer_click 500 320 386
+  echo "690 key ScrollLock"
+  pointer_click 700 320 167
+  echo "1800 key ScrollLock"
+  echo "1900 key Escape"
   # the start page again: the career route (its start-page clicks on) and the
   # quit by the menu
-  pointer_move $((after + 2000)) 320 160
-  career_route | awk -v shift=$((after + 2300 - 900)) '/^[0-9]/ { if ($1 >= 900) { $1 += shift; print } }'
-  quit_events $((after + 4500))
-  echo "$((after + 11000)) close"
+  pointer_move 2300 320 160
+  career_route | awk -v shift=$((2600 - 900)) '/^[0-9]/ { if ($1 >= 900) { $1 += shift; print } }'
+  quit_events 4800
+  echo "11300 close"
 } > menus.txt
 
 GAFFERON_SEED=1 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=menus.txt "$game" -window -no3d -debug general=10 -log
@@ -107,7 +112,7 @@ check() { grep -qF -- "$1" stdout.log || { echo "missing in the log: $1"; exit 1
 # side's forced Subs/Tactics, Marking and Line-ups; the second side's
 check "InGameMenusLoop(): menu 0, side 1 (tick"
 check "InGameMenusLoop(): menu 1, side 1 (tick"
-check "InGameMenusLoop(): menu 4, side 0, forced (tick $H)"
+check "InGameMenusLoop(): menu 4, side 0, forced (tick"
 check "InGameMenusLoop(): menu 12, side 0, forced"
 check "InGameMenusLoop(): menu 6, side 0, forced"
 check "InGameMenusLoop(): menu 4, side 1, forced"
@@ -121,7 +126,12 @@ if grep -qF "Load Failed" stdout.log; then echo "a file did not load"; exit 1; f
 test -f Replay02.sav || { echo "no Replay02.sav"; exit 1; }
 size=$(stat -c %s Replay02.sav)
 [ "$size" = 390251 ] || { echo "Replay02.sav is $size bytes, not 390251"; exit 1; }
-names=(options pause subs_confirm no_captain marking line_ups save_slots full_time extra_time load_list playback)
-[ -f "grab$(printf '%04d' ${#names[@]}).tga" ] || { echo "fewer than ${#names[@]} grabs"; exit 1; }
-for i in "${!names[@]}"; do mv "grab$(printf '%04d' $((i + 1))).tga" "${names[$i]}.tga"; done
+# the grabs: seven before the replay's save, one for each later break, and
+# the load list and the playback
+grabs=(grab*.tga)
+[ "${#grabs[@]}" -ge 9 ] || { echo "only ${#grabs[@]} grabs"; exit 1; }
+names=(options pause subs_confirm no_captain marking line_ups save_slots)
+for ((i = 0; i < ${#grabs[@]} - 9; i++)); do names+=("break_$((i + 1))"); done
+names+=(load_list playback)
+for i in "${!names[@]}"; do mv "${grabs[$i]}" "${names[$i]}.tga"; done
 echo "in-match menus: ok (check ${names[*]} .tga by eye)"

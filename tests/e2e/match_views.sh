@@ -12,8 +12,7 @@
 # fastest; the forced Subs/Tactics screens of the breaks are left by
 # "Line-ups" and "Done"). The same run goes through the 3D device and,
 # with -no3d, through the 256-colour renderer.
-# VIEWS_RUNS (3d, no3d or both) and VIEWS_END (the tick of the whistle, to
-# find it again after a change of the match) are for trying it out by hand.
+# VIEWS_RUNS (3d, no3d or both) is for trying it out by hand.
 set -eu
 game=$1
 dir=$2
@@ -55,11 +54,13 @@ to_view() {
 }
 WATCH=444 SCANNER=320 COMMENTARY=196
 
-# events END: the whole run; the clicks that leave the forced screens stop
-# before the whistle (the match ends at tick END in Scanner; a click on
-# Friendly Setup would go on) and the window is closed at END + 300.
+# events: the whole run. The forced Subs/Tactics screens of the breaks and
+# the end wait on the log's lines (the event script's "each" and "when"
+# blocks): a forced screen gets the man of row 5 for every duty (a side whose
+# taker went off cannot leave without one), then "Line-ups" and its "Done";
+# when Friendly Setup is back after the whistle the window is closed.
 events() {
-  local END=$1 t
+  local t
   : > spots.txt
   friendly_start
   t=3000
@@ -85,25 +86,25 @@ events() {
   to_view $t $SCANNER commentary2; t=$((t + 300))
   to_view $t $WATCH scanner2; t=$((t + 300))
   to_view $t $SCANNER watch3; t=$((t + 300))
-  # the rest in Scanner at its fastest; every 250 ticks clicks where the
-  # forced Subs/Tactics screens of the breaks have their Duties and
-  # "Line-ups", the Line-ups its "Done" and the shoot-out screen its "Done"
-  # (in Scanner they meet nothing)
-  pointer_click $t 19 450; pointer_click $((t + 60)) 19 450; t=$((t + 200))
-  while [ $((t + 250)) -lt $END ]; do
-    # the man of row 5 takes every duty (a side whose taker went off
-    # cannot leave without one), then "Line-ups" or "Done"
+  # the rest in Scanner at its fastest
+  pointer_click $t 19 450; pointer_click $((t + 60)) 19 450
+  local side x
+  for side in 0 1; do
+    echo "each InGameMenusLoop(): menu 4, side $side, forced"
+    t=100
     for x in 283 315 347 379; do pointer_click $t $x 170; t=$((t + 50)); done
-    pointer_click $t 320 455; t=$((t + 50))
+    pointer_click 300 320 455
+    pointer_click 500 320 455
   done
-  echo "$((END + 300)) close"
+  echo "when DoMainMenu(): option 54"
+  echo "when DoMainMenu(): option 53"
+  echo "300 close"
 }
 
-# The whistle of each run: the tick of its last Scanner teardown.
 for run in ${VIEWS_RUNS:-3d no3d}; do
-  option="" end=${VIEWS_END:-17245}
-  [ "$run" = no3d ] && option=-no3d end=${VIEWS_END:-13775}
-  events "$end" > views.txt
+  option=""
+  [ "$run" = no3d ] && option=-no3d
+  events > views.txt
   rm -f grab*.tga
   code=0
   GAFFERON_SEED=1 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=views.txt \

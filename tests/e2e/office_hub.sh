@@ -31,9 +31,11 @@ dir=$2
 . "$(dirname "$0")/lib/office_route.sh"
 make_workdir "$dir"
 
-# Ticks: the half-time screen opens at about H - 245, and the Match Analysis
-# page is up by A (lib/office_route.sh has the earlier ones).
-H=42680 A=76500
+# From the kick-off on the steps wait on the log's lines (the event script's
+# "each" and "when" blocks): a Subs/Tactics screen that opens by itself, and
+# the Match Analysis page, up by A ticks after its line (lib/office_route.sh
+# has the earlier ticks).
+A=100
 {
   career_route
   cat <<'EOF2'
@@ -58,9 +60,13 @@ H=42680 A=76500
 EOF2
   match_day_route 510
   echo "# half-time: the Subs/Tactics screen left as it is"
-  pointer_click $((H + 100)) 320 460
-  pointer_click $((H + 300)) 320 460
+  for side in 0 1; do
+    echo "each InGameMenusLoop(): menu 4, side $side, forced"
+    pointer_click 100 320 460
+    pointer_click 300 320 460
+  done
   echo "# Match Analysis: Performance, the mode list, three modes, a player, the Timeline, Pitch Action, exit"
+  echo "when MatchAnalysis(): side"
   echo "$A key ScrollLock"
   pointer_click $((A + 100)) 116 455
   cat <<EOF2

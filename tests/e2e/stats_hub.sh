@@ -25,9 +25,10 @@ dir=$2
 . "$(dirname "$0")/lib/office_route.sh"
 make_workdir "$dir"
 
-# Ticks: the half-time screen opens at about H - 245, the Match Analysis page
-# is up by A (the timings of office_hub.sh).
-H=42680 A=76500
+# From the kick-off on the steps wait on the log's lines (the event script's
+# "each" and "when" blocks): a Subs/Tactics screen that opens by itself, and
+# the Match Analysis page, up by A ticks after its line.
+A=100
 t=0
 at() { echo "$t $*"; t=$((t + 100)); }
 grab() { at key ScrollLock; }
@@ -37,9 +38,13 @@ global_row() { at click 300 8; at click 360 "$1"; }
   career_route
   match_day_route 510
   echo "# half-time: the Subs/Tactics screen left as it is"
-  pointer_click $((H + 100)) 320 460
-  pointer_click $((H + 300)) 320 460
+  for side in 0 1; do
+    echo "each InGameMenusLoop(): menu 4, side $side, forced"
+    pointer_click 100 320 460
+    pointer_click 300 320 460
+  done
   echo "# Match Analysis left by its exit, the news of the match clicked away"
+  echo "when MatchAnalysis(): side"
   pointer_click $((A + 1500)) 590 456
   for k in 1 2 3 4 5 6; do echo "$((A + 1500 + 100 * k)) click 320 240"; done
   echo "# Classified Results left for the office"

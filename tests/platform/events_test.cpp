@@ -133,6 +133,64 @@ TEST_F(EngineTest, ScriptedDragsAndHeldKeys) {
   EXPECT_EQ(m[0].message, WM_KEYUP);
 }
 
+std::vector<uint32_t> Kinds() {
+  std::vector<uint32_t> out;
+  for (const PlatMsg& m : Drain()) out.push_back(m.message);
+  return out;
+}
+
+// Blocks timed from trace lines: the "when" blocks fire once each, in order
+// (a later block's text seen first does nothing); an "each" block fires at
+// every line once the chain has passed it; the trace line that prints is what
+// the script sees.
+TEST_F(EngineTest, ScriptBlocksWaitOnTraceLines) {
+  std::string error;
+  ASSERT_TRUE(PlatLoadEventScript("5 key Escape\n"
+                                  "when half-time\n"
+                                  "10 key F1\n"
+                                  "20 close\n"
+                                  "each menu opens\n"
+                                  "3 click 10 10\n"
+                                  "when full time\n"
+                                  "1 key F2\n",
+                                  &error))
+      << error;
+  EXPECT_EQ(PlatPendingScriptEvents(), 4u);  // the "each" block is not counted
+  PlatVirtualAdvance(5);
+  EXPECT_EQ(Kinds(), (std::vector<uint32_t>{WM_KEYDOWN, WM_KEYUP}));
+
+  PlatScriptSeeLine("full time: 1-0\n");   // not yet looked for
+  PlatScriptSeeLine("menu opens early\n");  // not yet armed
+  PlatVirtualAdvance(100);
+  EXPECT_TRUE(Kinds().empty());
+
+  SetDebugLevel(DEBUG_GENERAL, 10);
+  DPRINT(DEBUG_GENERAL, 10, "Match(): %s at tick %d\n", "half-time", 4500);  // fires at tick 105
+  SetDebugLevel(DEBUG_GENERAL, 0);
+  PlatVirtualAdvance(9);
+  EXPECT_TRUE(Kinds().empty());
+  PlatVirtualAdvance(1);
+  EXPECT_EQ(Kinds(), (std::vector<uint32_t>{WM_KEYDOWN, WM_KEYUP}));
+
+  PlatScriptSeeLine("the menu opens\n");  // tick 115: a click at 118, before the close at 125
+  PlatScriptSeeLine("menu opens again\n");
+  PlatVirtualAdvance(3);
+  EXPECT_EQ(Kinds(), (std::vector<uint32_t>{WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE, WM_LBUTTONDOWN,
+                                        WM_LBUTTONUP}));
+  PlatVirtualAdvance(7);
+  EXPECT_EQ(Kinds(), (std::vector<uint32_t>{WM_CLOSE}));
+  EXPECT_EQ(PlatPendingScriptEvents(), 1u);
+
+  PlatScriptSeeLine("full time: 2-1\n");
+  PlatVirtualAdvance(1);
+  EXPECT_EQ(Kinds(), (std::vector<uint32_t>{WM_KEYDOWN, WM_KEYUP}));
+  EXPECT_EQ(PlatPendingScriptEvents(), 0u);
+  PlatScriptSeeLine("menu opens once more\n");  // still armed
+  PlatVirtualAdvance(3);
+  EXPECT_EQ(Kinds().size(), 3u);
+  PlatClearEventScript();
+}
+
 TEST_F(EngineTest, BadScriptLinesAreRefused) {
   const std::string outside = "position outside " + std::to_string(PLAT_LAYOUT_WIDTH) + " x " +
                               std::to_string(PLAT_LAYOUT_HEIGHT);
@@ -151,6 +209,9 @@ TEST_F(EngineTest, BadScriptLinesAreRefused) {
       {"10 keydown\n", "line 1: unknown key"},
       {"10 jump\n", "line 1: unknown event"},
       {"-1 close\n", "line 1: tick out of range"},
+      {"when\n", "line 1: expected the text of a trace line"},
+      {"10 close\neach   \n", "line 2: expected the text of a trace line"},
+      {"whence x\n", "line 1: expected a tick count"},
   };
   for (const Case& c : cases) {
     std::string error;

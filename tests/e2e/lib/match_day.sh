@@ -1,6 +1,6 @@
 # Sourced by the scripted runs that continue a new career to the human club's
 # first match day and watch the match in one of the three view modes:
-#   match_day VIEW M [SEED [H]] writes the event script "script" and runs the game
+#   match_day VIEW [SEED] writes the event script "script" and runs the game
 #                        (SEED, by default 1; virtual clock;
 #                        GAFFERON_GRABS=kickoff,goal):
 #                        from the Manager's Office "Do A Week / Match Day"
@@ -8,8 +8,12 @@
 #                        fixtures left by their exit; the pre-match pages (grabs of the
 #                        line-ups, the formation and the opposition), "Play
 #                        Match" and the view (0 "Commentary", 1 "Scanner",
-#                        2 "Watch"); the match, paced by its view, takes up to
-#                        M ticks; the Match Analysis page left by its exit
+#                        2 "Watch"); the match, paced by its view, with every
+#                        Subs/Tactics screen that opens by itself (half-time,
+#                        a stoppage) left by "Line-ups" and its "Done"; after
+#                        the match (the steps that follow wait on the log's
+#                        lines, so they need no match length) the Match
+#                        Analysis page left by its exit
 #                        icon; the news of the match in message boxes
 #                        clicked away; the day's Classified Results (grab)
 #                        and their exit to the office, and File, "Quit",
@@ -30,7 +34,7 @@ match_day_round() {
 }
 
 match_day() {
-  local view=$1 M=$2 seed=${3:-1} H=${4:-} P=6560
+  local view=$1 seed=${2:-1} P=6560
   local x
   case $view in 0) x=120 ;; 1) x=320 ;; 2) x=510 ;; *) echo "match_day: no view $view"; return 1 ;; esac
   {
@@ -44,22 +48,25 @@ match_day() {
     printf '%d key ScrollLock\n' $((P + 640))
     printf '%d click 120 455\n' $((P + 740))
     printf '%d click %d 450\n' $((P + 940)) "$x"
-    local h
-    for h in $H; do
-      pointer_click $((h + 100)) 320 460
-      pointer_click $((h + 300)) 320 460
+    # a Subs/Tactics screen that opens by itself, for either side
+    local side
+    for side in 0 1; do
+      echo "each InGameMenusLoop(): menu 4, side $side, forced"
+      pointer_click 100 320 460
+      pointer_click 300 320 460
     done
     # the Match Analysis page after the match, left by its exit icon
-    pointer_click $((P + M + 960)) 590 456
-    for k in 1 2 3 4 5 6; do printf '%d click 320 240\n' $((P + M + 1000 + 100 * k)); done
-    printf '%d key ScrollLock\n' $((P + M + 1740))
-    pointer_click $((P + M + 1800)) 590 456
+    echo "when MatchAnalysis(): side"
+    pointer_click 100 590 456
+    for k in 1 2 3 4 5 6; do printf '%d click 320 240\n' $((140 + 100 * k)); done
+    printf '%d key ScrollLock\n' 880
+    pointer_click 940 590 456
     # news of the squad that follows the results (how many depends on how the
     # match went)
-    for k in 1 2; do printf '%d click 320 240\n' $((P + M + 1940 + 100 * k)); done
+    for k in 1 2; do printf '%d click 320 240\n' $((1080 + 100 * k)); done
     # the looping mode runs on to its next stop: back in the office
-    quit_events $((10000 + M))
-    echo "$((30000 + M)) close"
+    quit_events 3500
+    echo "23500 close"
   } > script
   GAFFERON_SEED=$seed GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script GAFFERON_GRABS=kickoff,goal \
     "$game" -window -no3d -debug general=10 -log
