@@ -32,6 +32,10 @@ void ReadMouseDriver(int* dx, int* dy, int* buttons);
 void MarkMouseDriverNotReady();
 void UninitMouseDriver();
 int16_t MouseDriverState();  // 0 not initialised, 1 not ready, 2 ready
+// Where the mouse is over the game's window, in layout units (640 x 480),
+// while the driver is ready and the window's back end knows it; false when
+// only the mouse's motion is known.
+bool ReadMouseWindowPosition(int* x, int* y);
 
 struct JoystickState {
   int16_t buttons;  // -1: the joystick could not be read

@@ -77,6 +77,11 @@ void ReadMouseDriver(int* dx, int* dy, int* buttons) {
   if (gMouse.state != 2) ABORT("ReadMouseDriver(): mouse driver not ready");
 }
 
+bool ReadMouseWindowPosition(int* x, int* y) {
+  if (gMouse.state != 2) return false;
+  return PlatWindowPointer(x, y);
+}
+
 void MarkMouseDriverNotReady() {
   if (gMouse.state == 2) gMouse.state = 1;
 }

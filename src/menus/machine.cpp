@@ -133,11 +133,20 @@ bool SoundOn() { return MenuSoundActive != 0; }
 
 
 // The mouse's movement added to the pointer, which stays on the screen and
-// off its last 5 pixels on the right and at the bottom.
+// off its last 5 pixels on the right and at the bottom. Over a real window
+// the pointer stands where the mouse is: motion alone would leave it apart
+// from the mouse for good once the mouse left the window and came back in
+// elsewhere, or went on past an edge where the pointer stopped, and the
+// player's clicks would land somewhere else than where he clicked.
 void MovePointerByMouse() {
   int dx = 0, dy = 0, buttons = 0;
   if (MouseDriverState() == 2) ReadMouseDriver(&dx, &dy, &buttons);
   int x = gMachine.pointerX + dx, y = gMachine.pointerY + dy;
+  int windowX = 0, windowY = 0;
+  if (ReadMouseWindowPosition(&windowX, &windowY)) {
+    x = windowX * gMachine.scale;
+    y = windowY * gMachine.scale;
+  }
   const int w = MenuScreenWidth(), h = MenuScreenHeight();
   x = std::max(x, 0);
   y = std::max(y, 0);

@@ -87,6 +87,8 @@ struct DisplayState {
   int cursorX = 0, cursorY = 0;
   uint32_t buttons = 0;
   uint32_t pressed = 0;  // buttons pressed since the last read, even if let go again
+  bool windowPointerKnown = false;
+  int windowPointerX = 0, windowPointerY = 0;
 };
 
 DisplayState& D() {
@@ -795,6 +797,23 @@ void PlatSetMouseButton(int bit, bool down) {
 }
 
 void PlatClearMouseButtons() { D().buttons = D().pressed = 0; }
+
+void PlatSetWindowPointer(int x, int y) {
+  DisplayState& d = D();
+  d.windowPointerKnown = true;
+  d.windowPointerX = std::clamp(x, 0, PLAT_LAYOUT_WIDTH - 1);
+  d.windowPointerY = std::clamp(y, 0, PLAT_LAYOUT_HEIGHT - 1);
+}
+
+void PlatForgetWindowPointer() { D().windowPointerKnown = false; }
+
+bool PlatWindowPointer(int* x, int* y) {
+  const DisplayState& d = D();
+  if (!d.windowPointerKnown) return false;
+  if (x) *x = d.windowPointerX;
+  if (y) *y = d.windowPointerY;
+  return true;
+}
 
 int PlatJoystickCount() {
   const PlatBackend* b = PlatGetBackend();

@@ -467,6 +467,14 @@ void PlatMoveCursor(int dx, int dy);
 uint32_t PlatMouseButtons();
 void PlatSetMouseButton(int bit, bool down);
 void PlatClearMouseButtons();
+// Where the mouse is over a real window, in layout units (0..639, 0..479):
+// a window back end sets it from each event that carries the position and
+// forgets it when the mouse leaves the window. PlatWindowPointer answers
+// false while it is not known (no real window, scripted input only, the mouse
+// outside the window).
+void PlatSetWindowPointer(int x, int y);
+void PlatForgetWindowPointer();
+bool PlatWindowPointer(int* x, int* y);
 
 struct PlatJoyCaps {
   char name[32];

@@ -36,10 +36,17 @@ intptr_t MouseLParam(int x, int y) {
   return static_cast<intptr_t>((static_cast<uint32_t>(y & 0xFFFF) << 16) | static_cast<uint32_t>(x & 0xFFFF));
 }
 
-// Window pixels to the screen layout.
+// An event's position to the screen layout. Once the renderer has a logical
+// size (the shown frame's), SDL gives mouse positions in the frame's pixels;
+// before that, in the window's.
 void ToLayout(int wx, int wy, int* x, int* y) {
   int w = PLAT_LAYOUT_WIDTH, h = PLAT_LAYOUT_HEIGHT;
-  if (gSdl.window) SDL_GetWindowSize(gSdl.window, &w, &h);
+  if (gSdl.renderer && gSdl.textureWidth > 0 && gSdl.textureHeight > 0) {
+    w = gSdl.textureWidth;
+    h = gSdl.textureHeight;
+  } else if (gSdl.window) {
+    SDL_GetWindowSize(gSdl.window, &w, &h);
+  }
   if (w <= 0) w = PLAT_LAYOUT_WIDTH;
   if (h <= 0) h = PLAT_LAYOUT_HEIGHT;
   *x = wx * PLAT_LAYOUT_WIDTH / w;
@@ -72,6 +79,10 @@ void Translate(const SDL_Event& e) {
         case SDL_WINDOWEVENT_CLOSE:
           PlatPostMessage(WM_CLOSE, 0, 0);
           break;
+        case SDL_WINDOWEVENT_LEAVE:
+          // Where the mouse comes back in is told by the motion that follows.
+          PlatForgetWindowPointer();
+          break;
         case SDL_WINDOWEVENT_EXPOSED:
           PlatPostMessage(WM_PAINT, 0, 0);
           break;
@@ -89,6 +100,7 @@ void Translate(const SDL_Event& e) {
       PlatMoveCursor(e.motion.xrel, e.motion.yrel);
       int x, y;
       ToLayout(e.motion.x, e.motion.y, &x, &y);
+      PlatSetWindowPointer(x, y);
       PlatPostMessage(WM_MOUSEMOVE, 0, MouseLParam(x, y));
       break;
     }
@@ -96,6 +108,7 @@ void Translate(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
       int x, y;
       ToLayout(e.button.x, e.button.y, &x, &y);
+      PlatSetWindowPointer(x, y);
       bool down = e.type == SDL_MOUSEBUTTONDOWN;
       PlatSetMouseButton(ButtonBit(e.button.button), down);
       uint32_t msg = 0;
