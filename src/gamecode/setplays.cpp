@@ -18,6 +18,7 @@
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/goalcomment.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/outfield.h"
@@ -236,6 +237,7 @@ void StrikePenalty(int object) {
   MatchState = STATE_OPEN_PLAY;
   MatchStateTimer = kPenaltyStateTimer;
   if (period == 4) ShootoutKickFlag = 1;
+  ++(period == 4 ? Counts.shootoutKicks : Counts.penaltiesTaken);
   ++o.stat24;  // penalties taken
   CountShot(object, 306);
   PenaltyTaker = static_cast<int16_t>(object);
