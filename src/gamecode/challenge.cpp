@@ -21,10 +21,13 @@
 #include "gamecode/officials.h"
 #include "gamecode/tackle.h"
 #include "gamecode/teamops.h"
+#include "generic/matchctrl.h"
 
 int16_t Fouler = -1;
 int16_t CardRoll = 0;
 int16_t ChallengeEffectShown[2] = {};
+int16_t PossessionLockHolder = -1;
+uint32_t PossessionLockUntil = 0;
 
 namespace {
 
@@ -41,9 +44,11 @@ bool OpenPlay() { return MatchState == STATE_OPEN_PLAY; }
 
 // The man the challenger goes for: the last to touch the ball, as long as he
 // plays for the other side (once a team-mate has it there is nobody to
-// challenge, and no foul to give).
+// challenge, and no foul to give), and as long as he did not win it off a
+// challenge a moment ago.
 int Carrier(int challenger) {
-  return IsPlayer(BallCarrier) && SideOf(BallCarrier) != SideOf(challenger) ? BallCarrier : -1;
+  if (!IsPlayer(BallCarrier) || SideOf(BallCarrier) == SideOf(challenger)) return -1;
+  return PossessionLocked(BallCarrier) ? -1 : BallCarrier;
 }
 
 // Knocks the ball along the direction: the velocity across gains the sine
@@ -76,6 +81,7 @@ bool Challengeable(int challenger, int carrier, int flag) {
 // The ball taken off the carrier: possession passes to the challenger.
 void TakePossession(int challenger, int carrier) {
   MatchObjects[carrier].hasBall = 0;
+  LockPossession(challenger);
   BallKicked(challenger);
   PossessionSide = CurrentSide;
   SideLastToucher[CurrentSide & 1] = static_cast<int16_t>(challenger);
@@ -93,7 +99,12 @@ void FoulTest(int challenger, int carrier, int family, FoulKind kind) {
   if (!Challengeable(challenger, carrier, 0)) return;
   ++Counts.foulTests;
   // The ground mark of the challenge is made once per challenge.
-  if (ChallengeEffectShown[family] == 0) ChallengeEffectShown[family] = 1;
+  if (ChallengeEffectShown[family] == 0) {
+    EffectQueue_Add(ActorX, ActorY, 1.0f, o.facing,
+                    family == 0 ? GROUND_EFFECT_STANDING_CHALLENGE : GROUND_EFFECT_TACKLE);
+    ChallengeEffectShown[family] = 1;
+    ++Counts.groundEffects;
+  }
   // A man clearing the ball is not fouled: the challenger goes for the ball.
   if (MatchObjects[carrier].action == kActionClearing) return;
   const int duel = ResolveTackle(carrier, challenger);
@@ -113,6 +124,15 @@ void Decide(int decision, int comment, int side, int challenger) {
 }
 
 }  // namespace
+
+void LockPossession(int winner) {
+  PossessionLockHolder = static_cast<int16_t>(winner);
+  PossessionLockUntil = MatchFrameCounter + kPossessionLockFrames;
+}
+
+bool PossessionLocked(int carrier) {
+  return carrier >= 0 && carrier == PossessionLockHolder && MatchFrameCounter < PossessionLockUntil;
+}
 
 void WhistleFoul(int offender, int fouled) {
   const MatchObject& f = MatchObjects[fouled];
@@ -324,5 +344,7 @@ void Challenge_Reset() {
   Fouler = -1;
   CardRoll = 0;
   ChallengeEffectShown[0] = ChallengeEffectShown[1] = 0;
+  PossessionLockHolder = -1;
+  PossessionLockUntil = 0;
 }
 REGISTER_RESET(RESET_MATCH_PLAY, Challenge_Reset);
