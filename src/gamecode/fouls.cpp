@@ -246,6 +246,9 @@ void FoulState() {
   if (IsPenaltySpot(side, restartX, restartY)) {
     penalty = true;
     ++Counts.penaltiesAwarded;
+    // The side's penalties won are kept on its keeper's record, whichever
+    // end the penalty is at.
+    if (IsPlayer(Keeper(side))) ++MatchObjects[Keeper(side)].stat47;
     MatchSeams.sayComment(104, 0, side, -1, -1, 0);
     restartX = kCentreX;
     restartY = static_cast<int16_t>(high ? 1850 : 314);
