@@ -39,7 +39,9 @@
 //       period that stalls is shown (every object), marked on its match line
 //       and ended; the batch plays on and exits with 3. --first M starts
 //       at match M (the same match as in the whole batch); --objects
-//       prints the objects of every match at the frames given.
+//       prints the objects of every match at the frames given. --counts adds,
+//       after the summary, the batch's total of each of the match's counts
+//       ("counts" lines: name, total, per match).
 //   matchsim --launch X,Y,H,VX,VY,VZ [--ground G] [--frames N]
 //       one ball launch from (X, Y) at height H with a 16.16 velocity: the
 //       frame and outcome of the first rule that stops it, the restart spot
@@ -63,6 +65,7 @@
 #include "gamecode/comments.h"
 #include "gamecode/fixturematch.h"
 #include "gamecode/football.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/activeplayers.h"
 #include "gamecode/matchrec.h"
@@ -100,6 +103,7 @@ int Usage() {
                "                [--objects P,F]... [--dump FILE]\n"
                "       matchsim --seed N --frames F --render FILE [--night] [--big-stadium] [--size WxHxB] [...]\n"
                "       matchsim --batch K --seed N [--first M] [--length L] [--country C] [--data DIR] [--objects P,F]...\n"
+               "                [--counts]\n"
                "       matchsim --launch X,Y,H,VX,VY,VZ [--ground G] [--frames N]\n");
   return 2;
 }
@@ -444,6 +448,7 @@ struct RealOptions {
   int batch = 0;
   int first = 0;  // the batch starts at this match number
   bool cup = false, standin = false, commentary = false;
+  bool counts = false;  // the batch prints the match counts' totals
   std::string dataDir, dumpFile;
   // The 3D frame to draw: the frame number, the file, the lights and ground.
   std::string renderFile;
@@ -569,6 +574,7 @@ int Batch(const RealOptions& o, const char* argv0) {
   if (!StartWorld(o.dataDir, argv0, o.country, o.seed, &clubs, !o.renderFile.empty())) return 1;
   InstallEngine(false);
   BatchTotals t;
+  MatchCounts countTotals;  // summed over the batch (32 bits hold 100,000 matches of any count)
   for (int m = o.first; m < o.first + o.batch; ++m) {
     const uint32_t matchSeed = MatchSeed(o.seed, m);
     const bool cup = m % 3 == 2;
@@ -582,6 +588,9 @@ int Batch(const RealOptions& o, const char* argv0) {
     const int rating[2] = {SideRating(0), SideRating(1)};
     const uint8_t* result = PlayMatchGetResult();
     for (int code = 0; code < kActionCodes; ++code) gRun.codeFrames[code] += ActionFramesRun[code];
+#define MATCH_COUNT_ADD(name) countTotals.name += Counts.name;
+    MATCH_COUNT_FIELDS(MATCH_COUNT_ADD)
+#undef MATCH_COUNT_ADD
     int goals[2], pens[2], shots[2] = {0, 0};
     for (int side = 0; side < 2; ++side) {
       goals[side] = LoadI16(result + TEAM_MATCH_RECORD_OFFSET[side] + TEAM_GOALS);
@@ -659,6 +668,11 @@ int Batch(const RealOptions& o, const char* argv0) {
   }
   if (!seen.empty()) std::printf("codes%s\n", seen.c_str());
   std::printf("unseen%s\n", unseen.c_str());
+  if (o.counts) {
+#define MATCH_COUNT_PRINT(name) std::printf("counts %s %d %.2f\n", #name, countTotals.name, countTotals.name / n);
+    MATCH_COUNT_FIELDS(MATCH_COUNT_PRINT)
+#undef MATCH_COUNT_PRINT
+  }
   return t.stalls > 0 ? 3 : 0;
 }
 
@@ -681,6 +695,8 @@ int main(int argc, char** argv) {
       extraTime = true;
     } else if (!std::strcmp(a, "--shootout")) {
       shootout = true;
+    } else if (!std::strcmp(a, "--counts")) {
+      real.counts = true;
     } else if (!std::strcmp(a, "--cup")) {
       real.cup = true;
     } else if (!std::strcmp(a, "--standin")) {

@@ -10,6 +10,7 @@
 #include "gamecode/balltouch.h"
 #include "gamecode/basicacts.h"
 #include "gamecode/comments.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
 #include "gamecode/matchseams.h"
@@ -20,10 +21,13 @@
 #include "gamecode/officials.h"
 #include "gamecode/tackle.h"
 #include "gamecode/teamops.h"
+#include "generic/matchctrl.h"
 
 int16_t Fouler = -1;
 int16_t CardRoll = 0;
 int16_t ChallengeEffectShown[2] = {};
+int16_t PossessionLockHolder = -1;
+uint32_t PossessionLockUntil = 0;
 
 namespace {
 
@@ -40,9 +44,11 @@ bool OpenPlay() { return MatchState == STATE_OPEN_PLAY; }
 
 // The man the challenger goes for: the last to touch the ball, as long as he
 // plays for the other side (once a team-mate has it there is nobody to
-// challenge, and no foul to give).
+// challenge, and no foul to give), and as long as he did not win it off a
+// challenge a moment ago.
 int Carrier(int challenger) {
-  return IsPlayer(BallCarrier) && SideOf(BallCarrier) != SideOf(challenger) ? BallCarrier : -1;
+  if (!IsPlayer(BallCarrier) || SideOf(BallCarrier) == SideOf(challenger)) return -1;
+  return PossessionLocked(BallCarrier) ? -1 : BallCarrier;
 }
 
 // Knocks the ball along the direction: the velocity across gains the sine
@@ -75,6 +81,7 @@ bool Challengeable(int challenger, int carrier, int flag) {
 // The ball taken off the carrier: possession passes to the challenger.
 void TakePossession(int challenger, int carrier) {
   MatchObjects[carrier].hasBall = 0;
+  LockPossession(challenger);
   BallKicked(challenger);
   PossessionSide = CurrentSide;
   SideLastToucher[CurrentSide & 1] = static_cast<int16_t>(challenger);
@@ -90,13 +97,21 @@ void CountWon(int challenger, int carrier) {
 void FoulTest(int challenger, int carrier, int family, FoulKind kind) {
   MatchObject& o = MatchObjects[challenger];
   if (!Challengeable(challenger, carrier, 0)) return;
+  ++Counts.foulTests;
   // The ground mark of the challenge is made once per challenge.
-  if (ChallengeEffectShown[family] == 0) ChallengeEffectShown[family] = 1;
+  if (ChallengeEffectShown[family] == 0) {
+    EffectQueue_Add(ActorX, ActorY, 1.0f, o.facing,
+                    family == 0 ? GROUND_EFFECT_STANDING_CHALLENGE : GROUND_EFFECT_TACKLE);
+    ChallengeEffectShown[family] = 1;
+    ++Counts.groundEffects;
+  }
   // A man clearing the ball is not fouled: the challenger goes for the ball.
   if (MatchObjects[carrier].action == kActionClearing) return;
   const int duel = ResolveTackle(carrier, challenger);
   const MatchObject& c = MatchObjects[carrier];
+  if (duel != 0) ++Counts.duelsCarrierKept;
   if (GameRandom() % 100 >= RefereeRule1) return;
+  ++Counts.foulRollsPassed;
   if (o.attr[SKILL_TACKLING] / 12 >= c.ballDistance || o.actionArg2 != 0 || duel != 0) return;
   if (c.action == kActionClearing || !OpenPlay() || RefereeFavourRoll(CurrentSide) != 0) return;
   GiveFoul(challenger, carrier, kind);
@@ -109,6 +124,15 @@ void Decide(int decision, int comment, int side, int challenger) {
 }
 
 }  // namespace
+
+void LockPossession(int winner) {
+  PossessionLockHolder = static_cast<int16_t>(winner);
+  PossessionLockUntil = MatchFrameCounter + kPossessionLockFrames;
+}
+
+bool PossessionLocked(int carrier) {
+  return carrier >= 0 && carrier == PossessionLockHolder && MatchFrameCounter < PossessionLockUntil;
+}
 
 void WhistleFoul(int offender, int fouled) {
   const MatchObject& f = MatchObjects[fouled];
@@ -154,6 +178,7 @@ void GiveFoul(int challenger, int carrier, FoulKind kind) {
   static constexpr int kComment[] = {300, 262, 303};
   if (kind == FOUL_HOLDING) MatchSeams.sayComment(kComment[kind], 0, side, carrier, challenger, 0);
   else MatchSeams.sayComment(kComment[kind], 0, side, challenger, carrier, 0);
+  ++(kind == FOUL_CHALLENGE ? Counts.foulsChallenge : kind == FOUL_TACKLE ? Counts.foulsTackle : Counts.foulsHolding);
   DuelCounts& t = DuelTallies[challenger];
   ++(kind == FOUL_CHALLENGE ? t.challengeFouls : kind == FOUL_TACKLE ? t.tackleFouls : t.holdingFouls);
   MatchSeams.infoBar(kind == FOUL_HOLDING ? 14 : 15, challenger, carrier);
@@ -203,9 +228,11 @@ void Action_StandingChallenge(int object) {
   }
   const int carrier = Carrier(object);
   if (carrier < 0) return;
+  ++Counts.challengeFrames;
   FoulTest(object, carrier, 0, FOUL_CHALLENGE);
   if (!BallWithinReach(o, o.actionArg2)) return;
   o.actionArg2 = 1;
+  ++Counts.ballsWonChallenge;
   MatchObject& c = MatchObjects[carrier];
   if (c.action != kActionClearing) {
     KnockBall(o.facing - GameRandom() % 100, o.attr[SKILL_POWER] * 2560, kHalfLift);
@@ -240,9 +267,11 @@ void Action_Tackle(int object) {
   }
   const int carrier = Carrier(object);
   if (carrier < 0) return;
+  ++Counts.challengeFrames;
   FoulTest(object, carrier, 1, FOUL_TACKLE);
   if (!BallWithinReach(o, o.actionArg2)) return;
   KnockBall(o.facing, o.attr[SKILL_POWER] * 3072, kHalfLift);
+  ++Counts.ballsWonTackle;
   o.actionArg2 = 1;
   o.touchLock = 16;
   if (OpenPlay()) {
@@ -286,6 +315,7 @@ void Action_FirmBlock(int object) {
   const int carrier = Carrier(object);
   if (carrier < 0 || !BallWithinReach(o, o.actionArg)) return;
   KnockBall(o.facing, o.attr[SKILL_POWER] * 2048, 2 * kHalfLift);
+  ++Counts.ballsWonBlock;
   o.actionArg = 1;
   if (OpenPlay() && carrier != object) {
     CountWon(object, carrier);
@@ -314,5 +344,7 @@ void Challenge_Reset() {
   Fouler = -1;
   CardRoll = 0;
   ChallengeEffectShown[0] = ChallengeEffectShown[1] = 0;
+  PossessionLockHolder = -1;
+  PossessionLockUntil = 0;
 }
 REGISTER_RESET(RESET_MATCH_PLAY, Challenge_Reset);

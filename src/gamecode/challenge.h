@@ -25,6 +25,14 @@ extern int16_t CardRoll;
 // challenge has been made.
 extern int16_t ChallengeEffectShown[2];
 
+// The possession-change lock: a player who has just won the ball off a
+// challenge cannot be challenged for it (nor fouled) for this many frames.
+constexpr int kPossessionLockFrames = 16;
+extern int16_t PossessionLockHolder;   // -1 none
+extern uint32_t PossessionLockUntil;   // the frame (MatchFrameCounter) the lock ends
+void LockPossession(int winner);
+bool PossessionLocked(int carrier);
+
 // Whether the challenger (the acting object, at ActorX/ActorY) is on the man.
 bool ChallengeContact(int challenger, int carrier);
 // Gives the foul of the challenger on the carrier: commentary, counts, the

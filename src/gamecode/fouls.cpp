@@ -12,6 +12,7 @@
 #include "gamecode/compman.h"
 #include "gamecode/football.h"
 #include "gamecode/goalcomment.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchres.h"
 #include "gamecode/matchrun.h"
@@ -211,6 +212,7 @@ void FoulState() {
   const int side = 1 - (FoulingSide & 1);
   // A timer left below 0 by an earlier state counts as unarmed.
   if (MatchStateTimer <= 0) {
+    ++Counts.foulStops;
     MatchStateTimer = static_cast<int16_t>(std::max(1, HurryFrames(30, side)));
     Pressure(side);
     SettleWait = 0;
@@ -243,6 +245,10 @@ void FoulState() {
   bool penalty = false;
   if (IsPenaltySpot(side, restartX, restartY)) {
     penalty = true;
+    ++Counts.penaltiesAwarded;
+    // The side's penalties won are kept on its keeper's record, whichever
+    // end the penalty is at.
+    if (IsPlayer(Keeper(side))) ++MatchObjects[Keeper(side)].stat47;
     MatchSeams.sayComment(104, 0, side, -1, -1, 0);
     restartX = kCentreX;
     restartY = static_cast<int16_t>(high ? 1850 : 314);
@@ -261,10 +267,12 @@ void FoulState() {
     if (IsDirectFreeKick(GoalDistance, direction)) {
       PlaceMarker(kCentreX, high ? kHighGoal : kLowGoal);
       MatchState = STATE_DIRECT_FREE_KICK_PLACED;
+      ++Counts.directFreeKicks;
       AddedTimeFrames += 30 + GameRandom() % 30;
       taker = TakerOr(FreeKickTakerObject[side], side);
     } else {
       MatchState = STATE_FREE_KICK_PLACED;
+      ++Counts.freeKicks;
       if (GoalDistance < kFreeKickTakerRange && OnPitch(FreeKickTakerObject[side]))
         taker = FreeKickTakerObject[side];
       else

@@ -27,6 +27,7 @@
 #include "gamecode/shots.h"
 #include "gamecode/tackle.h"
 #include "gamecode/teamops.h"
+#include "generic/matchctrl.h"
 
 namespace {
 
@@ -304,7 +305,10 @@ void Action_RecklessChallenge(int object) {
   if (ChallengeContact(object, carrier) && PossessionSide != CurrentSide && o.hasBall == 0 &&
       MatchState == STATE_OPEN_PLAY && o.touchLock == 0 && c.action < kKeeperActions && c.actionArg == 0) {
     const int duel = ResolveTackle(carrier, object);
-    if (ChallengeEffectShown[1] == 0) ChallengeEffectShown[1] = 1;
+    if (ChallengeEffectShown[1] == 0) {
+      EffectQueue_Add(ActorX, ActorY, 1.2f, o.facing, GROUND_EFFECT_TACKLE);
+      ChallengeEffectShown[1] = 1;
+    }
     RecklessFoul(object, carrier, clearing, duel);
   }
   if (BallInHands() || o.ballDistance >= 16 || o.actionArg2 != 0 || BallHeight >= 8) return;

@@ -18,6 +18,7 @@
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/goalcomment.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/outfield.h"
@@ -52,8 +53,7 @@ constexpr int kPenaltyStateTimer = 50;
 constexpr int kPenaltySaveFrames = 40; // the keeper may save the penalty this long
 constexpr int kPostInset = 16;         // a shot aimed this far inside a post
 constexpr int kPenaltyAimSpread = 24;
-constexpr int kPenaltyErrorMin = 20;   // a poorly struck penalty is off its aim by 20-59
-constexpr int kPenaltyErrorSpread = 40;
+constexpr int kPenaltyErrorSpread = 40;  // a poorly struck penalty is off its aim by up to 40 either way
 constexpr int kLongDive = 40;          // a penalty keeper further from his post than this dives long
 constexpr int32_t kHighPenaltyLift = 0x8000 + 60 * 384;  // above this a penalty rises past his knees
 constexpr int kCommentPriority = 1;
@@ -164,41 +164,15 @@ void StrikeDirectFreeKick(int object) {
   CountShot(object, 0);
 }
 
-// Where across the struck penalty will pass the keeper's line (y): the
-// ball's flight with its curl and drag, without gravity.
-int PenaltyCrossingX(int lineY) {
-  int64_t x = ballFixedX, y = ballFixedY, vx = ballVelX, vy = ballVelY;
-  const int64_t line = static_cast<int64_t>(lineY) * 65536;
-  for (int f = 0; f < kPenaltySaveFrames && vy != 0; ++f) {
-    if (f < ballSpinFrames) vx += ballSpinX;
-    vx = vx * 992 / 1000;
-    vy = vy * 992 / 1000;
-    x += vx;
-    y += vy;
-    if ((vy < 0 && y <= line) || (vy > 0 && y >= line)) break;
-  }
-  return static_cast<int>(x / 65536);
-}
-
-// The keeper facing a penalty commits himself as it is struck: he reads
-// the kick (his composure) and dives where it comes, or guesses a side and
-// dives there (where it comes, when he guessed right); one time in three a
-// guessing keeper stands his ground.
+// The keeper facing a penalty commits himself as it is struck: he cannot
+// read where it goes, so he guesses, one time in three each: he dives to the
+// middle of his left half of the goal, of his right half, or stands his
+// ground. Whether he gets to the ball is the save's own business.
 void PenaltyKeeperDive(int taker) {
   const int keeper = SideSlots[1 - SideOf(taker)][0];
   if (!OnPitch(keeper) || MatchObjects[keeper].action != kKeeperStand) return;
   MatchObject& k = MatchObjects[keeper];
-  const int crossing = PenaltyCrossingX(k.y);
-  const bool reads = GameRandom() % 100 < k.attr[SKILL_COMPOSURE] / 2;
-  int towardsX = crossing;
-  if (!reads) {
-    const int guess = GameRandom() % 3;
-    if (guess == 0) return;
-    // A guess on the right side of him still meets the ball where it comes.
-    const bool leftGuess = guess == 1;
-    if (leftGuess != (crossing < k.x))
-      towardsX = leftGuess ? Pitch.goalPostMinX + kPostInset : Pitch.goalPostMaxX - kPostInset;
-  }
+  const int towardsX = PenaltyGuessX(GameRandom() % 3);
   const int across = towardsX - k.x;
   if (std::abs(across) < kPostInset) return;  // down the middle: he stays
   const bool low = k.y < Pitch.centreY;
@@ -236,6 +210,7 @@ void StrikePenalty(int object) {
   MatchState = STATE_OPEN_PLAY;
   MatchStateTimer = kPenaltyStateTimer;
   if (period == 4) ShootoutKickFlag = 1;
+  ++(period == 4 ? Counts.shootoutKicks : Counts.penaltiesTaken);
   ++o.stat24;  // penalties taken
   CountShot(object, 306);
   PenaltyTaker = static_cast<int16_t>(object);
@@ -278,23 +253,33 @@ int32_t PenaltyLift(int s, int lowRoll, int secondRoll) {
   return a * 384 + 0x8000;
 }
 
+int PenaltyGuessX(int guess) {
+  const int half = (Pitch.goalPostMaxX - Pitch.goalPostMinX) / 4;
+  return guess == 1 ? Pitch.centreX - half : guess == 2 ? Pitch.centreX + half : Pitch.centreX;
+}
+
+int PenaltyAim(int sure, int sideRoll, int spreadRoll, int strikeRoll, int errorRoll) {
+  const int spread = spreadRoll % kPenaltyAimSpread;
+  int x = Pitch.centreX;
+  const int side = sideRoll % 5;
+  if (side < 2) x = Pitch.goalPostMinX + kPostInset + spread;
+  else if (side < 4) x = Pitch.goalPostMaxX - kPostInset - spread;
+  // A poorly struck kick (the shot's accuracy roll: shooting, intelligence
+  // and composure out of 300) goes off its line either way: nearer the
+  // keeper, or wide when it was meant for the corner.
+  if (strikeRoll % 300 >= sure) {
+    const int error = errorRoll % (2 * kPenaltyErrorSpread + 1) - kPenaltyErrorSpread;
+    x += error;
+  }
+  return x;
+}
+
 void PenaltySetUp(int taker) {
   if (!IsPlayer(taker)) return;
   MatchObject& o = MatchObjects[taker];
-  const int roll = GameRandom() % 5;
-  const int spread = GameRandom() % kPenaltyAimSpread;
-  int x = Pitch.centreX;
-  if (roll < 2) x = Pitch.goalPostMinX + kPostInset + spread;
-  else if (roll < 4) x = Pitch.goalPostMaxX - kPostInset - spread;
-  // A poorly struck kick (the shot's accuracy roll: shooting, intelligence
-  // and composure out of 300) is pulled away from the middle, maybe wide.
-  const int sure = o.attr[SKILL_SHOOTING] + o.attr[SKILL_INTELLIGENCE] + o.attr[SKILL_COMPOSURE];
-  if (GameRandom() % 300 >= sure) {
-    const int error = kPenaltyErrorMin + GameRandom() % kPenaltyErrorSpread;
-    const bool left = x < Pitch.centreX || (x == Pitch.centreX && GameRandom() % 2 == 0);
-    x += left ? -error : error;
-  }
-  ShotTargetX = static_cast<int16_t>(x);
+  ShotTargetX = static_cast<int16_t>(PenaltyAim(o.attr[SKILL_SHOOTING] + o.attr[SKILL_INTELLIGENCE] +
+                                                    o.attr[SKILL_COMPOSURE],
+                                                GameRandom(), GameRandom(), GameRandom(), GameRandom()));
   ShotTargetY = static_cast<int16_t>(GoalLineAttacked(SideOf(taker)));
   o.passX = ShotTargetX;
   o.passY = ShotTargetY;

@@ -18,6 +18,7 @@
 #include "gamecode/movement.h"
 #include "gamecode/officials.h"
 #include "gamecode/tackle.h"
+#include "generic/matchctrl.h"
 #include "support/built_game.h"
 #include "support/engine_fixture.h"
 
@@ -199,6 +200,82 @@ TEST_F(ChallengeTest, AChallengerNeverTakesTheBallFromATeamMate) {
     EXPECT_EQ(ballVelY, 0) << code;
     EXPECT_EQ(MatchState, STATE_OPEN_PLAY) << code;
     EXPECT_TRUE(g_comments.empty()) << code;
+  }
+}
+
+// The first contact of a standing challenge or a tackle leaves one mark on
+// the turf where the challenger is, turned his way; the rest of the same
+// challenge leaves none.
+TEST_F(ChallengeTest, AChallengeMarksTheTurfOncePerChallenge) {
+  LoadBuiltMotions();
+  RefereeRule1 = 0;
+  struct Case {
+    int code, kind;
+  } cases[] = {{28, GROUND_EFFECT_STANDING_CHALLENGE}, {89, GROUND_EFFECT_STANDING_CHALLENGE}, {56, GROUND_EFFECT_TACKLE}};
+  for (const Case& c : cases) {
+    EffectQueue_Clear();
+    ChallengeEffectShown[0] = ChallengeEffectShown[1] = 0;
+    Engage(20, 5, c.code);
+    MatchObjects[20].ballDistance = 100;  // he reaches the man, not the ball
+    MatchObjects[20].facing = 64;
+    Run(20);
+    MatchObjects[5].actionArg = 0;  // as if the duel were still open
+    Run(20);
+    int marks = 0;
+    for (int n = 0; n < EFFECT_QUEUE_SIZE; ++n) {
+      const EffectQueueEntry* e = EffectQueue_Get(n);
+      if (e == nullptr || !e->active) continue;
+      ++marks;
+      EXPECT_EQ(+e->kind, c.kind) << c.code;
+      EXPECT_EQ(e->x, 796) << c.code;
+      EXPECT_EQ(e->y, 1010) << c.code;
+      EXPECT_FLOAT_EQ(e->scale, 1.0f) << c.code;
+    }
+    EXPECT_EQ(marks, 1) << c.code;
+  }
+}
+
+// The man who has just won the ball off a challenge keeps it for 16 frames:
+// another challenger on him in that time neither fouls him nor takes it.
+TEST_F(ChallengeTest, TheWinnerOfAChallengeIsNotChallengedForSixteenFrames) {
+  LoadBuiltMotions();
+  RefereeRule1 = 0;
+  RefereeFavouredSide = 0;
+  Engage(20, 5, 56);
+  MatchFrameCounter = 1000;
+  Run(20);
+  ASSERT_EQ(MatchObjects[20].tacklesWon, 1);
+  ASSERT_EQ(BallCarrier, 20);
+  struct Case {
+    uint32_t frame;
+    bool challenged;
+  } cases[] = {{1001, false}, {1015, false}, {1016, true}, {1030, true}};
+  RefereeRule1 = 100;
+  for (const Case& c : cases) {
+    // A man of the first side goes in on him with a standing challenge,
+    // reaching the man but not the ball.
+    MatchObject& o = MatchObjects[6];
+    o = MatchObject{};
+    PlaceObjectAt(6, 796, 990);
+    PlaceObjectAt(20, 796, 1000);
+    o.action = 28;
+    o.ballDistance = 100;
+    o.attr[SKILL_TACKLING] = 0;
+    MatchObjects[20].hasBall = 1;
+    MatchObjects[20].actionArg = 0;
+    MatchObjects[20].ballDistance = 10;
+    MatchObjects[20].action = 16;
+    MatchState = STATE_OPEN_PLAY;
+    CurrentSide = 0;
+    PossessionSide = 1;
+    BallCarrier = 20;
+    ActorX = o.x;
+    ActorY = o.y;
+    ActorFixedX = o.fixedX;
+    ActorFixedY = o.fixedY;
+    MatchFrameCounter = c.frame;
+    Run(6);
+    EXPECT_EQ(MatchState == STATE_FOUL || MatchObjects[20].actionArg != 0, c.challenged) << c.frame;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "gamecode/activeplayers.h"
 #include "gamecode/attackdir.h"
 #include "gamecode/balltouch.h"
+#include "gamecode/football.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchres.h"
@@ -165,6 +166,31 @@ TEST_F(FoulsTest, APenaltyIsTakenFromTheSpotWithBothKeepersInGoal) {
   EXPECT_EQ(+MatchObjects[16].action, 122);
   EXPECT_EQ(SideFouls[1], 1);
   EXPECT_GE(AddedTimeFrames, 30);
+}
+
+// A penalty won is counted on the record of the awarded side's keeper (the
+// record's statistic 47), at either end; a free kick counts nothing there.
+TEST_F(FoulsTest, APenaltyWonIsCountedOnTheKeepersRecord) {
+  struct Case {
+    int fouling, x, y, keeper, penalties;
+  } cases[] = {{1, 800, 1900, 0, 1}, {0, 796, 300, 16, 1}, {1, 300, 1400, 0, 0}};
+  for (const Case& c : cases) {
+    MatchObjects[0].stat47 = MatchObjects[16].stat47 = 0;
+    Settle();
+    FoulingSide = static_cast<uint8_t>(c.fouling);
+    FouledPlayer = static_cast<int16_t>((1 - c.fouling) * SIDE_OBJECTS + 2);
+    restartX = static_cast<int16_t>(c.x);
+    restartY = static_cast<int16_t>(c.y);
+    MatchState = STATE_FOUL;
+    MatchStateTimer = 0;
+    for (int n = 0; n < 200 && MatchState == STATE_FOUL; ++n) RunMatchState();
+    EXPECT_EQ(MatchObjects[c.keeper].stat47, c.penalties) << c.y;
+    EXPECT_EQ(MatchObjects[16 - c.keeper].stat47, 0) << c.y;
+    uint8_t record[125] = {};
+    Football_FillPlayerMatchRecord(record, static_cast<int16_t>(c.keeper / SIDE_OBJECTS),
+                                   static_cast<int16_t>(c.keeper % SIDE_OBJECTS));
+    EXPECT_EQ(record[56], c.penalties) << c.y;
+  }
 }
 
 // The taker: the designated one unless he was fouled himself (then the first

@@ -327,10 +327,13 @@ TEST_F(SetPlaysTest, APenaltyInOpenPlayIsTakenAndPlayGoesOn) {
     EXPECT_TRUE(Said(104));  // the referee points to the spot
     EXPECT_EQ(LastShooter, 3);
     EXPECT_EQ(KeeperPenaltyFlag, 1);
-    // The kick is over once the ball is dead, in the keeper's hands or in the net.
+    // The kick is over once the ball is dead (out of play, or still after a
+    // save or a post: nobody else plays on here), in the keeper's hands or in
+    // the net.
     const int16_t scoreBefore = Score[0];
     int after = 0;
-    while (MatchState == STATE_OPEN_PLAY && keeperHolder == 0 && after < 400) {
+    auto still = [] { return ballVelX == 0 && ballVelY == 0 && BallHeight == 0; };
+    while (MatchState == STATE_OPEN_PLAY && keeperHolder == 0 && after < 400 && !(after > 0 && still())) {
       Frame();
       ++after;
     }
@@ -345,6 +348,54 @@ TEST_F(SetPlaysTest, APenaltyInOpenPlayIsTakenAndPlayGoesOn) {
   }
   EXPECT_GT(goals, 0);
   EXPECT_GT(goals + others, 0);
+}
+
+// Where a penalty goes across: a corner, inside a post, or the middle; a
+// poorly struck one (the strike roll not below the taker's sure) off its
+// line by up to 40 either way.
+TEST_F(SetPlaysTest, APenaltysAim) {
+  struct Row {
+    int sure, side, spread, strike, error, x;
+  } rows[] = {
+      {300, 0, 0, 299, 0, 746},   {300, 1, 23, 299, 0, 769},  {300, 2, 0, 299, 0, 846},
+      {300, 8, 23, 299, 0, 823},  {300, 4, 5, 299, 0, 796},   {150, 0, 0, 149, 80, 746},
+      {150, 0, 0, 150, 0, 706},   {150, 2, 0, 299, 80, 886},  {150, 3, 0, 150, 40, 846},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(PenaltyAim(r.sure, r.side, r.spread, r.strike, r.error), r.x) << r.side << " " << r.strike;
+}
+
+// The keeper cannot see where a penalty goes: he guesses a side and dives to
+// the middle of that half of the goal, or stands, and the kick, not his
+// guess, decides whether he gets there.
+TEST_F(SetPlaysTest, APenaltyKeeperGuessesWhereToDive) {
+  EXPECT_EQ(PenaltyGuessX(0), 796);
+  EXPECT_EQ(PenaltyGuessX(1), 763);
+  EXPECT_EQ(PenaltyGuessX(2), 829);
+  int dives[3] = {};  // stayed (or went for the ball on his own), dived low, dived high
+  for (uint32_t seed = 1; seed <= 60; ++seed) {
+    SCOPED_TRACE(seed);
+    SetUp();
+    GameSeedRandom(seed);
+    TwoSides();
+    PenaltyTakerObject[0] = 3;
+    TeamShootingValue[0] = 70;
+    FoulingSide = 1;
+    FouledPlayer = 2;
+    RefereeDecision = 0;
+    restartX = 796;
+    restartY = 1850;
+    MatchState = STATE_FOUL;
+    MatchStateTimer = 0;
+    for (int frames = 0; MatchObjects[3].stat24 == 0 && frames < 3000; ++frames) Frame();
+    ASSERT_EQ(+MatchObjects[3].stat24, 1);
+    // Where he was sent as the kick was struck (a keeper who stayed may
+    // still go for a ball struck near him, his own way).
+    ++dives[KeeperDivePointX == 763 ? 1 : KeeperDivePointX == 829 ? 2 : 0];
+  }
+  EXPECT_GE(dives[1], 10);
+  EXPECT_GE(dives[2], 10);
+  EXPECT_LE(dives[0], 30);
 }
 
 // A shoot-out under cup rules: every kick is taken by its taker and the
