@@ -29,7 +29,7 @@
 //       as "Watch" shows it through the 3D device (default 640x480x16, a
 //       day match in the small stadium; the CD pak must be beside the data)
 //       into the TGA file FILE, then stops.
-//   matchsim --batch K --seed N [--first M] [--length L] [--country C] [--data DIR] [--objects P,F]...
+//   matchsim --batch K --seed N [--first M] [--length L] [--country C] [--data DIR] [--objects P,F]... [--counts]
 //       K matches between random clubs of the world of seed N (match I with
 //       the generator seeded by a mix of N and I, the "seed" of its line),
 //       every third (I = 2, 5, ...) under cup
@@ -39,7 +39,10 @@
 //       period that stalls is shown (every object), marked on its match line
 //       and ended; the batch plays on and exits with 3. --first M starts
 //       at match M (the same match as in the whole batch); --objects
-//       prints the objects of every match at the frames given.
+//       prints the objects of every match at the frames given. --counts
+//       adds a "counts" line after the summary: the changes made a match,
+//       how many sides made 0, 1, ... 5 or more, the matches without one,
+//       the computer manager's reasons, and the penalties given and missed.
 //   matchsim --launch X,Y,H,VX,VY,VZ [--ground G] [--frames N]
 //       one ball launch from (X, Y) at height H with a 16.16 velocity: the
 //       frame and outcome of the first rule that stops it, the restart spot
@@ -63,6 +66,7 @@
 #include "gamecode/comments.h"
 #include "gamecode/fixturematch.h"
 #include "gamecode/football.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/activeplayers.h"
 #include "gamecode/matchrec.h"
@@ -100,6 +104,7 @@ int Usage() {
                "                [--objects P,F]... [--dump FILE]\n"
                "       matchsim --seed N --frames F --render FILE [--night] [--big-stadium] [--size WxHxB] [...]\n"
                "       matchsim --batch K --seed N [--first M] [--length L] [--country C] [--data DIR] [--objects P,F]...\n"
+               "                [--counts]\n"
                "       matchsim --launch X,Y,H,VX,VY,VZ [--ground G] [--frames N]\n");
   return 2;
 }
@@ -444,6 +449,7 @@ struct RealOptions {
   int batch = 0;
   int first = 0;  // the batch starts at this match number
   bool cup = false, standin = false, commentary = false;
+  bool counts = false;  // the batch prints the counts of what its matches did
   std::string dataDir, dumpFile;
   // The 3D frame to draw: the frame number, the file, the lights and ground.
   std::string renderFile;
@@ -549,6 +555,14 @@ struct BatchTotals {
   int extraTimes = 0, shootouts = 0, stalls = 0;
   int64_t frames = 0;
   int64_t passes = 0, passesArrived = 0;  // every kind of pass; those that reached a team-mate as meant
+  // --counts: the changes each side made (how many sides made 0, 1, ... 5
+  // or more), the computer manager's reasons, the penalties given and missed.
+  int64_t substitutions = 0, sidesBySubstitutions[6] = {}, matchesWithoutChange = 0;
+  int64_t subsForInjury = 0, subsForStrain = 0, subsForRating = 0, subsForKeeper = 0, subsOfHurtPlayers = 0;
+  int64_t penaltiesGiven = 0, penaltiesMissed = 0;
+  // The men on the pitch at the end: their stamina and strain, and how many
+  // ended above the strain at which the computer manager takes a man off.
+  int64_t finishers = 0, finishersStamina = 0, finishersStrain = 0, finishersSpent = 0;
 };
 
 // The seed of a batch's match M. The game's generator seeded with nearby
@@ -632,6 +646,26 @@ int Batch(const RealOptions& o, const char* argv0) {
     t.shootouts += shootout ? 1 : 0;
     t.frames += frames;
     t.stalls += gRun.stalled ? 1 : 0;
+    for (int side = 0; side < 2; ++side) {
+      t.substitutions += MatchCountsNow.substitutions[side];
+      ++t.sidesBySubstitutions[std::clamp<int>(MatchCountsNow.substitutions[side], 0, 5)];
+    }
+    if (MatchCountsNow.substitutions[0] + MatchCountsNow.substitutions[1] == 0) ++t.matchesWithoutChange;
+    t.subsForInjury += MatchCountsNow.subsForInjury;
+    t.subsForStrain += MatchCountsNow.subsForStrain;
+    t.subsForRating += MatchCountsNow.subsForRating;
+    t.subsForKeeper += MatchCountsNow.subsForKeeper;
+    t.subsOfHurtPlayers += MatchCountsNow.subsOfHurtPlayers;
+    t.penaltiesGiven += MatchCountsNow.penaltiesGiven;
+    t.penaltiesMissed += MatchCountsNow.penaltiesMissed;
+    for (int i = 0; i < MATCH_PLAYERS; ++i) {
+      const MatchObject& o = MatchObjects[i];
+      if (o.offPitch) continue;
+      ++t.finishers;
+      t.finishersStamina += o.attr[SKILL_STAMINA];
+      t.finishersStrain += o.strain;
+      t.finishersSpent += o.strain > 40 ? 1 : 0;
+    }
   }
   const double n = t.matches > 0 ? t.matches : 1;
   std::printf(
@@ -643,6 +677,22 @@ int Batch(const RealOptions& o, const char* argv0) {
       t.sameRating, t.extraTimes, t.shootouts, static_cast<long long>(t.frames),
       static_cast<long long>(gRun.outOfRange), t.stalls, t.passes / n,
       static_cast<int>(t.passes > 0 ? t.passesArrived * 100 / t.passes : 0));
+  if (o.counts) {
+    const auto& s = t.sidesBySubstitutions;
+    std::printf(
+        "counts substitutions %.2f sides_with 0:%lld 1:%lld 2:%lld 3:%lld 4:%lld 5+:%lld matches_without %lld "
+        "asked_for injury %lld strain %lld rating %lld keeper %lld hurt_replaced %lld penalties %lld missed %lld "
+        "at_the_end stamina %.1f strain %.1f spent %.1f%%\n",
+        t.substitutions / n, static_cast<long long>(s[0]), static_cast<long long>(s[1]),
+        static_cast<long long>(s[2]), static_cast<long long>(s[3]), static_cast<long long>(s[4]),
+        static_cast<long long>(s[5]), static_cast<long long>(t.matchesWithoutChange),
+        static_cast<long long>(t.subsForInjury), static_cast<long long>(t.subsForStrain),
+        static_cast<long long>(t.subsForRating), static_cast<long long>(t.subsForKeeper),
+        static_cast<long long>(t.subsOfHurtPlayers), static_cast<long long>(t.penaltiesGiven),
+        static_cast<long long>(t.penaltiesMissed), t.finishersStamina / std::max<double>(1, t.finishers),
+        t.finishersStrain / std::max<double>(1, t.finishers),
+        t.finishersSpent * 100.0 / std::max<double>(1, t.finishers));
+  }
   std::string seen, unseen;
   int perLine = 0;
   for (int code = 0; code < kActionCodes; ++code) {
@@ -677,6 +727,8 @@ int main(int argc, char** argv) {
       ballOnly = true;
     } else if (!std::strcmp(a, "--commentary")) {
       real.commentary = true;
+    } else if (!std::strcmp(a, "--counts")) {
+      real.counts = true;
     } else if (!std::strcmp(a, "--extra-time")) {
       extraTime = true;
     } else if (!std::strcmp(a, "--shootout")) {

@@ -12,6 +12,7 @@
 #include "gamecode/compman.h"
 #include "gamecode/football.h"
 #include "gamecode/goalcomment.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchres.h"
 #include "gamecode/matchrun.h"
@@ -123,6 +124,7 @@ bool HurtPlayer() {
                                 static_cast<int16_t>(hurt - side * SIDE_OBJECTS));
       MatchSeams.infoBar(11, newcomer, hurt);
       RequestsServed[side] = 0;
+      ++MatchCountsNow.subsOfHurtPlayers;
     } else if (hurt == Keeper(side)) {
       MatchSeams.replaceGoalkeeper(side);
     }
@@ -249,6 +251,10 @@ void FoulState() {
     ClearOffsideFlags();
     MatchState = STATE_PENALTY_PLACED;
     AddedTimeFrames += 30 + GameRandom() % 30;
+    // The penalties a side is given are counted on its keeper, whichever
+    // end they are given at.
+    if (IsPlayer(Keeper(side))) ++MatchObjects[Keeper(side)].stat47;
+    ++MatchCountsNow.penaltiesGiven;
     taker = TakerOr(PenaltyTakerObject[side], side);
     TakerSteps(side, taker, true);
     PlaceMarker(kCentreX, restartY);

@@ -14,6 +14,7 @@
 #include "gamecode/ball.h"
 #include "gamecode/keeper.h"
 #include "gamecode/matchobj.h"
+#include "gamecode/matchres.h"
 #include "gamecode/matchrun.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
@@ -240,6 +241,7 @@ void StrikePenalty(int object) {
   CountShot(object, 306);
   PenaltyTaker = static_cast<int16_t>(object);
   PenaltyStrikeFrame = MatchFrameCounter;
+  NotePenaltyStruck(object);
   PenaltyKeeperDive(object);
 }
 

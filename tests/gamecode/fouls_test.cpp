@@ -9,6 +9,7 @@
 #include "gamecode/activeplayers.h"
 #include "gamecode/attackdir.h"
 #include "gamecode/balltouch.h"
+#include "gamecode/football.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchres.h"
@@ -165,6 +166,37 @@ TEST_F(FoulsTest, APenaltyIsTakenFromTheSpotWithBothKeepersInGoal) {
   EXPECT_EQ(+MatchObjects[16].action, 122);
   EXPECT_EQ(SideFouls[1], 1);
   EXPECT_GE(AddedTimeFrames, 30);
+}
+
+// Every penalty given counts once on the keeper of the side it is given to
+// (the record's penalties-given counter), at either end; a free kick does not.
+TEST_F(FoulsTest, APenaltyGivenCountsOnTheKeeperOfTheSideItIsGivenTo) {
+  struct Case {
+    const char* name;
+    int fouling, x, y;
+    int16_t given[2];
+  } cases[] = {
+      {"at the end side 0 attacks", 1, 800, 1900, {1, 0}},
+      {"at the end side 1 attacks", 0, 800, 200, {0, 1}},
+      {"a free kick outside the area", 1, 796, 1400, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MatchObjects[0].stat47 = MatchObjects[16].stat47 = 0;
+    Settle();
+    FoulingSide = static_cast<uint8_t>(c.fouling);
+    FouledPlayer = static_cast<int16_t>((1 - c.fouling) * SIDE_OBJECTS + 2);
+    restartX = static_cast<int16_t>(c.x);
+    restartY = static_cast<int16_t>(c.y);
+    MatchState = STATE_FOUL;
+    MatchStateTimer = 0;
+    for (int n = 0; n < 200 && MatchState == STATE_FOUL; ++n) RunMatchState();
+    EXPECT_EQ(MatchObjects[0].stat47, c.given[0]);
+    EXPECT_EQ(MatchObjects[16].stat47, c.given[1]);
+    uint8_t record[PLAYER_MATCH_RECORD_SIZE];
+    Football_FillPlayerMatchRecord(record, 0, 0);
+    EXPECT_EQ(record[56], c.given[0]) << "the keeper's record at +56";
+  }
 }
 
 // The taker: the designated one unless he was fouled himself (then the first
