@@ -226,13 +226,25 @@ const char* ObjectName(int object) {
 }
 
 void PrintMatchLog(const uint8_t* result) {
-  static const char* const kKinds[] = {"goal", "substitution", "booking", "sent off"};
+  static const char* const kKinds[] = {"goal", "substitution", "booking", "sent off", "missed penalty"};
+  // After the match a sending-off and a missed penalty name their man by his
+  // player number, the others by his match object.
+  auto named = [](int kind, int who) {
+    if (kind == LOG_RED || kind == LOG_MISSED_PENALTY)
+      for (int object = 0; object < MATCH_PLAYERS; ++object)
+        if (MatchObjects[object].playerNumber == who) return ObjectName(object);
+    return ObjectName(who);
+  };
   for (int i = 0; i < MATCH_LOG_ROOM; ++i) {
     const uint8_t* e = result + MATCH_LOG + i * MATCH_LOG_ENTRY_SIZE;
-    if (e[MATCH_LOG_KIND] == MATCH_LOG_END || e[MATCH_LOG_KIND] > LOG_RED) break;
-    std::printf("log %s period %d minute %d side %d %s", kKinds[e[MATCH_LOG_KIND]], LoadI16(e + MATCH_LOG_PERIOD),
-                LoadI16(e + MATCH_LOG_MINUTE), LoadI16(e + MATCH_LOG_SIDE), ObjectName(LoadI16(e + MATCH_LOG_FIRST)));
-    if (e[MATCH_LOG_KIND] == LOG_SUBSTITUTION) std::printf(" for %s", ObjectName(LoadI16(e + MATCH_LOG_SECOND)));
+    const int kind = e[MATCH_LOG_KIND];
+    if (kind == MATCH_LOG_END || kind > LOG_MISSED_PENALTY) break;
+    std::printf("log %s period %d minute %d side %d", kKinds[kind], LoadI16(e + MATCH_LOG_PERIOD),
+                LoadI16(e + MATCH_LOG_MINUTE), LoadI16(e + MATCH_LOG_SIDE));
+    if (kind == LOG_SUBSTITUTION)
+      std::printf(" %s on for %s", ObjectName(LoadI16(e + MATCH_LOG_SECOND)), ObjectName(LoadI16(e + MATCH_LOG_FIRST)));
+    else
+      std::printf(" %s", named(kind, LoadI16(e + MATCH_LOG_FIRST)));
     std::printf("\n");
   }
 }

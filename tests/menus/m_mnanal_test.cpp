@@ -740,6 +740,32 @@ TEST_F(MatchAnalysisScreenRunTest, ThePagesAfterAMatchRunUntilTheExit) {
   EXPECT_EQ(MenuOption, 46) << "the match day goes on";
 }
 
+// The Timeline of a match with a change and a missed penalty, as the match
+// day shows it: both stand on the graph with their minute and man (the page
+// is grabbed to look at).
+TEST_F(MatchAnalysisScreenRunTest, TheTimelineShowsAChangeAndAMissedPenalty) {
+  auto name = [](int side, int entry, const char* text) {
+    std::strcpy(reinterpret_cast<char*>(GetMatchSetupRecord() + SetupPlayerOffset(side, entry)), text);
+  };
+  std::strcpy(reinterpret_cast<char*>(Team(0)), "Home Town");
+  std::strcpy(reinterpret_cast<char*>(Team(1)), "Away Rovers");
+  name(0, 9, "Smith");
+  name(1, 12, "Brown");
+  StoreI16(Rec(0, 9) + MATCH_RECORD_PLAYER, tw::kForward);
+  LogEntry(0, 4, 30, 0, tw::kForward);     // as compiled: the taker's player number
+  LogEntry(1, 1, 60, 1, 16 + 5, 16 + 12);  // the man who came on is named
+  GetMatchResultRecord()[MATCH_LOG + 2 * MATCH_LOG_ENTRY_SIZE] = MATCH_LOG_END;
+  PostMatchView = POST_MATCH_TIMELINE;
+  PostMatchFlags = POST_MATCH_FROM_RESULTS;
+  MenuOption = 46;
+  ASSERT_TRUE(Run(MatchTimelineMenu, {menutest::KeyAt(20, "ScrollLock"), menutest::ClickAt(60, 590, 456)}));
+  menutest::KeepGrab("timeline_sub_missed_pen.tga");
+  const MatchTimelineView& t = MatchTimeline_View();
+  ASSERT_EQ(t.eventCount, 2);
+  EXPECT_STREQ(t.events[0].label, " 30Min Missed Pen Smith");
+  EXPECT_STREQ(t.events[1].label, " 60Min Sub Brown");
+}
+
 // The day's later matches reuse the match records: a visit from the menus
 // shows the human club's match that was kept.
 TEST_F(MatchAnalysisScreenRunTest, AVisitFromTheMenusShowsTheKeptMatch) {
