@@ -29,7 +29,7 @@
 //       as "Watch" shows it through the 3D device (default 640x480x16, a
 //       day match in the small stadium; the CD pak must be beside the data)
 //       into the TGA file FILE, then stops.
-//   matchsim --batch K --seed N [--first M] [--length L] [--country C] [--data DIR] [--objects P,F]...
+//   matchsim --batch K --seed N [--first M] [--length L] [--country C] [--data DIR] [--objects P,F]... [--counts]
 //       K matches between random clubs of the world of seed N (match I with
 //       the generator seeded by a mix of N and I, the "seed" of its line),
 //       every third (I = 2, 5, ...) under cup
@@ -41,7 +41,9 @@
 //       at match M (the same match as in the whole batch); --objects
 //       prints the objects of every match at the frames given. --counts adds,
 //       after the summary, the batch's total of each of the match's counts
-//       ("counts" lines: name, total, per match).
+//       ("counts" lines: name, total, per match), and one line of the changes
+//       made: a match, how many sides made 0, 1, ... 5 or more, the matches
+//       without one, and the stamina and strain of the men at the end.
 //   matchsim --launch X,Y,H,VX,VY,VZ [--ground G] [--frames N]
 //       one ball launch from (X, Y) at height H with a 16.16 velocity: the
 //       frame and outcome of the first rule that stops it, the restart spot
@@ -225,13 +227,25 @@ const char* ObjectName(int object) {
 }
 
 void PrintMatchLog(const uint8_t* result) {
-  static const char* const kKinds[] = {"goal", "substitution", "booking", "sent off"};
+  static const char* const kKinds[] = {"goal", "substitution", "booking", "sent off", "missed penalty"};
+  // After the match a sending-off and a missed penalty name their man by his
+  // player number, the others by his match object.
+  auto named = [](int kind, int who) {
+    if (kind == LOG_RED || kind == LOG_MISSED_PENALTY)
+      for (int object = 0; object < MATCH_PLAYERS; ++object)
+        if (MatchObjects[object].playerNumber == who) return ObjectName(object);
+    return ObjectName(who);
+  };
   for (int i = 0; i < MATCH_LOG_ROOM; ++i) {
     const uint8_t* e = result + MATCH_LOG + i * MATCH_LOG_ENTRY_SIZE;
-    if (e[MATCH_LOG_KIND] == MATCH_LOG_END || e[MATCH_LOG_KIND] > LOG_RED) break;
-    std::printf("log %s period %d minute %d side %d %s", kKinds[e[MATCH_LOG_KIND]], LoadI16(e + MATCH_LOG_PERIOD),
-                LoadI16(e + MATCH_LOG_MINUTE), LoadI16(e + MATCH_LOG_SIDE), ObjectName(LoadI16(e + MATCH_LOG_FIRST)));
-    if (e[MATCH_LOG_KIND] == LOG_SUBSTITUTION) std::printf(" for %s", ObjectName(LoadI16(e + MATCH_LOG_SECOND)));
+    const int kind = e[MATCH_LOG_KIND];
+    if (kind == MATCH_LOG_END || kind > LOG_MISSED_PENALTY) break;
+    std::printf("log %s period %d minute %d side %d", kKinds[kind], LoadI16(e + MATCH_LOG_PERIOD),
+                LoadI16(e + MATCH_LOG_MINUTE), LoadI16(e + MATCH_LOG_SIDE));
+    if (kind == LOG_SUBSTITUTION)
+      std::printf(" %s on for %s", ObjectName(LoadI16(e + MATCH_LOG_SECOND)), ObjectName(LoadI16(e + MATCH_LOG_FIRST)));
+    else
+      std::printf(" %s", named(kind, LoadI16(e + MATCH_LOG_FIRST)));
     std::printf("\n");
   }
 }
@@ -554,6 +568,12 @@ struct BatchTotals {
   int extraTimes = 0, shootouts = 0, stalls = 0;
   int64_t frames = 0;
   int64_t passes = 0, passesArrived = 0;  // every kind of pass; those that reached a team-mate as meant
+  // --counts: the changes each side made (how many sides made 0, 1, ... 5
+  // or more).
+  int64_t substitutions = 0, sidesBySubstitutions[6] = {}, matchesWithoutChange = 0;
+  // The men on the pitch at the end: their stamina and strain, and how many
+  // ended above the strain at which the computer manager takes a man off.
+  int64_t finishers = 0, finishersStamina = 0, finishersStrain = 0, finishersSpent = 0;
 };
 
 // The seed of a batch's match M. The game's generator seeded with nearby
@@ -588,7 +608,7 @@ int Batch(const RealOptions& o, const char* argv0) {
     const int rating[2] = {SideRating(0), SideRating(1)};
     const uint8_t* result = PlayMatchGetResult();
     for (int code = 0; code < kActionCodes; ++code) gRun.codeFrames[code] += ActionFramesRun[code];
-#define MATCH_COUNT_ADD(name) countTotals.name += Counts.name;
+#define MATCH_COUNT_ADD(name) countTotals.name += MatchCountsNow.name;
     MATCH_COUNT_FIELDS(MATCH_COUNT_ADD)
 #undef MATCH_COUNT_ADD
     int goals[2], pens[2], shots[2] = {0, 0};
@@ -641,6 +661,19 @@ int Batch(const RealOptions& o, const char* argv0) {
     t.shootouts += shootout ? 1 : 0;
     t.frames += frames;
     t.stalls += gRun.stalled ? 1 : 0;
+    for (int side = 0; side < 2; ++side) {
+      t.substitutions += MatchCountsNow.substitutions[side];
+      ++t.sidesBySubstitutions[std::clamp<int>(MatchCountsNow.substitutions[side], 0, 5)];
+    }
+    if (MatchCountsNow.substitutions[0] + MatchCountsNow.substitutions[1] == 0) ++t.matchesWithoutChange;
+    for (int i = 0; i < MATCH_PLAYERS; ++i) {
+      const MatchObject& o = MatchObjects[i];
+      if (o.offPitch) continue;
+      ++t.finishers;
+      t.finishersStamina += o.attr[SKILL_STAMINA];
+      t.finishersStrain += o.strain;
+      t.finishersSpent += o.strain > 40 ? 1 : 0;
+    }
   }
   const double n = t.matches > 0 ? t.matches : 1;
   std::printf(
@@ -652,6 +685,18 @@ int Batch(const RealOptions& o, const char* argv0) {
       t.sameRating, t.extraTimes, t.shootouts, static_cast<long long>(t.frames),
       static_cast<long long>(gRun.outOfRange), t.stalls, t.passes / n,
       static_cast<int>(t.passes > 0 ? t.passesArrived * 100 / t.passes : 0));
+  if (o.counts) {
+    const auto& s = t.sidesBySubstitutions;
+    std::printf(
+        "counts substitutions %.2f sides_with 0:%lld 1:%lld 2:%lld 3:%lld 4:%lld 5+:%lld matches_without %lld "
+        "at_the_end stamina %.1f strain %.1f spent %.1f%%\n",
+        t.substitutions / n, static_cast<long long>(s[0]), static_cast<long long>(s[1]),
+        static_cast<long long>(s[2]), static_cast<long long>(s[3]), static_cast<long long>(s[4]),
+        static_cast<long long>(s[5]), static_cast<long long>(t.matchesWithoutChange),
+        t.finishersStamina / std::max<double>(1, t.finishers),
+        t.finishersStrain / std::max<double>(1, t.finishers),
+        t.finishersSpent * 100.0 / std::max<double>(1, t.finishers));
+  }
   std::string seen, unseen;
   int perLine = 0;
   for (int code = 0; code < kActionCodes; ++code) {
@@ -691,12 +736,12 @@ int main(int argc, char** argv) {
       ballOnly = true;
     } else if (!std::strcmp(a, "--commentary")) {
       real.commentary = true;
+    } else if (!std::strcmp(a, "--counts")) {
+      real.counts = true;
     } else if (!std::strcmp(a, "--extra-time")) {
       extraTime = true;
     } else if (!std::strcmp(a, "--shootout")) {
       shootout = true;
-    } else if (!std::strcmp(a, "--counts")) {
-      real.counts = true;
     } else if (!std::strcmp(a, "--cup")) {
       real.cup = true;
     } else if (!std::strcmp(a, "--standin")) {

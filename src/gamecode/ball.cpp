@@ -162,9 +162,9 @@ void ScoreGoal(bool lowEnd) {
   if (period == 4) {
     MatchSeams.sfxPlay(kSfxShootoutGoal);
     ++ShootoutScore[scoring];
-    ++Counts.shootoutGoals;
+    ++MatchCountsNow.shootoutGoals;
   } else if (PenaltyTaker >= 0 && BallCarrier == PenaltyTaker) {
-    ++Counts.penaltiesScored;
+    ++MatchCountsNow.penaltiesScored;
   }
   const int64_t frames = static_cast<int64_t>(MatchFrameCounter) - ShotFrame;
   if (ShotFrame >= 0 && frames > 0) {
@@ -237,7 +237,7 @@ void GiveThrowIn() {
   if (ballX < Pitch.centreX) SetPlayerAction(OBJECT_LINESMAN_NEAR, 12);
   else SetPlayerAction(OBJECT_LINESMAN_FAR, 13);
   PossessionSide = static_cast<uint8_t>(1 - SideOf(BallCarrier));
-  ++Counts.throwIns;
+  ++MatchCountsNow.throwIns;
   Say(ballSpeed > 8 ? 158 : 159, PossessionSide, BallCarrier);
 }
 
@@ -365,9 +365,9 @@ void GiveCorner() {
   MatchState = STATE_CORNER;
   MatchSeams.replanTeams();
   CornerRecord = BallCarrier;
-  ++Counts.corners;
-  if (IsPlayer(BallCarrier) && SideSlots[SideOf(BallCarrier)][0] == BallCarrier) ++Counts.cornersAfterKeeper;
-  else if (LastKickKind == KICK_SHOT) ++Counts.cornersAfterShot;
+  ++MatchCountsNow.corners;
+  if (IsPlayer(BallCarrier) && SideSlots[SideOf(BallCarrier)][0] == BallCarrier) ++MatchCountsNow.cornersAfterKeeper;
+  else if (LastKickKind == KICK_SHOT) ++MatchCountsNow.cornersAfterShot;
   PossessionSide = static_cast<uint8_t>(1 - DefendingSide(lowEnd));
   Say(ballSpeed > 8 ? 172 : 173, PossessionSide, BallCarrier);
   MatchSeams.crowdReaction(kCrowdCorner);
@@ -382,9 +382,9 @@ void GiveGoalKick() {
   MatchSeams.replanTeams();
   MatchState = STATE_GOAL_KICK;
   GoalKickRecord = BallCarrier;
-  ++Counts.goalKicks;
-  if (PenaltyTaker >= 0 && BallCarrier == PenaltyTaker && period != 4) ++Counts.penaltiesMissed;
-  if (LastKickKind == KICK_SHOT) ++Counts.goalKicksAfterShot;
+  ++MatchCountsNow.goalKicks;
+  if (PenaltyTaker >= 0 && BallCarrier == PenaltyTaker && period != 4) ++MatchCountsNow.penaltiesWide;
+  if (LastKickKind == KICK_SHOT) ++MatchCountsNow.goalKicksAfterShot;
   PossessionSide = static_cast<uint8_t>(DefendingSide(lowEnd));
   if (ShotFrame >= 0) {
     // How far the shot missed: wide of the posts, or above the bar (16).

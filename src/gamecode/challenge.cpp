@@ -97,21 +97,21 @@ void CountWon(int challenger, int carrier) {
 void FoulTest(int challenger, int carrier, int family, FoulKind kind) {
   MatchObject& o = MatchObjects[challenger];
   if (!Challengeable(challenger, carrier, 0)) return;
-  ++Counts.foulTests;
+  ++MatchCountsNow.foulTests;
   // The ground mark of the challenge is made once per challenge.
   if (ChallengeEffectShown[family] == 0) {
     EffectQueue_Add(ActorX, ActorY, 1.0f, o.facing,
                     family == 0 ? GROUND_EFFECT_STANDING_CHALLENGE : GROUND_EFFECT_TACKLE);
     ChallengeEffectShown[family] = 1;
-    ++Counts.groundEffects;
+    ++MatchCountsNow.groundEffects;
   }
   // A man clearing the ball is not fouled: the challenger goes for the ball.
   if (MatchObjects[carrier].action == kActionClearing) return;
   const int duel = ResolveTackle(carrier, challenger);
   const MatchObject& c = MatchObjects[carrier];
-  if (duel != 0) ++Counts.duelsCarrierKept;
+  if (duel != 0) ++MatchCountsNow.duelsCarrierKept;
   if (GameRandom() % 100 >= RefereeRule1) return;
-  ++Counts.foulRollsPassed;
+  ++MatchCountsNow.foulRollsPassed;
   if (o.attr[SKILL_TACKLING] / 12 >= c.ballDistance || o.actionArg2 != 0 || duel != 0) return;
   if (c.action == kActionClearing || !OpenPlay() || RefereeFavourRoll(CurrentSide) != 0) return;
   GiveFoul(challenger, carrier, kind);
@@ -178,7 +178,7 @@ void GiveFoul(int challenger, int carrier, FoulKind kind) {
   static constexpr int kComment[] = {300, 262, 303};
   if (kind == FOUL_HOLDING) MatchSeams.sayComment(kComment[kind], 0, side, carrier, challenger, 0);
   else MatchSeams.sayComment(kComment[kind], 0, side, challenger, carrier, 0);
-  ++(kind == FOUL_CHALLENGE ? Counts.foulsChallenge : kind == FOUL_TACKLE ? Counts.foulsTackle : Counts.foulsHolding);
+  ++(kind == FOUL_CHALLENGE ? MatchCountsNow.foulsChallenge : kind == FOUL_TACKLE ? MatchCountsNow.foulsTackle : MatchCountsNow.foulsHolding);
   DuelCounts& t = DuelTallies[challenger];
   ++(kind == FOUL_CHALLENGE ? t.challengeFouls : kind == FOUL_TACKLE ? t.tackleFouls : t.holdingFouls);
   MatchSeams.infoBar(kind == FOUL_HOLDING ? 14 : 15, challenger, carrier);
@@ -228,11 +228,11 @@ void Action_StandingChallenge(int object) {
   }
   const int carrier = Carrier(object);
   if (carrier < 0) return;
-  ++Counts.challengeFrames;
+  ++MatchCountsNow.challengeFrames;
   FoulTest(object, carrier, 0, FOUL_CHALLENGE);
   if (!BallWithinReach(o, o.actionArg2)) return;
   o.actionArg2 = 1;
-  ++Counts.ballsWonChallenge;
+  ++MatchCountsNow.ballsWonChallenge;
   MatchObject& c = MatchObjects[carrier];
   if (c.action != kActionClearing) {
     KnockBall(o.facing - GameRandom() % 100, o.attr[SKILL_POWER] * 2560, kHalfLift);
@@ -267,11 +267,11 @@ void Action_Tackle(int object) {
   }
   const int carrier = Carrier(object);
   if (carrier < 0) return;
-  ++Counts.challengeFrames;
+  ++MatchCountsNow.challengeFrames;
   FoulTest(object, carrier, 1, FOUL_TACKLE);
   if (!BallWithinReach(o, o.actionArg2)) return;
   KnockBall(o.facing, o.attr[SKILL_POWER] * 3072, kHalfLift);
-  ++Counts.ballsWonTackle;
+  ++MatchCountsNow.ballsWonTackle;
   o.actionArg2 = 1;
   o.touchLock = 16;
   if (OpenPlay()) {
@@ -315,7 +315,7 @@ void Action_FirmBlock(int object) {
   const int carrier = Carrier(object);
   if (carrier < 0 || !BallWithinReach(o, o.actionArg)) return;
   KnockBall(o.facing, o.attr[SKILL_POWER] * 2048, 2 * kHalfLift);
-  ++Counts.ballsWonBlock;
+  ++MatchCountsNow.ballsWonBlock;
   o.actionArg = 1;
   if (OpenPlay() && carrier != object) {
     CountWon(object, carrier);

@@ -49,7 +49,7 @@ void CloseDownCarrier(int defender) {
     RunToPoint(defender, ballPredict[0][0], ballPredict[0][1]);
     return;
   }
-  ++Counts.closeDownCalls;
+  ++MatchCountsNow.closeDownCalls;
   MatchObject& c = MatchObjects[e];
   const int run = GetAttackDirection(e, 1, e / SIDE_OBJECTS);
   // Where the carrier will be by the time the defender gets there.
@@ -76,7 +76,7 @@ void CloseDownCarrier(int defender) {
 
 void ChallengeCarrier(int defender, int carrier) {
   if (!IsPlayer(defender) || !IsPlayer(carrier) || BallHeight > 6) return;
-  ++Counts.challengeChecks;
+  ++MatchCountsNow.challengeChecks;
   MatchObject& d = MatchObjects[defender];
   const MatchObject& c = MatchObjects[carrier];
   const int bD = d.ballDistance, bE = c.ballDistance;
@@ -104,11 +104,11 @@ void ChallengeCarrier(int defender, int carrier) {
   if (bD > bE && a < 48 && b < 48 && bD < 50 && ClockFrame % n == 0) {
     if (PeriodFrames % k != 0) return;
     if (GameRandom() % 100 > skill && bD < 32) {
-      ++Counts.startShirtPull;
+      ++MatchCountsNow.startShirtPull;
       Start(defender, carrier, 91, -1);
     } else {
       ++DuelTallies[defender].tackles;
-      ++Counts.startStandingChallenge;
+      ++MatchCountsNow.startStandingChallenge;
       Start(defender, carrier, 89, 9);
     }
     FaceBall(d);
@@ -119,16 +119,16 @@ void ChallengeCarrier(int defender, int carrier) {
     ++DuelTallies[defender].tackles;
     const int pace = Sheet(defender, 15);
     if (GameRandom() % ((200 - pace) + pace) == 0) {
-      ++Counts.startSlide;
+      ++MatchCountsNow.startSlide;
       Start(defender, carrier, 116, 10);
     } else {
-      ++Counts.startTackle;
+      ++MatchCountsNow.startTackle;
       Start(defender, carrier, 56, 11);
     }
     d.facing = static_cast<uint8_t>(GetDirection256(ActorX, ActorY, ballX + ballVelX / 3000, ballY + ballVelY / 3000));
   } else if (bD > bE && a > 96 && b < 32 && bD < 32) {
     ++DuelTallies[defender].tackles;
-    ++Counts.startBlock;
+    ++MatchCountsNow.startBlock;
     Start(defender, carrier, 32, 12);
     FaceBall(d);
   }

@@ -10,6 +10,7 @@
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "gamecode/football.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchrun.h"
@@ -573,6 +574,7 @@ void SubstitutionDecision(int side) {
   }
 
   int choice = -1;
+  int32_t* reason = nullptr;
   // A keeper in need goes first when the bench holds a keeper: injured, he
   // comes off himself; sent off, an injured outfield player (else the
   // lowest-rated one) makes room.
@@ -583,16 +585,91 @@ void SubstitutionDecision(int side) {
       choice = injured > 0 ? injured : lowest;
     else if (k.offPitch || k.injury > 0)
       choice = 0;
+    if (choice >= 0) reason = &MatchCountsNow.subsForKeeper;
   }
   const bool secondHalf = period >= 1;
-  if (choice < 0 && injured >= 0 && (injury > 60 || (secondHalf && injury > 50))) choice = injured;
+  if (choice < 0 && injured >= 0 && (injury > 60 || (secondHalf && injury > 50)))
+    choice = injured, reason = &MatchCountsNow.subsForInjury;
   if (choice < 0 && secondHalf && lowest >= 0 && SubstitutesAllowed - SubstitutionsUsed[side] >= 2 &&
       GameRandom() % 50 == 0)
-    choice = lowest;
-  if (choice < 0 && secondHalf && strained >= 0 && strain > 40) choice = strained;
+    choice = lowest, reason = &MatchCountsNow.subsForRating;
+  if (choice < 0 && secondHalf && strained >= 0 && strain > 40)
+    choice = strained, reason = &MatchCountsNow.subsForStrain;
   if (choice < 0) return;
+  ++*reason;
   SubstitutionChoice[side] = static_cast<uint8_t>(choice);
   SubstitutionPending[side] = 1;
+}
+
+// --- tiredness -------------------------------------------------------------------------
+
+namespace {
+
+// A stride longer than this in one frame is a man put in his place at a
+// restart, not a run.
+constexpr int kLongestStride = 32;
+
+struct TireState {
+  int16_t lastX[MATCH_PLAYERS], lastY[MATCH_PLAYERS];
+  bool placed[MATCH_PLAYERS];
+  int32_t run[MATCH_PLAYERS];    // ground covered in the current minute
+  int16_t carry[MATCH_PLAYERS];  // hundredths of strain not yet counted
+  int lastMinute = -1;
+};
+TireState gTire;
+
+bool IsKeeperObject(int object) {
+  const int side = object / SIDE_OBJECTS;
+  return SideSlots[side][0] == object;
+}
+
+}  // namespace
+
+int StrainPerMinute(int stamina, int work) {
+  stamina = std::clamp(stamina, 0, 100);
+  work = std::clamp(work, kLeastWork, kMostWork);
+  return std::max(0, kStrainBase - stamina) * work / 100;
+}
+
+void UpdateStrain() {
+  if (period < 0 || period > 3) return;  // nobody tires in a shoot-out
+  for (int object = 0; object < MATCH_PLAYERS; ++object) {
+    const MatchObject& o = MatchObjects[object];
+    if (o.offPitch) {
+      gTire.placed[object] = false;
+      continue;
+    }
+    if (gTire.placed[object]) {
+      const int stride = std::abs(o.x - gTire.lastX[object]) + std::abs(o.y - gTire.lastY[object]);
+      if (stride <= kLongestStride) gTire.run[object] += stride;
+    }
+    gTire.lastX[object] = o.x;
+    gTire.lastY[object] = o.y;
+    gTire.placed[object] = true;
+  }
+  const int minute = MatchSeams.matchTimeSeconds() / 60;
+  // A new period starts its clock again below the minute the last one ended on.
+  if (gTire.lastMinute < 0 || minute < gTire.lastMinute) gTire.lastMinute = minute;
+  if (minute == gTire.lastMinute) return;
+  const int minutes = minute - gTire.lastMinute;
+  gTire.lastMinute = minute;
+
+  // Each man's running against the average of the outfield players.
+  int64_t total = 0;
+  int runners = 0;
+  for (int object = 0; object < MATCH_PLAYERS; ++object)
+    if (!MatchObjects[object].offPitch && !IsKeeperObject(object)) total += gTire.run[object], ++runners;
+  const int64_t average = runners > 0 && total > 0 ? total / runners : 0;
+  for (int object = 0; object < MATCH_PLAYERS; ++object) {
+    MatchObject& o = MatchObjects[object];
+    const int run = gTire.run[object];
+    gTire.run[object] = 0;
+    if (o.offPitch) continue;
+    const int work = average > 0 ? static_cast<int>(run * 100 / average) : 100;
+    const int carry = gTire.carry[object] + StrainPerMinute(o.attr[SKILL_STAMINA], work) * minutes;
+    o.strain = static_cast<int8_t>(std::min(kMostStrain, o.strain + carry / 100));
+    gTire.carry[object] = static_cast<int16_t>(carry % 100);
+  }
 }
 
 void ResetLastKicker() {
@@ -611,5 +688,6 @@ void CompMan_Reset() {
   std::memset(FormationMainCount, 0, sizeof FormationMainCount);
   std::memset(FormationSecondCount, 0, sizeof FormationSecondCount);
   gMan = CompManState{};
+  gTire = TireState{};
 }
 REGISTER_RESET(RESET_MATCH_PLAY, CompMan_Reset);

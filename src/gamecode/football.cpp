@@ -7,6 +7,7 @@
 #include "engine/bytes.h"
 #include "engine/debug.h"
 #include "engine/reset.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchres.h"
 #include "gamecode/matchseams.h"
@@ -400,6 +401,7 @@ void Football_MakeSubstitution(int16_t side, int16_t on, int16_t off) {
   MatchSeams.infoBar(11, onObject, offObject);  // the caption names b as "Player Off"
   const int16_t minute = static_cast<int16_t>(MatchSeams.matchTimeSeconds() / 60);
   AddMatchLogEntry(LOG_SUBSTITUTION, period, minute, side, offObject, onObject);
+  ++MatchCountsNow.substitutions[side & 1];
   if (PlayerMinuteOn[onObject] < 0) PlayerMinuteOn[onObject] = minute;
   PlayerMinuteOff[offObject] = minute;
   MatchSeams.clearPendingSubstitution(side);

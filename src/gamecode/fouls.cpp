@@ -124,6 +124,7 @@ bool HurtPlayer() {
                                 static_cast<int16_t>(hurt - side * SIDE_OBJECTS));
       MatchSeams.infoBar(11, newcomer, hurt);
       RequestsServed[side] = 0;
+      ++MatchCountsNow.subsOfHurtPlayers;
     } else if (hurt == Keeper(side)) {
       MatchSeams.replaceGoalkeeper(side);
     }
@@ -212,7 +213,7 @@ void FoulState() {
   const int side = 1 - (FoulingSide & 1);
   // A timer left below 0 by an earlier state counts as unarmed.
   if (MatchStateTimer <= 0) {
-    ++Counts.foulStops;
+    ++MatchCountsNow.foulStops;
     MatchStateTimer = static_cast<int16_t>(std::max(1, HurryFrames(30, side)));
     Pressure(side);
     SettleWait = 0;
@@ -245,7 +246,7 @@ void FoulState() {
   bool penalty = false;
   if (IsPenaltySpot(side, restartX, restartY)) {
     penalty = true;
-    ++Counts.penaltiesAwarded;
+    ++MatchCountsNow.penaltiesAwarded;
     // The side's penalties won are kept on its keeper's record, whichever
     // end the penalty is at.
     if (IsPlayer(Keeper(side))) ++MatchObjects[Keeper(side)].stat47;
@@ -267,12 +268,12 @@ void FoulState() {
     if (IsDirectFreeKick(GoalDistance, direction)) {
       PlaceMarker(kCentreX, high ? kHighGoal : kLowGoal);
       MatchState = STATE_DIRECT_FREE_KICK_PLACED;
-      ++Counts.directFreeKicks;
+      ++MatchCountsNow.directFreeKicks;
       AddedTimeFrames += 30 + GameRandom() % 30;
       taker = TakerOr(FreeKickTakerObject[side], side);
     } else {
       MatchState = STATE_FREE_KICK_PLACED;
-      ++Counts.freeKicks;
+      ++MatchCountsNow.freeKicks;
       if (GoalDistance < kFreeKickTakerRange && OnPitch(FreeKickTakerObject[side]))
         taker = FreeKickTakerObject[side];
       else

@@ -14,8 +14,11 @@
 // Restarts given by the ball's rules: goal kicks and corners after a shot
 // (the shot the last kick; for a corner someone of the defending side got a
 // touch to it), corners off the defending keeper; free kicks and penalties as
-// the referee gives them; penaltiesMissed: the taker's kick went out for a
-// goal kick.
+// the referee gives them; penaltiesWide: the taker's kick went out for a goal
+// kick; penaltiesMissed: every penalty of the match that did not go in.
+// The changes: subsFor* the computer manager's reason for each change it
+// asked for, subsOfHurtPlayers a computer side's hurt man replaced at the
+// foul; substitutions[side] every change made.
 #pragma once
 
 #include <cstdint>
@@ -51,16 +54,23 @@
   X(penaltiesAwarded)           \
   X(penaltiesTaken)             \
   X(penaltiesScored)            \
+  X(penaltiesWide)              \
   X(penaltiesMissed)            \
   X(shootoutKicks)              \
-  X(shootoutGoals)
+  X(shootoutGoals)              \
+  X(subsForInjury)              \
+  X(subsForStrain)              \
+  X(subsForRating)              \
+  X(subsForKeeper)              \
+  X(subsOfHurtPlayers)
 
 struct MatchCounts {
 #define MATCH_COUNT_MEMBER(name) int32_t name = 0;
   MATCH_COUNT_FIELDS(MATCH_COUNT_MEMBER)
 #undef MATCH_COUNT_MEMBER
+  int32_t substitutions[2] = {0, 0};
 };
 
-extern MatchCounts Counts;
+extern MatchCounts MatchCountsNow;
 
 void MatchCounts_Reset();

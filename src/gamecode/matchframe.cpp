@@ -8,6 +8,7 @@
 
 #include "engine/bytes.h"
 #include "gamecode/ball.h"
+#include "gamecode/compman.h"
 #include "gamecode/football.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
@@ -66,6 +67,8 @@ void StepMatch() {
   MatchSeams.playerAction();
   MatchSeams.matchStateHandler();
   MatchSeams.matchClockTick();
+  WatchPenalty();
+  UpdateStrain();
   ++MatchFrameCounter;
   if (!(RecordSuppress[0] && !RecordSuppress[1])) MatchSeams.replayRecordFrame();
   UpdateMatchDisplay();

@@ -194,7 +194,13 @@ constexpr int MATCH_LOG_SECOND = 9;
 constexpr int MATCH_LOG_ROOM = 200;        // entries that fit before the balance of play
 constexpr int MATCH_LOG_LIVE_LIMIT = 199;  // entries the match appends while it runs
 constexpr int MATCH_LOG_REWRITE_LIMIT = 198;  // entries the post-match rewrite writes
-enum MatchLogKind : uint8_t { LOG_GOAL = 0, LOG_SUBSTITUTION = 1, LOG_YELLOW = 2, LOG_RED = 3 };
+enum MatchLogKind : uint8_t {
+  LOG_GOAL = 0,
+  LOG_SUBSTITUTION = 1,
+  LOG_YELLOW = 2,
+  LOG_RED = 3,
+  LOG_MISSED_PENALTY = 4,
+};
 // The balance of play per minute 0-120 (0xFF for minutes not played).
 constexpr int MATCH_BALANCE = 7355;
 constexpr int MATCH_BALANCE_MINUTES = 121;

@@ -8,6 +8,7 @@
 #include "engine/debug.h"
 #include "engine/reset.h"
 #include "gamecode/football.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"
@@ -77,6 +78,51 @@ void CountCell(uint8_t* result, int map, int lengthZone, int widthZone) {
 
 void MatchResults_ClearTables() { std::memset(&gTables, 0, sizeof gTables); }
 REGISTER_RESET(RESET_MATCH_PLAY, MatchResults_ClearTables);
+
+namespace {
+
+// The penalty in flight: its taker (-1 none) and whether the keeper has
+// touched it since the strike.
+struct PenaltyWatch {
+  int16_t taker = -1;
+  bool keeperTouched = false;
+};
+PenaltyWatch gPenalty;
+
+void PenaltyWatch_Reset() { gPenalty = PenaltyWatch{}; }
+REGISTER_RESET(RESET_MATCH_PLAY, PenaltyWatch_Reset);
+
+void PenaltyMissed() {
+  const int taker = gPenalty.taker;
+  gPenalty = PenaltyWatch{};
+  MatchObject& o = MatchObjects[taker];
+  ++o.missedPenalties;
+  ++MatchCountsNow.penaltiesMissed;
+  AddMatchLogEntry(LOG_MISSED_PENALTY, period, CurrentEventMinute(), taker / SIDE_OBJECTS, taker, 0);
+}
+
+}  // namespace
+
+void NotePenaltyStruck(int taker) {
+  gPenalty = PenaltyWatch{};
+  if (period == 4 || taker < 0 || taker >= MATCH_PLAYERS) return;
+  gPenalty.taker = static_cast<int16_t>(taker);
+}
+
+int PenaltyUnderWatch() { return gPenalty.taker; }
+
+void WatchPenalty() {
+  const int taker = gPenalty.taker;
+  if (taker < 0) return;
+  if (MatchState == STATE_GOAL) {  // in off the post or the keeper, or straight in
+    gPenalty = PenaltyWatch{};
+    return;
+  }
+  if (MatchState != STATE_OPEN_PLAY || keeperHolder != 0) return PenaltyMissed();
+  const int keeper = SideSlots[1 - taker / SIDE_OBJECTS][0];
+  if (BallCarrier == keeper) gPenalty.keeperTouched = true;
+  else if (BallCarrier != taker || gPenalty.keeperTouched) PenaltyMissed();
+}
 
 const GoalRecord& GetGoalRecord(int side, int index) {
   if (side < 0 || side > 1 || index < 0 || index >= MAX_GOAL_RECORDS) Fail("GetGoalRecord", index);
@@ -233,7 +279,25 @@ void CompileMatchResult() {
     StoreI16(team + TEAM_OPP_SENT_OFF, other.sentOff);
   }
 
-  // The log again from the goal and card tables.
+  // The log again from the goal and card tables; the substitutions and the
+  // missed penalties of the live log are kept, each side's after its goals
+  // and sendings-off, in the order they happened. A missed penalty names
+  // its taker by his player number, as a sending-off does.
+  struct Kept {
+    uint8_t entry[MATCH_LOG_ENTRY_SIZE];
+  };
+  Kept kept[MATCH_LOG_LIVE_LIMIT];
+  int keptCount = 0;
+  const int live = MatchLogCount < 0 ? 0 : MatchLogCount > MATCH_LOG_LIVE_LIMIT ? MATCH_LOG_LIVE_LIMIT : MatchLogCount;
+  for (int k = 0; k < live; ++k) {
+    const uint8_t* e = LogEntry(result, k);
+    if (e[MATCH_LOG_KIND] == MATCH_LOG_END) break;
+    if (e[MATCH_LOG_KIND] != LOG_SUBSTITUTION && e[MATCH_LOG_KIND] != LOG_MISSED_PENALTY) continue;
+    uint8_t* copy = kept[keptCount++].entry;
+    std::memcpy(copy, e, MATCH_LOG_ENTRY_SIZE);
+    if (copy[MATCH_LOG_KIND] == LOG_MISSED_PENALTY)
+      StoreI16(copy + MATCH_LOG_FIRST, PlayerNumberOf(LoadI16(copy + MATCH_LOG_FIRST)));
+  }
   int n = 0;
   for (int side = 0; side < 2; ++side) {
     const int goals = Score[side] < 0 ? 0 : Score[side] > MAX_GOAL_RECORDS ? MAX_GOAL_RECORDS : Score[side];
@@ -248,6 +312,9 @@ void CompileMatchResult() {
       WriteLogEntry(LogEntry(result, n++), LOG_RED, CARD_PERIOD(c), CARD_MINUTE(c), side,
                     PlayerNumberOf(CARD_OBJECT(c)), 0);
     }
+    for (int k = 0; k < keptCount && n < MATCH_LOG_REWRITE_LIMIT; ++k)
+      if (LoadI16(kept[k].entry + MATCH_LOG_SIDE) == side)
+        std::memcpy(LogEntry(result, n++), kept[k].entry, MATCH_LOG_ENTRY_SIZE);
   }
   LogEntry(result, n)[MATCH_LOG_KIND] = MATCH_LOG_END;
   MatchLogCount = static_cast<int16_t>(n);

@@ -45,6 +45,17 @@ void UpdateHeatMaps(uint8_t* result);
 // Appends one entry to the match log of MatchResult (kind, period, minute,
 // side, two values), counting MatchLogCount on; the log holds 199 entries.
 void AddMatchLogEntry(int kind, int period, int minute, int side, int first, int second);
+// A penalty of the match (not of a shoot-out) has just been struck by the
+// taker: it is watched until it is scored or missed.
+void NotePenaltyStruck(int taker);
+// Once a frame, after the match state: the penalty under watch is missed as
+// soon as somebody but the taker and the keeper plays the ball, the keeper
+// holds it, the taker plays it again after the keeper has touched it, or play
+// stops for anything but a goal; a goal ends the watch as scored. A miss
+// counts for the taker and goes into the match log.
+void WatchPenalty();
+// The taker of the penalty under watch, -1 none.
+int PenaltyUnderWatch();
 // The goal and card tables empty: the first kick-off of a match.
 void MatchResults_ClearTables();
 

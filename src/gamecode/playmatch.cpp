@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/bytes.h"
+#include "gamecode/goalcomment.h"
 #include "gamecode/matchframe.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchres.h"
@@ -50,6 +51,9 @@ void StartMatchState() {
   MatchShootoutRule = setup[SETUP_PENALTIES];
   MatchSilverGoalRule = setup[SETUP_SILVER_GOAL];
   MatchAwayGoalsRule = setup[SETUP_AWAY_GOALS];
+  // The second leg of a two-legged tie: the aggregate counts (the score
+  // shows it, the commentator speaks of it).
+  TwoLegFlag = setup[SETUP_SECOND_LEG] == 1 ? 1 : 0;
   for (int side = 0; side < 2; ++side)
     MatchFirstLegGoals[side] = LoadI16(setup + MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_FIRST_LEG_GOALS);
   RatingFlag = 0;

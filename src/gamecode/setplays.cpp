@@ -14,6 +14,7 @@
 #include "gamecode/ball.h"
 #include "gamecode/keeper.h"
 #include "gamecode/matchobj.h"
+#include "gamecode/matchres.h"
 #include "gamecode/matchrun.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
@@ -210,11 +211,12 @@ void StrikePenalty(int object) {
   MatchState = STATE_OPEN_PLAY;
   MatchStateTimer = kPenaltyStateTimer;
   if (period == 4) ShootoutKickFlag = 1;
-  ++(period == 4 ? Counts.shootoutKicks : Counts.penaltiesTaken);
+  ++(period == 4 ? MatchCountsNow.shootoutKicks : MatchCountsNow.penaltiesTaken);
   ++o.stat24;  // penalties taken
   CountShot(object, 306);
   PenaltyTaker = static_cast<int16_t>(object);
   PenaltyStrikeFrame = MatchFrameCounter;
+  NotePenaltyStruck(object);
   PenaltyKeeperDive(object);
 }
 

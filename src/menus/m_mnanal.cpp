@@ -401,6 +401,17 @@ uint16_t ShirtColour(int side) {
   return StatsColourToRGB565(StatsRGB(rgb[0], rgb[1], rgb[2]));
 }
 
+// The object (0-31) whose player record in the result holds the player
+// number, -1 none.
+int ObjectOfPlayerNumber(const uint8_t* result, int player) {
+  if (player < 0) return -1;
+  for (int side = 0; side < 2; ++side)
+    for (int slot = 0; slot < ANALYSIS_SLOTS; ++slot)
+      if (LoadI16(result + PlayerStatsOffset(side, slot) + PLAYER_STATS_RECORD + MATCH_RECORD_PLAYER) == player)
+        return side * ANALYSIS_SLOTS + slot;
+  return -1;
+}
+
 void BuildTimelineEvents() {
   MatchTimelineView& t = gAn.timeline;
   t.eventCount = 0;
@@ -428,11 +439,15 @@ void BuildTimelineEvents() {
     e.x = static_cast<int16_t>(TIMELINE_LEFT + static_cast<int>(e.minute * t.scale));
     e.labelY = static_cast<int16_t>(group == 1 ? TIMELINE_TOP - 20 * e.level : TIMELINE_BASE + 20 * e.level);
     // The one who came on for a substitution, else the first player. The
-    // match names players by their object (0-31); a sending-off may hold a
-    // player number; -1 is no one.
+    // match names players by their object (0-31); a sending-off and a missed
+    // penalty hold the player number once the match is over, and a number
+    // of one of the match's players is his, however small; -1 is no one.
     const int who = LoadI16(entry + (kind == 1 ? MATCH_LOG_SECOND : MATCH_LOG_FIRST));
+    const int numbered = kind == 3 || kind == 4 ? ObjectOfPlayerNumber(result, who) : -1;
     char name[48] = "";
-    if (who >= 0 && who < 2 * ANALYSIS_SLOTS)
+    if (numbered >= 0)
+      ObjectName(numbered, name, sizeof name);
+    else if (who >= 0 && who < 2 * ANALYSIS_SLOTS)
       ObjectName(who, name, sizeof name);
     else if (who >= 2 * ANALYSIS_SLOTS && who < PlayerCount)
       std::snprintf(name, sizeof name, "%s", GNW_GetPlayerName(static_cast<int16_t>(who)));

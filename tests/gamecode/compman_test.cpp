@@ -295,6 +295,70 @@ TEST_F(CompManTest, SubstitutionDecisionThresholds) {
   }
 }
 
+// The strain of a minute: the stamina's shortfall, scaled by the man's
+// running against the average (half to one and a half times it).
+TEST_F(CompManTest, AMinutesStrainFollowsStaminaAndRunning) {
+  struct Row {
+    int stamina, work, hundredths;
+  } rows[] = {
+      {15, 100, 55}, {10, 150, 90}, {40, 50, 15}, {10, 400, 90}, {40, 0, 15}, {70, 100, 0}, {90, 150, 0},
+      {0, 100, 70},
+  };
+  for (const Row& r : rows) EXPECT_EQ(StrainPerMinute(r.stamina, r.work), r.hundredths) << r.stamina << " " << r.work;
+}
+
+// Every minute of the game clock tires the men on the pitch: a man of little
+// stamina who runs twice as much as the others is spent after seventy
+// minutes, a fit man who strolls is fresh; a man on the bench does not tire. From
+// the second half the computer manager takes the most tired man off.
+TEST_F(CompManTest, TheClockTiresTheMenOnThePitchAndTheMostTiredComesOff) {
+  for (int object = 0; object < MATCH_PLAYERS; ++object) {
+    MatchObjects[object].attr[SKILL_STAMINA] = 20;
+    MatchObjects[object].x = static_cast<int16_t>(400 + 20 * object);
+    MatchObjects[object].y = 1000;
+  }
+  MatchObjects[3].attr[SKILL_STAMINA] = 10;  // runs twice as much as the others
+  MatchObjects[4].attr[SKILL_STAMINA] = 40;  // strolls
+  auto stride = [](int object) {
+    if (object % SIDE_OBJECTS == 0) return 0;  // the keepers stand
+    return object == 3 ? 10 : object == 4 ? 2 : 5;
+  };
+  period = 0;
+  for (int minute = 0; minute < 70; ++minute)
+    for (int frame = 0; frame < 50; ++frame) {
+      gSeconds = minute * 60 + frame;
+      for (int object = 0; object < MATCH_PLAYERS; ++object) {
+        const int step = frame % 2 ? -stride(object) : stride(object);
+        MatchObjects[object].x = static_cast<int16_t>(MatchObjects[object].x + step);
+      }
+      UpdateStrain();
+    }
+  gSeconds = 70 * 60;
+  UpdateStrain();
+  // Seventy minutes: 0.9, 0.15 and 0.49 a minute; the standing keeper half
+  // the average man's 0.5.
+  EXPECT_NEAR(MatchObjects[3].strain, 63, 1);
+  EXPECT_NEAR(MatchObjects[4].strain, 10, 1);
+  EXPECT_NEAR(MatchObjects[5].strain, 34, 1);
+  EXPECT_NEAR(MatchObjects[0].strain, 17, 1);
+  EXPECT_EQ(MatchObjects[12].strain, 0) << "on the bench";
+
+  // The shoot-out tires nobody.
+  period = 4;
+  const int8_t before = MatchObjects[3].strain;
+  for (int frame = 0; frame < 200; ++frame) {
+    gSeconds = 70 * 60 + frame * 60;
+    MatchObjects[3].x = static_cast<int16_t>(MatchObjects[3].x + (frame % 2 ? -10 : 10));
+    UpdateStrain();
+  }
+  EXPECT_EQ(MatchObjects[3].strain, before);
+
+  period = 1;
+  SubstitutionsUsed[0] = 2;  // one change left: never for the rating
+  SubstitutionDecision(0);
+  EXPECT_EQ(SubstitutionChoice[0], 3);
+}
+
 // The first outfield player (squad positions 1-10) with the lowest rating.
 int LowestRated() {
   int best = -1;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/bytes.h"
 #include "gamecode/football.h"
 #include "gamecode/matchobj.h"
@@ -350,6 +352,105 @@ TEST_F(MatchResultTest, TheRewrittenLogHoldsEveryRecordedGoalAndSendingOff) {
   CompileMatchResult();
   EXPECT_EQ(MatchLogCount, 80);
   EXPECT_EQ(Log(80)[MATCH_LOG_KIND], MATCH_LOG_END);
+}
+
+// A penalty of the match is watched from its strike: how the ball goes on
+// decides whether it was missed. Side 0's taker is object 9; side 1's keeper
+// object 16.
+TEST_F(MatchResultTest, APenaltyIsMissedUnlessItGoesInFromTheTakerOrTheKeeper) {
+  constexpr int kTaker = 9, kKeeper = 16, kDefender = 20, kTeamMate = 10;
+  struct Step {
+    int16_t carrier, state, holder;  // holder: keeperHolder (object + 1, 0 none)
+  };
+  struct Case {
+    const char* name;
+    int8_t period;
+    std::vector<Step> steps;
+    bool missed;
+  } cases[] = {
+      {"straight in", 0, {{kTaker, STATE_OPEN_PLAY, 0}, {kTaker, STATE_GOAL, 0}}, false},
+      {"in off the keeper's hands", 1, {{kTaker, STATE_OPEN_PLAY, 0}, {kKeeper, STATE_OPEN_PLAY, 0},
+                                       {kKeeper, STATE_GOAL, 0}}, false},
+      {"held by the keeper", 0, {{kTaker, STATE_OPEN_PLAY, 0}, {kKeeper, STATE_OPEN_PLAY, kKeeper + 1}}, true},
+      {"cleared by a defender", 1, {{kTaker, STATE_OPEN_PLAY, 0}, {kDefender, STATE_OPEN_PLAY, 0}}, true},
+      {"the rebound to a team-mate", 0, {{kTaker, STATE_OPEN_PLAY, 0}, {kKeeper, STATE_OPEN_PLAY, 0},
+                                        {kTeamMate, STATE_OPEN_PLAY, 0}, {kTeamMate, STATE_GOAL, 0}}, true},
+      {"the taker's own rebound", 0, {{kTaker, STATE_OPEN_PLAY, 0}, {kKeeper, STATE_OPEN_PLAY, 0},
+                                     {kTaker, STATE_OPEN_PLAY, 0}, {kTaker, STATE_GOAL, 0}}, true},
+      {"wide for a goal kick", 1, {{kTaker, STATE_OPEN_PLAY, 0}, {kTaker, STATE_GOAL_KICK, 0}}, true},
+      {"in the shoot-out", 4, {{kTaker, STATE_OPEN_PLAY, 0}, {kKeeper, STATE_OPEN_PLAY, kKeeper + 1}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    for (int side = 0; side < 2; ++side)
+      for (int place = 0; place < SIDE_OBJECTS; ++place)
+        SideSlots[side][place] = static_cast<int16_t>(side * SIDE_OBJECTS + place);
+    period = c.period;
+    gSeconds = 30 * 60 + 59 + (c.period == 1 ? 45 * 60 : 0);
+    GetMatchResultRecord()[MATCH_LOG] = MATCH_LOG_END;
+    MatchState = STATE_OPEN_PLAY;
+    keeperHolder = 0;
+    BallCarrier = kTaker;
+    NotePenaltyStruck(kTaker);
+    for (const Step& step : c.steps) {
+      BallCarrier = step.carrier;
+      MatchState = step.state;
+      keeperHolder = step.holder;
+      WatchPenalty();
+    }
+    EXPECT_EQ(PenaltyUnderWatch(), -1) << "the watch is over";
+    EXPECT_EQ(MatchObjects[kTaker].missedPenalties, c.missed ? 1 : 0);
+    ASSERT_EQ(MatchLogCount, c.missed ? 1 : 0);
+    if (!c.missed) continue;
+    const uint8_t* e = Log(0);
+    EXPECT_EQ(e[MATCH_LOG_KIND], LOG_MISSED_PENALTY);
+    EXPECT_EQ(LoadI16(e + MATCH_LOG_PERIOD), c.period);
+    EXPECT_EQ(LoadI16(e + MATCH_LOG_MINUTE), c.period == 1 ? 75 : 30);
+    EXPECT_EQ(LoadI16(e + MATCH_LOG_SIDE), 0);
+    EXPECT_EQ(LoadI16(e + MATCH_LOG_FIRST), kTaker);
+    EXPECT_EQ(Log(1)[MATCH_LOG_KIND], MATCH_LOG_END);
+    // A later frame finds nothing more to watch.
+    BallCarrier = kDefender;
+    WatchPenalty();
+    EXPECT_EQ(MatchObjects[kTaker].missedPenalties, 1);
+  }
+}
+
+// The log compiled after the match keeps the substitutions and missed
+// penalties of the live log beside the goals and sendings-off: each side's
+// after its goals and sendings-off, in the order they happened; a missed
+// penalty names its taker by his player number.
+TEST_F(MatchResultTest, TheCompiledLogKeepsSubstitutionsAndMissedPenalties) {
+  period = 0;
+  Goal(0, 9, 10 * 60);
+  AddMatchLogEntry(LOG_GOAL, 0, 10, 0, 9, 0);
+  AddMatchLogEntry(LOG_YELLOW, 0, 20, 1, 18, 0);
+  AddMatchLogEntry(LOG_MISSED_PENALTY, 0, 30, 1, 19, 0);
+  period = 1;
+  AddMatchLogEntry(LOG_SUBSTITUTION, 1, 60, 1, 20, 27);
+  AddMatchLogEntry(LOG_SUBSTITUTION, 1, 70, 0, 5, 12);
+  Card(6, 0, 75 * 60, true);
+  AddMatchLogEntry(LOG_RED, 1, 75, 0, 6, 0);
+  CompileMatchResult();
+  struct LogRow {
+    int kind, period, minute, side, first, second;
+  };
+  const LogRow log[] = {
+      {LOG_GOAL, 0, 10, 0, 9, GoalTypeCode(1)}, {LOG_RED, 1, 75, 0, 1006, 0}, {LOG_SUBSTITUTION, 1, 70, 0, 5, 12},
+      {LOG_MISSED_PENALTY, 0, 30, 1, 1019, 0},  {LOG_SUBSTITUTION, 1, 60, 1, 20, 27},
+  };
+  for (int n = 0; n < 5; ++n) {
+    const uint8_t* e = Log(n);
+    EXPECT_EQ(e[MATCH_LOG_KIND], log[n].kind) << n;
+    EXPECT_EQ(LoadI16(e + MATCH_LOG_PERIOD), log[n].period) << n;
+    EXPECT_EQ(LoadI16(e + MATCH_LOG_MINUTE), log[n].minute) << n;
+    EXPECT_EQ(LoadI16(e + MATCH_LOG_SIDE), log[n].side) << n;
+    EXPECT_EQ(LoadI16(e + MATCH_LOG_FIRST), log[n].first) << n;
+    EXPECT_EQ(LoadI16(e + MATCH_LOG_SECOND), log[n].second) << n;
+  }
+  EXPECT_EQ(Log(5)[MATCH_LOG_KIND], MATCH_LOG_END);
+  EXPECT_EQ(MatchLogCount, 5);
 }
 
 }  // namespace

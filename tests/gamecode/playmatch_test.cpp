@@ -5,6 +5,7 @@
 #include "engine/bytes.h"
 #include "engine/mem_win.h"
 #include "engine/rand.h"
+#include "gamecode/goalcomment.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"
@@ -152,6 +153,27 @@ TEST_F(PlayMatchTest, StartsFromAFreshMatchState) {
   const uint8_t* result = GetMatchResultRecord();
   EXPECT_EQ(result[MATCH_LOG], 0xFF);
   for (int m = 0; m < 121; ++m) EXPECT_EQ(result[MATCH_BALANCE + m], 0xFF) << m;
+}
+
+// The second leg of a two-legged tie (the header's second-leg byte) is told
+// to the match: its score shows the aggregate and the commentator speaks of it.
+TEST_F(PlayMatchTest, TheSecondLegOfATieIsKnownToTheMatch) {
+  struct Case {
+    const char* name;
+    uint8_t secondLeg;
+    int16_t flag;
+  } cases[] = {{"a single match", 0, 0}, {"the second leg", 1, 1}, {"a header not written", 0xFF, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    GetMatchSetupRecord()[SETUP_SECOND_LEG] = c.secondLeg;
+    TwoLegFlag = 7;  // what an earlier match left
+    static int16_t seen;
+    seen = -1;
+    MatchSeams.playPeriod = [] { seen = TwoLegFlag; };
+    PlayMatch();
+    EXPECT_EQ(seen, c.flag);
+  }
 }
 
 TEST_F(PlayMatchTest, StoredReplayPlaysOnePeriod) {

@@ -15,15 +15,19 @@
 #include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
+#include "gamecode/matchres.h"
+#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
 #include "menus/club_screen.h"
+#include "menus/m_mnsumm.h"
 #include "menus/menuprims.h"
 #include "menus/office.h"
 #include "menus/statscr.h"
 #include "season/contgame.h"
 #include "season/matchday.h"
 #include "season/playfix.h"
+#include "season/postmatch.h"
 #include "season/seasonstate.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
@@ -512,6 +516,69 @@ TEST_F(MatchAnalysisScreenTest, AnOwnGoalStandsWithTheSideThatGainedIt) {
   }
 }
 
+// A match in which the second side made a change and the first side's
+// forward missed a penalty (held by the keeper): once the match is over, the
+// Timeline shows both, and the match summary the missed penalty.
+TEST_F(MatchAnalysisScreenTest, ASubstitutionAndAMissedPenaltyReachThePagesAfterTheMatch) {
+  auto name = [](int side, int entry, const char* text) {
+    std::strcpy(reinterpret_cast<char*>(GetMatchSetupRecord() + SetupPlayerOffset(side, entry)), text);
+  };
+  name(0, 9, "Smith");
+  name(1, 5, "Green");
+  name(1, 12, "Brown");
+  // Only the taker's place holds the forward's player number.
+  for (int slot = 1; slot < 11; ++slot) Player(slot, -1);
+  Player(9, tw::kForward);
+  for (int i = 0; i < 90; ++i) GetMatchResultRecord()[MATCH_BALANCE + i] = 50;
+
+  // The match: the sides' squads, a change at 60 and a penalty at 30.
+  const auto seconds = MatchSeams.matchTimeSeconds;
+  static int32_t clock = 0;
+  MatchSeams.matchTimeSeconds = [] { return clock; };
+  for (int object = 0; object < MATCH_PLAYERS; ++object) {
+    SideSlots[object / SIDE_OBJECTS][object % SIDE_OBJECTS] = static_cast<int16_t>(object);
+    MatchObjects[object].playerNumber = -1;
+  }
+  MatchObjects[9].playerNumber = tw::kForward;
+  GetMatchResultRecord()[MATCH_LOG] = MATCH_LOG_END;
+  MatchLogCount = 0;
+  period = 0;
+  clock = 30 * 60 + 10;
+  MatchState = STATE_OPEN_PLAY;
+  BallCarrier = 9;
+  NotePenaltyStruck(9);
+  WatchPenalty();
+  BallCarrier = 16;
+  keeperHolder = 17;  // the keeper holds it
+  WatchPenalty();
+  keeperHolder = 0;
+  period = 1;
+  AddMatchLogEntry(LOG_SUBSTITUTION, 1, 60, 1, 16 + 5, 16 + 12);  // as a change logs itself
+  RatingFlag = 1;
+  CompileMatchResult();
+  MatchSeams.matchTimeSeconds = seconds;
+
+  MatchTimeline_Enter();
+  const MatchTimelineView& t = MatchTimeline_View();
+  ASSERT_EQ(t.eventCount, 2);
+  EXPECT_EQ(t.events[0].kind, 4);
+  EXPECT_STREQ(t.events[0].label, " 30Min Missed Pen Smith");
+  EXPECT_EQ(t.events[0].side, 0);
+  EXPECT_EQ(t.events[1].kind, 1);
+  EXPECT_STREQ(t.events[1].label, " 60Min Sub Brown");
+  EXPECT_EQ(t.events[1].side, 1);
+
+  FillPlayerMatchRecords(0);
+  Fixture_ClearAll();
+  LastMatchFixture = Fixture_Add(DayOfSeason, COMP_LEAGUE, tw::kHumanClub, tw::kLeagueClub, 0);
+  Fixture_SetResult(LastMatchFixture, 0, 0);
+  MatchSummary_Build();
+  ASSERT_EQ(MatchSummary_View().rows[0], 1);
+  EXPECT_EQ(std::string(MatchSummary_RowText(0, 0)),
+            std::string(GNW_GetPlayerSurname(tw::kForward)) + " Missed Pen 30");
+  EXPECT_EQ(MatchSummary_View().rows[1], 0);
+}
+
 TEST_F(MatchAnalysisScreenTest, TheLogStopsAtItsRoomWithoutAnEndMark) {
   for (int n = 0; n < MATCH_LOG_ROOM; ++n) LogEntry(n, n % 2 ? 2 : 0, 5, 0, 9);  // no end mark
   MatchTimeline_Enter();
@@ -671,6 +738,32 @@ TEST_F(MatchAnalysisScreenRunTest, ThePagesAfterAMatchRunUntilTheExit) {
   EXPECT_EQ(MatchTimeline_View().length, 90);
   EXPECT_NE(PostMatchFlags & POST_MATCH_LEFT, 0);
   EXPECT_EQ(MenuOption, 46) << "the match day goes on";
+}
+
+// The Timeline of a match with a change and a missed penalty, as the match
+// day shows it: both stand on the graph with their minute and man (the page
+// is grabbed to look at).
+TEST_F(MatchAnalysisScreenRunTest, TheTimelineShowsAChangeAndAMissedPenalty) {
+  auto name = [](int side, int entry, const char* text) {
+    std::strcpy(reinterpret_cast<char*>(GetMatchSetupRecord() + SetupPlayerOffset(side, entry)), text);
+  };
+  std::strcpy(reinterpret_cast<char*>(Team(0)), "Home Town");
+  std::strcpy(reinterpret_cast<char*>(Team(1)), "Away Rovers");
+  name(0, 9, "Smith");
+  name(1, 12, "Brown");
+  StoreI16(Rec(0, 9) + MATCH_RECORD_PLAYER, tw::kForward);
+  LogEntry(0, 4, 30, 0, tw::kForward);     // as compiled: the taker's player number
+  LogEntry(1, 1, 60, 1, 16 + 5, 16 + 12);  // the man who came on is named
+  GetMatchResultRecord()[MATCH_LOG + 2 * MATCH_LOG_ENTRY_SIZE] = MATCH_LOG_END;
+  PostMatchView = POST_MATCH_TIMELINE;
+  PostMatchFlags = POST_MATCH_FROM_RESULTS;
+  MenuOption = 46;
+  ASSERT_TRUE(Run(MatchTimelineMenu, {menutest::KeyAt(20, "ScrollLock"), menutest::ClickAt(60, 590, 456)}));
+  menutest::KeepGrab("timeline_sub_missed_pen.tga");
+  const MatchTimelineView& t = MatchTimeline_View();
+  ASSERT_EQ(t.eventCount, 2);
+  EXPECT_STREQ(t.events[0].label, " 30Min Missed Pen Smith");
+  EXPECT_STREQ(t.events[1].label, " 60Min Sub Brown");
 }
 
 // The day's later matches reuse the match records: a visit from the menus
