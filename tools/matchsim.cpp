@@ -39,7 +39,10 @@
 //       period that stalls is shown (every object), marked on its match line
 //       and ended; the batch plays on and exits with 3. --first M starts
 //       at match M (the same match as in the whole batch); --objects
-//       prints the objects of every match at the frames given.
+//       prints the objects of every match at the frames given. --counts adds,
+//       after the "unseen" line, the instrument's counts of the whole batch
+//       ("count NAME TOTAL PER_MATCH" lines, then the kicks and the goals by
+//       the action code of the last kick, "kicks"/"goals_by" lines).
 //   matchsim --launch X,Y,H,VX,VY,VZ [--ground G] [--frames N]
 //       one ball launch from (X, Y) at height H with a 16.16 velocity: the
 //       frame and outcome of the first rule that stops it, the restart spot
@@ -63,6 +66,7 @@
 #include "gamecode/comments.h"
 #include "gamecode/fixturematch.h"
 #include "gamecode/football.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/activeplayers.h"
 #include "gamecode/matchrec.h"
@@ -100,6 +104,7 @@ int Usage() {
                "                [--objects P,F]... [--dump FILE]\n"
                "       matchsim --seed N --frames F --render FILE [--night] [--big-stadium] [--size WxHxB] [...]\n"
                "       matchsim --batch K --seed N [--first M] [--length L] [--country C] [--data DIR] [--objects P,F]...\n"
+               "                [--counts]\n"
                "       matchsim --launch X,Y,H,VX,VY,VZ [--ground G] [--frames N]\n");
   return 2;
 }
@@ -444,6 +449,7 @@ struct RealOptions {
   int batch = 0;
   int first = 0;  // the batch starts at this match number
   bool cup = false, standin = false, commentary = false;
+  bool counts = false;  // the batch prints the instrument's counts
   std::string dataDir, dumpFile;
   // The 3D frame to draw: the frame number, the file, the lights and ground.
   std::string renderFile;
@@ -564,11 +570,29 @@ uint32_t MatchSeed(uint32_t seed, int m) {
   return x;
 }
 
+// The instrument's counts of a batch: each named count, then the kicks and
+// the goals by the action code of the last kick (codes never seen left out).
+void PrintCounts(MatchCounts& counts, int matches) {
+  const double n = matches > 0 ? matches : 1;
+  for (int i = 0; i < MatchCounts_Named(); ++i) {
+    const int64_t v = MatchCounts_Value(counts, i);
+    std::printf("count %s %lld %.2f\n", MatchCounts_Name(i), static_cast<long long>(v), v / n);
+  }
+  std::string kicks, goals;
+  for (int a = 0; a < MATCH_COUNT_ACTIONS; ++a) {
+    if (counts.kicksByAction[a] != 0) kicks += " " + std::to_string(a) + ":" + std::to_string(counts.kicksByAction[a]);
+    if (counts.goalsByAction[a] != 0) goals += " " + std::to_string(a) + ":" + std::to_string(counts.goalsByAction[a]);
+  }
+  std::printf("kicks%s\ngoals_by%s\n", kicks.c_str(), goals.c_str());
+}
+
 int Batch(const RealOptions& o, const char* argv0) {
   std::vector<int16_t> clubs;
   if (!StartWorld(o.dataDir, argv0, o.country, o.seed, &clubs, !o.renderFile.empty())) return 1;
   InstallEngine(false);
   BatchTotals t;
+  static MatchCounts counts;  // the whole batch's (too big for the stack)
+  counts = MatchCounts{};
   for (int m = o.first; m < o.first + o.batch; ++m) {
     const uint32_t matchSeed = MatchSeed(o.seed, m);
     const bool cup = m % 3 == 2;
@@ -582,6 +606,7 @@ int Batch(const RealOptions& o, const char* argv0) {
     const int rating[2] = {SideRating(0), SideRating(1)};
     const uint8_t* result = PlayMatchGetResult();
     for (int code = 0; code < kActionCodes; ++code) gRun.codeFrames[code] += ActionFramesRun[code];
+    MatchCounts_Add(counts, Counts);
     int goals[2], pens[2], shots[2] = {0, 0};
     for (int side = 0; side < 2; ++side) {
       goals[side] = LoadI16(result + TEAM_MATCH_RECORD_OFFSET[side] + TEAM_GOALS);
@@ -659,6 +684,7 @@ int Batch(const RealOptions& o, const char* argv0) {
   }
   if (!seen.empty()) std::printf("codes%s\n", seen.c_str());
   std::printf("unseen%s\n", unseen.c_str());
+  if (o.counts) PrintCounts(counts, t.matches);
   return t.stalls > 0 ? 3 : 0;
 }
 
@@ -677,6 +703,8 @@ int main(int argc, char** argv) {
       ballOnly = true;
     } else if (!std::strcmp(a, "--commentary")) {
       real.commentary = true;
+    } else if (!std::strcmp(a, "--counts")) {
+      real.counts = true;
     } else if (!std::strcmp(a, "--extra-time")) {
       extraTime = true;
     } else if (!std::strcmp(a, "--shootout")) {
@@ -734,6 +762,7 @@ int main(int argc, char** argv) {
     }
   }
   if (launch + ballOnly + (batch > 0) > 1) return Usage();
+  if (real.counts && batch == 0) return Usage();
   if (batch > 0 && (real.standin || real.cup || real.commentary || !real.dumpFile.empty())) return Usage();
   if (first > 0 && batch == 0)
     return Usage();

@@ -16,6 +16,7 @@
 #include "gamecode/football.h"
 #include "gamecode/freelane.h"
 #include "gamecode/kickexec.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
@@ -128,6 +129,7 @@ int PointY(int t) { return IsPlayer(t) ? MatchObjects[t].y : 0; }
 bool TryCross(int object) {
   const int c = FindCrossTarget(object);
   if (c == NO_PASS_TARGET) return false;
+  ++Counts.decideOptionCross;
   CrossBall(object, c, PointX(c), PointY(c));
   return true;
 }
@@ -135,35 +137,41 @@ bool TryShort(int object) {
   if (!RollOn(Sheet(object, 10))) return false;
   const int m = FindPassTargetShort(object, 0);
   if (m == NO_PASS_TARGET) return false;
+  ++Counts.decideOptionShort;
   PlayBallToTarget(object, m, PointX(m), PointY(m));
   return true;
 }
 bool TryIntoSpace(int object) {
   const int a = FindPassTargetAnyRange(object);
   if (a == NO_PASS_TARGET) return false;
+  ++Counts.decideOptionSpace;
   PassIntoSpace(object, a);
   return true;
 }
 bool TryMediumOrVeryLong(int object) {
   const int m = FindPassTargetMedium(object, 0);
   if (m != NO_PASS_TARGET) {
+    ++Counts.decideOptionMedium;
     PassToPlayerB(object, m);
     return true;
   }
   const int v = FindPassTargetVeryLong(object);
   if (v == NO_PASS_TARGET) return false;
+  ++Counts.decideOptionMedium;
   PassToPlayer(object, v);
   return true;
 }
 bool TryFacing(int object, int mode) {
   const int w = FindPassTargetWithMode(object, mode);
   if (w == NO_PASS_TARGET) return false;
+  ++Counts.decideOptionFacing;
   PlayBallToTarget(object, w, PointX(w), PointY(w));
   return true;
 }
 bool TryLong(int object) {
   const int l = FindPassTargetLong(object);
   if (l == NO_PASS_TARGET) return false;
+  ++Counts.decideOptionLong;
   PassToPlayerLong(object, l);
   return true;
 }
@@ -177,7 +185,10 @@ bool ChooseOption(int object, int lane, int score) {
   const int line = offsideLine[1 - side];
   const bool level = AttacksHigh(side) ? ActorY >= line : ActorY <= line;
   const bool across = (lane > 40 && lane < 88) || (lane > 168 && lane < 216);
-  if (level && !across) return false;  // through on goal: he runs on
+  if (level && !across) {
+    ++Counts.decideThrough;
+    return false;  // through on goal: he runs on
+  }
   const int dribbling = Sheet(object, 5);
   if (r > score) {
     if (TryCross(object)) return true;
@@ -229,6 +240,7 @@ void Push(int object, int length, int contact) {
 
 // The ball played on along the new facing, by how clear the way is.
 void CarryOn(int object, int clearness) {
+  ++Counts.decideKeepCarry;
   MatchObject& p = MatchObjects[object];
   const int control = Sheet(object, 12);
   if (clearness == 0) {
@@ -308,21 +320,39 @@ int CanShoot(int object) {
   const double e = GetDirection256(ActorX, ActorY, k.x, k.y) * kTwoPi / 256.0;
   const int distK = std::abs(static_cast<int>(std::trunc(std::sin(e) * std::abs(ActorX - k.x)))) +
                     std::abs(static_cast<int>(std::trunc(std::cos(e) * std::abs(ActorY - k.y))));
-  if (DirectionDifference(p.facing, dA) - 28 > Sheet(object, 3) && GoalDistance > 160) return 0;
-  if (GoalDistance < 80) return 1;
+  ++Counts.canShootCalls;
+  if (DirectionDifference(p.facing, dA) - 28 > Sheet(object, 3) && GoalDistance > 160) {
+    ++Counts.canShootFacing;
+    return 0;
+  }
+  if (GoalDistance < 80) {
+    ++Counts.canShootClose;
+    return 1;
+  }
   const int a = std::min(DirectionDifference(dA, 0), DirectionDifference(dA, 128));
   if (a > 44) {
-    if (GameRandom() % std::max(distK, 1) == 0) return 1;
-    if (distK < 240) return 1;
+    if (GameRandom() % std::max(distK, 1) == 0 || distK < 240) {
+      ++Counts.canShootKeeper;
+      return 1;
+    }
   } else if (distK < 320) {
+    ++Counts.canShootKeeper;
     return 1;
   }
   const int deficit = Score[1 - side] > Score[side] ? Score[1 - side] - Score[side] : 0;
   const int role = AttackRole(p);
   const int u = deficit + (role == 1 ? 2 : role == 2 ? -2 : 0) + p.goals;
-  if (GoalDistance / 16 > 35) return 0;
+  if (GoalDistance / 16 > 35) {
+    ++Counts.canShootFar;
+    return 0;
+  }
   const int t = Sheet(object, 11) + 5 * u - a - GoalDistance / 9;
-  return GameRandom() % 50 > t ? 0 : 1;
+  if (GameRandom() % 50 > t) {
+    ++Counts.canShootRoll;
+    return 0;
+  }
+  ++Counts.canShootRolled;
+  return 1;
 }
 
 void DecideWithBall(int object) {
@@ -332,8 +362,17 @@ void DecideWithBall(int object) {
   const int dA = GetAttackDirection(object, 0, side);
   const int k = std::max(GoalDistance / 5 - 200, 0);
   if (p.hasBall == 0) {
+    ++Counts.decideContact;
     RunOn(object, -1, 0, false);  // only in contact: no decision
     return;
+  }
+  ++Counts.decideCalls;
+  {
+    const int along = std::abs((AttacksHigh(side) ? 2042 : 122) - ActorY);
+    if (along < 640) ++Counts.decideFinalThird;
+    else if (along < 1280) ++Counts.decideMiddleThird;
+    else ++Counts.decideOwnThird;
+    if (GoalDistance < 560) ++Counts.decideWithin35;
   }
   int lane = FindFreeLane(object, dA, k + 260);
   int clearness = 0;
@@ -345,22 +384,30 @@ void DecideWithBall(int object) {
   const int marker = ActivePlayer[1 - side];
   if (GameRandom() % (Sheet(object, 21) + 101) == 0 && IsPlayer(marker) && MatchObjects[marker].ballDistance < 32 &&
       GoalDistance < 400) {
+    ++Counts.decideTrick;
     SetPlayerAction(object, 72);
     return;
   }
   if (GoalDistance < 160 && CanShoot(object) != 0) {
+    ++Counts.decideShootNear;
     Shoot(object, 0);
     return;
   }
-  if (LongBallFlag(p) != 0 && GoalDistance > 1400 && FollowInstructions(object, lane)) return;
+  if (LongBallFlag(p) != 0 && GoalDistance > 1400 && FollowInstructions(object, lane)) {
+    ++Counts.decideInstruction;
+    return;
+  }
   int score = 0;
   if (lane == -1) {
+    ++Counts.decideNoLane;
     if (CanShoot(object) != 0) {
+      ++Counts.decideNoLaneShoot;
       Shoot(object, 0);
       return;
     }
     const int c = FindCrossTarget(object);
     if (c != NO_PASS_TARGET) {
+      ++Counts.decideNoLaneCross;
       CrossBall(object, c, PointX(c), PointY(c));
       return;
     }
@@ -369,20 +416,27 @@ void DecideWithBall(int object) {
       if ((i == 0) == ahead) {
         const int m = FindPassTargetMedium(object, 0);
         if (m != NO_PASS_TARGET) {
+          ++Counts.decideNoLanePass;
           PassToPlayerB(object, m);
           return;
         }
       } else if (TryFacing(object, 1)) {
+        ++Counts.decideNoLanePass;
         return;
       }
     }
-    if (TryLong(object)) return;
+    if (TryLong(object)) {
+      ++Counts.decideNoLaneLong;
+      return;
+    }
     const int v = FindPassTargetVeryLong(object);
     if (v != NO_PASS_TARGET) {
+      ++Counts.decideNoLaneLong;
       PassToPlayer(object, v);
       return;
     }
     if (GoalDistance > 1600 && Sheet(object, 23) < 5) {
+      ++Counts.decideNoLaneClear;
       if (NearestOpponentDistance(side) < 27) Clear(object, p.facing, 1);
       else Clear(object, dA, 0);
       return;
@@ -391,28 +445,38 @@ void DecideWithBall(int object) {
     lane = p.facing;
     if (RollOn(Sheet(object, 12))) clearness = 2;
     if (OutsidePitch(ballX + Across(p.facing, 100), ballY + Along(p.facing, 100))) {
+      ++Counts.decideNoLaneStop;
       Stop(object);
       return;
     }
   } else {
+    ++(clearness == 0 ? Counts.decideLane0 : clearness == 1 ? Counts.decideLane1 : Counts.decideLane2);
     if (SubstitutionRequest[side] != 0 && GoalDistance > 1400) {
+      ++Counts.decideLaneSubOut;
       PutBallOut(object, 0);
       return;
     }
     score = (DirectionDifference(lane, dA) + k / 2) * (3 - clearness);
     if (CanShoot(object) != 0) {
+      ++Counts.decideLaneShoot;
       Shoot(object, 0);
       return;
     }
   }
   if (ChooseOption(object, lane, score)) return;
   // Keeping the ball.
+  ++Counts.decideKeep;
   if (score > 128 && p.touchLock == 0 && NoOpponentNear(object) != 0) {
+    ++Counts.decideKeepStop;
     Stop(object);
     return;
   }
   const bool turnedClose = DirectionDifference(p.facing, lane) < 10;
-  if (TurnTowardsLane(object, lane)) return;
+  if (TurnTowardsLane(object, lane)) {
+    ++Counts.decideKeepTurn;
+    return;
+  }
+  ++Counts.decideKeepRun;
   RunOn(object, lane, clearness, turnedClose);
 }
 

@@ -14,6 +14,7 @@
 #include "gamecode/balltouch.h"
 #include "gamecode/basicacts.h"
 #include "gamecode/football.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
 #include "gamecode/matchseams.h"
@@ -142,6 +143,7 @@ void Shoot(int object, int mode) {
   if (!IsPlayer(object)) return;
   ShotTargetPart(object, mode);
   if (mode != 0) return;
+  ++Counts.shootCalls;
   MatchObject& p = MatchObjects[object];
   const int side = SideOf(object);
   const int keeper = OpposingKeeper(side);
@@ -154,6 +156,7 @@ void Shoot(int object, int mode) {
   if (distK < GoalDistance && a >= 20 && distK < 240 && GameRandom() % 100 < Sheet(object, 10) && !behind) {
     const int m = FindPassTargetMedium(object, 1);
     if (m != NO_PASS_TARGET) {
+      ++Counts.shootSquare;
       PassToPlayerB(object, m);
       Say(7, object);
       return;
@@ -161,6 +164,7 @@ void Shoot(int object, int mode) {
   }
   // From a narrow angle: pulled back.
   if (a > 40 && distK < GoalDistance && GameRandom() % 2 == 0) {
+    ++Counts.shootPullBack;
     const int m = FindPassTargetMedium(object, 1);
     if (m != NO_PASS_TARGET) {
       PassToPlayerB(object, m);
@@ -174,6 +178,7 @@ void Shoot(int object, int mode) {
   }
   // Curled round the keeper.
   if (a >= 15 && a <= 45 && GoalDistance > 240 && GameRandom() % 100 < Sheet(object, 6) && GameRandom() % 2 == 0) {
+    ++Counts.shootCurler;
     SetAction(object, p.speed < 100 ? 97 : 98);
     ShotTargetX = static_cast<int16_t>(ActorX < 796 ? 898 : 694);
     return;
@@ -184,7 +189,10 @@ void Shoot(int object, int mode) {
     p.passY = ActorY;
     SetAction(object, p.speed < 100 ? 80 : p.speed < 140 ? 83 : 84);
     p.actionArg2 = 35;
+    ++Counts.shootVolley;
     if (GoalDistance < 240 && GameRandom() % 100 < Sheet(object, 3)) {
+      --Counts.shootVolley;
+      ++Counts.shootHeader;
       SetAction(object, 51);
       p.actionArg2 = 10;
     }
@@ -194,6 +202,7 @@ void Shoot(int object, int mode) {
   if (distK < 16 * ((100 - control) / 8 + 5) && GoalDistance > 160 && !behind &&
       GameRandom() % 100 < Sheet(object, 6) && GameRandom() % 3 == 0) {
     // Round the keeper.
+    ++Counts.shootPastKeeper;
     const int swerve = GameRandom() % 2 == 0 ? 1 : -1;
     p.facing = static_cast<uint8_t>((dA + swerve * (GameRandom() % 16 + 20)) & 255);
     PolarToOffset(p.facing, 130 - control / 2, 256);
@@ -220,15 +229,24 @@ void Shoot(int object, int mode) {
     if (distK < 80) code = !behind && p.speed >= 100 ? 105 : p.speed < 100 ? 106 : 107;
     else if (distK < 240) code = p.speed < 100 ? 106 : 107;
   }
+  if (code == ShotActionForSpeed(p.speed)) ++Counts.shootBySpeed;
+  else ++Counts.shootFinish;
   SetAction(object, code);
   ClosingStep(object);
 }
 
-void PassToPlayer(int object, int receiver) { LeadingPass(object, receiver, 2); }
-void PassToPlayerB(int object, int receiver) { LeadingPass(object, receiver, 1); }
+void PassToPlayer(int object, int receiver) {
+  ++Counts.passToPlayer;
+  LeadingPass(object, receiver, 2);
+}
+void PassToPlayerB(int object, int receiver) {
+  ++Counts.passToPlayerB;
+  LeadingPass(object, receiver, 1);
+}
 
 void PassToPlayerLong(int object, int receiver) {
   if (!IsPlayer(object)) return;
+  ++Counts.passLong;
   PassReceiver = static_cast<int16_t>(receiver);
   if (!IsPlayer(receiver)) {
     ToCell();
@@ -241,6 +259,7 @@ void PassToPlayerLong(int object, int receiver) {
 
 void PassIntoSpace(int object, int receiver) {
   if (!IsPlayer(object)) return;
+  ++Counts.passIntoSpace;
   PassReceiver = static_cast<int16_t>(receiver);
   if (!IsPlayer(receiver)) {
     ToCell();
@@ -254,6 +273,7 @@ void PassIntoSpace(int object, int receiver) {
 
 void PlayBallToTarget(int object, int receiver, int x, int y) {
   if (!IsPlayer(object)) return;
+  ++Counts.passToTarget;
   MatchObject& p = MatchObjects[object];
   PassReceiver = static_cast<int16_t>(receiver);
   if (receiver == PASS_TO_CELL) {
@@ -278,6 +298,7 @@ void PlayBallToTarget(int object, int receiver, int x, int y) {
 
 void CrossBall(int object, int receiver, int x, int y) {
   if (!IsPlayer(object)) return;
+  ++Counts.passCross;
   MatchObject& p = MatchObjects[object];
   PassReceiver = static_cast<int16_t>(receiver);
   // The depth to the goal line at the end the ball goes to.
@@ -310,6 +331,7 @@ void CrossBall(int object, int receiver, int x, int y) {
 
 void KickInDirection(int object, int direction) {
   if (!IsPlayer(object)) return;
+  ++Counts.passClearance;
   MatchObject& p = MatchObjects[object];
   const int goalY = AttacksHigh(CurrentSide) ? 2042 : 122;
   const int dLow = GetDirection256(ActorX, ActorY, 730, goalY);

@@ -1,0 +1,105 @@
+// The match's instrument: plain counts of what the players decide and do,
+// cleared as every match starts and read by `matchsim --batch --counts`.
+// A count is one increment where the thing happens; nothing else reads them.
+//
+// To add a count, add one line to MATCH_COUNTS (the member and its printed
+// name) and bump it with ++Counts.member where it happens.
+#pragma once
+
+#include <cstdint>
+
+#define MATCH_COUNTS(X)                                                              \
+  /* the decisions of the player on the ball */                                     \
+  X(decideCalls, "decide.calls")             /* with the ball at his feet */         \
+  X(decideContact, "decide.contact_only")    /* in contact only: runs on */          \
+  X(decideOwnThird, "decide.where.own_third")                                        \
+  X(decideMiddleThird, "decide.where.middle_third")                                  \
+  X(decideFinalThird, "decide.where.final_third")                                    \
+  X(decideWithin35, "decide.where.within_35_yards")                                  \
+  X(decideTrick, "decide.trick")                                                     \
+  X(decideShootNear, "decide.shoot_near")                                            \
+  X(decideInstruction, "decide.instruction")                                         \
+  X(decideNoLane, "decide.no_lane")                                                  \
+  X(decideNoLaneShoot, "decide.no_lane.shoot")                                       \
+  X(decideNoLaneCross, "decide.no_lane.cross")                                       \
+  X(decideNoLanePass, "decide.no_lane.pass")                                         \
+  X(decideNoLaneLong, "decide.no_lane.long")                                         \
+  X(decideNoLaneClear, "decide.no_lane.clear")                                       \
+  X(decideNoLaneStop, "decide.no_lane.stop_at_line")                                 \
+  X(decideLane0, "decide.lane.clearness0")                                           \
+  X(decideLane1, "decide.lane.clearness1")                                           \
+  X(decideLane2, "decide.lane.clearness2")                                           \
+  X(decideLaneSubOut, "decide.lane.ball_out_for_sub")                                \
+  X(decideLaneShoot, "decide.lane.shoot")                                            \
+  X(decideThrough, "decide.through_on_goal")                                         \
+  X(decideOptionCross, "decide.option.cross")                                        \
+  X(decideOptionShort, "decide.option.short")                                        \
+  X(decideOptionSpace, "decide.option.into_space")                                   \
+  X(decideOptionMedium, "decide.option.medium_or_very_long")                         \
+  X(decideOptionFacing, "decide.option.facing")                                      \
+  X(decideOptionLong, "decide.option.long")                                          \
+  X(decideKeep, "decide.keep")                                                       \
+  X(decideKeepStop, "decide.keep.stop")                                              \
+  X(decideKeepTurn, "decide.keep.turn")                                              \
+  X(decideKeepRun, "decide.keep.run_on")                                             \
+  X(decideKeepCarry, "decide.keep.carry")                                            \
+  /* the shot check */                                                               \
+  X(canShootCalls, "canshoot.calls")                                                 \
+  X(canShootFacing, "canshoot.no.facing")                                            \
+  X(canShootFar, "canshoot.no.over_35_yards")                                        \
+  X(canShootRoll, "canshoot.no.roll")                                                \
+  X(canShootClose, "canshoot.yes.close")                                             \
+  X(canShootKeeper, "canshoot.yes.keeper_near")                                      \
+  X(canShootRolled, "canshoot.yes.roll")                                             \
+  /* the shot decision */                                                            \
+  X(shootCalls, "shoot.calls")                                                       \
+  X(shootSquare, "shoot.square_ball")                                                \
+  X(shootPullBack, "shoot.pull_back")                                                \
+  X(shootCurler, "shoot.curler")                                                     \
+  X(shootVolley, "shoot.volley")                                                     \
+  X(shootHeader, "shoot.header")                                                     \
+  X(shootPastKeeper, "shoot.past_keeper")                                            \
+  X(shootFinish, "shoot.close_finish")                                               \
+  X(shootBySpeed, "shoot.by_speed")                                                  \
+  X(shotSaved, "shot.saved")                                                         \
+  X(goalsOwn, "goals.own")                                                           \
+  X(goalsFirstHalf, "goals.first_half")                                              \
+  X(goalsSecondHalf, "goals.second_half")                                            \
+  /* the passes the executors start */                                               \
+  X(passToPlayer, "pass.to_player")                                                  \
+  X(passToPlayerB, "pass.to_player_b")                                               \
+  X(passLong, "pass.long")                                                           \
+  X(passIntoSpace, "pass.into_space")                                                \
+  X(passToTarget, "pass.to_target")                                                  \
+  X(passCross, "pass.cross")                                                         \
+  X(passClearance, "pass.clearance")                                                 \
+  X(passCompleted, "pass.completed")                                                 \
+  X(passCompletedLater, "pass.completed_other_record")                               \
+  X(passIntercepted, "pass.intercepted")
+
+// The action codes counted one by one (kicks, goals).
+constexpr int MATCH_COUNT_ACTIONS = 180;
+
+struct MatchCounts {
+#define MATCH_COUNT_MEMBER(member, name) int64_t member;
+  MATCH_COUNTS(MATCH_COUNT_MEMBER)
+#undef MATCH_COUNT_MEMBER
+  int64_t kicksByAction[MATCH_COUNT_ACTIONS];  // every kick, by the kicker's action code
+  int64_t goalsByAction[MATCH_COUNT_ACTIONS];  // goals by the action of the last kick before them
+  int16_t lastKickAction;                      // working value: the action of the last kick
+};
+
+extern MatchCounts Counts;
+
+// The number of named counts, their names, and a count by its number.
+int MatchCounts_Named();
+const char* MatchCounts_Name(int index);
+int64_t& MatchCounts_Value(MatchCounts& counts, int index);
+// Adds one match's counts to a total.
+void MatchCounts_Add(MatchCounts& total, const MatchCounts& one);
+// A kick by the player in his present action.
+void MatchCounts_Kick(int action);
+// A goal: own goal or not, in the period.
+void MatchCounts_Goal(bool ownGoal, int period);
+
+void MatchCounts_Reset();
