@@ -99,16 +99,8 @@ bool OutsidePitch(int x, int y) { return x < 156 || x > 1436 || y < 122 || y > 2
 
 void ShotTargetPart(int object, int mode) {
   const int side = SideOf(object);
-  const int keeper = OpposingKeeper(side);
-  const MatchObject& k = MatchObjects[IsPlayer(keeper) ? keeper : object];
   const int goalY = AttacksHigh(side) ? 2047 : 117;
-  const int dLow = GetDirection256(ActorX, ActorY, 735, goalY);
-  const int dHigh = GetDirection256(ActorX, ActorY, 857, goalY);
-  const int dK = GetDirection256(ActorX, ActorY, k.x, k.y);
-  int diffLow = DirectionDifference(dK, dLow), diffHigh = DirectionDifference(dK, dHigh);
-  if (ActorX < 796) diffLow /= 2;
-  else diffHigh /= 2;
-  const bool lowSide = diffHigh < diffLow;
+  const bool lowSide = ShootsAtLowPost(ActorX, ActorY, side);
   const int shooting = Sheet(object, 11);
   int x = 796;
   if (mode != 2) {
