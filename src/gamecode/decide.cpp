@@ -373,6 +373,8 @@ void DecideWithBall(int object) {
     else if (along < 1280) ++Counts.decideMiddleThird;
     else ++Counts.decideOwnThird;
     if (GoalDistance < 560) ++Counts.decideWithin35;
+    CountInHalf(period, Counts.half1Decisions, Counts.half2Decisions);
+    if (GoalDistance < 560) CountInHalf(period, Counts.half1Within35, Counts.half2Within35);
   }
   int lane = FindFreeLane(object, dA, k + 260);
   int clearness = 0;

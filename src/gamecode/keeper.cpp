@@ -119,6 +119,7 @@ void Deflect(bool spill, bool nearPost, bool handled) {
 // A saved shot counts on target for the shooter and his side; the shot record ends.
 void ShotSaved() {
   ++Counts.shotSaved;
+  CountInHalf(period, Counts.half1Saved, Counts.half2Saved);
   MatchObject& s = MatchObjects[KeeperShotShooter];
   ++s.shotsOnTarget;
   // A shot too far out to be counted still counts once it is saved.

@@ -75,7 +75,18 @@
   X(passClearance, "pass.clearance")                                                 \
   X(passCompleted, "pass.completed")                                                 \
   X(passCompletedLater, "pass.completed_other_record")                               \
-  X(passIntercepted, "pass.intercepted")
+  X(passIntercepted, "pass.intercepted")                                             \
+  /* the two halves side by side */                                                 \
+  X(half1OpenPlay, "half.first.open_play_frames")                                   \
+  X(half2OpenPlay, "half.second.open_play_frames")                                  \
+  X(half1Decisions, "half.first.decisions")                                         \
+  X(half2Decisions, "half.second.decisions")                                        \
+  X(half1Within35, "half.first.decisions_within_35_yards")                          \
+  X(half2Within35, "half.second.decisions_within_35_yards")                         \
+  X(half1Shots, "half.first.shots")                                                 \
+  X(half2Shots, "half.second.shots")                                                \
+  X(half1Saved, "half.first.saved")                                                 \
+  X(half2Saved, "half.second.saved")
 
 // The action codes counted one by one (kicks, goals).
 constexpr int MATCH_COUNT_ACTIONS = 180;
@@ -90,6 +101,12 @@ struct MatchCounts {
 };
 
 extern MatchCounts Counts;
+
+// One of a pair of counts by the half (period 0 or 1; extra time counts in neither).
+inline void CountInHalf(int period, int64_t& first, int64_t& second) {
+  if (period == 0) ++first;
+  else if (period == 1) ++second;
+}
 
 // The number of named counts, their names, and a count by its number.
 int MatchCounts_Named();
