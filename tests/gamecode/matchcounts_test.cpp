@@ -1,0 +1,47 @@
+#include "gamecode/matchcounts.h"
+
+#include <set>
+#include <string>
+
+#include "engine/reset.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+class MatchCountsTest : public EngineTest {};
+
+// Every count has a name of its own, a kick and a goal land on their action
+// code, the halves apart, and the counts start again with every match.
+TEST_F(MatchCountsTest, CountsAreNamedAddUpAndStartAgainWithTheMatch) {
+  std::set<std::string> names;
+  for (int i = 0; i < MatchCounts_Named(); ++i) names.insert(MatchCounts_Name(i));
+  EXPECT_EQ(static_cast<int>(names.size()), MatchCounts_Named());
+  EXPECT_EQ(names.count(""), 0u);
+
+  ++Counts.decideCalls;
+  MatchCounts_Kick(78);
+  MatchCounts_Goal(false, 1);
+  MatchCounts_Kick(46);
+  MatchCounts_Goal(true, 0);
+  CountInHalf(2, Counts.half1Shots, Counts.half2Shots);  // extra time: neither half
+  EXPECT_EQ(Counts.kicksByAction[78], 1);
+  EXPECT_EQ(Counts.goalsByAction[78], 1);
+  EXPECT_EQ(Counts.goalsByAction[46], 1);
+  EXPECT_EQ(Counts.goalsOwn, 1);
+  EXPECT_EQ(Counts.goalsFirstHalf, 1);
+  EXPECT_EQ(Counts.goalsSecondHalf, 1);
+  EXPECT_EQ(Counts.half1Shots + Counts.half2Shots, 0);
+
+  static MatchCounts total;
+  total = MatchCounts{};
+  MatchCounts_Add(total, Counts);
+  MatchCounts_Add(total, Counts);
+  EXPECT_EQ(total.decideCalls, 2);
+  EXPECT_EQ(total.goalsByAction[78], 2);
+
+  ResetModulesOf(RESET_MATCH_PLAY);
+  for (int i = 0; i < MatchCounts_Named(); ++i) EXPECT_EQ(MatchCounts_Value(Counts, i), 0) << MatchCounts_Name(i);
+  EXPECT_EQ(Counts.kicksByAction[78], 0);
+}
+
+}  // namespace
