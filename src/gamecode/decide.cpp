@@ -347,6 +347,10 @@ int CanShoot(int object) {
     return 0;
   }
   const int t = Sheet(object, 11) + 5 * u - a - GoalDistance / 9;
+  Counts.canShootRollT += t;
+  CountInHalf(period, Counts.canShootRolls1, Counts.canShootRolls2);
+  if (period == 0) Counts.canShootRollShooting1 += Sheet(object, 11);
+  else if (period == 1) Counts.canShootRollShooting2 += Sheet(object, 11);
   if (GameRandom() % 50 > t) {
     ++Counts.canShootRoll;
     return 0;

@@ -51,6 +51,11 @@
   X(canShootClose, "canshoot.yes.close")                                             \
   X(canShootKeeper, "canshoot.yes.keeper_near")                                      \
   X(canShootRolled, "canshoot.yes.roll")                                             \
+  X(canShootRollT, "canshoot.roll.sum_of_t")        /* the roll's target, summed */  \
+  X(canShootRollShooting1, "canshoot.roll.sum_of_shooting.first_half")               \
+  X(canShootRollShooting2, "canshoot.roll.sum_of_shooting.second_half")              \
+  X(canShootRolls1, "canshoot.roll.first_half")                                      \
+  X(canShootRolls2, "canshoot.roll.second_half")                                     \
   /* the shot decision */                                                            \
   X(shootCalls, "shoot.calls")                                                       \
   X(shootSquare, "shoot.square_ball")                                                \
