@@ -42,7 +42,8 @@
 //       prints the objects of every match at the frames given. --counts adds,
 //       after the "unseen" line, the instrument's counts of the whole batch
 //       ("count NAME TOTAL PER_MATCH" lines, then the kicks and the goals by
-//       the action code of the last kick, "kicks"/"goals_by" lines).
+//       the action code of the last kick, "kicks"/"goals_by"/"own_goals_by"
+//       lines).
 //   matchsim --launch X,Y,H,VX,VY,VZ [--ground G] [--frames N]
 //       one ball launch from (X, Y) at height H with a 16.16 velocity: the
 //       frame and outcome of the first rule that stops it, the restart spot
@@ -578,12 +579,14 @@ void PrintCounts(MatchCounts& counts, int matches) {
     const int64_t v = MatchCounts_Value(counts, i);
     std::printf("count %s %lld %.2f\n", MatchCounts_Name(i), static_cast<long long>(v), v / n);
   }
-  std::string kicks, goals;
+  std::string kicks, goals, ownGoals;
   for (int a = 0; a < MATCH_COUNT_ACTIONS; ++a) {
     if (counts.kicksByAction[a] != 0) kicks += " " + std::to_string(a) + ":" + std::to_string(counts.kicksByAction[a]);
     if (counts.goalsByAction[a] != 0) goals += " " + std::to_string(a) + ":" + std::to_string(counts.goalsByAction[a]);
+    if (counts.ownGoalsByAction[a] != 0)
+      ownGoals += " " + std::to_string(a) + ":" + std::to_string(counts.ownGoalsByAction[a]);
   }
-  std::printf("kicks%s\ngoals_by%s\n", kicks.c_str(), goals.c_str());
+  std::printf("kicks%s\ngoals_by%s\nown_goals_by%s\n", kicks.c_str(), goals.c_str(), ownGoals.c_str());
 }
 
 int Batch(const RealOptions& o, const char* argv0) {

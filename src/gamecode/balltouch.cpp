@@ -164,7 +164,7 @@ void BallKicked(int object) {
   if (!IsPlayer(object)) return;
   BallTouch(object);
   const int action = MatchObjects[object].action;
-  MatchCounts_Kick(action);
+  MatchCounts_Kick(action, SideOf(object));
   LastKickKind = static_cast<int16_t>(KickKindOfAction(action));
   const int record = PassRecordOfAction(action);
   if (record >= 0) {

@@ -33,25 +33,31 @@ void MatchCounts_Add(MatchCounts& total, const MatchCounts& one) {
   for (int a = 0; a < MATCH_COUNT_ACTIONS; ++a) {
     total.kicksByAction[a] += one.kicksByAction[a];
     total.goalsByAction[a] += one.goalsByAction[a];
+    total.ownGoalsByAction[a] += one.ownGoalsByAction[a];
   }
 }
 
-void MatchCounts_Kick(int action) {
+void MatchCounts_Kick(int action, int side) {
   if (action < 0 || action >= MATCH_COUNT_ACTIONS) return;
   ++Counts.kicksByAction[action];
   Counts.lastKickAction = static_cast<int16_t>(action);
+  Counts.lastKickSide = static_cast<int16_t>(side);
 }
 
-void MatchCounts_Goal(bool ownGoal, int period) {
+void MatchCounts_Goal(bool ownGoal, int period, int concedingSide) {
   if (ownGoal) ++Counts.goalsOwn;
+  if (ownGoal && Counts.lastKickSide == concedingSide) ++Counts.goalsOwnKicked;
   if (period == 0) ++Counts.goalsFirstHalf;
   else if (period == 1) ++Counts.goalsSecondHalf;
   const int a = Counts.lastKickAction;
-  if (a >= 0 && a < MATCH_COUNT_ACTIONS) ++Counts.goalsByAction[a];
+  if (a < 0 || a >= MATCH_COUNT_ACTIONS) return;
+  ++Counts.goalsByAction[a];
+  if (ownGoal) ++Counts.ownGoalsByAction[a];
 }
 
 void MatchCounts_Reset() {
   std::memset(&Counts, 0, sizeof Counts);
   Counts.lastKickAction = 0;
+  Counts.lastKickSide = -1;
 }
 REGISTER_RESET(RESET_MATCH_PLAY, MatchCounts_Reset);

@@ -68,6 +68,7 @@
   X(shootBySpeed, "shoot.by_speed")                                                  \
   X(shotSaved, "shot.saved")                                                         \
   X(goalsOwn, "goals.own")                                                           \
+  X(goalsOwnKicked, "goals.own.last_kicked_by_his_side")                             \
   X(goalsFirstHalf, "goals.first_half")                                              \
   X(goalsSecondHalf, "goals.second_half")                                            \
   /* the passes the executors start */                                               \
@@ -102,7 +103,9 @@ struct MatchCounts {
 #undef MATCH_COUNT_MEMBER
   int64_t kicksByAction[MATCH_COUNT_ACTIONS];  // every kick, by the kicker's action code
   int64_t goalsByAction[MATCH_COUNT_ACTIONS];  // goals by the action of the last kick before them
-  int16_t lastKickAction;                      // working value: the action of the last kick
+  int64_t ownGoalsByAction[MATCH_COUNT_ACTIONS];  // own goals, the same way
+  int16_t lastKickAction;                      // working values: the action of the last kick
+  int16_t lastKickSide;                        // and the kicker's side
 };
 
 extern MatchCounts Counts;
@@ -119,9 +122,9 @@ const char* MatchCounts_Name(int index);
 int64_t& MatchCounts_Value(MatchCounts& counts, int index);
 // Adds one match's counts to a total.
 void MatchCounts_Add(MatchCounts& total, const MatchCounts& one);
-// A kick by the player in his present action.
-void MatchCounts_Kick(int action);
-// A goal: own goal or not, in the period.
-void MatchCounts_Goal(bool ownGoal, int period);
+// A kick by the player of the side in his present action.
+void MatchCounts_Kick(int action, int side);
+// A goal against the conceding side: own goal or not, in the period.
+void MatchCounts_Goal(bool ownGoal, int period, int concedingSide);
 
 void MatchCounts_Reset();

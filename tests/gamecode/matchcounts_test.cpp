@@ -19,15 +19,17 @@ TEST_F(MatchCountsTest, CountsAreNamedAddUpAndStartAgainWithTheMatch) {
   EXPECT_EQ(names.count(""), 0u);
 
   ++Counts.decideCalls;
-  MatchCounts_Kick(78);
-  MatchCounts_Goal(false, 1);
-  MatchCounts_Kick(46);
-  MatchCounts_Goal(true, 0);
+  MatchCounts_Kick(78, 1);
+  MatchCounts_Goal(false, 1, 0);
+  MatchCounts_Kick(46, 0);
+  MatchCounts_Goal(true, 0, 0);
   CountInHalf(2, Counts.half1Shots, Counts.half2Shots);  // extra time: neither half
   EXPECT_EQ(Counts.kicksByAction[78], 1);
   EXPECT_EQ(Counts.goalsByAction[78], 1);
   EXPECT_EQ(Counts.goalsByAction[46], 1);
   EXPECT_EQ(Counts.goalsOwn, 1);
+  EXPECT_EQ(Counts.goalsOwnKicked, 1);  // his own side kicked it last
+  EXPECT_EQ(Counts.ownGoalsByAction[46], 1);
   EXPECT_EQ(Counts.goalsFirstHalf, 1);
   EXPECT_EQ(Counts.goalsSecondHalf, 1);
   EXPECT_EQ(Counts.half1Shots + Counts.half2Shots, 0);
