@@ -96,7 +96,11 @@ bool PlayToPoint(int object, int receiver, int x, int y, int lane, int forward) 
   return false;
 }
 
-// The long-ball instruction far from goal. True when he kicked.
+// The long-ball instruction far from goal. True when he kicked. The cell
+// order comes after the pass-to order and its kick is the one that stands:
+// with no cell the ball goes forward, so a man pressed while facing his own
+// goal does not lash it at his own net. Only when the cell gives no kick
+// does the pass-to order's kick stand.
 bool FollowInstructions(int object, int lane) {
   MatchObject& p = MatchObjects[object];
   const int side = SideOf(object);
@@ -110,17 +114,17 @@ bool FollowInstructions(int object, int lane) {
     const MatchObject& t = MatchObjects[mate];
     if (t.offPitch != 0 || DirectionDifference(GetDirection256(p.x, p.y, t.x, t.y), forward) > 64) mate = -1;
   }
-  if (mate >= 0) {
-    if (PlayToPoint(object, mate, MatchObjects[mate].x, MatchObjects[mate].y, lane, forward)) return true;
-  } else if (NearestOpponentDistance(side) < 27) {
+  if (!ComputeInstructionTarget(object)) {
+    Clear(object, forward, 0);
+    return true;
+  }
+  if (PlayToPoint(object, PASS_TO_CELL, InstructionTargetX, InstructionTargetY, lane, forward)) return true;
+  if (mate >= 0) return PlayToPoint(object, mate, MatchObjects[mate].x, MatchObjects[mate].y, lane, forward);
+  if (NearestOpponentDistance(side) < 27) {
     Clear(object, p.facing, 0);
     return true;
   }
-  // Only when the named team-mate gave nothing: the cell.
-  if (ComputeInstructionTarget(object))
-    return PlayToPoint(object, PASS_TO_CELL, InstructionTargetX, InstructionTargetY, lane, forward);
-  Clear(object, forward, 0);
-  return true;
+  return false;
 }
 
 int PointX(int t) { return IsPlayer(t) ? MatchObjects[t].x : 0; }
