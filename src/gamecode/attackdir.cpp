@@ -63,7 +63,7 @@ int GetAttackDirection(int object, int mode, int side) {
   side &= 1;
   const int goal = GoalOf(side);
   if (!IsPlayer(object)) {
-    // A marker (a restart spot) looks at the middle of the goal.
+    // A marker (the restart spot) faces the centre of the goal line.
     const int direction = GetDirection256(o.x, o.y, kCentreX, goal);
     if (mode != 2) UpdateGoalDistance(object, side);
     return direction;
