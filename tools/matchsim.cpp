@@ -40,10 +40,12 @@
 //       and ended; the batch plays on and exits with 3. --first M starts
 //       at match M (the same match as in the whole batch); --objects
 //       prints the objects of every match at the frames given. --counts adds,
-//       after the summary, the batch's total of each of the match's counts
-//       ("counts" lines: name, total, per match), and one line of the changes
-//       made: a match, how many sides made 0, 1, ... 5 or more, the matches
-//       without one, and the stamina and strain of the men at the end.
+//       after the summary, one line of the changes made (a match, how many
+//       sides made 0, 1, ... 5 or more, the matches without one, and the
+//       stamina and strain of the men at the end), and after the "unseen"
+//       line the instrument's counts of the whole batch ("count NAME TOTAL
+//       PER_MATCH" lines, then the kicks and the goals by the action code of
+//       the last kick, "kicks"/"goals_by"/"own_goals_by" lines).
 //   matchsim --launch X,Y,H,VX,VY,VZ [--ground G] [--frames N]
 //       one ball launch from (X, Y) at height H with a 16.16 velocity: the
 //       frame and outcome of the first rule that stops it, the restart spot
@@ -462,7 +464,7 @@ struct RealOptions {
   int batch = 0;
   int first = 0;  // the batch starts at this match number
   bool cup = false, standin = false, commentary = false;
-  bool counts = false;  // the batch prints the match counts' totals
+  bool counts = false;  // the batch prints the instrument's counts
   std::string dataDir, dumpFile;
   // The 3D frame to draw: the frame number, the file, the lights and ground.
   std::string renderFile;
@@ -589,12 +591,31 @@ uint32_t MatchSeed(uint32_t seed, int m) {
   return x;
 }
 
+// The instrument's counts of a batch: each named count, then the kicks and
+// the goals by the action code of the last kick (codes never seen left out).
+void PrintCounts(MatchCounts& counts, int matches) {
+  const double n = matches > 0 ? matches : 1;
+  for (int i = 0; i < MatchCounts_Named(); ++i) {
+    const int64_t v = MatchCounts_Value(counts, i);
+    std::printf("count %s %lld %.2f\n", MatchCounts_Name(i), static_cast<long long>(v), v / n);
+  }
+  std::string kicks, goals, ownGoals;
+  for (int a = 0; a < MATCH_COUNT_ACTIONS; ++a) {
+    if (counts.kicksByAction[a] != 0) kicks += " " + std::to_string(a) + ":" + std::to_string(counts.kicksByAction[a]);
+    if (counts.goalsByAction[a] != 0) goals += " " + std::to_string(a) + ":" + std::to_string(counts.goalsByAction[a]);
+    if (counts.ownGoalsByAction[a] != 0)
+      ownGoals += " " + std::to_string(a) + ":" + std::to_string(counts.ownGoalsByAction[a]);
+  }
+  std::printf("kicks%s\ngoals_by%s\nown_goals_by%s\n", kicks.c_str(), goals.c_str(), ownGoals.c_str());
+}
+
 int Batch(const RealOptions& o, const char* argv0) {
   std::vector<int16_t> clubs;
   if (!StartWorld(o.dataDir, argv0, o.country, o.seed, &clubs, !o.renderFile.empty())) return 1;
   InstallEngine(false);
   BatchTotals t;
-  MatchCounts countTotals;  // summed over the batch (32 bits hold 100,000 matches of any count)
+  static MatchCounts counts;  // the whole batch's (too big for the stack)
+  counts = MatchCounts{};
   for (int m = o.first; m < o.first + o.batch; ++m) {
     const uint32_t matchSeed = MatchSeed(o.seed, m);
     const bool cup = m % 3 == 2;
@@ -608,9 +629,7 @@ int Batch(const RealOptions& o, const char* argv0) {
     const int rating[2] = {SideRating(0), SideRating(1)};
     const uint8_t* result = PlayMatchGetResult();
     for (int code = 0; code < kActionCodes; ++code) gRun.codeFrames[code] += ActionFramesRun[code];
-#define MATCH_COUNT_ADD(name) countTotals.name += MatchCountsNow.name;
-    MATCH_COUNT_FIELDS(MATCH_COUNT_ADD)
-#undef MATCH_COUNT_ADD
+    MatchCounts_Add(counts, MatchCountsNow);
     int goals[2], pens[2], shots[2] = {0, 0};
     for (int side = 0; side < 2; ++side) {
       goals[side] = LoadI16(result + TEAM_MATCH_RECORD_OFFSET[side] + TEAM_GOALS);
@@ -713,11 +732,7 @@ int Batch(const RealOptions& o, const char* argv0) {
   }
   if (!seen.empty()) std::printf("codes%s\n", seen.c_str());
   std::printf("unseen%s\n", unseen.c_str());
-  if (o.counts) {
-#define MATCH_COUNT_PRINT(name) std::printf("counts %s %d %.2f\n", #name, countTotals.name, countTotals.name / n);
-    MATCH_COUNT_FIELDS(MATCH_COUNT_PRINT)
-#undef MATCH_COUNT_PRINT
-  }
+  if (o.counts) PrintCounts(counts, t.matches);
   return t.stalls > 0 ? 3 : 0;
 }
 
@@ -795,6 +810,7 @@ int main(int argc, char** argv) {
     }
   }
   if (launch + ballOnly + (batch > 0) > 1) return Usage();
+  if (real.counts && batch == 0) return Usage();
   if (batch > 0 && (real.standin || real.cup || real.commentary || !real.dumpFile.empty())) return Usage();
   if (first > 0 && batch == 0)
     return Usage();

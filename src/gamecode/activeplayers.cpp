@@ -8,6 +8,7 @@
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "gamecode/actions.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
@@ -153,6 +154,7 @@ void UpdateMatchCounters() {
   for (int16_t& c : FrameCountdowns)
     if (c > 0) --c;
   if (MatchState == STATE_OPEN_PLAY) {
+    CountInHalf(period, MatchCountsNow.half1OpenPlay, MatchCountsNow.half2OpenPlay);
     if (BoostCountdown < 1) {
       BoostCountdown = BOOST_RELOAD;
       for (int16_t& m : SideMomentum)

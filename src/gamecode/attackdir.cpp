@@ -7,6 +7,7 @@
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "gamecode/actions.h"
+#include "gamecode/activeplayers.h"
 #include "gamecode/basicacts.h"
 #include "gamecode/football.h"
 #include "gamecode/matchobj.h"
@@ -15,6 +16,7 @@
 #include "gamecode/matchstates.h"
 #include "gamecode/movement.h"
 #include "gamecode/officials.h"
+#include "gamecode/passfind.h"
 #include "gamecode/teamshape.h"
 
 int16_t GoalDistance = 0;
@@ -30,6 +32,9 @@ constexpr int kFarTouch = 1436;
 constexpr int kHighAreaFront = 1754;
 constexpr int kLowAreaFront = 410;
 constexpr int kHalfway = 1082;
+constexpr int kLowPost = 730;
+constexpr int kHighPost = 862;
+constexpr int kInsidePost = 16;  // a shot at the goal aims a yard inside the post
 
 int GoalOf(int side) { return (side & 1) == LowGoalSide ? kHighGoal : kLowGoal; }
 int Sheet(MatchObject& o, int value) { return SheetSkill(o, value); }
@@ -58,7 +63,7 @@ int GetAttackDirection(int object, int mode, int side) {
   side &= 1;
   const int goal = GoalOf(side);
   if (!IsPlayer(object)) {
-    // A marker (a restart spot) looks at the middle of the goal.
+    // A marker (the restart spot) faces the centre of the goal line.
     const int direction = GetDirection256(o.x, o.y, kCentreX, goal);
     if (mode != 2) UpdateGoalDistance(object, side);
     return direction;
@@ -66,11 +71,10 @@ int GetAttackDirection(int object, int mode, int side) {
   const bool high = goal == kHighGoal;
   const int line = offsideLine[1 - side];
   const bool pastLine = high ? o.y > line : o.y < line;
-  // The urgency: the side's deficit and the player's goals this match (no
-  // attack role is kept for the players yet).
+  // The urgency: the side's deficit, his attacking role and his goals this match.
   const int deficit = Score[1 - side] > Score[side] ? Score[1 - side] - Score[side] : 0;
-  const int urgency = deficit + o.goals;
-  const bool winger = false;  // no winger flag is kept for the players yet
+  const int urgency = deficit + (AttackRole(o) != 0 ? 2 : 0) + o.goals;
+  const bool winger = WingerFlag(o) != 0;
   int tx = o.x, ty = goal;
   if (pastLine || mode != 0) {
     tx = kCentreX;
@@ -88,6 +92,33 @@ int GetAttackDirection(int object, int mode, int side) {
   const int direction = GetDirection256(o.x, o.y, tx, ty);
   if (mode != 2) UpdateGoalDistance(object, side);
   return direction;
+}
+
+bool ShootsAtLowPost(int x, int y, int side) {
+  side &= 1;
+  const int goal = (side == LowGoalSide ? kHighGoal + 5 : kLowGoal - 5);
+  const int keeper = SideSlots[1 - side][0];
+  if (!IsPlayer(keeper)) return x >= kCentreX;  // an empty goal: the far post
+  const MatchObject& k = MatchObjects[keeper];
+  const int dLow = GetDirection256(x, y, kLowPost + 5, goal);
+  const int dHigh = GetDirection256(x, y, kHighPost - 5, goal);
+  const int dK = GetDirection256(x, y, k.x, k.y);
+  int diffLow = DirectionDifference(dK, dLow), diffHigh = DirectionDifference(dK, dHigh);
+  // The keeper covers his near post: the near side counts half as open.
+  if (x < kCentreX) diffLow /= 2;
+  else diffHigh /= 2;
+  return diffHigh < diffLow;
+}
+
+int TargetPoint(int object, int mode, int side) {
+  if (object < 0 || object >= MATCH_OBJECTS) return 0;
+  if (mode != 1 || !IsPlayer(object)) return GetAttackDirection(object, mode, side);
+  // The goal itself: the corner the keeper leaves open, inside the post.
+  const MatchObject& o = MatchObjects[object];
+  const int goal = GoalOf(side);
+  const int aimX = ShootsAtLowPost(o.x, o.y, side) ? kLowPost + kInsidePost : kHighPost - kInsidePost;
+  UpdateGoalDistance(object, side);
+  return GetDirection256(o.x, o.y, aimX, goal);
 }
 
 void ClearOffsideFlags() {

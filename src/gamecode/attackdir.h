@@ -21,6 +21,15 @@ void UpdateGoalDistance(int object, int side);
 // The 256-step direction from the object to his run target; modes 0 and 1
 // also set GoalDistance.
 int GetAttackDirection(int object, int mode, int side);
+// The side of the goal the object would shoot at from (x, y) when attacking
+// for the side: true for the post at x 730, false for the one at 862. The
+// keeper covers the post nearer the shooter, so that side counts half.
+bool ShootsAtLowPost(int x, int y, int side);
+// The direction the object aims at on the goal line the side attacks: mode 1
+// the goal itself (a yard inside the post the keeper leaves open), modes 0
+// and 2 his run target (GetAttackDirection). Except in mode 2 it sets
+// GoalDistance.
+int TargetPoint(int object, int mode, int side);
 // Clears every player's offside flag and, outside open play, his offside delay.
 void ClearOffsideFlags();
 // The errors of the next strike by the object (the ball's spin: ballSpinX

@@ -4,6 +4,7 @@
 
 #include "engine/reset.h"
 #include "gamecode/football.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
 #include "gamecode/matchseams.h"
@@ -69,6 +70,7 @@ bool CompletedPass(int p) {
     MatchObject& passer = MatchObjects[r.passer];
     MatchObject& receiver = MatchObjects[p];
     if (k == 0) {
+      ++MatchCountsNow.passCompleted;
       ++passer.passesCompleted;
       if (PassCountMode == 0) {
         const int group = SheetSkill(receiver, 24) % SIDE_OBJECTS;
@@ -84,6 +86,7 @@ bool CompletedPass(int p) {
       r = {-1, -1};
       Say(event, p);
     } else {
+      ++MatchCountsNow.passCompletedLater;
       ++passer.stat34;
       ++receiver.stat36;
       r = {-1, -1};
@@ -103,6 +106,7 @@ bool Interception(int p) {
     const bool ownArea = InOwnArea(o, SideOf(p));
     if (ownArea) ++o.keyInterceptions;
     r = {-1, -1};
+    ++MatchCountsNow.passIntercepted;
     ++o.interceptions;
     if (!(k == 0 && ClearanceOrShot())) Say(ownArea ? 21 : 20, p);
     return true;
@@ -160,6 +164,7 @@ void BallKicked(int object) {
   if (!IsPlayer(object)) return;
   BallTouch(object);
   const int action = MatchObjects[object].action;
+  MatchCounts_Kick(action, SideOf(object));
   LastKickKind = static_cast<int16_t>(KickKindOfAction(action));
   const int record = PassRecordOfAction(action);
   if (record >= 0) {

@@ -16,6 +16,7 @@
 #include "gamecode/football.h"
 #include "gamecode/freelane.h"
 #include "gamecode/kickexec.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
@@ -95,7 +96,11 @@ bool PlayToPoint(int object, int receiver, int x, int y, int lane, int forward) 
   return false;
 }
 
-// The long-ball instruction far from goal. True when he kicked.
+// The long-ball instruction far from goal. True when he kicked. The cell
+// order comes after the pass-to order and its kick is the one that stands:
+// with no cell the ball goes forward, so a man pressed while facing his own
+// goal does not lash it at his own net. Only when the cell gives no kick
+// does the pass-to order's kick stand.
 bool FollowInstructions(int object, int lane) {
   MatchObject& p = MatchObjects[object];
   const int side = SideOf(object);
@@ -109,17 +114,17 @@ bool FollowInstructions(int object, int lane) {
     const MatchObject& t = MatchObjects[mate];
     if (t.offPitch != 0 || DirectionDifference(GetDirection256(p.x, p.y, t.x, t.y), forward) > 64) mate = -1;
   }
-  if (mate >= 0) {
-    if (PlayToPoint(object, mate, MatchObjects[mate].x, MatchObjects[mate].y, lane, forward)) return true;
-  } else if (NearestOpponentDistance(side) < 27) {
+  if (!ComputeInstructionTarget(object)) {
+    Clear(object, forward, 0);
+    return true;
+  }
+  if (PlayToPoint(object, PASS_TO_CELL, InstructionTargetX, InstructionTargetY, lane, forward)) return true;
+  if (mate >= 0) return PlayToPoint(object, mate, MatchObjects[mate].x, MatchObjects[mate].y, lane, forward);
+  if (NearestOpponentDistance(side) < 27) {
     Clear(object, p.facing, 0);
     return true;
   }
-  // Only when the named team-mate gave nothing: the cell.
-  if (ComputeInstructionTarget(object))
-    return PlayToPoint(object, PASS_TO_CELL, InstructionTargetX, InstructionTargetY, lane, forward);
-  Clear(object, forward, 0);
-  return true;
+  return false;
 }
 
 int PointX(int t) { return IsPlayer(t) ? MatchObjects[t].x : 0; }
@@ -128,6 +133,7 @@ int PointY(int t) { return IsPlayer(t) ? MatchObjects[t].y : 0; }
 bool TryCross(int object) {
   const int c = FindCrossTarget(object);
   if (c == NO_PASS_TARGET) return false;
+  ++MatchCountsNow.decideOptionCross;
   CrossBall(object, c, PointX(c), PointY(c));
   return true;
 }
@@ -135,35 +141,41 @@ bool TryShort(int object) {
   if (!RollOn(Sheet(object, 10))) return false;
   const int m = FindPassTargetShort(object, 0);
   if (m == NO_PASS_TARGET) return false;
+  ++MatchCountsNow.decideOptionShort;
   PlayBallToTarget(object, m, PointX(m), PointY(m));
   return true;
 }
 bool TryIntoSpace(int object) {
   const int a = FindPassTargetAnyRange(object);
   if (a == NO_PASS_TARGET) return false;
+  ++MatchCountsNow.decideOptionSpace;
   PassIntoSpace(object, a);
   return true;
 }
 bool TryMediumOrVeryLong(int object) {
   const int m = FindPassTargetMedium(object, 0);
   if (m != NO_PASS_TARGET) {
+    ++MatchCountsNow.decideOptionMedium;
     PassToPlayerB(object, m);
     return true;
   }
   const int v = FindPassTargetVeryLong(object);
   if (v == NO_PASS_TARGET) return false;
+  ++MatchCountsNow.decideOptionMedium;
   PassToPlayer(object, v);
   return true;
 }
 bool TryFacing(int object, int mode) {
   const int w = FindPassTargetWithMode(object, mode);
   if (w == NO_PASS_TARGET) return false;
+  ++MatchCountsNow.decideOptionFacing;
   PlayBallToTarget(object, w, PointX(w), PointY(w));
   return true;
 }
 bool TryLong(int object) {
   const int l = FindPassTargetLong(object);
   if (l == NO_PASS_TARGET) return false;
+  ++MatchCountsNow.decideOptionLong;
   PassToPlayerLong(object, l);
   return true;
 }
@@ -177,7 +189,10 @@ bool ChooseOption(int object, int lane, int score) {
   const int line = offsideLine[1 - side];
   const bool level = AttacksHigh(side) ? ActorY >= line : ActorY <= line;
   const bool across = (lane > 40 && lane < 88) || (lane > 168 && lane < 216);
-  if (level && !across) return false;  // through on goal: he runs on
+  if (level && !across) {
+    ++MatchCountsNow.decideThrough;
+    return false;  // through on goal: he runs on
+  }
   const int dribbling = Sheet(object, 5);
   if (r > score) {
     if (TryCross(object)) return true;
@@ -229,6 +244,7 @@ void Push(int object, int length, int contact) {
 
 // The ball played on along the new facing, by how clear the way is.
 void CarryOn(int object, int clearness) {
+  ++MatchCountsNow.decideKeepCarry;
   MatchObject& p = MatchObjects[object];
   const int control = Sheet(object, 12);
   if (clearness == 0) {
@@ -308,21 +324,43 @@ int CanShoot(int object) {
   const double e = GetDirection256(ActorX, ActorY, k.x, k.y) * kTwoPi / 256.0;
   const int distK = std::abs(static_cast<int>(std::trunc(std::sin(e) * std::abs(ActorX - k.x)))) +
                     std::abs(static_cast<int>(std::trunc(std::cos(e) * std::abs(ActorY - k.y))));
-  if (DirectionDifference(p.facing, dA) - 28 > Sheet(object, 3) && GoalDistance > 160) return 0;
-  if (GoalDistance < 80) return 1;
+  ++MatchCountsNow.canShootCalls;
+  if (DirectionDifference(p.facing, dA) - 28 > Sheet(object, 3) && GoalDistance > 160) {
+    ++MatchCountsNow.canShootFacing;
+    return 0;
+  }
+  if (GoalDistance < 80) {
+    ++MatchCountsNow.canShootClose;
+    return 1;
+  }
   const int a = std::min(DirectionDifference(dA, 0), DirectionDifference(dA, 128));
   if (a > 44) {
-    if (GameRandom() % std::max(distK, 1) == 0) return 1;
-    if (distK < 240) return 1;
+    if (GameRandom() % std::max(distK, 1) == 0 || distK < 240) {
+      ++MatchCountsNow.canShootKeeper;
+      return 1;
+    }
   } else if (distK < 320) {
+    ++MatchCountsNow.canShootKeeper;
     return 1;
   }
   const int deficit = Score[1 - side] > Score[side] ? Score[1 - side] - Score[side] : 0;
   const int role = AttackRole(p);
   const int u = deficit + (role == 1 ? 2 : role == 2 ? -2 : 0) + p.goals;
-  if (GoalDistance / 16 > 35) return 0;
+  if (GoalDistance / 16 > 35) {
+    ++MatchCountsNow.canShootFar;
+    return 0;
+  }
   const int t = Sheet(object, 11) + 5 * u - a - GoalDistance / 9;
-  return GameRandom() % 50 > t ? 0 : 1;
+  MatchCountsNow.canShootRollT += t;
+  CountInHalf(period, MatchCountsNow.canShootRolls1, MatchCountsNow.canShootRolls2);
+  if (period == 0) MatchCountsNow.canShootRollShooting1 += Sheet(object, 11);
+  else if (period == 1) MatchCountsNow.canShootRollShooting2 += Sheet(object, 11);
+  if (GameRandom() % 50 > t) {
+    ++MatchCountsNow.canShootRoll;
+    return 0;
+  }
+  ++MatchCountsNow.canShootRolled;
+  return 1;
 }
 
 void DecideWithBall(int object) {
@@ -332,8 +370,19 @@ void DecideWithBall(int object) {
   const int dA = GetAttackDirection(object, 0, side);
   const int k = std::max(GoalDistance / 5 - 200, 0);
   if (p.hasBall == 0) {
+    ++MatchCountsNow.decideContact;
     RunOn(object, -1, 0, false);  // only in contact: no decision
     return;
+  }
+  ++MatchCountsNow.decideCalls;
+  {
+    const int along = std::abs((AttacksHigh(side) ? 2042 : 122) - ActorY);
+    if (along < 640) ++MatchCountsNow.decideFinalThird;
+    else if (along < 1280) ++MatchCountsNow.decideMiddleThird;
+    else ++MatchCountsNow.decideOwnThird;
+    if (GoalDistance < 560) ++MatchCountsNow.decideWithin35;
+    CountInHalf(period, MatchCountsNow.half1Decisions, MatchCountsNow.half2Decisions);
+    if (GoalDistance < 560) CountInHalf(period, MatchCountsNow.half1Within35, MatchCountsNow.half2Within35);
   }
   int lane = FindFreeLane(object, dA, k + 260);
   int clearness = 0;
@@ -345,22 +394,30 @@ void DecideWithBall(int object) {
   const int marker = ActivePlayer[1 - side];
   if (GameRandom() % (Sheet(object, 21) + 101) == 0 && IsPlayer(marker) && MatchObjects[marker].ballDistance < 32 &&
       GoalDistance < 400) {
+    ++MatchCountsNow.decideTrick;
     SetPlayerAction(object, 72);
     return;
   }
   if (GoalDistance < 160 && CanShoot(object) != 0) {
+    ++MatchCountsNow.decideShootNear;
     Shoot(object, 0);
     return;
   }
-  if (LongBallFlag(p) != 0 && GoalDistance > 1400 && FollowInstructions(object, lane)) return;
+  if (LongBallFlag(p) != 0 && GoalDistance > 1400 && FollowInstructions(object, lane)) {
+    ++MatchCountsNow.decideInstruction;
+    return;
+  }
   int score = 0;
   if (lane == -1) {
+    ++MatchCountsNow.decideNoLane;
     if (CanShoot(object) != 0) {
+      ++MatchCountsNow.decideNoLaneShoot;
       Shoot(object, 0);
       return;
     }
     const int c = FindCrossTarget(object);
     if (c != NO_PASS_TARGET) {
+      ++MatchCountsNow.decideNoLaneCross;
       CrossBall(object, c, PointX(c), PointY(c));
       return;
     }
@@ -369,20 +426,27 @@ void DecideWithBall(int object) {
       if ((i == 0) == ahead) {
         const int m = FindPassTargetMedium(object, 0);
         if (m != NO_PASS_TARGET) {
+          ++MatchCountsNow.decideNoLanePass;
           PassToPlayerB(object, m);
           return;
         }
       } else if (TryFacing(object, 1)) {
+        ++MatchCountsNow.decideNoLanePass;
         return;
       }
     }
-    if (TryLong(object)) return;
+    if (TryLong(object)) {
+      ++MatchCountsNow.decideNoLaneLong;
+      return;
+    }
     const int v = FindPassTargetVeryLong(object);
     if (v != NO_PASS_TARGET) {
+      ++MatchCountsNow.decideNoLaneLong;
       PassToPlayer(object, v);
       return;
     }
     if (GoalDistance > 1600 && Sheet(object, 23) < 5) {
+      ++MatchCountsNow.decideNoLaneClear;
       if (NearestOpponentDistance(side) < 27) Clear(object, p.facing, 1);
       else Clear(object, dA, 0);
       return;
@@ -391,28 +455,38 @@ void DecideWithBall(int object) {
     lane = p.facing;
     if (RollOn(Sheet(object, 12))) clearness = 2;
     if (OutsidePitch(ballX + Across(p.facing, 100), ballY + Along(p.facing, 100))) {
+      ++MatchCountsNow.decideNoLaneStop;
       Stop(object);
       return;
     }
   } else {
+    ++(clearness == 0 ? MatchCountsNow.decideLane0 : clearness == 1 ? MatchCountsNow.decideLane1 : MatchCountsNow.decideLane2);
     if (SubstitutionRequest[side] != 0 && GoalDistance > 1400) {
+      ++MatchCountsNow.decideLaneSubOut;
       PutBallOut(object, 0);
       return;
     }
     score = (DirectionDifference(lane, dA) + k / 2) * (3 - clearness);
     if (CanShoot(object) != 0) {
+      ++MatchCountsNow.decideLaneShoot;
       Shoot(object, 0);
       return;
     }
   }
   if (ChooseOption(object, lane, score)) return;
   // Keeping the ball.
+  ++MatchCountsNow.decideKeep;
   if (score > 128 && p.touchLock == 0 && NoOpponentNear(object) != 0) {
+    ++MatchCountsNow.decideKeepStop;
     Stop(object);
     return;
   }
   const bool turnedClose = DirectionDifference(p.facing, lane) < 10;
-  if (TurnTowardsLane(object, lane)) return;
+  if (TurnTowardsLane(object, lane)) {
+    ++MatchCountsNow.decideKeepTurn;
+    return;
+  }
+  ++MatchCountsNow.decideKeepRun;
   RunOn(object, lane, clearness, turnedClose);
 }
 

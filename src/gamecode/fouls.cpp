@@ -332,6 +332,7 @@ void GoalState() {
       MatchSeams.infoBar(8, credited, -1);
       MatchSeams.sayComment(102, 0, scorer, credited, -1, 0);
     }
+    MatchCounts_Goal(ownGoal >= 0, period, conceder);
     AddMatchLogEntry(0, period, CurrentEventMinute(), scorer, credited, 0);
     // The goal's distance class is the shot's length in yards as the ball
     // measured it; unknown counts as inside the area.

@@ -13,6 +13,7 @@
 #include "gamecode/goalcomment.h"
 #include "gamecode/highlight.h"
 #include "gamecode/kickexec.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
@@ -117,6 +118,8 @@ void Deflect(bool spill, bool nearPost, bool handled) {
 
 // A saved shot counts on target for the shooter and his side; the shot record ends.
 void ShotSaved() {
+  ++MatchCountsNow.shotSaved;
+  CountInHalf(period, MatchCountsNow.half1Saved, MatchCountsNow.half2Saved);
   MatchObject& s = MatchObjects[KeeperShotShooter];
   ++s.shotsOnTarget;
   // A shot too far out to be counted still counts once it is saved.

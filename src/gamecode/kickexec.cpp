@@ -14,6 +14,7 @@
 #include "gamecode/balltouch.h"
 #include "gamecode/basicacts.h"
 #include "gamecode/football.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
 #include "gamecode/matchseams.h"
@@ -98,16 +99,8 @@ bool OutsidePitch(int x, int y) { return x < 156 || x > 1436 || y < 122 || y > 2
 
 void ShotTargetPart(int object, int mode) {
   const int side = SideOf(object);
-  const int keeper = OpposingKeeper(side);
-  const MatchObject& k = MatchObjects[IsPlayer(keeper) ? keeper : object];
   const int goalY = AttacksHigh(side) ? 2047 : 117;
-  const int dLow = GetDirection256(ActorX, ActorY, 735, goalY);
-  const int dHigh = GetDirection256(ActorX, ActorY, 857, goalY);
-  const int dK = GetDirection256(ActorX, ActorY, k.x, k.y);
-  int diffLow = DirectionDifference(dK, dLow), diffHigh = DirectionDifference(dK, dHigh);
-  if (ActorX < 796) diffLow /= 2;
-  else diffHigh /= 2;
-  const bool lowSide = diffHigh < diffLow;
+  const bool lowSide = ShootsAtLowPost(ActorX, ActorY, side);
   const int shooting = Sheet(object, 11);
   int x = 796;
   if (mode != 2) {
@@ -142,6 +135,7 @@ void Shoot(int object, int mode) {
   if (!IsPlayer(object)) return;
   ShotTargetPart(object, mode);
   if (mode != 0) return;
+  ++MatchCountsNow.shootCalls;
   MatchObject& p = MatchObjects[object];
   const int side = SideOf(object);
   const int keeper = OpposingKeeper(side);
@@ -154,6 +148,7 @@ void Shoot(int object, int mode) {
   if (distK < GoalDistance && a >= 20 && distK < 240 && GameRandom() % 100 < Sheet(object, 10) && !behind) {
     const int m = FindPassTargetMedium(object, 1);
     if (m != NO_PASS_TARGET) {
+      ++MatchCountsNow.shootSquare;
       PassToPlayerB(object, m);
       Say(7, object);
       return;
@@ -161,6 +156,7 @@ void Shoot(int object, int mode) {
   }
   // From a narrow angle: pulled back.
   if (a > 40 && distK < GoalDistance && GameRandom() % 2 == 0) {
+    ++MatchCountsNow.shootPullBack;
     const int m = FindPassTargetMedium(object, 1);
     if (m != NO_PASS_TARGET) {
       PassToPlayerB(object, m);
@@ -174,6 +170,7 @@ void Shoot(int object, int mode) {
   }
   // Curled round the keeper.
   if (a >= 15 && a <= 45 && GoalDistance > 240 && GameRandom() % 100 < Sheet(object, 6) && GameRandom() % 2 == 0) {
+    ++MatchCountsNow.shootCurler;
     SetAction(object, p.speed < 100 ? 97 : 98);
     ShotTargetX = static_cast<int16_t>(ActorX < 796 ? 898 : 694);
     return;
@@ -184,7 +181,10 @@ void Shoot(int object, int mode) {
     p.passY = ActorY;
     SetAction(object, p.speed < 100 ? 80 : p.speed < 140 ? 83 : 84);
     p.actionArg2 = 35;
+    ++MatchCountsNow.shootVolley;
     if (GoalDistance < 240 && GameRandom() % 100 < Sheet(object, 3)) {
+      --MatchCountsNow.shootVolley;
+      ++MatchCountsNow.shootHeader;
       SetAction(object, 51);
       p.actionArg2 = 10;
     }
@@ -194,6 +194,7 @@ void Shoot(int object, int mode) {
   if (distK < 16 * ((100 - control) / 8 + 5) && GoalDistance > 160 && !behind &&
       GameRandom() % 100 < Sheet(object, 6) && GameRandom() % 3 == 0) {
     // Round the keeper.
+    ++MatchCountsNow.shootPastKeeper;
     const int swerve = GameRandom() % 2 == 0 ? 1 : -1;
     p.facing = static_cast<uint8_t>((dA + swerve * (GameRandom() % 16 + 20)) & 255);
     PolarToOffset(p.facing, 130 - control / 2, 256);
@@ -220,15 +221,24 @@ void Shoot(int object, int mode) {
     if (distK < 80) code = !behind && p.speed >= 100 ? 105 : p.speed < 100 ? 106 : 107;
     else if (distK < 240) code = p.speed < 100 ? 106 : 107;
   }
+  if (code == ShotActionForSpeed(p.speed)) ++MatchCountsNow.shootBySpeed;
+  else ++MatchCountsNow.shootFinish;
   SetAction(object, code);
   ClosingStep(object);
 }
 
-void PassToPlayer(int object, int receiver) { LeadingPass(object, receiver, 2); }
-void PassToPlayerB(int object, int receiver) { LeadingPass(object, receiver, 1); }
+void PassToPlayer(int object, int receiver) {
+  ++MatchCountsNow.passToPlayer;
+  LeadingPass(object, receiver, 2);
+}
+void PassToPlayerB(int object, int receiver) {
+  ++MatchCountsNow.passToPlayerB;
+  LeadingPass(object, receiver, 1);
+}
 
 void PassToPlayerLong(int object, int receiver) {
   if (!IsPlayer(object)) return;
+  ++MatchCountsNow.passLong;
   PassReceiver = static_cast<int16_t>(receiver);
   if (!IsPlayer(receiver)) {
     ToCell();
@@ -241,6 +251,7 @@ void PassToPlayerLong(int object, int receiver) {
 
 void PassIntoSpace(int object, int receiver) {
   if (!IsPlayer(object)) return;
+  ++MatchCountsNow.passIntoSpace;
   PassReceiver = static_cast<int16_t>(receiver);
   if (!IsPlayer(receiver)) {
     ToCell();
@@ -254,6 +265,7 @@ void PassIntoSpace(int object, int receiver) {
 
 void PlayBallToTarget(int object, int receiver, int x, int y) {
   if (!IsPlayer(object)) return;
+  ++MatchCountsNow.passToTarget;
   MatchObject& p = MatchObjects[object];
   PassReceiver = static_cast<int16_t>(receiver);
   if (receiver == PASS_TO_CELL) {
@@ -278,6 +290,7 @@ void PlayBallToTarget(int object, int receiver, int x, int y) {
 
 void CrossBall(int object, int receiver, int x, int y) {
   if (!IsPlayer(object)) return;
+  ++MatchCountsNow.passCross;
   MatchObject& p = MatchObjects[object];
   PassReceiver = static_cast<int16_t>(receiver);
   // The depth to the goal line at the end the ball goes to.
@@ -310,6 +323,7 @@ void CrossBall(int object, int receiver, int x, int y) {
 
 void KickInDirection(int object, int direction) {
   if (!IsPlayer(object)) return;
+  ++MatchCountsNow.passClearance;
   MatchObject& p = MatchObjects[object];
   const int goalY = AttacksHigh(CurrentSide) ? 2042 : 122;
   const int dLow = GetDirection256(ActorX, ActorY, 730, goalY);

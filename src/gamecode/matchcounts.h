@@ -1,76 +1,186 @@
-// Counts of what the match did, action by action and decision by decision,
-// for measuring the football the engine plays (matchsim --batch --counts).
-// One struct, cleared as every match starts; a count is one increment at the
-// place where the thing happens. Each count is one line of the list below.
+// The match's instrument: plain counts of what the players decide and do,
+// cleared as every match starts and read by `matchsim --batch --counts`.
+// A count is one increment where the thing happens; nothing else reads them.
 //
-// Closing down and challenges: closeDownCalls (a defender ran at the man on
-// the ball), challengeChecks (the challenge decision ran with the ball low),
-// start* (challenges started: from behind 89, shirt pull 91, side-on 56,
-// sliding 116, head-on block 32), challengeFrames (frames a standing
-// challenge or tackle played with an opponent on the ball), foulTests (the
-// challenger reached the man), duelsCarrierKept, foulRollsPassed (the
-// referee's roll said foul), fouls* (given, by kind), foulStops (every stop
-// for a foul), ballsWon* (by kind), groundEffects (marks queued).
-// Restarts given by the ball's rules: goal kicks and corners after a shot
-// (the shot the last kick; for a corner someone of the defending side got a
-// touch to it), corners off the defending keeper; free kicks and penalties as
-// the referee gives them; penaltiesWide: the taker's kick went out for a goal
-// kick; penaltiesMissed: every penalty of the match that did not go in.
-// The changes: subsFor* the computer manager's reason for each change it
-// asked for, subsOfHurtPlayers a computer side's hurt man replaced at the
-// foul; substitutions[side] every change made.
+// To add a count, add one line to MATCH_COUNTS (the member and its printed
+// name) and bump it with ++MatchCountsNow.member where it happens.
+//
+// Challenges: closeDownCalls (a defender ran at the man on the ball),
+// challengeChecks (the challenge decision ran with the ball low), start*
+// (challenges started: from behind, shirt pull, side-on, sliding, head-on
+// block), challengeFrames (frames a standing challenge or tackle played with
+// an opponent on the ball), foulTests (the challenger reached the man),
+// duelsCarrierKept, foulRollsPassed (the referee's roll said foul), fouls*
+// (given, by kind), foulStops (every stop for a foul), ballsWon* (by kind),
+// groundEffects (marks queued). Restarts: goal kicks and corners after a
+// shot (for a corner someone of the defending side got a touch to it),
+// corners off the defending keeper; penaltiesWide: the taker's kick went out
+// for a goal kick; penaltiesMissed: every penalty of the match that did not
+// go in. subsOfHurtPlayers: a computer side's hurt man replaced at the foul.
 #pragma once
 
 #include <cstdint>
 
-#define MATCH_COUNT_FIELDS(X)   \
-  X(closeDownCalls)             \
-  X(challengeChecks)            \
-  X(startStandingChallenge)     \
-  X(startShirtPull)             \
-  X(startTackle)                \
-  X(startSlide)                 \
-  X(startBlock)                 \
-  X(challengeFrames)            \
-  X(foulTests)                  \
-  X(duelsCarrierKept)           \
-  X(foulRollsPassed)            \
-  X(foulsChallenge)             \
-  X(foulsTackle)                \
-  X(foulsHolding)               \
-  X(foulStops)                  \
-  X(ballsWonChallenge)          \
-  X(ballsWonTackle)             \
-  X(ballsWonBlock)              \
-  X(groundEffects)              \
-  X(throwIns)                   \
-  X(goalKicks)                  \
-  X(goalKicksAfterShot)         \
-  X(corners)                    \
-  X(cornersAfterShot)           \
-  X(cornersAfterKeeper)         \
-  X(freeKicks)                  \
-  X(directFreeKicks)            \
-  X(penaltiesAwarded)           \
-  X(penaltiesTaken)             \
-  X(penaltiesScored)            \
-  X(penaltiesWide)              \
-  X(penaltiesMissed)            \
-  X(shootoutKicks)              \
-  X(shootoutGoals)              \
-  X(subsForInjury)              \
-  X(subsForStrain)              \
-  X(subsForRating)              \
-  X(subsForKeeper)              \
-  X(subsOfHurtPlayers)
+#define MATCH_COUNTS(X)                                                              \
+  /* the decisions of the player on the ball */                                     \
+  X(decideCalls, "decide.calls")             /* with the ball at his feet */         \
+  X(decideContact, "decide.contact_only")    /* in contact only: runs on */          \
+  X(decideOwnThird, "decide.where.own_third")                                        \
+  X(decideMiddleThird, "decide.where.middle_third")                                  \
+  X(decideFinalThird, "decide.where.final_third")                                    \
+  X(decideWithin35, "decide.where.within_35_yards")                                  \
+  X(decideTrick, "decide.trick")                                                     \
+  X(decideShootNear, "decide.shoot_near")                                            \
+  X(decideInstruction, "decide.instruction")                                         \
+  X(decideNoLane, "decide.no_lane")                                                  \
+  X(decideNoLaneShoot, "decide.no_lane.shoot")                                       \
+  X(decideNoLaneCross, "decide.no_lane.cross")                                       \
+  X(decideNoLanePass, "decide.no_lane.pass")                                         \
+  X(decideNoLaneLong, "decide.no_lane.long")                                         \
+  X(decideNoLaneClear, "decide.no_lane.clear")                                       \
+  X(decideNoLaneStop, "decide.no_lane.stop_at_line")                                 \
+  X(decideLane0, "decide.lane.clearness0")                                           \
+  X(decideLane1, "decide.lane.clearness1")                                           \
+  X(decideLane2, "decide.lane.clearness2")                                           \
+  X(decideLaneSubOut, "decide.lane.ball_out_for_sub")                                \
+  X(decideLaneShoot, "decide.lane.shoot")                                            \
+  X(decideThrough, "decide.through_on_goal")                                         \
+  X(decideOptionCross, "decide.option.cross")                                        \
+  X(decideOptionShort, "decide.option.short")                                        \
+  X(decideOptionSpace, "decide.option.into_space")                                   \
+  X(decideOptionMedium, "decide.option.medium_or_very_long")                         \
+  X(decideOptionFacing, "decide.option.facing")                                      \
+  X(decideOptionLong, "decide.option.long")                                          \
+  X(decideKeep, "decide.keep")                                                       \
+  X(decideKeepStop, "decide.keep.stop")                                              \
+  X(decideKeepTurn, "decide.keep.turn")                                              \
+  X(decideKeepRun, "decide.keep.run_on")                                             \
+  X(decideKeepCarry, "decide.keep.carry")                                            \
+  /* the shot check */                                                               \
+  X(canShootCalls, "canshoot.calls")                                                 \
+  X(canShootFacing, "canshoot.no.facing")                                            \
+  X(canShootFar, "canshoot.no.over_35_yards")                                        \
+  X(canShootRoll, "canshoot.no.roll")                                                \
+  X(canShootClose, "canshoot.yes.close")                                             \
+  X(canShootKeeper, "canshoot.yes.keeper_near")                                      \
+  X(canShootRolled, "canshoot.yes.roll")                                             \
+  X(canShootRollT, "canshoot.roll.sum_of_t")        /* the roll's target, summed */  \
+  X(canShootRollShooting1, "canshoot.roll.sum_of_shooting.first_half")               \
+  X(canShootRollShooting2, "canshoot.roll.sum_of_shooting.second_half")              \
+  X(canShootRolls1, "canshoot.roll.first_half")                                      \
+  X(canShootRolls2, "canshoot.roll.second_half")                                     \
+  /* the shot decision */                                                            \
+  X(shootCalls, "shoot.calls")                                                       \
+  X(shootSquare, "shoot.square_ball")                                                \
+  X(shootPullBack, "shoot.pull_back")                                                \
+  X(shootCurler, "shoot.curler")                                                     \
+  X(shootVolley, "shoot.volley")                                                     \
+  X(shootHeader, "shoot.header")                                                     \
+  X(shootPastKeeper, "shoot.past_keeper")                                            \
+  X(shootFinish, "shoot.close_finish")                                               \
+  X(shootBySpeed, "shoot.by_speed")                                                  \
+  X(shotSaved, "shot.saved")                                                         \
+  X(goalsOwn, "goals.own")                                                           \
+  X(goalsOwnKicked, "goals.own.last_kicked_by_his_side")                             \
+  X(goalsFirstHalf, "goals.first_half")                                              \
+  X(goalsSecondHalf, "goals.second_half")                                            \
+  /* the passes the executors start */                                               \
+  X(passToPlayer, "pass.to_player")                                                  \
+  X(passToPlayerB, "pass.to_player_b")                                               \
+  X(passLong, "pass.long")                                                           \
+  X(passIntoSpace, "pass.into_space")                                                \
+  X(passToTarget, "pass.to_target")                                                  \
+  X(passCross, "pass.cross")                                                         \
+  X(passClearance, "pass.clearance")                                                 \
+  X(passCompleted, "pass.completed")                                                 \
+  X(passCompletedLater, "pass.completed_other_record")                               \
+  X(passIntercepted, "pass.intercepted")                                             \
+  /* the two halves side by side */                                                 \
+  X(half1OpenPlay, "half.first.open_play_frames")                                   \
+  X(half2OpenPlay, "half.second.open_play_frames")                                  \
+  X(half1Decisions, "half.first.decisions")                                         \
+  X(half2Decisions, "half.second.decisions")                                        \
+  X(half1Within35, "half.first.decisions_within_35_yards")                          \
+  X(half2Within35, "half.second.decisions_within_35_yards")                         \
+  X(half1Shots, "half.first.shots")                                                 \
+  X(half2Shots, "half.second.shots")                                                \
+  X(half1Saved, "half.first.saved")                                                 \
+  X(half2Saved, "half.second.saved")                                                \
+  /* closing down, challenges and fouls */                                          \
+  X(closeDownCalls, "challenge.close_down_calls")                                     \
+  X(challengeChecks, "challenge.challenge_checks")                                    \
+  X(startStandingChallenge, "challenge.start_standing_challenge")                     \
+  X(startShirtPull, "challenge.start_shirt_pull")                                     \
+  X(startTackle, "challenge.start_tackle")                                            \
+  X(startSlide, "challenge.start_slide")                                              \
+  X(startBlock, "challenge.start_block")                                              \
+  X(challengeFrames, "challenge.challenge_frames")                                    \
+  X(foulTests, "challenge.foul_tests")                                                \
+  X(duelsCarrierKept, "challenge.duels_carrier_kept")                                 \
+  X(foulRollsPassed, "challenge.foul_rolls_passed")                                   \
+  X(foulsChallenge, "challenge.fouls_challenge")                                      \
+  X(foulsTackle, "challenge.fouls_tackle")                                            \
+  X(foulsHolding, "challenge.fouls_holding")                                          \
+  X(foulStops, "challenge.foul_stops")                                                \
+  X(ballsWonChallenge, "challenge.balls_won_challenge")                               \
+  X(ballsWonTackle, "challenge.balls_won_tackle")                                     \
+  X(ballsWonBlock, "challenge.balls_won_block")                                       \
+  X(groundEffects, "challenge.ground_effects")                                        \
+  /* the restarts the ball's rules and the referee give; penalties */               \
+  X(throwIns, "restart.throw_ins")                                                    \
+  X(goalKicks, "restart.goal_kicks")                                                  \
+  X(goalKicksAfterShot, "restart.goal_kicks_after_shot")                              \
+  X(corners, "restart.corners")                                                       \
+  X(cornersAfterShot, "restart.corners_after_shot")                                   \
+  X(cornersAfterKeeper, "restart.corners_after_keeper")                               \
+  X(freeKicks, "restart.free_kicks")                                                  \
+  X(directFreeKicks, "restart.direct_free_kicks")                                     \
+  X(penaltiesAwarded, "restart.penalties_awarded")                                    \
+  X(penaltiesTaken, "restart.penalties_taken")                                        \
+  X(penaltiesScored, "restart.penalties_scored")                                      \
+  X(penaltiesWide, "restart.penalties_wide")                                          \
+  X(penaltiesMissed, "restart.penalties_missed")                                      \
+  X(shootoutKicks, "restart.shootout_kicks")                                          \
+  X(shootoutGoals, "restart.shootout_goals")                                          \
+  /* the computer manager's reason for each change it asked for */                   \
+  X(subsForInjury, "changes.subs_for_injury")                                         \
+  X(subsForStrain, "changes.subs_for_strain")                                         \
+  X(subsForRating, "changes.subs_for_rating")                                         \
+  X(subsForKeeper, "changes.subs_for_keeper")                                         \
+  X(subsOfHurtPlayers, "changes.subs_of_hurt_players")
+
+// The action codes counted one by one (kicks, goals).
+constexpr int MATCH_COUNT_ACTIONS = 180;
 
 struct MatchCounts {
-#define MATCH_COUNT_MEMBER(name) int32_t name = 0;
-  MATCH_COUNT_FIELDS(MATCH_COUNT_MEMBER)
+#define MATCH_COUNT_MEMBER(member, name) int64_t member;
+  MATCH_COUNTS(MATCH_COUNT_MEMBER)
 #undef MATCH_COUNT_MEMBER
-  int32_t substitutions[2] = {0, 0};
+  int64_t kicksByAction[MATCH_COUNT_ACTIONS];  // every kick, by the kicker's action code
+  int64_t goalsByAction[MATCH_COUNT_ACTIONS];  // goals by the action of the last kick before them
+  int64_t ownGoalsByAction[MATCH_COUNT_ACTIONS];  // own goals, the same way
+  int16_t lastKickAction;                      // working values: the action of the last kick
+  int16_t lastKickSide;                        // and the kicker's side
+  int64_t substitutions[2];                    // the changes each side made
 };
 
 extern MatchCounts MatchCountsNow;
+
+// One of a pair of counts by the half (period 0 or 1; extra time counts in neither).
+inline void CountInHalf(int period, int64_t& first, int64_t& second) {
+  if (period == 0) ++first;
+  else if (period == 1) ++second;
+}
+
+// The number of named counts, their names, and a count by its number.
+int MatchCounts_Named();
+const char* MatchCounts_Name(int index);
+int64_t& MatchCounts_Value(MatchCounts& counts, int index);
+// Adds one match's counts to a total.
+void MatchCounts_Add(MatchCounts& total, const MatchCounts& one);
+// A kick by the player of the side in his present action.
+void MatchCounts_Kick(int action, int side);
+// A goal against the conceding side: own goal or not, in the period.
+void MatchCounts_Goal(bool ownGoal, int period, int concedingSide);
 
 void MatchCounts_Reset();

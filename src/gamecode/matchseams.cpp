@@ -7,6 +7,7 @@
 
 #include "engine/reset.h"
 #include "gamecode/activeplayers.h"
+#include "gamecode/attackdir.h"
 #include "gamecode/comments.h"
 #include "gamecode/compman.h"
 #include "gamecode/decide.h"
@@ -100,19 +101,14 @@ MatchSeamTable StandIns() {
   t.matchTimeSeconds = GetMatchTimeSeconds;
   t.clearPendingSubstitution = NothingInt;
   // helper "moves": the players' actions and the ball-placing step; the
-  // decisions stand in: nobody decides, the aim is the middle of the goal.
+  // decisions stand in: nobody decides.
   t.playerAction = player_action;
   t.stepTowardsPoint = StepTowardsPoint;
   for (void (**f)(int) : {&t.onBallDecisions, &t.offBallMovement, &t.challengeDecision, &t.dribbleDecision})
     *f = NothingInt;
   t.passOption = [](int, int) { return 0; };
   t.clearBall = [](int, int) {};
-  t.targetPoint = [](int object, int, int side) {
-    if (object < 0 || object >= MATCH_OBJECTS) return 0;
-    const MatchObject& o = MatchObjects[object];
-    const int goalY = side == LowGoalSide ? Pitch.maxY : Pitch.minY;
-    return GetDirection256(o.x, o.y, Pitch.centreX, goalY);
-  };
+  t.targetPoint = TargetPoint;
   // helper "active": who goes for the ball, the AI's frame counters and the
   // crowd's swing of momentum.
   t.updateActivePlayers = UpdateActivePlayers;
@@ -180,7 +176,7 @@ MatchSeamTable StandIns() {
   t.updateOfficials = UpdateOfficials;
   t.activateHighLight = ActivateHighLight;
   // helper "onball": the decisions of the player on the ball and the kicks
-  // they choose; the aiming point of a player standing on it stays as above.
+  // they choose, and the point they aim at on the goal line.
   t.onBallDecisions = DecideWithBall;
   t.passOption = PlayPassOption;
   t.dribbleDecision = TakeBallOn;

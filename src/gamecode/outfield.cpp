@@ -15,6 +15,7 @@
 #include "gamecode/challenge.h"
 #include "gamecode/comments.h"
 #include "gamecode/goalcomment.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
 #include "gamecode/matchseams.h"
@@ -99,6 +100,7 @@ void StrikePlaced(int object, const PlacedMember& m) {
   spinHold = kSpinHoldFrames;
   RecordShotForKeeper(object, side);
   o.shots = static_cast<int16_t>(o.shots + 1);
+  CountInHalf(period, MatchCountsNow.half1Shots, MatchCountsNow.half2Shots);
   ShotOriginX = ballX;
   ShotOriginY = ballY;
   ShotFrame = static_cast<int16_t>(MatchFrameCounter);

@@ -14,6 +14,7 @@
 #include "gamecode/basicacts.h"
 #include "gamecode/goalcomment.h"
 #include "gamecode/kickexec.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
@@ -108,6 +109,7 @@ void CountShot(int object, int code, int yards) {
   ShotFrame = static_cast<int16_t>(MatchFrameCounter);
   SideShots[SideOf(object)] = static_cast<int16_t>(SideShots[SideOf(object)] + 1);
   LastShooter = static_cast<int16_t>(object);
+  CountInHalf(period, MatchCountsNow.half1Shots, MatchCountsNow.half2Shots);
   Say(ShotComment(code, yards), object, yards);
 }
 
@@ -180,6 +182,7 @@ void StrikeVolley(int object) {
   MarkOffsideCandidates(object);
   LastShooter = static_cast<int16_t>(object);
   o.shots = static_cast<int16_t>(o.shots + 1);
+  CountInHalf(period, MatchCountsNow.half1Shots, MatchCountsNow.half2Shots);
   Say(m.comment, object, 0);
   SideShots[SideOf(object)] = static_cast<int16_t>(SideShots[SideOf(object)] + 1);
   ShotOriginX = ballX;

@@ -3,6 +3,7 @@
 
 #include "gamecode/football.h"
 #include "gamecode/matchobj.h"
+#include "gamecode/matchrun.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/movement.h"
@@ -196,6 +197,56 @@ TEST_F(AttackDirTest, PastTheLineOrOutOfModeZeroTheRunIsAtTheGoal) {
   // Before the line, near the touch line: straight down it.
   PlaceObjectAt(5, 170, 1000);
   EXPECT_EQ(GetAttackDirection(5, 0, 0), 128);
+}
+
+// A shot at the goal aims a yard inside the post the keeper leaves open:
+// the far post from a keeper in the middle, the post away from a keeper who
+// stands over to one side; the run direction is the attack direction.
+TEST_F(AttackDirTest, TheAimAtTheGoalIsInsideThePostTheKeeperLeavesOpen) {
+  struct Case {
+    int shooter, x, y, keeperX, keeperY, aimX, goalY;
+  } cases[] = {
+      {5, 796, 1700, 760, 2030, 846, 2042},  // keeper towards the low post
+      {5, 796, 1700, 830, 2030, 746, 2042},  // keeper towards the high post
+      {5, 500, 1700, 796, 2035, 846, 2042},  // keeper central: the far post
+      {5, 1100, 1700, 796, 2035, 746, 2042},
+      {21, 500, 400, 796, 130, 846, 122},  // the other side, the other way
+      {21, 1100, 400, 796, 130, 746, 122},
+  };
+  for (const Case& c : cases) {
+    const int keeper = c.shooter < 16 ? 16 : 0;
+    PlaceObjectAt(c.shooter, c.x, c.y);
+    PlaceObjectAt(keeper, c.keeperX, c.keeperY);
+    GoalDistance = 0;
+    const int aim = MatchSeams.targetPoint(c.shooter, 1, c.shooter / 16);
+    EXPECT_EQ(aim, GetDirection256(c.x, c.y, c.aimX, c.goalY)) << c.x << "," << c.y << " keeper " << c.keeperX;
+    EXPECT_NE(aim, GetDirection256(c.x, c.y, 796, c.goalY));
+    EXPECT_GT(GoalDistance, 0);
+  }
+  PlaceObjectAt(5, 496, 1000);
+  EXPECT_EQ(MatchSeams.targetPoint(5, 0, 0), GetAttackDirection(5, 0, 0));
+  GoalDistance = 0;
+  EXPECT_EQ(MatchSeams.targetPoint(5, 2, 0), GetAttackDirection(5, 2, 0));
+  EXPECT_EQ(GoalDistance, 0);
+}
+
+// A winger away from the touch line runs for the line's lane: 50 inside the
+// near touch line on his half of the pitch; the others run straight on.
+TEST_F(AttackDirTest, AWingerRunsForHisLaneAndTheUrgentOnesLeaveTheLine) {
+  MatchObject& o = MatchObjects[5];
+  for (int k : {11, 12, 18, 19}) SheetSkill(o, k) = 0;
+  PlaceObjectAt(5, 400, 1000);
+  EXPECT_EQ(GetAttackDirection(5, 0, 0), 128);  // no winger: straight on
+  o.instructions[INSTRUCTION_FIRST + 2] = 1;      // a winger
+  EXPECT_EQ(GetAttackDirection(5, 0, 0), GetDirection256(400, 1000, 206, 2042));
+  PlaceObjectAt(5, 1200, 1000);
+  EXPECT_EQ(GetAttackDirection(5, 0, 0), GetDirection256(1200, 1000, 1386, 2042));
+  // Near the touch line a winger with nothing to chase goes straight down
+  // it; one with an attacking role goes for his lane.
+  PlaceObjectAt(5, 1430, 1700);
+  EXPECT_EQ(GetAttackDirection(5, 0, 0), 128);
+  o.instructions[INSTRUCTION_FIRST] = 1;
+  EXPECT_EQ(GetAttackDirection(5, 0, 0), GetDirection256(1430, 1700, 1386, 2042));
 }
 
 // 30 for a player not at home on the left, in a slot two columns in from

@@ -98,6 +98,25 @@ TEST_F(DecideTest, WantingAChangeFarFromGoalHeKicksItOut) {
   }
 }
 
+// A long ball far from goal goes forward: with no cell to aim at, the kick
+// towards the goal comes last in the same frame and stands, so a defender
+// pressed while facing his own goal does not lash it back at his keeper.
+TEST_F(DecideTest, ALongBallGoesForwardEvenWhenHeFacesHisOwnGoal) {
+  struct Case {
+    int facing, opponentDistance;
+  } cases[] = {{0, 20}, {0, 200}, {64, 20}, {128, 20}};
+  for (const Case& c : cases) {
+    SetUp();
+    MatchObject& p = Act(2, 796, 400, c.facing);
+    p.instructions[1] = 1;  // the long-ball order
+    Place(20, 796, 420, 128).ballDistance = static_cast<int16_t>(c.opponentDistance);
+    Chase(1, {20});
+    DecideWithBall(2);
+    EXPECT_EQ(p.clearances, 1) << c.facing << " " << c.opponentDistance;
+    EXPECT_GT(ShotTargetY, 400 + 500) << c.facing << " " << c.opponentDistance;
+  }
+}
+
 // Only in contact with the ball (not at his feet): no decision, he runs on.
 TEST_F(DecideTest, InContactOnlyHeRunsOn) {
   MatchObject& p = Act(2, 796, 1000, 128);
