@@ -574,7 +574,7 @@ void SubstitutionDecision(int side) {
   }
 
   int choice = -1;
-  int32_t* reason = nullptr;
+  int64_t* reason = nullptr;
   // A keeper in need goes first when the bench holds a keeper: injured, he
   // comes off himself; sent off, an injured outfield player (else the
   // lowest-rated one) makes room.

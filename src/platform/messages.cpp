@@ -30,6 +30,7 @@ struct ScriptAnchor {
   bool repeat;
   std::string text;
   std::vector<ScriptEvent> events;  // ticks from the moment the line was printed
+  uint32_t busyUntil = 0;           // an "each" block's last firing still has events to come until then
 };
 
 struct WindowState {
@@ -333,7 +334,8 @@ void ArmFrom(WindowState& w, size_t from) {
 }
 
 // Puts a fired block's events into the pending script, timed from now.
-void ScheduleAnchor(WindowState& w, const ScriptAnchor& a, uint32_t now) {
+void ScheduleAnchor(WindowState& w, ScriptAnchor& a, uint32_t now) {
+  if (!a.events.empty()) a.busyUntil = now + a.events.back().tick;
   for (ScriptEvent e : a.events) {
     e.tick += now;
     auto at = std::upper_bound(w.script.begin() + static_cast<std::ptrdiff_t>(w.scriptNext), w.script.end(), e,
@@ -349,8 +351,10 @@ void PlatScriptSeeLine(const char* line) {
   if (!w.watching.load(std::memory_order_acquire) || !line) return;
   std::lock_guard<std::recursive_mutex> g(w.scriptLock);
   const uint32_t now = PlatRawTicks();
-  for (size_t i : w.armedEach)
-    if (std::strstr(line, w.anchors[i].text.c_str())) ScheduleAnchor(w, w.anchors[i], now);
+  for (size_t i : w.armedEach) {
+    ScriptAnchor& a = w.anchors[i];
+    if (now > a.busyUntil && std::strstr(line, a.text.c_str())) ScheduleAnchor(w, a, now);
+  }
   if (w.anchorNext < w.anchors.size() && std::strstr(line, w.anchors[w.anchorNext].text.c_str())) {
     ScheduleAnchor(w, w.anchors[w.anchorNext], now);
     ArmFrom(w, w.anchorNext + 1);

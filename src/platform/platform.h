@@ -240,7 +240,8 @@ intptr_t PlatKeyLParam(PlatKeyCode key, bool up);
 // that line). The "when" blocks fire once each, in the script's order: a
 // block's text is looked for only after the block before it fired. A line
 // "each TEXT" starts a block that fires at every such line once the "when"
-// blocks before it have fired. Lines before the first block count from start.
+// blocks before it have fired, but not while the events of its last firing
+// are still to come (a screen that says the same twice is answered once). Lines before the first block count from start.
 
 // Loads a script from text; returns false (with a message) on a bad line.
 bool PlatLoadEventScript(const std::string& text, std::string* error);

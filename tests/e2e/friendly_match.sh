@@ -17,6 +17,7 @@ set -eu
 game=$1
 dir=$2
 . "$(dirname "$0")/lib/workdir.sh"
+. "$(dirname "$0")/lib/forced_screens.sh"
 . "$(dirname "$0")/lib/quit_route.sh"
 . "$(dirname "$0")/lib/pointer.sh"
 . "$(dirname "$0")/lib/friendly.sh"
@@ -34,13 +35,8 @@ export_team
 EOF2
   echo '# "Resume game"'
   pointer_click 4460 320 455
-  # a Subs/Tactics screen that opens by itself (half-time, a stoppage):
-  # "Line-ups" and its "Done"
-  for side in 0 1; do
-    echo "each InGameMenusLoop(): menu 4, side $side, forced"
-    pointer_click 100 320 460
-    pointer_click 300 320 460
-  done
+  # a Subs/Tactics screen that opens by itself (half-time, a stoppage)
+  forced_screens
   echo "# after the whistle: Friendly Setup again (the first after the match); Done: the start page"
   echo "when DoMainMenu(): option 54"
   echo "when DoMainMenu(): option 53"

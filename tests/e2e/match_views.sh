@@ -56,9 +56,8 @@ WATCH=444 SCANNER=320 COMMENTARY=196
 
 # events: the whole run. The forced Subs/Tactics screens of the breaks and
 # the end wait on the log's lines (the event script's "each" and "when"
-# blocks): a forced screen gets the man of row 5 for every duty (a side whose
-# taker went off cannot leave without one), then "Line-ups" and its "Done";
-# when Friendly Setup is back after the whistle the window is closed.
+# blocks, lib/forced_screens.sh); when Friendly Setup is back after the
+# whistle the window is closed.
 events() {
   local t
   : > spots.txt
@@ -88,14 +87,7 @@ events() {
   to_view $t $SCANNER watch3; t=$((t + 300))
   # the rest in Scanner at its fastest
   pointer_click $t 19 450; pointer_click $((t + 60)) 19 450
-  local side x
-  for side in 0 1; do
-    echo "each InGameMenusLoop(): menu 4, side $side, forced"
-    t=100
-    for x in 283 315 347 379; do pointer_click $t $x 170; t=$((t + 50)); done
-    pointer_click 300 320 455
-    pointer_click 500 320 455
-  done
+  forced_screens
   echo "when DoMainMenu(): option 54"
   echo "when DoMainMenu(): option 53"
   echo "300 close"

@@ -26,6 +26,7 @@ set -eu
 game=$1
 dir=$2
 . "$(dirname "$0")/lib/workdir.sh"
+. "$(dirname "$0")/lib/forced_screens.sh"
 . "$(dirname "$0")/lib/quit_route.sh"
 . "$(dirname "$0")/lib/pointer.sh"
 . "$(dirname "$0")/lib/office_route.sh"
@@ -60,11 +61,7 @@ A=100
 EOF2
   match_day_route 510
   echo "# half-time: the Subs/Tactics screen left as it is"
-  for side in 0 1; do
-    echo "each InGameMenusLoop(): menu 4, side $side, forced"
-    pointer_click 100 320 460
-    pointer_click 300 320 460
-  done
+  forced_screens
   echo "# Match Analysis: Performance, the mode list, three modes, a player, the Timeline, Pitch Action, exit"
   echo "when MatchAnalysis(): side"
   echo "$A key ScrollLock"

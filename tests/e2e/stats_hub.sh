@@ -20,6 +20,7 @@ set -eu
 game=$1
 dir=$2
 . "$(dirname "$0")/lib/workdir.sh"
+. "$(dirname "$0")/lib/forced_screens.sh"
 . "$(dirname "$0")/lib/quit_route.sh"
 . "$(dirname "$0")/lib/pointer.sh"
 . "$(dirname "$0")/lib/office_route.sh"
@@ -38,11 +39,7 @@ global_row() { at click 300 8; at click 360 "$1"; }
   career_route
   match_day_route 510
   echo "# half-time: the Subs/Tactics screen left as it is"
-  for side in 0 1; do
-    echo "each InGameMenusLoop(): menu 4, side $side, forced"
-    pointer_click 100 320 460
-    pointer_click 300 320 460
-  done
+  forced_screens
   echo "# Match Analysis left by its exit, the news of the match clicked away"
   echo "when MatchAnalysis(): side"
   pointer_click $((A + 1500)) 590 456

@@ -141,8 +141,8 @@ std::vector<uint32_t> Kinds() {
 
 // Blocks timed from trace lines: the "when" blocks fire once each, in order
 // (a later block's text seen first does nothing); an "each" block fires at
-// every line once the chain has passed it; the trace line that prints is what
-// the script sees.
+// every line once the chain has passed it, but not while its last firing has
+// events to come; the trace line that prints is what the script sees.
 TEST_F(EngineTest, ScriptBlocksWaitOnTraceLines) {
   std::string error;
   ASSERT_TRUE(PlatLoadEventScript("5 key Escape\n"
@@ -173,11 +173,16 @@ TEST_F(EngineTest, ScriptBlocksWaitOnTraceLines) {
   EXPECT_EQ(Kinds(), (std::vector<uint32_t>{WM_KEYDOWN, WM_KEYUP}));
 
   PlatScriptSeeLine("the menu opens\n");  // tick 115: a click at 118, before the close at 125
+  PlatScriptSeeLine("menu opens again\n");  // its last firing still to come: not again
+  PlatVirtualAdvance(2);
   PlatScriptSeeLine("menu opens again\n");
+  PlatVirtualAdvance(1);
+  EXPECT_EQ(Kinds(), (std::vector<uint32_t>{WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+  PlatVirtualAdvance(1);
+  PlatScriptSeeLine("menu opens a fourth time\n");  // tick 119: a click at 122
   PlatVirtualAdvance(3);
-  EXPECT_EQ(Kinds(), (std::vector<uint32_t>{WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE, WM_LBUTTONDOWN,
-                                        WM_LBUTTONUP}));
-  PlatVirtualAdvance(7);
+  EXPECT_EQ(Kinds(), (std::vector<uint32_t>{WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+  PlatVirtualAdvance(3);
   EXPECT_EQ(Kinds(), (std::vector<uint32_t>{WM_CLOSE}));
   EXPECT_EQ(PlatPendingScriptEvents(), 1u);
 

@@ -27,6 +27,7 @@
 # pop-up's "Do A Week / Match Day" - on the match day the same row is "Go To
 # Game", and today's fixtures come up: their exit lets the day go on.
 . "$(dirname "${BASH_SOURCE[0]}")/pointer.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/forced_screens.sh"
 
 match_day_round() {
   quit_talk "$1"
@@ -49,12 +50,7 @@ match_day() {
     printf '%d click 120 455\n' $((P + 740))
     printf '%d click %d 450\n' $((P + 940)) "$x"
     # a Subs/Tactics screen that opens by itself, for either side
-    local side
-    for side in 0 1; do
-      echo "each InGameMenusLoop(): menu 4, side $side, forced"
-      pointer_click 100 320 460
-      pointer_click 300 320 460
-    done
+    forced_screens
     # the Match Analysis page after the match, left by its exit icon
     echo "when MatchAnalysis(): side"
     pointer_click 100 590 456
