@@ -18,6 +18,7 @@ game=$1
 dir=$2
 lib=$(cd "$(dirname "$0")/lib" && pwd)
 . "$(dirname "$0")/lib/workdir.sh"
+. "$(dirname "$0")/lib/forced_screens.sh"
 . "$(dirname "$0")/lib/pointer.sh"
 . "$(dirname "$0")/lib/friendly.sh"
 make_workdir "$dir"

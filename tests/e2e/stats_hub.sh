@@ -122,7 +122,13 @@ options=$(grep -F "DoMainMenu(): option" stdout.log | sed 's/.*option //' | tr '
 [ "$options" = "24 1 0 5 73 16 3 46 10 3 46 3 46 3 46 3 29 30 31 3 36 3 27 3 32 3 61 60 3 44 3 45 3 34 4 34 3 \
 76 3 58 3 8 67 63 64 65 66 8 3 -1 " ] || fail "options: $options"
 # 1. Club Data
-grep -qE "GoalStats\(\): club 3 scorers [1-9]" stdout.log || fail "no scorers on Goal stats"
+# the page lists the club's scorers: one at least, unless every goal it
+# scored was an own goal of the other side
+line=$(grep -oE "GoalStats\(\): club 3 scorers [0-9]+ scored [0-9]+" stdout.log | head -1)
+[ -n "$line" ] || fail "no Goal stats"
+scorers=$(echo "$line" | awk '{print $5}') scored=$(echo "$line" | awk '{print $7}')
+own=$(grep -cF '"Own Goal scored by' stdout.log || true)
+[ "$scorers" -ge 1 ] || [ "$scored" -le "$own" ] || fail "no scorers on Goal stats ($line, $own own goals)"
 has "GoalStats(): tab to option 30"
 has "GoalStats(): tab to option 31"
 has "AttendanceStats(): club 3"
