@@ -10,7 +10,8 @@
 // backs: the full backs wide and pushing on; a sweeper behind the defence; an
 // anchor man in front of it). Slot k (shirt k + 1) from byte 5 + 30k: column
 // (0-14) and row (0-17), the keeper in column 7; a run (a second point, or -1
-// -1); partner 31 (none); instruction bytes 0; the marking words -1. The byte
+// -1); partner 31 (none); the instruction bytes (slot bytes 12-14) 0; the
+// back run, the target point and the marking words -1. The byte
 // at 30k is the slot's role: 0-5 from the back to the front, 6 the keeper.
 //
 // The ball's pixels use palette colour 0 (magenta) outside the ball, the
@@ -131,9 +132,12 @@ Bytes TacticsFile() {
       StoreI16(slot + kHeader + 4, p.runColumn);
       StoreI16(slot + kHeader + 6, p.runRow);
       slot[kHeader + 8] = 31;  // no partner
-      // Instruction bytes 9-11 stay 0; the marking words to the slot's end are -1.
+      // The rest of the flags word (the computer sides' run, hold and wing
+      // bytes) and the three instruction bytes (shooting, long ball,
+      // crossing) stay 0: a stock tactic gives no orders of its own. The back
+      // run, the target point and the marking words to the slot's end are -1.
       const int end = std::min(kSlot, kRecord - kSlot * k);
-      for (int b = kHeader + 12; b < end; ++b) slot[b] = 0xFF;
+      for (int b = kHeader + 15; b < end; ++b) slot[b] = 0xFF;
     }
   }
   return file;

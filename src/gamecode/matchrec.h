@@ -125,11 +125,18 @@ constexpr int TACTICS_SLOT_Y = 7;
 constexpr int TACTICS_SLOT_ATTACK_X = 9;
 constexpr int TACTICS_SLOT_ATTACK_Y = 11;
 constexpr int TACTICS_SLOT_PARTNER = 13;      // byte: low 5 bits another slot, 31 none
-constexpr int TACTICS_SLOT_FORWARD_RUN = 14;  // byte
-constexpr int TACTICS_SLOT_HOLD = 15;         // byte
-constexpr int TACTICS_SLOT_WING = 16;         // byte
-constexpr int TACTICS_SLOT_TARGETS = 17;      // int16 x 4, -1 none; the last two a target point x, y
+constexpr int TACTICS_SLOT_FLAGS = 13;        // uint32 whose low byte is the partner
+// A computer side's three orders sit in the three instruction bytes that the
+// match and Subs/Tactics read (and the Tactics Designer writes): the forward
+// run in the first (0-2, as shooting), the hold in the second (0-1, as the
+// long ball) and the wing in the third (0-2, as crossing).
+constexpr int TACTICS_SLOT_FORWARD_RUN = 17;  // byte
+constexpr int TACTICS_SLOT_HOLD = 18;         // byte
+constexpr int TACTICS_SLOT_WING = 19;         // byte
+// int16 x 4, -1 none: the back run point x, y and the target point x, y.
+constexpr int TACTICS_SLOT_TARGETS = 20;
 constexpr int TACTICS_SLOT_TARGET_COUNT = 4;
+constexpr int TACTICS_SLOT_MAN_MARKING = 28;  // int16: the man-marking target, -1 none
 
 // MatchResult: the two 2,569-byte team records, then the match log, the
 // balance of play, the heat maps and the flank totals.

@@ -61,6 +61,16 @@ constexpr int SLOT_FLAGS = 8;         // int32: low five bits the partner slot, 
 constexpr int SLOT_INSTRUCTIONS = 12; // three bytes
 constexpr int SLOT_MARKING = 19;      // int16 x 3; the third's low byte the man-marking target
 inline int FormationSlotOffset(int slot) { return FORMATION_HEADER + slot * 30; }
+// A computer side's formation is laid out as the match reads a slot: its
+// orders in the instruction bytes, its back run and target point where the
+// third position and the shape bytes are, its man-marking in the third
+// marking field.
+static_assert(TACTICS_SLOT_FORWARD_RUN == FORMATION_HEADER + SLOT_INSTRUCTIONS);
+static_assert(TACTICS_SLOT_HOLD == FORMATION_HEADER + SLOT_INSTRUCTIONS + 1);
+static_assert(TACTICS_SLOT_WING == FORMATION_HEADER + SLOT_INSTRUCTIONS + 2);
+static_assert(TACTICS_SLOT_TARGETS + 4 == FORMATION_HEADER + SLOT_MARKING);
+static_assert(TACTICS_SLOT_MAN_MARKING == FORMATION_HEADER + SLOT_MARKING + 4);
+static_assert(TACTICS_SLOT_FLAGS == FORMATION_HEADER + SLOT_FLAGS);
 
 // In the MatchSetup header: the ground (1 and 2 their own ball behaviour).
 constexpr int SETUP_GROUND = 13;

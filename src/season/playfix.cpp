@@ -559,11 +559,14 @@ void BuildSideFormation(int side, int16_t tacticType, int16_t personality15Half,
     StoreI16(p + TACTICS_SLOT_Y, slot.y);
     StoreI16(p + TACTICS_SLOT_ATTACK_X, slot.attackX);
     StoreI16(p + TACTICS_SLOT_ATTACK_Y, slot.attackY);
-    p[TACTICS_SLOT_PARTNER] = slot.partner;
+    // The flags word holds only the partner; the orders go in the
+    // instruction bytes, where the match and Subs/Tactics read them.
+    StoreU32(p + TACTICS_SLOT_FLAGS, slot.partner);
     p[TACTICS_SLOT_FORWARD_RUN] = slot.forwardRun;
     p[TACTICS_SLOT_HOLD] = slot.hold;
     p[TACTICS_SLOT_WING] = slot.wing;
     for (int t = 0; t < TACTICS_SLOT_TARGET_COUNT; ++t) StoreI16(p + TACTICS_SLOT_TARGETS + 2 * t, slot.targets[t]);
+    StoreI16(p + TACTICS_SLOT_MAN_MARKING, -1);
   }
 }
 

@@ -12,10 +12,14 @@
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
 #include "engine/pakwrite.h"
+#include "gamecode/matchrec.h"
+#include "gamecode/matchrun.h"
+#include "generic/s_mn0.h"
 #include "menus/exm_text.h"
 #include "menus/kittab.h"
 #include "menus/menugfx_files.h"
 #include "menus/menupc.h"
+#include "support/built_game.h"
 #include "support/engine_fixture.h"
 #include "support/menu_screen.h"
 #include "support/scratch_dir.h"
@@ -90,6 +94,32 @@ TEST_F(GfxGenTest, StockTacticsAreReadFromTheirPlaceInTheFile) {
   GetComputerTactics(record, 39);
   EXPECT_EQ(0, std::memcmp(record, file.data() + 12870, 330));
   EXPECT_EQ(record[329], file[13199]);
+}
+
+// The data set's stock tactics give no orders: where the watched match and
+// Subs/Tactics read a player's three instructions (shooting, long ball,
+// crossing) there are zeros, as in the computer sides' run, hold and wing
+// bytes that the background match reads; no player shows the long ball.
+TEST_F(GfxGenTest, TheStockTacticsOfTheDataSetGiveNoInstructions) {
+  const bool ran = WithBuiltHardDiskPak([] {
+    uint8_t record[TACTICS_RECORD_SIZE];
+    static constexpr int16_t kMarks[7] = {1, 2, 3, 4, 5, 6, 7};
+    for (int16_t n = 0; n < 40; ++n) {
+      GetComputerTactics(record, n);
+      for (int slot = 0; slot < TACTICS_SLOTS; ++slot) {
+        const uint8_t* fields = record + FormationSlotOffset(slot);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(fields[SLOT_INSTRUCTIONS + i], 0) << "tactic " << n << " slot " << slot;
+        const uint8_t* bytes = record + slot * TACTICS_SLOT_SIZE;
+        EXPECT_EQ(bytes[TACTICS_SLOT_FORWARD_RUN], 0) << "tactic " << n << " slot " << slot;
+        EXPECT_EQ(bytes[TACTICS_SLOT_HOLD], 0) << "tactic " << n << " slot " << slot;
+        EXPECT_EQ(bytes[TACTICS_SLOT_WING], 0) << "tactic " << n << " slot " << slot;
+        for (int cell = 0; cell < 3; ++cell)
+          EXPECT_EQ(Formation_InstructionGraphic(record, slot, cell, kMarks), 0)
+              << "tactic " << n << " slot " << slot << " cell " << cell;
+      }
+    }
+  });
+  if (!ran) GTEST_SKIP() << "no built game data";
 }
 
 TEST_F(GfxGenTest, ATacticNumberOutsideTheFileStopsTheProgram) {
@@ -191,8 +221,10 @@ TEST_F(GfxGenTest, TheShippedTacticsKeepEveryPlayerOnTheGrid) {
       const int16_t runX = LoadI16(slot + 9), runY = LoadI16(slot + 11);
       EXPECT_TRUE((runX == -1 && runY == -1) || (runX >= 0 && runX <= 14 && runY >= 0 && runY <= 17));
       EXPECT_EQ(slot[13], 31);
-      for (int b = 14; b < 17; ++b) EXPECT_EQ(slot[b], 0);
-      for (int b = 17; b < 30 && 30 * k + b < TACTICS_RECORD_SIZE; ++b) EXPECT_EQ(slot[b], 0xFF);
+      // The run, hold and wing bytes and the three instruction bytes are 0;
+      // the back run, target point and marking words -1.
+      for (int b = 14; b < 20; ++b) EXPECT_EQ(slot[b], 0);
+      for (int b = 20; b < 30 && 30 * k + b < TACTICS_RECORD_SIZE; ++b) EXPECT_EQ(slot[b], 0xFF);
     }
     EXPECT_EQ(keepers, 1);
   }

@@ -15,7 +15,12 @@
 #include "engine/bytes.h"
 #include "gamecode/fixturematch.h"
 #include "gamecode/football.h"
+#include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
+#include "gamecode/matchrun.h"
+#include "gamecode/matchseams.h"
+#include "gamecode/passfind.h"
+#include "generic/s_mn0.h"
 #include "menus/gfx_gen.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
@@ -407,6 +412,58 @@ TEST_F(PlayFixTest, AComputerSideShapesItsStockFormation) {
   BuildSideFormation(0, 9, 40, 40, 60, 1, -1);
   EXPECT_EQ(SlotField(0, 10, TACTICS_SLOT_X), 12);
   EXPECT_EQ(SlotField(0, 10, TACTICS_SLOT_Y), 10);
+}
+
+// What a computer side's manager decides reaches its players in the match:
+// the forward run, the hold and the wing are the three instructions each
+// player gets (and Subs/Tactics shows), the target point is where he aims
+// his passes, and nobody is told to play the long ball, man-mark or make a
+// back run that the manager did not ask for.
+TEST_F(PlayFixTest, AComputerSidesOrdersAreWhatItsPlayersGetInTheMatch) {
+  for (int e = 0; e <= 10; ++e) PutEntry(0, e, static_cast<int16_t>(200 + e), e + 1, 5, 10);
+  PutEntry(0, 4, 204, 5, 2, 10, {{SETUP_PLAYER_ABILITY3, 60}, {SETUP_PLAYER_PERSONALITY19, 60}});
+  // A cautious manager whose wide men cross from the byline: the back four
+  // hold, slot 8 runs on behind the front man; the holding playmaker in slot
+  // 4 aims at a point beyond slot 10.
+  BuildSideFormation(0, 0, 60, 40, 40, 1, -1);
+  for (int side = 0; side < 2; ++side) GetMatchSetupRecord()[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN] = 0;
+  MatchSeams.initTeamShape = [](int) {};
+  SetupSideFormations();
+  const uint8_t* formation = Football_GetTeamFormation(0);
+  static constexpr int16_t kMarks[7] = {1, 2, 3, 4, 5, 6, 7};
+  struct Case {
+    int slot;
+    uint8_t shooting, longBall, crossing;  // the match's three instructions
+    int crossCell, shootCell, longCell;    // the marks Subs/Tactics shows
+  };
+  const Case cases[] = {
+      {1, 0, 1, 0, 0, 0, 5}, {2, 0, 1, 0, 0, 0, 5}, {3, 0, 0, 0, 0, 0, 0}, {4, 0, 1, 0, 0, 0, 5},
+      {5, 0, 1, 0, 0, 0, 5}, {6, 0, 0, 2, 1, 0, 0}, {7, 0, 0, 0, 0, 0, 0}, {8, 2, 0, 0, 0, 4, 0},
+      {9, 1, 0, 0, 0, 3, 0}, {10, 0, 0, 2, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "slot " << c.slot);
+    const MatchObject& o = MatchObjects[c.slot];
+    EXPECT_EQ(AttackRole(o), c.shooting);
+    EXPECT_EQ(LongBallFlag(o), c.longBall);
+    EXPECT_EQ(WingerFlag(o), c.crossing);
+    EXPECT_EQ(o.markTarget, -1);
+    EXPECT_EQ(Formation_InstructionGraphic(formation, c.slot, 0, kMarks), c.crossCell);
+    EXPECT_EQ(Formation_InstructionGraphic(formation, c.slot, 1, kMarks), c.shootCell);
+    EXPECT_EQ(Formation_InstructionGraphic(formation, c.slot, 2, kMarks), c.longCell);
+    if (c.slot != 4) {
+      EXPECT_EQ(InstructionColumn(o), -1);
+      EXPECT_EQ(InstructionRow(o), -1);
+    }
+    // No back run: the third position is none.
+    EXPECT_EQ(LoadI16(formation + FormationSlotOffset(c.slot) + 15), -1);
+    EXPECT_EQ(LoadI16(formation + FormationSlotOffset(c.slot) + 17), -1);
+  }
+  // Slot 4's target point: slot 10's column, two rows beyond him.
+  EXPECT_EQ(InstructionColumn(MatchObjects[4]), 12);
+  EXPECT_EQ(InstructionRow(MatchObjects[4]), 12);
+  EXPECT_EQ(Formation_InstructionGraphic(formation, 4, 3, kMarks), 7);
+  EXPECT_EQ(+MatchObjects[4].instructions[INSTRUCTION_PARTNER], NO_PARTNER);
 }
 
 // ---------------------------------------------------------------- the match
