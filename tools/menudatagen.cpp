@@ -132,9 +132,9 @@ Bytes TacticsFile() {
       StoreI16(slot + kHeader + 4, p.runColumn);
       StoreI16(slot + kHeader + 6, p.runRow);
       slot[kHeader + 8] = 31;  // no partner
-      // The rest of the flags word (the computer sides' run, hold and wing
-      // bytes) and the three instruction bytes (shooting, long ball,
-      // crossing) stay 0: a stock tactic gives no orders of its own. The back
+      // The rest of the flags word and the three instruction bytes
+      // (shooting, long ball, crossing) stay 0: a stock tactic gives no
+      // orders of its own. The back
       // run, the target point and the marking words to the slot's end are -1.
       const int end = std::min(kSlot, kRecord - kSlot * k);
       for (int b = kHeader + 15; b < end; ++b) slot[b] = 0xFF;

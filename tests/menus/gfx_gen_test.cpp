@@ -98,8 +98,8 @@ TEST_F(GfxGenTest, StockTacticsAreReadFromTheirPlaceInTheFile) {
 
 // The data set's stock tactics give no orders: where the watched match and
 // Subs/Tactics read a player's three instructions (shooting, long ball,
-// crossing) there are zeros, as in the computer sides' run, hold and wing
-// bytes that the background match reads; no player shows the long ball.
+// crossing) there are zeros, and the rest of the flags word beside the
+// partner is clear; no player shows the long ball.
 TEST_F(GfxGenTest, TheStockTacticsOfTheDataSetGiveNoInstructions) {
   const bool ran = WithBuiltHardDiskPak([] {
     uint8_t record[TACTICS_RECORD_SIZE];
@@ -109,10 +109,7 @@ TEST_F(GfxGenTest, TheStockTacticsOfTheDataSetGiveNoInstructions) {
       for (int slot = 0; slot < TACTICS_SLOTS; ++slot) {
         const uint8_t* fields = record + FormationSlotOffset(slot);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(fields[SLOT_INSTRUCTIONS + i], 0) << "tactic " << n << " slot " << slot;
-        const uint8_t* bytes = record + slot * TACTICS_SLOT_SIZE;
-        EXPECT_EQ(bytes[TACTICS_SLOT_FORWARD_RUN], 0) << "tactic " << n << " slot " << slot;
-        EXPECT_EQ(bytes[TACTICS_SLOT_HOLD], 0) << "tactic " << n << " slot " << slot;
-        EXPECT_EQ(bytes[TACTICS_SLOT_WING], 0) << "tactic " << n << " slot " << slot;
+        EXPECT_EQ(LoadU32(fields + SLOT_FLAGS) & ~31u, 0u) << "tactic " << n << " slot " << slot;
         for (int cell = 0; cell < 3; ++cell)
           EXPECT_EQ(Formation_InstructionGraphic(record, slot, cell, kMarks), 0)
               << "tactic " << n << " slot " << slot << " cell " << cell;
