@@ -33,7 +33,10 @@
 //       K matches between random clubs of the world of seed N (match I with
 //       the generator seeded by a mix of N and I, the "seed" of its line),
 //       every third (I = 2, 5, ...) under cup
-//       rules: one "match" line each, then the "summary" line, the frames
+//       rules: one "match" line each, then the "summary" line, the home
+//       wins, draws and away wins ("results" line), the higher-rated side's
+//       wins, draws and losses by how much higher its rating is ("rating_gap"
+//       lines: 1-4, 5-9, 10-19, 20 or more points), the frames
 //       spent in each action code by the players on the pitch ("codes" lines,
 //       code:frames) and the codes 0-173 never seen ("unseen" line). A
 //       period that stalls is shown (every object), marked on its match line
@@ -567,6 +570,10 @@ struct BatchTotals {
   int64_t goals = 0, shots = 0, corners = 0, fouls = 0, cards = 0, offsides = 0;
   int minShare = 100, maxShare = 0, evenShare = 0;  // side 0's possession share; matches with 35-65 %
   int higherWins = 0, higherDraws = 0, higherLosses = 0, sameRating = 0;
+  int homeWins = 0, draws = 0, awayWins = 0;  // by goals; a shoot-out after a level match is a draw
+  // The higher-rated side's wins, draws and losses by how many points higher:
+  // 1-4, 5-9, 10-19, 20 or more.
+  int byGap[4][3] = {};
   int extraTimes = 0, shootouts = 0, stalls = 0;
   int64_t frames = 0;
   int64_t passes = 0, passesArrived = 0;  // every kind of pass; those that reached a team-mate as meant
@@ -675,7 +682,13 @@ int Batch(const RealOptions& o, const char* argv0) {
       if (goals[higher] > goals[1 - higher]) ++t.higherWins;
       else if (goals[higher] < goals[1 - higher]) ++t.higherLosses;
       else ++t.higherDraws;
+      const int gap = std::abs(rating[0] - rating[1]);
+      const int band = gap < 5 ? 0 : gap < 10 ? 1 : gap < 20 ? 2 : 3;
+      ++t.byGap[band][goals[higher] > goals[1 - higher] ? 0 : goals[higher] == goals[1 - higher] ? 1 : 2];
     }
+    if (goals[0] > goals[1]) ++t.homeWins;
+    else if (goals[0] < goals[1]) ++t.awayWins;
+    else ++t.draws;
     t.extraTimes += extraTime ? 1 : 0;
     t.shootouts += shootout ? 1 : 0;
     t.frames += frames;
@@ -704,6 +717,11 @@ int Batch(const RealOptions& o, const char* argv0) {
       t.sameRating, t.extraTimes, t.shootouts, static_cast<long long>(t.frames),
       static_cast<long long>(gRun.outOfRange), t.stalls, t.passes / n,
       static_cast<int>(t.passes > 0 ? t.passesArrived * 100 / t.passes : 0));
+  std::printf("results home %d draw %d away %d\n", t.homeWins, t.draws, t.awayWins);
+  static constexpr const char* kGapNames[4] = {"1-4", "5-9", "10-19", "20+"};
+  for (int band = 0; band < 4; ++band)
+    std::printf("rating_gap %s higher_rated won %d drawn %d lost %d\n", kGapNames[band], t.byGap[band][0],
+                t.byGap[band][1], t.byGap[band][2]);
   if (o.counts) {
     const auto& s = t.sidesBySubstitutions;
     std::printf(

@@ -39,6 +39,17 @@ echo "$s" | awk -v k="$k" '{
     if ($36 != 0) { print "frames in codes out of range: " $36; bad = 1 }
     if ($38 != 0) { print "stalled matches: " $38; bad = 1 }
   } END { exit bad }' || die "the summary is out of range: $s"
+# The results by venue add up to the batch, and the higher-rated side's
+# results by rating gap add up to the summary's.
+echo "$out" | grep -E '^(results|rating_gap) '
+r=$(echo "$out" | grep '^results home ')
+[ -n "$r" ] || die "no results line"
+echo "$r" | awk -v k="$k" '{ exit !($3 + $5 + $7 == k) }' || die "home, draw and away do not add up to $k: $r"
+g=$(echo "$out" | grep -c '^rating_gap ')
+[ "$g" -eq 4 ] || die "not four rating_gap lines"
+echo "$out" | grep '^rating_gap ' | awk -v w="$(echo "$s" | awk '{print $22}')" -v d="$(echo "$s" | awk '{print $24}')" \
+  -v l="$(echo "$s" | awk '{print $26}')" '{ W += $5; D += $7; L += $9 } END { exit !(W == w && D == d && L == l) }' ||
+  die "the rating_gap lines do not add up to the summary's higher_rated figures"
 for check in "$@"; do
   case $check in
     offsides) echo "$s" | awk '{ exit !($15 > 0) }' || die "no offside" ;;
