@@ -400,7 +400,7 @@ TEST_F(MatchResultTest, APenaltyIsMissedUnlessItGoesInFromTheTakerOrTheKeeper) {
       WatchPenalty();
     }
     EXPECT_EQ(PenaltyUnderWatch(), -1) << "the watch is over";
-    EXPECT_EQ(MatchObjects[kTaker].missedPenalties, c.missed ? 1 : 0);
+    EXPECT_EQ(+MatchObjects[kTaker].missedPenalties, c.missed ? 1 : 0);
     ASSERT_EQ(MatchLogCount, c.missed ? 1 : 0);
     if (!c.missed) continue;
     const uint8_t* e = Log(0);
@@ -413,7 +413,7 @@ TEST_F(MatchResultTest, APenaltyIsMissedUnlessItGoesInFromTheTakerOrTheKeeper) {
     // A later frame finds nothing more to watch.
     BallCarrier = kDefender;
     WatchPenalty();
-    EXPECT_EQ(MatchObjects[kTaker].missedPenalties, 1);
+    EXPECT_EQ(+MatchObjects[kTaker].missedPenalties, 1);
   }
 }
 
