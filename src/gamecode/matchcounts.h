@@ -17,6 +17,7 @@
 // corners off the defending keeper; penaltiesWide: the taker's kick went out
 // for a goal kick; penaltiesMissed: every penalty of the match that did not
 // go in. subsOfHurtPlayers: a computer side's hurt man replaced at the foul.
+// keeperPutInGoal: a side found its goal empty and put a man there.
 #pragma once
 
 #include <cstdint>
@@ -147,7 +148,8 @@
   X(subsForStrain, "changes.subs_for_strain")                                         \
   X(subsForRating, "changes.subs_for_rating")                                         \
   X(subsForKeeper, "changes.subs_for_keeper")                                         \
-  X(subsOfHurtPlayers, "changes.subs_of_hurt_players")
+  X(subsOfHurtPlayers, "changes.subs_of_hurt_players")                               \
+  X(keeperPutInGoal, "changes.man_put_in_empty_goal") /* at a restart or a change */
 
 // The action codes counted one by one (kicks, goals).
 constexpr int MATCH_COUNT_ACTIONS = 180;

@@ -150,8 +150,9 @@ MatchSeamTable StandIns() {
   };
   t.goalScoredComment = GoalScoredComment;
   t.scoreSituationComment = ScoreSituationComment;
-  // helper "fouls": a side without its goalkeeper puts the outfield player
-  // on the pitch nearest its goal in his place (squad place 0, action 122).
+  // helper "fouls": a side without its goalkeeper puts a keeper who came on
+  // from the bench in his place, else the outfield player on the pitch
+  // nearest its goal (squad place 0, action 122).
   t.replaceGoalkeeper = [](int side) {
     side &= 1;
     const int goalY = side == LowGoalSide ? Pitch.minY : Pitch.maxY;
@@ -160,7 +161,10 @@ MatchSeamTable StandIns() {
       const int object = SideSlots[side][place];
       if (object < 0 || object >= MATCH_PLAYERS || MatchObjects[object].offPitch != 0) continue;
       if (MatchObjects[object].rating < 0 || MatchObjects[object].onBench != 0) continue;
-      const int distance = std::abs(MatchObjects[object].y - goalY) + std::abs(MatchObjects[object].x - Pitch.centreX);
+      if (MatchObjects[object].sentOff != 0 || MatchObjects[object].cardState > 1) continue;
+      const bool keeper = MatchObjects[object].attr[SKILL_POSITION] == 0;
+      const int distance = (keeper ? 0 : 1 << 20) + std::abs(MatchObjects[object].y - goalY) +
+                           std::abs(MatchObjects[object].x - Pitch.centreX);
       if (distance < bestDistance) {
         bestDistance = distance;
         best = place;

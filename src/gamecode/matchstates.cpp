@@ -12,6 +12,7 @@
 #include "gamecode/compman.h"
 #include "gamecode/football.h"
 #include "gamecode/fouls.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchrun.h"
@@ -234,6 +235,12 @@ void GoalKick() {
   PlaceMarker(restartX, aimY);
   StoppageSubstitutions();
   ServeSubstitutionRequests();
+  // Nobody takes a goal kick from an empty goal: the man now in goal does.
+  KeepManInGoal(side);
+  if (Keeper(side) != keeper && OnPitch(Keeper(side))) {
+    WriteAction(Keeper(side), 157);
+    MatchObjects[Keeper(side)].hasBall = 0;
+  }
 }
 
 void Corner() {
@@ -286,6 +293,7 @@ void BeingTaken() {
   if (++MatchStateTimer < kLongestRestartWait) return;
   MatchStateTimer = 0;
   SetRestartSide(RestartSide);
+  if (MatchState == STATE_GOAL_KICK_TAKEN) KeepManInGoal(RestartSide);
   const int taker = MatchState == STATE_GOAL_KICK_TAKEN ? Keeper(RestartSide) : TakerNear(ballX, ballY, -1);
   if (!IsPlayer(taker)) return;
   DPRINT(DEBUG_GENERAL, 1, "BeingTaken(): restart in state %d not taken, given to player %d\n", MatchState, taker);
@@ -607,8 +615,19 @@ void StoppageSubstitutions() {
     if (onPlayer < 0 || onPlayer >= SIDE_OBJECTS || offPlayer < 0 || offPlayer >= SIDE_OBJECTS) continue;
     Football_MakeSubstitution(static_cast<int16_t>(side), static_cast<int16_t>(onPlayer),
                               static_cast<int16_t>(offPlayer));
+    KeepManInGoal(side);
     MatchSeams.replanTeams();
   }
+}
+
+void KeepManInGoal(int side) {
+  side &= 1;
+  const auto present = [](int object) {
+    return OnPitch(object) && MatchObjects[object].sentOff == 0 && MatchObjects[object].cardState < 2;
+  };
+  if (present(Keeper(side))) return;
+  ++MatchCountsNow.keeperPutInGoal;
+  MatchSeams.replaceGoalkeeper(side);
 }
 
 void RunMatchState() {

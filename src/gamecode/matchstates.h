@@ -62,6 +62,9 @@ int FirstFreeChasePlace(int side);
 // The computer sides' changes at a stoppage (SubstitutionDecision, then
 // ChooseSubstitute, within the substitutes allowed), then the re-plan.
 void StoppageSubstitutions();
+// A side whose man in goal is off the pitch or sent off puts another there:
+// a keeper who came on from the bench, else the side's choice (action 122).
+void KeepManInGoal(int side);
 // Whether the side is run by a human manager.
 bool SideIsHuman(int side);
 

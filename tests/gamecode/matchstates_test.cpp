@@ -731,3 +731,56 @@ TEST_F(MatchStatesTest, ARestartNobodyTakesGetsANewTaker) {
     EXPECT_EQ(MatchState, c.state);
   }
 }
+
+// A side whose keeper has left the pitch always has a man in goal when play
+// restarts: the bench keeper who came on for the sent-off man goes in goal,
+// and a goal kick with nobody in goal is taken by the man put there.
+TEST_F(MatchStatesTest, ASideWithoutItsKeeperPutsAManInGoal) {
+  struct Case {
+    const char* name;
+    bool sentOff;       // the keeper was sent off (else he went off hurt)
+    bool benchKeeper;   // a keeper sits on the bench, changes left
+    int16_t state;      // the restart that follows
+  } cases[] = {
+      {"sent off, the bench keeper comes on at a throw-in", true, true, STATE_THROW_IN},
+      {"sent off, no bench keeper, then a goal kick", true, false, STATE_GOAL_KICK},
+      {"hurt and off, no change left, then a goal kick", false, false, STATE_GOAL_KICK},
+      {"sent off, the bench keeper comes on at a goal kick", true, true, STATE_GOAL_KICK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    for (int place = 11; place < SIDE_OBJECTS; ++place) {
+      MatchObject& bench = MatchObjects[16 + place];
+      bench.rating = 0;
+      bench.attr[SKILL_POSITION] = place == 11 && c.benchKeeper ? 0 : 6;
+      for (int skill : {SKILL_SHOOTING, SKILL_PACE, SKILL_PASSING, SKILL_TACKLING}) bench.attr[skill] = 50;
+    }
+    for (int place = 1; place <= 10; ++place) MatchObjects[16 + place].attr[SKILL_POSITION] = 6;
+    MatchObject& keeper = MatchObjects[16];
+    keeper.attr[SKILL_POSITION] = 0;
+    if (c.sentOff) keeper.sentOff = 1;
+    keeper.offPitch = 1;
+    keeper.x = keeper.y = 0;
+    SubstitutionsUsed[1] = c.benchKeeper ? 0 : SubstitutesAllowed;
+    MatchState = c.state;
+    MatchStateTimer = 0;
+    restartX = 700;
+    restartY = 2042;
+    ballX = 1436;
+    ballY = 1500;
+    RunUntilStateChanges(200);
+    const int inGoal = SideSlots[1][0];
+    EXPECT_NE(inGoal, 16);
+    EXPECT_EQ(SideOf(inGoal), 1);
+    EXPECT_EQ(+MatchObjects[inGoal].offPitch, 0);
+    EXPECT_EQ(+MatchObjects[inGoal].sentOff, 0);
+    if (c.benchKeeper) {
+      EXPECT_EQ(inGoal, 27);
+    }
+    if (c.state == STATE_GOAL_KICK) {
+      EXPECT_EQ(MatchState, STATE_GOAL_KICK_TAKEN);
+      EXPECT_EQ(+MatchObjects[inGoal].action, 157);
+    }
+  }
+}

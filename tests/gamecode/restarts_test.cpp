@@ -9,6 +9,7 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchstates.h"
 #include "gamecode/movement.h"
 #include "gamecode/playerstandin.h"
 #include "gamecode/shots.h"
@@ -391,3 +392,33 @@ TEST_F(RestartsTest, ACornerIsTakenFromTheFlagIntoTheBox) {
 }
 
 }  // namespace
+
+// A side whose keeper was sent off, with no change left, takes its goal kick
+// all the same: a team-mate goes in goal and kicks it, and play goes on.
+TEST_F(RestartsTest, AGoalKickIsTakenWhenTheKeeperWasSentOff) {
+  for (bool sentOff : {false, true}) {
+    SCOPED_TRACE(sentOff ? "keeper sent off" : "keeper in goal");
+    SetUp();
+    SubstitutesAllowed = 3;
+    SubstitutionsUsed[1] = 3;
+    Put(SIDE_OBJECTS, 796, 1990, 120).sentOff = sentOff ? 1 : 0;
+    MatchObjects[SIDE_OBJECTS].offPitch = sentOff ? 1 : 0;
+    for (int k = 1; k < 11; ++k) Put(SIDE_OBJECTS + k, 400 + 70 * k, 1500 + 30 * k, 0);
+    for (int k = 1; k < 11; ++k) Put(k, 400 + 70 * k, 1200 - 30 * k, 0);
+    Put(0, 796, 150, 120);
+    Spot(700, 2042);
+    MatchState = STATE_GOAL_KICK;
+    MatchStateTimer = 0;
+    int frames = 0;
+    while (MatchState != STATE_OPEN_PLAY && frames < 3000) {
+      player_action();
+      RunMatchState();
+      ++frames;
+    }
+    EXPECT_EQ(MatchState, STATE_OPEN_PLAY);
+    const int inGoal = SideSlots[1][0];
+    EXPECT_EQ(inGoal == SIDE_OBJECTS, !sentOff);
+    EXPECT_EQ(+MatchObjects[inGoal].offPitch, 0);
+    EXPECT_EQ(LastKicker, inGoal);
+  }
+}
