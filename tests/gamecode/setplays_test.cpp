@@ -88,6 +88,7 @@ class SetPlaysTest : public EngineTest {
       if (e == event) return true;
     return false;
   }
+  void PenaltyGivenInOpenPlay(uint32_t seed);
   // Two sides of a keeper and four outfield players each.
   static void TwoSides() {
     for (int side = 0; side < 2; ++side) {
@@ -300,24 +301,30 @@ TEST_F(SetPlaysTest, APenaltyIsTakenAfterTheLongestWaitEvenIfSomeoneNeverArrives
   EXPECT_EQ(+MatchObjects[7].shots, 1);
 }
 
+// A foul on the first side's man in the other side's penalty area, with the
+// match seeded afresh: the first side's taker (object 3) is to take it.
+void SetPlaysTest::PenaltyGivenInOpenPlay(uint32_t seed) {
+  SetUp();
+  GameSeedRandom(seed);
+  TwoSides();
+  PenaltyTakerObject[0] = 3;
+  TeamShootingValue[0] = 70;
+  FoulingSide = 1;
+  FouledPlayer = 2;
+  RefereeDecision = 0;
+  restartX = 796;
+  restartY = 1850;
+  MatchState = STATE_FOUL;
+  MatchStateTimer = 0;
+}
+
 // A penalty given in open play: the side's penalty taker takes it, it ends
 // in a goal, a save or a miss, and play goes on.
 TEST_F(SetPlaysTest, APenaltyInOpenPlayIsTakenAndPlayGoesOn) {
   int goals = 0, others = 0;
   for (uint32_t seed = 1; seed <= 12; ++seed) {
     SCOPED_TRACE(seed);
-    SetUp();
-    GameSeedRandom(seed);
-    TwoSides();
-    PenaltyTakerObject[0] = 3;
-    TeamShootingValue[0] = 70;
-    FoulingSide = 1;
-    FouledPlayer = 2;
-    RefereeDecision = 0;
-    restartX = 796;
-    restartY = 1850;
-    MatchState = STATE_FOUL;
-    MatchStateTimer = 0;
+    PenaltyGivenInOpenPlay(seed);
     int frames = 0;
     while (MatchObjects[3].stat24 == 0 && frames < 3000) {
       Frame();
@@ -375,18 +382,7 @@ TEST_F(SetPlaysTest, APenaltyKeeperGuessesWhereToDive) {
   int dives[3] = {};  // stayed (or went for the ball on his own), dived low, dived high
   for (uint32_t seed = 1; seed <= 60; ++seed) {
     SCOPED_TRACE(seed);
-    SetUp();
-    GameSeedRandom(seed);
-    TwoSides();
-    PenaltyTakerObject[0] = 3;
-    TeamShootingValue[0] = 70;
-    FoulingSide = 1;
-    FouledPlayer = 2;
-    RefereeDecision = 0;
-    restartX = 796;
-    restartY = 1850;
-    MatchState = STATE_FOUL;
-    MatchStateTimer = 0;
+    PenaltyGivenInOpenPlay(seed);
     for (int frames = 0; MatchObjects[3].stat24 == 0 && frames < 3000; ++frames) Frame();
     ASSERT_EQ(+MatchObjects[3].stat24, 1);
     // Where he was sent as the kick was struck (a keeper who stayed may
