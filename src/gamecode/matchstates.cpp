@@ -476,6 +476,10 @@ void ShootOutKick() {
   const int side = k % 2;
   CurrentSide = static_cast<uint8_t>(side);
   RestartSide = static_cast<uint8_t>(side);
+  // The kicking side has the ball, as at any restart: else the chase of the
+  // side without it sends its second man, the taker among them, after the
+  // ball on the spot, and the kick is never taken.
+  PossessionSide = static_cast<uint8_t>(side);
   LowGoalSide = static_cast<uint8_t>(1 - side);  // every kick at the low goal line
   const int taker = NextShootOutTaker();
   if (!IsPlayer(taker)) {

@@ -486,7 +486,7 @@ TEST_F(MatchStatesTest, ShootOutWaitsAndEndsWithoutTakers) {
 }
 
 // A kick that has a taker: everyone to his shoot-out place, the taker to the
-// penalty, the defending keeper on his line.
+// penalty, the defending keeper on his line; the kicking side has the ball.
 TEST_F(MatchStatesTest, ShootOutPlaces) {
   period = 4;
   for (auto& side : ShootOutOrder)
@@ -495,8 +495,16 @@ TEST_F(MatchStatesTest, ShootOutPlaces) {
   ShootOutKicks = 3;  // side 1's second kick
   MatchState = STATE_SHOOTOUT_KICK;
   CurrentSide = 1;
+  PossessionSide = 0;  // left over from the end of extra time
   if (NextShootOutTaker() != 25) GTEST_SKIP() << "the shoot-out order is not read yet";
   RunMatchState();
+  // The kicking side has the ball, so the chase of both sides leaves the
+  // taker at his kick (he was sent after the ball, and the kick never came).
+  EXPECT_EQ(PossessionSide, 1);
+  for (int frame = 0; frame < 4; ++frame) {
+    ProcessedSide = static_cast<uint8_t>(frame & 1);
+    UpdateActivePlayers();
+  }
   EXPECT_EQ(MatchState, STATE_PENALTY_PLACED);
   EXPECT_EQ(ShootOutKicks, 4);
   EXPECT_EQ(LowGoalSide, 0);  // side 1 kicks at the low goal line
