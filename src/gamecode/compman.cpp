@@ -168,7 +168,6 @@ bool BenchHoldsKeeper(int side) {
   return false;
 }
 
-bool SentOff(const MatchObject& o) { return o.sentOff != 0 || o.cardState > 1; }
 
 }  // namespace
 
@@ -522,7 +521,7 @@ int ChooseSubstitute(int side, int goingOff) {
   int position = MatchObjects[off].attr[SKILL_POSITION];
   // With the keeper sent off, the change brings on the bench keeper.
   const int keeper = ObjectAt(side, 0);
-  if (keeper >= 0 && SentOff(MatchObjects[keeper]) && BenchHoldsKeeper(side)) position = 0;
+  if (keeper >= 0 && IsSentOff(MatchObjects[keeper]) && BenchHoldsKeeper(side)) position = 0;
   int best = -1, bestScore = -1;
   for (int p = 0; p < SIDE_OBJECTS; ++p) {
     const int object = ObjectAt(side, p);
@@ -581,7 +580,7 @@ void SubstitutionDecision(int side) {
   const int keeper = ObjectAt(side, 0);
   if (keeper >= 0 && BenchHoldsKeeper(side)) {
     const MatchObject& k = MatchObjects[keeper];
-    if (SentOff(k))
+    if (IsSentOff(k))
       choice = injured > 0 ? injured : lowest;
     else if (k.offPitch || k.injury > 0)
       choice = 0;
@@ -618,11 +617,6 @@ struct TireState {
 };
 TireState gTire;
 
-bool IsKeeperObject(int object) {
-  const int side = object / SIDE_OBJECTS;
-  return SideSlots[side][0] == object;
-}
-
 }  // namespace
 
 int StrainPerMinute(int stamina, int work) {
@@ -658,7 +652,7 @@ void UpdateStrain() {
   int64_t total = 0;
   int runners = 0;
   for (int object = 0; object < MATCH_PLAYERS; ++object)
-    if (!MatchObjects[object].offPitch && !IsKeeperObject(object)) total += gTire.run[object], ++runners;
+    if (!MatchObjects[object].offPitch && SideKeeper(object / SIDE_OBJECTS) != object) total += gTire.run[object], ++runners;
   const int64_t average = runners > 0 && total > 0 ? total / runners : 0;
   for (int object = 0; object < MATCH_PLAYERS; ++object) {
     MatchObject& o = MatchObjects[object];

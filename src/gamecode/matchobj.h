@@ -207,5 +207,8 @@ struct PitchGeometry {
 extern PitchGeometry Pitch;
 void SetPitchGeometry();
 
+// Sent off: a straight red card, or a second yellow.
+inline bool IsSentOff(const MatchObject& o) { return o.sentOff != 0 || o.cardState > 1; }
+
 // Puts a match object at (x, y), its exact 16.16 position too.
 void PlaceObjectAt(int object, int x, int y);

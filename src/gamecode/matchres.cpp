@@ -29,7 +29,6 @@ ResultTables gTables;
   AbortError(__FILE__, __LINE__, message);
 }
 
-bool IsSentOff(const MatchObject& o) { return o.cardState == 2 || o.sentOff != 0; }
 bool IsBookedOnce(const MatchObject& o) { return o.cardState == 1 && o.sentOff == 0; }
 
 int16_t PlayerNumberOf(int object) {

@@ -161,7 +161,7 @@ MatchSeamTable StandIns() {
       const int object = SideSlots[side][place];
       if (object < 0 || object >= MATCH_PLAYERS || MatchObjects[object].offPitch != 0) continue;
       if (MatchObjects[object].rating < 0 || MatchObjects[object].onBench != 0) continue;
-      if (MatchObjects[object].sentOff != 0 || MatchObjects[object].cardState > 1) continue;
+      if (IsSentOff(MatchObjects[object])) continue;
       const bool keeper = MatchObjects[object].attr[SKILL_POSITION] == 0;
       const int distance = (keeper ? 0 : 1 << 20) + std::abs(MatchObjects[object].y - goalY) +
                            std::abs(MatchObjects[object].x - Pitch.centreX);

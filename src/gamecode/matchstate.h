@@ -71,6 +71,8 @@ extern uint32_t MatchFrameCounter;
 
 // --- squads and duties ----------------------------------------------------------------
 extern int16_t SideSlots[2][16];  // the object standing at each squad position
+// The object at a side's squad place 0: the man in its goal.
+inline int SideKeeper(int side) { return SideSlots[side & 1][0]; }
 extern int16_t CaptainObject[2], CornerTakerObject[2], PenaltyTakerObject[2], FreeKickTakerObject[2];
 extern int16_t SubstitutionsUsed[2];
 extern int16_t SubstitutesAllowed;

@@ -626,10 +626,8 @@ void StoppageSubstitutions() {
 
 void KeepManInGoal(int side) {
   side &= 1;
-  const auto present = [](int object) {
-    return OnPitch(object) && MatchObjects[object].sentOff == 0 && MatchObjects[object].cardState < 2;
-  };
-  if (present(Keeper(side))) return;
+  const int keeper = Keeper(side);
+  if (OnPitch(keeper) && !IsSentOff(MatchObjects[keeper])) return;
   ++MatchCountsNow.keeperPutInGoal;
   MatchSeams.replaceGoalkeeper(side);
 }

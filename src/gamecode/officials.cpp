@@ -55,8 +55,6 @@ struct Signal {
 };
 constexpr Signal kSignals[3] = {{55, 8, 40}, {54, 9, 25}, {56, 10, 50}};
 
-bool SentOff(const MatchObject& o) { return o.cardState >= 2 || o.sentOff != 0; }
-
 // Heads for the point on the acting official's working copy.
 void HeadFor(int object, int x, int y, int motion, int speed) {
   MatchObject& o = MatchObjects[object];
@@ -285,7 +283,7 @@ void SendingOff(int referee) {
   }
   int left = 0;
   for (int i = side * SIDE_OBJECTS; i < (side + 1) * SIDE_OBJECTS; ++i)
-    if (MatchObjects[i].offPitch == 0 && !SentOff(MatchObjects[i])) ++left;
+    if (MatchObjects[i].offPitch == 0 && !IsSentOff(MatchObjects[i])) ++left;
   MatchSeams.sayComment(kCommentDownToMen, 0, side, offender, -1, left);
   MatchSeams.activateHighLight(kCardHighlight, kCardHighlightFrames);
   SetPlayerAction(offender, kLeavePitchAction);
