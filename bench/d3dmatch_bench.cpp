@@ -19,7 +19,6 @@
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
-#include "gamecode/playerstandin.h"
 #include "gamecode/playmatch.h"
 #include "generic/pccamera.h"
 #include "menus/menucont.h"

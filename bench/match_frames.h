@@ -18,7 +18,6 @@
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
-#include "gamecode/playerstandin.h"
 #include "gamecode/playmatch.h"
 #include "menus/menucont.h"
 #include "season/careerrun.h"
@@ -87,7 +86,6 @@ inline bool RecordOnce(benchmark::State& state, const char* tool) {
   }
   r.home = clubs[0];
   r.away = clubs[1];
-  PlayerStandIns_Install(MatchSeams);
   // The engine's frames, headless: the analysis view's drawing keeps them.
   MatchSeams.analysisDrawFrame = Record;
   GameSeedRandom(1);

@@ -17,8 +17,7 @@
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
-#include "gamecode/matchstandin.h"
-#include "gamecode/playerstandin.h"
+#include "gamecode/headlessmatch.h"
 #include "platform/platform.h"
 
 namespace {
@@ -44,8 +43,7 @@ void BM_MatchFramesBothTeams(benchmark::State& state) {
   setup[13] = 0;
   StoreI16(setup + SETUP_DISPLAY_MODE, 0);
   StoreI16(setup + SETUP_SUBSTITUTES, 3);
-  for (int side = 0; side < 2; ++side) StandInFillTeam(setup + MATCH_SETUP_TEAM_OFFSET[side], side);
-  PlayerStandIns_Install(MatchSeams);
+  for (int side = 0; side < 2; ++side) FillInventedSide(setup + MATCH_SETUP_TEAM_OFFSET[side], side);
   GameSeedRandom(1);
   if (MatchSeams.prepareMatch() == 0) {
     state.SkipWithError("the match could not be prepared");

@@ -8,7 +8,7 @@
 #include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"
-#include "gamecode/matchstandin.h"
+#include "gamecode/headlessmatch.h"
 #include "gamecode/matchstate.h"
 #include "platform/platform.h"
 
@@ -18,12 +18,12 @@ void BM_BallOnlyFrames(benchmark::State& state) {
   ResetAllModules();
   InitMemory(16000);  // the replay ring lives in managed memory
   PlatUseVirtualClock(true);
-  MatchStandIns_InstallBallOnly(MatchSeams);
+  BallOnlyMatch_Install(MatchSeams);
   uint8_t* setup = ClearMatchSetupRecord();
   StoreI16(setup + SETUP_MATCH_LENGTH, 5);  // the match length: 15,000 frames a half
   setup[13] = 0;
   // Custom formations: nothing is read from the data set.
-  for (int side = 0; side < 2; ++side) StandInFillTeam(setup + MATCH_SETUP_TEAM_OFFSET[side], side);
+  for (int side = 0; side < 2; ++side) FillInventedSide(setup + MATCH_SETUP_TEAM_OFFSET[side], side);
   StoreI16(setup + SETUP_DISPLAY_MODE, 0);
   GameSeedRandom(1);
   MatchSeams.prepareMatch();

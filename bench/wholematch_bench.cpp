@@ -14,7 +14,6 @@
 #include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"
-#include "gamecode/playerstandin.h"
 #include "gamecode/playmatch.h"
 #include "menus/menucont.h"
 #include "season/careerrun.h"
@@ -40,7 +39,6 @@ bool StartOnce(benchmark::State& state) {
   SoakRunActive = 1;
   for (int16_t club = 0; club < NUM_CLUBS; ++club)
     if (Career_IsLeagueClub(club) && Club_GetCountry(club) == 0) gClubs.push_back(club);
-  PlayerStandIns_Install(MatchSeams);
   gStates = MatchSeams.matchStateHandler;
   MatchSeams.matchStateHandler = CountFrame;
   return gClubs.size() >= 2;

@@ -3,16 +3,16 @@
 //       plays one match with the ball alone: one line per period played
 //       (frames, goals, corners, goal kicks, throw-ins) and a final line.
 //       The same seed gives the same lines.
-//   matchsim --seed N [--length L] [--cup] [--country C] [--standin] [--data DIR]
+//   matchsim --seed N [--length L] [--cup] [--country C] [--invented] [--data DIR]
 //            [--commentary] [--objects P,F]... [--dump FILE]
 //       plays one match with the players, both halves: they walk on from the
 //       tunnel, line up for the kick-off, and the match states run the
 //       restarts. The sides are two league clubs of game country C (default
 //       0) of the world a new game with seed N generates, picked at random
 //       and prepared by the match day's own set-up (squads, formations, a
-//       referee of the day's pool); --standin plays two invented sides
-//       instead. --cup plays under cup rules (extra time, then a shoot-out
-//       when level). Per period: the frames, the period frame at which the
+//       referee of the day's pool); --invented (or its old name --standin)
+//       plays two invented sides instead. --cup plays under cup rules
+//       (extra time, then a shoot-out when level). Per period: the frames, the period frame at which the
 //       kick-off was lined up (state 29), the counts of kick-offs, throw-ins,
 //       goal kicks, corners and goals (entries into states 25/27, 3, 4, 5 and
 //       9), restarts taken, each side's takes of the ball, and a digest of the
@@ -77,13 +77,13 @@
 #include "gamecode/activeplayers.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"
-#include "gamecode/matchstandin.h"
+#include "gamecode/headlessmatch.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
 #include "gamecode/movement.h"
 #include "gamecode/officials.h"
 #include "gamecode/passes.h"
-#include "gamecode/playerstandin.h"
+#include "gamecode/periodplay.h"
 #include "gamecode/playmatch.h"
 #include "gamecode/replay.h"
 #include "platform/platform.h"
@@ -106,7 +106,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: matchsim --ball-only --seed N [--length L] [--extra-time] [--shootout]\n"
-               "       matchsim --seed N [--length L] [--cup] [--country C] [--standin] [--data DIR] [--commentary]\n"
+               "       matchsim --seed N [--length L] [--cup] [--country C] [--invented] [--data DIR] [--commentary]\n"
                "                [--objects P,F]... [--dump FILE]\n"
                "       matchsim --seed N --frames F --render FILE [--night] [--big-stadium] [--size WxHxB] [...]\n"
                "       matchsim --batch K --seed N [--first M] [--length L] [--country C] [--data DIR] [--objects P,F]...\n"
@@ -123,7 +123,7 @@ bool ParseInt(const char* text, long& out) {
 
 int BallOnly(uint32_t seed, int length, bool extraTime, bool shootout) {
   // The ball alone: no players act, no motions are read.
-  MatchStandIns_InstallBallOnly(MatchSeams);
+  BallOnlyMatch_Install(MatchSeams);
   uint8_t* setup = ClearMatchSetupRecord();
   setup[SETUP_EXTRA_TIME] = extraTime ? 1 : 0;
   setup[SETUP_PENALTIES] = shootout ? 1 : 0;
@@ -141,7 +141,7 @@ int BallOnly(uint32_t seed, int length, bool extraTime, bool shootout) {
   const uint8_t* result = PlayMatchGetResult();
   long frames = 0, goals = 0, corners = 0, goalKicks = 0, throwIns = 0;
   for (int p = 0; p < 5; ++p) {
-    const StandInPeriodCounts& c = StandInCounts(p);
+    const BallOnlyPeriodCounts& c = BallOnlyCounts(p);
     if (c.frames == 0) continue;
     std::printf("period %d frames %d goals %d corners %d goalkicks %d throwins %d\n", p, c.frames, c.goals,
                 c.corners, c.goalKicks, c.throwIns);
@@ -353,7 +353,6 @@ void PrintSideCounts() {
 // The seams wrapped once: the states and watches, the replay digest and the
 // commentary printed.
 void InstallEngine(bool commentary) {
-  PlayerStandIns_Install(MatchSeams);
   gStates = MatchSeams.matchStateHandler;
   MatchSeams.matchStateHandler = StatesAndWatches;
   gRecordFrame = MatchSeams.replayRecordFrame;
@@ -377,7 +376,7 @@ void ClearRun() {
 
 // Two invented sides, as before the world existed; a referee of the pool
 // chosen by the seed.
-void SetUpStandInSides(uint32_t seed, int length) {
+void SetUpInventedSides(uint32_t seed, int length) {
   uint8_t* setup = ClearMatchSetupRecord();
   StoreI16(setup + SETUP_MATCH_LENGTH, length);
   setup[SETUP_EXTRA_TIME] = 0;
@@ -391,7 +390,7 @@ void SetUpStandInSides(uint32_t seed, int length) {
   setup[SETUP_OFFICIAL] = referee.foulValue;
   setup[SETUP_OFFICIAL + 1] = referee.cardValue;
   setup[SETUP_OFFICIAL + 2] = referee.favouredSide;
-  for (int side = 0; side < 2; ++side) StandInFillTeam(setup + MATCH_SETUP_TEAM_OFFSET[side], side);
+  for (int side = 0; side < 2; ++side) FillInventedSide(setup + MATCH_SETUP_TEAM_OFFSET[side], side);
 }
 
 // The generated world of a new game with this seed, nobody's match to watch.
@@ -466,7 +465,7 @@ struct RealOptions {
   int country = 0;
   int batch = 0;
   int first = 0;  // the batch starts at this match number
-  bool cup = false, standin = false, commentary = false;
+  bool cup = false, invented = false, commentary = false;
   bool counts = false;  // the batch prints the instrument's counts
   std::string dataDir, dumpFile;
   // The 3D frame to draw: the frame number, the file, the lights and ground.
@@ -520,7 +519,7 @@ void CountShownFrame() {
 
 int RealMatch(const RealOptions& o, const char* argv0) {
   std::vector<int16_t> clubs;
-  if (o.standin) {
+  if (o.invented) {
     if (!StartHeadlessGame(o.dataDir, argv0, "matchsim", 16000)) return 1;
   } else if (!StartWorld(o.dataDir, argv0, o.country, o.seed, &clubs, !o.renderFile.empty())) {
     return 1;
@@ -533,8 +532,8 @@ int RealMatch(const RealOptions& o, const char* argv0) {
   }
   ClearRun();
   GameSeedRandom(o.seed);
-  if (o.standin) {
-    SetUpStandInSides(o.seed, o.length);
+  if (o.invented) {
+    SetUpInventedSides(o.seed, o.length);
   } else {
     const Pairing p = SetUpWorldSides(clubs, o.length, o.cup);
     std::printf("teams %s v %s rating %d %d\n", ObjectNameOfClub(p.home).c_str(), ObjectNameOfClub(p.away).c_str(),
@@ -544,7 +543,7 @@ int RealMatch(const RealOptions& o, const char* argv0) {
   for (int p = 0; p < 5; ++p) {
     if (gRun.recorded[p] == 0) continue;
     const PeriodCounts& c = gRun.counts[p];
-    const PlayerStandInCounts& s = PlayerStandInCountsOf(p);
+    const PeriodPlayCounts& s = PeriodPlayCountsOf(p);
     std::printf(
         "period %d frames %d lineup %d kickoffs %d throwins %d goalkicks %d corners %d goals %d restarts %d "
         "takes %d %d replay %016llx\n",
@@ -777,8 +776,8 @@ int main(int argc, char** argv) {
       shootout = true;
     } else if (!std::strcmp(a, "--cup")) {
       real.cup = true;
-    } else if (!std::strcmp(a, "--standin")) {
-      real.standin = true;
+    } else if (!std::strcmp(a, "--invented") || !std::strcmp(a, "--standin")) {
+      real.invented = true;
     } else if (!std::strcmp(a, "--seed") && hasValue) {
       if (!ParseInt(argv[++i], seed) || seed < 0) return Usage();
     } else if (!std::strcmp(a, "--length") && hasValue) {
@@ -829,7 +828,7 @@ int main(int argc, char** argv) {
   }
   if (launch + ballOnly + (batch > 0) > 1) return Usage();
   if (real.counts && batch == 0) return Usage();
-  if (batch > 0 && (real.standin || real.cup || real.commentary || !real.dumpFile.empty())) return Usage();
+  if (batch > 0 && (real.invented || real.cup || real.commentary || !real.dumpFile.empty())) return Usage();
   if (first > 0 && batch == 0)
     return Usage();
   if (launch || ballOnly) InitMemory(16000);  // the replay ring lives in managed memory
@@ -842,7 +841,7 @@ int main(int argc, char** argv) {
   real.batch = static_cast<int>(batch);
   real.first = static_cast<int>(first);
   real.renderFrame = static_cast<int>(frames);
-  if (!real.renderFile.empty() && (batch > 0 || real.standin)) return Usage();
+  if (!real.renderFile.empty() && (batch > 0 || real.invented)) return Usage();
   if (batch > 0) return Batch(real, argv[0]);
   return RealMatch(real, argv[0]);
 }

@@ -39,7 +39,7 @@ struct CodeHandler {
 };
 
 constexpr CodeHandler kHandlers[] = {
-    {0, Action_Stand},           {3, Action_RunToTarget},       {4, Action_OpenPlay},
+    {0, Action_Standing},           {3, Action_RunToTarget},       {4, Action_OpenPlay},
     {5, Action_LookForPass},     {6, Action_OnTheBall},         {7, Action_TurnWithBall},
     {8, Action_TurnWithBall},    {9, Action_TurnWithBall},      {10, Action_TurnWithBall},
     {11, Action_TurnWithBall},   {12, Action_TurnWithBall},     {13, Action_TurnWithBall},

@@ -12,8 +12,8 @@ using ActionHandler = void (*)(int object);
 extern ActionHandler PlayerActionTable[ACTION_CODES];
 // How many player-frames each code has run this match (the tools' summary).
 extern int32_t ActionFramesRun[ACTION_CODES];
-// The handlers the game starts with: the basic codes and, for the codes the
-// later actions answer, stand-ins that do nothing.
+// The handlers the game starts with: every code's own handler; a code with
+// no behaviour of its own has an empty one (a player left in it stands).
 void Actions_InstallDefaults();
 
 // One frame of the 32 players: each active player runs his code's handler on

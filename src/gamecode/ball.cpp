@@ -149,7 +149,7 @@ void ScoreGoal(bool lowEnd) {
   const int band = height <= 4 ? 0 : (height <= 11 ? 1 : 2);
   const bool soft = ballSpeed < 11;
   const int near = (soft && band > 0) ? 32 : 16;
-  int place = 1;  // the middle of the goal
+  int place = 1;  // where the ball went in, for the line said: 1 between the posts, 0 and 2 by a post
   if (std::abs(stepX - Pitch.goalPostMinX) <= near) place = 0;
   else if (std::abs(stepX - Pitch.goalPostMaxX) <= near) place = 2;
   Say((soft ? 183 : 174) + band * 3 + place, scoring, BallCarrier);

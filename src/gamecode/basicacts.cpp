@@ -158,7 +158,7 @@ int ReachTest(int actorX, int actorY, int x, int y, int reach, int heightLimit) 
   return distance + 1;
 }
 
-void Action_Stand(int object) {
+void Action_Standing(int object) {
   MatchObject& o = MatchObjects[object];
   o.speed = 0;
   if (SideSlots[SideOf(object)][0] == object && MatchState != 22) {

@@ -7,7 +7,7 @@
 // copy of his position (movement.h).
 #pragma once
 
-void Action_Stand(int object);              // 0
+void Action_Standing(int object);              // 0
 void Action_RunToTarget(int object);        // 3
 void Action_OpenPlay(int object);           // 4
 void Action_LookForPass(int object);        // 5

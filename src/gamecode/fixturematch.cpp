@@ -13,7 +13,6 @@
 #include "gamecode/matchstate.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
-#include "gamecode/playerstandin.h"
 #include "gamecode/playmatch.h"
 #include "gamecode/replay.h"
 #include "gamecode/setplays.h"
@@ -85,7 +84,6 @@ void PrepareMatchLayer() {
   replayMode = mode;
   std::memcpy(GetMatchSetupRecord(), setup, sizeof setup);
   Actions_InstallDefaults();
-  PlayerStandIns_Install(MatchSeams);
 }
 
 void FixtureMatch_UseInGameMenus(bool on) { gFixtureMenus = on; }

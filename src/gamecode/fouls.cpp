@@ -394,7 +394,8 @@ void AfterGoalState() {
   MatchStateTimer = 0;
   if (CelebrationFlag != 0 && ++AfterGoalFrames > CELEBRATION_MAX_FRAMES) CelebrationFlag = 0;
   if (CelebrationFlag != 0) return;
-  // A keeper kept busy by a stand-in action goes back in goal in the end.
+  // A keeper still busy with something else (fetching the ball, a dive)
+  // goes back in goal in the end.
   if (++AfterGoalFrames > kKeeperWaitFrames)
     for (int side = 0; side < 2; ++side) WriteAction(Keeper(side), kKeeperAction);
   for (int side = 0; side < 2; ++side)

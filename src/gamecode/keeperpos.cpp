@@ -24,7 +24,6 @@
 #include "gamecode/matchstates.h"
 #include "gamecode/movement.h"
 #include "gamecode/officials.h"
-#include "gamecode/playerstandin.h"
 #include "gamecode/shots.h"
 #include "gamecode/tackle.h"
 #include "gamecode/teamops.h"

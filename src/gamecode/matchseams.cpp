@@ -1,10 +1,10 @@
-// The stand-ins behind the match's outside calls.
+// The match's calls to its parts and to the presentation, as the game starts them.
 #include "gamecode/matchseams.h"
 
 #include <cstdlib>
-#include <initializer_list>
 #include <utility>
 
+#include "engine/input.h"
 #include "engine/reset.h"
 #include "gamecode/activeplayers.h"
 #include "gamecode/attackdir.h"
@@ -16,7 +16,6 @@
 #include "gamecode/matchclock.h"
 #include "gamecode/highlight.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchstandin.h"
 #include "gamecode/matchstates.h"
 #include "gamecode/motion.h"
 #include "gamecode/actions.h"
@@ -41,13 +40,6 @@
 
 MatchSeamTable MatchSeams;
 
-namespace {
-
-void Nothing() {}
-void NothingInt(int) {}
-
-}  // namespace
-
 void InstallInGameMenus(MatchSeamTable& t) {
   t.inGameMenusLoop = InGameMenu_OpenAt;
   t.inGameMenuOpenSubsTactics = InGameMenu_OpenSubsTactics;
@@ -56,58 +48,25 @@ void InstallInGameMenus(MatchSeamTable& t) {
 
 namespace {
 
-MatchSeamTable StandIns() {
+// The table the match starts with: every entry the match's own routine.
+MatchSeamTable DefaultSeams() {
   MatchSeamTable t{};
-  for (void (**f)() : {&t.poll, &t.keyFlush, &t.replanTeams, &t.teamShapeInterpolateZones, &t.teamShapeSetTargets,
-                       &t.teamShapeUpdate, &t.computerManagerFirstStep, &t.computerManagerSecondStep,
-                       &t.updateManMarking, &t.updateActivePlayers, &t.updateMatchCounters, &t.updateOfficials,
-                       &t.playerAction, &t.matchStateHandler, &t.matchClockTick, &t.kickOffSetup, &t.updateBallSpin,
-                       &t.replayBufferAlloc, &t.replayBufferFree, &t.replayBufferReset, &t.replayCaptureFrame,
-                       &t.replayRestoreFrame, &t.replayRecordFrame, &t.replayPlayStep, &t.penaltyShootOutMenus,
-                       &t.analysisCreate, &t.analysisUpdate, &t.analysisUpdateTimedPause, &t.analysisDrawFrame,
-                       &t.analysisDestroy, &t.sfxInit, &t.overlayCreate, &t.overlayUpdate, &t.overlayUpdateCamera,
-                       &t.overlayDrawFrame, &t.overlayDestroy, &t.sfxUninit, &t.sndClearActiveChannels,
-                       &t.d3dGameInit, &t.d3dGameUpdate, &t.d3dGameRenderFrame, &t.d3dGameRelease, &t.d3dGameUpdateHighlight,
-                       &t.createGameEnvironment, &t.updateGameEnvironment, &t.renderGameEnvironment,
-                       &t.updateGameHighlights, &t.firstDestroyGameEnvironment})
-    *f = Nothing;
-  for (void (**f)(int) : {&t.sfxPlay, &t.crowdReaction, &t.inGameMenusLoop, &t.inGameMenuOpenSubsTactics,
-                          &t.sndStartChannels})
-    *f = NothingInt;
-  t.placeBallInHands = [](int, int) {};
-  t.sayComment = [](int, int, int, int, int, int) {};
-  t.activateHighLight = [](int, int) {};
-  t.infoBar = [](int, int, int) {};
-  t.loadReplaySlot = LoadChosenReplaySlot;
-  // The 3D device draws "Watch" when the video options chose it and the
-  // graphics are up; else the 256-colour renderer does.
-  t.videoIsDirect3D = [] { return static_cast<int>(VideoMatchIsDirect3D()); };
-  t.goalScoredComment = Nothing;
-  t.scoreSituationComment = [](int, int) {};
-  t.replaceGoalkeeper = NothingInt;
-  // The software "Watch" environment, made and freed whole: the palette and
-  // the environment; both halves of the tear-down.
-  t.createGameEnvironment = SwFrame_CreateWhole;
-  t.updateGameEnvironment = UpdateGameEnvironment;
-  t.renderGameEnvironment = [] { RenderGameEnvironment(); };
-  t.updateGameHighlights = UpdateGameHighlights;
-  t.firstDestroyGameEnvironment = SwFrame_DestroyWhole;
+  // Engine services. The frame loop's window poll is left empty: the
+  // "Watch" displays poll the window and read the match keys as they draw
+  // (the "Commentary" and "Scanner" views do not poll yet). The key latches
+  // are cleared after the in-match menus and once the display is built.
+  t.poll = [] {};
+  t.keyFlush = KeyFlush;
   // helper "clock": the period clock and the final whistle (the ball-only
-  // match puts its own clock in, matchstandin.h).
+  // match puts its own clock in, headlessmatch.h).
   t.matchClockTick = MatchClockTick;
   // helper "states": the match states.
   t.matchStateHandler = RunMatchState;
   // records
   t.matchTimeSeconds = GetMatchTimeSeconds;
-  t.clearPendingSubstitution = NothingInt;
-  // helper "moves": the players' actions and the ball-placing step; the
-  // decisions stand in: nobody decides.
+  // helper "moves": the players' actions and the ball-placing step.
   t.playerAction = player_action;
   t.stepTowardsPoint = StepTowardsPoint;
-  for (void (**f)(int) : {&t.onBallDecisions, &t.offBallMovement, &t.challengeDecision, &t.dribbleDecision})
-    *f = NothingInt;
-  t.passOption = [](int, int) { return 0; };
-  t.clearBall = [](int, int) {};
   t.targetPoint = TargetPoint;
   // helper "active": who goes for the ball, the AI's frame counters and the
   // crowd's swing of momentum.
@@ -119,7 +78,6 @@ MatchSeamTable StandIns() {
   t.playPeriod = PlayPeriod;
   t.finishMatch = MatchRunEnd;
   t.kickOffSetup = KickOffSetup;
-  t.initTeamShape = NothingInt;
   t.loadMotions = [] {
     if (!MotionsLoaded()) LoadMotions();
   };
@@ -133,7 +91,11 @@ MatchSeamTable StandIns() {
   t.replayCaptureFrame = ReplayStart;
   t.replayRestoreFrame = ReplayRestoreLive;
   t.replayPlayStep = ReplayPlayStep;
+  t.loadReplaySlot = LoadChosenReplaySlot;
   t.placeBallInHands = PlaceBallInHands;
+  // The ball's drawing angles are not turned yet: the ball is drawn unspun
+  // (a replay keeps the angles it recorded).
+  t.updateBallSpin = [] {};
   // helper "shape": the team shape's set-up, zones, targets and object groups.
   t.initTeamShape = InitTeamShape;
   t.teamShapeInterpolateZones = UpdateBallZones;
@@ -190,36 +152,58 @@ MatchSeamTable StandIns() {
   // helper "meet": a player without the ball takes a still ball at his feet
   // and meets a ball in the air.
   t.offBallMovement = MeetOffBall;
-  // The "Scanner" view (display mode 1).
-  t.overlayCreate = Overlay_Create;
-  t.overlayUpdateCamera = Overlay_UpdateCamera;
-  t.overlayDrawFrame = Overlay_DrawFrame;
-  t.overlayDestroy = Overlay_Destroy;
-  // The "Commentary" view (display mode 0).
+  // The "Commentary" view (display mode 0). What it does each frame is its
+  // timed pause, called with the drawing; it has no separate update.
   t.analysisCreate = Analysis_Create;
+  t.analysisUpdate = [] {};
   t.analysisUpdateTimedPause = Analysis_UpdateTimedPause;
   t.analysisDrawFrame = Analysis_DrawFrame;
   t.analysisDestroy = Analysis_Destroy;
-  // The information strip and the match's sound.
-  t.infoBar = InfoBar;
-  t.sfxPlay = SFX_Play;
+  // The "Scanner" view (display mode 1) with the match's sound. What it does
+  // each frame is its camera, called with the drawing; it has no separate
+  // update. The match starts and stops no sound channels of its own for this
+  // view (the "Watch" displays start and stop their eight themselves).
+  t.sndStartChannels = [](int) {};
   t.sfxInit = SFX_Init;
+  t.overlayCreate = Overlay_Create;
+  t.overlayUpdate = [] {};
+  t.overlayUpdateCamera = Overlay_UpdateCamera;
+  t.overlayDrawFrame = Overlay_DrawFrame;
+  t.overlayDestroy = Overlay_Destroy;
   t.sfxUninit = SFX_Uninit;
-  // "Watch" through the 3D device.
+  t.sndClearActiveChannels = [] {};
+  // "Watch" (display mode 2): the 3D device draws it when the video options
+  // chose it and the graphics are up; else the 256-colour renderer does.
+  t.videoIsDirect3D = [] { return static_cast<int>(VideoMatchIsDirect3D()); };
   t.d3dGameInit = D3DGame_Init;
   t.d3dGameUpdate = D3DGame_Update;
   t.d3dGameRenderFrame = [] { D3DGame_RenderFrame(); };
   t.d3dGameRelease = D3DGame_Release;
   t.d3dGameUpdateHighlight = D3DGame_UpdateHighlight;
+  // The software "Watch" environment, made and freed whole: the palette and
+  // the environment; both halves of the tear-down.
+  t.createGameEnvironment = SwFrame_CreateWhole;
+  t.updateGameEnvironment = UpdateGameEnvironment;
+  t.renderGameEnvironment = [] { RenderGameEnvironment(); };
+  t.updateGameHighlights = UpdateGameHighlights;
+  t.firstDestroyGameEnvironment = SwFrame_DestroyWhole;
+  // The information strip and the match's sound effects.
+  t.infoBar = InfoBar;
+  t.sfxPlay = SFX_Play;
   // The substitution requests of the match keys.
   t.clearPendingSubstitution = ClearPendingSubstitution;
-  // The in-match menus stay quiet: the friendly installs them
-  // (InstallInGameMenus); a career's match day keeps the front end's screen.
+  // The in-match menus are the caller's choice: the friendly and a watched
+  // fixture open the real ones (InstallInGameMenus), the tools' fixtures
+  // answer them at once (PlayFixtureMatch); a match played straight from
+  // this table opens none and the shoot-out keeps the order it has.
+  t.inGameMenusLoop = [](int) {};
+  t.inGameMenuOpenSubsTactics = [](int) {};
+  t.penaltyShootOutMenus = [] {};
   return t;
 }
 
 }  // namespace
 
-void MatchSeams_Reset() { MatchSeams = StandIns(); }
+void MatchSeams_Reset() { MatchSeams = DefaultSeams(); }
 
 REGISTER_RESET(RESET_MATCH, MatchSeams_Reset);

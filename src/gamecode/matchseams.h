@@ -1,9 +1,10 @@
 // What the match frame, the match flow and the ball call in the parts of the
 // match that come later (the players' actions, the match states, the
 // officials, the clock, the replay, the commentary, the in-match menus and
-// the three displays). Each call goes through one named entry here; until its
-// owner exists the entry holds a stand-in (most do nothing), and tests put in
-// recording fakes. MatchSeams_Reset puts the stand-ins back.
+// the three displays). Each call goes through one named entry here, which
+// holds the real routine (an entry the match has no work for is empty, with
+// the reason beside it); tests put in recording fakes and the headless tools
+// their own clock and states. MatchSeams_Reset puts the defaults back.
 #pragma once
 
 #include <cstdint>
@@ -84,7 +85,7 @@ struct MatchSeamTable {
   void (*firstDestroyGameEnvironment)();
   // --- records ---
   // Seconds of the game clock, read for the minute of a goal, card or log
-  // entry (the stand-in answers 0; the match connects GetMatchTimeSeconds).
+  // entry (GetMatchTimeSeconds).
   int32_t (*matchTimeSeconds)();
   // Clears the side's pending-substitution flag of the in-match menus.
   void (*clearPendingSubstitution)(int side);

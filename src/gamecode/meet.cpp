@@ -10,13 +10,15 @@
 #include "gamecode/actions.h"
 #include "gamecode/activeplayers.h"
 #include "gamecode/attackdir.h"
+#include "gamecode/ball.h"
 #include "gamecode/basicacts.h"
 #include "gamecode/kickexec.h"
 #include "gamecode/matchobj.h"
+#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/movement.h"
 #include "gamecode/passfind.h"
-#include "gamecode/playerstandin.h"
+#include "gamecode/periodplay.h"
 #include "gamecode/teamops.h"
 
 int16_t MeetFrame = 0, MeetDistance = 10000, MeetHeight = 0;
@@ -26,6 +28,7 @@ int16_t KickMarker = 0;
 namespace {
 
 constexpr int kNone = 10000;
+constexpr int kTakeReach = 9;  // a still ball this near (on both axes) is at his feet
 constexpr double kTwoPi = 6.283185307179586;
 
 
@@ -202,8 +205,21 @@ void ChooseHeader(int object, int direction, int kind) {
   Act(object, code, MeetFrame);
 }
 
+void TakeStillBall(int object) {
+  if (!IsPlayer(object) || MatchState != STATE_OPEN_PLAY || ballOutState != 0) return;
+  if (ballDirection != 256 || BallHeight != 0 || keeperHolder != 0 || throwHolder != 0) return;
+  if (ActivePlayer[SideOf(object)] != object) return;
+  MatchObject& p = MatchObjects[object];
+  if (std::abs(ballX - ActorX) > kTakeReach || std::abs(ballY - ActorY) > kTakeReach) return;
+  BallAtFeet(object);
+  p.hasBall = 1;
+  BallCarrier = static_cast<int16_t>(object);
+  NoteStillBallTake(object);
+  MatchSeams.onBallDecisions(object);
+}
+
 void MeetOffBall(int object) {
-  PlayerStandIn_TakeStillBall(object);
+  TakeStillBall(object);
   if (!IsPlayer(object) || MatchObjects[object].hasBall != 0) return;
   ChaseBall(object);
 }

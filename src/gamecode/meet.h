@@ -36,6 +36,11 @@ void ChaseBall(int object);
 // set that goes for goal. The action step is MeetFrame.
 void ChooseHeader(int object, int direction, int kind);
 
+// The active player of his side with a still ball on the ground within 9
+// units (on both axes) in open play takes it at his feet and decides what to
+// do with it.
+void TakeStillBall(int object);
+
 // What a player without the ball does each frame: a still ball at the feet
 // of his side's active player is taken, a ball in the air is met.
 void MeetOffBall(int object);

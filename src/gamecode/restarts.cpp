@@ -16,7 +16,7 @@
 #include "gamecode/matchstate.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
-#include "gamecode/playerstandin.h"
+#include "gamecode/periodplay.h"
 #include "gamecode/setplays.h"
 #include "gamecode/shots.h"
 #include "gamecode/teamops.h"
@@ -47,6 +47,7 @@ constexpr int kDeliveryWalkSpeed = 140;
 constexpr int kShortDelivery = 10 * kYard;
 constexpr int kSfxKick = 4;
 constexpr int kRejoin = 3;                      // the code a player goes back to once play is on
+constexpr int kKeeperStand = 122;               // a goalkeeper back in his goal
 constexpr int kCommentPriority = 1;
 constexpr int kShootingRange = 30 * kYard;
 constexpr int kShortThrowReach = 20 * kYard;   // a receiver nearer than this gets the short throw
@@ -177,7 +178,7 @@ void StrikeDelivery(int object) {
   BallCarrier = static_cast<int16_t>(object);
   SetBallVelocityTowards(o.targetX, o.targetY, t.speed, t.lift);
   LeaveBall(object, kSfxKick);
-  PlayerStandIn_NoteRestartKick();
+  NoteRestartKick();
   MatchState = STATE_OPEN_PLAY;
   MatchStateTimer = 0;
 }
@@ -203,7 +204,7 @@ void ReleaseThrow(int object, int tx, int ty, bool shortThrow) {
   LastKicker = static_cast<int16_t>(object);
   BallCarrier = static_cast<int16_t>(object);
   LeaveBall(object, kSfxKick);
-  PlayerStandIn_NoteRestartKick();
+  NoteRestartKick();
   o.touchLock = kThrowTouchLock;
   o.actionCounter = 1;
   MatchState = STATE_OPEN_PLAY;
@@ -402,6 +403,10 @@ void Action_LongThrow(int object) {
   if (MatchObjects[object].actionCounter == 0 && MatchState != STATE_OPEN_PLAY) ReleaseLongThrow(object);
 }
 
+void LeaveRestart(int object) {
+  SetPlayerAction(object, SideKeeper(SideOf(object)) == object ? kKeeperStand : kRejoin);
+}
+
 void PutBallOnRestartSpot() {
   StopBall();
   BallHeight = 0;
@@ -415,15 +420,17 @@ void PutBallOnRestartSpot() {
 void Action_RestartOrganiser(int object) {
   if (!IsPlayer(object)) return;
   MatchObject& o = MatchObjects[object];
+  // The free kick or penalty is off (the match moved on before he took it):
+  // the ball is not his to place.
+  if (MatchState != STATE_FREE_KICK_PLACED && MatchState != STATE_DIRECT_FREE_KICK_PLACED &&
+      MatchState != STATE_PENALTY_PLACED) {
+    LeaveRestart(object);
+    return;
+  }
   PutBallOnRestartSpot();
   // The penalty taker sets the ball on the spot and lines up.
   if (MatchState == STATE_PENALTY_PLACED) {
     SetPlayerAction(object, 60);
-    return;
-  }
-  // Any other restart given to the organiser is taken by the plain taker.
-  if (MatchState != STATE_FREE_KICK_PLACED && MatchState != STATE_DIRECT_FREE_KICK_PLACED) {
-    PlayerStandIn_TakeRestart(object);
     return;
   }
   o.targetX = restartX;
@@ -551,8 +558,9 @@ void Action_DeadBallDelivery(int object) { Deliver(object, 245); }
 
 void Action_CornerWalk(int object) {
   if (!IsPlayer(object)) return;
+  // The corner is off (the match moved on before he took it).
   if (MatchState != STATE_CORNER_TAKEN) {
-    PlayerStandIn_TakeRestart(object);
+    LeaveRestart(object);
     return;
   }
   SetPlayerAction(object, 20);

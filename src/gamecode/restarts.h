@@ -15,6 +15,9 @@ extern int16_t RestartCountdown, RestartWait;
 // 12 before a free kick is lined up, 13 once it is.
 extern int16_t RestartKind;
 
+// A taker whose restart is off (the match moved on before he took it)
+// leaves it: back to his run (code 3), his side's keeper to his goal (122).
+void LeaveRestart(int object);
 // The ball still on the restart spot (restartX, restartY), its marker too.
 void PutBallOnRestartSpot();
 // A restart target moved at least 1 unit inside every touch line and goal line.

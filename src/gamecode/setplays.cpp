@@ -24,7 +24,7 @@
 #include "gamecode/movement.h"
 #include "gamecode/outfield.h"
 #include "gamecode/outfield2.h"
-#include "gamecode/playerstandin.h"
+#include "gamecode/periodplay.h"
 #include "gamecode/restarts.h"
 #include "gamecode/shots.h"
 #include "gamecode/teamops.h"
@@ -68,7 +68,7 @@ bool OnPitch(int object) {
 
 int GoalLineAttacked(int side) { return side == LowGoalSide ? Pitch.maxY : Pitch.minY; }
 
-void Stand(int object) {
+void StandOnSpot(int object) {
   MatchObjects[object].speed = 0;
   LoopMotion(object, MOTION_ANF001, 1, 0);
 }
@@ -99,7 +99,7 @@ bool WaitedLongest(int object) {
 // once he stands there, or once the walk has lasted the longest wait.
 bool WalkTo(int object, int x, int y) {
   if (ReachDistance(ActorX, ActorY, x, y, 1000) == 0 || WaitedLongest(object)) {
-    Stand(object);
+    StandOnSpot(object);
     return true;
   }
   ++MoversCount;
@@ -146,7 +146,7 @@ void CountShot(int object, int comment) {
   LastShooter = static_cast<int16_t>(object);
   if (comment != 0) MatchSeams.sayComment(comment, kCommentPriority, side, object, -1, 0);
   MarkOffsideCandidates(object);
-  PlayerStandIn_NoteRestartKick();
+  NoteRestartKick();
 }
 
 void StrikeDirectFreeKick(int object) {
@@ -428,7 +428,7 @@ void Action_WalkToRestartPlace(int object) {
 void Action_StandBy(int object) {
   if (!IsPlayer(object)) return;
   if (ReleasedByPlay(object, 0)) return;
-  Stand(object);
+  StandOnSpot(object);
   FaceBall(object);
 }
 
@@ -449,7 +449,7 @@ void Action_MarkedPosition(int object) {
 void Action_WaitAtSpot(int object) {
   if (!IsPlayer(object)) return;
   if (ReleasedByPlay(object, 0)) return;
-  Stand(object);
+  StandOnSpot(object);
   FaceBall(object);
 }
 
@@ -467,7 +467,7 @@ void Action_WalkBackDelayed(int object) {
   }
   if (o.actionCounter > 0) {
     --o.actionCounter;
-    Stand(object);
+    StandOnSpot(object);
     FaceBall(object);
     return;
   }
@@ -500,7 +500,7 @@ void WalkToSpotStep(int object) {
     if (partnerWalking && !WaitedLongest(object)) {
       // A marker waits for the man he marks, watching him.
       ++MoversCount;
-      Stand(object);
+      StandOnSpot(object);
       TurnTowards(object, GetDirection256(ActorX, ActorY, p.x, p.y));
       return;
     }
@@ -541,7 +541,7 @@ void Action_PenaltyTaker(int object) {
     }
     o.actionArg = 2;
   }
-  Stand(object);
+  StandOnSpot(object);
   if (RestartCountdown < kPenaltyCount && !waitedLongest) {
     ++RestartCountdown;
     return;

@@ -9,7 +9,6 @@
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/movement.h"
-#include "gamecode/playerstandin.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -262,7 +261,6 @@ TEST(ActionCodes, EveryCodeAPlayerCanReachHasAHandlerThatActs) {
   Actions_InstallDefaults();
   const ActionHandler nothing = PlayerActionTable[1];         // the empty code's
   const ActionHandler keeperNothing = PlayerActionTable[138];  // a keeper code without action
-  PlayerStandIns_Install(MatchSeams);
   int checked = 0;
   for (int code = 0; code < ACTION_CODES; ++code) {
     if (Listed(code)) continue;

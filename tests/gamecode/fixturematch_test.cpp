@@ -10,7 +10,7 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"
-#include "gamecode/matchstandin.h"
+#include "gamecode/headlessmatch.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/teamops.h"
 #include "support/engine_fixture.h"
@@ -81,16 +81,16 @@ std::vector<uint8_t> PlayBallOnlyFixture(uint32_t seed) {
 
 TEST_F(FixtureMatchTest, EachFixtureStartsFromAFreshMatchWithItsSetUpKept) {
   InitMemory(9500);  // the replay ring
-  MatchStandIns_InstallBallOnly(MatchSeams);
+  BallOnlyMatch_Install(MatchSeams);
   uint8_t* setup = ClearMatchSetupRecord();
   for (int b : {SETUP_EXTRA_TIME, SETUP_PENALTIES, SETUP_SILVER_GOAL, SETUP_SECOND_LEG}) setup[b] = 0;
   StoreI16(setup + SETUP_MATCH_LENGTH, 1);
   StoreI16(setup + SETUP_DISPLAY_MODE, 2);
-  for (int side = 0; side < 2; ++side) StandInFillTeam(setup + MATCH_SETUP_TEAM_OFFSET[side], side);
+  for (int side = 0; side < 2; ++side) FillInventedSide(setup + MATCH_SETUP_TEAM_OFFSET[side], side);
   const std::vector<uint8_t> written(setup, setup + MATCH_SETUP_SIZE);
 
   const std::vector<uint8_t> first = PlayBallOnlyFixture(5);
-  const StandInPeriodCounts firstHalf = StandInCounts(0);
+  const BallOnlyPeriodCounts firstHalf = BallOnlyCounts(0);
   ASSERT_GT(firstHalf.kicks, 0);
   EXPECT_EQ(std::vector<uint8_t>(GetMatchSetupRecord(), GetMatchSetupRecord() + MATCH_SETUP_SIZE), written);
   // What a match leaves behind does not reach the next one.
@@ -101,10 +101,10 @@ TEST_F(FixtureMatchTest, EachFixtureStartsFromAFreshMatchWithItsSetUpKept) {
   const std::vector<uint8_t> second = PlayBallOnlyFixture(5);
   EXPECT_EQ(first, second);
   // The headless match's own counts start again too.
-  EXPECT_EQ(StandInCounts(0).kicks, firstHalf.kicks);
-  EXPECT_EQ(StandInCounts(0).throwIns, firstHalf.throwIns);
+  EXPECT_EQ(BallOnlyCounts(0).kicks, firstHalf.kicks);
+  EXPECT_EQ(BallOnlyCounts(0).throwIns, firstHalf.throwIns);
   // The seams are handed back as they were found.
-  EXPECT_EQ(MatchSeams.matchClockTick, &MatchStandIn_Clock);
+  EXPECT_EQ(MatchSeams.matchClockTick, &HeadlessMatch_Clock);
 }
 
 }  // namespace

@@ -336,3 +336,49 @@ TEST_F(KeeperTest, AKeeperOnHisFeetSavesABallInHisReach) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keeper holds a ball below height 16 within an eighth of his
+// keeping + 20 on both axes, in open play only.
+TEST_F(KeeperTest, TheKeeperHoldsABallWithinHisReach) {
+  struct Row {
+    int keeping, dx, dy, height;
+    int16_t state;
+    bool holds;
+  };
+  const std::vector<Row> rows = {
+      {80, 30, 0, 0, STATE_OPEN_PLAY, true},    {80, 31, 0, 0, STATE_OPEN_PLAY, false},
+      {80, 0, -30, 15, STATE_OPEN_PLAY, true},  {80, 0, 0, 16, STATE_OPEN_PLAY, false},
+      {0, 20, 20, 0, STATE_OPEN_PLAY, true},    {0, 21, 0, 0, STATE_OPEN_PLAY, false},
+      {99, 32, 32, 0, STATE_OPEN_PLAY, true},   {80, 0, 0, 0, STATE_THROW_IN_TAKEN, false},
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    MatchState = r.state;
+    MatchObject& k = MatchObjects[16];
+    k = MatchObject{};
+    k.x = 796;
+    k.y = 2010;
+    k.fixedX = 796 * U;
+    k.fixedY = 2010 * U;
+    k.action = 122;
+    k.attr[SKILL_KEEPING] = static_cast<uint8_t>(r.keeping);
+    BallAt(796 + r.dx, 2010 + r.dy, r.height);
+    ballVelY = 5 * U;
+    ActorX = k.x;
+    ActorY = k.y;
+    Keeper_GathersBall(16);
+    const std::string what = "keeping " + std::to_string(r.keeping) + " at " + std::to_string(r.dx) + "," +
+                             std::to_string(r.dy) + " height " + std::to_string(r.height);
+    EXPECT_EQ(keeperHolder == 17, r.holds) << what;
+    EXPECT_EQ(MatchState == STATE_KEEPER_HOLDS, r.holds) << what;
+    if (r.holds) {
+      EXPECT_EQ(ballVelY, 0) << what;
+      EXPECT_EQ(PossessionSide, 1) << what;
+      EXPECT_EQ(+MatchObjects[16].hasBall, 1) << what;
+    }
+  }
+}
+
+}  // namespace

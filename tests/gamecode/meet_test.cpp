@@ -8,6 +8,7 @@
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/movement.h"
+#include "gamecode/periodplay.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -185,6 +186,50 @@ TEST_F(MeetTest, ChooseHeaderByTheAngleToTheAttack) {
     ChooseHeader(3, c.direction, c.kind);
     EXPECT_EQ(+MatchObjects[3].action, c.want);
     EXPECT_EQ(+MatchObjects[3].actionArg2, 27);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The active player of his side takes a still ball on the ground within 9
+// units at his feet, in open play only, and decides what to do with it; any
+// other ball (moving, in the air, out of play, held) or any other player
+// leaves it.
+TEST_F(MeetTest, TheActivePlayerTakesAStillBallAtHisFeetAndDecides) {
+  static int decided;
+  struct Row {
+    const char* what;
+    int dx, dy, along, height, outState, state;
+    bool active, takes;
+  };
+  const std::vector<Row> rows = {
+      {"still, 3 and 4 away", 3, 4, 0, 0, 0, STATE_OPEN_PLAY, true, true},
+      {"still, 9 away on both axes", -9, 9, 0, 0, 0, STATE_OPEN_PLAY, true, true},
+      {"still, 10 away across", 10, 0, 0, 0, 0, STATE_OPEN_PLAY, true, false},
+      {"rolling", 3, 4, 1, 0, 0, STATE_OPEN_PLAY, true, false},
+      {"off the ground", 3, 4, 0, 2, 0, STATE_OPEN_PLAY, true, false},
+      {"out of play", 3, 4, 0, 0, 2, STATE_OPEN_PLAY, true, false},
+      {"a throw-in", 3, 4, 0, 0, 0, STATE_THROW_IN_TAKEN, true, false},
+      {"not the active player", 3, 4, 0, 0, 0, STATE_OPEN_PLAY, false, false},
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    decided = -1;
+    MatchSeams.onBallDecisions = [](int object) { decided = object; };
+    MatchState = static_cast<int16_t>(r.state);
+    Ball(800 + r.dx, 1000 + r.dy, r.height, r.along, 0);
+    ballOutState = static_cast<uint8_t>(r.outState);
+    Player(21, 800, 1000, 50);
+    ActivePlayer[1] = static_cast<int16_t>(r.active ? 21 : 22);
+    BallCarrier = -1;
+    TakeStillBall(21);
+    EXPECT_EQ(+MatchObjects[21].hasBall, r.takes ? 1 : 0) << r.what;
+    EXPECT_EQ(decided, r.takes ? 21 : -1) << r.what;
+    EXPECT_EQ(BallCarrier, r.takes ? 21 : -1) << r.what;
+    EXPECT_EQ(PeriodPlayCountsOf(0).takes[1], r.takes ? 1 : 0) << r.what;
+    EXPECT_EQ(PeriodPlayCountsOf(0).takes[0], 0) << r.what;
   }
 }
 

@@ -9,7 +9,7 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"
-#include "gamecode/matchstandin.h"
+#include "gamecode/headlessmatch.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
 #include "gamecode/passes.h"
@@ -237,23 +237,23 @@ TEST_F(PlayMatchTest, GameClockInSeconds) {
   }
 }
 
-// A headless match from the stand-ins: the periods run to their length and
+// The ball-only headless match: the periods run to their length and
 // the same seed plays the same match.
 TEST_F(PlayMatchTest, HeadlessMatchPlaysThePeriodsItNeeds) {
   MatchSeams_Reset();
-  MatchStandIns_Install(MatchSeams);
+  HeadlessMatch_Install(MatchSeams);
   MatchSeams.loadMotions = [] {};  // no clips are drawn
   StoreI16(GetMatchSetupRecord() + SETUP_MATCH_LENGTH, 1);
   GetMatchSetupRecord()[13] = 0;
   StoreI16(GetMatchSetupRecord() + SETUP_DISPLAY_MODE, 0);
   PlayMatch();
-  EXPECT_EQ(StandInCounts(0).frames, 3000);
-  EXPECT_EQ(StandInCounts(1).frames, 3000);
-  EXPECT_EQ(StandInCounts(2).frames, 0);
-  EXPECT_GE(StandInCounts(0).kicks, 1);
+  EXPECT_EQ(BallOnlyCounts(0).frames, 3000);
+  EXPECT_EQ(BallOnlyCounts(1).frames, 3000);
+  EXPECT_EQ(BallOnlyCounts(2).frames, 0);
+  EXPECT_GE(BallOnlyCounts(0).kicks, 1);
   int restarts = 0;
   for (int p = 0; p < 2; ++p)
-    restarts += StandInCounts(p).throwIns + StandInCounts(p).goalKicks + StandInCounts(p).corners;
+    restarts += BallOnlyCounts(p).throwIns + BallOnlyCounts(p).goalKicks + BallOnlyCounts(p).corners;
   EXPECT_GT(restarts, 0);  // the ball alone goes out of play now and then
   EXPECT_EQ(LoadI16(GetMatchResultRecord() + TEAM_GOALS), Score[0]);
   EXPECT_EQ(LoadI16(GetMatchResultRecord() + TEAM_MATCH_RECORD_OFFSET[1] + TEAM_GOALS), Score[1]);
@@ -263,12 +263,12 @@ TEST_F(PlayMatchTest, HeadlessMatchPlaysThePeriodsItNeeds) {
 
 namespace {
 
-class MatchStandInTest : public EngineTest {
+class BallOnlyMatchTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     SetPitchGeometry();
-    MatchStandIns_Install(MatchSeams);
+    HeadlessMatch_Install(MatchSeams);
   }
 };
 
@@ -285,7 +285,7 @@ struct RestartCase {
 
 // A rule stops play: the ball-only states count it and relaunch the ball
 // from the restart spot (the centre after a goal, for the side that conceded).
-TEST_F(MatchStandInTest, BallOnlyStatesRelaunchFromTheRestartSpot) {
+TEST_F(BallOnlyMatchTest, BallOnlyStatesRelaunchFromTheRestartSpot) {
   const RestartCase cases[] = {
       {0, 0, STATE_THROW_IN, 900, 1, 0, 0, 0, 0, 1, 0, 0, -1, -1},
       {0, 0, STATE_GOAL_KICK, 130, 0, 0, 0, 0, 0, 0, 1, 0, -1, -1},
@@ -312,7 +312,7 @@ TEST_F(MatchStandInTest, BallOnlyStatesRelaunchFromTheRestartSpot) {
     // The ball's goal rule counts a shoot-out goal; the states count it once more only in their lines.
     EXPECT_EQ(ShootoutScore[0], 0);
     EXPECT_EQ(ShootoutScore[1], 0);
-    const StandInPeriodCounts& n = StandInCounts(c.period);
+    const BallOnlyPeriodCounts& n = BallOnlyCounts(c.period);
     EXPECT_EQ(n.throwIns, c.throwIns);
     EXPECT_EQ(n.goalKicks, c.goalKicks);
     EXPECT_EQ(n.corners, c.corners);
@@ -333,7 +333,7 @@ TEST_F(MatchStandInTest, BallOnlyStatesRelaunchFromTheRestartSpot) {
 // A shoot-out the ball alone cannot take, and a timed period whose time is
 // up, go to the end-of-period state, which ends the period after its wait;
 // a goal after time counts in the lines only.
-TEST_F(MatchStandInTest, BallOnlyStatesEndThePeriodThroughItsState) {
+TEST_F(BallOnlyMatchTest, BallOnlyStatesEndThePeriodThroughItsState) {
   struct Case {
     int8_t period;
     int16_t state;
@@ -359,12 +359,12 @@ TEST_F(MatchStandInTest, BallOnlyStatesEndThePeriodThroughItsState) {
     EXPECT_EQ(PeriodOver, 1);
     EXPECT_EQ(MatchState, STATE_PERIOD_END);
     EXPECT_EQ(Score[0] + Score[1], 0);
-    EXPECT_EQ(StandInCounts(c.period).kicks, 0);
+    EXPECT_EQ(BallOnlyCounts(c.period).kicks, 0);
   }
 }
 
 // The same seed gives the same relaunch.
-TEST_F(MatchStandInTest, RelaunchVelocityIsSeeded) {
+TEST_F(BallOnlyMatchTest, RelaunchVelocityIsSeeded) {
   int32_t first[3] = {};
   for (int run = 0; run < 2; ++run) {
     SetUp();
@@ -389,7 +389,7 @@ TEST_F(MatchStandInTest, RelaunchVelocityIsSeeded) {
 // The clock ends the period at its length through the end-of-period state
 // and counts possession by flank,
 // named from the side's own direction of play.
-TEST_F(MatchStandInTest, ClockEndsThePeriodAndCountsFlanks) {
+TEST_F(BallOnlyMatchTest, ClockEndsThePeriodAndCountsFlanks) {
   PeriodLengthFrames = 3;
   LowGoalSide = 0;
   PossessionSide = 0;  // attacks towards larger y

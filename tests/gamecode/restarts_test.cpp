@@ -11,7 +11,6 @@
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
 #include "gamecode/movement.h"
-#include "gamecode/playerstandin.h"
 #include "gamecode/shots.h"
 #include "support/engine_fixture.h"
 #include "support/match_fixture.h"
@@ -27,7 +26,6 @@ class RestartsTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     SetPitchGeometry();
-    PlayerStandIns_Install(MatchSeams);
     g_said.clear();
     MatchSeams.sayComment = [](int event, int, int, int, int, int) { g_said.push_back(event); };
     for (int i = 0; i < MATCH_PLAYERS; ++i) MatchObjects[i].offPitch = 1;
@@ -420,5 +418,47 @@ TEST_F(RestartsTest, AGoalKickIsTakenWhenTheKeeperWasSentOff) {
     EXPECT_EQ(inGoal == SIDE_OBJECTS, !sentOff);
     EXPECT_EQ(+MatchObjects[inGoal].offPitch, 0);
     EXPECT_EQ(LastKicker, inGoal);
+  }
+}
+
+// A free kick, penalty or corner that is off by the time its taker acts (the
+// match moved on: play, another restart, the end of the period) is not his:
+// he leaves the ball where it is and the match where it is, and rejoins play
+// (an outfield player code 3, his side's keeper 122).
+TEST_F(RestartsTest, ATakerWhoseRestartIsOffLeavesItAndRejoins) {
+  struct Row {
+    const char* what;
+    int code, state, object, afterAction;
+  };
+  const std::vector<Row> rows = {
+      {"free kick, play is on", 53, STATE_OPEN_PLAY, 7, 3},
+      {"free kick, a throw-in now", 53, STATE_THROW_IN_TAKEN, 7, 3},
+      {"free kick, the period is over", 53, STATE_PERIOD_END, 20, 3},
+      {"shoot-out kick by a keeper, the kick is over", 53, STATE_SHOOTOUT_KICK, 16, 122},
+      {"corner, play is on", 22, STATE_OPEN_PLAY, 9, 3},
+      {"corner, a goal kick now", 22, STATE_GOAL_KICK_TAKEN, 25, 3},
+      {"corner by the keeper, a goal kick now", 22, STATE_GOAL_KICK_TAKEN, 0, 122},
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    MatchState = r.state;
+    MatchStateTimer = 7;
+    PutRestartBall(600, 900);
+    restartX = 400;  // the old restart spot, away from the ball
+    restartY = 1500;
+    ballVelX = 2 * U;
+    MatchObjects[OBJECT_RESTART_SPOT].x = 700;
+    MatchObjects[OBJECT_RESTART_SPOT].y = 1300;
+    Put(r.object, 600, 902, r.code);
+    const int16_t kicker = LastKicker;
+    player_action();
+    EXPECT_EQ(+MatchObjects[r.object].action, r.afterAction) << r.what;
+    EXPECT_EQ(MatchState, r.state) << r.what;
+    EXPECT_EQ(MatchStateTimer, 7) << r.what;
+    EXPECT_EQ(ballX, 600) << r.what;
+    EXPECT_EQ(ballY, 900) << r.what;
+    EXPECT_EQ(ballVelX, 2 * U) << r.what;
+    EXPECT_EQ(ballVelY, 0) << r.what;
+    EXPECT_EQ(LastKicker, kicker) << r.what;
   }
 }

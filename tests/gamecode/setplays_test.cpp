@@ -14,14 +14,13 @@
 #include "gamecode/keeper.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchstandin.h"
+#include "gamecode/headlessmatch.h"
 #include "gamecode/playmatch.h"
 #include "gamecode/matchrun.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
 #include "gamecode/movement.h"
-#include "gamecode/playerstandin.h"
 #include "gamecode/restarts.h"
 #include "gamecode/shots.h"
 #include "gamecode/teamops.h"
@@ -40,7 +39,6 @@ class SetPlaysTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     SetPitchGeometry();
-    PlayerStandIns_Install(MatchSeams);
     g_said.clear();
     MatchSeams.sayComment = [](int event, int, int, int, int, int) { g_said.push_back(event); };
     for (void (**f)() : {&MatchSeams.updateActivePlayers, &MatchSeams.updateMatchCounters,
@@ -527,9 +525,8 @@ TEST_F(SetPlaysTest, ACupMatchLevelAfterExtraTimeIsDecidedByTheShootOut) {
   StoreI16(setup + SETUP_MATCH_LENGTH, 1);
   StoreI16(setup + SETUP_DISPLAY_MODE, 0);
   StoreI16(setup + SETUP_SUBSTITUTES, 3);
-  for (int side = 0; side < 2; ++side) StandInFillTeam(setup + MATCH_SETUP_TEAM_OFFSET[side], side);
+  for (int side = 0; side < 2; ++side) FillInventedSide(setup + MATCH_SETUP_TEAM_OFFSET[side], side);
   MatchSeams_Reset();
-  PlayerStandIns_Install(MatchSeams);
   MatchSeams.loadMotions = [] {};  // no clips are drawn
   MatchSeams.playPeriod = LevelUntilTheShootOut;
   GameSeedRandom(3);

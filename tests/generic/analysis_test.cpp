@@ -11,9 +11,8 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"
-#include "gamecode/matchstandin.h"
+#include "gamecode/headlessmatch.h"
 #include "gamecode/matchstate.h"
-#include "gamecode/playerstandin.h"
 #include "gamecode/playmatch.h"
 #include "menus/kittab.h"
 #include "menus/machine.h"
@@ -189,7 +188,7 @@ class AnalysisScreenTest : public AnalysisTest {
     StoreI16(setup + SETUP_MATCH_LENGTH, 1);
     StoreI16(setup + SETUP_SUBSTITUTES, 3);
     for (int side = 0; side < 2; ++side) {
-      StandInFillTeam(setup + MATCH_SETUP_TEAM_OFFSET[side], side);
+      FillInventedSide(setup + MATCH_SETUP_TEAM_OFFSET[side], side);
       // Shirts: colour 7 in slot 1 for the first side, colour 12 in slot 2
       // for the second.
       uint8_t* kit = setup + MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_KIT;
@@ -287,7 +286,6 @@ TEST_F(AnalysisScreenTest, AWholeMatchDrawsItsPanel) {
   uint8_t* setup = GetMatchSetupRecord();
   StoreI16(setup + SETUP_DISPLAY_MODE, 0);
   MatchSeams_Reset();
-  PlayerStandIns_Install(MatchSeams);
   MatchSeams.loadMotions = [] {};
   // Each period is cut short after a few hundred frames.
   static int periodFrames = 0;

@@ -77,7 +77,7 @@ echo "$r" | awk '/^side/ { g[$2] = $22; if ($6 > $4 || $10 > $8) bad = 1 }
 e=$("$sim" --seed 5 --length 1 2>&1) || die "seed 5 failed"
 echo "$e" | grep -q "out of range" && die "an action out of range: $e"
 # The invented sides still play.
-i=$("$sim" --seed 3 --length 1 --standin) || die "the invented sides failed"
+i=$("$sim" --seed 3 --length 1 --invented) || die "the invented sides failed"
 [ "$(echo "$i" | grep -c '^period ')" -eq 2 ] || die "not two periods with the invented sides: $i"
 echo "$i" | grep -q '^teams ' && die "the invented sides name world clubs: $i"
 echo "$r" | grep -q '^teams [^ ]* v [^ ]* rating [0-9]* [0-9]*$' || die "no world clubs named: $r"

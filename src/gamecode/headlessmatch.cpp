@@ -1,8 +1,8 @@
-// The ball-only match's stand-ins: a clock (it ends the period the kick-off
-// set up through the end-of-period state) and a ball-only state table that
+// The ball-only match: a clock (it ends the period the kick-off set up
+// through the end-of-period state) and a ball-only state table that
 // launches the ball from the centre spot at the period start and relaunches
 // it with a seeded velocity whenever a rule stops play.
-#include "gamecode/matchstandin.h"
+#include "gamecode/headlessmatch.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,15 +26,15 @@
 
 namespace {
 
-struct StandInState {
-  StandInPeriodCounts counts[5];
+struct HeadlessState {
+  BallOnlyPeriodCounts counts[5];
   int32_t overtime;  // frames since the period's time was up
 };
 
 // The end-of-period state waits at most 180 frames; should nothing end the
 // period in this many, the clock does.
 constexpr int32_t kOvertimeLimit = 1000;
-StandInState gStandIn;
+HeadlessState gHeadless;
 
 // A kicker of the side: one of its ten outfield players.
 int16_t KickerOf(int side) { return static_cast<int16_t>(side * SIDE_OBJECTS + 1 + GameRandom() % 10); }
@@ -50,15 +50,16 @@ void Kick(int x, int y, int side) {
   PossessionSide = static_cast<uint8_t>(side);
   BallCarrier = KickerOf(side);
   LastKicker = BallCarrier;
-  StandInLaunchBall(x, y, 0, vx, vy, vz);
-  if (period >= 0 && period < 5) ++gStandIn.counts[period].kicks;
+  BallOnlyLaunchBall(x, y, 0, vx, vy, vz);
+  if (period >= 0 && period < 5) ++gHeadless.counts[period].kicks;
 }
 
 // A timed period whose time is up (the shoot-out has no time: its state ends it).
 bool TimeIsUp() { return PeriodLengthFrames > 0 && PeriodFrames >= PeriodLengthFrames; }
 
-void Nothing() {}
-void NothingInt(int) {}
+// The match's steps the ball-only match leaves out.
+void LeftOut() {}
+void LeftOutForSide(int) {}
 
 // At rest: no pace along the ground and no more than a frame's gravity upwards.
 bool BallStill() {
@@ -67,7 +68,7 @@ bool BallStill() {
 
 void BallOnlyStates() {
   if (period < 0 || period > 4) return;
-  StandInPeriodCounts& c = gStandIn.counts[period];
+  BallOnlyPeriodCounts& c = gHeadless.counts[period];
   if (MatchState == STATE_PERIOD_END || TimeIsUp() || period == 4) {
     // Time is up (a shoot-out the ball alone cannot take ends at once): the
     // end-of-period state ends the period; a goal after time does not count.
@@ -120,9 +121,9 @@ void BallOnlyStates() {
 
 }  // namespace
 
-void MatchStandIn_Clock() {
+void HeadlessMatch_Clock() {
   if (PeriodFrames < PeriodLengthFrames) {
-    gStandIn.overtime = 0;
+    gHeadless.overtime = 0;
     CountFlankFrame(PossessionSide, ballX);
     ++PeriodFrames;
     if (PeriodFrames == PeriodLengthFrames) {
@@ -132,36 +133,36 @@ void MatchStandIn_Clock() {
   } else if (PeriodLengthFrames > 0 && MatchState != STATE_PERIOD_END) {
     // Something took the match out of the end of the period: it ends now.
     PeriodOver = 1;
-  } else if (PeriodLengthFrames > 0 && ++gStandIn.overtime >= kOvertimeLimit) {
+  } else if (PeriodLengthFrames > 0 && ++gHeadless.overtime >= kOvertimeLimit) {
     PeriodOver = 1;
   }
-  if (period >= 0 && period < 5) gStandIn.counts[period].frames = PeriodFrames;
+  if (period >= 0 && period < 5) gHeadless.counts[period].frames = PeriodFrames;
 }
 
-void MatchStandIns_Install(MatchSeamTable& t) {
-  t.matchClockTick = MatchStandIn_Clock;
+void HeadlessMatch_Install(MatchSeamTable& t) {
+  t.matchClockTick = HeadlessMatch_Clock;
   t.matchStateHandler = BallOnlyStates;
   // No players to shape or manage.
   for (void (**f)() : {&t.replanTeams, &t.teamShapeInterpolateZones, &t.teamShapeSetTargets, &t.teamShapeUpdate,
                        &t.computerManagerFirstStep, &t.computerManagerSecondStep, &t.updateManMarking})
-    *f = Nothing;
-  t.initTeamShape = NothingInt;
+    *f = LeftOut;
+  t.initTeamShape = LeftOutForSide;
   // Headless, whatever the set-up's display mode: no 3D view is built.
   for (void (**f)() : {&t.createGameEnvironment, &t.updateGameEnvironment, &t.renderGameEnvironment,
                        &t.firstDestroyGameEnvironment})
-    *f = Nothing;
+    *f = LeftOut;
 }
 
-void MatchStandIns_InstallBallOnly(MatchSeamTable& t) {
-  MatchStandIns_Install(t);
-  t.loadMotions = Nothing;
-  t.playerAction = Nothing;
-  t.updateActivePlayers = Nothing;
+void BallOnlyMatch_Install(MatchSeamTable& t) {
+  HeadlessMatch_Install(t);
+  t.loadMotions = LeftOut;
+  t.playerAction = LeftOut;
+  t.updateActivePlayers = LeftOut;
 }
 
-const StandInPeriodCounts& StandInCounts(int p) { return gStandIn.counts[p < 0 ? 0 : p > 4 ? 4 : p]; }
+const BallOnlyPeriodCounts& BallOnlyCounts(int p) { return gHeadless.counts[p < 0 ? 0 : p > 4 ? 4 : p]; }
 
-void StandInLaunchBall(int x, int y, int height, int32_t vx, int32_t vy, int32_t vz) {
+void BallOnlyLaunchBall(int x, int y, int height, int32_t vx, int32_t vy, int32_t vz) {
   keeperHolder = throwHolder = 0;
   MatchState = STATE_OPEN_PLAY;
   PutBallInPlay(x, y, height, vx, vy, vz);
@@ -176,7 +177,7 @@ constexpr int kFormation[11][2] = {{7, 0},  {2, 4},  {5, 3},  {9, 3},  {12, 4}, 
 
 }  // namespace
 
-void StandInFillTeam(uint8_t* team, int side) {
+void FillInventedSide(uint8_t* team, int side) {
   std::snprintf(reinterpret_cast<char*>(team), 40, "%s", side == 0 ? "Home" : "Away");
   team[SETUP_TEAM_HUMAN] = 0;
   StoreI16(team + SETUP_TEAM_TACTIC, 40);
@@ -205,5 +206,5 @@ void StandInFillTeam(uint8_t* team, int side) {
   }
 }
 
-void MatchStandIns_Reset() { gStandIn = {}; }
-REGISTER_RESET(RESET_MATCH, MatchStandIns_Reset);
+void HeadlessMatch_Reset() { gHeadless = {}; }
+REGISTER_RESET(RESET_MATCH, HeadlessMatch_Reset);
