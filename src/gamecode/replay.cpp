@@ -176,7 +176,8 @@ void ReplayPlayFrame() {
       replayExit = 1;
       break;
     case 8:
-      // The replay controls take this request; until they exist it does nothing.
+      // The slots request: the replay controls open the slot screen as the
+      // button is clicked and leave the replay paused; no step here.
       break;
     default:
       FatalError("Bad ReplayType case %d\n", ReplayType);
