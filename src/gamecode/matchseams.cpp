@@ -51,10 +51,10 @@ namespace {
 // The table the match starts with: every entry the match's own routine.
 MatchSeamTable DefaultSeams() {
   MatchSeamTable t{};
-  // Engine services. The frame loop's window poll is left empty: the
-  // "Watch" displays poll the window and read the match keys as they draw
-  // (the "Commentary" and "Scanner" views do not poll yet). The key latches
-  // are cleared after the in-match menus and once the display is built.
+  // Engine services. The frame loop's own window poll is left empty: every
+  // display polls the window as it paces or shows its frame. The key
+  // latches are cleared after the in-match menus and once the display is
+  // built.
   t.poll = [] {};
   t.keyFlush = KeyFlush;
   // helper "clock": the period clock and the final whistle (the ball-only
