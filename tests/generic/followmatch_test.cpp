@@ -200,6 +200,12 @@ TEST_F(FollowMatchTest, TheSameSeededMatchHoweverItIsFollowed) {
     f.menuRequest = MENU_REQUEST_LINE_UPS;
     ways.push_back(f);
   }
+  for (int at : {600, 2700, 4500}) {
+    Following f{"the Subs/Tactics screen, nothing changed", kDisplayWatch, true};
+    f.menuAt = at;
+    f.menuRequest = MENU_REQUEST_SUBS_TACTICS;
+    ways.push_back(f);
+  }
   for (const Following& how : ways) {
     const std::vector<uint8_t> record = Play(how);
     EXPECT_EQ(FirstDifference(record, expected), -1) << how.name;
