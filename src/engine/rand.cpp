@@ -4,17 +4,38 @@
 
 namespace {
 uint32_t gRandState = GAME_RAND_START_SEED;
+uint32_t gShowState[SHOW_STREAMS] = {GAME_RAND_START_SEED, GAME_RAND_START_SEED};
+
+int Step(uint32_t& state) {
+  state = state * 1103515245u + 12345u;
+  return static_cast<int>((state >> 16) & 32767u);
 }
+
+// The stream's own starting state from the common seed: the streams never
+// walk in step with each other or with the match.
+uint32_t StreamSeed(uint32_t seed, int stream) { return seed ^ (0x9E3779B9u * static_cast<uint32_t>(stream + 1)); }
+
+ShowStream Valid(ShowStream stream) { return stream >= 0 && stream < SHOW_STREAMS ? stream : SHOW_SOUND; }
+}  // namespace
 
 void GameSeedRandom(uint32_t seed) { gRandState = seed; }
 
-int GameRandom() {
-  gRandState = gRandState * 1103515245u + 12345u;
-  return static_cast<int>((gRandState >> 16) & 32767u);
-}
+int GameRandom() { return Step(gRandState); }
 
 uint32_t GameRandomState() { return gRandState; }
 void GameSetRandomState(uint32_t state) { gRandState = state; }
 
-void RandReset() { gRandState = GAME_RAND_START_SEED; }
+void ShowSeedRandom(uint32_t seed) {
+  for (int s = 0; s < SHOW_STREAMS; ++s) gShowState[s] = StreamSeed(seed, s);
+}
+
+int ShowRandom(ShowStream stream) { return Step(gShowState[Valid(stream)]); }
+
+uint32_t ShowRandomState(ShowStream stream) { return gShowState[Valid(stream)]; }
+void ShowSetRandomState(ShowStream stream, uint32_t state) { gShowState[Valid(stream)] = state; }
+
+void RandReset() {
+  gRandState = GAME_RAND_START_SEED;
+  for (uint32_t& s : gShowState) s = GAME_RAND_START_SEED;
+}
 REGISTER_RESET(RESET_ENGINE, RandReset);

@@ -16,3 +16,14 @@ void GameSetRandomState(uint32_t state);
 constexpr uint32_t GAME_RAND_START_SEED = 1;
 // Back to the start state (a registered reset).
 void RandReset();
+
+// The rolls of what only shows a match (the crowd and the effects a viewer
+// hears, the commentator's choice of words) come from streams of their own
+// with the same arithmetic, so however the match is followed, and whatever
+// the sound settings, the match's own rolls above stay the same. Each stream
+// has its own state; ShowSeedRandom starts them all from one seed.
+enum ShowStream { SHOW_SOUND, SHOW_COMMENTARY, SHOW_STREAMS };
+void ShowSeedRandom(uint32_t seed);
+int ShowRandom(ShowStream stream);
+uint32_t ShowRandomState(ShowStream stream);
+void ShowSetRandomState(ShowStream stream, uint32_t state);

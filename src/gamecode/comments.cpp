@@ -82,7 +82,8 @@ const char* SayComment(int event, int /*priority*/, int side, int first, int sec
   CommentArgs[2] = static_cast<int16_t>(first);
   CommentArgs[3] = static_cast<int16_t>(second);
   CommentArgs[4] = static_cast<int16_t>(number);
-  const int pick = GameRandom() % COMMENT_LINES_PER_EVENT;
+  // The words are the commentator's own roll, not the match's.
+  const int pick = ShowRandom(SHOW_COMMENTARY) % COMMENT_LINES_PER_EVENT;
   ++Serial;
   return ExpandComment(GetCommentText(event * COMMENT_LINES_PER_EVENT + pick));
 }

@@ -90,7 +90,7 @@ void GoalScoredComment() {
   } else if (a == b) {
     if (bracket != BRACKET_OPEN) SayByBracket(bracket, 84, side, scorer);
     else if (m < 5) Say(88, side, scorer);
-    else if (GameRandom() % 5 == 0) Say(89, side, scorer);
+    else if (ShowRandom(SHOW_COMMENTARY) % 5 == 0) Say(89, side, scorer);
     if (ownGoal) Say(90, side, scorer);
   } else if (b == a + 1) {
     if (bracket != BRACKET_OPEN) SayByBracket(bracket, 91, side, scorer);

@@ -7,6 +7,7 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/replay.h"
 
 int32_t HighlightType = 0;
 int32_t HighlightCountdown = 0;
@@ -22,6 +23,7 @@ int32_t gSteeringSeen[2] = {};  // the accumulators as the last frame left them
 constexpr int kNoReplayType = 4;
 constexpr int kWatchMode = 2;
 constexpr int kReplayFollowUp = 4;
+constexpr int32_t kAutomaticReplay = 4;  // replayMode of a highlight: it ends by itself at the newest frame
 constexpr int16_t kStillBall = 256;
 constexpr int kDribbleAction = 15;
 constexpr float kSteeringScale = 1.0f / 65536.0f;
@@ -53,6 +55,7 @@ void UpdateHighLight() {
   if (ShowGoalHighlights == 0 && ShowAttemptHighlights == 0) return;
   if (LoadI16(GetMatchSetupRecord() + SETUP_DISPLAY_MODE) != kWatchMode) return;
   ReplayStartRequest = 1;
+  replayMode = kAutomaticReplay;
   ReplayFollowUp = kReplayFollowUp;
   ReplayPosition = 0;
 }

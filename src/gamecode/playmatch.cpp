@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/bytes.h"
+#include "engine/rand.h"
 #include "gamecode/goalcomment.h"
 #include "gamecode/matchframe.h"
 #include "gamecode/matchrec.h"
@@ -82,6 +83,10 @@ void PlayMatch() {
   // this program: a career played on after loading a save plays the same.
   // A stored replay brings its own and keeps the last match's if it fails.
   if (replayMode != 3) ResetModulesOf(RESET_MATCH_PLAY);
+  // The sound and the commentator roll from their own streams, started from
+  // the match's seed without drawing on it: the same match sounds and reads
+  // the same, and how it is followed never moves the match's own rolls.
+  ShowSeedRandom(GameRandomState());
   if (!MatchSeams.prepareMatch()) return;
   StartMatchState();
   if (replayMode == 3) {

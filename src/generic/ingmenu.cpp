@@ -11,6 +11,7 @@
 #include "gamecode/matchrec.h"
 #include "gamecode/matchrun.h"
 #include "gamecode/matchseams.h"
+#include "gamecode/matchstate.h"
 #include "gamecode/setplays.h"
 #include "gamecode/teamshape.h"
 #include "generic/analysis.h"
@@ -66,6 +67,28 @@ PointerAt MenusPointer() {
   return {GetPointerX() / scale, GetPointerY() / scale};
 }
 
+// The squad order of each side as the menus opened. A side whose tactics
+// and order the screens left as they were is not re-planned: looking at the
+// Subs/Tactics screen changes nothing on the pitch.
+struct MenuEntry {
+  bool taken = false;
+  int16_t slots[2][SIDE_OBJECTS] = {};
+};
+MenuEntry gEntry;
+
+void NoteEntry() {
+  gEntry.taken = true;
+  std::memcpy(gEntry.slots, SideSlots, sizeof gEntry.slots);
+}
+
+// The side's tactics or squad order differ from what the match plays with.
+bool SideChanged(int side) {
+  if (std::memcmp(WorkingFormation[side], Football_GetTeamFormation(static_cast<int16_t>(side)), TACTICS_RECORD_SIZE) !=
+      0)
+    return true;
+  return !gEntry.taken || std::memcmp(gEntry.slots[side], SideSlots[side], sizeof gEntry.slots[side]) != 0;
+}
+
 void Open(int16_t code, int16_t side, int16_t forced) {
   InGameMenuCode = code;
   InGameMenuSide = side;
@@ -82,6 +105,7 @@ void InGameMenu_Reset() {
   InGameMenuSide = 0;
   InGameMenuForced = 0;
   InGameMenuSeams = Defaults();
+  gEntry = MenuEntry{};
 }
 REGISTER_RESET(RESET_PRESENTATION, InGameMenu_Reset);
 
@@ -90,7 +114,7 @@ int16_t InGameMenu_HumanSide() {
 }
 
 void InGameMenu_ReplanSide(int side) {
-  if (side < 0 || side > 1) return;
+  if (side < 0 || side > 1 || !SideChanged(side)) return;
   std::memcpy(WorkingFormation[side], Football_GetTeamFormation(static_cast<int16_t>(side)), TACTICS_RECORD_SIZE);
   CopyFormationInstructions(side);
   MatchSeams.initTeamShape(side);
@@ -103,6 +127,7 @@ void InGameMenusLoop() {
   InGameMenuSeams.destroyMatchEnvironment();
   InGameMenuSeams.initSetOfMenus();
   MenusTakePointer(pointer);
+  NoteEntry();
   while (InGameMenuCode != INGAME_MENU_LEAVE) {
     DPRINT(DEBUG_GENERAL, 10, "InGameMenusLoop(): menu %d, side %d%s (tick %u)\n", InGameMenuCode, InGameMenuSide,
            InGameMenuForced ? ", forced" : "", TimerTicks.load());
@@ -143,6 +168,7 @@ void InGameMenusLoop() {
         FatalError("ERROR: InGameMenusLoop, Default Case hit '%d'\n", InGameMenuCode);
     }
   }
+  gEntry.taken = false;
   // Every panel of the Commentary and Scanner views is drawn afresh.
   Analysis_RequestFullRedraw();
   Overlay_RequestFullRedraw();

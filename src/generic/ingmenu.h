@@ -71,7 +71,9 @@ extern InGameMenuSeamTable InGameMenuSeams;
 
 // The real re-plan of a side after Subs/Tactics: its in-match formation into
 // the working record (as at kick-off), its players' instructions, its team
-// shape, then the shape targets.
+// shape, then the shape targets. A side whose formation is the one the match
+// plays with and whose squad order is as the menus opened is left as it is
+// (outside the menus, a side is always re-planned).
 void InGameMenu_ReplanSide(int side);
 
 // The module as at program start (a registered reset).

@@ -54,7 +54,11 @@ const Chant kChants[] = {
 constexpr int kChantCount = sizeof kChants / sizeof kChants[0];
 constexpr int32_t kChantFadeIn = 200, kChantHold = 900, kChantFadeOut = 500;
 
-int ChantCountdown() { return GameRandom() % 1000 + 300; }
+// The sound's own rolls: never the match's (what a viewer hears must not
+// change what happens on the pitch).
+int Roll() { return ShowRandom(SHOW_SOUND); }
+
+int ChantCountdown() { return Roll() % 1000 + 300; }
 
 // What a kind plays: the effect (one of `effects`, at `effectVolume` x E, on
 // channel 4 when `fixedChannel`) and the crowd's reaction (one of `crowd`, at
@@ -160,9 +164,9 @@ bool PossessionInAttackingHalf() {
 
 void StartChant() {
   SfxState& s = gSfx.state;
-  const Chant& c = kChants[GameRandom() % kChantCount];
+  const Chant& c = kChants[Roll() % kChantCount];
   const int volume = std::min(s.crowdLevel * 5 / 4, 100);
-  const int pan = GameRandom() % 80 - 40;
+  const int pan = Roll() % 80 - 40;
   if (c.loop == -1) {
     D().play(CrowdBank, c.sample, kChantChannel, volume, pan);
   } else {
@@ -193,9 +197,9 @@ void SFX_Init() {
   if (CrowdEnabled) {
     const int16_t* list = kAmbienceLists[s.ambienceList];
     const int n = ListLength(list);
-    const int first = list[GameRandom() % n];
-    int second = list[GameRandom() % n];
-    for (int retry = 0; retry < kAmbienceRetries && second == first; ++retry) second = list[GameRandom() % n];
+    const int first = list[Roll() % n];
+    int second = list[Roll() % n];
+    for (int retry = 0; retry < kAmbienceRetries && second == first; ++retry) second = list[Roll() % n];
     D().load(CrowdAmbienceBank, first);
     D().load(CrowdAmbienceBank, second);
     D().play(CrowdAmbienceBank, first, kAmbienceLeft, 2 * CrowdVolume, -kAmbiencePan);
@@ -249,7 +253,7 @@ void SFX_Play(int kind) {
         volume = ballSpeed < 128 ? std::min<int>(ballSpeed, 10) * effects : 0;
       }
       if (plays) {
-        const int sample = k->effects[k->effectCount == 1 ? 0 : GameRandom() % k->effectCount];
+        const int sample = k->effects[k->effectCount == 1 ? 0 : Roll() % k->effectCount];
         const int channel = k->fixedChannel ? kEffectFixedChannel
                             : D().isChannelFree(kEffectChannel) ? kEffectChannel
                                                                 : kEffectSpareChannel;
@@ -266,7 +270,7 @@ void SFX_Play(int kind) {
   if (k->crowdCount > 0) {
     const int crowd = CrowdVolume;
     if (MatchDisplayMode() != 1 && CrowdEnabled && crowd > 0) {
-      const int sample = k->crowd[k->crowdCount == 1 ? 0 : GameRandom() % k->crowdCount];
+      const int sample = k->crowd[k->crowdCount == 1 ? 0 : Roll() % k->crowdCount];
       const int volume = k->crowdVolume * crowd;
       DPRINT(DEBUG_SFX, 10, "sfx: SFX_Play kind %d crowd bank %d sample %d channel %d volume %d crowd %d\n", kind,
              CrowdBank, sample, kCrowdChannel, volume, crowd);

@@ -207,7 +207,7 @@ TEST_F(CommentsTest, AnyOtherTokenStops) {
 }
 
 TEST_F(CommentsTest, SayCommentFillsTheSlotsAndPicksEveryLineInTime) {
-  GameSeedRandom(7);
+  ShowSeedRandom(7);
   std::set<std::string> seen;
   const uint32_t before = CommentarySerial();
   for (int i = 0; i < 200; ++i) seen.insert(SayComment(112, 0, 1, 20, 3, 0));
@@ -223,10 +223,24 @@ TEST_F(CommentsTest, UnknownEventsSayNothing) {
   SayComment(102, 0, 0, 3, -1, 0);
   const std::string line = CommentaryLineText();
   const uint32_t serial = CommentarySerial();
-  const uint32_t state = GameRandomState();
+  const uint32_t state = ShowRandomState(SHOW_COMMENTARY);
   for (int event : {-1, 340, 1000}) EXPECT_EQ(SayComment(event, 0, 0, 3, -1, 0), line);
   EXPECT_EQ(CommentarySerial(), serial);
-  EXPECT_EQ(GameRandomState(), state);
+  EXPECT_EQ(ShowRandomState(SHOW_COMMENTARY), state);
+}
+
+// The line is the commentator's own roll: the match's generator is left as
+// it was, and the commentary stream's next roll picks the line.
+TEST_F(CommentsTest, TheLineIsRolledOffTheMatchsGenerator) {
+  for (uint32_t seed : {3u, 40u, 977u}) {
+    GameSeedRandom(5);
+    ShowSetRandomState(SHOW_COMMENTARY, seed);
+    const int pick = ShowRandom(SHOW_COMMENTARY) % COMMENT_LINES_PER_EVENT;
+    ShowSetRandomState(SHOW_COMMENTARY, seed);
+    const std::string line = SayComment(112, 0, 1, 20, 3, 0);
+    EXPECT_EQ(GameRandomState(), 5u) << seed;
+    EXPECT_EQ(line, ExpandComment(GetCommentText(112 * COMMENT_LINES_PER_EVENT + pick))) << seed;
+  }
 }
 
 TEST_F(CommentsTest, RefereeFavoursOnlyHisSideThreeTimesInTen) {

@@ -103,6 +103,7 @@ TEST_F(GoalCommentTest, GoingAheadInOpenPlayIsToldOneTimeInFive) {
   Score[0] = Score[1] = 1;
   gSeconds = 30 * 60;
   BallInGoalOf(0, 9);
+  GameSeedRandom(5);
   int told = 0;
   for (int i = 0; i < 1000; ++i) {
     gSaid.clear();
@@ -114,6 +115,7 @@ TEST_F(GoalCommentTest, GoingAheadInOpenPlayIsToldOneTimeInFive) {
   }
   EXPECT_GT(told, 150);
   EXPECT_LT(told, 250);
+  EXPECT_EQ(GameRandomState(), 5u) << "the commentator's roll is not the match's";
 }
 
 TEST_F(GoalCommentTest, WhoScoredIt) {

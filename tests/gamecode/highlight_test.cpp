@@ -1,4 +1,5 @@
 #include "gamecode/highlight.h"
+#include "gamecode/replay.h"
 
 #include "engine/bytes.h"
 #include "gamecode/ball.h"
@@ -57,6 +58,7 @@ TEST_F(HighlightTest, TheReplayComesWhenTheCountdownEndsInWatchWithAReplayOption
     ReplayStartRequest = 0;
     ReplayFollowUp = 0;
     ReplayPosition = 77;
+    replayMode = 0;
     ActivateHighLight(1, 200);
     for (int frame = 1; frame < 200; ++frame) UpdateHighLight();
     EXPECT_EQ(ReplayStartRequest, 0) << r.mode;  // not a frame early
@@ -65,6 +67,7 @@ TEST_F(HighlightTest, TheReplayComesWhenTheCountdownEndsInWatchWithAReplayOption
     EXPECT_EQ(ReplayStartRequest, r.replay ? 1 : 0) << r.mode << r.goals << r.attempts;
     EXPECT_EQ(ReplayFollowUp, r.replay ? 4 : 0);
     EXPECT_EQ(ReplayPosition, r.replay ? 0 : 77);
+    EXPECT_EQ(replayMode, r.replay ? 4 : 0) << "an automatic replay, which ends by itself";
     // A spent countdown asks for nothing more.
     ReplayStartRequest = 0;
     UpdateHighLight();

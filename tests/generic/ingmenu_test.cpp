@@ -4,13 +4,16 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/bytes.h"
 #include "gamecode/football.h"
+#include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchrun.h"
 #include "gamecode/matchseams.h"
+#include "gamecode/matchstate.h"
 #include "generic/matchctrl.h"
 #include "menus/machine.h"
 #include "support/engine_fixture.h"
@@ -174,6 +177,58 @@ TEST_F(InGameMenuTest, TheReplanTakesTheSidesFormationIntoItsWorkingRecord) {
                           TACTICS_RECORD_SIZE),
               0);
     EXPECT_EQ(shaped[side], 1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A look at Subs/Tactics re-plans only a side that the screen changed: its
+// formation (tactic, places, instructions) or its squad order (a swap or a
+// substitution). A side left as it was keeps what the match gave it.
+TEST_F(InGameMenuTest, OnlyASideTheScreenChangedIsReplanned) {
+  struct Case {
+    const char* name;
+    int changeFormation;  // side whose formation the screen changes, -1 none
+    int swapSquad;        // side whose squad order the screen changes, -1 none
+    int shaped[2];        // re-plans of each side
+  } cases[] = {
+      {"nothing changed", -1, -1, {0, 0}},
+      {"the formation of side 1", 1, -1, {0, 1}},
+      {"a swap in side 0", -1, 0, {1, 0}},
+  };
+  static int gShaped[2];
+  static const Case* gCase;
+  for (const Case& c : cases) {
+    gCase = &c;
+    gShaped[0] = gShaped[1] = 0;
+    MatchSeams.initTeamShape = [](int side) { ++gShaped[side]; };
+    InGameMenuSeams.replanSide = InGameMenu_ReplanSide;
+    for (int side = 0; side < 2; ++side) {
+      for (int i = 0; i < SIDE_OBJECTS; ++i) SideSlots[side][i] = static_cast<int16_t>(side * SIDE_OBJECTS + i);
+      uint8_t* formation = Football_GetTeamFormation(static_cast<int16_t>(side));
+      std::memset(formation, 0, TACTICS_RECORD_SIZE);
+      StoreI16(formation + FormationSlotOffset(4) + SLOT_ACROSS, static_cast<int16_t>(7 + side));
+      std::memcpy(WorkingFormation[side], formation, TACTICS_RECORD_SIZE);
+    }
+    // Marks the players' instructions: a re-plan writes them afresh.
+    MatchObjects[4].instructions[INSTRUCTION_FIRST] = 9;
+    InGameMenuSeams.subsTactics = [] {
+      if (gCase->changeFormation >= 0)
+        Football_GetTeamFormation(static_cast<int16_t>(gCase->changeFormation))[FormationSlotOffset(4) +
+                                                                               SLOT_INSTRUCTIONS] = 2;
+      if (gCase->swapSquad >= 0) std::swap(SideSlots[gCase->swapSquad][3], SideSlots[gCase->swapSquad][12]);
+      InGameMenuCode = INGAME_MENU_LEAVE;
+    };
+    SetHuman(0, true);
+    InGameMenu_OpenSubsTactics(0);
+    EXPECT_EQ(gShaped[0], c.shaped[0]) << c.name;
+    EXPECT_EQ(gShaped[1], c.shaped[1]) << c.name;
+    EXPECT_EQ(MatchObjects[4].instructions[INSTRUCTION_FIRST], c.shaped[0] ? 0 : 9) << c.name;
+    if (c.changeFormation >= 0) {
+      EXPECT_EQ(WorkingFormation[c.changeFormation][FormationSlotOffset(4) + SLOT_INSTRUCTIONS], 2) << c.name;
+    }
   }
 }
 

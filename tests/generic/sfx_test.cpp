@@ -245,7 +245,7 @@ TEST_F(SfxTest, TheOverlayViewHasEffectsAndQuietAmbienceButNoCrowdReactions) {
 TEST_F(SfxTest, InitPlaysTwoDifferentAmbienceLoopsLeftAndRightAndLoadsTheEffects) {
   for (uint32_t seed = 1; seed < 40; ++seed) {
     gCalls.clear();
-    GameSeedRandom(seed);
+    ShowSeedRandom(seed);
     SFX_Init();
     ASSERT_EQ(gCalls.size(), 5u) << seed;
     const Call& l1 = gCalls[0];
@@ -285,10 +285,10 @@ uint32_t StateWithLongestRepeat(int* repeats) {
   uint32_t best = 0;
   *repeats = -1;
   for (uint32_t state = 0; state < (1u << 18); ++state) {
-    GameSetRandomState(state);
-    const int first = GameRandom() % 4;
+    ShowSetRandomState(SHOW_SOUND, state);
+    const int first = ShowRandom(SHOW_SOUND) % 4;
     int same = 0;
-    while (same < 12 && GameRandom() % 4 == first) ++same;
+    while (same < 12 && ShowRandom(SHOW_SOUND) % 4 == first) ++same;
     if (same > *repeats) *repeats = same, best = state;
   }
   return best;
@@ -301,11 +301,13 @@ TEST_F(SfxTest, TheSecondLoopIsRolledAgainUntilItDiffers) {
   int repeats = 0;
   const uint32_t state = StateWithLongestRepeat(&repeats);
   ASSERT_EQ(repeats, 8);
-  GameSetRandomState(state);
+  ShowSetRandomState(SHOW_SOUND, state);
   std::vector<int> rolls;
-  for (int i = 0; i < 12; ++i) rolls.push_back(GameRandom());
-  GameSetRandomState(state);
+  for (int i = 0; i < 12; ++i) rolls.push_back(ShowRandom(SHOW_SOUND));
+  ShowSetRandomState(SHOW_SOUND, state);
+  GameSeedRandom(99);
   SFX_Init();
+  EXPECT_EQ(GameRandomState(), 99u) << "the sound rolls on its own stream, never the match's";
   const std::vector<Call> plays = Plays();
   ASSERT_EQ(plays.size(), 2u);
   EXPECT_EQ(plays[0].b, rolls[0] % 4);
@@ -494,15 +496,18 @@ TEST_F(SfxCrowdTest, TheCrowdChantsWhenTheCountdownRunsOut) {
   gBusy.clear();
   SFX_MutableState().chantCountdown = 3;
   gCalls.clear();
-  const uint32_t state = GameRandomState();
-  GameSetRandomState(state);
+  const uint32_t state = ShowRandomState(SHOW_SOUND);
+  ShowSetRandomState(SHOW_SOUND, state);
   Run(2);
   EXPECT_TRUE(Plays().empty());
   EXPECT_EQ(SFX_State().chantCountdown, 1);
-  const uint32_t before = GameRandomState();
-  const int entry = GameRandom() % 22, panRoll = GameRandom(), countdownRoll = GameRandom();
-  GameSetRandomState(before);
+  const uint32_t before = ShowRandomState(SHOW_SOUND);
+  const int entry = ShowRandom(SHOW_SOUND) % 22, panRoll = ShowRandom(SHOW_SOUND);
+  const int countdownRoll = ShowRandom(SHOW_SOUND);
+  ShowSetRandomState(SHOW_SOUND, before);
+  GameSeedRandom(99);
   Run(1);
+  EXPECT_EQ(GameRandomState(), 99u) << "a chant draws nothing from the match's generator";
   const std::vector<Call> plays = Plays();
   ASSERT_EQ(plays.size(), 1u);
   const int samples[22] = {20, 21, 40, 41, 42, 73, 81, 82, 77, 78, 79, 22, 23, 24, 25, 51, 52, 53, 83, 84, 10, 11};
