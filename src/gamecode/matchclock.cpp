@@ -10,6 +10,7 @@
 #include "gamecode/actions.h"
 #include "gamecode/activeplayers.h"
 #include "gamecode/football.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchrun.h"
@@ -189,10 +190,15 @@ void EndOfPeriod() {
 }
 
 void UpdateFatigue() {
+  CountInHalf(period, MatchCountsNow.fatigueStepsFirstHalf, MatchCountsNow.fatigueStepsSecondHalf);
   for (int object = 0; object < MATCH_PLAYERS; ++object) {
     MatchObject& o = MatchObjects[object];
     if (o.offPitch != 0) continue;
-    if (GameRandom() % kStaminaRoll <= SheetSkill(o, kStaminaSheetValue)) continue;
+    if (GameRandom() % kStaminaRoll <= SheetSkill(o, kStaminaSheetValue)) {
+      ++MatchCountsNow.fatigueMenRested;
+      continue;
+    }
+    ++MatchCountsNow.fatigueMenTired;
     for (int value : kTiringSheetValues) {
       uint8_t& skill = SheetSkill(o, value);
       if (skill >= kTireFrom) --skill;
