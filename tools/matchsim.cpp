@@ -30,6 +30,7 @@
 //       day match in the small stadium; the CD pak must be beside the data)
 //       into the TGA file FILE, then stops.
 //   matchsim --batch K --seed N [--first M] [--length L] [--country C] [--data DIR] [--objects P,F]... [--counts]
+//            [--apart]
 //       K matches between random clubs of the world of seed N (match I with
 //       the generator seeded by a mix of N and I, the "seed" of its line),
 //       every third (I = 2, 5, ...) under cup
@@ -45,10 +46,14 @@
 //       prints the objects of every match at the frames given. --counts adds,
 //       after the summary, one line of the changes made (a match, how many
 //       sides made 0, 1, ... 5 or more, the matches without one, and the
-//       stamina and strain of the men at the end), and after the "unseen"
+//       stamina and fatigue of the men at the end), and after the "unseen"
 //       line the instrument's counts of the whole batch ("count NAME TOTAL
 //       PER_MATCH" lines, then the kicks and the goals by the action code of
-//       the last kick, "kicks"/"goals_by"/"own_goals_by" lines).
+//       the last kick, "kicks"/"goals_by"/"own_goals_by" lines). --apart
+//       pairs sides far apart: a club of the top division against one of the
+//       lowest, the top club at home in the even matches and away in the odd
+//       ones, so that the stronger side's results come without the home
+//       side's advantage.
 //   matchsim --launch X,Y,H,VX,VY,VZ [--ground G] [--frames N]
 //       one ball launch from (X, Y) at height H with a 16.16 velocity: the
 //       frame and outcome of the first rule that stops it, the restart spot
@@ -70,6 +75,7 @@
 #include "gamecode/actions.h"
 #include "gamecode/ball.h"
 #include "gamecode/comments.h"
+#include "gamecode/compman.h"
 #include "gamecode/fixturematch.h"
 #include "gamecode/football.h"
 #include "gamecode/matchcounts.h"
@@ -110,7 +116,7 @@ int Usage() {
                "                [--objects P,F]... [--dump FILE]\n"
                "       matchsim --seed N --frames F --render FILE [--night] [--big-stadium] [--size WxHxB] [...]\n"
                "       matchsim --batch K --seed N [--first M] [--length L] [--country C] [--data DIR] [--objects P,F]...\n"
-               "                [--counts]\n"
+               "                [--counts] [--apart]\n"
                "       matchsim --launch X,Y,H,VX,VY,VZ [--ground G] [--frames N]\n");
   return 2;
 }
@@ -433,13 +439,29 @@ struct Pairing {
   int16_t home, away;
 };
 
-// Two different clubs of the list at random, prepared as the match day
-// prepares a fixture, and set up for the engine.
-Pairing SetUpWorldSides(const std::vector<int16_t>& clubs, int length, bool cup) {
+// Two different clubs of the list at random, or with `apart` a club of the
+// top division and one of the lowest (the top club at home when topAtHome),
+// prepared as the match day prepares a fixture, and set up for the engine.
+Pairing SetUpWorldSides(const std::vector<int16_t>& clubs, int length, bool cup, bool apart = false,
+                        bool topAtHome = true) {
   const int n = static_cast<int>(clubs.size());
-  const int h = GameRandom() % n;
-  const int a = (h + 1 + GameRandom() % (n - 1)) % n;
-  const Pairing pairing{clubs[h], clubs[a]};
+  Pairing pairing{};
+  if (apart) {
+    int lowest = 0;
+    for (int16_t club : clubs) lowest = std::max<int>(lowest, Club_GetDivision(club));
+    std::vector<int16_t> top, bottom;
+    for (int16_t club : clubs) (Club_GetDivision(club) == 0 ? top : bottom).push_back(club);
+    std::erase_if(bottom, [lowest](int16_t club) { return Club_GetDivision(club) != lowest; });
+    if (top.empty() || bottom.empty()) top = bottom = clubs;
+    const int16_t strong = top[GameRandom() % top.size()];
+    int16_t weak = bottom[GameRandom() % bottom.size()];
+    if (weak == strong) weak = clubs[(std::find(clubs.begin(), clubs.end(), strong) - clubs.begin() + 1) % n];
+    pairing = topAtHome ? Pairing{strong, weak} : Pairing{weak, strong};
+  } else {
+    const int h = GameRandom() % n;
+    const int a = (h + 1 + GameRandom() % (n - 1)) % n;
+    pairing = Pairing{clubs[h], clubs[a]};
+  }
   PrepareClubMatch(pairing.home, pairing.away, cup);
   uint8_t* setup = GetMatchSetupRecord();
   for (int side = 0; side < 2; ++side) setup[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN] = 0;
@@ -467,6 +489,7 @@ struct RealOptions {
   int first = 0;  // the batch starts at this match number
   bool cup = false, invented = false, commentary = false;
   bool counts = false;  // the batch prints the instrument's counts
+  bool apart = false;   // the batch pairs a top-division club with one of the lowest division
   std::string dataDir, dumpFile;
   // The 3D frame to draw: the frame number, the file, the lights and ground.
   std::string renderFile;
@@ -579,9 +602,10 @@ struct BatchTotals {
   // --counts: the changes each side made (how many sides made 0, 1, ... 5
   // or more).
   int64_t substitutions = 0, sidesBySubstitutions[6] = {}, matchesWithoutChange = 0;
-  // The men on the pitch at the end: their stamina and strain, and how many
-  // ended above the strain at which the computer manager takes a man off.
-  int64_t finishers = 0, finishersStamina = 0, finishersStrain = 0, finishersSpent = 0;
+  // The men on the pitch at the end: their stamina and fatigue, and how many
+  // ended above the fatigue at which the computer manager takes a man off.
+  int64_t finishers = 0, finishersStamina = 0, finishersFatigue = 0, finishersSpent = 0;
+  int64_t starters = 0, startersStamina = 0;  // the starters' stamina at the kick-off
 };
 
 // The seed of a batch's match M. The game's generator seeded with nearby
@@ -631,8 +655,15 @@ int Batch(const RealOptions& o, const char* argv0) {
     // played alone with --first plays as it does within the batch.
     DailySlot_ClearAll();
     GameSeedRandom(matchSeed);
-    const Pairing p = SetUpWorldSides(clubs, o.length, cup);
+    const Pairing p = SetUpWorldSides(clubs, o.length, cup, o.apart, m % 2 == 0);
     const int rating[2] = {SideRating(0), SideRating(1)};
+    for (int side = 0; side < 2; ++side)
+      for (int entry = 0; entry < 11; ++entry) {
+        const uint8_t* player = GetMatchSetupRecord() + SetupPlayerOffset(side, entry);
+        if (LoadI16(player + SETUP_PLAYER_NUMBER) < 0) continue;
+        ++t.starters;
+        t.startersStamina += LoadI16(player + SETUP_PLAYER_PHYSICAL11);
+      }
     const uint8_t* result = PlayMatchGetResult();
     for (int code = 0; code < kActionCodes; ++code) gRun.codeFrames[code] += ActionFramesRun[code];
     MatchCounts_Add(counts, MatchCountsNow);
@@ -702,8 +733,8 @@ int Batch(const RealOptions& o, const char* argv0) {
       if (o.offPitch) continue;
       ++t.finishers;
       t.finishersStamina += o.attr[SKILL_STAMINA];
-      t.finishersStrain += o.strain;
-      t.finishersSpent += o.strain > 40 ? 1 : 0;
+      t.finishersFatigue += o.fatigue;
+      t.finishersSpent += o.fatigue > kSpentFatigue ? 1 : 0;
     }
   }
   const double n = t.matches > 0 ? t.matches : 1;
@@ -725,13 +756,14 @@ int Batch(const RealOptions& o, const char* argv0) {
     const auto& s = t.sidesBySubstitutions;
     std::printf(
         "counts substitutions %.2f sides_with 0:%lld 1:%lld 2:%lld 3:%lld 4:%lld 5+:%lld matches_without %lld "
-        "at_the_end stamina %.1f strain %.1f spent %.1f%%\n",
+        "at_the_end stamina %.1f fatigue %.1f spent %.1f%% kick_off stamina %.1f\n",
         t.substitutions / n, static_cast<long long>(s[0]), static_cast<long long>(s[1]),
         static_cast<long long>(s[2]), static_cast<long long>(s[3]), static_cast<long long>(s[4]),
         static_cast<long long>(s[5]), static_cast<long long>(t.matchesWithoutChange),
         t.finishersStamina / std::max<double>(1, t.finishers),
-        t.finishersStrain / std::max<double>(1, t.finishers),
-        t.finishersSpent * 100.0 / std::max<double>(1, t.finishers));
+        t.finishersFatigue / std::max<double>(1, t.finishers),
+        t.finishersSpent * 100.0 / std::max<double>(1, t.finishers),
+        t.startersStamina / std::max<double>(1, t.starters));
   }
   std::string seen, unseen;
   int perLine = 0;
@@ -770,6 +802,8 @@ int main(int argc, char** argv) {
       real.commentary = true;
     } else if (!std::strcmp(a, "--counts")) {
       real.counts = true;
+    } else if (!std::strcmp(a, "--apart")) {
+      real.apart = true;
     } else if (!std::strcmp(a, "--extra-time")) {
       extraTime = true;
     } else if (!std::strcmp(a, "--shootout")) {

@@ -541,7 +541,7 @@ void SubstitutionDecision(int side) {
   if (side < 0 || side > 1) return;
   SubstitutionChoice[side] = NO_SUBSTITUTION;
   SubstitutionPending[side] = 0;
-  if (SubstitutionsUsed[side] >= SubstitutesAllowed) return;
+  if (SubstitutionsUsed[side] >= SubstitutionsAllowed) return;
   bool bench = false;
   for (int p = 0; p < SIDE_OBJECTS; ++p) {
     const int object = ObjectAt(side, p);
@@ -549,7 +549,7 @@ void SubstitutionDecision(int side) {
   }
   if (!bench) return;  // nobody left to bring on
 
-  int injured = -1, injury = 0, strained = -1, strain = 0, lowest = -1, lowestRating = 100;
+  int injured = -1, injury = 0, spent = -1, fatigue = 0, lowest = -1, lowestRating = 100;
   for (int p = 0; p < TACTICS_SLOTS; ++p) {
     const int object = ObjectAt(side, p);
     if (object < 0) continue;
@@ -560,9 +560,9 @@ void SubstitutionDecision(int side) {
       injury = o.injury;
       injured = p;
     }
-    if (o.strain > strain) {
-      strain = o.strain;
-      strained = p;
+    if (o.fatigue > fatigue) {
+      fatigue = o.fatigue;
+      spent = p;
     }
     // A player who came on in this match is not taken off again for his rating.
     const bool cameOn = object - side * SIDE_OBJECTS >= TACTICS_SLOTS;
@@ -589,81 +589,15 @@ void SubstitutionDecision(int side) {
   const bool secondHalf = period >= 1;
   if (choice < 0 && injured >= 0 && (injury > 60 || (secondHalf && injury > 50)))
     choice = injured, reason = &MatchCountsNow.subsForInjury;
-  if (choice < 0 && secondHalf && lowest >= 0 && SubstitutesAllowed - SubstitutionsUsed[side] >= 2 &&
+  if (choice < 0 && secondHalf && lowest >= 0 && SubstitutionsAllowed - SubstitutionsUsed[side] >= 2 &&
       GameRandom() % 50 == 0)
     choice = lowest, reason = &MatchCountsNow.subsForRating;
-  if (choice < 0 && secondHalf && strained >= 0 && strain > 40)
-    choice = strained, reason = &MatchCountsNow.subsForStrain;
+  if (choice < 0 && secondHalf && spent >= 0 && fatigue > kSpentFatigue)
+    choice = spent, reason = &MatchCountsNow.subsForStrain;
   if (choice < 0) return;
   ++*reason;
   SubstitutionChoice[side] = static_cast<uint8_t>(choice);
   SubstitutionPending[side] = 1;
-}
-
-// --- tiredness -------------------------------------------------------------------------
-
-namespace {
-
-// A stride longer than this in one frame is a man put in his place at a
-// restart, not a run.
-constexpr int kLongestStride = 32;
-
-struct TireState {
-  int16_t lastX[MATCH_PLAYERS], lastY[MATCH_PLAYERS];
-  bool placed[MATCH_PLAYERS];
-  int32_t run[MATCH_PLAYERS];    // ground covered in the current minute
-  int16_t carry[MATCH_PLAYERS];  // hundredths of strain not yet counted
-  int lastMinute = -1;
-};
-TireState gTire;
-
-}  // namespace
-
-int StrainPerMinute(int stamina, int work) {
-  stamina = std::clamp(stamina, 0, 100);
-  work = std::clamp(work, kLeastWork, kMostWork);
-  return std::max(0, kStrainBase - stamina) * work / 100;
-}
-
-void UpdateStrain() {
-  if (period < 0 || period > 3) return;  // nobody tires in a shoot-out
-  for (int object = 0; object < MATCH_PLAYERS; ++object) {
-    const MatchObject& o = MatchObjects[object];
-    if (o.offPitch) {
-      gTire.placed[object] = false;
-      continue;
-    }
-    if (gTire.placed[object]) {
-      const int stride = std::abs(o.x - gTire.lastX[object]) + std::abs(o.y - gTire.lastY[object]);
-      if (stride <= kLongestStride) gTire.run[object] += stride;
-    }
-    gTire.lastX[object] = o.x;
-    gTire.lastY[object] = o.y;
-    gTire.placed[object] = true;
-  }
-  const int minute = MatchSeams.matchTimeSeconds() / 60;
-  // A new period starts its clock again below the minute the last one ended on.
-  if (gTire.lastMinute < 0 || minute < gTire.lastMinute) gTire.lastMinute = minute;
-  if (minute == gTire.lastMinute) return;
-  const int minutes = minute - gTire.lastMinute;
-  gTire.lastMinute = minute;
-
-  // Each man's running against the average of the outfield players.
-  int64_t total = 0;
-  int runners = 0;
-  for (int object = 0; object < MATCH_PLAYERS; ++object)
-    if (!MatchObjects[object].offPitch && SideKeeper(object / SIDE_OBJECTS) != object) total += gTire.run[object], ++runners;
-  const int64_t average = runners > 0 && total > 0 ? total / runners : 0;
-  for (int object = 0; object < MATCH_PLAYERS; ++object) {
-    MatchObject& o = MatchObjects[object];
-    const int run = gTire.run[object];
-    gTire.run[object] = 0;
-    if (o.offPitch) continue;
-    const int work = average > 0 ? static_cast<int>(run * 100 / average) : 100;
-    const int carry = gTire.carry[object] + StrainPerMinute(o.attr[SKILL_STAMINA], work) * minutes;
-    o.strain = static_cast<int8_t>(std::min(kMostStrain, o.strain + carry / 100));
-    gTire.carry[object] = static_cast<int16_t>(carry % 100);
-  }
 }
 
 void ResetLastKicker() {
@@ -682,6 +616,5 @@ void CompMan_Reset() {
   std::memset(FormationMainCount, 0, sizeof FormationMainCount);
   std::memset(FormationSecondCount, 0, sizeof FormationSecondCount);
   gMan = CompManState{};
-  gTire = TireState{};
 }
 REGISTER_RESET(RESET_MATCH_PLAY, CompMan_Reset);

@@ -29,22 +29,9 @@ int ChooseSubstitute(int side, int goingOff);
 void SubstitutionDecision(int side);
 void ResetLastKicker();
 
-// Tiredness: once a frame of the live match, the ground each man on the pitch
-// covers is counted, and every minute of the game clock adds to his strain
-// StrainPerMinute(stamina, work) hundredths, work being his running in that
-// minute in percent of the average outfield player's. A man of little
-// stamina who runs more than the others tires first; the computer manager
-// takes a tired man off from the second half on (SubstitutionDecision).
-void UpdateStrain();
-// The strain of an average minute's running is kStrainBase less the stamina,
-// in hundredths: a man of the leagues' usual stamina (15) who runs as much as
-// the average outfield player passes the manager's mark of 40 in the 73rd
-// minute; most men run less than that average (a few chasers run far more)
-// and end the match below the mark; a man of stamina 70 or more never tires.
-constexpr int kStrainBase = 70;
-constexpr int kLeastWork = 50, kMostWork = 150;  // percent of the average running
-constexpr int kMostStrain = 127;
-int StrainPerMinute(int stamina, int work);
+// From the second half on the computer manager takes off his most tired man
+// once his fatigue (the times he has tired, UpdateFatigue) is above this.
+constexpr int kSpentFatigue = 40;
 
 // --- the formation repair (they work on Football_GetTeamFormation(side)) ---
 // The grid is read in blocks of 3 x 3 cells: 6 along-blocks (along / 3) by

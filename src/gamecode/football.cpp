@@ -1,6 +1,7 @@
 // The match interface.
 #include "gamecode/football.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -301,7 +302,8 @@ void Football_FillPlayerMatchRecord(uint8_t* record, int16_t side, int16_t playe
   std::memcpy(r + 94, o.passesToDone, SIDE_OBJECTS);
   r[110] = byte(o.counter110);
   r[111] = byte(o.counter111);
-  r[112] = byte(o.injury == 2 ? 0 : 100 - o.fatigue - 2 * o.stat55);
+  // A man worn out by a long match and his knocks has no condition left, not less than none.
+  r[112] = byte(o.injury == 2 ? 0 : std::max(0, 100 - o.fatigue - 2 * o.stat55));
   r[113] = byte(o.distance1 / 333);
   r[114] = byte(o.distance2 / 333);
   // The minutes he came on and went off: a starter came on at 0, a player

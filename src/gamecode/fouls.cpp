@@ -68,7 +68,7 @@ int SquadPlace(int object) {
 
 void Tire(MatchObject& o) {
   o.fatigue = static_cast<int8_t>(std::min(127, o.fatigue + GameRandom() % 10));
-  o.strain = static_cast<int8_t>(std::min(60, o.strain + GameRandom() % 30));
+  o.stat55 = static_cast<int16_t>(std::min(60, o.stat55 + GameRandom() % 30));  // the condition lost
 }
 
 // Step 3: a computer side whose keeper is off the pitch puts another in goal.
@@ -102,7 +102,7 @@ bool HurtPlayer() {
   MatchStateTimer = 1;
   o.injury = 2;
   const int side = SideOf(hurt);
-  const bool subsLeft = SubstitutionsUsed[side] < SubstitutesAllowed;
+  const bool subsLeft = SubstitutionsUsed[side] < SubstitutionsAllowed;
   if (SideIsHuman(side)) {
     PlaceObjectAt(hurt, 0, 0);
     o.action = 0;

@@ -10,6 +10,7 @@
 #include "gamecode/actions.h"
 #include "gamecode/activeplayers.h"
 #include "gamecode/football.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchrun.h"
@@ -26,6 +27,7 @@ int16_t Territory = 50;
 int32_t TerritoryMinute = -1;
 int32_t OpenPlayFrames = 0;
 int32_t ThirdFrames[2][3] = {};
+int32_t FatiguedAt = 0;
 
 namespace {
 
@@ -49,6 +51,7 @@ constexpr int kTireFrom = 11;  // a skill below this tires no further
 constexpr int kTiringSheetValues[] = {0, 1, 2, 3, 8, 9, 10, 11, 12};
 constexpr int kStaminaSheetValue = 1;
 constexpr int kStaminaRoll = 200;
+constexpr int kMostFatigue = 127;
 
 int Aggregate(int side) { return Score[side] + MatchFirstLegGoals[side]; }
 
@@ -102,6 +105,7 @@ void StartPeriodClock(int length) {
   if (period == 0) {
     // A new match: its running counters start again.
     TotalFrames = 0;
+    FatiguedAt = 0;
     OpenPlayFrames = 0;
     Territory = 50;
     TerritoryMinute = -1;
@@ -139,9 +143,13 @@ void MatchClockTick() {
   }
 
   if (MatchState != STATE_OPEN_PLAY) return;
+  // The players tire when the match's frame count reaches a multiple of 400
+  // in open play. In added time the count stands still: it tires them once.
+  if (TotalFrames > 0 && TotalFrames % FATIGUE_INTERVAL == 0 && TotalFrames != FatiguedAt) {
+    FatiguedAt = TotalFrames;
+    UpdateFatigue();
+  }
   CountPossession();
-  // Every 400th frame of open play (added time included) tires the players.
-  if (OpenPlayFrames % FATIGUE_INTERVAL == 0) UpdateFatigue();
 }
 
 void EndOfPeriod() {
@@ -182,14 +190,22 @@ void EndOfPeriod() {
 }
 
 void UpdateFatigue() {
+  CountInHalf(period, MatchCountsNow.fatigueStepsFirstHalf, MatchCountsNow.fatigueStepsSecondHalf);
   for (int object = 0; object < MATCH_PLAYERS; ++object) {
     MatchObject& o = MatchObjects[object];
     if (o.offPitch != 0) continue;
-    if (GameRandom() % kStaminaRoll <= SheetSkill(o, kStaminaSheetValue)) continue;
+    if (GameRandom() % kStaminaRoll <= SheetSkill(o, kStaminaSheetValue)) {
+      ++MatchCountsNow.fatigueMenRested;
+      continue;
+    }
+    ++MatchCountsNow.fatigueMenTired;
     for (int value : kTiringSheetValues) {
       uint8_t& skill = SheetSkill(o, value);
       if (skill >= kTireFrom) --skill;
     }
+    // His fatigue counts the times he has tired: the manager's measure of a
+    // spent man and the workload the match hands back.
+    if (o.fatigue < kMostFatigue) ++o.fatigue;
   }
 }
 
@@ -207,6 +223,7 @@ void MatchClock_Reset() {
   Territory = 50;
   TerritoryMinute = -1;
   OpenPlayFrames = 0;
+  FatiguedAt = 0;
   std::memset(ThirdFrames, 0, sizeof ThirdFrames);
 }
 REGISTER_RESET(RESET_MATCH_PLAY, MatchClock_Reset);

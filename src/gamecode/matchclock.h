@@ -20,14 +20,16 @@ extern int16_t ClockFrame;       // raised on every tick, never reset
 extern int16_t Territory;        // 0-100, this minute's balance of play, 50 at the start of a minute
 extern int32_t TerritoryMinute;  // the minute Territory belongs to, -1 none
 extern int32_t OpenPlayFrames;   // frames of open play
+extern int32_t FatiguedAt;       // the TotalFrames at which the players last tired
 
 // Per side, frames in possession in open play with the ball in the side's
 // attacking, middle and defensive third of the pitch's length.
 enum { THIRD_ATTACKING = 0, THIRD_MIDDLE = 1, THIRD_DEFENSIVE = 2 };
 extern int32_t ThirdFrames[2][3];
 
-// Open play is tiring: every this many frames of it every player loses a
-// little of his physical and technical skills (UpdateFatigue).
+// Open play is tiring: a frame of open play at which TotalFrames reaches a
+// multiple of this tires the players (UpdateFatigue); one in a stoppage
+// passes without.
 constexpr int32_t FATIGUE_INTERVAL = 400;
 
 void MatchClockTick();
@@ -37,7 +39,8 @@ void MatchClockTick();
 void EndOfPeriod();
 // Each player on the pitch, unless his stamina resists (a roll of 0-199
 // above it), loses one point of each of his pace, stamina, power, agility,
-// heading, tackling, passing, shooting and dribbling that is 11 or more.
+// heading, tackling, passing, shooting and dribbling that is 11 or more, and
+// his fatigue rises by one (at most 127).
 void UpdateFatigue();
 // One frame of possession for the side with the ball at x across the pitch,
 // on the flank third named from the side's own direction of play (its first

@@ -149,7 +149,12 @@
   X(subsForRating, "changes.subs_for_rating")                                         \
   X(subsForKeeper, "changes.subs_for_keeper")                                         \
   X(subsOfHurtPlayers, "changes.subs_of_hurt_players")                               \
-  X(keeperPutInGoal, "changes.man_put_in_empty_goal") /* at a restart or a change */
+  X(keeperPutInGoal, "changes.man_put_in_empty_goal") /* at a restart or a change */ \
+  /* the tiring step: its runs by the half, and the men it tired */                 \
+  X(fatigueStepsFirstHalf, "fatigue.steps.first_half")                                \
+  X(fatigueStepsSecondHalf, "fatigue.steps.second_half")                              \
+  X(fatigueMenTired, "fatigue.men_tired")                                             \
+  X(fatigueMenRested, "fatigue.men_rested")
 
 // The action codes counted one by one (kicks, goals).
 constexpr int MATCH_COUNT_ACTIONS = 180;

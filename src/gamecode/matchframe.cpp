@@ -68,7 +68,6 @@ void StepMatch() {
   MatchSeams.matchStateHandler();
   MatchSeams.matchClockTick();
   WatchPenalty();
-  UpdateStrain();
   ++MatchFrameCounter;
   if (!(RecordSuppress[0] && !RecordSuppress[1])) MatchSeams.replayRecordFrame();
   UpdateMatchDisplay();

@@ -1,6 +1,7 @@
 // Match run control and the kick-off set-up.
 #include "gamecode/matchrun.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -117,6 +118,7 @@ void FirstKickOff() {
   offsideRoll = static_cast<int16_t>(GameRandom() % 80 + 20);
   const uint8_t* header = GetMatchSetupRecord();
   SubstitutesAllowed = LoadI16(header + SETUP_SUBSTITUTES);
+  SubstitutionsAllowed = static_cast<int16_t>(SetupSubstitutionsAllowed(header));
   for (int side = 0; side < 2; ++side) {
     const uint8_t* team = TeamBlock(side);
     CaptainObject[side] = TakerObject(side, LoadI16(team + SETUP_TEAM_CAPTAIN));
@@ -138,6 +140,12 @@ int MatchLength() {
 }
 
 }  // namespace
+
+int SetupSubstitutionsAllowed(const uint8_t* header) {
+  const int bench = std::max<int>(0, LoadI16(header + SETUP_SUBSTITUTES));
+  const int changes = LoadI16(header + SETUP_SUBSTITUTIONS_ALLOWED);
+  return changes >= 0 && changes <= bench ? changes : bench;
+}
 
 int SkillToByte(int value) {
   const int byte = 50 + value / 2;

@@ -32,6 +32,10 @@ void SetupSideFormations();
 // positions from his formation slot; the bench (positions 11-15) has no slot
 // and gets none.
 void CopyFormationInstructions(int side);
+// The changes a side may make under a set-up header: the header's count of
+// changes when it lies within the bench, else the bench (a header that names
+// no count lets every substitute come on).
+int SetupSubstitutionsAllowed(const uint8_t* header);
 // min(50 + value / 2, 100), integer division.
 int SkillToByte(int value);
 // The clock of a period of `length` seconds of the game clock (50 frames a

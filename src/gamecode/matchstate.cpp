@@ -38,6 +38,7 @@ int16_t PenaltyTakerObject[2];
 int16_t FreeKickTakerObject[2];
 int16_t SubstitutionsUsed[2];
 int16_t SubstitutesAllowed;
+int16_t SubstitutionsAllowed;
 uint8_t focusObject;
 int16_t offsideRoll;
 int16_t ballX;
@@ -146,6 +147,7 @@ void MatchState_Reset() {
   for (auto& v : FreeKickTakerObject) v = {};
   for (auto& v : SubstitutionsUsed) v = {};
   SubstitutesAllowed = {};
+  SubstitutionsAllowed = {};
   focusObject = {};
   offsideRoll = {};
   ballX = {};

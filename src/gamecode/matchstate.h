@@ -75,7 +75,11 @@ extern int16_t SideSlots[2][16];  // the object standing at each squad position
 inline int SideKeeper(int side) { return SideSlots[side & 1][0]; }
 extern int16_t CaptainObject[2], CornerTakerObject[2], PenaltyTakerObject[2], FreeKickTakerObject[2];
 extern int16_t SubstitutionsUsed[2];
+// The bench: the substitutes named on the sheet (places 11 on); beyond them a
+// squad place can never come on.
 extern int16_t SubstitutesAllowed;
+// The changes a side may make in the match, at most the bench.
+extern int16_t SubstitutionsAllowed;
 extern uint8_t focusObject;
 extern int16_t offsideRoll;
 

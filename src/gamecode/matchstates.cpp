@@ -610,7 +610,7 @@ void StoppageSubstitutions() {
     SubstitutionDecision(side);
     const int off = SubstitutionChoice[side];
     if (off == NO_SUBSTITUTION || off >= SIDE_OBJECTS) continue;
-    if (SubstitutionsUsed[side] >= SubstitutesAllowed || RequestsServed[side] != 0) continue;
+    if (SubstitutionsUsed[side] >= SubstitutionsAllowed || RequestsServed[side] != 0) continue;
     if (MatchState == STATE_CELEBRATION) continue;
     const int on = ChooseSubstitute(side, off);
     if (on < 0 || on >= SIDE_OBJECTS) continue;

@@ -439,7 +439,7 @@ int SubsTactics_BenchSize() {
   return substitutes < 0 ? 0 : substitutes > SUBS_ROWS - SUBS_PITCH_ROWS ? SUBS_ROWS - SUBS_PITCH_ROWS : substitutes;
 }
 
-int SubsTactics_SubstitutionsAllowed() { return LoadI16(GetMatchSetupRecord() + SETUP_SUBSTITUTES); }
+int SubsTactics_SubstitutionsAllowed() { return SetupSubstitutionsAllowed(GetMatchSetupRecord()); }
 
 int16_t SubsTactics_RowPlayer(int row) {
   if (row < 0 || row >= SUBS_ROWS) return -1;

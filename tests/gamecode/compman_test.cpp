@@ -6,6 +6,7 @@
 #include "engine/bytes.h"
 #include "engine/rand.h"
 #include "gamecode/football.h"
+#include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchrun.h"
@@ -72,6 +73,7 @@ class CompManTest : public EngineTest {
       Football_LoadMatchFormation(static_cast<int16_t>(side));
     }
     SubstitutesAllowed = 3;
+    SubstitutionsAllowed = 3;
     LowGoalSide = 0;
     gSeconds = 0;
     gShapeCalls.clear();
@@ -265,7 +267,7 @@ TEST_F(CompManTest, SubstitutionDecisionThresholds) {
   struct Row {
     int periodNow;
     int injuredSlot, injury;
-    int strainedSlot, strain;
+    int tiredSlot, fatigue;
     int used;
     int expected;
   };
@@ -274,19 +276,19 @@ TEST_F(CompManTest, SubstitutionDecisionThresholds) {
       {0, 3, 60, -1, 0, 0, 255},   // not above 60 in the first half
       {1, 3, 51, -1, 0, 2, 3},     // above 50 from the second half
       {1, 3, 50, -1, 0, 2, 255},
-      {0, -1, 0, 4, 90, 0, 255},   // strain counts from the second half only
-      {1, -1, 0, 4, 41, 2, 4},     // strain above 40
+      {0, -1, 0, 4, 90, 0, 255},   // fatigue counts from the second half only
+      {1, -1, 0, 4, 41, 2, 4},     // fatigue above 40
       {1, -1, 0, 4, 40, 2, 255},
       {1, 3, 90, 4, 90, 3, 255},   // all substitutions used
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(testing::Message() << "period " << r.periodNow << " injury " << r.injury << " strain " << r.strain);
+    SCOPED_TRACE(testing::Message() << "period " << r.periodNow << " injury " << r.injury << " fatigue " << r.fatigue);
     for (int p = 0; p < TACTICS_SLOTS; ++p) {
       MatchObjects[p].injury = 0;
-      MatchObjects[p].strain = 0;
+      MatchObjects[p].fatigue = 0;
     }
     if (r.injuredSlot >= 0) MatchObjects[r.injuredSlot].injury = static_cast<uint8_t>(r.injury);
-    if (r.strainedSlot >= 0) MatchObjects[r.strainedSlot].strain = static_cast<int8_t>(r.strain);
+    if (r.tiredSlot >= 0) MatchObjects[r.tiredSlot].fatigue = static_cast<int8_t>(r.fatigue);
     period = static_cast<int8_t>(r.periodNow);
     SubstitutionsUsed[0] = static_cast<int16_t>(r.used);
     SubstitutionDecision(0);
@@ -295,68 +297,48 @@ TEST_F(CompManTest, SubstitutionDecisionThresholds) {
   }
 }
 
-// The strain of a minute: the stamina's shortfall, scaled by the man's
-// running against the average (half to one and a half times it).
-TEST_F(CompManTest, AMinutesStrainFollowsStaminaAndRunning) {
-  struct Row {
-    int stamina, work, hundredths;
-  } rows[] = {
-      {15, 100, 55}, {10, 150, 90}, {40, 50, 15}, {10, 400, 90}, {40, 0, 15}, {70, 100, 0}, {90, 150, 0},
-      {0, 100, 70},
-  };
-  for (const Row& r : rows) EXPECT_EQ(StrainPerMinute(r.stamina, r.work), r.hundredths) << r.stamina << " " << r.work;
-}
-
-// Every minute of the game clock tires the men on the pitch: a man of little
-// stamina who runs twice as much as the others is spent after seventy
-// minutes, a fit man who strolls is fresh; a man on the bench does not tire. From
-// the second half the computer manager takes the most tired man off.
-TEST_F(CompManTest, TheClockTiresTheMenOnThePitchAndTheMostTiredComesOff) {
+// The manager's measure of a spent man is his fatigue, which the match's
+// tiring raises: a man of little stamina tires at nearly every chance and is
+// spent long before a man of much stamina; the man on the bench never tires.
+// From the second half the most tired man comes off.
+TEST_F(CompManTest, TheTiringStepSpendsTheMenOfLittleStaminaFirst) {
   for (int object = 0; object < MATCH_PLAYERS; ++object) {
-    MatchObjects[object].attr[SKILL_STAMINA] = 20;
-    MatchObjects[object].x = static_cast<int16_t>(400 + 20 * object);
-    MatchObjects[object].y = 1000;
+    MatchObjects[object].fatigue = 0;
+    MatchObjects[object].attr[SKILL_STAMINA] = 80;
   }
-  MatchObjects[3].attr[SKILL_STAMINA] = 10;  // runs twice as much as the others
-  MatchObjects[4].attr[SKILL_STAMINA] = 40;  // strolls
-  auto stride = [](int object) {
-    if (object % SIDE_OBJECTS == 0) return 0;  // the keepers stand
-    return object == 3 ? 10 : object == 4 ? 2 : 5;
-  };
+  MatchObjects[3].attr[SKILL_STAMINA] = 10;
+  MatchObjects[4].attr[SKILL_STAMINA] = 99;
+  GameSeedRandom(7);
+  for (int n = 0; n < 50; ++n) UpdateFatigue();  // 50 chances: some 66 minutes
+  // Each chance tires a man whose roll of 0-199 tops his stamina: the weak
+  // man at 189 in 200, the strong one at 100 in 200.
+  EXPECT_GT(MatchObjects[3].fatigue, 40);
+  EXPECT_LT(MatchObjects[4].fatigue, 35);
+  EXPECT_EQ(MatchObjects[12].fatigue, 0) << "on the bench";
   period = 0;
-  for (int minute = 0; minute < 70; ++minute)
-    for (int frame = 0; frame < 50; ++frame) {
-      gSeconds = minute * 60 + frame;
-      for (int object = 0; object < MATCH_PLAYERS; ++object) {
-        const int step = frame % 2 ? -stride(object) : stride(object);
-        MatchObjects[object].x = static_cast<int16_t>(MatchObjects[object].x + step);
-      }
-      UpdateStrain();
-    }
-  gSeconds = 70 * 60;
-  UpdateStrain();
-  // Seventy minutes: 0.9, 0.15 and 0.49 a minute; the standing keeper half
-  // the average man's 0.5.
-  EXPECT_NEAR(MatchObjects[3].strain, 63, 1);
-  EXPECT_NEAR(MatchObjects[4].strain, 10, 1);
-  EXPECT_NEAR(MatchObjects[5].strain, 34, 1);
-  EXPECT_NEAR(MatchObjects[0].strain, 17, 1);
-  EXPECT_EQ(MatchObjects[12].strain, 0) << "on the bench";
-
-  // The shoot-out tires nobody.
-  period = 4;
-  const int8_t before = MatchObjects[3].strain;
-  for (int frame = 0; frame < 200; ++frame) {
-    gSeconds = 70 * 60 + frame * 60;
-    MatchObjects[3].x = static_cast<int16_t>(MatchObjects[3].x + (frame % 2 ? -10 : 10));
-    UpdateStrain();
-  }
-  EXPECT_EQ(MatchObjects[3].strain, before);
-
+  SubstitutionDecision(0);
+  EXPECT_EQ(SubstitutionChoice[0], NO_SUBSTITUTION) << "not in the first half";
   period = 1;
   SubstitutionsUsed[0] = 2;  // one change left: never for the rating
   SubstitutionDecision(0);
   EXPECT_EQ(SubstitutionChoice[0], 3);
+}
+
+// The bench and the changes are two numbers of the set-up: five named, three
+// used. Once a side has made its changes the manager asks for no more, though
+// men are left on the bench.
+TEST_F(CompManTest, NoMoreChangesThanAllowedThoughTheBenchHoldsMore) {
+  SubstitutesAllowed = 5;
+  SubstitutionsAllowed = 3;
+  for (int p = 11; p < SIDE_OBJECTS; ++p) MatchObjects[p].rating = 0;  // five on the bench
+  MatchObjects[3].injury = 90;
+  period = 1;
+  SubstitutionsUsed[0] = 2;
+  SubstitutionDecision(0);
+  EXPECT_EQ(SubstitutionChoice[0], 3);
+  SubstitutionsUsed[0] = 3;
+  SubstitutionDecision(0);
+  EXPECT_EQ(SubstitutionChoice[0], NO_SUBSTITUTION);
 }
 
 // The first outfield player (squad positions 1-10) with the lowest rating.

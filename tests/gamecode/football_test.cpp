@@ -208,6 +208,11 @@ TEST_F(FootballTest, RecordFieldsComeFromTheCounters) {
   EXPECT_EQ(record[MATCH_RECORD_AFTER_MATCH], 0);
   EXPECT_EQ(record[MATCH_RECORD_TIME_ON_PITCH], 0);
 
+  // Worn out: the condition stops at 0.
+  o.fatigue = 95;
+  Football_FillPlayerMatchRecord(record, 1, 7);
+  EXPECT_EQ(Stat(record, 57), 0);
+
   o.sentOff = 1;
   o.injury = 2;
   Football_FillPlayerMatchRecord(record, 1, 7);

@@ -45,6 +45,7 @@ class FoulsTest : public EngineTest {
                          &MatchSeams.updateManMarking, &MatchSeams.replanTeams})
       *f = [] {};
     SubstitutesAllowed = 3;
+    SubstitutionsAllowed = 3;
     LowGoalSide = 0;  // side 0 attacks y 2042
     period = 0;
     for (int side = 0; side < 2; ++side) {

@@ -239,38 +239,46 @@ TEST_F(MatchClockTest, PossessionIsCountedByThirds) {
 }
 
 // One player on the pitch who tires at every chance (the seed's rolls are
-// all above his stamina of 0): one point of pace per 400 frames of open
-// play, counted over stoppages and into the added time.
-TEST_F(MatchClockTest, FatigueEvery400thFrameOfOpenPlay) {
+// all above his stamina of 0). He tires when the match's frame count reaches
+// a multiple of 400 in open play: the count runs through stoppages, so a
+// multiple reached in a throw-in passes without; in added time the count
+// stands still, so a multiple it stands on tires him once, not every frame.
+TEST_F(MatchClockTest, FatigueAtEvery400thFrameOfTheMatchInOpenPlay) {
   for (int i = 0; i < MATCH_PLAYERS; ++i) MatchObjects[i].offPitch = 1;
   MatchObject& p = MatchObjects[5];
   p.offPitch = 0;
   SheetSkill(p, 0) = 100;  // pace
   SheetSkill(p, 1) = 0;    // stamina
   GameSeedRandom(11);
-  StartPeriod(0, 1000);
+  StartPeriod(0, 1200);
   ballY = 300;
   auto run = [](int frames, int16_t state) {
     MatchState = state;
     for (int n = 0; n < frames; ++n) MatchClockTick();
   };
   run(250, STATE_OPEN_PLAY);
-  run(300, STATE_THROW_IN);
-  run(149, STATE_OPEN_PLAY);
+  run(300, STATE_THROW_IN);  // frame 400 of the match
   EXPECT_EQ(SheetSkill(p, 0), 100);
-  run(1, STATE_OPEN_PLAY);
+  EXPECT_EQ(p.fatigue, 0);
+  run(249, STATE_OPEN_PLAY);
+  EXPECT_EQ(SheetSkill(p, 0), 100);
+  run(1, STATE_OPEN_PLAY);  // frame 800
   EXPECT_EQ(SheetSkill(p, 0), 99);
-  // Into the added time: still once per 400 frames of open play.
+  EXPECT_EQ(p.fatigue, 1);
+  run(400, STATE_OPEN_PLAY);  // frame 1200: the end of the period's time
+  EXPECT_EQ(SheetSkill(p, 0), 98);
+  // Added time: the count stays at 1200.
   AddedTimeFrames = 5000;
   run(1000, STATE_OPEN_PLAY);
-  EXPECT_EQ(PeriodFrames, PeriodLengthFrames);
+  EXPECT_EQ(TotalFrames, 1200);
   EXPECT_EQ(TimeUp, 0);
-  EXPECT_EQ(OpenPlayFrames, 1400);
-  EXPECT_EQ(SheetSkill(p, 0), 97);  // at 800 and 1200
+  EXPECT_EQ(SheetSkill(p, 0), 98);
+  EXPECT_EQ(p.fatigue, 2);
 }
 
 // Who tires: a roll of 0-199 above the player's stamina takes one point off
-// each of the nine tiring skills that is 11 or more; nothing else changes.
+// each of the nine tiring skills that is 11 or more and adds one to his
+// fatigue; nothing else changes.
 TEST_F(MatchClockTest, FatigueTakesAPointFromTheTiringSkills) {
   const int tiring[] = {0, 1, 2, 3, 8, 9, 10, 11, 12};
   const int stamina[] = {0, 60, 120, 199};
@@ -301,6 +309,7 @@ TEST_F(MatchClockTest, FatigueTakesAPointFromTheTiringSkills) {
       const int expected = SheetSkill(was, k) - (tires && isTiring && SheetSkill(was, k) >= 11 ? 1 : 0);
       EXPECT_EQ(SheetSkill(now, k), expected) << k;
     }
+    EXPECT_EQ(now.fatigue, was.fatigue + (tires ? 1 : 0)) << "his fatigue counts the times he tired";
   }
   EXPECT_GT(tired, 0);
   EXPECT_GT(rested, 0);

@@ -103,6 +103,25 @@ TEST_F(MatchRunTest, ATwentyCharacterNameKeepsNineteen) {
   EXPECT_STREQ(MatchObjects[3].name, "ABCDEFGHIJKLMNOPQRS");
 }
 
+// The header names the bench (five) and, apart, the changes a side may make
+// (three): the kick-off takes the changes from the second, within the bench;
+// a header without that count lets the whole bench come on.
+TEST_F(MatchRunTest, TheChangesAllowedAreTheHeadersOwnCountWithinTheBench) {
+  struct Case {
+    int16_t bench, changes;
+    int allowed;
+  } cases[] = {{5, 3, 3}, {3, 3, 3}, {5, 0, 0}, {2, 3, 2}, {5, -1, 5}, {0, 3, 0}};
+  for (const Case& c : cases) {
+    SetUp();
+    StoreI16(GetMatchSetupRecord() + SETUP_SUBSTITUTES, c.bench);
+    StoreI16(GetMatchSetupRecord() + SETUP_SUBSTITUTIONS_ALLOWED, c.changes);
+    KickOffSetup();
+    EXPECT_EQ(SubstitutesAllowed, c.bench);
+    EXPECT_EQ(SubstitutionsAllowed, c.allowed) << c.bench << " " << c.changes;
+    EXPECT_EQ(SetupSubstitutionsAllowed(GetMatchSetupRecord()), c.allowed);
+  }
+}
+
 // Starters on the pitch rated 50; the bench off it, rated 0 within the
 // substitutes allowed and -1 beyond them.
 TEST_F(MatchRunTest, BenchBeyondTheAllowanceIsRatedMinusOne) {

@@ -40,6 +40,7 @@ class MatchStatesTest : public EngineTest {
                          &MatchSeams.updateManMarking, &MatchSeams.replanTeams})
       *f = [] {};
     SubstitutesAllowed = 3;
+    SubstitutionsAllowed = 3;
     LowGoalSide = 0;  // side 0 defends y 122 and attacks y 2042
     period = 0;
     for (int side = 0; side < 2; ++side) {
@@ -770,7 +771,7 @@ TEST_F(MatchStatesTest, ASideWithoutItsKeeperPutsAManInGoal) {
     if (c.sentOff) keeper.sentOff = 1;
     keeper.offPitch = 1;
     keeper.x = keeper.y = 0;
-    SubstitutionsUsed[1] = c.benchKeeper ? 0 : SubstitutesAllowed;
+    SubstitutionsUsed[1] = c.benchKeeper ? 0 : SubstitutionsAllowed;
     MatchState = c.state;
     MatchStateTimer = 0;
     restartX = 700;

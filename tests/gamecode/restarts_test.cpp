@@ -398,6 +398,7 @@ TEST_F(RestartsTest, AGoalKickIsTakenWhenTheKeeperWasSentOff) {
     SCOPED_TRACE(sentOff ? "keeper sent off" : "keeper in goal");
     SetUp();
     SubstitutesAllowed = 3;
+    SubstitutionsAllowed = 3;
     SubstitutionsUsed[1] = 3;
     Put(SIDE_OBJECTS, 796, 1990, 120).sentOff = sentOff ? 1 : 0;
     MatchObjects[SIDE_OBJECTS].offPitch = sentOff ? 1 : 0;

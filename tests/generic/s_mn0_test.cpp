@@ -36,6 +36,7 @@ class SubsTacticsTest : public EngineTest {
     EngineTest::SetUp();
     uint8_t* setup = GetMatchSetupRecord();
     StoreI16(setup + SETUP_SUBSTITUTES, 3);
+    StoreI16(setup + SETUP_SUBSTITUTIONS_ALLOWED, 3);
     setup[MATCH_SETUP_TEAM_OFFSET[0] + SETUP_TEAM_HUMAN] = 1;
     for (int side = 0; side < 2; ++side) {
       for (int i = 0; i < SIDE_OBJECTS; ++i) {
