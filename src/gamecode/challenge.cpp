@@ -96,6 +96,11 @@ void CountWon(int challenger, int carrier) {
 // The foul test of the standing challenge and the tackle.
 void FoulTest(int challenger, int carrier, int family, FoulKind kind) {
   MatchObject& o = MatchObjects[challenger];
+  if (ChallengeContact(challenger, carrier)) {
+    ++MatchCountsNow.chContact;
+    if (MatchObjects[carrier].actionArg != 0) ++MatchCountsNow.chContactCarrierFlag;
+    else if (!Challengeable(challenger, carrier, 0)) ++MatchCountsNow.chContactOther;
+  }
   if (!Challengeable(challenger, carrier, 0)) return;
   ++MatchCountsNow.foulTests;
   // The ground mark of the challenge is made once per challenge.
@@ -112,8 +117,13 @@ void FoulTest(int challenger, int carrier, int family, FoulKind kind) {
   if (duel != 0) ++MatchCountsNow.duelsCarrierKept;
   if (GameRandom() % 100 >= RefereeRule1) return;
   ++MatchCountsNow.foulRollsPassed;
+  if (o.attr[SKILL_TACKLING] / 12 >= c.ballDistance) ++MatchCountsNow.chFoulNearBall;
+  else if (duel != 0) ++MatchCountsNow.chFoulDuelKept;
   if (o.attr[SKILL_TACKLING] / 12 >= c.ballDistance || o.actionArg2 != 0 || duel != 0) return;
-  if (c.action == kActionClearing || !OpenPlay() || RefereeFavourRoll(CurrentSide) != 0) return;
+  if (c.action == kActionClearing || !OpenPlay() || RefereeFavourRoll(CurrentSide) != 0) {
+    ++MatchCountsNow.chFoulWaived;
+    return;
+  }
   GiveFoul(challenger, carrier, kind);
 }
 
@@ -231,6 +241,7 @@ void Action_StandingChallenge(int object) {
   ++MatchCountsNow.challengeFrames;
   FoulTest(object, carrier, 0, FOUL_CHALLENGE);
   if (!BallWithinReach(o, o.actionArg2)) return;
+  if (ChallengeEffectShown[0] == 0) ++MatchCountsNow.chBallBeforeMan;
   o.actionArg2 = 1;
   ++MatchCountsNow.ballsWonChallenge;
   MatchObject& c = MatchObjects[carrier];
@@ -270,6 +281,7 @@ void Action_Tackle(int object) {
   ++MatchCountsNow.challengeFrames;
   FoulTest(object, carrier, 1, FOUL_TACKLE);
   if (!BallWithinReach(o, o.actionArg2)) return;
+  if (ChallengeEffectShown[1] == 0) ++MatchCountsNow.chBallBeforeMan;
   KnockBall(o.facing, o.attr[SKILL_POWER] * 3072, kHalfLift);
   ++MatchCountsNow.ballsWonTackle;
   o.actionArg2 = 1;

@@ -27,6 +27,7 @@ int Sheet(int object, int value) { return SheetSkill(MatchObjects[object], value
 bool RunsAlong(int facing) { return facing < 32 || facing > 224 || (facing > 96 && facing < 160); }
 
 void Start(int defender, int carrier, int code, int comment) {
+  ++(defender / SIDE_OBJECTS == LowGoalSide ? MatchCountsNow.chStartsAttackingHigh : MatchCountsNow.chStartsAttackingLow);
   SetPlayerAction(defender, code);
   if (comment >= 0) MatchSeams.sayComment(comment, 0, defender / SIDE_OBJECTS, defender, carrier, 0);
 }

@@ -149,7 +149,25 @@
   X(subsForRating, "changes.subs_for_rating")                                         \
   X(subsForKeeper, "changes.subs_for_keeper")                                         \
   X(subsOfHurtPlayers, "changes.subs_of_hurt_players")                               \
-  X(keeperPutInGoal, "changes.man_put_in_empty_goal") /* at a restart or a change */
+  X(keeperPutInGoal, "changes.man_put_in_empty_goal") /* at a restart or a change */ \
+  /* challenges in detail: who starts them, what stops the foul test */              \
+  X(chStartsAttackingHigh, "challenge.starts.side_attacking_high")                    \
+  X(chStartsAttackingLow, "challenge.starts.side_attacking_low")                      \
+  X(chContact, "challenge.contact_frames")                                            \
+  X(chContactCarrierFlag, "challenge.contact.carrier_flag_set")                       \
+  X(chContactOther, "challenge.contact.other_condition")                              \
+  X(chBallBeforeMan, "challenge.ball_won_before_the_man")                             \
+  X(chFoulNearBall, "challenge.no_foul.carrier_near_ball")                            \
+  X(chFoulDuelKept, "challenge.no_foul.carrier_kept_ball")                            \
+  X(chFoulWaived, "challenge.no_foul.waived_or_other")                                \
+  /* penalties: where the kick went */                                              \
+  X(penScored, "penalty.kick.scored")                                                 \
+  X(penSaved, "penalty.kick.saved")                                                   \
+  X(penWide, "penalty.kick.wide")                                                     \
+  X(penOver, "penalty.kick.over")                                                     \
+  X(penOther, "penalty.kick.other")                                                   \
+  X(penKeeperRight, "penalty.keeper.guessed_right")                                   \
+  X(penKeeperStayed, "penalty.keeper.stayed")
 
 // The action codes counted one by one (kicks, goals).
 constexpr int MATCH_COUNT_ACTIONS = 180;

@@ -173,7 +173,10 @@ void PenaltyKeeperDive(int taker) {
   const int keeper = SideSlots[1 - SideOf(taker)][0];
   if (!OnPitch(keeper) || MatchObjects[keeper].action != kKeeperStand) return;
   MatchObject& k = MatchObjects[keeper];
-  const int towardsX = PenaltyGuessX(GameRandom() % 3);
+  const int guess = GameRandom() % 3;
+  const int towardsX = PenaltyGuessX(guess);
+  if (guess == 0) ++MatchCountsNow.penKeeperStayed;
+  else if ((towardsX < Pitch.centreX) == (ShotTargetX < Pitch.centreX)) ++MatchCountsNow.penKeeperRight;
   const int across = towardsX - k.x;
   if (std::abs(across) < kPostInset) return;  // down the middle: he stays
   const bool low = k.y < Pitch.centreY;
