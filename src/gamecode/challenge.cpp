@@ -63,9 +63,10 @@ void KnockBall(int direction, int magnitude, int32_t lift) {
 bool BallInHands() { return keeperHolder != 0 || throwHolder != 0; }
 
 // The ball can be played: nobody holds it, it is close and low, and the
-// challenger has not played it in this challenge yet.
+// challenger has not played it in this challenge yet, nor is he locked out
+// of touching it (a man who rode his tackle has left him standing).
 bool BallWithinReach(const MatchObject& o, int flag) {
-  return !BallInHands() && o.ballDistance < 16 && flag == 0 && BallHeight < 8;
+  return !BallInHands() && o.ballDistance < 16 && flag == 0 && BallHeight < 8 && o.touchLock == 0;
 }
 
 // The man on the ball can be challenged: the shared conditions of the
@@ -242,6 +243,8 @@ void Action_StandingChallenge(int object) {
   FoulTest(object, carrier, 0, FOUL_CHALLENGE);
   if (!BallWithinReach(o, o.actionArg2)) return;
   if (ChallengeEffectShown[0] == 0) ++MatchCountsNow.chBallBeforeMan;
+  if (MatchObjects[carrier].action == 37) ++MatchCountsNow.chBallAfterRide;
+  if (o.touchLock != 0) ++MatchCountsNow.chBallLocked;
   o.actionArg2 = 1;
   ++MatchCountsNow.ballsWonChallenge;
   MatchObject& c = MatchObjects[carrier];
@@ -282,6 +285,8 @@ void Action_Tackle(int object) {
   FoulTest(object, carrier, 1, FOUL_TACKLE);
   if (!BallWithinReach(o, o.actionArg2)) return;
   if (ChallengeEffectShown[1] == 0) ++MatchCountsNow.chBallBeforeMan;
+  if (MatchObjects[carrier].action == 37) ++MatchCountsNow.chBallAfterRide;
+  if (o.touchLock != 0) ++MatchCountsNow.chBallLocked;
   KnockBall(o.facing, o.attr[SKILL_POWER] * 3072, kHalfLift);
   ++MatchCountsNow.ballsWonTackle;
   o.actionArg2 = 1;

@@ -160,6 +160,8 @@
   X(chFoulNearBall, "challenge.no_foul.carrier_near_ball")                            \
   X(chFoulDuelKept, "challenge.no_foul.carrier_kept_ball")                            \
   X(chFoulWaived, "challenge.no_foul.waived_or_other")                                \
+  X(chBallAfterRide, "challenge.ball_won_off_a_man_who_rode_it")                      \
+  X(chBallLocked, "challenge.ball_won_while_locked_out")                              \
   /* penalties: where the kick went */                                              \
   X(penScored, "penalty.kick.scored")                                                 \
   X(penSaved, "penalty.kick.saved")                                                   \
