@@ -18,6 +18,15 @@
 // for a goal kick; penaltiesMissed: every penalty of the match that did not
 // go in. subsOfHurtPlayers: a computer side's hurt man replaced at the foul.
 // keeperPutInGoal: a side found its goal empty and put a man there.
+// challenge.starts.*: challenges started by the side attacking each end;
+// contact_frames: frames a challenger touched the man, and of them those in
+// which the carrier's duel flag was already set or another condition failed;
+// ball_won_before_the_man: the ball won before any foul test of the
+// challenge; no_foul.*: foul rolls that passed but gave no foul, by reason;
+// ball_won_off_a_man_who_rode_it / while_locked_out: balls won after the
+// carrier rode the duel, and by a challenger whose ball contact was locked.
+// penalty.kick.*: where each penalty of the match went (not the shoot-out);
+// penalty.keeper.*: the keeper's guess against the side the kick was aimed.
 #pragma once
 
 #include <cstdint>
