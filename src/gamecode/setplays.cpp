@@ -217,6 +217,11 @@ void StrikePenalty(int object) {
   ++(period == 4 ? MatchCountsNow.shootoutKicks : MatchCountsNow.penaltiesTaken);
   ++o.stat24;  // penalties taken
   CountShot(object, 306);
+  // Nobody is offside from a penalty: every other player stands behind the
+  // ball when it is taken. The team-mates lined up in the area (as for a
+  // corner) are not flagged, so a kick that meets one of them on its way in
+  // plays on instead of being given offside.
+  ClearOffsideFlags();
   PenaltyTaker = static_cast<int16_t>(object);
   PenaltyStrikeFrame = MatchFrameCounter;
   NotePenaltyStruck(object);
