@@ -63,9 +63,10 @@ void KnockBall(int direction, int magnitude, int32_t lift) {
 bool BallInHands() { return keeperHolder != 0 || throwHolder != 0; }
 
 // The ball can be played: nobody holds it, it is close and low, and the
-// challenger has not played it in this challenge yet.
+// challenger has not played it in this challenge yet, nor is he locked out
+// of touching it (a man who rode his tackle has left him standing).
 bool BallWithinReach(const MatchObject& o, int flag) {
-  return !BallInHands() && o.ballDistance < 16 && flag == 0 && BallHeight < 8;
+  return !BallInHands() && o.ballDistance < 16 && flag == 0 && BallHeight < 8 && o.touchLock == 0;
 }
 
 // The man on the ball can be challenged: the shared conditions of the
@@ -96,6 +97,11 @@ void CountWon(int challenger, int carrier) {
 // The foul test of the standing challenge and the tackle.
 void FoulTest(int challenger, int carrier, int family, FoulKind kind) {
   MatchObject& o = MatchObjects[challenger];
+  if (ChallengeContact(challenger, carrier)) {
+    ++MatchCountsNow.chContact;
+    if (MatchObjects[carrier].actionArg != 0) ++MatchCountsNow.chContactCarrierFlag;
+    else if (!Challengeable(challenger, carrier, 0)) ++MatchCountsNow.chContactOther;
+  }
   if (!Challengeable(challenger, carrier, 0)) return;
   ++MatchCountsNow.foulTests;
   // The ground mark of the challenge is made once per challenge.
@@ -112,8 +118,13 @@ void FoulTest(int challenger, int carrier, int family, FoulKind kind) {
   if (duel != 0) ++MatchCountsNow.duelsCarrierKept;
   if (GameRandom() % 100 >= RefereeRule1) return;
   ++MatchCountsNow.foulRollsPassed;
+  if (o.attr[SKILL_TACKLING] / 12 >= c.ballDistance) ++MatchCountsNow.chFoulNearBall;
+  else if (duel != 0) ++MatchCountsNow.chFoulDuelKept;
   if (o.attr[SKILL_TACKLING] / 12 >= c.ballDistance || o.actionArg2 != 0 || duel != 0) return;
-  if (c.action == kActionClearing || !OpenPlay() || RefereeFavourRoll(CurrentSide) != 0) return;
+  if (c.action == kActionClearing || !OpenPlay() || RefereeFavourRoll(CurrentSide) != 0) {
+    ++MatchCountsNow.chFoulWaived;
+    return;
+  }
   GiveFoul(challenger, carrier, kind);
 }
 
@@ -231,6 +242,9 @@ void Action_StandingChallenge(int object) {
   ++MatchCountsNow.challengeFrames;
   FoulTest(object, carrier, 0, FOUL_CHALLENGE);
   if (!BallWithinReach(o, o.actionArg2)) return;
+  if (ChallengeEffectShown[0] == 0) ++MatchCountsNow.chBallBeforeMan;
+  if (MatchObjects[carrier].action == 37) ++MatchCountsNow.chBallAfterRide;
+  if (o.touchLock != 0) ++MatchCountsNow.chBallLocked;
   o.actionArg2 = 1;
   ++MatchCountsNow.ballsWonChallenge;
   MatchObject& c = MatchObjects[carrier];
@@ -270,6 +284,9 @@ void Action_Tackle(int object) {
   ++MatchCountsNow.challengeFrames;
   FoulTest(object, carrier, 1, FOUL_TACKLE);
   if (!BallWithinReach(o, o.actionArg2)) return;
+  if (ChallengeEffectShown[1] == 0) ++MatchCountsNow.chBallBeforeMan;
+  if (MatchObjects[carrier].action == 37) ++MatchCountsNow.chBallAfterRide;
+  if (o.touchLock != 0) ++MatchCountsNow.chBallLocked;
   KnockBall(o.facing, o.attr[SKILL_POWER] * 3072, kHalfLift);
   ++MatchCountsNow.ballsWonTackle;
   o.actionArg2 = 1;

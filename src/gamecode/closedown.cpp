@@ -27,6 +27,7 @@ int Sheet(int object, int value) { return SheetSkill(MatchObjects[object], value
 bool RunsAlong(int facing) { return facing < 32 || facing > 224 || (facing > 96 && facing < 160); }
 
 void Start(int defender, int carrier, int code, int comment) {
+  ++(defender / SIDE_OBJECTS == LowGoalSide ? MatchCountsNow.chStartsAttackingHigh : MatchCountsNow.chStartsAttackingLow);
   SetPlayerAction(defender, code);
   if (comment >= 0) MatchSeams.sayComment(comment, 0, defender / SIDE_OBJECTS, defender, carrier, 0);
 }
@@ -90,16 +91,13 @@ void ChallengeCarrier(int defender, int carrier) {
   if (d.cardState != 0) n *= 3;
   if (ballDirection == 256) n /= 8;
   n = std::max(1, n);
-  // Near his own goal a defender waits longer before going in.
+  // In his own penalty area a defender waits longer before going in, the
+  // longer the better he tackles; out on the pitch he goes in alike at both
+  // ends.
   const int side = defender / SIDE_OBJECTS;
   const bool inWidth = c.x > 476 && c.x < 1116;
-  if (side == LowGoalSide) {
-    if (c.y < 410 && inWidth) n += 3 * skill;
-    n += 3 * skill;
-    if (bD > bE && a > 96 && b < 32) n = 1;
-  } else if (c.y > 1754 && inWidth) {
-    n += 3 * skill;
-  }
+  const bool inOwnArea = inWidth && (side == LowGoalSide ? c.y < 410 : c.y > 1754);
+  if (inOwnArea) n += 3 * skill;
   const int k = std::max(1, (100 - skill) / 4);
   if (bD > bE && a < 48 && b < 48 && bD < 50 && ClockFrame % n == 0) {
     if (PeriodFrames % k != 0) return;

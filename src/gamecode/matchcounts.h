@@ -18,6 +18,15 @@
 // for a goal kick; penaltiesMissed: every penalty of the match that did not
 // go in. subsOfHurtPlayers: a computer side's hurt man replaced at the foul.
 // keeperPutInGoal: a side found its goal empty and put a man there.
+// challenge.starts.*: challenges started by the side attacking each end;
+// contact_frames: frames a challenger touched the man, and of them those in
+// which the carrier's duel flag was already set or another condition failed;
+// ball_won_before_the_man: the ball won before any foul test of the
+// challenge; no_foul.*: foul rolls that passed but gave no foul, by reason;
+// ball_won_off_a_man_who_rode_it / while_locked_out: balls won after the
+// carrier rode the duel, and by a challenger whose ball contact was locked.
+// penalty.kick.*: where each penalty of the match went (not the shoot-out);
+// penalty.keeper.*: the keeper's guess against the side the kick was aimed.
 #pragma once
 
 #include <cstdint>
@@ -154,7 +163,27 @@
   X(fatigueStepsFirstHalf, "fatigue.steps.first_half")                                \
   X(fatigueStepsSecondHalf, "fatigue.steps.second_half")                              \
   X(fatigueMenTired, "fatigue.men_tired")                                             \
-  X(fatigueMenRested, "fatigue.men_rested")
+  X(fatigueMenRested, "fatigue.men_rested")                                            \
+  /* challenges in detail: who starts them, what stops the foul test */              \
+  X(chStartsAttackingHigh, "challenge.starts.side_attacking_high")                    \
+  X(chStartsAttackingLow, "challenge.starts.side_attacking_low")                      \
+  X(chContact, "challenge.contact_frames")                                            \
+  X(chContactCarrierFlag, "challenge.contact.carrier_flag_set")                       \
+  X(chContactOther, "challenge.contact.other_condition")                              \
+  X(chBallBeforeMan, "challenge.ball_won_before_the_man")                             \
+  X(chFoulNearBall, "challenge.no_foul.carrier_near_ball")                            \
+  X(chFoulDuelKept, "challenge.no_foul.carrier_kept_ball")                            \
+  X(chFoulWaived, "challenge.no_foul.waived_or_other")                                \
+  X(chBallAfterRide, "challenge.ball_won_off_a_man_who_rode_it")                      \
+  X(chBallLocked, "challenge.ball_won_while_locked_out")                              \
+  /* penalties: where the kick went */                                              \
+  X(penScored, "penalty.kick.scored")                                                 \
+  X(penSaved, "penalty.kick.saved")                                                   \
+  X(penWide, "penalty.kick.wide")                                                     \
+  X(penOver, "penalty.kick.over")                                                     \
+  X(penOther, "penalty.kick.other")                                                   \
+  X(penKeeperRight, "penalty.keeper.guessed_right")                                   \
+  X(penKeeperStayed, "penalty.keeper.stayed")
 
 // The action codes counted one by one (kicks, goals).
 constexpr int MATCH_COUNT_ACTIONS = 180;

@@ -114,13 +114,23 @@ void WatchPenalty() {
   const int taker = gPenalty.taker;
   if (taker < 0) return;
   if (MatchState == STATE_GOAL) {  // in off the post or the keeper, or straight in
+    ++MatchCountsNow.penScored;
     gPenalty = PenaltyWatch{};
     return;
   }
-  if (MatchState != STATE_OPEN_PLAY || keeperHolder != 0) return PenaltyMissed();
+  if (MatchState != STATE_OPEN_PLAY || keeperHolder != 0) {
+    const bool between = ballX >= Pitch.goalPostMinX && ballX <= Pitch.goalPostMaxX;
+    ++(gPenalty.keeperTouched || keeperHolder != 0 ? MatchCountsNow.penSaved
+       : MatchState == STATE_GOAL_KICK             ? (between ? MatchCountsNow.penOver : MatchCountsNow.penWide)
+                                                   : MatchCountsNow.penOther);
+    return PenaltyMissed();
+  }
   const int keeper = SideSlots[1 - taker / SIDE_OBJECTS][0];
   if (BallCarrier == keeper) gPenalty.keeperTouched = true;
-  else if (BallCarrier != taker || gPenalty.keeperTouched) PenaltyMissed();
+  else if (BallCarrier != taker || gPenalty.keeperTouched) {
+    ++(gPenalty.keeperTouched ? MatchCountsNow.penSaved : MatchCountsNow.penOther);
+    PenaltyMissed();
+  }
 }
 
 const GoalRecord& GetGoalRecord(int side, int index) {

@@ -173,7 +173,10 @@ void PenaltyKeeperDive(int taker) {
   const int keeper = SideSlots[1 - SideOf(taker)][0];
   if (!OnPitch(keeper) || MatchObjects[keeper].action != kKeeperStand) return;
   MatchObject& k = MatchObjects[keeper];
-  const int towardsX = PenaltyGuessX(GameRandom() % 3);
+  const int guess = GameRandom() % 3;
+  const int towardsX = PenaltyGuessX(guess);
+  if (guess == 0) ++MatchCountsNow.penKeeperStayed;
+  else if ((towardsX < Pitch.centreX) == (ShotTargetX < Pitch.centreX)) ++MatchCountsNow.penKeeperRight;
   const int across = towardsX - k.x;
   if (std::abs(across) < kPostInset) return;  // down the middle: he stays
   const bool low = k.y < Pitch.centreY;
@@ -214,6 +217,11 @@ void StrikePenalty(int object) {
   ++(period == 4 ? MatchCountsNow.shootoutKicks : MatchCountsNow.penaltiesTaken);
   ++o.stat24;  // penalties taken
   CountShot(object, 306);
+  // Nobody is offside from a penalty: every other player stands behind the
+  // ball when it is taken. The team-mates lined up in the area (as for a
+  // corner) are not flagged, so a kick that meets one of them on its way in
+  // plays on instead of being given offside.
+  ClearOffsideFlags();
   PenaltyTaker = static_cast<int16_t>(object);
   PenaltyStrikeFrame = MatchFrameCounter;
   NotePenaltyStruck(object);

@@ -79,6 +79,12 @@ void Knock(int carrier, bool slide) {
 
 }  // namespace
 
+int RideRollRange(int dribbling, int tackling) {
+  // Equal skills roll 0-100; each point of the dribbler's lead narrows the
+  // roll by one, each point of the tackler's widens it by one.
+  return std::max(1, 101 - (dribbling - tackling));
+}
+
 int ResolveTackle(int carrier, int tackler) {
   if (!IsPlayer(carrier) || !IsPlayer(tackler) || carrier == tackler) return 1;
   MatchObject& c = MatchObjects[carrier];
@@ -86,7 +92,7 @@ int ResolveTackle(int carrier, int tackler) {
   if (c.actionArg != 0 || t.actionArg != 0) return 1;
   const bool slide = t.action == kActionSlide;
   const int a = Sheet(carrier, 12), b = Sheet(tackler, 9), r = Sheet(carrier, 3);
-  const bool past = a >= b ? GameRandom() % std::max(1, 101 - (a - b)) < r : GameRandom() % (b - a + 80) < r;
+  const bool past = static_cast<int>(GameRandom() % RideRollRange(a, b)) < r;
   if (c.action >= 7 && c.action <= 13 && (a < b || past)) t.touchLock = 16;
   if (t.action == 56 || t.action == 88 || t.action == kActionSlide) {
     if (past && !slide) {

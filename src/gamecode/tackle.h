@@ -28,4 +28,9 @@ extern int16_t SideInjuryCount[2];
 // actions; a hard tackle may knock or injure the carrier.
 int ResolveTackle(int carrier, int tackler);
 
+// The range of the carrier's roll against his agility when he meets a tackle
+// (below his agility he rides it): 101 at equal skills, narrower by the
+// dribbler's lead, wider by the tackler's.
+int RideRollRange(int dribbling, int tackling);
+
 void Tackle_Reset();

@@ -474,7 +474,19 @@ void UpdateBallZones() {
   }
 }
 
+// At a penalty every player but the taker and the keepers stands outside
+// the area and behind the ball: a line-up point inside the area (the
+// corner's line-up is used) is moved out to its front edge.
+namespace {
+void StandOutsideTheArea(MatchObject& o) {
+  constexpr int kOutside = 16;
+  if (restartY < Pitch.centreY) o.targetY = static_cast<int16_t>(std::max<int>(o.targetY, Pitch.penaltyAreaMinY + kOutside));
+  else o.targetY = static_cast<int16_t>(std::min<int>(o.targetY, Pitch.penaltyAreaMaxY - kOutside));
+}
+}  // namespace
+
 void UpdateShapeTargets() {
+  const bool penalty = MatchState == STATE_PENALTY_PLACED && period != 4;
   for (int side = 0; side < 2; ++side) {
     const SideBlend& blend = S.blend[side];
     if (blend.zoneA < 0 || blend.zoneB < 0) continue;
@@ -505,6 +517,7 @@ void UpdateShapeTargets() {
         o.targetX = static_cast<int16_t>(Pitch.maxX - x);
         o.targetY = static_cast<int16_t>(Pitch.maxY - y);
       }
+      if (penalty) StandOutsideTheArea(o);
     }
   }
 }

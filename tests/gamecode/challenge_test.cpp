@@ -111,6 +111,40 @@ TEST_F(ChallengeTest, WithoutAFoulChanceNoChallengeIsAFoulYetTheBallIsWon) {
   }
 }
 
+// A challenger locked out of touching the ball does not win it: nor when he
+// was locked before, nor when the man rode his tackle and left him standing.
+TEST_F(ChallengeTest, AChallengerLockedOutOfTheBallDoesNotWinIt) {
+  LoadBuiltMotions();
+  RefereeRule1 = 0;
+  for (int code : {28, 89, 56, 32}) {
+    Engage(20, 5, code);
+    MatchObjects[20].touchLock = 5;
+    Run(20);
+    EXPECT_EQ(MatchObjects[20].tacklesWon, 0) << code;
+    EXPECT_EQ(+PossessionSide, 0) << code;
+    EXPECT_EQ(ballVelX, 0) << code;
+  }
+  // The carrier rides every tackle (a far better dribbler, nimble enough).
+  int rode = 0;
+  for (int seed = 1; seed <= 40; ++seed) {
+    GameSeedRandom(seed);
+    Engage(20, 5, 56);
+    SheetSkill(MatchObjects[5], 12) = 99;
+    SheetSkill(MatchObjects[5], 3) = 99;
+    SheetSkill(MatchObjects[20], 9) = 1;
+    Run(20);
+    ASSERT_EQ(+MatchObjects[5].action, 37);
+    // Left standing (the ride's last roll), he cannot touch it; otherwise he
+    // may still get a foot to it.
+    if (MatchObjects[20].tacklesWon != 0) continue;
+    ++rode;
+    EXPECT_EQ(+PossessionSide, 0);
+    EXPECT_EQ(MatchObjects[20].touchLock, 16);
+  }
+  EXPECT_GT(rode, 10);
+  EXPECT_LT(rode, 40);
+}
+
 // Fouls of the favoured first side are waived 30 times in 100.
 TEST_F(ChallengeTest, AFavouredSidesFoulsAreGivenAboutSeventyInAHundred) {
   LoadBuiltMotions();

@@ -126,3 +126,35 @@ TEST_F(CloseDownTest, DirectionGapTakesTheShorterWay) {
 }
 
 }  // namespace
+
+// A defender goes in as readily whichever end his side attacks: out on the
+// pitch his tackling does not hold him back, and in his own penalty area he
+// waits longer at both ends.
+TEST_F(CloseDownTest, BothEndsChallengeAlike) {
+  // From behind, as in the first case above; count the frames of 120 in
+  // which he goes in. The carrier runs towards the defender's own goal.
+  auto goesIn = [](int lowGoalSide, int carrierY) {
+    LowGoalSide = static_cast<uint8_t>(lowGoalSide);
+    const bool ownGoalLow = lowGoalSide == 1;  // the defender's side, 1, defends y 122
+    const int dir = ownGoalLow ? -1 : 1;       // towards his own goal
+    int count = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      Place(796, carrierY - 30 * dir, ownGoalLow ? 0 : 128, 35, 60);
+      MatchObjects[CARRIER].facing = static_cast<uint8_t>(ownGoalLow ? 0 : 128);
+      PlaceObjectAt(CARRIER, 796, carrierY);
+      ballY = static_cast<int16_t>(carrierY + 5 * dir);
+      ClockFrame = frame;
+      PeriodFrames = 0;
+      ChallengeCarrier(DEFENDER, CARRIER);
+      count += MatchObjects[DEFENDER].action != 4;
+    }
+    return count;
+  };
+  const int midfieldHigh = goesIn(1, 1082), midfieldLow = goesIn(0, 1082);
+  EXPECT_EQ(midfieldHigh, midfieldLow);
+  EXPECT_GT(midfieldHigh, 10);
+  const int boxHigh = goesIn(1, 300), boxLow = goesIn(0, 2042 - 300 + 122);
+  EXPECT_EQ(boxHigh, boxLow);
+  EXPECT_LT(boxHigh, midfieldHigh);
+}
+

@@ -24,6 +24,7 @@
 #include "gamecode/restarts.h"
 #include "gamecode/shots.h"
 #include "gamecode/teamops.h"
+#include "gamecode/teamshape.h"
 #include "support/engine_fixture.h"
 #include "support/match_fixture.h"
 
@@ -353,6 +354,24 @@ TEST_F(SetPlaysTest, APenaltyInOpenPlayIsTakenAndPlayGoesOn) {
   }
   EXPECT_GT(goals, 0);
   EXPECT_GT(goals + others, 0);
+}
+
+// Nobody is offside from a penalty: a team-mate lined up in the goal area,
+// past the last defender, is not flagged as the kick is struck.
+TEST_F(SetPlaysTest, NobodyIsOffsideFromAPenalty) {
+  for (uint32_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    PenaltyGivenInOpenPlay(seed);
+    Put(4, 900, 1990, 3);
+    offsideLine[1] = 1900;
+    for (int frames = 0; MatchObjects[3].stat24 == 0 && frames < 3000; ++frames) {
+      offsideLine[1] = 1900;
+      Frame();
+    }
+    ASSERT_EQ(+MatchObjects[3].stat24, 1);
+    EXPECT_EQ(MatchState, STATE_OPEN_PLAY);
+    EXPECT_EQ(+MatchObjects[4].ruleFlag, 0);
+  }
 }
 
 // Where a penalty goes across: a corner, inside a post, or the middle; a

@@ -24,7 +24,7 @@ class TackleTest : public EngineTest {
     MatchSeams.sayComment = [](int event, int, int, int, int, int) { g_comments.push_back(event); };
   }
 
-  // The carrier's control a, the tackler's bargaining b and the carrier's
+  // The carrier's dribbling a, the tackler's tackling b and the carrier's
   // agility r (team-sheet values 12, 9 and 3).
   static void Set(int a, int b, int r, int tacklerAction, int carrierAction = 16) {
     MatchObject& c = MatchObjects[CARRIER];
@@ -68,6 +68,31 @@ TEST_F(TackleTest, EqualSkillsRollAHundredAndOne) {
   EXPECT_NEAR(past, 400 * 50 / 101, 40);
   Set(50, 50, 101, 89);
   EXPECT_EQ(ResolveTackle(CARRIER, TACKLER), 1);
+}
+
+// A better tackler never lets the man past more often: the carrier's roll
+// against his agility widens as the tackler's lead grows, from where the
+// equal-skill roll leaves it (101), with no jump at a = b.
+TEST_F(TackleTest, ABetterTacklerNeverLetsTheManPastMoreOften) {
+  for (int a = 1; a <= 99; ++a) {
+    EXPECT_EQ(RideRollRange(a, a), 101);
+    for (int b = 1; b < 99; ++b) EXPECT_GE(RideRollRange(a, b + 1), RideRollRange(a, b)) << a << " " << b;
+  }
+  struct Case {
+    int b, range;
+  } cases[] = {{50, 101}, {40, 91}, {51, 102}, {70, 121}, {99, 150}};
+  for (const Case& c : cases) EXPECT_EQ(RideRollRange(50, c.b), c.range) << c.b;
+  // Played out: a tackler ten points better than the dribbler lets him past
+  // less often than an equal one.
+  int past[2] = {};
+  for (int k = 0; k < 2; ++k) {
+    for (int seed = 1; seed <= 1000; ++seed) {
+      GameSeedRandom(seed);
+      Set(50, k == 0 ? 50 : 60, 50, 89);
+      past[k] += ResolveTackle(CARRIER, TACKLER);
+    }
+  }
+  EXPECT_LT(past[1], past[0]);
 }
 
 // A sure roll: the carrier rides a tackle but never a slide.

@@ -272,6 +272,38 @@ TEST_F(TeamShapeTest, SetPiecesTakeTheirSets) {
   EXPECT_LT(GetShapeBlend(0).zoneA % SHAPE_VARIANT_OFFSET, 30);
 }
 
+// At a penalty the line-up is the corner's, but nobody stands in the area:
+// every outfield target lies outside it, behind the ball, at either end.
+TEST_F(TeamShapeTest, AtAPenaltyEveryoneStandsOutsideTheArea) {
+  for (int end = 0; end < 2; ++end) {
+    period = 0;
+    restartX = 796;
+    restartY = static_cast<int16_t>(end == 0 ? 1850 : 314);
+    LowGoalSide = static_cast<uint8_t>(end);  // side 0 attacks the penalty's end
+    PossessionSide = 0;
+    RestartSide = 0;
+    MatchState = STATE_CORNER_TAKEN;
+    UpdateBallZones();
+    UpdateShapeTargets();
+    bool anyInside = false;  // the corner's line-up crowds the area
+    for (int k = 1; k <= 10; ++k)
+      for (int side = 0; side < 2; ++side) {
+        const int y = MatchObjects[side * 16 + k].targetY;
+        anyInside = anyInside || (end == 0 ? y > Pitch.penaltyAreaMaxY : y < Pitch.penaltyAreaMinY);
+      }
+    EXPECT_TRUE(anyInside);
+    MatchState = STATE_PENALTY_PLACED;
+    UpdateBallZones();
+    UpdateShapeTargets();
+    for (int k = 1; k <= 10; ++k)
+      for (int side = 0; side < 2; ++side) {
+        const int y = MatchObjects[side * 16 + k].targetY;
+        if (end == 0) EXPECT_LT(y, Pitch.penaltyAreaMaxY) << side << " " << k;
+        else EXPECT_GT(y, Pitch.penaltyAreaMinY) << side << " " << k;
+      }
+  }
+}
+
 TEST_F(TeamShapeTest, StandsStillWhileTheKickTimerRunsAndInDirectFreeKicks) {
   Focus(600, 1000);
   UpdateBallZones();
