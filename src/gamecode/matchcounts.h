@@ -149,7 +149,12 @@
   X(subsForRating, "changes.subs_for_rating")                                         \
   X(subsForKeeper, "changes.subs_for_keeper")                                         \
   X(subsOfHurtPlayers, "changes.subs_of_hurt_players")                               \
-  X(keeperPutInGoal, "changes.man_put_in_empty_goal") /* at a restart or a change */
+  X(keeperPutInGoal, "changes.man_put_in_empty_goal") /* at a restart or a change */ \
+  /* getting forward and shooting */                                                  \
+  X(attackShotChecksNear, "attack.canshoot.within_35_yards")                          \
+  X(attackShotChecksNearFacing, "attack.canshoot.within_35_yards.no_facing")          \
+  X(attackDecideFacingAway, "attack.decide.facing_over_64_off_his_run")               \
+  X(attackHeaderShots, "attack.shots.headers_at_goal")
 
 // The action codes counted one by one (kicks, goals).
 constexpr int MATCH_COUNT_ACTIONS = 180;
