@@ -153,6 +153,12 @@ void UpdateMatchCounters() {
   ProcessedSide = static_cast<int16_t>(1 - (ProcessedSide & 1));
   for (int16_t& c : FrameCountdowns)
     if (c > 0) --c;
+  // The support point of the side on the ball: where the ball is about to
+  // be, as the ball update keeps it while the ball is in play.
+  if (MatchState <= 2) {
+    SupportX = ballPredict[0][0];
+    SupportY = ballPredict[0][1];
+  }
   if (MatchState == STATE_OPEN_PLAY) {
     CountInHalf(period, MatchCountsNow.half1OpenPlay, MatchCountsNow.half2OpenPlay);
     if (BoostCountdown < 1) {

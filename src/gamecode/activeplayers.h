@@ -19,6 +19,9 @@ extern int16_t PossessionPressure[2];  // 0-1000, built while the side has the b
 extern int16_t BoostCountdown;      // open-play frames to the next lowering of the momentum
 extern int16_t FrameCountdowns[5];  // counted down once a frame while above 0
 extern int16_t DecisionPlayer;      // the player who decides on the ball, -1 none
+// The point players of the side on the ball run to in support (a receiver
+// whose run point the ball is already heading for goes there too): the
+// ball's near look-ahead, refreshed every frame while the ball is in play.
 extern int16_t SupportX, SupportY;
 
 // The two ball factors stored every frame for the ball physics; they are

@@ -679,8 +679,10 @@ void PlayerContacts() {
       return;
     }
     if (controlled && BallHeight < 7 && ballSpeed < 11) {
+      // At his feet: the ball keeps its pace and is met again, frame after
+      // frame, while it runs with him; stopping it dead here would leave
+      // a still ball nobody meets, and a man who turns with it without it.
       BallAtFeet(i);
-      StopBall();
       p.hasBall = 1;
       BallTouch(i);
       return;

@@ -254,6 +254,8 @@ void PlayBall(int object, const AirMember& m) {
   }
   MatchSeams.sayComment(comment, kCommentPriority, side, object, second, 0);
   LeaveBall(object, kSfxHeader);
+  UpdateGoalDistance(object, side);
+  if (HeaderAtGoal(m.code, second >= 0, GoalDistance)) CountHeaderShot(object);
   if (m.code == 82 || m.code == 87) {
     LastPasser = static_cast<int16_t>(object);
     PassTimer = 300;

@@ -325,8 +325,10 @@ int CanShoot(int object) {
   const int distK = std::abs(static_cast<int>(std::trunc(std::sin(e) * std::abs(ActorX - k.x)))) +
                     std::abs(static_cast<int>(std::trunc(std::cos(e) * std::abs(ActorY - k.y))));
   ++MatchCountsNow.canShootCalls;
+  if (GoalDistance < 560) ++MatchCountsNow.attackShotChecksNear;
   if (DirectionDifference(p.facing, dA) - 28 > Sheet(object, 3) && GoalDistance > 160) {
     ++MatchCountsNow.canShootFacing;
+    if (GoalDistance < 560) ++MatchCountsNow.attackShotChecksNearFacing;
     return 0;
   }
   if (GoalDistance < 80) {
@@ -383,6 +385,7 @@ void DecideWithBall(int object) {
     if (GoalDistance < 560) ++MatchCountsNow.decideWithin35;
     CountInHalf(period, MatchCountsNow.half1Decisions, MatchCountsNow.half2Decisions);
     if (GoalDistance < 560) CountInHalf(period, MatchCountsNow.half1Within35, MatchCountsNow.half2Within35);
+    if (DirectionDifference(p.facing, dA) > 64) ++MatchCountsNow.attackDecideFacingAway;
   }
   int lane = FindFreeLane(object, dA, k + 260);
   int clearness = 0;

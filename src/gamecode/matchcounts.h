@@ -183,7 +183,12 @@
   X(penOver, "penalty.kick.over")                                                     \
   X(penOther, "penalty.kick.other")                                                   \
   X(penKeeperRight, "penalty.keeper.guessed_right")                                   \
-  X(penKeeperStayed, "penalty.keeper.stayed")
+  X(penKeeperStayed, "penalty.keeper.stayed")                                         \
+  /* getting forward and shooting */                                                  \
+  X(attackShotChecksNear, "attack.canshoot.within_35_yards")                          \
+  X(attackShotChecksNearFacing, "attack.canshoot.within_35_yards.no_facing")          \
+  X(attackDecideFacingAway, "attack.decide.facing_over_64_off_his_run")               \
+  X(attackHeaderShots, "attack.shots.headers_at_goal")
 
 // The action codes counted one by one (kicks, goals).
 constexpr int MATCH_COUNT_ACTIONS = 180;

@@ -35,6 +35,7 @@ constexpr int kPlayingFrames = 16;    // ball contact after a strike
 constexpr int kSfxKick = 6;
 constexpr int kYard = 16;
 constexpr int kCountedYards = 35;     // farther out a shot is neither counted nor called
+constexpr int kHeaderShotReach = 25 * kYard;  // a header from nearer can be at goal
 constexpr int kLoftedFrom = 40 * kYard;
 constexpr int kLoftedFollowLimit = 100;
 constexpr int kVolleyReach = 20;
@@ -291,6 +292,36 @@ void VolleyFrameStep(int object) {
   if (o.actionArg == 0 && BallHeight <= m.heightLimit &&
       ReachTest(ActorX, ActorY, ballX, ballY, kVolleyReach, m.heightLimit + 1) == 0 && inWindow && !BallInHands())
     StrikeVolley(object);
+}
+
+bool HeaderAtGoal(int code, bool toTeamMate, int goalDistance) {
+  if (goalDistance >= kHeaderShotReach) return false;
+  switch (code) {
+    case 46:  // aimed at the goal itself
+    case 47:  // the power header at the shot's aim
+    case 48:  // nodded down at it
+    case 50:  // the overhead kick, at goal from this near
+    case 51:  // the diving header
+      return true;
+    case 82: return !toTeamMate;  // the glancing header, unless it finds a team-mate
+    default: return false;        // flicks on, headers back and the ball taken down
+  }
+}
+
+void CountHeaderShot(int object) {
+  if (!IsPlayer(object)) return;
+  MatchObject& o = MatchObjects[object];
+  const int side = SideOf(object);
+  o.shots = static_cast<int16_t>(o.shots + 1);
+  SideShots[side] = static_cast<int16_t>(SideShots[side] + 1);
+  CountInHalf(period, MatchCountsNow.half1Shots, MatchCountsNow.half2Shots);
+  ++MatchCountsNow.attackHeaderShots;
+  ShotOriginX = ballX;
+  ShotOriginY = ballY;
+  ShotFrame = static_cast<int16_t>(MatchFrameCounter);
+  LastShooter = static_cast<int16_t>(object);
+  RecordedShooter = static_cast<int16_t>(object);
+  RecordShotForKeeper(object, side);
 }
 
 void Action_Volley(int object) {

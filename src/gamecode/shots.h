@@ -48,4 +48,13 @@ bool BallInHands();
 // last and it lies at his feet (within 9 on both axes, below height 7).
 bool AtHisFeet(int object);
 
+// A header (or the overhead kick) played at the goal from within 25 yards
+// of it is a shot: those aimed at the goal itself or at the shot's aim, and
+// the glancing header unless it goes to a team-mate. Flicks on, headers
+// back over the head and the ball taken down are not.
+bool HeaderAtGoal(int code, bool toTeamMate, int goalDistance);
+// Counts such a header as a shot: the player's and the side's shots, the
+// shot record the ball reads (origin and frame) and the keeper's.
+void CountHeaderShot(int object);
+
 void Shots_Reset();

@@ -391,3 +391,34 @@ TEST_F(ActivePlayersTest, TheKickOffReset) {
 }
 
 }  // namespace
+
+namespace {
+
+// The support point follows the ball's near look-ahead while the ball is in
+// play; a receiver whose run point lies along the ball's path heads there,
+// so it must never stay at the pitch's corner (0, 0).
+TEST_F(ActivePlayersTest, TheSupportPointIsTheBallsLookAheadWhileTheBallIsInPlay) {
+  struct Case {
+    int state;
+    int x, y;
+    bool follows;
+  };
+  const Case cases[] = {
+      {STATE_OPEN_PLAY, 640, 1500, true},
+      {1, 700, 400, true},
+      {2, 900, 1900, true},
+      {STATE_CORNER, 1200, 300, false},
+  };
+  for (const Case& c : cases) {
+    SupportX = 11;
+    SupportY = 22;
+    MatchState = c.state;
+    ballPredict[0][0] = static_cast<int16_t>(c.x);
+    ballPredict[0][1] = static_cast<int16_t>(c.y);
+    UpdateMatchCounters();
+    EXPECT_EQ(SupportX, c.follows ? c.x : 11) << c.state;
+    EXPECT_EQ(SupportY, c.follows ? c.y : 22) << c.state;
+  }
+}
+
+}  // namespace

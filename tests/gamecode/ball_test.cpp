@@ -439,7 +439,7 @@ TEST_F(BallTest, ContactTable) {
         EXPECT_EQ(ballX, 800);
         EXPECT_EQ(ballY, 996);  // 4 ahead along his facing
         EXPECT_EQ(ballVelX, 0);
-        EXPECT_EQ(ballVelY, 0);
+        EXPECT_LT(ballVelY, 0);  // it keeps its pace: he takes it, he does not kill it
         EXPECT_EQ(BallCarrier, 3);
         break;
       case CHEST:
@@ -465,6 +465,38 @@ TEST_F(BallTest, ContactTable) {
     }
     EXPECT_EQ(+MatchObjects[OBJECT_BALL].x, ballX);
     EXPECT_EQ(+MatchObjects[OBJECT_BALL].y, ballY);
+  }
+}
+
+// A slow ball taken at the feet keeps rolling and is met again every frame
+// while it stays at his feet: he keeps it frame after frame, standing or
+// running with it, until it runs away from him.
+TEST_F(BallTest, ABallTakenAtTheFeetStaysHisFrameAfterFrame) {
+  struct Case {
+    const char* name;
+    int32_t vy;     // the ball's pace towards smaller y
+    int playerStep;  // how far he moves along with it each frame
+    int frames;      // frames he keeps it
+  } cases[] = {
+      {"standing, a slow ball", -3 * U, 0, 6},
+      {"running with it", -5 * U, -5, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    PutPlayer(3, 800, 1000, 0, 4);
+    BallCarrier = 20;
+    LastKicker = 20;
+    PassReceiver = -1;
+    PlaceBall(800, 1008, 0, 0, c.vy, 0);
+    for (int frame = 0; frame < c.frames; ++frame) {
+      BallUpdate();
+      ASSERT_EQ(+MatchObjects[3].hasBall, 1) << "frame " << frame;
+      EXPECT_EQ(BallCarrier, 3);
+      MatchObject& p = MatchObjects[3];
+      p.y = static_cast<int16_t>(p.y + c.playerStep);
+      p.fixedY = p.y * U;
+    }
   }
 }
 

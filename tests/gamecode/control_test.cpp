@@ -7,7 +7,10 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/goalcomment.h"
 #include "gamecode/movement.h"
+#include "gamecode/shots.h"
+#include "gamecode/teamops.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -157,6 +160,53 @@ TEST_F(ControlTest, BallTakenDownCleanlyOrAway) {
 TEST_F(ControlTest, EveryAirCodeHasItsHandler) {
   for (int code : {46, 47, 48, 50, 51, 82, 86, 87}) EXPECT_EQ(PlayerActionTable[code], &Action_Header) << code;
   for (int code : {49, 79, 88}) EXPECT_EQ(PlayerActionTable[code], &Action_BallControl) << code;
+}
+
+}  // namespace
+
+namespace {
+
+// A header played at the goal from within 25 yards is a shot of the player
+// and his side, with the shot record the ball and the keeper read; one from
+// farther out, a flick on, a header back or the ball taken down is not.
+TEST_F(ControlTest, AHeaderAtGoalFromNearIsAShot) {
+  struct Case {
+    const char* what;
+    int code, y, motionFrame;
+    bool shot;
+  };
+  // Side 0 attacks the goal line at 2042; 25 yards is 400 units.
+  const Case cases[] = {
+      {"power header from 12 yards", 47, 1850, 54, true},
+      {"nodded down from 5 yards", 48, 1962, 47, true},
+      {"header at goal from 24 yards", 46, 1660, 38, true},
+      {"header at goal from 25 yards", 46, 1642, 38, false},
+      {"diving header", 51, 1900, 21, true},
+      {"glancing header near goal", 82, 1800, 49, true},
+      {"header back over his head", 87, 1800, 40, false},
+      {"flick on", 86, 1800, 41, false},
+      {"ball taken down", 49, 1800, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Control_Reset();
+    Shots_Reset();
+    SideShots[0] = SideShots[1] = 0;
+    ShotFrame = -1;
+    MatchObject& p = Player(3, c.code, c.y, 100, 50, c.motionFrame, 12);
+    p.actionArg2 = 60;  // past any wait
+    ShotTargetX = 796;
+    ShotTargetY = 2047;
+    PassPointX = 796;
+    PassPointY = 1500;
+    PassReceiver = -1;
+    AirBallFrameStep(3);
+    ASSERT_EQ(+MatchObjects[3].actionArg, 1);
+    EXPECT_EQ(+MatchObjects[3].shots, c.shot ? 1 : 0);
+    EXPECT_EQ(+SideShots[0], c.shot ? 1 : 0);
+    EXPECT_EQ(ShotFrame >= 0, c.shot);
+    EXPECT_EQ(+KeeperShotShooter, c.shot ? 3 : -1);
+  }
 }
 
 }  // namespace
