@@ -149,7 +149,22 @@
   X(subsForRating, "changes.subs_for_rating")                                         \
   X(subsForKeeper, "changes.subs_for_keeper")                                         \
   X(subsOfHurtPlayers, "changes.subs_of_hurt_players")                               \
-  X(keeperPutInGoal, "changes.man_put_in_empty_goal") /* at a restart or a change */
+  X(keeperPutInGoal, "changes.man_put_in_empty_goal") /* at a restart or a change */ \
+  /* every pass counted in the passers' figures, followed to what came of it */      \
+  X(passPlayed, "pass.played")                                                        \
+  X(passReachedReceiver, "pass.reached.receiver")     /* the man it was played to */  \
+  X(passReachedMate, "pass.reached.team_mate")        /* another of the passer's side */ \
+  X(passReachedOpponent, "pass.reached.opponent")                                     \
+  X(passReachedKeeper, "pass.reached.opponent.keeper")                                \
+  X(passWentOut, "pass.reached.out_of_play")          /* over a line, no one touched it */ \
+  X(passStopped, "pass.reached.stoppage")             /* play stopped first (offside, foul) */ \
+  X(passBackToPasser, "pass.reached.passer_again")    /* he met his own ball first */ \
+  X(clearPlayed, "clear.played")                      /* clearances, followed the same way */ \
+  X(clearReachedMate, "clear.reached.team_mate")                                      \
+  X(clearReachedOpponent, "clear.reached.opponent")                                   \
+  X(clearWentOut, "clear.reached.out_of_play")                                        \
+  X(clearStopped, "clear.reached.stoppage")                                           \
+  X(clearBackToKicker, "clear.reached.kicker_again")
 
 // The action codes counted one by one (kicks, goals).
 constexpr int MATCH_COUNT_ACTIONS = 180;

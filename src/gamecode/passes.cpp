@@ -131,6 +131,7 @@ void ReleasePass(int object) {
   const int event = PassEvent(m.firstEvent, kind, PassHeading(d, SideOf(object)), receiver >= 0);
   if (event != 0) Say(event, object, receiver);
   LeaveBall(object, kSfxPass);
+  PassInFlight(object, receiver);
   if (receiver >= 0) {
     SendReceiver(receiver, tx, ty);
     CountPassKind(object, kind, receiver);
@@ -214,6 +215,7 @@ void ReleaseBackheel(int object) {
   LastKicker = static_cast<int16_t>(object);
   LaunchPass(object, 0, MeasurePassLength(ActorX, ActorY, tx, ty), tx, ty);
   LeaveBall(object, kSfxPass);
+  PassInFlight(object, receiver);
   if (receiver >= 0) {
     SendReceiver(receiver, tx, ty);
     Say(239, object, receiver);
@@ -388,6 +390,7 @@ void Action_KickOffTaker(int object) {
   LastKicker = static_cast<int16_t>(object);
   LaunchPass(object, 0, MeasurePassLength(ballX, ballY, tx, ty), tx, ty);
   LeaveBall(object, kSfxPass);
+  PassInFlight(object, hasPartner ? partner : -1);
   LastKickKind = KICK_PASS;
   if (hasPartner) {
     PassRecords[0] = {static_cast<int8_t>(object), static_cast<int8_t>(partner)};
