@@ -424,8 +424,12 @@ void Action_PassReceiver(int object) {
       MoveInDirection(object, 100, 1, a);
       return;
     }
+    // A ball already travelling his way: he goes to meet it at the side's
+    // support point, where the ball will shortly be (open play runs the
+    // men of the side on the ball there too).
     int heading = a;
-    if (ballDirection != 256 && Within(ballDirection, a, 32)) heading = GetDirection256(ActorX, ActorY, SupportX, SupportY);
+    if (ballDirection != 256 && Within(ballDirection, a, 32))
+      heading = GetDirection256(ActorX, ActorY, ballPredict[0][0], ballPredict[0][1]);
     Turn(object, heading, 6);
     if (d > 100 && Within(o.facing, heading, 32)) {
       LoopMotion(object, MOTION_ANF023, 1, 0);
