@@ -288,7 +288,8 @@ int LaunchPass(int passer, int kind, int length, int toX, int toY) {
         speed = 1200 - length + 400;
         lift = 147456 + 100 * length;
       }
-      if (IsPlayer(passer) && GameRandom() % 100 < MatchObjects[passer].attr[SKILL_PASSING])
+      // The aiming error of a long ball: a poor passer misses his man, a good one seldom.
+      if (IsPlayer(passer) && GameRandom() % 100 >= MatchObjects[passer].attr[SKILL_PASSING])
         SetStrikeError(passer, toX);
       break;
   }

@@ -110,6 +110,23 @@ TEST_F(PassesTest, TheLaunchByKindAndLength) {
   }
 }
 
+// The long ball's aiming error comes from a poor passer: a passer of
+// Passing 100 never adds it, one of Passing 0 always does.
+TEST_F(PassesTest, TheLongBallErrsByPoorPassing) {
+  for (const int passing : {100, 0}) {
+    int erred = 0;
+    for (int seed = 1; seed <= 40; ++seed) {
+      SetUp();
+      GameSeedRandom(static_cast<uint32_t>(seed));
+      MatchObject& p = Passer(5, 796, 500, 29, 2, 0);
+      p.attr[SKILL_PASSING] = static_cast<uint8_t>(passing);
+      LaunchPass(5, 2, 900, 796, 1400);
+      if (ballSpinFrames > 0) ++erred;
+    }
+    EXPECT_EQ(erred, passing == 100 ? 0 : 40) << passing;
+  }
+}
+
 // The call of a pass: by kind, by its direction against the attack and by
 // whether it has a receiver; a square or forward short pass says nothing.
 TEST_F(PassesTest, ThePassIsCalledByKindAndDirection) {
