@@ -144,6 +144,7 @@ void Deflect(int entry, bool lowEnd) {
 }
 
 void ScoreGoal(bool lowEnd) {
+  PassOutOfPlay();
   const int scoring = 1 - DefendingSide(lowEnd);
   const int height = BallHeight;
   const int band = height <= 4 ? 0 : (height <= 11 ? 1 : 2);
@@ -230,6 +231,7 @@ void GoalMouthTest() {
 // --- the lines ---------------------------------------------------------------------------
 
 void GiveThrowIn() {
+  PassOutOfPlay();
   restartX = stepX < Pitch.centreX ? Pitch.minX : Pitch.maxX;
   restartY = static_cast<int16_t>(std::clamp<int>(stepY, Pitch.minY + 1, Pitch.maxY - 1));
   MatchState = STATE_THROW_IN;
@@ -357,6 +359,7 @@ void BallAtFeet(int player) {
 }
 
 void GiveCorner() {
+  PassOutOfPlay();
   const bool lowEnd = stepY < Pitch.centreY;
   keeperHolder = 0;
   restartX = stepX;
@@ -374,6 +377,7 @@ void GiveCorner() {
 }
 
 void GiveGoalKick() {
+  PassOutOfPlay();
   const bool lowEnd = stepY < Pitch.centreY;
   ballOutState = 2;
   restartX = stepX;

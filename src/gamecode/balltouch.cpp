@@ -21,6 +21,40 @@ int16_t RecordedShooter = -1;
 
 namespace {
 
+struct FlyingPass {
+  int16_t passer = -1;  // -1: no pass in flight
+  int16_t receiver = -1;
+  bool clearance = false;
+};
+FlyingPass Flying;
+int16_t ClearingPlayer = -1;  // told to clear; his next kick is followed as a clearance
+
+// The first touch by another player after a pass settles it.
+void SettlePass(int p) {
+  if (Flying.passer < 0) return;
+  if (Flying.clearance) {
+    if (p == Flying.passer) ++MatchCountsNow.clearBackToKicker;
+    else if (MatchState != STATE_OPEN_PLAY) ++MatchCountsNow.clearStopped;
+    else if (SideOf(p) == SideOf(Flying.passer)) ++MatchCountsNow.clearReachedMate;
+    else ++MatchCountsNow.clearReachedOpponent;
+    Flying = {};
+    return;
+  }
+  if (p == Flying.passer) {
+    ++MatchCountsNow.passBackToPasser;
+    Flying = {};
+    return;
+  }
+  if (MatchState != STATE_OPEN_PLAY) ++MatchCountsNow.passStopped;
+  else if (p == Flying.receiver) ++MatchCountsNow.passReachedReceiver;
+  else if (SideOf(p) == SideOf(Flying.passer)) ++MatchCountsNow.passReachedMate;
+  else {
+    ++MatchCountsNow.passReachedOpponent;
+    if (SideSlots[SideOf(p)][0] == p) ++MatchCountsNow.passReachedKeeper;
+  }
+  Flying = {};
+}
+
 // Per action code: the kind of kick and the pass record it fills. Shots and
 // clearances never start a possession line; a pass fills record 0, a long
 // ball or cross record 1, a through ball record 2.
@@ -148,6 +182,7 @@ int PassRecordOfAction(int action) {
 
 void BallTouch(int object) {
   if (TouchCommentDelay > 0) --TouchCommentDelay;
+  if (IsPlayer(object)) SettlePass(object);
   if (!IsPlayer(object) || object == BallCarrier || MatchState != STATE_OPEN_PLAY || BallHeld()) return;
   MatchObject& p = MatchObjects[object];
   ++p.involvement;
@@ -165,6 +200,11 @@ void BallKicked(int object) {
   BallTouch(object);
   const int action = MatchObjects[object].action;
   MatchCounts_Kick(action, SideOf(object));
+  if (object == ClearingPlayer) {
+    ClearingPlayer = -1;
+    ++MatchCountsNow.clearPlayed;
+    Flying = {static_cast<int16_t>(object), -1, true};
+  }
   LastKickKind = static_cast<int16_t>(KickKindOfAction(action));
   const int record = PassRecordOfAction(action);
   if (record >= 0) {
@@ -180,7 +220,23 @@ void BallKicked(int object) {
   if (LastKickKind == KICK_SHOT) RecordedShooter = static_cast<int16_t>(object);
 }
 
+void PassInFlight(int passer, int receiver) {
+  if (!IsPlayer(passer)) return;
+  ++MatchCountsNow.passPlayed;
+  Flying = {static_cast<int16_t>(passer), static_cast<int16_t>(IsPlayer(receiver) ? receiver : -1), false};
+}
+
+void ClearanceOrdered(int kicker) { ClearingPlayer = static_cast<int16_t>(IsPlayer(kicker) ? kicker : -1); }
+
+void PassOutOfPlay() {
+  if (Flying.passer < 0) return;
+  ++(Flying.clearance ? MatchCountsNow.clearWentOut : MatchCountsNow.passWentOut);
+  Flying = {};
+}
+
 void BallTouch_Reset() {
+  Flying = {};
+  ClearingPlayer = -1;
   PrevToucher = -1;
   LastKickKind = KICK_NONE;
   for (PassRecord& r : PassRecords) r = {-1, -1};

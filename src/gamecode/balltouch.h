@@ -51,4 +51,12 @@ void BallTouch(int object);
 // for a pass its record (to PassReceiver) and the assist candidate.
 void BallKicked(int object);
 
+// The pass in flight, followed to what came of it for the match's counts:
+// the passer has just played it (to the receiver, -1 into space); the next
+// touch by another player settles it, or the ball going out of play first.
+void PassInFlight(int passer, int receiver);
+void PassOutOfPlay();
+// The player is told to clear the ball: his next kick is followed as a clearance.
+void ClearanceOrdered(int kicker);
+
 void BallTouch_Reset();

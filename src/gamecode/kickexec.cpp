@@ -340,6 +340,7 @@ void KickInDirection(int object, int direction) {
     SetAction(object, ShotActionForSpeed(p.speed));
   }
   ++p.clearances;
+  ClearanceOrdered(object);
   ShotTargetX = static_cast<int16_t>(ActorX + Across(d, 1000));
   ShotTargetY = static_cast<int16_t>(ActorY + Along(d, 1000));
   p.actionArg2 = 1;

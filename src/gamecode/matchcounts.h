@@ -188,7 +188,22 @@
   X(attackShotChecksNear, "attack.canshoot.within_35_yards")                          \
   X(attackShotChecksNearFacing, "attack.canshoot.within_35_yards.no_facing")          \
   X(attackDecideFacingAway, "attack.decide.facing_over_64_off_his_run")               \
-  X(attackHeaderShots, "attack.shots.headers_at_goal")
+  X(attackHeaderShots, "attack.shots.headers_at_goal")                                \
+  /* every pass counted in the passers' figures, followed to what came of it */      \
+  X(passPlayed, "pass.played")                                                        \
+  X(passReachedReceiver, "pass.reached.receiver")     /* the man it was played to */  \
+  X(passReachedMate, "pass.reached.team_mate")        /* another of the passer's side */ \
+  X(passReachedOpponent, "pass.reached.opponent")                                     \
+  X(passReachedKeeper, "pass.reached.opponent.keeper")                                \
+  X(passWentOut, "pass.reached.out_of_play")          /* over a line, no one touched it */ \
+  X(passStopped, "pass.reached.stoppage")             /* play stopped first (offside, foul) */ \
+  X(passBackToPasser, "pass.reached.passer_again")    /* he met his own ball first */ \
+  X(clearPlayed, "clear.played")                      /* clearances, followed the same way */ \
+  X(clearReachedMate, "clear.reached.team_mate")                                      \
+  X(clearReachedOpponent, "clear.reached.opponent")                                   \
+  X(clearWentOut, "clear.reached.out_of_play")                                        \
+  X(clearStopped, "clear.reached.stoppage")                                           \
+  X(clearBackToKicker, "clear.reached.kicker_again")
 
 // The action codes counted one by one (kicks, goals).
 constexpr int MATCH_COUNT_ACTIONS = 180;

@@ -69,6 +69,7 @@ void ReleaseBackheel(int object, const BackheelMember& m) {
     MatchSeams.sayComment(m.comment, kCommentPriority, SideOf(object), object, receiver, 0);
   }
   LeaveBall(object, kSfxPass);
+  PassInFlight(object, receiver);
   PassTimer = kPassTimer;
   LastReceiver = static_cast<int16_t>(receiver);
   LastPasser = static_cast<int16_t>(object);

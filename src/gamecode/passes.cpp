@@ -131,6 +131,7 @@ void ReleasePass(int object) {
   const int event = PassEvent(m.firstEvent, kind, PassHeading(d, SideOf(object)), receiver >= 0);
   if (event != 0) Say(event, object, receiver);
   LeaveBall(object, kSfxPass);
+  PassInFlight(object, receiver);
   if (receiver >= 0) {
     SendReceiver(receiver, tx, ty);
     CountPassKind(object, kind, receiver);
@@ -214,6 +215,7 @@ void ReleaseBackheel(int object) {
   LastKicker = static_cast<int16_t>(object);
   LaunchPass(object, 0, MeasurePassLength(ActorX, ActorY, tx, ty), tx, ty);
   LeaveBall(object, kSfxPass);
+  PassInFlight(object, receiver);
   if (receiver >= 0) {
     SendReceiver(receiver, tx, ty);
     Say(239, object, receiver);
@@ -286,7 +288,8 @@ int LaunchPass(int passer, int kind, int length, int toX, int toY) {
         speed = 1200 - length + 400;
         lift = 147456 + 100 * length;
       }
-      if (IsPlayer(passer) && GameRandom() % 100 < MatchObjects[passer].attr[SKILL_PASSING])
+      // The aiming error of a long ball: a poor passer misses his man, a good one seldom.
+      if (IsPlayer(passer) && GameRandom() % 100 >= MatchObjects[passer].attr[SKILL_PASSING])
         SetStrikeError(passer, toX);
       break;
   }
@@ -388,6 +391,7 @@ void Action_KickOffTaker(int object) {
   LastKicker = static_cast<int16_t>(object);
   LaunchPass(object, 0, MeasurePassLength(ballX, ballY, tx, ty), tx, ty);
   LeaveBall(object, kSfxPass);
+  PassInFlight(object, hasPartner ? partner : -1);
   LastKickKind = KICK_PASS;
   if (hasPartner) {
     PassRecords[0] = {static_cast<int8_t>(object), static_cast<int8_t>(partner)};
@@ -421,6 +425,8 @@ void Action_PassReceiver(int object) {
       MoveInDirection(object, 100, 1, a);
       return;
     }
+    // A ball already travelling his way: he goes to meet it at the side's
+    // support point, where the ball will shortly be.
     int heading = a;
     if (ballDirection != 256 && Within(ballDirection, a, 32)) heading = GetDirection256(ActorX, ActorY, SupportX, SupportY);
     Turn(object, heading, 6);

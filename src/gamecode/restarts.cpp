@@ -197,6 +197,13 @@ void HoldForThrow(int object) {
 void ReleaseThrow(int object, int tx, int ty, bool shortThrow) {
   MatchObject& o = MatchObjects[object];
   HoldForThrow(object);
+  // He throws from behind the line (the long throw's run-up takes him back
+  // off the pitch): the ball comes into play over the touch line, not from
+  // where he stands, or it would be out again at once for the other side.
+  if (ballX < Pitch.minX || ballX > Pitch.maxX) {
+    ballX = static_cast<int16_t>(std::clamp<int>(ballX, Pitch.minX, Pitch.maxX));
+    ballFixedX = ballX * 65536;
+  }
   const ThrowVelocity v = ThrowVelocityTo(tx, ty, shortThrow);
   throwHolder = 0;
   if (keeperHolder == object + 1) keeperHolder = 0;

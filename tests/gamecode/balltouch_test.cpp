@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gamecode/football.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
 #include "gamecode/matchseams.h"
@@ -192,6 +193,52 @@ TEST(KickKinds, ByActionCode) {
     EXPECT_EQ(KickKindOfAction(c.action), c.kind) << c.action;
     EXPECT_EQ(PassRecordOfAction(c.action), c.record) << c.action;
   }
+}
+
+// Every pass played is followed to what came of it: the first touch by
+// another man (the one it was meant for, another team-mate, an opponent),
+// the passer meeting it again, play stopped first, or the ball out of play.
+TEST_F(BallTouchTest, APassIsFollowedToWhatCameOfIt) {
+  struct Case {
+    const char* name;
+    int toucher;  // -1: the ball goes out first
+    int16_t state;
+    int64_t MatchCounts::* count;
+  } cases[] = {
+      {"the receiver", 5, STATE_OPEN_PLAY, &MatchCounts::passReachedReceiver},
+      {"another team-mate", 6, STATE_OPEN_PLAY, &MatchCounts::passReachedMate},
+      {"an opponent", 20, STATE_OPEN_PLAY, &MatchCounts::passReachedOpponent},
+      {"the passer again", 3, STATE_OPEN_PLAY, &MatchCounts::passBackToPasser},
+      {"an offside", 5, STATE_OFFSIDE, &MatchCounts::passStopped},
+      {"out of play", -1, STATE_OPEN_PLAY, &MatchCounts::passWentOut},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MatchCounts_Reset();
+    BallTouch_Reset();
+    PassInFlight(3, 5);
+    MatchState = c.state;
+    if (c.toucher >= 0) BallTouch(c.toucher);
+    else PassOutOfPlay();
+    MatchState = STATE_OPEN_PLAY;
+    EXPECT_EQ(MatchCountsNow.passPlayed, 1);
+    EXPECT_EQ(MatchCountsNow.*c.count, 1);
+    const int64_t settled = MatchCountsNow.passReachedReceiver + MatchCountsNow.passReachedMate +
+                            MatchCountsNow.passReachedOpponent + MatchCountsNow.passBackToPasser +
+                            MatchCountsNow.passStopped + MatchCountsNow.passWentOut;
+    EXPECT_EQ(settled, 1);
+    BallTouch(7);  // settled once: a later touch counts nothing more
+    EXPECT_EQ(MatchCountsNow.passReachedMate, c.count == &MatchCounts::passReachedMate ? 1 : 0);
+  }
+  // A clearance is followed the same way, apart from the passes.
+  MatchCounts_Reset();
+  BallTouch_Reset();
+  ClearanceOrdered(3);
+  BallKicked(3);
+  BallTouch(20);
+  EXPECT_EQ(MatchCountsNow.clearPlayed, 1);
+  EXPECT_EQ(MatchCountsNow.clearReachedOpponent, 1);
+  EXPECT_EQ(MatchCountsNow.passReachedOpponent, 0);
 }
 
 }  // namespace

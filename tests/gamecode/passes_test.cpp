@@ -6,6 +6,7 @@
 
 #include "engine/rand.h"
 #include "gamecode/actions.h"
+#include "gamecode/activeplayers.h"
 #include "gamecode/ball.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchseams.h"
@@ -106,6 +107,23 @@ TEST_F(PassesTest, TheLaunchByKindAndLength) {
     EXPECT_EQ(ballVelY, r.speed * 100) << r.kind << " " << r.length;
     EXPECT_EQ(ballVelHeight, r.lift) << r.kind << " " << r.length;
     EXPECT_EQ(ballSpinFrames, 0);
+  }
+}
+
+// The long ball's aiming error comes from a poor passer: a passer of
+// Passing 100 never adds it, one of Passing 0 always does.
+TEST_F(PassesTest, TheLongBallErrsByPoorPassing) {
+  for (const int passing : {100, 0}) {
+    int erred = 0;
+    for (int seed = 1; seed <= 40; ++seed) {
+      SetUp();
+      GameSeedRandom(static_cast<uint32_t>(seed));
+      MatchObject& p = Passer(5, 796, 500, 29, 2, 0);
+      p.attr[SKILL_PASSING] = static_cast<uint8_t>(passing);
+      LaunchPass(5, 2, 900, 796, 1400);
+      if (ballSpinFrames > 0) ++erred;
+    }
+    EXPECT_EQ(erred, passing == 100 ? 0 : 40) << passing;
   }
 }
 
@@ -346,6 +364,41 @@ TEST_F(PassesTest, TheReceiverRunsToHisPoint) {
   r.hasBall = 1;
   Action_PassReceiver(9);
   EXPECT_EQ(+r.action, 4);
+}
+
+// A receiver whose ball already travels his way goes to meet it where it
+// will shortly be, not off towards a corner of the ground.
+TEST_F(PassesTest, TheReceiverMeetsABallComingHisWay) {
+  struct Row {
+    int ballX, ballY;  // where the ball will shortly be
+    int velY;          // the ball's pace up the pitch (16.16)
+  };
+  const std::vector<Row> rows = {{700, 1150, 6 * U}, {900, 1150, 6 * U}, {796, 1200, 9 * U}};
+  for (const Row& row : rows) {
+    SetUp();
+    MatchObject& r = Put(9, 796, 1000, 17);
+    r.offPitch = 0;
+    r.passX = 796;
+    r.passY = 1400;
+    r.facing = 128;
+    PossessionSide = 0;
+    ActorX = 796;
+    ActorY = 1000;
+    ActorFixedX = 796 * U;
+    ActorFixedY = 1000 * U;
+    ballX = 796;
+    ballY = 800;
+    ballVelX = 0;
+    ballVelY = row.velY;
+    UpdateBallSpeed();
+    ballPredict[0][0] = static_cast<int16_t>(row.ballX);
+    ballPredict[0][1] = static_cast<int16_t>(row.ballY);
+    for (int frame = 0; frame < 10; ++frame) Action_PassReceiver(9);
+    const int toBall = GetDirection256(796, 1000, row.ballX, row.ballY);
+    EXPECT_LE(DirectionDifference(r.facing, toBall), 8) << row.ballX << " " << row.ballY;
+    EXPECT_GT(ActorFixedY, 1000 * U) << row.ballX;  // up the pitch, the way the ball goes
+    EXPECT_EQ(ActorFixedX < 796 * U, row.ballX < 796) << row.ballX;
+  }
 }
 
 }  // namespace

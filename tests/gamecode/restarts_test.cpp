@@ -333,6 +333,14 @@ TEST_F(RestartsTest, AThrowInIsShortToANearTeamMateElseLong) {
     for (int e : g_said) said = said || e == r.comment;
     EXPECT_TRUE(said) << r.mateX;
     EXPECT_EQ(MatchObjects[6].passX == r.mateX, r.receiverRuns) << r.mateX;  // sent to meet the long throw
+    // Thrown from behind the line, the ball comes in over it and stays in play.
+    EXPECT_GE(ballX, Pitch.minX) << r.mateX;
+    ballDrag = 992;
+    ballGravity = 4000;
+    ballTimeScale = 100;
+    for (int frame = 0; frame < 5; ++frame) BallUpdate();
+    EXPECT_EQ(MatchState, STATE_OPEN_PLAY) << r.mateX;
+    EXPECT_GT(ballX, Pitch.minX) << r.mateX;
   }
 }
 
