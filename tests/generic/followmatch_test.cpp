@@ -18,7 +18,7 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"
-#include "gamecode/matchstandin.h"
+#include "gamecode/headlessmatch.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/playmatch.h"
 #include "generic/gamesound.h"
@@ -111,7 +111,7 @@ class FollowMatchTest : public EngineTest {
     StoreI16(setup + SETUP_MATCH_LENGTH, 1);
     StoreI16(setup + SETUP_SUBSTITUTES, 3);
     StoreI16(setup + SETUP_DISPLAY_MODE, static_cast<int16_t>(how.displayMode));
-    for (int side = 0; side < 2; ++side) StandInFillTeam(setup + MATCH_SETUP_TEAM_OFFSET[side], side);
+    for (int side = 0; side < 2; ++side) FillInventedSide(setup + MATCH_SETUP_TEAM_OFFSET[side], side);
     setup[MATCH_SETUP_TEAM_OFFSET[0] + SETUP_TEAM_HUMAN] = 1;  // the manager's side
 
     // The real match; its views reduced to what they do besides drawing.
