@@ -393,7 +393,10 @@ TEST_F(PassesTest, TheReceiverMeetsABallComingHisWay) {
     UpdateBallSpeed();
     ballPredict[0][0] = static_cast<int16_t>(row.ballX);
     ballPredict[0][1] = static_cast<int16_t>(row.ballY);
-    for (int frame = 0; frame < 10; ++frame) Action_PassReceiver(9);
+    for (int frame = 0; frame < 10; ++frame) {
+      UpdateMatchCounters();  // the side's support point follows the ball
+      Action_PassReceiver(9);
+    }
     const int toBall = GetDirection256(796, 1000, row.ballX, row.ballY);
     EXPECT_LE(DirectionDifference(r.facing, toBall), 8) << row.ballX << " " << row.ballY;
     EXPECT_GT(ActorFixedY, 1000 * U) << row.ballX;  // up the pitch, the way the ball goes
