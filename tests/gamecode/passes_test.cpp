@@ -53,6 +53,21 @@ class PassesTest : public EngineTest {
     p.attr[SKILL_SHIRT] = static_cast<uint8_t>(object % SIDE_OBJECTS + 1);
     return p;
   }
+  // Player 9 of side 0 at (796, 1000), facing up the pitch, receiving a pass
+  // at (796, passY).
+  static MatchObject& PutReceiver(int passY) {
+    MatchObject& r = Put(9, 796, 1000, 17);
+    r.offPitch = 0;
+    r.passX = 796;
+    r.passY = static_cast<int16_t>(passY);
+    r.facing = 128;
+    PossessionSide = 0;
+    ActorX = 796;
+    ActorY = 1000;
+    ActorFixedX = 796 * U;
+    ActorFixedY = 1000 * U;
+    return r;
+  }
   // The passer with the ball at his feet, the working copy on him.
   static MatchObject& Passer(int object, int x, int y, int code, int kind, int motionFrame) {
     MatchObject& p = Put(object, x, y, code);
@@ -341,16 +356,7 @@ TEST_F(PassesTest, TheKickOffIsLaidToThePartner) {
 // The receiver: back to open play with the ball or when his side loses it;
 // else he runs to his point.
 TEST_F(PassesTest, TheReceiverRunsToHisPoint) {
-  MatchObject& r = Put(9, 796, 1000, 17);
-  r.offPitch = 0;
-  r.passX = 796;
-  r.passY = 1300;
-  r.facing = 128;
-  PossessionSide = 0;
-  ActorX = 796;
-  ActorY = 1000;
-  ActorFixedX = 796 * U;
-  ActorFixedY = 1000 * U;
+  MatchObject& r = PutReceiver(1300);
   MoversCount = 0;
   for (int frame = 0; frame < 10; ++frame) Action_PassReceiver(9);
   EXPECT_EQ(+r.action, 17);
@@ -376,16 +382,7 @@ TEST_F(PassesTest, TheReceiverMeetsABallComingHisWay) {
   const std::vector<Row> rows = {{700, 1150, 6 * U}, {900, 1150, 6 * U}, {796, 1200, 9 * U}};
   for (const Row& row : rows) {
     SetUp();
-    MatchObject& r = Put(9, 796, 1000, 17);
-    r.offPitch = 0;
-    r.passX = 796;
-    r.passY = 1400;
-    r.facing = 128;
-    PossessionSide = 0;
-    ActorX = 796;
-    ActorY = 1000;
-    ActorFixedX = 796 * U;
-    ActorFixedY = 1000 * U;
+    MatchObject& r = PutReceiver(1400);
     ballX = 796;
     ballY = 800;
     ballVelX = 0;
