@@ -139,7 +139,7 @@ TEST_F(ChallengeTest, AChallengerLockedOutOfTheBallDoesNotWinIt) {
     if (MatchObjects[20].tacklesWon != 0) continue;
     ++rode;
     EXPECT_EQ(+PossessionSide, 0);
-    EXPECT_EQ(MatchObjects[20].touchLock, 16);
+    EXPECT_EQ(+MatchObjects[20].touchLock, 16);
   }
   EXPECT_GT(rode, 10);
   EXPECT_LT(rode, 40);
