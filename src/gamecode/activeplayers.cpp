@@ -41,10 +41,12 @@ constexpr int kCommentPriority = 0;
 
 int FirstObject(int side) { return side * SIDE_OBJECTS; }
 
-// The facing-weighted distance of a player to a point: the across gap
-// weighted by sin and the along gap by cos of his facing, each truncated.
+// The distance of a player to a point without a square root: the across gap
+// weighted by sin and the along gap by cos of the direction from him to the
+// point, each truncated. Weighted by his facing instead, a man level with
+// the ball and facing up the pitch would read 0 however far across he stood.
 int WeightedDistance(const MatchObject& p, int x, int y) {
-  const double h = p.facing * kTwoPi / 256.0;
+  const double h = GetDirection256(p.x, p.y, x, y) * kTwoPi / 256.0;
   const int across = static_cast<int>(std::sin(h) * std::abs(p.x - x));
   const int along = static_cast<int>(std::cos(h) * std::abs(p.y - y));
   return std::abs(across) + std::abs(along);

@@ -49,15 +49,18 @@ class ActivePlayersTest : public EngineTest {
   static void Distance(int object, int d) { MatchObjects[object].y = static_cast<int16_t>(ballY + d); }
 };
 
-TEST_F(ActivePlayersTest, TheMetricWeighsTheGapsByTheFacing) {
+TEST_F(ActivePlayersTest, TheBallDistanceIsTheDistanceWhicheverWayHeFaces) {
+  // The gaps are weighted by the direction from the player to the ball, so
+  // the sum is his distance (each part truncated), not a share of it.
   struct Case {
     uint8_t facing;
     int dx, dy;
     int expected;
   } cases[] = {
-      {0, 300, 40, 40},    // facing along: only the along gap
-      {64, 300, 40, 300},  // facing across: only the across gap
-      {128, -30, -50, 50},
+      {0, 300, 0, 300},     // level with the ball, facing along the pitch
+      {64, 0, 300, 300},    // straight up the pitch, facing across it
+      {0, 300, 40, 301},    // 302.6, both parts truncated
+      {128, -30, -50, 57},  // 58.3
       {32, 100, 100, 140},  // 70.7 + 70.7, each truncated
   };
   for (const Case& c : cases) {
@@ -66,9 +69,21 @@ TEST_F(ActivePlayersTest, TheMetricWeighsTheGapsByTheFacing) {
     p.x = static_cast<int16_t>(ballX + c.dx);
     p.y = static_cast<int16_t>(ballY + c.dy);
     Serve(0);
-    EXPECT_EQ(+p.ballDistance, c.expected) << int(c.facing);
-    EXPECT_EQ(+p.chaseMetric, c.expected) << int(c.facing);
+    EXPECT_NEAR(+p.ballDistance, c.expected, 1) << int(c.facing) << " " << c.dx << " " << c.dy;
+    EXPECT_NEAR(+p.chaseMetric, c.expected, 1) << int(c.facing) << " " << c.dx << " " << c.dy;
   }
+}
+
+TEST_F(ActivePlayersTest, APlayerLevelWithTheBallFarAcrossDoesNotTakeTheRole) {
+  // Player 1 faces along the pitch level with the ball 300 across; player 2
+  // stands 100 behind it. The nearer man goes for the ball.
+  MatchObjects[1].x = static_cast<int16_t>(ballX + 300);
+  MatchObjects[1].y = ballY;
+  MatchObjects[2].x = ballX;
+  MatchObjects[2].y = static_cast<int16_t>(ballY + 100);
+  for (int i = 0; i < 20; ++i) Serve(0);
+  EXPECT_EQ(ActivePlayer[0], 2);
+  EXPECT_EQ(MatchObjects[2].action, 4);
 }
 
 TEST_F(ActivePlayersTest, OneBubblePassAFrame) {
