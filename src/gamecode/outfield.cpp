@@ -99,13 +99,8 @@ void StrikePlaced(int object, const PlacedMember& m) {
   LeaveBall(object, kSfxKick);
   spinHold = kSpinHoldFrames;
   RecordShotForKeeper(object, side);
-  o.shots = static_cast<int16_t>(o.shots + 1);
+  NoteShot(object);
   CountInHalf(period, MatchCountsNow.half1Shots, MatchCountsNow.half2Shots);
-  ShotOriginX = ballX;
-  ShotOriginY = ballY;
-  ShotFrame = static_cast<int16_t>(MatchFrameCounter);
-  SideShots[side] = static_cast<int16_t>(SideShots[side] + 1);
-  LastShooter = static_cast<int16_t>(object);
   MatchSeams.sayComment(m.comment, kCommentPriority, side, object, -1, 0);
   MarkOffsideCandidates(object);
   if (!m.curled) SetStrikeError(object, ShotTargetX);

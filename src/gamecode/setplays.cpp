@@ -138,12 +138,7 @@ void CountShot(int object, int comment) {
   o.touchLock = kStrikeLock;
   spinHold = kSpinHoldFrames;
   RecordShotForKeeper(object, side);
-  ++o.shots;
-  ShotOriginX = ballX;
-  ShotOriginY = ballY;
-  ShotFrame = static_cast<int16_t>(MatchFrameCounter);
-  SideShots[side] = static_cast<int16_t>(SideShots[side] + 1);
-  LastShooter = static_cast<int16_t>(object);
+  NoteShot(object);
   if (comment != 0) MatchSeams.sayComment(comment, kCommentPriority, side, object, -1, 0);
   MarkOffsideCandidates(object);
   NoteRestartKick();

@@ -103,13 +103,7 @@ int ShotComment(int code, int yards) {
 
 // The shot's share of the records: counted only from 35 yards or nearer.
 void CountShot(int object, int code, int yards) {
-  MatchObject& o = MatchObjects[object];
-  o.shots = static_cast<int16_t>(o.shots + 1);
-  ShotOriginX = ballX;
-  ShotOriginY = ballY;
-  ShotFrame = static_cast<int16_t>(MatchFrameCounter);
-  SideShots[SideOf(object)] = static_cast<int16_t>(SideShots[SideOf(object)] + 1);
-  LastShooter = static_cast<int16_t>(object);
+  NoteShot(object);
   CountInHalf(period, MatchCountsNow.half1Shots, MatchCountsNow.half2Shots);
   Say(ShotComment(code, yards), object, yards);
 }
@@ -244,6 +238,17 @@ bool AtHisFeet(int object) {
          std::abs(ballX - ActorX) <= kAtFeetReach && std::abs(ballY - ActorY) <= kAtFeetReach;
 }
 
+void NoteShot(int object) {
+  MatchObject& o = MatchObjects[object];
+  const int side = SideOf(object);
+  o.shots = static_cast<int16_t>(o.shots + 1);
+  ShotOriginX = ballX;
+  ShotOriginY = ballY;
+  ShotFrame = static_cast<int16_t>(MatchFrameCounter);
+  SideShots[side] = static_cast<int16_t>(SideShots[side] + 1);
+  LastShooter = static_cast<int16_t>(object);
+}
+
 void RecordShotForKeeper(int object, int side) {
   if (!IsPlayer(object)) return;
   KeeperShotShooter = static_cast<int16_t>(object);
@@ -310,16 +315,10 @@ bool HeaderAtGoal(int code, bool toTeamMate, int goalDistance) {
 
 void CountHeaderShot(int object) {
   if (!IsPlayer(object)) return;
-  MatchObject& o = MatchObjects[object];
   const int side = SideOf(object);
-  o.shots = static_cast<int16_t>(o.shots + 1);
-  SideShots[side] = static_cast<int16_t>(SideShots[side] + 1);
+  NoteShot(object);
   CountInHalf(period, MatchCountsNow.half1Shots, MatchCountsNow.half2Shots);
   ++MatchCountsNow.attackHeaderShots;
-  ShotOriginX = ballX;
-  ShotOriginY = ballY;
-  ShotFrame = static_cast<int16_t>(MatchFrameCounter);
-  LastShooter = static_cast<int16_t>(object);
   RecordedShooter = static_cast<int16_t>(object);
   RecordShotForKeeper(object, side);
 }

@@ -25,6 +25,9 @@ void VolleyFrameStep(int object);
 // just after the strike). Also records the shooter as his side's last
 // attacker (LastScorerBySide).
 void RecordShotForKeeper(int object, int side);
+// A shot on the match's record: the shooter's and his side's count, where
+// and when it was struck, and the last shooter.
+void NoteShot(int object);
 extern int16_t KeeperShotShooter;   // -1 none
 extern int16_t KeeperShotFlag;      // 1 once a shot is struck, cleared by the keeper
 extern int16_t KeeperShotStrength;  // ballSpeed after the strike
