@@ -228,10 +228,90 @@ void GoalMouthTest() {
   if (ballOutState == 1 && depth > 2) NetBox(lowEnd, depth);
 }
 
+// --- the flight followed for the match's counts -----------------------------------------
+
+// Every new flight in open play is followed on an empty pitch to where it
+// would end, then settled by what truly happens to it first.
+enum FlightEnd { FLIGHT_NONE, FLIGHT_STAYS, FLIGHT_TOUCH, FLIGHT_GOAL_LINE };
+struct FollowedFlight {
+  int end = FLIGHT_NONE;
+  int side = -1;                   // the side of the man who set it going
+  int32_t vx = 0, vy = 0, vz = 0;  // the velocity the physics left, to tell a new flight
+};
+FollowedFlight Followed;
+
+bool HeadingOut() { return Followed.end == FLIGHT_TOUCH || Followed.end == FLIGHT_GOAL_LINE; }
+
+// The ball's own rules frame by frame with nobody in the way: where it ends.
+int PredictFlightEnd() {
+  int64_t x = ballFixedX, y = ballFixedY, h = ballFixedHeight;
+  int64_t vx = ballVelX, vy = ballVelY, vz = ballVelHeight;
+  int spin = ballSpinFrames;
+  for (int frame = 0; frame < 3000; ++frame) {
+    if (spin > 0) {
+      vx += ballSpinX;
+      vy += ballSpinY;
+      vz += ballSpinHeight;
+      --spin;
+    }
+    vx = vx * ballDrag / 1000;
+    vy = vy * ballDrag / 1000;
+    vz -= ballGravity;
+    if (h + vz < 0) {
+      vx = Scale(static_cast<int32_t>(vx), groundFriction);
+      vy = Scale(static_cast<int32_t>(vy), groundFriction);
+      vz = Scale(static_cast<int32_t>(-vz), groundBounce);
+    } else {
+      h += vz;
+    }
+    x += vx * ballTimeScale / 100;
+    y += vy * ballTimeScale / 100;
+    if (std::llabs(vx) < kStopBelow) vx = 0;
+    if (std::llabs(vy) < kStopBelow) vy = 0;
+    const int wx = static_cast<int>(x >> 16), wy = static_cast<int>(y >> 16);
+    if (wy < Pitch.minY - 2 || wy > Pitch.maxY + 2) return FLIGHT_GOAL_LINE;
+    if (wx < Pitch.minX || wx > Pitch.maxX) return FLIGHT_TOUCH;
+    if (vx == 0 && vy == 0) return FLIGHT_STAYS;
+  }
+  return FLIGHT_STAYS;
+}
+
+// At the start of a frame: a velocity the physics did not leave is a new flight.
+void FollowNewFlight() {
+  if (ballVelX == Followed.vx && ballVelY == Followed.vy && ballVelHeight == Followed.vz) return;
+  if (HeadingOut()) ++MatchCountsNow.flightOutOther;
+  Followed.end = FLIGHT_NONE;
+  if (MatchState != STATE_OPEN_PLAY || keeperHolder != 0 || throwHolder != 0 || (ballVelX == 0 && ballVelY == 0))
+    return;
+  ++MatchCountsNow.flightNew;
+  Followed.end = PredictFlightEnd();
+  Followed.side = IsPlayer(BallCarrier) ? SideOf(BallCarrier) : -1;
+  if (Followed.end == FLIGHT_TOUCH) ++MatchCountsNow.flightHeadsTouch;
+  if (Followed.end == FLIGHT_GOAL_LINE) ++MatchCountsNow.flightHeadsGoal;
+}
+
+// The ball over a line: by what sent it, and the flight followed.
+void CountOut(bool touchLine) {
+  MatchCounts& c = MatchCountsNow;
+  int64_t* const touch[] = {&c.outTouchOther,   &c.outTouchPass,    &c.outTouchLong,
+                            &c.outTouchClear,   &c.outTouchShot,    &c.outTouchChallenge,
+                            &c.outTouchDeflect, &c.outTouchKeeper,  &c.outTouchThrow,
+                            &c.outTouchOther};
+  int64_t* const goal[] = {&c.outGoalOther,   &c.outGoalPass,   &c.outGoalLong,      &c.outGoalClear,
+                           &c.outGoalShot,    &c.outGoalChallenge, &c.outGoalDeflect, &c.outGoalKeeper,
+                           &c.outGoalThrow,   &c.outGoalOther};
+  const int kind = BallImpulse >= 0 && BallImpulse <= IMPULSE_OTHER ? BallImpulse : 0;
+  ++*(touchLine ? touch : goal)[kind];
+  if (HeadingOut()) ++c.flightOutWent;
+  else if (Followed.end == FLIGHT_STAYS) ++c.flightInWentOut;
+  Followed.end = FLIGHT_NONE;
+}
+
 // --- the lines ---------------------------------------------------------------------------
 
 void GiveThrowIn() {
   PassOutOfPlay();
+  CountOut(true);
   restartX = stepX < Pitch.centreX ? Pitch.minX : Pitch.maxX;
   restartY = static_cast<int16_t>(std::clamp<int>(stepY, Pitch.minY + 1, Pitch.maxY - 1));
   MatchState = STATE_THROW_IN;
@@ -256,6 +336,7 @@ void OverGoalLine() {
       ShootoutKickFlag = 0;
     } else if (out) {
       const bool lowEnd = stepY < Pitch.centreY;
+      CountOut(false);
       if (SideOf(BallCarrier) == DefendingSide(lowEnd)) GiveCorner();
       else GiveGoalKick();
     }
@@ -293,6 +374,19 @@ void BallRestartSpot(int state, int16_t* x, int16_t* y) {
       *y = p.centreY;
       break;
   }
+}
+
+void BallFlightMet(int object) {
+  if (!HeadingOut()) {
+    Followed.end = FLIGHT_NONE;
+    return;
+  }
+  ++MatchCountsNow.flightOutMet;
+  const int fromLine = std::min({ballX - Pitch.minX, Pitch.maxX - ballX, ballY - Pitch.minY, Pitch.maxY - ballY});
+  if (fromLine <= 3 * Pitch.yard) ++MatchCountsNow.flightOutMetNearLine;
+  if (BallHeight == 0) ++MatchCountsNow.flightOutMetRolling;
+  if (IsPlayer(object) && SideOf(object) == Followed.side) ++MatchCountsNow.flightOutMetOwnSide;
+  Followed.end = FLIGHT_NONE;
 }
 
 // --- the ball ------------------------------------------------------------------------------
@@ -696,6 +790,7 @@ void PlayerContacts() {
     ballVelX = static_cast<int32_t>(int64_t{ballVelX} * BODY_DEFLECT_FACTOR_X[octant] / 150);
     ballVelY = static_cast<int32_t>(int64_t{ballVelY} * BODY_DEFLECT_FACTOR_Y[octant] / 150);
     BodyDeflectLock = kDeflectLockFrames;
+    BallImpulse = IMPULSE_DEFLECT;
     if (ballSpeed >= 12 && BallHeight >= 12 && p.action <= 4) {
       const int fall = StumbleAction(p.facing, ballDirection);
       SetPlayerAction(i, fall);
@@ -735,11 +830,15 @@ void BallUpdate() {
 
   // 3-5. Spin for the drawing, the move and the rules at the final spot.
   MatchSeams.updateBallSpin();
+  FollowNewFlight();
   MoveBall();
   stepX = ballX;
   stepY = ballY;
   stepHit = 0;
   BallStepRules();
+  Followed.vx = ballVelX;
+  Followed.vy = ballVelY;
+  Followed.vz = ballVelHeight;
 
   // 6-7. Speed and direction; the players.
   UpdateBallSpeed();
@@ -762,6 +861,7 @@ void BallUpdate() {
 
 void BallKickOffReset(int ground) {
   StopBall();
+  Followed = {};
   ballSpinX = ballSpinY = ballSpinHeight = 0;
   ballSpinFrames = 0;
   spinHold = 0;

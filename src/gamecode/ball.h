@@ -28,6 +28,8 @@ void PutBallInPlay(int x, int y, int height, int32_t vx, int32_t vy, int32_t vz)
 // The ball marker (object 35) put on the ball, drawn at the height.
 void PlaceBallMarker(int height);
 void NetTouch();
+// A man has met the ball: settles the flight the match's counts follow.
+void BallFlightMet(int object);
 // The ball's share of every kick-off: velocity, spin, holders, cooldowns and
 // out state cleared, the ball on the centre spot, drag, gravity and time
 // scale set and the ground's friction and bounce taken from the ground byte.

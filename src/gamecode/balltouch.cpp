@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/reset.h"
+#include "gamecode/ball.h"
 #include "gamecode/football.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
@@ -18,6 +19,7 @@ int16_t PassCountMode = 0;
 int16_t TouchCommentDelay = 0;
 MoveRecord MoveRecords[3] = {};
 int16_t RecordedShooter = -1;
+int16_t BallImpulse = IMPULSE_NONE;
 
 namespace {
 
@@ -168,6 +170,22 @@ void WithoutRecord(int p) {
   TouchCommentDelay = 16;
 }
 
+// What a kick by the object in the action sets going.
+int16_t ImpulseOfKick(int object, int action) {
+  if (object == ClearingPlayer) return IMPULSE_CLEAR;
+  if (SideSlots[SideOf(object)][0] == object) return IMPULSE_KEEPER;
+  if (action == 35 || action == 41 || action == 42) return IMPULSE_THROW;
+  switch (KickKindOfAction(action)) {
+    case KICK_PASS:
+    case KICK_ONE_TWO: return IMPULSE_PASS;
+    case KICK_LONG_PASS: return IMPULSE_LONG;
+    case KICK_CLEARANCE: return IMPULSE_CLEAR;
+    case KICK_SHOT: return IMPULSE_SHOT;
+    case KICK_LOST_CHALLENGE: return IMPULSE_CHALLENGE;
+    default: return IMPULSE_OTHER;
+  }
+}
+
 }  // namespace
 
 int KickKindOfAction(int action) {
@@ -183,6 +201,7 @@ int PassRecordOfAction(int action) {
 void BallTouch(int object) {
   if (TouchCommentDelay > 0) --TouchCommentDelay;
   if (IsPlayer(object)) SettlePass(object);
+  if (IsPlayer(object)) BallFlightMet(object);
   if (!IsPlayer(object) || object == BallCarrier || MatchState != STATE_OPEN_PLAY || BallHeld()) return;
   MatchObject& p = MatchObjects[object];
   ++p.involvement;
@@ -200,6 +219,7 @@ void BallKicked(int object) {
   BallTouch(object);
   const int action = MatchObjects[object].action;
   MatchCounts_Kick(action, SideOf(object));
+  BallImpulse = ImpulseOfKick(object, action);
   if (object == ClearingPlayer) {
     ClearingPlayer = -1;
     ++MatchCountsNow.clearPlayed;
@@ -245,5 +265,6 @@ void BallTouch_Reset() {
   TouchCommentDelay = 0;
   for (MoveRecord& m : MoveRecords) m = {0, -1};
   RecordedShooter = -1;
+  BallImpulse = IMPULSE_NONE;
 }
 REGISTER_RESET(RESET_MATCH_PLAY, BallTouch_Reset);

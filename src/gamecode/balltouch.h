@@ -59,4 +59,20 @@ void PassOutOfPlay();
 // The player is told to clear the ball: his next kick is followed as a clearance.
 void ClearanceOrdered(int kicker);
 
+// What last set the ball going, for the match's counts of the ball going
+// out of play: the kick's kind, or a man it came off.
+enum : int16_t {
+  IMPULSE_NONE = 0,
+  IMPULSE_PASS,
+  IMPULSE_LONG,
+  IMPULSE_CLEAR,
+  IMPULSE_SHOT,
+  IMPULSE_CHALLENGE,
+  IMPULSE_DEFLECT,
+  IMPULSE_KEEPER,
+  IMPULSE_THROW,
+  IMPULSE_OTHER,
+};
+extern int16_t BallImpulse;
+
 void BallTouch_Reset();

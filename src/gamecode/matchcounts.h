@@ -203,7 +203,37 @@
   X(clearReachedOpponent, "clear.reached.opponent")                                   \
   X(clearWentOut, "clear.reached.out_of_play")                                        \
   X(clearStopped, "clear.reached.stoppage")                                           \
-  X(clearBackToKicker, "clear.reached.kicker_again")
+  X(clearBackToKicker, "clear.reached.kicker_again")                                \
+  /* the ball over a line, by what last sent it there */                             \
+  X(outTouchPass, "out.touch.by.pass")                                                \
+  X(outTouchLong, "out.touch.by.long_ball_or_cross")                                  \
+  X(outTouchClear, "out.touch.by.clearance")                                          \
+  X(outTouchShot, "out.touch.by.shot")                                                \
+  X(outTouchChallenge, "out.touch.by.challenge")                                      \
+  X(outTouchDeflect, "out.touch.by.deflection")                                       \
+  X(outTouchKeeper, "out.touch.by.keeper")                                            \
+  X(outTouchThrow, "out.touch.by.throw")                                              \
+  X(outTouchOther, "out.touch.by.other")                                              \
+  X(outGoalPass, "out.goal_line.by.pass")                                             \
+  X(outGoalLong, "out.goal_line.by.long_ball_or_cross")                               \
+  X(outGoalClear, "out.goal_line.by.clearance")                                       \
+  X(outGoalShot, "out.goal_line.by.shot")                                             \
+  X(outGoalChallenge, "out.goal_line.by.challenge")                                   \
+  X(outGoalDeflect, "out.goal_line.by.deflection")                                    \
+  X(outGoalKeeper, "out.goal_line.by.keeper")                                         \
+  X(outGoalThrow, "out.goal_line.by.throw")                                           \
+  X(outGoalOther, "out.goal_line.by.other")                                           \
+  /* every new flight of the ball in open play, followed untouched to its end */    \
+  X(flightNew, "flight.new")                                                          \
+  X(flightHeadsTouch, "flight.heading_out.touch")  /* untouched it would cross */    \
+  X(flightHeadsGoal, "flight.heading_out.goal_line")                                  \
+  X(flightOutWent, "flight.heading_out.went_out")                                     \
+  X(flightOutMet, "flight.heading_out.met_by_a_man")                                  \
+  X(flightOutMetNearLine, "flight.heading_out.met_within_3_yards_of_the_line")       \
+  X(flightOutMetRolling, "flight.heading_out.met_on_the_ground")                      \
+  X(flightOutMetOwnSide, "flight.heading_out.met_by_the_kickers_side")               \
+  X(flightOutOther, "flight.heading_out.other_end")                                   \
+  X(flightInWentOut, "flight.staying_in.went_out")
 
 // The action codes counted one by one (kicks, goals).
 constexpr int MATCH_COUNT_ACTIONS = 180;

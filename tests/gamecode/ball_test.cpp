@@ -7,6 +7,8 @@
 
 #include "engine/rand.h"
 #include "gamecode/attackdir.h"
+#include "gamecode/balltouch.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
@@ -830,6 +832,49 @@ TEST_F(BallTest, LaunchInputsOutOfRangeAreHeld) {
   wild.maxFrames = 50;
   const BallLaunchOutcome out = RunBallLaunch(wild);
   EXPECT_GT(out.frame, 0);
+}
+
+// The instrument follows each new flight on an empty pitch to where it would
+// end, and counts the ball over a line by what last sent it there.
+TEST_F(BallTest, FlightsAndTheBallOverALineAreCountedByWhatSentIt) {
+  struct Case {
+    int16_t impulse;
+    BallLaunch launch;
+    int64_t MatchCounts::* out;  // the line's count for the impulse, or null
+    int64_t MatchCounts::* heading;
+  };
+  const Case cases[] = {
+      {IMPULSE_CLEAR, {200, 1000, 0, -5 * U, 0, 0}, &MatchCounts::outTouchClear, &MatchCounts::flightHeadsTouch},
+      {IMPULSE_DEFLECT, {400, 160, 0, 0, -5 * U, 0}, &MatchCounts::outGoalDeflect, &MatchCounts::flightHeadsGoal},
+      {IMPULSE_PASS, {1400, 1000, 0, 4 * U, 0, 0}, &MatchCounts::outTouchPass, &MatchCounts::flightHeadsTouch},
+      {IMPULSE_PASS, {796, 1000, 0, 0, 3 * U, 0}, nullptr, nullptr},  // stops in play
+  };
+  for (const Case& c : cases) {
+    Fresh();
+    BallImpulse = c.impulse;
+    const BallLaunchOutcome result = RunBallLaunch(c.launch);
+    const MatchCounts& n = MatchCountsNow;
+    EXPECT_EQ(n.flightNew, 1) << c.impulse;
+    if (c.out == nullptr) {
+      EXPECT_EQ(result.outcome, BallOutcome::Stopped);
+      EXPECT_EQ(n.flightHeadsTouch + n.flightHeadsGoal + n.flightOutWent, 0);
+      continue;
+    }
+    EXPECT_EQ(n.*(c.out), 1) << c.impulse;
+    EXPECT_EQ(n.*(c.heading), 1) << c.impulse;
+    EXPECT_EQ(n.flightOutWent, 1) << c.impulse;
+    EXPECT_EQ(n.flightInWentOut, 0) << c.impulse;
+  }
+
+  // A man who meets the ball before the line settles the flight as met.
+  Fresh();
+  BallImpulse = IMPULSE_PASS;
+  PlaceBall(200, 1000, 0, -5 * U, 0, 0);
+  BallUpdate();
+  EXPECT_EQ(MatchCountsNow.flightHeadsTouch, 1);
+  BallFlightMet(5);
+  EXPECT_EQ(MatchCountsNow.flightOutMet, 1);
+  EXPECT_EQ(MatchCountsNow.flightOutMetRolling, 1);
 }
 
 }  // namespace
