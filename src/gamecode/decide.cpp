@@ -354,9 +354,11 @@ int CanShoot(int object) {
                     std::abs(static_cast<int>(std::trunc(std::cos(e) * std::abs(ActorY - k.y))));
   ++MatchCountsNow.canShootCalls;
   if (GoalDistance < 560) ++MatchCountsNow.attackShotChecksNear;
+  if (GoalDistance < 560) CountInHalf(period, MatchCountsNow.shotChecksNear1, MatchCountsNow.shotChecksNear2);
   if (DirectionDifference(p.facing, dA) - 28 > Sheet(object, 3) && GoalDistance > 160) {
     ++MatchCountsNow.canShootFacing;
     if (GoalDistance < 560) ++MatchCountsNow.attackShotChecksNearFacing;
+    if (GoalDistance < 560) CountInHalf(period, MatchCountsNow.shotFacingNear1, MatchCountsNow.shotFacingNear2);
     return 0;
   }
   if (GoalDistance < 80) {
@@ -367,10 +369,12 @@ int CanShoot(int object) {
   if (a > 44) {
     if (GameRandom() % std::max(distK, 1) == 0 || distK < 240) {
       ++MatchCountsNow.canShootKeeper;
+      CountInHalf(period, MatchCountsNow.shotKeeperNear1, MatchCountsNow.shotKeeperNear2);
       return 1;
     }
   } else if (distK < 320) {
     ++MatchCountsNow.canShootKeeper;
+    CountInHalf(period, MatchCountsNow.shotKeeperNear1, MatchCountsNow.shotKeeperNear2);
     return 1;
   }
   const int deficit = Score[1 - side] > Score[side] ? Score[1 - side] - Score[side] : 0;

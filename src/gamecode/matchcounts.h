@@ -93,6 +93,12 @@
   X(crossLookDepthWithin35, "cross.look.no.beyond_depth_limit.within_35_yards") \
   X(crossLookOwnHalf, "cross.look.no.own_half")                                       \
   X(crossLookInRegion, "cross.look.in_region")                                        \
+  X(shotChecksNear1, "canshoot.within_35_yards.first_half")                           \
+  X(shotChecksNear2, "canshoot.within_35_yards.second_half")                          \
+  X(shotFacingNear1, "canshoot.within_35_yards.no_facing.first_half")                 \
+  X(shotFacingNear2, "canshoot.within_35_yards.no_facing.second_half")                \
+  X(shotKeeperNear1, "canshoot.yes.keeper_near.first_half")                           \
+  X(shotKeeperNear2, "canshoot.yes.keeper_near.second_half")                          \
   X(headersPlayed, "header.played")                                                   \
   X(headersUnplayed, "header.unplayed")                                               \
   X(headersUnplayedHigh, "header.unplayed.ball_passed_above_reach")                   \
