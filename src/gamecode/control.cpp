@@ -10,6 +10,7 @@
 #include "gamecode/actions.h"
 #include "gamecode/attackdir.h"
 #include "gamecode/basicacts.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/freelane.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
@@ -81,6 +82,7 @@ struct ControlState {
   int16_t headerTarget = -1;     // the team-mate a glancing header (82) goes to, -1 none
   int16_t headerDirection = 0;   // the direction to him when chosen
   int16_t headerOwner = -1;      // the header that chose him
+  bool aboveReach[MATCH_OBJECTS] = {};  // instrument: the ball went over his head in this header
 };
 
 ControlState gState;
@@ -185,6 +187,8 @@ void PlayBall(int object, const AirMember& m) {
   MatchObject& o = MatchObjects[object];
   const int side = SideOf(object);
   if (m.kind == HEADER) CountHeader(object);
+  if (m.kind == HEADER) ++MatchCountsNow.headersPlayed;
+  gState.aboveReach[object] = false;
   o.actionArg = 1;
   if (m.offside) CheckOffside(object);
   LastKicker = 0;
@@ -265,6 +269,15 @@ void PlayBall(int object, const AirMember& m) {
   if (m.accuracy) SetStrikeError(object, -1);
 }
 
+// The instrument: a header whose motion ran out before he played the ball.
+void CountUnplayed(int object, const AirMember& m, bool unplayed) {
+  if (m.kind == HEADER && unplayed) {
+    ++MatchCountsNow.headersUnplayed;
+    if (gState.aboveReach[object]) ++MatchCountsNow.headersUnplayedHigh;
+  }
+  gState.aboveReach[object] = false;
+}
+
 void RunAirAction(int object) {
   if (!IsPlayer(object)) return;
   MatchObject& o = MatchObjects[object];
@@ -273,13 +286,16 @@ void RunAirAction(int object) {
   if (m->code == 82 || m->code == 87) TurnTowards(object, AimOf(object, *m));
   else TurnOneStep(object, AimOf(object, *m));
   const bool glancing = m->code == 82;
+  const bool unplayed = o.actionArg == 0;
   if (!PlayMotion(object, m->motion, o.actionArg + 1, m->next)) {
     if (glancing) gState.headerTarget = -1;
+    CountUnplayed(object, *m, unplayed);
     return;
   }
   if (o.actionArg == 0 && o.actionArg2 < m->waitUntil) {
     if (!PlayMotion(object, m->motion, 1, m->next)) {
       if (glancing) gState.headerTarget = -1;
+      CountUnplayed(object, *m, unplayed);
       return;
     }
     ++o.actionArg2;
@@ -316,6 +332,9 @@ void AirBallFrameStep(int object) {
   if (ReachDistance(ActorX, ActorY, o.passX, o.passY, 1000) != 0 && PathBlocked(object) == 0)
     MoveInDirection(object, 140, 8, GetDirection256(ActorX, ActorY, o.passX, o.passY));
   const int reach = heading / 20 + 8, limit = heading / 20 + 16;
+  if (m->kind == HEADER && BallHeight >= limit && o.motionFrame >= m->strikeFrame &&
+      ReachTest(ActorX, ActorY, ballX, ballY, reach, 1000) == 0)
+    gState.aboveReach[object] = true;
   if (BallHeight > m->minHeight && ReachTest(ActorX, ActorY, ballX, ballY, reach, limit) == 0 &&
       o.motionFrame >= m->strikeFrame && !BallInHands())
     PlayBall(object, *m);

@@ -1,6 +1,7 @@
 // The decisions of the active player on the ball.
 #include "gamecode/decide.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -130,7 +131,34 @@ bool FollowInstructions(int object, int lane) {
 int PointX(int t) { return IsPlayer(t) ? MatchObjects[t].x : 0; }
 int PointY(int t) { return IsPlayer(t) ? MatchObjects[t].y : 0; }
 
+// The instrument's view of the cross finder's region test: which of its
+// tests turns the man down (the same tests, in the same order).
+void CountCrossLook(int object) {
+  const MatchObject& p = MatchObjects[object];
+  const int side = SideOf(object);
+  const int dA = GetAttackDirection(object, 1, side);
+  int depthLimit = 480 - 3 * Sheet(object, 19);
+  if (WingerFlag(p) == 1) depthLimit /= 2;
+  if (WingerFlag(p) == 2) depthLimit = 480;
+  depthLimit = std::max(depthLimit, 80);
+  const int depth = AttacksHigh(side) ? 2042 - ActorY : ActorY - 122;
+  ++MatchCountsNow.crossLooks;
+  if (DirectionDifference(p.facing, dA) > 76) {
+    ++MatchCountsNow.crossLookFacing;
+  } else if (ActorX > 156 + 352 && ActorX < 1436 - 352) {
+    ++MatchCountsNow.crossLookCentral;
+  } else if (ActorY > 122 + depthLimit && ActorY < 2042 - depthLimit) {
+    ++MatchCountsNow.crossLookDepth;
+    if (depth < 560) ++MatchCountsNow.crossLookDepthWithin35;
+  } else if (depth >= 960) {
+    ++MatchCountsNow.crossLookOwnHalf;
+  } else {
+    ++MatchCountsNow.crossLookInRegion;
+  }
+}
+
 bool TryCross(int object) {
+  CountCrossLook(object);
   const int c = FindCrossTarget(object);
   if (c == NO_PASS_TARGET) return false;
   ++MatchCountsNow.decideOptionCross;
@@ -326,9 +354,11 @@ int CanShoot(int object) {
                     std::abs(static_cast<int>(std::trunc(std::cos(e) * std::abs(ActorY - k.y))));
   ++MatchCountsNow.canShootCalls;
   if (GoalDistance < 560) ++MatchCountsNow.attackShotChecksNear;
+  if (GoalDistance < 560) CountInHalf(period, MatchCountsNow.shotChecksNear1, MatchCountsNow.shotChecksNear2);
   if (DirectionDifference(p.facing, dA) - 28 > Sheet(object, 3) && GoalDistance > 160) {
     ++MatchCountsNow.canShootFacing;
     if (GoalDistance < 560) ++MatchCountsNow.attackShotChecksNearFacing;
+    if (GoalDistance < 560) CountInHalf(period, MatchCountsNow.shotFacingNear1, MatchCountsNow.shotFacingNear2);
     return 0;
   }
   if (GoalDistance < 80) {
@@ -339,10 +369,12 @@ int CanShoot(int object) {
   if (a > 44) {
     if (GameRandom() % std::max(distK, 1) == 0 || distK < 240) {
       ++MatchCountsNow.canShootKeeper;
+      CountInHalf(period, MatchCountsNow.shotKeeperNear1, MatchCountsNow.shotKeeperNear2);
       return 1;
     }
   } else if (distK < 320) {
     ++MatchCountsNow.canShootKeeper;
+    CountInHalf(period, MatchCountsNow.shotKeeperNear1, MatchCountsNow.shotKeeperNear2);
     return 1;
   }
   const int deficit = Score[1 - side] > Score[side] ? Score[1 - side] - Score[side] : 0;
@@ -357,10 +389,14 @@ int CanShoot(int object) {
   CountInHalf(period, MatchCountsNow.canShootRolls1, MatchCountsNow.canShootRolls2);
   if (period == 0) MatchCountsNow.canShootRollShooting1 += Sheet(object, 11);
   else if (period == 1) MatchCountsNow.canShootRollShooting2 += Sheet(object, 11);
+  const int yards = GoalDistance / 16;
+  ++(yards < 25 ? MatchCountsNow.shotRollUnder25 : yards < 30 ? MatchCountsNow.shotRoll25To29 : MatchCountsNow.shotRoll30To35);
   if (GameRandom() % 50 > t) {
     ++MatchCountsNow.canShootRoll;
     return 0;
   }
+  ++(yards < 25 ? MatchCountsNow.shotRollPassedUnder25
+                : yards < 30 ? MatchCountsNow.shotRollPassed25To29 : MatchCountsNow.shotRollPassed30To35);
   ++MatchCountsNow.canShootRolled;
   return 1;
 }
@@ -418,6 +454,7 @@ void DecideWithBall(int object) {
       Shoot(object, 0);
       return;
     }
+    CountCrossLook(object);
     const int c = FindCrossTarget(object);
     if (c != NO_PASS_TARGET) {
       ++MatchCountsNow.decideNoLaneCross;

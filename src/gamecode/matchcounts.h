@@ -79,6 +79,29 @@
   X(canShootRollShooting2, "canshoot.roll.sum_of_shooting.second_half")              \
   X(canShootRolls1, "canshoot.roll.first_half")                                      \
   X(canShootRolls2, "canshoot.roll.second_half")                                     \
+  /* shots: the roll by distance, the cross finder's region, headers played */        \
+  X(shotRollUnder25, "canshoot.roll.under_25_yards")                                  \
+  X(shotRoll25To29, "canshoot.roll.25_to_29_yards")                                   \
+  X(shotRoll30To35, "canshoot.roll.30_to_35_yards")                                   \
+  X(shotRollPassedUnder25, "canshoot.roll.passed.under_25_yards")                     \
+  X(shotRollPassed25To29, "canshoot.roll.passed.25_to_29_yards")                      \
+  X(shotRollPassed30To35, "canshoot.roll.passed.30_to_35_yards")                      \
+  X(crossLooks, "cross.look.calls")                                                   \
+  X(crossLookFacing, "cross.look.no.facing")                                          \
+  X(crossLookCentral, "cross.look.no.central_strip")                                  \
+  X(crossLookDepth, "cross.look.no.beyond_depth_limit")                               \
+  X(crossLookDepthWithin35, "cross.look.no.beyond_depth_limit.within_35_yards") \
+  X(crossLookOwnHalf, "cross.look.no.own_half")                                       \
+  X(crossLookInRegion, "cross.look.in_region")                                        \
+  X(shotChecksNear1, "canshoot.within_35_yards.first_half")                           \
+  X(shotChecksNear2, "canshoot.within_35_yards.second_half")                          \
+  X(shotFacingNear1, "canshoot.within_35_yards.no_facing.first_half")                 \
+  X(shotFacingNear2, "canshoot.within_35_yards.no_facing.second_half")                \
+  X(shotKeeperNear1, "canshoot.yes.keeper_near.first_half")                           \
+  X(shotKeeperNear2, "canshoot.yes.keeper_near.second_half")                          \
+  X(headersPlayed, "header.played")                                                   \
+  X(headersUnplayed, "header.unplayed")                                               \
+  X(headersUnplayedHigh, "header.unplayed.ball_passed_above_reach")                   \
   /* the shot decision */                                                            \
   X(shootCalls, "shoot.calls")                                                       \
   X(shootSquare, "shoot.square_ball")                                                \
