@@ -51,6 +51,58 @@ int Carrier(int challenger) {
   return PossessionLocked(BallCarrier) ? -1 : BallCarrier;
 }
 
+// The instrument's watch over one standing challenge or tackle: how near
+// the challenger came to the man, and what stood in the way at first contact.
+struct ChallengeWatch {
+  int16_t closest = 30000;
+  bool contact = false;
+};
+ChallengeWatch Watches[MATCH_PLAYERS];
+
+int ReachToMan(int carrier) {
+  const MatchObject& c = MatchObjects[carrier];
+  const int dx = std::abs(ActorX - c.x), dy = std::abs(ActorY - c.y);
+  const double a = GetDirection256(ActorX, ActorY, c.x, c.y) * 6.283185307179586 / 256.0;
+  return std::abs(static_cast<int>(std::trunc(std::sin(a) * dx))) + std::abs(static_cast<int>(std::trunc(std::cos(a) * dy)));
+}
+
+void WatchStart(int object) {
+  if (MatchObjects[object].frame == 0) Watches[object] = ChallengeWatch{};
+}
+
+void WatchEnd(int object) {
+  ChallengeWatch& w = Watches[object];
+  ++MatchCountsNow.chEnded;
+  if (w.closest >= 30000) ++MatchCountsNow.chEndedNoCarrier;
+  else if (w.closest < 16) ++MatchCountsNow.chClosest16;
+  else if (w.closest < 32) ++MatchCountsNow.chClosest32;
+  else if (w.closest < 64) ++MatchCountsNow.chClosest64;
+  else ++MatchCountsNow.chClosestFar;
+}
+
+void WatchFrame(int object, int carrier, bool testable) {
+  ChallengeWatch& w = Watches[object];
+  const int reach = ReachToMan(carrier);
+  if (reach < w.closest) w.closest = static_cast<int16_t>(reach);
+  if (reach >= 16 || w.contact) return;
+  w.contact = true;
+  const MatchObject& o = MatchObjects[object];
+  const MatchObject& c = MatchObjects[carrier];
+  if (testable) ++MatchCountsNow.chFirstTested;
+  else if (c.actionArg != 0) {
+    const bool duel = c.action == 37 || c.action == 33 || c.action == 73;
+    ++(duel ? MatchCountsNow.chFirstFlagDuel : MatchCountsNow.chFirstFlagOwn);
+    if (!duel) {
+      ++(c.action == 15 || c.action == 16 ? MatchCountsNow.chFirstCarrierDribble
+         : c.action >= 7 && c.action <= 13 ? MatchCountsNow.chFirstCarrierTurn
+         : c.action == 5 || c.action == 6  ? MatchCountsNow.chFirstCarrierKick
+                                           : MatchCountsNow.chFirstCarrierOther);
+    }
+  } else if (PossessionSide == CurrentSide) ++MatchCountsNow.chFirstOwnSide;
+  else if (o.touchLock != 0) ++MatchCountsNow.chFirstLocked;
+  else ++MatchCountsNow.chFirstOther;
+}
+
 // Knocks the ball along the direction: the velocity across gains the sine
 // part, along loses the cosine part; the lift is set.
 void KnockBall(int direction, int magnitude, int32_t lift) {
@@ -102,6 +154,7 @@ void FoulTest(int challenger, int carrier, int family, FoulKind kind) {
     if (MatchObjects[carrier].actionArg != 0) ++MatchCountsNow.chContactCarrierFlag;
     else if (!Challengeable(challenger, carrier, 0)) ++MatchCountsNow.chContactOther;
   }
+  WatchFrame(challenger, carrier, Challengeable(challenger, carrier, 0));
   if (!Challengeable(challenger, carrier, 0)) return;
   ++MatchCountsNow.foulTests;
   // The ground mark of the challenge is made once per challenge.
@@ -232,7 +285,9 @@ void Action_StandingChallenge(int object) {
     MovePlayer(object, 128, 8);
     KeepInsidePitch();
   }
+  WatchStart(object);
   if (PlayMotion(object, MOTION_ANF105, o.actionArg + 1, kActionOpenPlay) == 0) {
+    WatchEnd(object);
     ChallengeEffectShown[0] = 0;
     o.facing = static_cast<uint8_t>(o.facing + 128);
     return;
@@ -274,7 +329,9 @@ void Action_Tackle(int object) {
     MovePlayer(object, 160, 8);
     KeepInsidePitch();
   }
+  WatchStart(object);
   if (PlayMotion(object, MOTION_ANF105B, o.actionArg + 2, kActionOpenPlay) == 0) {
+    WatchEnd(object);
     ChallengeEffectShown[1] = 0;
     o.turning = 0;
     return;
@@ -363,5 +420,6 @@ void Challenge_Reset() {
   ChallengeEffectShown[0] = ChallengeEffectShown[1] = 0;
   PossessionLockHolder = -1;
   PossessionLockUntil = 0;
+  for (ChallengeWatch& w : Watches) w = ChallengeWatch{};
 }
 REGISTER_RESET(RESET_MATCH_PLAY, Challenge_Reset);

@@ -25,6 +25,10 @@
 // challenge; no_foul.*: foul rolls that passed but gave no foul, by reason;
 // ball_won_off_a_man_who_rode_it / while_locked_out: balls won after the
 // carrier rode the duel, and by a challenger whose ball contact was locked.
+// challenge.each.*: every standing challenge and tackle followed from its
+// start to its end: how near the challenger came to the man (contact is
+// within 16), and at its first contact whether the foul test could run or
+// what stopped it (the man's own action flag, by what he was doing).
 // penalty.kick.*: where each penalty of the match went (not the shoot-out);
 // penalty.keeper.*: the keeper's guess against the side the kick was aimed.
 #pragma once
@@ -199,6 +203,23 @@
   X(chFoulWaived, "challenge.no_foul.waived_or_other")                                \
   X(chBallAfterRide, "challenge.ball_won_off_a_man_who_rode_it")                      \
   X(chBallLocked, "challenge.ball_won_while_locked_out")                              \
+  /* each standing challenge and tackle, followed from start to end */            \
+  X(chEnded, "challenge.each.ended")                                                  \
+  X(chEndedNoCarrier, "challenge.each.no_man_to_challenge")                          \
+  X(chClosest16, "challenge.each.closest.contact")                                    \
+  X(chClosest32, "challenge.each.closest.16_to_32")                                   \
+  X(chClosest64, "challenge.each.closest.32_to_64")                                   \
+  X(chClosestFar, "challenge.each.closest.over_64")                                   \
+  X(chFirstTested, "challenge.each.first_contact.foul_test")                         \
+  X(chFirstFlagOwn, "challenge.each.first_contact.carrier_flag_own_action")          \
+  X(chFirstFlagDuel, "challenge.each.first_contact.carrier_flag_other_duel")         \
+  X(chFirstOwnSide, "challenge.each.first_contact.own_side_in_possession")           \
+  X(chFirstLocked, "challenge.each.first_contact.challenger_locked")                 \
+  X(chFirstOther, "challenge.each.first_contact.other")                              \
+  X(chFirstCarrierDribble, "challenge.each.first_contact.flag.carrier_dribbling")    \
+  X(chFirstCarrierTurn, "challenge.each.first_contact.flag.carrier_turning")         \
+  X(chFirstCarrierKick, "challenge.each.first_contact.flag.carrier_kicking")         \
+  X(chFirstCarrierOther, "challenge.each.first_contact.flag.carrier_other")          \
   /* penalties: where the kick went */                                              \
   X(penScored, "penalty.kick.scored")                                                 \
   X(penSaved, "penalty.kick.saved")                                                   \

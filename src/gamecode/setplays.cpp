@@ -54,7 +54,6 @@ constexpr int kPenaltyStateTimer = 50;
 constexpr int kPenaltySaveFrames = 40; // the keeper may save the penalty this long
 constexpr int kPostInset = 16;         // a shot aimed this far inside a post
 constexpr int kPenaltyAimSpread = 24;
-constexpr int kPenaltyErrorSpread = 40;  // a poorly struck penalty is off its aim by up to 40 either way
 constexpr int kLongDive = 40;          // a penalty keeper further from his post than this dives long
 constexpr int32_t kHighPenaltyLift = 0x8000 + 60 * 384;  // above this a penalty rises past his knees
 constexpr int kCommentPriority = 1;
@@ -263,28 +262,21 @@ int PenaltyGuessX(int guess) {
   return guess == 1 ? Pitch.centreX - half : guess == 2 ? Pitch.centreX + half : Pitch.centreX;
 }
 
-int PenaltyAim(int sure, int sideRoll, int spreadRoll, int strikeRoll, int errorRoll) {
+int PenaltyAim(int sideRoll, int spreadRoll) {
   const int spread = spreadRoll % kPenaltyAimSpread;
-  int x = Pitch.centreX;
   const int side = sideRoll % 5;
-  if (side < 2) x = Pitch.goalPostMinX + kPostInset + spread;
-  else if (side < 4) x = Pitch.goalPostMaxX - kPostInset - spread;
-  // A poorly struck kick (the shot's accuracy roll: shooting, intelligence
-  // and composure out of 300) goes off its line either way: nearer the
-  // keeper, or wide when it was meant for the corner.
-  if (strikeRoll % 300 >= sure) {
-    const int error = errorRoll % (2 * kPenaltyErrorSpread + 1) - kPenaltyErrorSpread;
-    x += error;
-  }
-  return x;
+  if (side < 2) return Pitch.goalPostMinX + kPostInset + spread;
+  if (side < 4) return Pitch.goalPostMaxX - kPostInset - spread;
+  return Pitch.centreX;
 }
 
 void PenaltySetUp(int taker) {
   if (!IsPlayer(taker)) return;
   MatchObject& o = MatchObjects[taker];
-  ShotTargetX = static_cast<int16_t>(PenaltyAim(o.attr[SKILL_SHOOTING] + o.attr[SKILL_INTELLIGENCE] +
-                                                    o.attr[SKILL_COMPOSURE],
-                                                GameRandom(), GameRandom(), GameRandom(), GameRandom()));
+  // The taker picks his spot; how well he strikes it is the kick's own
+  // business (its curl and rise by his shooting, dead ball and composure).
+  const int sideRoll = GameRandom();
+  ShotTargetX = static_cast<int16_t>(PenaltyAim(sideRoll, GameRandom()));
   ShotTargetY = static_cast<int16_t>(GoalLineAttacked(SideOf(taker)));
   o.passX = ShotTargetX;
   o.passY = ShotTargetY;

@@ -24,11 +24,9 @@ PenaltyCurl PenaltyCurlFor(int s, int roll, int aimX);
 // second roll % 100), else a = the second roll % 200.
 int32_t PenaltyLift(int s, int lowRoll, int secondRoll);
 
-// The aim across of a penalty for the taker's sure (shooting + intelligence
-// + composure) and four rolls: a corner, each inside a post by 16-39 units,
-// two times in five each, else down the middle; a strike roll (of 300) not
-// below sure puts it off its line by up to 40 either way.
-int PenaltyAim(int sure, int sideRoll, int spreadRoll, int strikeRoll, int errorRoll);
+// The aim across of a penalty for two rolls: a corner, each inside a post
+// by 16-39 units, two times in five each, else down the middle.
+int PenaltyAim(int sideRoll, int spreadRoll);
 // Where across a keeper guessing at a penalty dives: 0 he stays, 1 the
 // middle of the lower half of the goal, 2 of the upper.
 int PenaltyGuessX(int guess);

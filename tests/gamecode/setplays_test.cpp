@@ -374,19 +374,36 @@ TEST_F(SetPlaysTest, NobodyIsOffsideFromAPenalty) {
   }
 }
 
-// Where a penalty goes across: a corner, inside a post, or the middle; a
-// poorly struck one (the strike roll not below the taker's sure) off its
-// line by up to 40 either way.
+// Where a penalty goes across: a corner, inside a post by 16-39, or the
+// middle.
 TEST_F(SetPlaysTest, APenaltysAim) {
   struct Row {
-    int sure, side, spread, strike, error, x;
+    int side, spread, x;
   } rows[] = {
-      {300, 0, 0, 299, 0, 746},   {300, 1, 23, 299, 0, 769},  {300, 2, 0, 299, 0, 846},
-      {300, 8, 23, 299, 0, 823},  {300, 4, 5, 299, 0, 796},   {150, 0, 0, 149, 80, 746},
-      {150, 0, 0, 150, 0, 706},   {150, 2, 0, 299, 80, 886},  {150, 3, 0, 150, 40, 846},
+      {0, 0, 746}, {1, 23, 769}, {2, 0, 846}, {8, 23, 823}, {4, 5, 796}, {9, 24, 796},
   };
-  for (const Row& r : rows)
-    EXPECT_EQ(PenaltyAim(r.sure, r.side, r.spread, r.strike, r.error), r.x) << r.side << " " << r.strike;
+  for (const Row& r : rows) EXPECT_EQ(PenaltyAim(r.side, r.spread), r.x) << r.side << " " << r.spread;
+}
+
+// The taker picks a spot inside the posts, however poor a striker he is: the
+// set-up adds no mishit of its own (the kick's curl and rise are its error).
+TEST_F(SetPlaysTest, APenaltyIsAimedInsideThePosts) {
+  for (const int skill : {1, 40, 99}) {
+    MatchObject& t = Put(3, 796, 1850, 60);
+    t.attr[SKILL_SHOOTING] = t.attr[SKILL_INTELLIGENCE] = t.attr[SKILL_COMPOSURE] = static_cast<uint8_t>(skill);
+    int corners = 0, middle = 0;
+    for (uint32_t seed = 1; seed <= 400; ++seed) {
+      GameSeedRandom(seed);
+      PenaltySetUp(3);
+      const int x = MatchObjects[3].passX;
+      ASSERT_GE(x, Pitch.goalPostMinX + 16) << skill << " seed " << seed;
+      ASSERT_LE(x, Pitch.goalPostMaxX - 16) << skill << " seed " << seed;
+      EXPECT_EQ(MatchObjects[3].passY, Pitch.maxY);
+      ++(x == Pitch.centreX ? middle : corners);
+    }
+    EXPECT_GT(corners, 3 * middle) << skill;  // four times in five to a corner
+    EXPECT_GT(middle, 40) << skill;
+  }
 }
 
 // The keeper cannot see where a penalty goes: he guesses a side and dives to
