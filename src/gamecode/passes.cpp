@@ -242,6 +242,7 @@ void HoldBall(int object, int start) {
 
 // Turns up to `steps` units towards the direction.
 void Turn(int object, int direction, int steps) {
+  MatchObjects[object].heading = static_cast<uint8_t>(direction & 255);
   for (int i = 0; i < steps; ++i) TurnOneStep(object, direction);
 }
 
