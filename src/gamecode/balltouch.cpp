@@ -285,6 +285,8 @@ void PassInFlight(int passer, int receiver) {
   Flying.toY = PassPointY;
 }
 
+int PassFlyingTo() { return Flying.passer >= 0 && !Flying.clearance ? Flying.receiver : -1; }
+
 void ClearanceOrdered(int kicker) { ClearingPlayer = static_cast<int16_t>(IsPlayer(kicker) ? kicker : -1); }
 
 void PassOutOfPlay() {
