@@ -126,6 +126,8 @@ void player_action() {
       ActorY = p.y;
       ActorFixedX = p.fixedX;
       ActorFixedY = p.fixedY;
+      // A man who neither turns nor steps aside this frame runs the way he faces.
+      p.heading = p.facing;
       if (p.action < 0 || p.action >= ACTION_CODES) {
         DPRINT(DEBUG_GENERAL, 1, "player_action(): Player action out of range %d - player %d\n", p.action, i);
       } else {

@@ -712,8 +712,11 @@ bool PlaysTheBallItself(int action) {
   }
 }
 
-// The codes on the ball that stop it dead at his feet and keep it there.
-bool HoldsStillBall(int action) { return action == 5 || action == 6 || action == 112 || action == 113; }
+// The codes on the ball that stop it dead at his feet and keep it there; a
+// turn with it (7-13) keeps it there until the turn plays it on.
+bool HoldsStillBall(int action) {
+  return action == 5 || action == 6 || (action >= 7 && action <= 13) || action == 112 || action == 113;
+}
 
 // Knocked over by a fast high ball: stumbling forward when the ball comes the
 // way he faces, falling back when it meets him from the front.

@@ -1,5 +1,7 @@
 #include "gamecode/balltouch.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "engine/reset.h"
@@ -10,6 +12,8 @@
 #include "gamecode/matchrun.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/movement.h"
+#include "gamecode/teamops.h"
 
 int16_t PrevToucher = -1;
 int16_t LastKickKind = 0;
@@ -27,9 +31,26 @@ struct FlyingPass {
   int16_t passer = -1;  // -1: no pass in flight
   int16_t receiver = -1;
   bool clearance = false;
+  int16_t kind = -1;        // the pass's kind (0-3), -1 none
+  int16_t manInWay = -1;    // the opponent on the line as it was played
+  uint32_t releaseFrame = 0;
+  int16_t fromX = 0, fromY = 0, toX = 0, toY = 0;
 };
 FlyingPass Flying;
 int16_t ClearingPlayer = -1;  // told to clear; his next kick is followed as a clearance
+
+// A ball played ahead of the man that an opponent met: where the ball was
+// against the point it was played to, and where the man was.
+void CountLostLead() {
+  const long vx = Flying.toX - Flying.fromX, vy = Flying.toY - Flying.fromY;
+  const long past = (ballX - Flying.toX) * vx + (ballY - Flying.toY) * vy;
+  ++(past > 0 ? MatchCountsNow.passLostPastPoint : MatchCountsNow.passLostShortOfPoint);
+  if (!IsPlayer(Flying.receiver)) return;
+  const MatchObject& r = MatchObjects[Flying.receiver];
+  const int gap = std::abs(r.x - ballX) + std::abs(r.y - ballY);
+  if (gap <= 50) ++MatchCountsNow.passLostReceiverNear;
+  if (gap > 200) ++MatchCountsNow.passLostReceiverFar;
+}
 
 // The first touch by another player after a pass settles it.
 void SettlePass(int p) {
@@ -47,12 +68,21 @@ void SettlePass(int p) {
     Flying = {};
     return;
   }
+  const bool mate = MatchState == STATE_OPEN_PLAY && SideOf(p) == SideOf(Flying.passer);
+  if (mate) {
+    int64_t* reached[] = {&MatchCountsNow.passKind0Reached, &MatchCountsNow.passKind1Reached,
+                          &MatchCountsNow.passKind2Reached, &MatchCountsNow.passKind3Reached};
+    if (Flying.kind >= 0 && Flying.kind <= 3) ++*reached[Flying.kind];
+  }
   if (MatchState != STATE_OPEN_PLAY) ++MatchCountsNow.passStopped;
   else if (p == Flying.receiver) ++MatchCountsNow.passReachedReceiver;
-  else if (SideOf(p) == SideOf(Flying.passer)) ++MatchCountsNow.passReachedMate;
+  else if (mate) ++MatchCountsNow.passReachedMate;
   else {
     ++MatchCountsNow.passReachedOpponent;
     if (SideSlots[SideOf(p)][0] == p) ++MatchCountsNow.passReachedKeeper;
+    if (p == Flying.manInWay) ++MatchCountsNow.passReachedManInWay;
+    if (MatchFrameCounter - Flying.releaseFrame <= 15) ++MatchCountsNow.passReachedOpponentEarly;
+    if (Flying.kind == 1 || Flying.kind == 3) CountLostLead();
   }
   Flying = {};
 }
@@ -240,11 +270,42 @@ void BallKicked(int object) {
   if (LastKickKind == KICK_SHOT) RecordedShooter = static_cast<int16_t>(object);
 }
 
+int ManInTheWay(int passer, int fromX, int fromY, int toX, int toY) {
+  if (!IsPlayer(passer)) return -1;
+  const double vx = toX - fromX, vy = toY - fromY;
+  const double length = std::sqrt(vx * vx + vy * vy);
+  if (length < 1) return -1;
+  const int other = 1 - SideOf(passer);
+  for (int o = other * SIDE_OBJECTS; o < (other + 1) * SIDE_OBJECTS; ++o) {
+    const MatchObject& q = MatchObjects[o];
+    if (q.offPitch != 0) continue;
+    const double wx = q.x - fromX, wy = q.y - fromY;
+    const double along = (wx * vx + wy * vy) / length;
+    const double across = std::abs(wx * vy - wy * vx) / length;
+    if (along >= 8 && along <= std::min(length, 80.0) && across <= 10) return o;
+  }
+  return -1;
+}
+
 void PassInFlight(int passer, int receiver) {
   if (!IsPlayer(passer)) return;
   ++MatchCountsNow.passPlayed;
   Flying = {static_cast<int16_t>(passer), static_cast<int16_t>(IsPlayer(receiver) ? receiver : -1), false};
+  const MatchObject& p = MatchObjects[passer];
+  Flying.kind = static_cast<int16_t>(p.actionArg2 >= 0 && p.actionArg2 <= 3 ? p.actionArg2 : 0);
+  int64_t* played[] = {&MatchCountsNow.passKind0Played, &MatchCountsNow.passKind1Played,
+                       &MatchCountsNow.passKind2Played, &MatchCountsNow.passKind3Played};
+  ++*played[Flying.kind];
+  Flying.manInWay = static_cast<int16_t>(ManInTheWay(passer, p.x, p.y, PassPointX, PassPointY));
+  if (Flying.manInWay >= 0) ++MatchCountsNow.passReleaseManInWay;
+  Flying.releaseFrame = MatchFrameCounter;
+  Flying.fromX = p.x;
+  Flying.fromY = p.y;
+  Flying.toX = PassPointX;
+  Flying.toY = PassPointY;
 }
+
+int PassFlyingTo() { return Flying.passer >= 0 && !Flying.clearance ? Flying.receiver : -1; }
 
 void ClearanceOrdered(int kicker) { ClearingPlayer = static_cast<int16_t>(IsPlayer(kicker) ? kicker : -1); }
 

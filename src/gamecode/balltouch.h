@@ -55,6 +55,12 @@ void BallKicked(int object);
 // the passer has just played it (to the receiver, -1 into space); the next
 // touch by another player settles it, or the ball going out of play first.
 void PassInFlight(int passer, int receiver);
+// The man the pass in flight was played to; -1 when no pass is in flight
+// (none played, or it has been touched or has gone out since).
+int PassFlyingTo();
+// The first opponent standing on the line from the point towards the target,
+// within 10 of it over its first 80 units (the man a pass would hit); -1 none.
+int ManInTheWay(int passer, int fromX, int fromY, int toX, int toY);
 void PassOutOfPlay();
 // The player is told to clear the ball: his next kick is followed as a clearance.
 void ClearanceOrdered(int kicker);

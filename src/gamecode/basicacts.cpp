@@ -31,6 +31,7 @@ void Say(int event, int object) { MatchSeams.sayComment(event, kCommentPriority,
 void TurnOneUnit(MatchObject& o, int direction) {
   const int d = direction & 255;
   const int f = o.facing;
+  o.heading = static_cast<uint8_t>(d);
   if (f == d) return;
   const int step = ((d > f && d - f < 128) || (d < f && f - d > 128)) ? 1 : -1;
   o.facing = static_cast<uint8_t>((f + step) & 255);

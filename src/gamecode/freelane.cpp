@@ -47,7 +47,7 @@ int FindFreeLane(int object, int direction, int range) {
     }
     distance[i] = std::abs(p.x - opponent.x) + std::abs(p.y - opponent.y);
     bearing[i] = GetDirection256(p.x, p.y, opponent.x, opponent.y);
-    if (DirectionDifference(opponent.facing, d) <= 32) {
+    if (DirectionDifference(opponent.heading, d) <= 32) {
       distance[i] += range;  // running the same way
     } else if (distance[i] > kStandingClose) {
       const int x = opponent.x + Across(opponent.facing, kLookAhead);

@@ -78,7 +78,12 @@ void ToCell() {
   PassPointY = InstructionTargetY;
 }
 
+void CountManInTheWay(int object) {
+  if (ManInTheWay(object, ActorX, ActorY, PassPointX, PassPointY) >= 0) ++MatchCountsNow.passChoiceManInWay;
+}
+
 void PassAction(int object, int step) {
+  CountManInTheWay(object);
   SetAction(object, PassActionForSpeed(MatchObjects[object].speed));
   MatchObjects[object].actionArg2 = static_cast<int16_t>(step);
 }
@@ -278,6 +283,7 @@ void PlayBallToTarget(int object, int receiver, int x, int y) {
       MatchObjects[receiver].passY = static_cast<int16_t>(y);
     }
   }
+  CountManInTheWay(object);
   const int d = GetDirection256(ActorX, ActorY, PassPointX, PassPointY);
   const int distance = WeightedDistance(ActorX, ActorY, PassPointX, PassPointY);
   const int apart = std::abs(d - p.facing);

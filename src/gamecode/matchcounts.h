@@ -242,6 +242,19 @@
   X(passWentOut, "pass.reached.out_of_play")          /* over a line, no one touched it */ \
   X(passStopped, "pass.reached.stoppage")             /* play stopped first (offside, foul) */ \
   X(passBackToPasser, "pass.reached.passer_again")    /* he met his own ball first */ \
+  /* passes: the man in the way, how soon an opponent met the ball, by kind */       \
+  X(passChoiceManInWay, "pass.choice.man_in_the_way")  /* an opponent on the line's first 80 */ \
+  X(passReleaseManInWay, "pass.release.man_in_the_way")                              \
+  X(passReachedManInWay, "pass.reached.opponent.the_man_in_the_way")                 \
+  X(passReachedOpponentEarly, "pass.reached.opponent.within_15_frames")              \
+  X(passLostPastPoint, "pass.leading.lost.ball_past_the_point")                  \
+  X(passLostShortOfPoint, "pass.leading.lost.ball_short_of_the_point")           \
+  X(passLostReceiverNear, "pass.leading.lost.receiver_within_50")                \
+  X(passLostReceiverFar, "pass.leading.lost.receiver_over_200_away")             \
+  X(passKind0Played, "pass.kind0.played") X(passKind0Reached, "pass.kind0.reached_team_mate") \
+  X(passKind1Played, "pass.kind1.played") X(passKind1Reached, "pass.kind1.reached_team_mate") \
+  X(passKind2Played, "pass.kind2.played") X(passKind2Reached, "pass.kind2.reached_team_mate") \
+  X(passKind3Played, "pass.kind3.played") X(passKind3Reached, "pass.kind3.reached_team_mate") \
   X(clearPlayed, "clear.played")                      /* clearances, followed the same way */ \
   X(clearReachedMate, "clear.reached.team_mate")                                      \
   X(clearReachedOpponent, "clear.reached.opponent")                                   \

@@ -82,7 +82,7 @@ struct MatchObject {
   int16_t actionCounter;
   int16_t turnFacing;  // the direction a turn with the ball or a side-step ends in
   uint8_t attr[SKILL_COUNT];
-  int8_t spareByte;  // unused: a man's tiredness is his fatigue below
+  uint8_t heading;  // the way he is making for: where his turning aims this frame, else his facing
   int8_t rating;  // 50 a starter, 0 a substitute who may come on, -1 beyond the substitutes allowed
   uint8_t injury;
   uint8_t statsFlag;

@@ -105,6 +105,7 @@ void TurnTowards(int object, int direction) {
   MatchObject& o = MatchObjects[object];
   const int d = direction & 255;
   o.turning = 0;
+  o.heading = static_cast<uint8_t>(d);
   if (o.facing == d) return;
   const int f = o.facing;
   const int step = ((d > f && d - f < 128) || (d < f && f - d > 128)) ? 1 : -1;
@@ -126,6 +127,7 @@ void MovePlayer(int object, int topSpeed, int acceleration) {
 
 void MoveInDirection(int object, int topSpeed, int acceleration, int direction) {
   if (object < 0 || object >= MATCH_OBJECTS) return;
+  MatchObjects[object].heading = static_cast<uint8_t>(direction & 255);
   MoveAlong(MatchObjects[object], topSpeed, acceleration, direction & 255);
 }
 

@@ -242,12 +242,18 @@ void HoldBall(int object, int start) {
 
 // Turns up to `steps` units towards the direction.
 void Turn(int object, int direction, int steps) {
+  MatchObjects[object].heading = static_cast<uint8_t>(direction & 255);
   for (int i = 0; i < steps; ++i) TurnOneStep(object, direction);
 }
 
 bool Within(int a, int b, int limit) {
   const int diff = (a - b) & 255;
   return diff <= limit || diff >= 256 - limit;
+}
+
+// The ball still travels towards the man: it moves, and not away from him.
+bool BallComingTo(int x, int y) {
+  return ballDirection != 256 && Within(ballDirection, GetDirection256(ballX, ballY, x, y), 64);
 }
 
 }  // namespace
@@ -412,6 +418,13 @@ void Action_PassReceiver(int object) {
   if (MatchState >= STATE_THROW_IN) SetPlayerAction(object, kGiveUp);
   if (o.action != kReceiver) return;
   if (o.hasBall || PossessionSide != SideOf(object)) {
+    SetPlayerAction(object, kOpenPlay);
+    return;
+  }
+  // His pass has run past him or died short of him: it will not come to
+  // his point any more, so he goes after it in open play rather than wait
+  // there while somebody else picks it up.
+  if (PassFlyingTo() == object && !BallComingTo(ActorX, ActorY)) {
     SetPlayerAction(object, kOpenPlay);
     return;
   }

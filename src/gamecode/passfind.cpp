@@ -28,8 +28,8 @@ constexpr int kCellNear = 480, kCellFar = 960, kCellAngle = 42;
 
 bool AttacksHigh(int side) { return side == LowGoalSide; }
 int Sheet(int object, int k) { return SheetSkill(MatchObjects[object], k); }
-// We run no separate heading: a player runs the way he faces.
-int Heading(const MatchObject& o) { return o.facing; }
+// The way he is making for, which his facing follows as he turns.
+int Heading(const MatchObject& o) { return o.heading; }
 int HeadingTurn(const MatchObject& o) { return DirectionDifference(Heading(o), o.facing); }
 
 int Across(int direction, int length) {

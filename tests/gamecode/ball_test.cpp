@@ -502,8 +502,9 @@ TEST_F(BallTest, ABallTakenAtTheFeetStaysHisFrameAfterFrame) {
   }
 }
 
-// A ball the carrier has stopped dead at his feet to look for a way on stays
-// his while it lies there; nobody else gets a still ball from the contacts.
+// A ball the carrier has stopped dead at his feet to look for a way on, or
+// to turn with, stays his while it lies there; nobody else gets a still ball
+// from the contacts.
 TEST_F(BallTest, AStillBallAtTheHoldersFeetStaysHis) {
   struct Case {
     const char* name;
@@ -512,6 +513,7 @@ TEST_F(BallTest, AStillBallAtTheHoldersFeetStaysHis) {
   } cases[] = {
       {"looking for a way on", 5, 3, 10, 0, 1},   {"holding it still", 6, 3, 4, 0, 1},
       {"side-step", 112, 3, 4, 0, 1},             {"side-step the other way", 113, 3, 4, 0, 1},
+      {"turning with it", 10, 3, 4, 0, 1},        {"turning the other way", 7, 3, 4, 0, 1},
       {"open play: no still ball", 4, 3, 4, 0, 0}, {"not the carrier", 5, 20, 4, 0, 0},
       {"rolled away from him", 5, 3, 17, 0, 0},    {"in the air", 5, 3, 4, 12, 0},
   };

@@ -128,6 +128,27 @@ TEST_F(BasicActsTest, BackingOffUnder125FacingAway) {
   }
 }
 
+// The way a man makes for is his heading: his facing follows it a unit a
+// frame on the run to his target; backing off he runs one way facing the
+// other; a man who neither turns nor steps aside runs the way he faces.
+TEST_F(BasicActsTest, TheHeadingIsTheWayHeMakesFor) {
+  struct Row {
+    int facing, targetX, targetY, heading, facingAfter;
+  } rows[] = {
+      {128, 500, 300, 0, 127},   // target 200 behind: he turns, facing one unit on
+      {0, 700, 500, 64, 1},      // target across (larger x): a quarter turn to make
+      {128, 500, 400, 0, 128},   // 100 behind: he backs off facing away, running at it
+      {0, 500, 200, 0, 0},       // straight ahead: heading and facing agree
+      {64, 500, 500, 64, 64},    // at his target: he stands, no turn to make
+  };
+  for (const Row& r : rows) {
+    MatchObject& p = Put(5, 500, 500, r.facing, 3, r.targetX, r.targetY);
+    player_action();
+    EXPECT_EQ(+p.heading, r.heading) << r.facing << " to " << r.targetX << "," << r.targetY;
+    EXPECT_EQ(+p.facing, r.facingAfter) << r.facing << " to " << r.targetX << "," << r.targetY;
+  }
+}
+
 TEST_F(BasicActsTest, SlowingOverTheLastThirtyUnits) {
   // From rest outside open play the speed takes the top speed at once when
   // that is below 65: (d x 100 / 30) x 64 / 100, d the distance + 1.

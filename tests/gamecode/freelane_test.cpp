@@ -74,4 +74,22 @@ TEST_F(FreeLaneTest, TheFanStopsAt112EitherWay) {
   }
 }
 
+// A man counts as running alongside by the way he makes for: one turning to
+// run the same way counts range further off; one turning round to come at
+// the carrier is judged where he stands, and blocks.
+TEST_F(FreeLaneTest, RunningTheSameWayIsReadFromTheWayHeMakesFor) {
+  struct Case {
+    int facing, turnTo;
+    bool blocks;
+  } cases[] = {{0, 128, false}, {128, 0, true}, {0, -1, true}, {128, -1, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    Place(2, 796, 1000, 128);
+    MatchObject& o = Place(20, 796, 1100, c.facing);
+    o.attr[SKILL_AGILITY] = 0;
+    if (c.turnTo >= 0) TurnTowards(20, c.turnTo);
+    EXPECT_EQ(FindFreeLane(2, 128, 260) != 128, c.blocks) << c.facing << " turning to " << c.turnTo;
+  }
+}
+
 }  // namespace

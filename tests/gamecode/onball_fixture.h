@@ -45,12 +45,14 @@ class OnBallTest : public EngineTest {
     MatchSeams.sayComment = [](int event, int, int, int, int, int) { g_onballComments.push_back(event); };
     GameSeedRandom(7);
   }
-  // Puts the player on the pitch at (x, y) facing the direction.
+  // Puts the player on the pitch at (x, y) facing the direction, and
+  // running that way.
   MatchObject& Place(int object, int x, int y, int facing, int action = 4) {
     MatchObject& o = MatchObjects[object];
     PlaceObjectAt(object, x, y);
     o.offPitch = 0;
     o.facing = static_cast<uint8_t>(facing);
+    o.heading = static_cast<uint8_t>(facing);
     o.action = static_cast<int16_t>(action);
     return o;
   }

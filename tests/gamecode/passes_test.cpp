@@ -8,6 +8,7 @@
 #include "gamecode/actions.h"
 #include "gamecode/activeplayers.h"
 #include "gamecode/ball.h"
+#include "gamecode/balltouch.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
@@ -398,6 +399,42 @@ TEST_F(PassesTest, TheReceiverMeetsABallComingHisWay) {
     EXPECT_LE(DirectionDifference(r.facing, toBall), 8) << row.ballX << " " << row.ballY;
     EXPECT_GT(ActorFixedY, 1000 * U) << row.ballX;  // up the pitch, the way the ball goes
     EXPECT_EQ(ActorFixedX < 796 * U, row.ballX < 796) << row.ballX;
+  }
+}
+
+// A pass to him that has run past him, or lies dead short of him, is not
+// coming any more: he goes after it in open play. While it still comes his
+// way, or before it is struck, he runs on to his point.
+TEST_F(PassesTest, TheReceiverGoesAfterABallThatIsNotComing) {
+  struct Row {
+    const char* name;
+    bool struck;
+    int ballY;
+    int32_t velY;
+    int action;
+  } rows[] = {
+      {"coming up to him", true, 800, 6 * U, 17},
+      {"coming back to him", true, 1200, -6 * U, 17},
+      {"run past him", true, 1200, 6 * U, 4},
+      {"dead beyond him", true, 1200, 0, 4},
+      {"going back the other way", true, 800, -6 * U, 4},
+      {"not struck yet", false, 1200, 0, 17},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetUp();
+    Passer(5, 796, 700, 29, 1, 0);
+    Target(796, 1300, 9);
+    PassOutOfPlay();  // nothing of an earlier pass in flight
+    if (row.struck) PassInFlight(5, 9);
+    MatchObject& r = PutReceiver(1300);
+    ballX = 796;
+    ballY = static_cast<int16_t>(row.ballY);
+    ballVelX = 0;
+    ballVelY = row.velY;
+    UpdateBallSpeed();
+    Action_PassReceiver(9);
+    EXPECT_EQ(+r.action, row.action);
   }
 }
 

@@ -189,4 +189,36 @@ TEST_F(PassFindTest, AnAwarePasserPlaysNoShortBallBeyondTheLine) {
   }
 }
 
+// The lane judges each man by the way he makes for, not the way he faces:
+// one turning to come down the lane at the passer blocks it, one turning
+// away across it does not; a man still turning counts twice his turn further
+// from the ball, so a receiver who must turn round brings in a man who stood
+// as near the ball as he did.
+TEST_F(PassFindTest, TheLaneReadsTheWayEachManMakesFor) {
+  struct Case {
+    int oppFacing, oppTurnTo, oppBallDistance, mateTurnTo;
+    bool open;
+  } cases[] = {
+      {0, -1, 300, -1, false},  // coming at the passer down the lane
+      {0, 64, 300, -1, true},   // facing the passer, turning away across
+      {64, 0, 300, -1, false},  // facing across, turning to come at him
+      {64, -1, 300, -1, true},  // across and staying so
+      {0, -1, 750, -1, true},   // as near the ball as the receiver: not considered
+      {0, -1, 750, 128, false}, // the receiver turning round counts 250 further
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Scene();
+    MatchObjects[6].offPitch = 1;
+    MatchObject& o = Place(20, 796, 1500, c.oppFacing, 3);
+    o.ballDistance = static_cast<int16_t>(c.oppBallDistance);
+    o.attr[SKILL_AGILITY] = 0;
+    MatchObjects[5].attr[SKILL_AGILITY] = 0;
+    Chase(1, {20});
+    if (c.oppTurnTo >= 0) TurnTowards(20, c.oppTurnTo);
+    if (c.mateTurnTo >= 0) TurnTowards(5, c.mateTurnTo);
+    EXPECT_EQ(PassLaneLong(2, 5) >= 0, c.open) << c.oppFacing << " " << c.oppTurnTo << " " << c.oppBallDistance;
+  }
+}
+
 }  // namespace
