@@ -6,7 +6,9 @@
 #   scripts/engine_vs_background.sh CAREER SEED COUNTRY CLUB... 
 #
 # CAREER is a built career tool (build/career); CLUB are world club numbers
-# of game country COUNTRY (clubs that are no league club of it are skipped).
+# of game country COUNTRY (clubs that are no league club of it are skipped),
+# or one word spread:K for K clubs spread evenly over the country's league
+# clubs, top division first (the same K clubs for a seed every time).
 # One line per club:
 #
 #   club C N NAME | bg P PTS | eng P PTS | home W-D-L away W-D-L
@@ -25,6 +27,13 @@ data=$(dirname "$career")/game
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
+
+if [ $# -eq 1 ] && [ "${1%%:*}" = spread ]; then
+  k=${1#spread:}
+  set -- $("$career" --data "$data" --country "$country" --seed "$seed" --seasons 0 --list-clubs 2>/dev/null |
+    awk '$1 == "club" { print $4, $2 }' | sort -n -k1,1 -k2,2 |
+    awk -v k="$k" '{ c[NR - 1] = $2 } END { for (i = 0; i < k && i < NR; ++i) print c[int((i + 0.5) * NR / k)] }')
+fi
 
 row() {  # the club's league row: played and points
   echo "$1" | grep -E "^ *[0-9]+ $2 +[0-9]+ " | head -1 | awk '{print $(NF-5), $NF}'

@@ -1,7 +1,11 @@
 // career: a whole career without a screen, for developers and tests.
 //
 //   career --country C --club N --seed S --seasons K [--check] [--save DIR]
-//          [--load FILE] [--data DIR] [--quiet] [--engine] [--clauses]
+//          [--load FILE] [--data DIR] [--quiet] [--engine] [--clauses] [--list-clubs]
+//
+// --list-clubs prints, after the start, one line per league club of the game
+// country ("club N division D NAME", world club number, division 0 the top)
+// and stops.
 //
 // Starts a new game in game country C (0-8) with the human manager at world
 // club N (a league club of that country; -1 picks the first club of the top
@@ -129,6 +133,7 @@ struct Options {
   int matches = 0;   // stop after this many engine matches of the human club (0: no limit)
   int tactic = -1;   // the manager's tactic before play (-1: as the game stands)
   int heatShirt = 0; // the human side's shirt whose heat-map centre each engine line reports
+  bool listClubs = false;  // print the country's league clubs and stop
 };
 
 struct SeasonTally {
@@ -140,7 +145,7 @@ int Usage(const char* why) {
   std::fprintf(stderr,
                "career: %s\n"
                "usage: career --country C --club N --seed S --seasons K [--check] [--save DIR] [--load FILE]\n"
-               "              [--data DIR] [--quiet] [--engine] [--clauses] [--export-team]\n"
+               "              [--data DIR] [--quiet] [--engine] [--clauses] [--export-team] [--list-clubs]\n"
                "              [--matches K] [--tactic T] [--heat SHIRT]\n"
                "  --seasons 0 starts the career and plays nothing; --export-team then writes the human club's\n"
                "  team to the export folder (a:\\SaveTeam) as the front end's File menu does\n",
@@ -171,6 +176,8 @@ int ParseOptions(int argc, char** argv, Options* o) {
       o->engine = true;
     } else if (word == "--clauses") {
       o->clauses = true;
+    } else if (word == "--list-clubs") {
+      o->listClubs = true;
     } else if (word == "--country") {
       const char* v = value();
       if (!v || !ParseInt(v, 0, NUM_GAME_COUNTRIES - 1, &n)) return Usage("--country takes 0-8");
@@ -582,6 +589,12 @@ int main(int argc, char** argv) {
 
   std::printf("career country=%d club=%d (%s) seed=%u year=%d day=%d\n", GameCountry, human, ClubName(human).c_str(),
               o.seed, Year, DayOfSeason);
+  if (o.listClubs) {
+    for (int16_t club = 0; club < NUM_CLUBS; ++club)
+      if (Career_IsLeagueClub(club) && Club_GetCountry(club) == GameCountry)
+        std::printf("club %d division %d %s\n", club, Club_GetDivision(club), ClubName(club).c_str());
+    return 0;
+  }
   WorldCheck_Begin();
   ClubSimCounts_Clear();
   for (int season = 1; season <= o.seasons; ++season) {
