@@ -1,7 +1,17 @@
 // career: a whole career without a screen, for developers and tests.
 //
 //   career --country C --club N --seed S --seasons K [--check] [--save DIR]
-//          [--load FILE] [--data DIR] [--quiet] [--engine] [--clauses]
+//          [--load FILE] [--data DIR] [--quiet] [--engine] [--clauses] [--list-clubs] [--pick]
+//
+// --pick picks the human club's team before each of its matches as a
+// computer manager picks his (the fit and fresh men for his formation, the
+// bench by position); without it nobody picks for him, and the club plays
+// the shirts it was given, only the gaps filled. At each season's end it then
+// prints "picked season=N matches=M", M the picks made.
+//
+// --list-clubs prints, after the start, one line per league club of the game
+// country ("club N division D NAME", world club number, division 0 the top)
+// and stops.
 //
 // Starts a new game in game country C (0-8) with the human manager at world
 // club N (a league club of that country; -1 picks the first club of the top
@@ -74,6 +84,7 @@
 #include <vector>
 
 #include "clubsim/simcounts.h"
+#include "clubsim/teamsel.h"
 #include "engine/bytes.h"
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
@@ -129,6 +140,8 @@ struct Options {
   int matches = 0;   // stop after this many engine matches of the human club (0: no limit)
   int tactic = -1;   // the manager's tactic before play (-1: as the game stands)
   int heatShirt = 0; // the human side's shirt whose heat-map centre each engine line reports
+  bool listClubs = false;  // print the country's league clubs and stop
+  bool pick = false;       // pick the human club's team as a computer manager would
 };
 
 struct SeasonTally {
@@ -140,7 +153,7 @@ int Usage(const char* why) {
   std::fprintf(stderr,
                "career: %s\n"
                "usage: career --country C --club N --seed S --seasons K [--check] [--save DIR] [--load FILE]\n"
-               "              [--data DIR] [--quiet] [--engine] [--clauses] [--export-team]\n"
+               "              [--data DIR] [--quiet] [--engine] [--clauses] [--export-team] [--list-clubs] [--pick]\n"
                "              [--matches K] [--tactic T] [--heat SHIRT]\n"
                "  --seasons 0 starts the career and plays nothing; --export-team then writes the human club's\n"
                "  team to the export folder (a:\\SaveTeam) as the front end's File menu does\n",
@@ -171,6 +184,10 @@ int ParseOptions(int argc, char** argv, Options* o) {
       o->engine = true;
     } else if (word == "--clauses") {
       o->clauses = true;
+    } else if (word == "--pick") {
+      o->pick = true;
+    } else if (word == "--list-clubs") {
+      o->listClubs = true;
     } else if (word == "--country") {
       const char* v = value();
       if (!v || !ParseInt(v, 0, NUM_GAME_COUNTRIES - 1, &n)) return Usage("--country takes 0-8");
@@ -375,6 +392,25 @@ int PlayersUnderContract() {
     if (club >= 0 && club < NUM_CLUBS) ++n;
   }
   return n;
+}
+
+// --- the human club's team -------------------------------------------------------------
+
+// With --pick, the match day's look at the human club's side (before the
+// match day completes his team) first picks it afresh as a computer manager
+// does; the match day then finds every shirt worn and serves the bans.
+struct TeamPick {
+  void (*watcher)(int16_t club, int16_t competition, bool picked) = nullptr;  // the world check's, kept
+  int16_t club = -1;
+  int picks = 0;
+};
+TeamPick gPick;
+
+void PickHumanTeam(int16_t club, int16_t competition, bool picked) {
+  if (gPick.watcher != nullptr) gPick.watcher(club, competition, picked);
+  if (picked || club != gPick.club) return;
+  ClubSim.selectMatchTeam(club, competition, SELECT_LOOK, LoadI16(GetMatchSetupRecord() + SETUP_SUBSTITUTES));
+  ++gPick.picks;
 }
 
 // --- the human club's matches in the engine ---------------------------------------------
@@ -582,7 +618,18 @@ int main(int argc, char** argv) {
 
   std::printf("career country=%d club=%d (%s) seed=%u year=%d day=%d\n", GameCountry, human, ClubName(human).c_str(),
               o.seed, Year, DayOfSeason);
+  if (o.listClubs) {
+    for (int16_t club = 0; club < NUM_CLUBS; ++club)
+      if (Career_IsLeagueClub(club) && Club_GetCountry(club) == GameCountry)
+        std::printf("club %d division %d %s\n", club, Club_GetDivision(club), ClubName(club).c_str());
+    return 0;
+  }
   WorldCheck_Begin();
+  if (o.pick) {
+    gPick.watcher = MatchSideWatcher;
+    gPick.club = human;
+    MatchSideWatcher = PickHumanTeam;
+  }
   ClubSimCounts_Clear();
   for (int season = 1; season <= o.seasons; ++season) {
     SeasonTally tally;
@@ -631,6 +678,10 @@ int main(int argc, char** argv) {
         c.resigned, c.appointed, c.caretakers, c.longestVacancy, c.staffHired, c.windfalls, c.bailouts, c.groundWorks,
         LeagueMeanAge());
     ClubSimCounts_Clear();
+    if (o.pick) {
+      std::printf("picked season=%d matches=%d\n", season, gPick.picks);
+      gPick.picks = 0;
+    }
     std::fflush(stdout);
     if (!saveDir.empty()) {
       const int rc = SaveGameSlot(static_cast<int16_t>(season));

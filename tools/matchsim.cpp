@@ -30,7 +30,7 @@
 //       day match in the small stadium; the CD pak must be beside the data)
 //       into the TGA file FILE, then stops.
 //   matchsim --batch K --seed N [--first M] [--length L] [--country C] [--data DIR] [--objects P,F]... [--counts]
-//            [--apart]
+//            [--apart] [--human S]
 //       K matches between random clubs of the world of seed N (match I with
 //       the generator seeded by a mix of N and I, the "seed" of its line),
 //       every third (I = 2, 5, ...) under cup
@@ -53,7 +53,12 @@
 //       pairs sides far apart: a club of the top division against one of the
 //       lowest, the top club at home in the even matches and away in the odd
 //       ones, so that the stronger side's results come without the home
-//       side's advantage.
+//       side's advantage. --human S sets one side up as a human manager's,
+//       as a followed club's fixture has it (his tactic from the designer,
+//       no computer manager for his side): side S (0 home, 1 away), or with
+//       S = 2 the home side in the even matches and the away side in the
+//       odd ones; a "human" line after the "results" line gives that side's
+//       wins, draws and losses and both sides' points a game.
 //   matchsim --launch X,Y,H,VX,VY,VZ [--ground G] [--frames N]
 //       one ball launch from (X, Y) at height H with a 16.16 velocity: the
 //       frame and outcome of the first rule that stops it, the restart spot
@@ -116,7 +121,7 @@ int Usage() {
                "                [--objects P,F]... [--dump FILE]\n"
                "       matchsim --seed N --frames F --render FILE [--night] [--big-stadium] [--size WxHxB] [...]\n"
                "       matchsim --batch K --seed N [--first M] [--length L] [--country C] [--data DIR] [--objects P,F]...\n"
-               "                [--counts] [--apart]\n"
+               "                [--counts] [--apart] [--human S]\n"
                "       matchsim --launch X,Y,H,VX,VY,VZ [--ground G] [--frames N]\n");
   return 2;
 }
@@ -471,6 +476,16 @@ Pairing SetUpWorldSides(const std::vector<int16_t>& clubs, int length, bool cup,
   return pairing;
 }
 
+// The side as a followed club's fixture sets it up: a human manager's, with
+// his tactic from the designer; the other side keeps the computer's tactic.
+void SetUpHumanSide(int side) {
+  uint8_t* setup = GetMatchSetupRecord();
+  int16_t tactic[2];
+  for (int s = 0; s < 2; ++s) tactic[s] = LoadI16(setup + MATCH_SETUP_TEAM_OFFSET[s] + SETUP_TEAM_TACTIC);
+  setup[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN] = 1;
+  SetMatchSetupTactics(tactic);
+}
+
 bool DumpResult(const std::string& file, const uint8_t* result) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(result), MATCH_RESULT_SIZE);
@@ -490,6 +505,7 @@ struct RealOptions {
   bool cup = false, invented = false, commentary = false;
   bool counts = false;  // the batch prints the instrument's counts
   bool apart = false;   // the batch pairs a top-division club with one of the lowest division
+  int human = -1;       // the batch's human-managed side: 0, 1, 2 (alternating), -1 none
   std::string dataDir, dumpFile;
   // The 3D frame to draw: the frame number, the file, the lights and ground.
   std::string renderFile;
@@ -593,6 +609,7 @@ struct BatchTotals {
   int minShare = 100, maxShare = 0, evenShare = 0;  // side 0's possession share; matches with 35-65 %
   int higherWins = 0, higherDraws = 0, higherLosses = 0, sameRating = 0;
   int homeWins = 0, draws = 0, awayWins = 0;  // by goals; a shoot-out after a level match is a draw
+  int humanWins = 0, humanDraws = 0, humanLosses = 0;  // --human: the human side's results, by goals
   // The higher-rated side's wins, draws and losses by how many points higher:
   // 1-4, 5-9, 10-19, 20 or more.
   int byGap[4][3] = {};
@@ -656,6 +673,8 @@ int Batch(const RealOptions& o, const char* argv0) {
     DailySlot_ClearAll();
     GameSeedRandom(matchSeed);
     const Pairing p = SetUpWorldSides(clubs, o.length, cup, o.apart, m % 2 == 0);
+    const int humanSide = o.human == 2 ? m % 2 : o.human;
+    if (humanSide >= 0) SetUpHumanSide(humanSide);
     const int rating[2] = {SideRating(0), SideRating(1)};
     for (int side = 0; side < 2; ++side)
       for (int entry = 0; entry < 11; ++entry) {
@@ -719,6 +738,10 @@ int Batch(const RealOptions& o, const char* argv0) {
     if (goals[0] > goals[1]) ++t.homeWins;
     else if (goals[0] < goals[1]) ++t.awayWins;
     else ++t.draws;
+    if (humanSide >= 0) {
+      const int own = goals[humanSide], other = goals[1 - humanSide];
+      ++(own > other ? t.humanWins : own < other ? t.humanLosses : t.humanDraws);
+    }
     t.extraTimes += extraTime ? 1 : 0;
     t.shootouts += shootout ? 1 : 0;
     t.frames += frames;
@@ -748,6 +771,9 @@ int Batch(const RealOptions& o, const char* argv0) {
       static_cast<long long>(gRun.outOfRange), t.stalls, t.passes / n,
       static_cast<int>(t.passes > 0 ? t.passesArrived * 100 / t.passes : 0));
   std::printf("results home %d draw %d away %d\n", t.homeWins, t.draws, t.awayWins);
+  if (o.human >= 0)
+    std::printf("human won %d drawn %d lost %d points_a_game %.3f other %.3f\n", t.humanWins, t.humanDraws,
+                t.humanLosses, (3 * t.humanWins + t.humanDraws) / n, (3 * t.humanLosses + t.humanDraws) / n);
   static constexpr const char* kGapNames[4] = {"1-4", "5-9", "10-19", "20+"};
   for (int band = 0; band < 4; ++band)
     std::printf("rating_gap %s higher_rated won %d drawn %d lost %d\n", kGapNames[band], t.byGap[band][0],
@@ -804,6 +830,10 @@ int main(int argc, char** argv) {
       real.counts = true;
     } else if (!std::strcmp(a, "--apart")) {
       real.apart = true;
+    } else if (!std::strcmp(a, "--human") && hasValue) {
+      long side = 0;
+      if (!ParseInt(argv[++i], side) || side < 0 || side > 2) return Usage();
+      real.human = static_cast<int>(side);
     } else if (!std::strcmp(a, "--extra-time")) {
       extraTime = true;
     } else if (!std::strcmp(a, "--shootout")) {
@@ -861,7 +891,7 @@ int main(int argc, char** argv) {
     }
   }
   if (launch + ballOnly + (batch > 0) > 1) return Usage();
-  if (real.counts && batch == 0) return Usage();
+  if ((real.counts || real.human >= 0) && batch == 0) return Usage();
   if (batch > 0 && (real.invented || real.cup || real.commentary || !real.dumpFile.empty())) return Usage();
   if (first > 0 && batch == 0)
     return Usage();
