@@ -786,6 +786,9 @@ void PlayerContacts() {
       BallAtFeet(i);
       p.hasBall = 1;
       BallTouch(i);
+      // The man with the ball at his feet has it for his side: from now on
+      // the other side may challenge him, and his own side attacks.
+      if (MatchState == STATE_OPEN_PLAY) PossessionSide = static_cast<uint8_t>(SideOf(i));
       return;
     }
     // Off the body, by where the ball meets him.

@@ -214,6 +214,7 @@ void TakeStillBall(int object) {
   BallAtFeet(object);
   p.hasBall = 1;
   BallCarrier = static_cast<int16_t>(object);
+  PossessionSide = static_cast<uint8_t>(SideOf(object));
   NoteStillBallTake(object);
   MatchSeams.onBallDecisions(object);
 }

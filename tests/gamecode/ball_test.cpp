@@ -502,6 +502,34 @@ TEST_F(BallTest, ABallTakenAtTheFeetStaysHisFrameAfterFrame) {
   }
 }
 
+// A man who takes the other side's ball at his feet has it for his side:
+// the side in possession changes with him, so that the other side may now
+// challenge him; his own side's ball leaves it as it was.
+TEST_F(BallTest, TakingTheBallAtTheFeetGivesHisSideThePossession) {
+  struct Case {
+    const char* name;
+    int lastKicker;
+    int possessionBefore;
+  } cases[] = {
+      {"an opponent's pass", 20, 1},
+      {"a team-mate's pass", 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    MatchState = STATE_OPEN_PLAY;
+    PutPlayer(3, 800, 1000, 0, 4);
+    BallCarrier = static_cast<int16_t>(c.lastKicker);
+    LastKicker = static_cast<int16_t>(c.lastKicker);
+    PassReceiver = -1;
+    PossessionSide = static_cast<uint8_t>(c.possessionBefore);
+    PlaceBall(800, 1008, 0, 0, -3 * U, 0);
+    BallUpdate();
+    ASSERT_EQ(+MatchObjects[3].hasBall, 1);
+    EXPECT_EQ(+PossessionSide, 0);
+  }
+}
+
 // A ball the carrier has stopped dead at his feet to look for a way on, or
 // to turn with, stays his while it lies there; nobody else gets a still ball
 // from the contacts.
