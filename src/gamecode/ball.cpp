@@ -58,6 +58,28 @@ int32_t Scale(int32_t v, float factor) {
 }
 
 
+// One frame of the ball's own flight from its velocity: the spin while it
+// lasts, drag and gravity, then a bounce where the new height would go below
+// the ground (the caller keeps the old height for that frame). True on a
+// bounce.
+template <typename Frames>
+bool FlightStep(int64_t& vx, int64_t& vy, int64_t& vz, Frames& spinFrames, int64_t height) {
+  if (spinFrames > 0) {
+    vx += ballSpinX;
+    vy += ballSpinY;
+    vz += ballSpinHeight;
+    --spinFrames;
+  }
+  vx = ClampFixed(vx * ballDrag / 1000);
+  vy = ClampFixed(vy * ballDrag / 1000);
+  vz = ClampFixed(vz - ballGravity);
+  if (height + vz >= 0) return false;
+  vx = Scale(static_cast<int32_t>(vx), groundFriction);
+  vy = Scale(static_cast<int32_t>(vy), groundFriction);
+  vz = Scale(static_cast<int32_t>(-vz), groundBounce);
+  return true;
+}
+
 // The side that defends the goal at the low (small y) or high end.
 int DefendingSide(bool lowEnd) { return lowEnd ? LowGoalSide : 1 - LowGoalSide; }
 
@@ -248,22 +270,7 @@ int PredictFlightEnd() {
   int64_t vx = ballVelX, vy = ballVelY, vz = ballVelHeight;
   int spin = ballSpinFrames;
   for (int frame = 0; frame < 3000; ++frame) {
-    if (spin > 0) {
-      vx += ballSpinX;
-      vy += ballSpinY;
-      vz += ballSpinHeight;
-      --spin;
-    }
-    vx = vx * ballDrag / 1000;
-    vy = vy * ballDrag / 1000;
-    vz -= ballGravity;
-    if (h + vz < 0) {
-      vx = Scale(static_cast<int32_t>(vx), groundFriction);
-      vy = Scale(static_cast<int32_t>(vy), groundFriction);
-      vz = Scale(static_cast<int32_t>(-vz), groundBounce);
-    } else {
-      h += vz;
-    }
+    if (!FlightStep(vx, vy, vz, spin, h)) h += vz;
     x += vx * ballTimeScale / 100;
     y += vy * ballTimeScale / 100;
     if (std::llabs(vx) < kStopBelow) vx = 0;
@@ -596,33 +603,16 @@ void MoveBall() {
     ballSpinX = ballSpinY = ballSpinHeight = 0;
     ballSpinFrames = 0;
   }
+  // 4-5. Spin, drag and gravity; a bounce keeps the old height this frame.
   int64_t vx = ballVelX, vy = ballVelY, vz = ballVelHeight;
-  if (ballSpinFrames > 0) {
-    vx += ballSpinX;
-    vy += ballSpinY;
-    vz += ballSpinHeight;
-    --ballSpinFrames;
-  }
-
-  // 4. Drag and gravity.
-  vx = vx * ballDrag / 1000;
-  vy = vy * ballDrag / 1000;
-  vz -= ballGravity;
-  vx = ClampFixed(vx);
-  vy = ClampFixed(vy);
-  vz = ClampFixed(vz);
-
-  // 5. Height; a bounce keeps the old height this frame.
-  int64_t height = int64_t{ballFixedHeight} + vz;
-  if (height < 0) {
+  int64_t height = ballFixedHeight;
+  if (FlightStep(vx, vy, vz, ballSpinFrames, height)) {
     if (firstBounce != 0) {
       firstBounce = 0;
       HideRestartMarker();
     }
-    height = ballFixedHeight;
-    vx = Scale(static_cast<int32_t>(vx), groundFriction);
-    vy = Scale(static_cast<int32_t>(vy), groundFriction);
-    vz = Scale(static_cast<int32_t>(-vz), groundBounce);
+  } else {
+    height += vz;
   }
   height = ClampFixed(height);
 
