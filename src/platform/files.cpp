@@ -87,7 +87,21 @@ std::string PlatResolvePath(const char* dosPath) {
   return out;
 }
 
+namespace {
+
+PlatFileOpHook gFileOpHook = nullptr;
+
+// Whether the test's hook lets the operation through.
+bool FileOpAllowed(PlatFileOp op, const char* dosPath, const char* newDosPath) {
+  return !gFileOpHook || gFileOpHook(op, dosPath, newDosPath);
+}
+
+}  // namespace
+
+void PlatSetFileOpHook(PlatFileOpHook hook) { gFileOpHook = hook; }
+
 FILE* PlatOpenFile(const char* dosPath, const char* mode) {
+  if (std::strpbrk(mode, "wa+") && !FileOpAllowed(PLAT_FILE_CREATE, dosPath, nullptr)) return nullptr;
   std::string path = PlatResolvePath(dosPath);
   std::string m;
   for (const char* p = mode; *p; ++p)
@@ -95,9 +109,13 @@ FILE* PlatOpenFile(const char* dosPath, const char* mode) {
   return std::fopen(path.c_str(), m.c_str());
 }
 
-int PlatRemoveFile(const char* dosPath) { return std::remove(PlatResolvePath(dosPath).c_str()); }
+int PlatRemoveFile(const char* dosPath) {
+  if (!FileOpAllowed(PLAT_FILE_REMOVE, dosPath, nullptr)) return -1;
+  return std::remove(PlatResolvePath(dosPath).c_str());
+}
 
 int PlatRenameFile(const char* fromDosPath, const char* toDosPath) {
+  if (!FileOpAllowed(PLAT_FILE_RENAME, fromDosPath, toDosPath)) return -1;
   const std::string from = PlatResolvePath(fromDosPath);
   const std::string to = PlatResolvePath(toDosPath);
   return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : -1;

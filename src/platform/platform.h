@@ -80,6 +80,14 @@ int PlatRemoveFile(const char* dosPath);  // 0 on success
 int PlatRenameFile(const char* fromDosPath, const char* toDosPath);
 bool PlatFileExists(const char* dosPath);
 
+// A test's hold on the file operations that change the disk: opening a file
+// for writing, renaming and removing ask the hook first, and when it answers
+// false the operation fails as a refusing file system would make it fail,
+// the disk untouched. No hook (the default) lets every operation through.
+enum PlatFileOp { PLAT_FILE_CREATE, PLAT_FILE_RENAME, PLAT_FILE_REMOVE };
+typedef bool (*PlatFileOpHook)(PlatFileOp op, const char* dosPath, const char* newDosPath);
+void PlatSetFileOpHook(PlatFileOpHook hook);
+
 // Drive letters present (bit 0 = A) and their kinds.
 enum PlatDriveType { PLAT_DRIVE_NONE = 1, PLAT_DRIVE_REMOVABLE = 2, PLAT_DRIVE_FIXED = 3, PLAT_DRIVE_CDROM = 5 };
 uint32_t PlatLogicalDrives();

@@ -79,10 +79,38 @@ SaveBlock Custom(int32_t size, void (*pack)(uint8_t*), void (*unpack)(const uint
 
 constexpr int32_t DIVISION_TABLE_BYTES = NUM_DIVISIONS * DIVISION_PLACES;
 
-// Block 1: the division table's six rows and the 24 bytes after them.
+// ---- the pair ----
+//
+// A game file names the permanent file saved with it: the first eight of the
+// 24 bytes that block 1 holds after the division table's rows carry a digest
+// of the permanent file's blocks (64-bit FNV-1a over them in file order,
+// little-endian). A load takes a pair only when the permanent file is the
+// one its game file names. Eight bytes of 255, as a game file written before
+// the digest has them, name no file.
+constexpr int32_t PAIR_DIGEST_AT = DIVISION_TABLE_BYTES;
+constexpr uint64_t NO_PAIR_DIGEST = ~uint64_t{0};
+
+uint64_t Fnv1a64(uint64_t hash, const uint8_t* bytes, size_t size) {
+  for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3ull;
+  return hash;
+}
+uint64_t PermDigest(const uint8_t* image, size_t size) {
+  const uint64_t digest = Fnv1a64(0xCBF29CE484222325ull, image, size);
+  return digest == NO_PAIR_DIGEST ? digest - 1 : digest;  // never the mark of no file
+}
+void StorePairDigest(uint8_t* out, uint64_t digest) {
+  StoreU32(out, static_cast<uint32_t>(digest));
+  StoreU32(out + 4, static_cast<uint32_t>(digest >> 32));
+}
+uint64_t LoadPairDigest(const uint8_t* in) { return LoadU32(in) | static_cast<uint64_t>(LoadU32(in + 4)) << 32; }
+
+// Block 1: the division table's six rows and the 24 bytes after them, the
+// first eight the digest of the permanent file as the world holds it now.
 void PackDivisionTable(uint8_t* out) {
   std::memcpy(out, DivisionTable, DIVISION_TABLE_BYTES);
   std::memcpy(out + DIVISION_TABLE_BYTES, SavePlaceholders.divisionTableTail, sizeof SavePlaceholders.divisionTableTail);
+  const std::vector<uint8_t> perm = SaveFile_WorldImage(SAVE_FILE_PERM);
+  StorePairDigest(out + PAIR_DIGEST_AT, PermDigest(perm.data(), perm.size()));
 }
 void UnpackDivisionTable(const uint8_t* in) {
   std::memcpy(DivisionTable, in, DIVISION_TABLE_BYTES);
@@ -421,6 +449,8 @@ void SetError(const char* format, ...) {
 // ---------------------------------------------------------------------------
 
 std::string TempName(const std::string& name) { return name + ".tmp"; }
+// Where a save puts the old permanent file while the new pair goes in.
+std::string AsideName(const std::string& name) { return name + ".old"; }
 
 // Writes the kind's container to the temporary name of the file. Answers 0,
 // -1 (not created), -2 (not written whole) or -3 (not closed); on failure
@@ -456,6 +486,45 @@ int PutInPlace(const std::string& name) {
     SetError("%s: the new file could not replace the old one", name.c_str());
     return SAVE_CLOSE_FAILED;
   }
+  return SAVE_OK;
+}
+
+// The two written temporary files in place of the slot's pair: the old
+// permanent file put aside, the new one in its place, the new game file last
+// (until then the old game file stands and names the aside copy), then the
+// aside copy removed. A step that fails puts the old pair back and removes
+// the temporary files: 0, -3 (the game file) or -4 (the permanent file).
+int PutPairInPlace(const std::string& game, const std::string& perm) {
+  const std::string aside = AsideName(perm);
+  const std::string gameTemp = TempName(game), permTemp = TempName(perm);
+  auto dropTemporaries = [&] {
+    PlatRemoveFile(gameTemp.c_str());
+    PlatRemoveFile(permTemp.c_str());
+  };
+  const bool hadPerm = PlatFileExists(perm.c_str());
+  if (hadPerm && PlatRenameFile(perm.c_str(), aside.c_str()) != 0) {
+    dropTemporaries();
+    SetError("%s: the old file could not be put aside", perm.c_str());
+    return SAVE_PERM_FAILED;
+  }
+  if (PlatRenameFile(permTemp.c_str(), perm.c_str()) != 0) {
+    if (hadPerm) PlatRenameFile(aside.c_str(), perm.c_str());
+    dropTemporaries();
+    SetError("%s: the new file could not replace the old one", perm.c_str());
+    return SAVE_PERM_FAILED;
+  }
+  if (PlatRenameFile(gameTemp.c_str(), game.c_str()) != 0) {
+    if (hadPerm)
+      PlatRenameFile(aside.c_str(), perm.c_str());
+    else
+      PlatRemoveFile(perm.c_str());
+    dropTemporaries();
+    SetError("%s: the new file could not replace the old one", game.c_str());
+    return SAVE_CLOSE_FAILED;
+  }
+  // The save stands; an aside copy this leaves is stale, and the slot's next
+  // use removes it.
+  PlatRemoveFile(aside.c_str());
   return SAVE_OK;
 }
 
@@ -514,6 +583,71 @@ ReadResult ReadFile(SaveFileKind kind, const std::string& name, Staging* staged)
     return ReadResult::Incomplete;
   }
   return ReadResult::Ok;
+}
+
+// ---- the pair on disk ----
+
+// The staged permanent file's digest.
+uint64_t StagedPermDigest(const Staging& s) {
+  return PermDigest(s.image.data(), static_cast<size_t>(TotalSize(PermBlocks())));
+}
+
+// The permanent file staged is the one the staged game file names (or the
+// game file names none).
+bool PairSound(const std::string& game, const std::string& perm, const Staging& g, const Staging& p) {
+  const uint64_t named = LoadPairDigest(g.Block(SAV0_DIVISION_TABLE) + PAIR_DIGEST_AT);
+  if (named == NO_PAIR_DIGEST || named == StagedPermDigest(p)) return true;
+  SetError("%s and %s do not belong together: the permanent file is not the one saved with the game", game.c_str(),
+           perm.c_str());
+  return false;
+}
+
+// The digest a game file on disk names, read from its first two blocks;
+// false when the file names none or cannot tell.
+bool ReadNamedDigest(const std::string& game, uint64_t* digest) {
+  FILE* file = PlatOpenFile(game.c_str(), "rb");
+  if (!file) return false;
+  const size_t block1 = 16 + 4 + static_cast<size_t>(SaveFile_BlockSize(SAVE_FILE_GAME, 0));
+  uint8_t head[16 + 4 + 168 + 4 + 168];
+  static_assert(sizeof head >= size_t{16 + 4 + 168 + 4 + 8} + PAIR_DIGEST_AT);
+  const bool read = std::fread(head, 1, sizeof head, file) == sizeof head;
+  std::fclose(file);
+  if (!read || block1 + 4 + static_cast<size_t>(SaveFile_BlockSize(SAVE_FILE_GAME, 1)) != sizeof head ||
+      std::memcmp(head, "DAT0SAV0", 8) != 0 || LoadI32(head + 16) != SaveFile_BlockSize(SAVE_FILE_GAME, 0) ||
+      LoadI32(head + block1) != SaveFile_BlockSize(SAVE_FILE_GAME, 1))
+    return false;
+  *digest = LoadPairDigest(head + block1 + 4 + PAIR_DIGEST_AT);
+  return *digest != NO_PAIR_DIGEST;
+}
+
+// The digest of a permanent file on disk; false when it does not read whole.
+bool ReadPermDigest(const std::string& perm, uint64_t* digest) {
+  Staging staged(PermBlocks());
+  const std::string kept = gLastError;
+  const bool read = ReadFile(SAVE_FILE_PERM, perm, &staged) == ReadResult::Ok;
+  gLastError = kept;
+  if (read) *digest = StagedPermDigest(staged);
+  return read;
+}
+
+// A save that stopped half way, finished or undone before the slot is read
+// or written again. A save puts the old permanent file aside, then the new
+// one in its place and the new game file last; so while the aside copy is
+// there, the save went through exactly when the game file in place names
+// the permanent file in place. Then the aside copy is stale and goes; else
+// the old game file still stands and its permanent file goes back beside it.
+// Each step is one rename or removal, so a stop within this is met again by
+// the next reading of the slot.
+void RecoverSlot(int16_t slot) {
+  const std::string game = SaveFile_Name(SAVE_FILE_GAME, slot, false);
+  const std::string perm = SaveFile_Name(SAVE_FILE_PERM, slot, false);
+  const std::string aside = AsideName(perm);
+  if (!PlatFileExists(aside.c_str())) return;
+  uint64_t named = 0, held = 0;
+  if (ReadNamedDigest(game, &named) && ReadPermDigest(perm, &held) && named == held)
+    PlatRemoveFile(aside.c_str());
+  else
+    PlatRenameFile(aside.c_str(), perm.c_str());
 }
 
 // ---- the checks of a staged file ----
@@ -832,23 +966,20 @@ int SaveGameSlot(int16_t slot) {
     SetError("%s: the cup draw table cannot be packed (%d)", game.c_str(), packed);
     return SAVE_WRITE_FAILED;
   }
+  RecoverSlot(slot);  // a save stopped half way before is settled first
   // Both files written whole before either replaces the old ones.
-  int r = WriteTemp(SAVE_FILE_GAME, game);
+  const int r = WriteTemp(SAVE_FILE_GAME, game);
   if (r != SAVE_OK) return r;
   if (WriteTemp(SAVE_FILE_PERM, perm) != SAVE_OK) {
     PlatRemoveFile(TempName(game).c_str());
     return SAVE_PERM_FAILED;
   }
-  r = PutInPlace(game);
-  if (r != SAVE_OK) {
-    PlatRemoveFile(TempName(perm).c_str());
-    return r;
-  }
-  return PutInPlace(perm) == SAVE_OK ? SAVE_OK : SAVE_PERM_FAILED;
+  return PutPairInPlace(game, perm);
 }
 
 int LoadGameSlot(int16_t slot) {
   gLastError.clear();
+  if (slot != SAVE_SLOT_CD) RecoverSlot(slot);
   const std::string game = SaveFile_Name(SAVE_FILE_GAME, slot, true);
   Staging gameStaged(GameBlocks());
   if (const int rc = ReadResultCode(ReadFile(SAVE_FILE_GAME, game, &gameStaged)); rc != SAVE_OK) return rc;
@@ -858,6 +989,7 @@ int LoadGameSlot(int16_t slot) {
   const int perm = StagePerm(slot, &permStaged);
   if (perm == SAVE_WRONG_FILE) return SAVE_WRONG_FILE;
   if (perm != SAVE_OK) return SAVE_PERM_FAILED;
+  if (!PairSound(game, SaveFile_Name(SAVE_FILE_PERM, slot, true), gameStaged, permStaged)) return SAVE_WRONG_FILE;
 
   // Both files are sound: the world takes them, in file order.
   Commit(GameBlocks(), gameStaged);

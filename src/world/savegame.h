@@ -12,6 +12,14 @@
 // - A save writes each file under a temporary name ("...save3.tmp") and puts
 //   it in place of the old file only once both files were written and closed
 //   whole, so a failed save leaves the old save as it was.
+// - The two files are one pair: the game file carries a digest of the
+//   permanent file saved with it (in the bytes its division table block
+//   holds after the table), and a load refuses a permanent file other than
+//   the one its game file names. The pair goes in as the old permanent file
+//   put aside ("...perm3.old"), the new one in its place, the new game file
+//   last; a failed step puts the old pair back, and a save stopped half way
+//   is finished or undone when the slot is next loaded or saved. Whenever
+//   the program stops, the next load finds the old pair or the new one.
 // - A load reads both files into a staging copy and checks them: the
 //   container (every header field, size word and the trailer), the counts
 //   and indices the game steps through (game country, calendar, player

@@ -24,6 +24,7 @@
 #include "engine/rand.h"
 #include "menus/m_mn30.h"
 #include "menus/m_mnsumm.h"
+#include "platform/platform.h"
 #include "season/calendar_step.h"
 #include "season/fixgen.h"
 #include "season/newgame.h"
@@ -735,6 +736,130 @@ TEST_F(FailedSaveTest, NoSaveFolderAndATableThatCannotBePacked) {
   EXPECT_EQ(SaveGameSlot(kSlot), SAVE_WRITE_FAILED);
   EXPECT_TRUE(std::regex_search(SaveGame_LastError(), std::regex("cup draw table cannot be packed \\(-2\\)")));
   ExpectOldSaveAndNoTemporaries();
+}
+
+// ---- the slot's two files as a pair ----
+
+// The file layer refusing operations that change the disk: from the n-th on
+// (a stop: the program died before it) or the n-th alone (a failure).
+struct FileOpFault {
+  static inline int at = -1, seen = 0;
+  static inline bool stop = false;
+  static bool Hook(PlatFileOp, const char*, const char*) {
+    const int n = seen++;
+    return stop ? n < at : n != at;
+  }
+  FileOpFault(int n, bool stopHere) {
+    at = n;
+    seen = 0;
+    stop = stopHere;
+    PlatSetFileOpHook(Hook);
+  }
+  ~FileOpFault() { PlatSetFileOpHook(nullptr); }
+};
+
+class SavePairTest : public SaveGameTest {
+ protected:
+  Bytes oldGame, oldPerm, newGame, newPerm;
+  WorldState oldWorld, newWorld;
+  // The old pair in slot 3, the new world saved in slot 4.
+  void SetUp() override {
+    SaveGameTest::SetUp();
+    ASSERT_EQ(SaveGameSlot(kSlot), SAVE_OK);
+    oldGame = ReadBytes(GamePath(kSlot));
+    oldPerm = ReadBytes(PermPath(kSlot));
+    oldWorld = WorldState::Now();
+    ChangeWorld();
+    ASSERT_EQ(SaveGameSlot(kSlot + 1), SAVE_OK);
+    newGame = ReadBytes(GamePath(kSlot + 1));
+    newPerm = ReadBytes(PermPath(kSlot + 1));
+    newWorld = WorldState::Now();
+    ASSERT_FALSE(oldWorld.perm == newWorld.perm);
+  }
+  // Slot 3 holds the old pair and nothing else.
+  void PutOldPair() {
+    for (const auto& entry : fs::directory_iterator("SaveData")) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("save3", 0) == 0 || name.rfind("perm3", 0) == 0) fs::remove_all(entry.path());
+    }
+    WriteBytes(GamePath(kSlot), oldGame);
+    WriteBytes(PermPath(kSlot), oldPerm);
+  }
+  bool WorldIs(const WorldState& w) {
+    const WorldState now = WorldState::Now();
+    return now.game == w.game && now.perm == w.perm;
+  }
+  bool FilesAre(const Bytes& game, const Bytes& perm) {
+    return ReadBytes(GamePath(kSlot)) == game && ReadBytes(PermPath(kSlot)) == perm;
+  }
+};
+
+// A save of the new world over the old pair stopped or failed at each of its
+// steps in turn. A failed save leaves the old files; whatever happened, the
+// next program's load finds the old pair or the new one whole and plays on.
+TEST_F(SavePairTest, AStopOrAFailureAtAnyStepOfASaveLeavesAWholePair) {
+  PutOldPair();
+  ASSERT_EQ(LoadGameSlot(kSlot + 1), SAVE_OK);
+  int steps = 0;
+  {
+    const FileOpFault none(-1, false);
+    ASSERT_EQ(SaveGameSlot(kSlot), SAVE_OK) << SaveGame_LastError();
+    steps = FileOpFault::seen;
+  }
+  ASSERT_TRUE(FilesAre(newGame, newPerm));
+  ASSERT_GE(steps, 4);  // two files written, two put in place
+
+  for (const bool stop : {true, false}) {
+    for (int step = 0; step < steps; ++step) {
+      SCOPED_TRACE(std::string(stop ? "stopped" : "failed") + " at step " + std::to_string(step));
+      PutOldPair();
+      ASSERT_EQ(LoadGameSlot(kSlot + 1), SAVE_OK) << SaveGame_LastError();
+      int code = SAVE_OK;
+      {
+        const FileOpFault fault(step, stop);
+        code = SaveGameSlot(kSlot);
+      }
+      if (!stop && code != SAVE_OK) {
+        EXPECT_STRNE(SaveGame_LastError(), "");
+        EXPECT_TRUE(FilesAre(oldGame, oldPerm));
+      }
+      FreshProgram();
+      ASSERT_EQ(LoadGameSlot(kSlot), SAVE_OK) << SaveGame_LastError();
+      const bool old = WorldIs(oldWorld), fresh = WorldIs(newWorld);
+      EXPECT_TRUE(old || fresh);
+      if (!stop) {
+        EXPECT_EQ(fresh, code == SAVE_OK);
+      }
+      EXPECT_TRUE(old ? FilesAre(oldGame, oldPerm) : FilesAre(newGame, newPerm));
+      PlayDay();
+    }
+  }
+}
+
+// Files of two saves put side by side by hand: refused, and nothing taken.
+TEST_F(SavePairTest, APairThatDoesNotBelongTogetherIsRefused) {
+  const WorldState before = WorldState::Now();
+  const struct {
+    const char* name;
+    const Bytes &game, &perm;
+  } mixes[] = {
+      {"the old permanent file beside the new game file", newGame, oldPerm},
+      {"the new permanent file beside the old game file", oldGame, newPerm},
+  };
+  for (const auto& mix : mixes) {
+    SCOPED_TRACE(mix.name);
+    WriteBytes(GamePath(kSlot), mix.game);
+    WriteBytes(PermPath(kSlot), mix.perm);
+    EXPECT_EQ(LoadGameSlot(kSlot), SAVE_WRONG_FILE);
+    EXPECT_TRUE(std::regex_search(SaveGame_LastError(),
+                                  std::regex("save3 and SaveData.perm3 do not belong together")))
+        << SaveGame_LastError();
+    EXPECT_TRUE(WorldState::Now() == before);
+    EXPECT_TRUE(FilesAre(mix.game, mix.perm));
+  }
+  PutOldPair();
+  EXPECT_EQ(LoadGameSlot(kSlot), SAVE_OK) << SaveGame_LastError();
+  EXPECT_TRUE(WorldIs(oldWorld));
 }
 
 // ---- the CD slot, the permanent file alone, the exported team ----
