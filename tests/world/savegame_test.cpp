@@ -809,6 +809,7 @@ TEST_F(SavePairTest, AStopOrAFailureAtAnyStepOfASaveLeavesAWholePair) {
   ASSERT_TRUE(FilesAre(newGame, newPerm));
   ASSERT_GE(steps, 4);  // two files written, two put in place
 
+  int oldPairs = 0, newPairs = 0;
   for (const bool stop : {true, false}) {
     for (int step = 0; step < steps; ++step) {
       SCOPED_TRACE(std::string(stop ? "stopped" : "failed") + " at step " + std::to_string(step));
@@ -831,9 +832,14 @@ TEST_F(SavePairTest, AStopOrAFailureAtAnyStepOfASaveLeavesAWholePair) {
         EXPECT_EQ(fresh, code == SAVE_OK);
       }
       EXPECT_TRUE(old ? FilesAre(oldGame, oldPerm) : FilesAre(newGame, newPerm));
+      EXPECT_FALSE(fs::exists("SaveData/perm3.old"));
+      oldPairs += old;
+      newPairs += fresh;
       PlayDay();
     }
   }
+  EXPECT_GT(oldPairs, 0);
+  EXPECT_GT(newPairs, 0);
 }
 
 // Files of two saves put side by side by hand: refused, and nothing taken.
