@@ -869,7 +869,7 @@ int main(int argc, char** argv) {
           real.height < 48 || (real.bits != 16 && real.bits != 24 && real.bits != 32))
         return Usage();
     } else if (!std::strcmp(a, "--dump") && hasValue) {
-      real.dumpFile = argv[++i];
+      real.dumpFile = std::filesystem::absolute(argv[++i]).string();  // the caller's folder, as --render
     } else if (!std::strcmp(a, "--objects") && hasValue) {
       long p = 0, f = 0;
       char* end = nullptr;

@@ -53,13 +53,19 @@ struct WorkBlock {
   WorkBlock& operator=(const WorkBlock&) = delete;
 };
 
+// Copies bytes of a frame; a zero-area film has none, and then no buffers
+// either (its work block and destination may be null).
+void CopyBytes(uint8_t* out, const uint8_t* data, uint32_t length) {
+  if (length > 0) std::memcpy(out, data, length);
+}
+
 // The frame types of versions 1 and 2, over their bytes.
 FilmResult DecodeV12(Film* film, uint32_t type, const uint8_t* data, uint32_t size, uint8_t* out) {
   const uint32_t w = film->width, h = film->height, area = w * h;
   switch (type) {
     case FILM_RAW:
       if (size != area) return FILM_ERR_FRAME_SIZE;
-      std::memcpy(out, data, area);
+      CopyBytes(out, data, area);
       return FILM_OK;
     case FILM_DELTA: {
       uint32_t at = 0;
@@ -85,15 +91,15 @@ FilmResult DecodeV12(Film* film, uint32_t type, const uint8_t* data, uint32_t si
     }
     case FILM_RAW_PALETTE:
       if (size != area + FILM_PALETTE_SIZE) return FILM_ERR_FRAME_SIZE;
-      std::memcpy(out, data, area);
+      CopyBytes(out, data, area);
       std::memcpy(film->palette, data + area, FILM_PALETTE_SIZE);
       film->hasPalette = true;
       return FILM_OK;
     case FILM_HALF_HEIGHT: {
       if (static_cast<uint64_t>(size) * 2 != area || w * (h / 2) != size) return FILM_ERR_FRAME_SIZE;
       for (uint32_t r = 0; r < h / 2; ++r) {
-        std::memcpy(out + 2 * r * w, data + r * w, w);
-        std::memcpy(out + (2 * r + 1) * w, data + r * w, w);
+        CopyBytes(out + 2 * r * w, data + r * w, w);
+        CopyBytes(out + (2 * r + 1) * w, data + r * w, w);
       }
       return FILM_OK;
     }

@@ -41,7 +41,6 @@ constexpr int NEWS_SUSPENDED = 154;
 
 // Club event types.
 constexpr int16_t EVENT_SENT_OFF = 7;
-constexpr int16_t EVENT_RECORD_CROWD = 12;
 
 // Competition code ranges.
 constexpr int16_t COMP_EURO_FIRST = 69;  // cups 4-6: the European competitions
@@ -431,9 +430,9 @@ void UpdateCrowdRecords(int16_t club, int32_t attendance, int16_t opponent) {
     if (SeasonCounter > 0) {
       SetNewsArgs(club, -1, -1, -1, -1, -1, -1, attendance, -1);
       ShowNews(NEWS_RECORD_CROWD, 0, club, -1);
-      // The crowd does not fit one word: its high and low halves.
-      ClubEventLog_Add(-1, club, static_cast<int16_t>(attendance >> 16), static_cast<int16_t>(attendance & 0xFFFF),
-                       EVENT_RECORD_CROWD);
+      int16_t high = 0, low = 0;
+      ClubEvent_SplitCrowd(attendance, &high, &low);
+      ClubEventLog_Add(-1, club, high, low, CLUB_EVENT_RECORD_CROWD);
     }
   } else if (attendance <= Club_GetRecordLowCrowd(club) || Club_GetRecordLowCrowd(club) == 0) {
     Club_SetRecordLowCrowd(club, attendance, opponent);

@@ -79,6 +79,17 @@ int32_t CaKey(const PlayerCareerLogEntry& e) { return CaPlayer(e); }
 
 // ---- entries ----
 
+void ClubEvent_SplitCrowd(int32_t crowd, int16_t* high, int16_t* low) {
+  const uint32_t bits = static_cast<uint32_t>(crowd);
+  *high = static_cast<int16_t>(static_cast<uint16_t>(bits >> 16));
+  *low = static_cast<int16_t>(static_cast<uint16_t>(bits & 0xFFFF));
+}
+
+int32_t ClubEvent_Crowd(const ClubEvent& event) {
+  const uint32_t high = static_cast<uint16_t>(event.value2), low = static_cast<uint16_t>(event.value);
+  return static_cast<int32_t>(high << 16 | low);
+}
+
 ClubEvent ClubEventLogEntry_Decode(const ClubEventLogEntry& entry) {
   const uint8_t* b = entry.bytes;
   return {LoadI16(b + kEvPlayer), LoadI16(b + kEvClub), b[kEvSeason], LoadI16(b + kEvValue2), LoadI16(b + kEvValue),

@@ -61,6 +61,12 @@ struct CareerEntry {
   uint8_t type;    // 0-9
   uint8_t perf;    // type 0: the player's performance value
 };
+// A record crowd (type 12) does not fit one word: value2 keeps its high half
+// and value its low half, both read as unsigned, so a crowd above 32,767
+// reads back as itself.
+constexpr int16_t CLUB_EVENT_RECORD_CROWD = 12;
+void ClubEvent_SplitCrowd(int32_t crowd, int16_t* high, int16_t* low);
+int32_t ClubEvent_Crowd(const ClubEvent& event);
 ClubEvent ClubEventLogEntry_Decode(const ClubEventLogEntry& entry);
 ClubEventLogEntry ClubEventLogEntry_Encode(const ClubEvent& event);
 CareerEntry PlayerCareerLogEntry_Decode(const PlayerCareerLogEntry& entry);

@@ -129,6 +129,44 @@ TEST_F(FilmTest, VersionThreeFramesStoredOrPacked) {
   CloseFilm(f);
 }
 
+// A film with no area (a width or height of 0) has frames of no bytes: each
+// decodes with no destination at all and touches nothing (the sanitizer
+// build stops on a copy from or to a null buffer, even of no bytes).
+TEST_F(FilmTest, ZeroAreaFilmsDecodeTheirEmptyFrames) {
+  struct Case {
+    uint32_t version;
+    uint16_t w, h;
+    uint32_t type;
+    bool paletteOnly;
+  };
+  const Case cases[] = {
+      {1, 0, 0, FILM_RAW, false},         {2, 0, 3, FILM_RAW, false},
+      {1, 0, 2, FILM_HALF_HEIGHT, false}, {2, 5, 0, FILM_HALF_WIDTH, false},
+      {1, 0, 0, FILM_DELTA, false},       {2, 0, 4, FILM_RAW_PALETTE, true},
+      {3, 0, 0, FILM_RAW, false},         {3, 7, 0, FILM_RAW_PALETTE, true},
+  };
+  const Bytes palette = Palette(21);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "version " << c.version << " " << c.w << "x" << c.h << " type " << c.type);
+    Bytes film = FilmHeader(c.version, c.w, c.h);
+    const Bytes data = c.paletteOnly ? palette : Bytes{};
+    if (c.version == 3)
+      AddFrame3(&film, c.type, data, false);
+    else
+      AddFrame12(&film, c.type, data);
+    Film* f = OpenFilmMemory(film.data(), static_cast<uint32_t>(film.size()));
+    ASSERT_NE(f, nullptr);
+    uint32_t type = 0;
+    EXPECT_EQ(DecodeFilmFrame(f, nullptr, &type), FILM_OK);
+    EXPECT_EQ(type, c.type);
+    if (c.paletteOnly) {
+      EXPECT_EQ(Bytes(f->palette, f->palette + FILM_PALETTE_SIZE), palette);
+    }
+    EXPECT_EQ(DecodeFilmFrame(f, nullptr, &type), FILM_AT_END);
+    CloseFilm(f);
+  }
+}
+
 TEST_F(FilmTest, OnlyFilmsOpen) {
   Bytes film = FilmHeader(1, 4, 2);
   EXPECT_EQ(OpenFilmMemory(film.data(), 63), nullptr);  // shorter than its header

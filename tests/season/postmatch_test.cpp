@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
@@ -598,6 +599,21 @@ TEST_F(PostMatchTest, CrowdRecordsAndRecordLows) {
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].type, 12);
   EXPECT_EQ((events[0].value2 << 16) | static_cast<uint16_t>(events[0].value), 70000);
+}
+
+// Record crowds above a 16-bit word read back as themselves, from the club
+// record and from the club's event log.
+TEST_F(PostMatchTest, RecordCrowdsAboveOneWordReadBackAsThemselves) {
+  SeasonCounter = 1;
+  const int32_t crowds[] = {32767, 32768, 45000, 65535, 65536, 100000};
+  for (int32_t crowd : crowds) UpdateCrowdRecords(kHome, crowd, kAway);
+  const std::vector<ClubEvent> events = EventsOf(kHome);
+  ASSERT_EQ(events.size(), std::size(crowds));
+  for (size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(events[i].type, CLUB_EVENT_RECORD_CROWD);
+    EXPECT_EQ(ClubEvent_Crowd(events[i]), crowds[i]);
+  }
+  EXPECT_EQ(Club_GetRecordCrowd(kHome), 100000);
 }
 
 TEST_F(PostMatchTest, PlayingAMatchKeepsTheMoneyBalanced) {

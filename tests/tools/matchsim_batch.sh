@@ -77,11 +77,14 @@ a=$("$sim" --batch 2 --seed "$seed" 2>&1) || die "a short batch failed"
 b=$("$sim" --batch 2 --seed "$seed" 2>&1) || die "a short batch failed the second time"
 [ "$a" = "$b" ] || die "same seed, different batch"
 
-# The MatchResult dump: its size, and the same file for the same seed.
+# The MatchResult dump: its size, the same file for the same seed, and a
+# relative name taken in the caller's folder.
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 "$sim" --seed "$seed" --length 1 --dump "$dir/a" >/dev/null 2>&1 || die "dump run failed"
-"$sim" --seed "$seed" --length 1 --dump "$dir/b" >/dev/null 2>&1 || die "dump run failed the second time"
+# The second run names its file relative to the folder it is started in.
+(cd "$dir" && "$sim" --seed "$seed" --length 1 --dump b >/dev/null 2>&1) || die "dump run failed the second time"
+[ -f "$dir/b" ] || die "a relative dump is not written in the caller's folder"
 [ "$(stat -c %s "$dir/a" 2>/dev/null)" = 44208 ] || die "the dump is not 44,208 bytes"
 cmp -s "$dir/a" "$dir/b" || die "two runs of seed $seed dump different results"
 "$sim" --seed "$seed" --length 1 --dump /nonexistent/dir/file >/dev/null 2>&1 && die "an unwritable dump succeeds"
