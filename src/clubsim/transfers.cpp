@@ -24,9 +24,6 @@
 #include "world/playerstats.h"
 #include "world/textmess.h"
 
-int32_t HumanTransferSpent;
-int32_t HumanTransferReceived;
-int32_t HumanSellOnReceived;
 
 const int16_t AgeLoyaltyPercent[NUM_PULL_AGES] = {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100,
                                                   100, 100, 90,  80,  70,  60,  40,  20,  10,  10,  10,  10};

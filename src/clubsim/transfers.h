@@ -4,11 +4,10 @@
 
 #include <cstdint>
 
-// The money of the human managers' clubs in transfers this game: fees paid,
-// fees received and sell-on bonuses received.
-extern int32_t HumanTransferSpent;
-extern int32_t HumanTransferReceived;
-extern int32_t HumanSellOnReceived;
+// The money of the human managers' clubs in transfers this game
+// (HumanTransferSpent, HumanTransferReceived, HumanSellOnReceived) is kept
+// with the human club's saved state.
+#include "world/humanclub.h"
 
 // Per stored age 0-24 (older counts as 24): the share of a player's
 // reputation that holds him at his club, percent.

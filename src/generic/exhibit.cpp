@@ -18,6 +18,7 @@
 #include "menus/menucont.h"
 #include "season/matchday.h"
 #include "season/playfix.h"
+#include "world/teamrecord.h"
 #include "season/postmatch.h"
 #include "season/seam.h"
 #include "season/simmatch.h"
@@ -118,26 +119,30 @@ void MiddlingReferee(uint8_t* setup) {
 
 void (*ExhibitionResultScreen)() = ShowResultPages;
 
-const uint8_t* ExhibitionTeam(int side) { return SavePlaceholders.teamSlots[side & 1]; }
+static_assert(TEAM_PLAYER_BYTES == MATCH_SETUP_PLAYER_SIZE && TEAM_PLAYER_ENTRIES == SETUP_TEAM_PLAYER_COUNT &&
+              TACTICS_RECORD_BYTES == TACTICS_RECORD_SIZE && TEAM_NAME_BYTES == EXHIBITION_NAME_SIZE);
+
+const TeamRecord& ExhibitionTeam(int side) { return TeamSlots[side & 1]; }
 
 void SetupExhibitionTeams() {
   uint8_t* setup = ClearMatchSetupRecord();
   for (int side = 0; side < 2; ++side) {
-    const uint8_t* from = ExhibitionTeam(side);
+    const TeamRecord& from = ExhibitionTeam(side);
     uint8_t* team = setup + MATCH_SETUP_TEAM_OFFSET[side];
     // The team files are the user's: the name ends inside its 40 bytes, each
     // surname inside its 20.
-    std::memcpy(team + SETUP_TEAM_NAME, from + EXHIBITION_NAME, EXHIBITION_NAME_SIZE);
+    std::memcpy(team + SETUP_TEAM_NAME, from.name, EXHIBITION_NAME_SIZE);
     team[SETUP_TEAM_NAME + SETUP_TEAM_NAME_SIZE - 1] = 0;
     team[SETUP_TEAM_HUMAN] = 1;
-    StoreI16(team + SETUP_TEAM_TACTIC, LoadI16(from + EXHIBITION_TACTIC));
-    StoreI16(team + SETUP_TEAM_TACTIC_VALUE, LoadI16(from + EXHIBITION_TACTIC_VALUE));
-    std::memcpy(team + SETUP_TEAM_CUSTOM_FORMATIONS, from + EXHIBITION_FORMATIONS,
-                static_cast<size_t>(SETUP_TEAM_CUSTOM_COUNT) * TACTICS_RECORD_SIZE);
-    std::memcpy(team + SETUP_TEAM_PLAYERS, from + EXHIBITION_PLAYERS,
-                static_cast<size_t>(SETUP_TEAM_PLAYER_COUNT) * MATCH_SETUP_PLAYER_SIZE);
-    for (int n = 0; n < SETUP_TEAM_PLAYER_COUNT; ++n)
-      team[SETUP_TEAM_PLAYERS + n * MATCH_SETUP_PLAYER_SIZE + SETUP_PLAYER_SURNAME_SIZE - 1] = 0;
+    StoreI16(team + SETUP_TEAM_TACTIC, from.tactic);
+    StoreI16(team + SETUP_TEAM_TACTIC_VALUE, from.tacticValue);
+    for (int k = 0; k < SETUP_TEAM_CUSTOM_COUNT; ++k)
+      TacticsRecord_Pack(from.tactics[k], team + SETUP_TEAM_CUSTOM_FORMATIONS + k * TACTICS_RECORD_SIZE);
+    for (int n = 0; n < SETUP_TEAM_PLAYER_COUNT; ++n) {
+      uint8_t* entry = team + SETUP_TEAM_PLAYERS + n * MATCH_SETUP_PLAYER_SIZE;
+      TeamPlayerEntry_Pack(from.players[n], entry);
+      entry[SETUP_PLAYER_SURNAME_SIZE - 1] = 0;
+    }
     StoreI16(team + SETUP_TEAM_FIRST_LEG_GOALS, 0);
     for (int k = 0; k < 4; ++k) StoreI16(team + kTakerOffsets[k], kTakerShirts[k]);
     for (int k = 0; k < 4; ++k) StoreI16(team + SETUP_TEAM_RATINGS + 2 * k, kTeamRating);

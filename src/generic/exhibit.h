@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "world/teamrecord.h"
+
 // The front end's record of one side (the team file's team record).
 constexpr int EXHIBITION_TEAM_SIZE = 5859;
 constexpr int EXHIBITION_PLAYERS = 0;        // 17 x 109-byte match set-up player entries
@@ -25,7 +27,7 @@ void SetupExhibitionTeams();
 // Kits, then the match in "Watch" with the menus stopped.
 void RunExhibitionMatch();
 // The two exhibition teams (Friendly Setup's team records).
-const uint8_t* ExhibitionTeam(int side);
+const TeamRecord& ExhibitionTeam(int side);
 
 // The result screen after an exhibition that was switched to Commentary: the
 // match's pages (Match Analysis, Timeline, Pitch Action) until their exit

@@ -18,6 +18,7 @@
 #include "menus/textfit.h"
 #include "season/seasonstate.h"
 #include "world/funcs.h"
+#include "world/screenstate.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ constexpr Skill kSkills[STATISTICS_SKILLS] = {
     {47, "Ctrl", 13}, {58, "Ldr", 24}, {48, "Dbl", 14}, {49, "Pce", 15}, {52, "Stm", 18}, {50, "Agl", 16},
     {51, "Pwr", 17}, {53, "Res", 19}, {54, "Vsn", 20}, {55, "Cmp", 21}, {56, "Agr", 22}, {57, "Int", 23},
 };
-constexpr int16_t kFirstColumns[STATISTICS_COLUMNS] = {2, 3, 0, 1, 9, 10, 6, 4, 17};
+static_assert(STATISTICS_COLUMNS == TEAM_SELECTION_COLUMNS && STATISTICS_SKILLS == TEAM_SELECTION_SKILLS &&
+              STATISTICS_FIGURES == TEAM_SELECTION_FIGURES);
 
 struct Figure {
   int16_t chooser;
@@ -61,11 +63,9 @@ constexpr int kRowX = 32, kRowY = 96, kRowStep = 20;
 constexpr int kHeadX = 266, kHeadStep = 38;
 
 struct StatisticsState {
-  // Kept between visits.
-  int16_t columns[STATISTICS_COLUMNS] = {2, 3, 0, 1, 9, 10, 6, 4, 17};
-  int16_t figure = 0;
+  // Kept between visits (the columns, the figure and the grouping go with
+  // the saved game: TeamSelection).
   int16_t offset = 0;
-  bool typeOn = false;
   int16_t pick = -1;
   // Reset on every opening.
   int16_t sortKey = SORT_KEY_NONE;
@@ -141,7 +141,7 @@ void FillRow(StatisticsRow& r, int16_t p, int16_t holders[SQUAD_ROLES]) {
   }
   r.figure = Statistics_DisplaySort(p);
   for (int c = 0; c < STATISTICS_COLUMNS; ++c) {
-    r.skill[c] = Statistics_ColumnValue(gSt.columns[c], p);
+    r.skill[c] = Statistics_ColumnValue(TeamSelection.columnSkill[c], p);
     r.skillColour[c] = StatValueColour(r.skill[c]);
   }
 }
@@ -186,16 +186,17 @@ void BuildPopups() {
 uint16_t Ticked(bool on) { return static_cast<uint16_t>(POPUP_ENABLED | (on ? POPUP_TICKED : 0)); }
 
 bool ColumnTick(int column, int row) {
-  if (row == 0) return gSt.sortKey != SORT_KEY_NONE && gSt.sortKey == kSkills[gSt.columns[column]].key;
+  if (row == 0) return gSt.sortKey != SORT_KEY_NONE && gSt.sortKey == kSkills[TeamSelection.columnSkill[column]].key;
   const int16_t skill = static_cast<int16_t>(row - 1);
-  return std::find(gSt.columns, gSt.columns + STATISTICS_COLUMNS, skill) != gSt.columns + STATISTICS_COLUMNS;
+  const int16_t* columns = TeamSelection.columnSkill;
+  return std::find(columns, columns + STATISTICS_COLUMNS, skill) != columns + STATISTICS_COLUMNS;
 }
 
 void UpdateTicks() {
   for (int c = 0; c < STATISTICS_COLUMNS; ++c)
     for (int r = 0; r < kColumnRows; ++r) gColumnLists[c][r].flags = Ticked(ColumnTick(c, r));
-  for (int f = 0; f < STATISTICS_FIGURES; ++f) gFigureList[f].flags = Ticked(f == gSt.figure);
-  gDisplayList[0].flags = Ticked(gSt.typeOn);
+  for (int f = 0; f < STATISTICS_FIGURES; ++f) gFigureList[f].flags = Ticked(f == TeamSelection.figure);
+  gDisplayList[0].flags = Ticked(TeamSelection.groupByType != 0);
   gDisplayList[1].flags = Ticked(gSt.source[STATISTICS_OPPONENT]);
   gDisplayList[2].flags = Ticked(gSt.source[STATISTICS_SHORT_LIST]);
   for (int d = 0; d < STATISTICS_DUTIES; ++d) gDutyList[d].flags = Ticked(gSt.duty[d]);
@@ -357,7 +358,8 @@ int16_t Statistics_ColumnValue(int16_t skill, int16_t player) {
 }
 
 int16_t Statistics_DisplaySort(int16_t player) {
-  const int16_t chooser = gSt.figure >= 0 && gSt.figure < STATISTICS_FIGURES ? kFigures[gSt.figure].chooser
+  const int16_t figure = TeamSelection.figure;
+  const int16_t chooser = figure >= 0 && figure < STATISTICS_FIGURES ? kFigures[figure].chooser
                                                                              : int16_t{-1};
   switch (chooser) {
     case 1870: {
@@ -411,7 +413,7 @@ void Statistics_Refresh() {
       if (ShortList_Contains(p) == 1) Append(p);
 
   const int16_t key = gSt.sortKey;
-  if (gSt.typeOn) {
+  if (TeamSelection.groupByType != 0) {
     if (key != SORT_KEY_NONE)
       SetSortKeys(kSortByGroup, key, kSortByShirt, kSortByNumber, SORT_KEY_NONE);
     else
@@ -429,14 +431,14 @@ void Statistics_Refresh() {
     const int index = gSt.offset + r;
     FillRow(gSt.rows[r], index >= 0 && index < gSt.length ? gSt.list[index] : int16_t{-1}, holders);
   }
-  gSt.figureButton = kFigures[gSt.figure].button;
-  for (int c = 0; c < STATISTICS_COLUMNS; ++c) gSt.heads[c] = kSkills[gSt.columns[c]].shortHead;
+  gSt.figureButton = kFigures[TeamSelection.figure].button;
+  for (int c = 0; c < STATISTICS_COLUMNS; ++c) gSt.heads[c] = kSkills[TeamSelection.columnSkill[c]].shortHead;
   UpdateTicks();
 }
 
 int16_t Statistics_SortColumn(int16_t column) {
   if (column < 0 || column >= STATISTICS_COLUMNS) return POPUP_RESULT_CLOSE;
-  const int16_t key = kSkills[gSt.columns[column]].key;
+  const int16_t key = kSkills[TeamSelection.columnSkill[column]].key;
   gSt.sortKey = gSt.sortKey == key ? SORT_KEY_NONE : key;
   return MENU_RESULT_REDRAW;
 }
@@ -444,19 +446,19 @@ int16_t Statistics_SortColumn(int16_t column) {
 int16_t Statistics_SetColumnSkill(int16_t column, int16_t skill) {
   if (column < 0 || column >= STATISTICS_COLUMNS || skill < 0 || skill >= STATISTICS_SKILLS)
     return POPUP_RESULT_CLOSE;
-  gSt.columns[column] = skill;
+  TeamSelection.columnSkill[column] = skill;
   gSt.sortKey = SORT_KEY_NONE;
   return MENU_RESULT_REDRAW;
 }
 
 int16_t Statistics_ChooseFigure(int16_t figure) {
   if (figure < 0 || figure >= STATISTICS_FIGURES) return POPUP_RESULT_CLOSE;
-  gSt.figure = figure;
+  TeamSelection.figure = figure;
   return MENU_RESULT_REDRAW;
 }
 
 int16_t Statistics_ToggleTypeOn() {
-  gSt.typeOn = !gSt.typeOn;
+  TeamSelection.groupByType = TeamSelection.groupByType != 0 ? 0 : 1;
   return MENU_RESULT_REDRAW;
 }
 
@@ -557,12 +559,12 @@ int16_t Statistics_Length() { return gSt.length; }
 int16_t Statistics_Offset() { return gSt.offset; }
 void Statistics_SetOffset(int16_t offset) { gSt.offset = std::max<int16_t>(0, offset); }
 int16_t Statistics_SortKey() { return gSt.sortKey; }
-int16_t Statistics_Figure() { return gSt.figure; }
+int16_t Statistics_Figure() { return TeamSelection.figure; }
 int16_t Statistics_ColumnSkill(int column) {
-  return column >= 0 && column < STATISTICS_COLUMNS ? gSt.columns[column] : int16_t{-1};
+  return column >= 0 && column < STATISTICS_COLUMNS ? TeamSelection.columnSkill[column] : int16_t{-1};
 }
 bool Statistics_SourceOn(int16_t source) { return source >= 0 && source <= STATISTICS_SHORT_LIST && gSt.source[source]; }
-bool Statistics_TypeOn() { return gSt.typeOn; }
+bool Statistics_TypeOn() { return TeamSelection.groupByType != 0; }
 bool Statistics_DutyPending(int16_t duty) { return duty >= 0 && duty < STATISTICS_DUTIES && gSt.duty[duty]; }
 int16_t Statistics_Pick() { return gSt.pick; }
 bool Statistics_ColumnRowTicked(int column, int row) {
@@ -575,10 +577,10 @@ bool Statistics_FigureRowTicked(int row) {
 
 void Statistics_Reset() {
   gSt = StatisticsState{};
-  std::copy(kFirstColumns, kFirstColumns + STATISTICS_COLUMNS, gSt.columns);
+  TeamSelection_Reset();
   std::fill(gSt.list, gSt.list + STATISTICS_MAX, int16_t{-1});
   for (auto& r : gSt.rows) r = BlankRow();
-  for (int c = 0; c < STATISTICS_COLUMNS; ++c) gSt.heads[c] = kSkills[gSt.columns[c]].shortHead;
+  for (int c = 0; c < STATISTICS_COLUMNS; ++c) gSt.heads[c] = kSkills[TeamSelection.columnSkill[c]].shortHead;
   BuildPopups();
   UpdateTicks();
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "engine/bytes.h"
 #include "engine/debug.h"
@@ -27,10 +28,8 @@ namespace {
 // ======================================================================
 
 constexpr int16_t kTextLoadFailed = 1662, kTextNotTwoTeams = 1020, kTextSaveTeam = 1015;
-constexpr int kNameSize = TEAM_RECORD_SIZE - TEAM_EXPORT_NAME_OFFSET;  // 40
-constexpr int kExportPlayers = 16;                                     // shirts 1-16
-constexpr int kSurnameSize = 20;
-constexpr int kEntryPosition = 20, kEntryPositionWord = 77, kEntryShirt = 79;
+constexpr int kNameSize = TEAM_NAME_BYTES;  // 40
+constexpr int kExportPlayers = 16;         // shirts 1-16
 constexpr int kLastPosition = 13;  // a manager's position code
 
 // Whether a slot holds a team is read from the slot itself, so nothing
@@ -48,7 +47,7 @@ void PointNames() {
 // The names of the teams in the slots ("" for a slot without a team).
 void TakeNames() {
   for (int slot = 0; slot < FRIENDLY_TEAMS; ++slot) {
-    const char* name = reinterpret_cast<const char*>(SavePlaceholders.teamSlots[slot] + TEAM_EXPORT_NAME_OFFSET);
+    const char* name = TeamSlots[slot].name;
     if (FriendlySetup_HoldsTeam(slot))
       std::snprintf(gFriendly.names[slot], sizeof gFriendly.names[slot], "%.*s", kNameSize, name);
     else
@@ -56,7 +55,7 @@ void TakeNames() {
   }
 }
 
-bool EndsWithin(const uint8_t* text, int size) { return std::memchr(text, 0, static_cast<size_t>(size)) != nullptr; }
+bool EndsWithin(const char* text, int size) { return std::memchr(text, 0, static_cast<size_t>(size)) != nullptr; }
 
 int16_t NotTwoTeams() {
   DoMessageBox(GetTextNoAddr(kTextNotTwoTeams), 0);
@@ -271,20 +270,16 @@ const MenuItem kHistoryRow[] = {
 // Friendly Setup
 // ======================================================================
 
-const char* FriendlyTeam_Fault(const uint8_t* record) {
-  if (record == nullptr) return "no team record";
-  const uint8_t* name = record + TEAM_EXPORT_NAME_OFFSET;
-  if (!EndsWithin(name, kNameSize)) return "the team name does not end inside its 40 bytes";
-  if (name[0] == 0) return "the file holds no team (no team name)";
+const char* FriendlyTeam_Fault(const TeamRecord& record) {
+  if (!EndsWithin(record.name, kNameSize)) return "the team name does not end inside its 40 bytes";
+  if (record.name[0] == 0) return "the file holds no team (no team name)";
   int players = 0;
   for (int n = 0; n < kExportPlayers; ++n) {
-    const uint8_t* e = record + n * TEAM_EXPORT_PLAYER_SIZE;
-    const int16_t shirt = LoadI16(e + kEntryShirt);
-    if (shirt == 0) continue;  // a shirt nobody wore
-    if (shirt != n + 1) return "a player entry wears another entry's shirt number";
-    if (!EndsWithin(e, kSurnameSize)) return "a player's surname does not end inside its 20 bytes";
-    const int16_t position = LoadI16(e + kEntryPositionWord);
-    if (position < 0 || position > kLastPosition || e[kEntryPosition] != position)
+    const TeamPlayerEntry& e = record.players[n];
+    if (e.shirt == 0) continue;  // a shirt nobody wore
+    if (e.shirt != n + 1) return "a player entry wears another entry's shirt number";
+    if (!EndsWithin(e.surname, TEAM_SURNAME_BYTES)) return "a player's surname does not end inside its 20 bytes";
+    if (e.position < 0 || e.position > kLastPosition || e.positionByte != e.position)
       return "a player's position is out of range";
     ++players;
   }
@@ -299,7 +294,7 @@ int FriendlySetup_TeamsLoaded() {
 }
 
 bool FriendlySetup_HoldsTeam(int slot) {
-  return slot >= 0 && slot < FRIENDLY_TEAMS && FriendlyTeam_Fault(SavePlaceholders.teamSlots[slot]) == nullptr;
+  return slot >= 0 && slot < FRIENDLY_TEAMS && FriendlyTeam_Fault(TeamSlots[slot]) == nullptr;
 }
 
 const char* FriendlySetup_TeamName(int slot) {
@@ -330,19 +325,17 @@ std::string FriendlySetup_LoadFailedText(int code) {
 
 int16_t FriendlySetup_LoadTeam(int slot) {
   if (slot < 0 || slot >= FRIENDLY_TEAMS) return 0;
-  uint8_t* target = SavePlaceholders.teamSlots[slot];
-  uint8_t* exported = SavePlaceholders.teamSlots[TEAM_EXPORT_SLOT];
-  uint8_t keptTarget[TEAM_RECORD_SIZE], keptExport[TEAM_RECORD_SIZE];
-  std::memcpy(keptTarget, target, TEAM_RECORD_SIZE);
-  std::memcpy(keptExport, exported, TEAM_RECORD_SIZE);
+  TeamRecord& target = TeamSlots[slot];
+  TeamRecord& exported = TeamSlots[TEAM_EXPORTED];
+  const TeamRecord keptTarget = target, keptExport = exported;
   // The file's record is read over an empty one, so a file without the team
   // block reads as no team rather than as the last team read.
-  std::memset(exported, 0, TEAM_RECORD_SIZE);
+  exported = TeamRecord{};
   const int read = LoadTeamFile(static_cast<int16_t>(slot));
   const char* fault = read != SAVE_OK ? SaveGame_LastError() : FriendlyTeam_Fault(target);
   if (read != SAVE_OK || fault != nullptr) {
-    std::memcpy(target, keptTarget, TEAM_RECORD_SIZE);
-    std::memcpy(exported, keptExport, TEAM_RECORD_SIZE);
+    target = keptTarget;
+    exported = keptExport;
     DPRINT(DEBUG_GENERAL, 1, "Load Friendly Team %c: %s: %s (code %d)\n", 'A' + slot,
            SaveFile_Name(SAVE_FILE_TEAM, 0, true).c_str(),
            fault != nullptr && fault[0] != 0 ? fault : "the file could not be read", read);
@@ -365,10 +358,7 @@ int16_t FriendlySetup_PlayMatch(MenuHotspot*) {
 
 int16_t FriendlySetup_SwapVenue(MenuHotspot*) {
   if (FriendlySetup_TeamsLoaded() < FRIENDLY_TEAMS) return NotTwoTeams();
-  uint8_t kept[TEAM_RECORD_SIZE];
-  std::memcpy(kept, SavePlaceholders.teamSlots[0], TEAM_RECORD_SIZE);
-  std::memcpy(SavePlaceholders.teamSlots[0], SavePlaceholders.teamSlots[1], TEAM_RECORD_SIZE);
-  std::memcpy(SavePlaceholders.teamSlots[1], kept, TEAM_RECORD_SIZE);
+  std::swap(TeamSlots[0], TeamSlots[1]);
   TakeNames();
   return MENU_RESULT_REDRAW;
 }

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "menus/exmenu.h"
+#include "world/teamrecord.h"
 
 // ---- Friendly Setup ----
 
@@ -49,12 +50,11 @@ int FriendlySetup_TeamsLoaded();
 bool FriendlySetup_HoldsTeam(int slot);
 const char* FriendlySetup_TeamName(int slot);
 
-// What is wrong with a team record read from a team file (TEAM_RECORD_SIZE
-// bytes), or null when it is a sound team: a name that ends inside its 40
+// What is wrong with a team record read from a team file, or null when it is a sound team: a name that ends inside its 40
 // bytes and is not empty, every player entry either empty or wearing its own
 // shirt number with a surname that ends inside its 20 bytes and a position of
 // 0-13, and at least one player.
-const char* FriendlyTeam_Fault(const uint8_t* record);
+const char* FriendlyTeam_Fault(const TeamRecord& record);
 
 // ---- Player History ----
 

@@ -12,7 +12,7 @@
 #include "menus/kittab.h"
 #include "menus/menugfx_files.h"
 #include "menus/menupc.h"
-#include "world/savegame.h"
+#include "world/tactics.h"
 
 #define ABORT_FILE "menus\\gfx_gen"
 
@@ -21,7 +21,7 @@ const char GFXGEN_DIR[] = "gfxgen";
 
 namespace {
 
-static_assert(sizeof(SavePlaceholderTables::customTactics) == NUM_CUSTOM_TACTICS * TACTICS_RECORD_SIZE);
+static_assert(NUM_CUSTOM_TACTICS == CUSTOM_TACTIC_RECORDS && TACTICS_RECORD_SIZE == TACTICS_RECORD_BYTES);
 static_assert(TACTICS_HEADER_SIZE + 30 * 10 + 25 == TACTICS_RECORD_SIZE, "the eleventh slot keeps 25 bytes");
 
 // The formation and style texts of the stock tactics, and the names of the
@@ -36,6 +36,7 @@ constexpr uint16_t kTransparent = MENU_COLOUR_KEY;
 
 struct GfxGenState {
   uint8_t stock[TACTICS_RECORD_SIZE];  // the shared stock-tactic buffer
+  uint8_t custom[NUM_CUSTOM_TACTICS][TACTICS_RECORD_SIZE];  // each custom tactic's record as handed out
   uint8_t workPalette[GFXGEN_WORK_COLOURS * 3];
   GfxGenEntry entries[GFXGEN_GRAPHICS + 1];  // a zeroed entry ends the table
 };
@@ -99,35 +100,35 @@ uint8_t* GetTacticRecord(int16_t n) {
     GetComputerTactics(gGfx.stock, n);
     return gGfx.stock;
   }
-  return SavePlaceholders.customTactics + (n - NUM_STOCK_TACTICS) * TACTICS_RECORD_SIZE;
+  const int k = n - NUM_STOCK_TACTICS;
+  TacticsRecord_Pack(CustomTactics[k], gGfx.custom[k]);
+  return gGfx.custom[k];
+}
+
+void StoreTacticRecord(const uint8_t* record) {
+  for (int k = 0; k < NUM_CUSTOM_TACTICS; ++k)
+    if (record == gGfx.custom[k]) TacticsRecord_Unpack(record, &CustomTactics[k]);
 }
 
 void ClearCustomTactics() {
-  for (int k = 0; k < NUM_CUSTOM_TACTICS; ++k)
-    StoreI16(SavePlaceholders.customTactics + k * TACTICS_RECORD_SIZE + TACTICS_HEADER_SIZE, -1);
+  for (TacticsRecord& record : CustomTactics) record.slots[0].column = TACTIC_FREE_COLUMN;
   SetTacticsDesignerSelection(0, 0);
   SetTacticsDesignerSelection(1, 0);
 }
 
 int16_t IsCustomTacticFree(int k) {
   if (k < 0 || k >= NUM_CUSTOM_TACTICS) FatalError("IsCustomTacticFree(): no custom slot %d\n", k);
-  return LoadI16(SavePlaceholders.customTactics + k * TACTICS_RECORD_SIZE + TACTICS_HEADER_SIZE) == -1 ? 1 : 0;
+  return TacticsRecord_IsFree(CustomTactics[k]) ? 1 : 0;
 }
 
 // The two selections are the saved game's tactic words, so a loaded career
 // plays on with its manager's tactic; a word no tactic has reads as the first.
-namespace {
-uint8_t* SelectionWord(int which) {
-  return which == 1 ? SavePlaceholders.tacticWord2 : SavePlaceholders.tacticWord1;
-}
-}  // namespace
-
 int16_t GetTacticsDesignerSelection(int which) {
-  const int16_t tactic = LoadI16(SelectionWord(which));
+  const int16_t tactic = TacticSelections[which == 1 ? 1 : 0];
   return tactic >= 0 && tactic < NUM_STOCK_TACTICS + NUM_CUSTOM_TACTICS ? tactic : int16_t{0};
 }
 
-void SetTacticsDesignerSelection(int which, int16_t tactic) { StoreI16(SelectionWord(which), tactic); }
+void SetTacticsDesignerSelection(int which, int16_t tactic) { TacticSelections[which == 1 ? 1 : 0] = tactic; }
 
 int16_t GetTacticFormationTextNo(int16_t n) {
   CheckTactic(n, "GetTacticFormationTextNo");

@@ -30,9 +30,14 @@ int16_t Tactic_GetRow(const uint8_t* record, int shirt);
 // bytes); the file is read on every call. Any other n stops the program.
 void GetComputerTactics(uint8_t* destination, int16_t n);
 // The record of tactic n (0-51): the one shared stock buffer, refilled from
-// the file, for n < 40 (each call overwrites it); custom slot n - 40 of the
-// world's table otherwise.
+// the file, for n < 40 (each call overwrites it); for a custom tactic its own
+// buffer, packed afresh from the world's custom table (world/tactics.h) on
+// every call. An edit of a custom tactic's buffer reaches the table through
+// StoreTacticRecord.
 uint8_t* GetTacticRecord(int16_t n);
+// Puts a custom tactic's buffer (as GetTacticRecord handed it out) back into
+// the world's custom table; any other record is left alone.
+void StoreTacticRecord(const uint8_t* record);
 // All 12 custom tactics free (shirt 1's column -1); both tactics-designer
 // selections 0.
 void ClearCustomTactics();

@@ -59,6 +59,17 @@ struct DesignerState {
 };
 DesignerState gDesign;
 
+// A step that edits the working record hands it back when it ends, so a
+// custom tactic's edit reaches the world's custom table.
+struct KeepWorking {
+  KeepWorking() = default;
+  KeepWorking(const KeepWorking&) = delete;
+  KeepWorking& operator=(const KeepWorking&) = delete;
+  ~KeepWorking() {
+    if (gDesign.working) StoreTacticRecord(gDesign.working);
+  }
+};
+
 TacticsDesignerView& V() { return gDesign.view; }
 
 bool IsCustom(int16_t tactic) { return tactic >= NUM_STOCK_TACTICS && tactic < NUM_TACTICS; }
@@ -240,6 +251,7 @@ int16_t Designer_SlotI16(const uint8_t* record, int slot, int field) { return Lo
 
 void Designer_SetSlotI16(uint8_t* record, int slot, int field, int16_t value) {
   StoreI16(SlotField(record, slot, field), value);
+  StoreTacticRecord(record);
 }
 
 int16_t Designer_GetPartner(const uint8_t* record, int slot) {
@@ -252,6 +264,7 @@ void Designer_SetPartner(uint8_t* record, int slot, int16_t partner) {
   uint8_t* p = SlotField(record, slot, SLOT_PARTNER);
   const uint32_t v = (LoadU32(p) & ~0x1Fu) | (static_cast<uint32_t>(partner) & 0x1Fu);
   StoreU32(p, v);
+  StoreTacticRecord(record);
 }
 
 // ---- the screen's steps ----
@@ -284,6 +297,9 @@ void TacticsDesigner_Refresh() {
   v.tactic = tactic;
   // 1. A new tactic is loaded; after a stock tactic was copied into a custom
   // slot the reset copy keeps the stock one.
+  // A custom tactic's record is taken afresh from the world's table, which a
+  // load may have replaced.
+  if (tactic == v.loaded && gDesign.working && IsCustom(tactic)) gDesign.working = GetTacticRecord(tactic);
   if (tactic != v.loaded || !gDesign.working) {
     gDesign.working = GetTacticRecord(tactic);
     // Undo belongs to the tactic it was taken of.
@@ -326,6 +342,7 @@ bool TacticsDesigner_CellAt(int x, int y, int* column, int* row) {
 }
 
 bool EnsureCustomTactic() {
+  const KeepWorking keep;
   TacticsDesignerView& v = V();
   const int16_t tactic = UserTactic();
   if (IsCustom(tactic)) return true;
@@ -363,6 +380,7 @@ bool EnsureCustomTactic() {
 }
 
 void PositionPlayer(int16_t player, int16_t column, int16_t row) {
+  const KeepWorking keep;
   const int slot = ShirtSlot(player);
   if (slot < 0) FatalError("Dodgy shirt no %d in j_mn2:PositionPlayer()\n", GNW_GetPlayerShirt(player));
   if (!ValidCell(column, row) || !gDesign.working) return;
@@ -375,6 +393,7 @@ void PositionPlayer(int16_t player, int16_t column, int16_t row) {
 }
 
 void SwapTacticPlayers(int16_t a, int16_t b) {
+  const KeepWorking keep;
   const int sa = ShirtSlot(a), sb = ShirtSlot(b);
   uint8_t* rec = gDesign.working;
   if (sa < 0 || sb < 0 || sa == sb || !rec) return;
@@ -398,6 +417,7 @@ void SwapTacticPlayers(int16_t a, int16_t b) {
 }
 
 void LogicalInfusion(int x, int y, int32_t buttons) {
+  const KeepWorking keep;
   TacticsDesignerView& v = V();
   const int32_t before = gDesign.lastButtons;
   gDesign.lastButtons = buttons;
@@ -540,6 +560,7 @@ void TacticsDesigner_ChooseOption(int which, int16_t value) {
 }
 
 void TacticsDesigner_ResetTactic() {
+  const KeepWorking keep;
   if (!IsCustom(UserTactic()) || !gDesign.working) return;
   std::memcpy(gDesign.working, gDesign.resetCopy, TACTICS_RECORD_SIZE);
   ClearSelection();
@@ -547,6 +568,7 @@ void TacticsDesigner_ResetTactic() {
 }
 
 void TacticsDesigner_Undo() {
+  const KeepWorking keep;
   if (!IsCustom(UserTactic()) || !V().changed || !gDesign.working) return;
   std::memcpy(gDesign.working, gDesign.undoCopy, TACTICS_RECORD_SIZE);
   V().changed = 0;
@@ -599,6 +621,7 @@ void TacticsDesigner_Scroll(int direction) {
 }
 
 void TacticsDesigner_ToggleLongBall(int16_t k) {
+  const KeepWorking keep;
   if (!SlotValid(k) || !BeginEdit()) return;
   uint8_t* field = SlotField(gDesign.working, k, SLOT_LONG_BALL);
   *field = *field != 0 ? 0 : 1;
@@ -606,6 +629,7 @@ void TacticsDesigner_ToggleLongBall(int16_t k) {
 }
 
 void TacticsDesigner_CycleShooting(int16_t k) {
+  const KeepWorking keep;
   if (!SlotValid(k) || !BeginEdit()) return;
   uint8_t* field = SlotField(gDesign.working, k, SLOT_SHOOTING);
   *field = static_cast<uint8_t>(*field >= 2 ? 0 : *field + 1);
@@ -613,6 +637,7 @@ void TacticsDesigner_CycleShooting(int16_t k) {
 }
 
 void TacticsDesigner_CycleCrossing(int16_t k) {
+  const KeepWorking keep;
   if (!SlotValid(k) || !BeginEdit()) return;
   uint8_t* field = SlotField(gDesign.working, k, SLOT_CROSSING);
   *field = static_cast<uint8_t>(*field >= 2 ? 0 : *field + 1);
@@ -620,6 +645,7 @@ void TacticsDesigner_CycleCrossing(int16_t k) {
 }
 
 void TacticsDesigner_ClearFeed(int16_t k) {
+  const KeepWorking keep;
   if (!SlotValid(k) || !BeginEdit()) return;
   uint8_t* rec = gDesign.working;
   if (Designer_GetPartner(rec, k) < 0 && Designer_SlotI16(rec, k, SLOT_TARGET_COL) < 0) return;

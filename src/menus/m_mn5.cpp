@@ -13,6 +13,7 @@
 #include "menus/menuprims.h"
 #include "world/funcs.h"
 #include "world/savegame.h"
+#include "world/screenstate.h"
 
 namespace {
 
@@ -233,7 +234,7 @@ int16_t ManagerName_Done(MenuHotspot*) {
 
 char* ManagerName_Buffer() { return gName.name; }
 int16_t ManagerName_ClubText() { return gName.clubText; }
-const char* ManagerName_Stored() { return SavePlaceholders.workingClubName; }
+const char* ManagerName_Stored() { return ManagerNameWorking; }
 
 const MenuItem ManagerNameMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(ManagerName_Handler), {}},

@@ -70,6 +70,8 @@
 #include "world/funcs_finance.h"
 #include "world/savegame.h"
 #include "world/source_records.h"
+#include "world/tactics.h"
+#include "world/teamrecord.h"
 #include "world/textmess.h"
 
 int16_t MenuOption = 0;
@@ -909,56 +911,52 @@ void ProcessHumanEvents() {
 // ---- the exported team ----
 
 void BuildTeamExport() {
-  uint8_t* block = SavePlaceholders.teamSlots[TEAM_EXPORT_SLOT];
-  std::memset(block, 0, TEAM_RECORD_SIZE);
+  TeamRecord& team = TeamSlots[TEAM_EXPORTED];
+  team = TeamRecord{};
   const int16_t club = GNW_GetHumanClub(1);
   GNW_FillSquadList(club);
   GNW_CompleteMatchTeam(club, 5);
   const int16_t dbClub = GNW_GetClubDbId(club);
   const char* name = GNW_GetClubName(dbClub);
-  std::snprintf(reinterpret_cast<char*>(block + TEAM_EXPORT_NAME_OFFSET), TEAM_RECORD_SIZE - TEAM_EXPORT_NAME_OFFSET,
-                "%.39s", name ? name : "");
+  std::snprintf(team.name, sizeof team.name, "%.39s", name ? name : "");
   for (int shirt = 1; shirt <= 16; ++shirt) {
     int16_t player = -1;
     for (int slot = 0; slot < SQUAD_LIST_SIZE && player == -1; ++slot)
       if (SquadList[slot] != -1 && GNW_GetPlayerShirt(SquadList[slot]) == shirt) player = SquadList[slot];
     if (player == -1) continue;
-    uint8_t* e = block + (shirt - 1) * TEAM_EXPORT_PLAYER_SIZE;
-    auto put = [e](int offset, int value) { StoreI16(e + offset, value); };
+    TeamPlayerEntry& e = team.players[shirt - 1];
     const char* surname = GNW_GetPlayerSurname(player);
-    std::snprintf(reinterpret_cast<char*>(e), 20, "%s", surname ? surname : "");
+    std::snprintf(e.surname, sizeof e.surname, "%s", surname ? surname : "");
     const int16_t position = GNW_GetPlayerPosition(player);
-    e[20] = static_cast<uint8_t>(position);
-    put(21, GNW_GetPlayerLookA(player));
-    put(23, GNW_GetPlayerLookB(player));
-    put(25, -1);
-    put(27, GNW_GetPlayerLookC(player));
-    put(29, -1);
-    static constexpr int kPhysical[7] = {31, 37, 35, 33, 39, 41, 43};  // stats 8-14
-    for (int i = 0; i < 7; ++i) put(kPhysical[i], GNW_GetPlayerPhysicalStat(player, static_cast<int16_t>(8 + i)));
-    static constexpr int kAbility[8] = {45, 47, 49, 51, 53, 55, 59, 57};  // stats 0-7
-    for (int i = 0; i < 8; ++i) put(kAbility[i], GNW_GetPlayerAbilityStat(player, static_cast<int16_t>(i)));
-    put(61, GNW_GetPlayerPersonalityStat(player, 15));
-    put(69, GNW_GetPlayerPersonalityStat(player, 19));
-    put(71, GNW_GetPlayerPersonalityStat(player, 20));
-    put(63, GNW_GetPlayerPersonalityStat(player, 16) * 100 / 200);
-    put(65, GNW_GetPlayerPersonalityStat(player, 17) * 100 / 200);
-    put(67, GNW_GetPlayerPersonalityStat(player, 18) * 100 / 200);
-    put(73, GNW_GetPlayerPersonalityStat(player, 21) * 100 / 200);
-    put(75, GNW_GetPlayerExperiencePercent(player));
-    put(77, position);
-    put(79, shirt);
+    e.positionByte = static_cast<uint8_t>(position);
+    e.looks[0] = GNW_GetPlayerLookA(player);
+    e.looks[1] = GNW_GetPlayerLookB(player);
+    e.looks[2] = -1;
+    e.looks[3] = GNW_GetPlayerLookC(player);
+    e.looks[4] = -1;
+    static constexpr int kPhysicalStat[7] = {8, 11, 10, 9, 12, 13, 14};  // in the entry's order
+    for (int i = 0; i < 7; ++i) e.physical[i] = GNW_GetPlayerPhysicalStat(player, static_cast<int16_t>(kPhysicalStat[i]));
+    static constexpr int kAbilityStat[8] = {0, 1, 2, 3, 4, 5, 7, 6};
+    for (int i = 0; i < 8; ++i) e.ability[i] = GNW_GetPlayerAbilityStat(player, static_cast<int16_t>(kAbilityStat[i]));
+    // Personality 15, 19 and 20 as they are; 16, 17, 18 and 21 halved to per cent.
+    static constexpr bool kHalved[7] = {false, true, true, true, false, false, true};
+    for (int i = 0; i < 7; ++i) {
+      const int16_t value = GNW_GetPlayerPersonalityStat(player, static_cast<int16_t>(15 + i));
+      e.personality[i] = static_cast<int16_t>(kHalved[i] ? value * 100 / 200 : value);
+    }
+    e.experience = GNW_GetPlayerExperiencePercent(player);
+    e.position = position;
+    e.shirt = static_cast<int16_t>(shirt);
     const int16_t side = GNW_GetSide(player);
-    put(81, side == 1 || side == 3 ? 1 : 0);
-    put(83, side == 2 || side == 3 ? 1 : 0);
-    put(85, 0);
-    put(87, player);
+    e.leftSide = side == 1 || side == 3 ? 1 : 0;
+    e.rightSide = side == 2 || side == 3 ? 1 : 0;
+    e.recurringInjury = 0;
+    e.player = player;
   }
-  std::memcpy(block + TEAM_EXPORT_TACTICS_OFFSET, SavePlaceholders.customTactics,
-              sizeof SavePlaceholders.customTactics);
-  std::memcpy(block + TEAM_EXPORT_TACTIC_WORDS_OFFSET, SavePlaceholders.tacticWord1, 2);
-  std::memcpy(block + TEAM_EXPORT_TACTIC_WORDS_OFFSET + 2, SavePlaceholders.tacticWord2, 2);
-  StoreI16(block + TEAM_EXPORT_DB_CLUB_OFFSET, dbClub);
+  for (int k = 0; k < CUSTOM_TACTIC_RECORDS; ++k) team.tactics[k] = CustomTactics[k];
+  team.tactic = TacticSelections[0];
+  team.tacticValue = TacticSelections[1];
+  team.dbClub = dbClub;
 }
 
 // ---- the names file ----

@@ -106,13 +106,9 @@ void ProcessHumanEvents();
 
 // ---- the exported team ----
 
-constexpr int TEAM_EXPORT_PLAYER_SIZE = 109;
-constexpr int TEAM_EXPORT_TACTICS_OFFSET = 1853;
-constexpr int TEAM_EXPORT_TACTIC_WORDS_OFFSET = 5813;
-constexpr int TEAM_EXPORT_DB_CLUB_OFFSET = 5817;
-constexpr int TEAM_EXPORT_NAME_OFFSET = 5819;
-// Fills the export record (the record the team file holds) from the first
-// human manager's club; bytes it does not write are 0.
+// Fills the export record (TeamSlots[TEAM_EXPORTED], world/teamrecord.h,
+// the record the team file holds) from the first human manager's club; the
+// fields it does not write are 0.
 void BuildTeamExport();
 
 // Reads stats\names.dat (the surnames) into the world's name buffer, as the

@@ -14,7 +14,6 @@
 
 uint8_t EuroCupHolderA;
 uint8_t EuroCupHolderB;
-int16_t EuroHonourWords[EURO_HONOUR_WORDS];
 
 namespace {
 

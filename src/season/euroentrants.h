@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "world/honours.h"
 #include "world/static_country.h"
 
 // The world clubs of last season's winners of competitions 6 (A) and 4 (C),
@@ -21,15 +22,8 @@
 extern uint8_t EuroCupHolderA;
 extern uint8_t EuroCupHolderB;
 
-// The European honours words (saved with the season state; -1 unset), read by
-// the honours labels of the world queries.
-constexpr int EURO_HONOUR_WORDS = 5;
-constexpr int EURO_HONOUR_HOLDER_A = 0;     // the holder placed last in EuroListA
-constexpr int EURO_HONOUR_A_ENTRANT = 1;    // the game country's EuroListA entrant
-constexpr int EURO_HONOUR_HOLDER_C = 2;     // the holder placed last in EuroListC
-constexpr int EURO_HONOUR_CUP_WINNER = 3;   // the game country's first-cup winner ...
-constexpr int EURO_HONOUR_CUP_RUNNER_UP = 4;  // ... and runner-up, as the EuroListC chain met them
-extern int16_t EuroHonourWords[EURO_HONOUR_WORDS];
+// The European honours words (EuroHonourWords) this step sets live with the
+// roll of honour (world/honours.h).
 
 // Entrants each country (0-31) sends to each list.
 inline constexpr uint8_t EuroQuotaA[NUM_LIST_COUNTRIES] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0,

@@ -32,7 +32,6 @@ int16_t ShirtMap[2][SHIRT_MAP_ENTRIES];
 int16_t MatchViewMode;
 int16_t LastMatchWatched;
 int16_t BackgroundMatchFlag;
-HumanMatchChoices HumanChoices;
 MatchReportSummaryRecord MatchReportSummary;
 
 namespace {

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+#include "world/humanclub.h"
+
 // Per side the players of the MatchSetup's 17 entries (0-15 the squad in
 // shirt order, 16 the manager), -1 empty.
 constexpr int SHIRT_MAP_ENTRIES = 17;
@@ -28,18 +30,9 @@ extern int16_t LastMatchWatched;
 // 1 while the last match was played in the background.
 extern int16_t BackgroundMatchFlag;
 
-// The human manager's own choices of captain and set-piece takers (player
-// numbers, -1 none). They stand while the player wears a shirt: the captain
-// 1-11, a taker 2-11; otherwise the club's captain and the best starter are
-// taken, and the takers picked become the human's choices.
-struct HumanMatchChoices {
-  int16_t captain;
-  int16_t cornerTaker;   // ability 3 + ability 7
-  int16_t freeKick;      // physical 14 + ability 7 + ability 4
-  int16_t penaltyTaker;  // ability 3 + ability 7
-};
-extern HumanMatchChoices HumanChoices;
-// No choices: as a new program, or a loaded game (the save does not hold them).
+// The human manager's own choices of captain and set-piece takers
+// (HumanChoices) live with his club's saved state (world/humanclub.h).
+// No choices, as a new program has.
 void PlayFix_ClearHumanChoices();
 
 // The summary of a watched match for the day's result pages: per side the

@@ -21,6 +21,19 @@
 HonoursSeasonRecord HonoursSeasons[HONOURS_SEASONS];
 MonthManagerTableRecord MonthManagerTable;
 SquadStatRecord SquadStatRecords[SQUAD_STAT_RECORDS];
+int16_t EuroHonourWords[EURO_HONOUR_WORDS] = {-1, -1, -1, -1, -1};
+
+void EuroHonourLabels_Pack(uint8_t* out) {
+  std::memset(out, 0, EURO_HONOUR_LABELS_SIZE);
+  for (int w = 0; w < EURO_HONOUR_WORDS; ++w) StoreI16(out + 2 * w, EuroHonourWords[w]);
+}
+
+void EuroHonourLabels_Unpack(const uint8_t* in) {
+  for (int w = 0; w < EURO_HONOUR_WORDS; ++w) {
+    const int16_t club = LoadI16(in + 2 * w);
+    EuroHonourWords[w] = club >= 0 && club < NUM_CLUBS ? club : int16_t{-1};
+  }
+}
 
 REGISTER_RESET(RESET_WORLD, Honours_Reset);
 

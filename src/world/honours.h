@@ -43,6 +43,24 @@ static_assert(sizeof(HonoursSeasonRecord) == 208);
 
 extern HonoursSeasonRecord HonoursSeasons[HONOURS_SEASONS];
 
+// The European honours words (-1 unset), set by the choice of the European
+// entrants (season/euroentrants.h) and read by the honours labels of the
+// records screens ("Winners", "Champions", "Runners Up").
+constexpr int EURO_HONOUR_WORDS = 5;
+constexpr int EURO_HONOUR_HOLDER_A = 0;     // the holder placed last in EuroListA
+constexpr int EURO_HONOUR_A_ENTRANT = 1;    // the game country's EuroListA entrant
+constexpr int EURO_HONOUR_HOLDER_C = 2;     // the holder placed last in EuroListC
+constexpr int EURO_HONOUR_CUP_WINNER = 3;   // the game country's first-cup winner ...
+constexpr int EURO_HONOUR_CUP_RUNNER_UP = 4;  // ... and runner-up, as the EuroListC chain met them
+extern int16_t EuroHonourWords[EURO_HONOUR_WORDS];
+
+// The European honour label table as the game file keeps it (58 bytes): the
+// five words as int16 in their order, then 48 bytes that hold nothing (0). A
+// word read that names no world club is taken as unset.
+constexpr int32_t EURO_HONOUR_LABELS_SIZE = 58;
+void EuroHonourLabels_Pack(uint8_t* out);
+void EuroHonourLabels_Unpack(const uint8_t* in);
+
 // Honour kinds of Honours_RecordWinner.
 constexpr int16_t HONOUR_CHAMPIONS = 1;          // 1-4: champions of divisions 0-3
 constexpr int16_t HONOUR_RUNNERS_UP = 5;         // 5-8: runners-up of divisions 0-3

@@ -33,13 +33,15 @@
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
 #include "world/history.h"
+#include "world/humanclub.h"
 #include "world/lists.h"
 #include "world/players.h"
 #include "world/playerstats.h"
+#include "world/screenstate.h"
 #include "world/static_country.h"
+#include "world/tactics.h"
+#include "world/teamrecord.h"
 #include "world/worldgen.h"
-
-SavePlaceholderTables SavePlaceholders;
 
 REGISTER_RESET(RESET_WORLD, SaveGame_Reset);
 
@@ -104,17 +106,34 @@ void StorePairDigest(uint8_t* out, uint64_t digest) {
 }
 uint64_t LoadPairDigest(const uint8_t* in) { return LoadU32(in) | static_cast<uint64_t>(LoadU32(in + 4)) << 32; }
 
-// Block 1: the division table's six rows and the 24 bytes after them, the
-// first eight the digest of the permanent file as the world holds it now.
+// Block 1: the division table's six rows and the 24 bytes after them: the
+// digest of the permanent file as the world holds it now (8 bytes), the human
+// manager's transfer money (12 bytes) and four bytes of 0.
+constexpr int32_t TRANSFER_MONEY_AT = PAIR_DIGEST_AT + 8;
+constexpr int32_t DIVISION_BLOCK_SIZE = DIVISION_TABLE_BYTES + 24;
+static_assert(TRANSFER_MONEY_AT + HUMAN_TRANSFER_MONEY_SIZE + 4 == DIVISION_BLOCK_SIZE);
 void PackDivisionTable(uint8_t* out) {
   std::memcpy(out, DivisionTable, DIVISION_TABLE_BYTES);
-  std::memcpy(out + DIVISION_TABLE_BYTES, SavePlaceholders.divisionTableTail, sizeof SavePlaceholders.divisionTableTail);
   const std::vector<uint8_t> perm = SaveFile_WorldImage(SAVE_FILE_PERM);
   StorePairDigest(out + PAIR_DIGEST_AT, PermDigest(perm.data(), perm.size()));
+  HumanTransferMoney_Pack(out + TRANSFER_MONEY_AT);
+  std::memset(out + TRANSFER_MONEY_AT + HUMAN_TRANSFER_MONEY_SIZE, 0, 4);
 }
 void UnpackDivisionTable(const uint8_t* in) {
   std::memcpy(DivisionTable, in, DIVISION_TABLE_BYTES);
-  std::memcpy(SavePlaceholders.divisionTableTail, in + DIVISION_TABLE_BYTES, sizeof SavePlaceholders.divisionTableTail);
+  HumanTransferMoney_Unpack(in + TRANSFER_MONEY_AT);
+}
+
+// Blocks 59-62: the human club's squad duties, one word each (captain,
+// corner taker, penalty taker, free-kick taker); a word that names no player
+// of the world is read as no choice.
+template <int Duty>
+void PackHumanDuty(uint8_t* out) {
+  StoreI16(out, *HumanDuty(Duty));
+}
+template <int Duty>
+void UnpackHumanDuty(const uint8_t* in) {
+  *HumanDuty(Duty) = HumanDuty_FromFile(LoadI16(in));
 }
 
 // Block 31: the gate levy (MoneyRate2) and the game country byte after it.
@@ -197,10 +216,9 @@ using BlockList = std::vector<SaveBlock>;
 
 const BlockList& GameBlocks() {
   static const BlockList blocks = [] {
-    SavePlaceholderTables& p = SavePlaceholders;
     BlockList b = {
         Image(&DivisionClubOrder[0][0], sizeof DivisionClubOrder),                       // 0
-        Custom(DIVISION_TABLE_BYTES + 24, PackDivisionTable, UnpackDivisionTable),       // 1
+        Custom(DIVISION_BLOCK_SIZE, PackDivisionTable, UnpackDivisionTable),             // 1
         Image(&PlayoffTable[0][0], sizeof PlayoffTable),                                  // 2
         Image(&GameCountry, 1),                                                           // 3
         Image(EuroListC),                                                                 // 4
@@ -247,25 +265,25 @@ const BlockList& GameBlocks() {
         Image(ClubSlots.bytes),                                                           // 45
         Image(ClubBidTable, sizeof ClubBidTable),                                         // 46
         Word(&ViewedClub),                                                                // 47
-        Image(p.managerScreenWord),                                                       // 48
+        Word(&FirstManagerScreenWord),                                                    // 48
         Words(CupSeedingList, CUP_SEEDING_ENTRIES),                                       // 49
         Image(DbClubReputation),                                                          // 50
         Custom(TRANSFER_LOG_BYTES, PackTransferLog, UnpackTransferLog),                   // 51
         Custom(SQUAD_PROGRESS_SAVED_SIZE, SquadProgress_Pack, SquadProgress_Unpack),      // 52
         Words(ShortList, SHORT_LIST_SIZE),                                                // 53
-        Image(p.customTactics),                                                           // 54
-        Image(p.tacticWord1),                                                             // 55
-        Image(p.tacticWord2),                                                             // 56
+        Custom(CUSTOM_TACTICS_SIZE, CustomTactics_Pack, CustomTactics_Unpack),            // 54
+        Word(&TacticSelections[0]),                                                       // 55
+        Word(&TacticSelections[1]),                                                       // 56
         Custom(SQUAD_PROGRESS_SAVED_SIZE, SquadProgress_Pack, SquadProgress_Unpack),      // 57
         Custom(GROUND_REDEVELOPMENT_SIZE, GroundRedevelopment_Pack, GroundRedevelopment_Unpack),  // 58
-        Image(p.squadScreenWords[0]),                                                     // 59
-        Image(p.squadScreenWords[1]),                                                     // 60
-        Image(p.squadScreenWords[2]),                                                     // 61
-        Image(p.squadScreenWords[3]),                                                     // 62
+        Custom(2, PackHumanDuty<0>, UnpackHumanDuty<0>),                                  // 59
+        Custom(2, PackHumanDuty<1>, UnpackHumanDuty<1>),                                  // 60
+        Custom(2, PackHumanDuty<2>, UnpackHumanDuty<2>),                                  // 61
+        Custom(2, PackHumanDuty<3>, UnpackHumanDuty<3>),                                  // 62
         Words(&ChampionsLeagueGroups[0][0], NUM_EURO_GROUPS * EURO_GROUP_CLUBS),          // 63
         Image(MonthManagerTable.bytes),                                                   // 64
         Image(DivisionClubLists.bytes),                                                   // 65
-        Image(p.clubScreenName),                                                          // 66
+        Custom(MANAGER_NAME_SIZE, ManagerName_Pack, ManagerName_Unpack),                  // 66
         Words(HumanDealTables.contracts, HUMAN_CONTRACT_SLOTS),                           // 67
         Words(HumanDealTables.salePlayers, HUMAN_SALE_SLOTS),                             // 68
         Words(HumanDealTables.saleClubs, HUMAN_SALE_SLOTS),                               // 69
@@ -277,7 +295,7 @@ const BlockList& GameBlocks() {
         Custom(MATCH_STATS_SAVED_SIZE, PackMatchStatsSummary, UnpackMatchStatsSummary),   // 75
         Image(&MatchGoalLog[0][0], sizeof MatchGoalLog),                                  // 76
         Custom(SEARCH_SAVED_SIZE, StoredSearches_Pack, StoredSearches_Unpack),            // 77
-        Image(p.euroHonourLabels),                                                        // 78
+        Custom(EURO_HONOUR_LABELS_SIZE, EuroHonourLabels_Pack, EuroHonourLabels_Unpack),  // 78
         Word(&RecordCareerAppsPlayer),                                                    // 79
         Word(&RecordCareerApps),                                                          // 80
         Custom(2, PackRandomLow, UnpackRandomLow),                                        // 81
@@ -286,9 +304,9 @@ const BlockList& GameBlocks() {
         Custom(2, PackRandomHigh, UnpackRandomHigh),                                      // 84
         Custom(TRAINING_BUFFER_SAVED_SIZE, TrainingBuffer_Pack, TrainingBuffer_Unpack),   // 85
         Image(ClubSeasonMarks_Bytes(), CLUB_SEASON_MARKS_SIZE),                           // 86
-        Image(p.teamSelection),                                                           // 87
-        Image(p.matchViewByte),                                                           // 88
-        Image(p.menuOptionWord),                                                          // 89
+        Custom(TEAM_SELECTION_SIZE, TeamSelection_Pack, TeamSelection_Unpack),            // 87
+        Image(&MatchViewByte, 1),                                                         // 88
+        Word(&MenuOptionWord),                                                            // 89
         Image(NameBitSetG),                                                               // 90
         Image(NameBitSetD),                                                               // 91
     };
@@ -312,8 +330,12 @@ const BlockList& PermBlocks() {
   return blocks;
 }
 
+// The TEM1 block: the exported team's record.
+void PackExportedTeam(uint8_t* out) { TeamRecord_Pack(TeamSlots[TEAM_EXPORTED], out); }
+void UnpackExportedTeam(const uint8_t* in) { TeamRecord_Unpack(in, &TeamSlots[TEAM_EXPORTED]); }
+
 const BlockList& TeamBlocks() {
-  static const BlockList blocks = {Image(SavePlaceholders.teamSlots[TEAM_EXPORT_SLOT])};
+  static const BlockList blocks = {Custom(TEAM_RECORD_SIZE, PackExportedTeam, UnpackExportedTeam)};
   return blocks;
 }
 
@@ -902,10 +924,9 @@ int StagePerm(int16_t slot, Staging* staged) {
 // surname entry (the names file holds none of the manager's), cut to a
 // surname's 17 bytes. An empty name leaves the entry as the names file has it.
 void TakeManagerName() {
-  std::memcpy(SavePlaceholders.workingClubName, SavePlaceholders.clubScreenName,
-              sizeof SavePlaceholders.workingClubName);
-  SavePlaceholders.workingClubName[sizeof SavePlaceholders.workingClubName - 1] = '\0';
-  const char* name = SavePlaceholders.workingClubName;
+  std::memcpy(ManagerNameWorking, ManagerNameSaved, sizeof ManagerNameWorking);
+  ManagerNameWorking[sizeof ManagerNameWorking - 1] = '\0';
+  const char* name = ManagerNameWorking;
   const size_t length = std::strlen(name);
   if (length == 0) return;
   const int16_t surname = GNW_GetPlayerSurnameIndex(0);
@@ -1009,13 +1030,11 @@ void RebuildUnsavedState() {
   // Every club's squad list built afresh: the club simulation reads the
   // available players each list counted when it was last built.
   for (int16_t club = 0; club < NUM_CLUBS; ++club) BuildClubSquadList(club);
-  PlayFix_ClearHumanChoices();  // the human's captain and takers are picked afresh
   ForgetLastMatch();            // the summary finds the club's last match again
   ClubSim.updateTransferWindows(0, 0);
-  SavePlaceholders.menuStateWord = 1;
+  MenuStateWord = 1;
   ViewedClub = GNW_GetHumanClub(1);
-  SavePlaceholders.inGameWords[0] = 0;
-  SavePlaceholders.inGameWords[1] = 0;
+  for (int16_t& word : InGameWords) word = 0;
   MenuSystem.loadNamesFile();
   // The names file has just put player 0's surname entry back to the name
   // the world was made with: the saved manager's name goes over it again.
@@ -1023,11 +1042,11 @@ void RebuildUnsavedState() {
 }
 
 void SetManagerName(const char* name) {
-  const size_t length = std::min(std::strlen(name ? name : ""), sizeof SavePlaceholders.clubScreenName - 1);
+  const size_t length = std::min(std::strlen(name ? name : ""), sizeof ManagerNameSaved - 1);
   // The name may be the saved string itself: it is copied out first.
-  char kept[sizeof SavePlaceholders.clubScreenName] = {};
+  char kept[sizeof ManagerNameSaved] = {};
   std::memcpy(kept, name, length);
-  std::memcpy(SavePlaceholders.clubScreenName, kept, sizeof kept);
+  std::memcpy(ManagerNameSaved, kept, sizeof kept);
   TakeManagerName();
 }
 
@@ -1072,7 +1091,7 @@ int LoadTeamFile(int16_t slot) {
   Staging staged(TeamBlocks());
   // The staging image starts as the record is, so a file without the block
   // leaves it so.
-  std::memcpy(staged.image.data(), SavePlaceholders.teamSlots[TEAM_EXPORT_SLOT], TEAM_RECORD_SIZE);
+  PackExportedTeam(staged.image.data());
   const ReadResult read = ReadFile(SAVE_FILE_TEAM, name, &staged);
   if (read == ReadResult::Incomplete) {
     gLastError.clear();  // a file without the block is taken
@@ -1090,18 +1109,14 @@ int CopyLoadedTeamToSlot(int16_t n) {
     SetError("no team slot %d", n);
     return SAVE_NO_TEAM_SLOT;
   }
-  if (n != TEAM_EXPORT_SLOT)
-    std::memcpy(SavePlaceholders.teamSlots[n], SavePlaceholders.teamSlots[TEAM_EXPORT_SLOT], TEAM_RECORD_SIZE);
+  if (n != TEAM_EXPORT_SLOT) TeamSlots[n] = TeamSlots[TEAM_EXPORTED];
   return SAVE_OK;
 }
 
-void SaveGame_Reset() {
-  std::memset(&SavePlaceholders, 0, sizeof SavePlaceholders);
-  std::memset(SavePlaceholders.divisionTableTail, NO_TABLE_CLUB, sizeof SavePlaceholders.divisionTableTail);
-  gLastError.clear();
-}
+void SaveGame_Reset() { gLastError.clear(); }
 
 static_assert(sizeof PlayoffTable == 24 && sizeof CupExcluded == 1750 && sizeof GroupTable == 16);
 static_assert(sizeof HonoursSeasons == 10400 && sizeof MonthManagerTable.bytes == 24);
 static_assert(sizeof PlayerMatchRecords == 2000);
 static_assert(sizeof MatchGoalLog == 200);
+static_assert(TEAM_RECORD_SIZE == TEAM_RECORD_BYTES && TEAM_EXPORT_SLOT == TEAM_EXPORTED && NUM_TEAM_SLOTS == TEAM_SLOTS);

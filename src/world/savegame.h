@@ -50,7 +50,7 @@ constexpr int32_t PRM0_DATA_SIZE = 310800;
 constexpr int TEM1_BLOCKS = 1;
 constexpr int32_t TEAM_RECORD_SIZE = 5859;
 constexpr int NUM_TEAM_SLOTS = 3;
-constexpr int TEAM_EXPORT_SLOT = 2;  // the team record the TEM1 file holds
+constexpr int TEAM_EXPORT_SLOT = 2;  // the team record the TEM1 file holds (TEAM_EXPORTED)
 constexpr int16_t SAVE_SLOT_CD = 100;  // read from the CD (never written there)
 
 // Blocks of the game file that the load checks or treats apart.
@@ -133,7 +133,7 @@ void RebuildLeagueTables();
 // What a load works out again from the loaded world, the save not holding
 // it: the logs' indexes, the league tables, the reputation table, the cup
 // draw's tables, every club's squad list, the transfer windows, the names and
-// the menu words, no human captain or takers chosen. A run that saves and goes on takes the same steps after
+// the menu words. A run that saves and goes on takes the same steps after
 // saving (the career tool does), so that it goes on exactly as a run loaded
 // from its save.
 void RebuildUnsavedState();
@@ -152,36 +152,14 @@ int32_t SaveFile_BlockSize(SaveFileKind kind, int block);
 // (without the container's header, size words and trailer).
 std::vector<uint8_t> SaveFile_WorldImage(SaveFileKind kind);
 
-// The saved tables of parts of the game that are not built yet. Each is a
-// byte block of its saved size, saved and loaded as it is, so the files have
-// their full layout now; the part that owns a table takes it over (and its
-// entry in the block list) when it is built. The owner is named beside each.
-struct SavePlaceholderTables {
-  // ---- in the game file ----
-  uint8_t divisionTableTail[24];    // 1: the 24 bytes the division table block holds after its six rows
-  uint8_t managerScreenWord[2];     // 48: menu system, a word of the first manager screen
-  uint8_t customTactics[3960];      // 54: menu system, TacticsRecord x 12
-  uint8_t tacticWord1[2];           // 55: menu system, the human club's selected tactics
-  uint8_t tacticWord2[2];           // 56
-  uint8_t squadScreenWords[4][2];   // 59-62: club screens
-  uint8_t clubScreenName[21];       // 66: club screens, a zero-ended name
-  // 75: the last match's figures (season/newgame.h, MatchStatsSummary)
-  // 76: the last match's event summary (season/postmatch.h, MatchGoalLog)
-  // 77: the stored player searches (menus/m_mn30.h)
-  uint8_t euroHonourLabels[58];     // 78: new game, European honour labels
-  uint8_t teamSelection[22];        // 87: club screens, team selection state
-  uint8_t matchViewByte[1];         // 88: league screens
-  uint8_t menuOptionWord[2];        // 89: menu system
-  // ---- the exported team ----
-  uint8_t teamSlots[NUM_TEAM_SLOTS][TEAM_RECORD_SIZE];  // club screens' team records; slot 2 is the TEM1 block
-  // ---- not saved: what a load sets ----
-  int16_t menuStateWord;            // menu system: set to 1 by a load
-  int16_t inGameWords[2];           // calendar: two in-game words a load clears
-  char workingClubName[21];         // club screens: the name of block 66, copied by a load
-};
-extern SavePlaceholderTables SavePlaceholders;
+// Every block is a table of the module whose data it is, packed and unpacked
+// field by field through that module's codec; among them the front end's:
+// the custom tactics and the tactic selections (world/tactics.h), the team
+// slots (world/teamrecord.h), the screens' words and the manager's name
+// (world/screenstate.h), the human club's squad duties and transfer money
+// (world/humanclub.h) and the European honour labels (world/honours.h).
 
-// Every placeholder as at program start (zero; the division table's tail empty, 255).
+// The last failure's words cleared, as at program start.
 void SaveGame_Reset();
 
 // The human manager's name: the saved name string (block 66), the screens'

@@ -131,8 +131,10 @@ namespace {
 
 // A team record as a team file brings it: names filled to the last byte (a
 // file of someone else's making need not end them), two players, a tactic.
-void FillTeam(uint8_t* team, char letter) {
-  std::memset(team, 0, EXHIBITION_TEAM_SIZE);
+// A team slot from the team file's bytes.
+void FillTeam(int slot, char letter) {
+  std::vector<uint8_t> bytes(EXHIBITION_TEAM_SIZE, 0);
+  uint8_t* team = bytes.data();
   std::memset(team + EXHIBITION_NAME, letter, EXHIBITION_NAME_SIZE);
   for (int n = 0; n < 2; ++n) {
     uint8_t* e = team + EXHIBITION_PLAYERS + n * MATCH_SETUP_PLAYER_SIZE;
@@ -143,13 +145,14 @@ void FillTeam(uint8_t* team, char letter) {
   StoreI16(team + EXHIBITION_TACTIC_VALUE, 7);
   team[EXHIBITION_FORMATIONS + 5] = static_cast<uint8_t>(letter);
   team[EXHIBITION_FORMATIONS + 11 * TACTICS_RECORD_SIZE + 300] = static_cast<uint8_t>(letter);
+  TeamRecord_Unpack(team, &TeamSlots[slot]);
 }
 
 
 
 TEST_F(ExhibitTest, SetUpPutsBothTeamsAndTheFriendlysRulesIntoTheMatchSetup) {
-  FillTeam(SavePlaceholders.teamSlots[0], 'A');
-  FillTeam(SavePlaceholders.teamSlots[1], 'B');
+  FillTeam(0, 'A');
+  FillTeam(1, 'B');
   SetupExhibitionTeams();
   const uint8_t* setup = GetMatchSetupRecord();
 
@@ -196,7 +199,7 @@ TEST_F(ExhibitTest, SetUpPutsBothTeamsAndTheFriendlysRulesIntoTheMatchSetup) {
     for (int k = 0; k < 4; ++k) EXPECT_EQ(LoadI16(team + SETUP_TEAM_RATINGS + 2 * k), 100) << k;
   }
   // The team records themselves are the user's and stay as loaded.
-  EXPECT_EQ(SavePlaceholders.teamSlots[0][EXHIBITION_NAME + EXHIBITION_NAME_SIZE - 1], 'A');
+  EXPECT_EQ(TeamSlots[0].name[EXHIBITION_NAME_SIZE - 1], 'A');
 }
 
 // After an exhibition switched to Commentary the match's pages are shown as

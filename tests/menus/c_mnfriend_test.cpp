@@ -43,14 +43,23 @@ int CountLogged(const char* name, const char* text) {
   return n;
 }
 
-Bytes Slot(int n) { return Bytes(SavePlaceholders.teamSlots[n], SavePlaceholders.teamSlots[n] + TEAM_RECORD_SIZE); }
+// Where the team file's record keeps the team's name and its player entries.
+constexpr int kNameAt = 5819, kPlayerSize = 109;
+
+// Team slot n as the team file keeps it, and set from such bytes.
+Bytes Slot(int n) {
+  Bytes bytes(TEAM_RECORD_SIZE);
+  TeamRecord_Pack(TeamSlots[n], bytes.data());
+  return bytes;
+}
+void PutSlot(int n, const Bytes& bytes) { TeamRecord_Unpack(bytes.data(), &TeamSlots[n]); }
 
 // A team record: its name and players wearing shirts 1 to players.
-Bytes TeamRecord(const std::string& name, int players) {
+Bytes TeamBytes(const std::string& name, int players) {
   Bytes r(TEAM_RECORD_SIZE, 0);
-  std::memcpy(&r[TEAM_EXPORT_NAME_OFFSET], name.data(), name.size());
+  std::memcpy(&r[kNameAt], name.data(), name.size());
   for (int n = 0; n < players; ++n) {
-    uint8_t* e = &r[n * TEAM_EXPORT_PLAYER_SIZE];
+    uint8_t* e = &r[n * kPlayerSize];
     const std::string surname = name + std::to_string(n + 1);
     std::memcpy(e, surname.data(), surname.size());
     e[20] = static_cast<uint8_t>(n % 13);
@@ -64,9 +73,9 @@ Bytes TeamRecord(const std::string& name, int players) {
 // export record is left as it was.
 void WriteTeamFile(const Bytes& record) {
   const Bytes kept = Slot(TEAM_EXPORT_SLOT);
-  std::memcpy(SavePlaceholders.teamSlots[TEAM_EXPORT_SLOT], record.data(), TEAM_RECORD_SIZE);
+  PutSlot(TEAM_EXPORT_SLOT, record);
   ASSERT_EQ(SaveTeamFile(), SAVE_OK) << SaveGame_LastError();
-  std::memcpy(SavePlaceholders.teamSlots[TEAM_EXPORT_SLOT], kept.data(), TEAM_RECORD_SIZE);
+  PutSlot(TEAM_EXPORT_SLOT, kept);
 }
 
 Bytes ReadFileBytes(const char* path) {
@@ -92,7 +101,7 @@ class FriendlySetupTest : public WorldTest {
     WorldTest::TearDown();
   }
   void Load(int slot, const std::string& name) {
-    WriteTeamFile(TeamRecord(name, 16));
+    WriteTeamFile(TeamBytes(name, 16));
     ASSERT_EQ(FriendlySetup_LoadTeam(slot), MENU_RESULT_REDRAW);
     ASSERT_STREQ(FriendlySetup_TeamName(slot), name.c_str());
   }
@@ -141,10 +150,10 @@ TEST_F(FriendlySetupTest, SwapVenueAndAThirdLoad) {
   Load(1, "Gamma");
   EXPECT_EQ(FriendlySetup_TeamsLoaded(), 2);
   EXPECT_STREQ(FriendlySetup_TeamName(0), "Beta");
-  EXPECT_EQ(Slot(1), TeamRecord("Gamma", 16));
+  EXPECT_EQ(Slot(1), TeamBytes("Gamma", 16));
 
   // What counts is what the slots hold.
-  std::memset(SavePlaceholders.teamSlots[1], 0, TEAM_RECORD_SIZE);
+  TeamSlots[1] = ::TeamRecord{};
   EXPECT_EQ(FriendlySetup_TeamsLoaded(), 1);
   EXPECT_STREQ(FriendlySetup_TeamName(1), "");
   EXPECT_EQ(FriendlySetup_PlayMatch(nullptr), MENU_RESULT_REDRAW);
@@ -157,7 +166,7 @@ TEST_F(FriendlySetupTest, SwapVenueAndAThirdLoad) {
 // and how a career saves one; otherwise that the saved team cannot be used.
 TEST_F(FriendlySetupTest, BadFilesShowLoadFailedAndChangeNothing) {
   Load(0, "Alpha");
-  const Bytes good = TeamRecord("Beta", 16);
+  const Bytes good = TeamBytes("Beta", 16);
   WriteTeamFile(good);
   const Bytes goodFile = ReadFileBytes(kTeamFile);
   ASSERT_EQ(goodFile.size(), static_cast<size_t>(16 + 4 + TEAM_RECORD_SIZE + 8));
@@ -185,25 +194,25 @@ TEST_F(FriendlySetupTest, BadFilesShowLoadFailedAndChangeNothing) {
     return ReadFileBytes(kTeamFile);
   };
   Bytes r = good;
-  std::memset(&r[TEAM_EXPORT_NAME_OFFSET], 'x', 40);
+  std::memset(&r[kNameAt], 'x', 40);
   cases.push_back({"a name without its end", recordFile(r)});
   r = good;
-  r[TEAM_EXPORT_NAME_OFFSET] = 0;
+  r[kNameAt] = 0;
   cases.push_back({"an empty name", recordFile(r)});
   r = good;
-  StoreI16(&r[3 * TEAM_EXPORT_PLAYER_SIZE + 79], 7);
+  StoreI16(&r[3 * kPlayerSize + 79], 7);
   cases.push_back({"a shirt number in the wrong entry", recordFile(r)});
   r = good;
-  std::memset(&r[2 * TEAM_EXPORT_PLAYER_SIZE], 'y', 20);
+  std::memset(&r[2 * kPlayerSize], 'y', 20);
   cases.push_back({"a surname without its end", recordFile(r)});
   r = good;
-  StoreI16(&r[5 * TEAM_EXPORT_PLAYER_SIZE + 77], 14);
-  r[5 * TEAM_EXPORT_PLAYER_SIZE + 20] = 14;
+  StoreI16(&r[5 * kPlayerSize + 77], 14);
+  r[5 * kPlayerSize + 20] = 14;
   cases.push_back({"a position out of range", recordFile(r)});
   r = good;
-  r[TEAM_EXPORT_PLAYER_SIZE + 20] = 9;
+  r[kPlayerSize + 20] = 9;
   cases.push_back({"two different positions", recordFile(r)});
-  cases.push_back({"no players", recordFile(TeamRecord("Nobody", 0))});
+  cases.push_back({"no players", recordFile(TeamBytes("Nobody", 0))});
 
   for (int slot : {0, 1}) {
     for (const Case& c : cases) {
@@ -212,8 +221,9 @@ TEST_F(FriendlySetupTest, BadFilesShowLoadFailedAndChangeNothing) {
         fs::remove(kTeamFile);
       else
         WriteFileBytes(kTeamFile, c.file);
-      for (int i = 0; i < TEAM_RECORD_SIZE; ++i)
-        SavePlaceholders.teamSlots[TEAM_EXPORT_SLOT][i] = static_cast<uint8_t>(i * 7);
+      Bytes pattern(TEAM_RECORD_SIZE);
+      for (int i = 0; i < TEAM_RECORD_SIZE; ++i) pattern[static_cast<size_t>(i)] = static_cast<uint8_t>(i * 7);
+      PutSlot(TEAM_EXPORT_SLOT, pattern);
       const Bytes slot0 = Slot(0), slot1 = Slot(1), exported = Slot(TEAM_EXPORT_SLOT);
       MenuPrims_ClearCalls();
       EXPECT_EQ(FriendlySetup_LoadTeam(slot), MENU_RESULT_REDRAW);
@@ -238,8 +248,8 @@ TEST_F(FriendlySetupTest, BadFilesShowLoadFailedAndChangeNothing) {
 // 1-16 in their entries.
 TEST_F(FriendlySetupTest, TheGamesOwnExportLoads) {
   BuildTeamExport();
-  EXPECT_EQ(FriendlyTeam_Fault(SavePlaceholders.teamSlots[TEAM_EXPORT_SLOT]), nullptr)
-      << FriendlyTeam_Fault(SavePlaceholders.teamSlots[TEAM_EXPORT_SLOT]);
+  EXPECT_EQ(FriendlyTeam_Fault(TeamSlots[TEAM_EXPORT_SLOT]), nullptr)
+      << FriendlyTeam_Fault(TeamSlots[TEAM_EXPORT_SLOT]);
   ASSERT_EQ(SaveTeamFile(), SAVE_OK);
   EXPECT_EQ(FriendlySetup_LoadTeam(1), MENU_RESULT_REDRAW);
   EXPECT_TRUE(FriendlySetup_HoldsTeam(1));
@@ -261,7 +271,7 @@ TEST_F(FriendlyCareerTest, ANewCareersClubExportsAndLoads) {
   ScratchDir scratch("friendly_career");
   fs::create_directories("export");
   BuildTeamExport();
-  const char* fault = FriendlyTeam_Fault(SavePlaceholders.teamSlots[TEAM_EXPORT_SLOT]);
+  const char* fault = FriendlyTeam_Fault(TeamSlots[TEAM_EXPORT_SLOT]);
   EXPECT_EQ(fault, nullptr) << fault;
   ASSERT_EQ(SaveTeamFile(), SAVE_OK);
   EXPECT_EQ(FriendlySetup_LoadTeam(0), MENU_RESULT_REDRAW);
@@ -468,7 +478,7 @@ class FriendlyLoopTest : public menutest::MenuHarness {};
 TEST_F(FriendlyLoopTest, TheButtonsOfFriendlySetup) {
   BuildTestWorld();
   fs::create_directories("export");
-  WriteTeamFile(TeamRecord("Alpha", 16));
+  WriteTeamFile(TeamBytes("Alpha", 16));
   MenuOption = 53;
   ASSERT_TRUE(Run(FriendlySetupMenu, {ClickAt(10, 320, 145), ClickAt(60, 320, 285), ClickAt(110, 440, 405),
                                       ClickAt(160, 220, 405)}));

@@ -22,6 +22,7 @@
 #include "world/funcs.h"
 #include "world/players.h"
 #include "world/savegame.h"
+#include "world/screenstate.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST_F(ManagerNameTest, TheOfferedNameIsStoredWithoutBlanks) {
   EXPECT_EQ(ManagerName_Done(nullptr), MENU_RESULT_LEAVE);
   EXPECT_EQ(MenuOption, 3);
   EXPECT_STREQ(ManagerName_Stored(), "P.Manager");
-  EXPECT_STREQ(reinterpret_cast<const char*>(SavePlaceholders.clubScreenName), "P.Manager");
+  EXPECT_STREQ(ManagerNameSaved, "P.Manager");
   EXPECT_EQ(GNW_GetPlayerInitial(0), 0);
   EXPECT_STREQ(GNW_GetPlayerName(0), "P.Manager");
 }

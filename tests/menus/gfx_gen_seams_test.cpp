@@ -22,7 +22,7 @@ TEST_F(GfxGenSeamsTest, TheConnectedGameWearsTheTablesKitsAndFindsTheTactics) {
   // club's kit that clashes least with it.
   EXPECT_EQ(MenuSystem.getTeamDesign(home, away, 0), GetHomeDesign(homeDb));
   EXPECT_EQ(MenuSystem.getTeamDesign(home, away, 1), GetTeamDesign(homeDb, awayDb, 1));
-  EXPECT_EQ(MenuSystem.getTacticRecord(40), SavePlaceholders.customTactics);
+  EXPECT_EQ(MenuSystem.getTacticRecord(40), GetTacticRecord(40));
   EXPECT_EQ(ExMenu.drawClubBadge, &GfxGenDrawClubBadge);
 }
 

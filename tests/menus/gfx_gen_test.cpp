@@ -23,7 +23,7 @@
 #include "support/engine_fixture.h"
 #include "support/menu_screen.h"
 #include "support/scratch_dir.h"
-#include "world/savegame.h"
+#include "world/tactics.h"
 
 namespace {
 
@@ -141,9 +141,24 @@ TEST_F(GfxGenTest, StockRecordsShareOneBufferAndCustomOnesAreTheWorldsSlots) {
   const uint8_t* second = GetTacticRecord(7);
   EXPECT_EQ(first, second);
   EXPECT_EQ(0, std::memcmp(first, file.data() + 7 * TACTICS_RECORD_SIZE, TACTICS_RECORD_SIZE));
-  // 40 asks nothing of the file: it is custom slot 0.
-  EXPECT_EQ(GetTacticRecord(40), SavePlaceholders.customTactics);
-  EXPECT_EQ(GetTacticRecord(51), SavePlaceholders.customTactics + 11 * TACTICS_RECORD_SIZE);
+  // 40 asks nothing of the file: it is custom slot 0, packed from the
+  // world's table into its own buffer; an edit of the buffer goes back into
+  // the table when it is stored, and only then.
+  CustomTactics[0].slots[1].column = 9;
+  CustomTactics[11].slots[0].role = 6;
+  uint8_t* custom0 = GetTacticRecord(40);
+  uint8_t* custom11 = GetTacticRecord(51);
+  EXPECT_NE(custom0, first);
+  EXPECT_NE(custom0, custom11);
+  EXPECT_EQ(Tactic_GetColumn(custom0, 2), 9);
+  EXPECT_EQ(custom11[0], 6);
+  StoreI16(custom0 + TACTICS_HEADER_SIZE + 30, 4);
+  EXPECT_EQ(CustomTactics[0].slots[1].column, 9);
+  StoreTacticRecord(first);  // not a custom buffer: nothing happens
+  EXPECT_EQ(CustomTactics[0].slots[1].column, 9);
+  StoreTacticRecord(custom0);
+  EXPECT_EQ(CustomTactics[0].slots[1].column, 4);
+  EXPECT_EQ(GetTacticRecord(40), custom0);
   EXPECT_FATAL(GetTacticRecord(52), "GetTacticRecord\\(\\): tactic 52 is not 0-51");
   EXPECT_FATAL(GetTacticRecord(-1), "GetTacticRecord\\(\\): tactic -1 is not 0-51");
 }
@@ -153,18 +168,19 @@ TEST_F(GfxGenTest, StockRecordsShareOneBufferAndCustomOnesAreTheWorldsSlots) {
 TEST_F(GfxGenTest, TheSelectionsAreTheSavedTacticWords) {
   SetTacticsDesignerSelection(0, 40);
   SetTacticsDesignerSelection(1, 7);
-  EXPECT_EQ(LoadI16(SavePlaceholders.tacticWord1), 40);
-  EXPECT_EQ(LoadI16(SavePlaceholders.tacticWord2), 7);
+  EXPECT_EQ(TacticSelections[0], 40);
+  EXPECT_EQ(TacticSelections[1], 7);
   for (int16_t bad : {-1, 52, 32767}) {
-    StoreI16(SavePlaceholders.tacticWord1, bad);
+    TacticSelections[0] = bad;
     EXPECT_EQ(GetTacticsDesignerSelection(0), 0) << bad;
   }
-  StoreI16(SavePlaceholders.tacticWord1, 51);
+  TacticSelections[0] = 51;
   EXPECT_EQ(GetTacticsDesignerSelection(0), 51);
 }
 
 TEST_F(GfxGenTest, ClearCustomTacticsFreesEverySlotAndBothSelections) {
-  std::memset(SavePlaceholders.customTactics, 0x55, sizeof SavePlaceholders.customTactics);
+  std::vector<uint8_t> filled(CUSTOM_TACTICS_SIZE, 0x55);
+  CustomTactics_Unpack(filled.data());
   SetTacticsDesignerSelection(0, 44);
   SetTacticsDesignerSelection(1, 12);
   for (int k = 0; k < NUM_CUSTOM_TACTICS; ++k) EXPECT_EQ(IsCustomTacticFree(k), 0);

@@ -68,7 +68,21 @@ void Drag(int c0, int r0, int c1, int r1, int buttons = 1) {
 }
 void ClickCell(int c, int r) { Drag(c, r, c, r); }
 
-uint8_t* Custom(int k) { return SavePlaceholders.customTactics + k * TACTICS_RECORD_SIZE; }
+// Custom slot k's record as the tactic store hands it out (packed afresh
+// from the world's custom table).
+uint8_t* Custom(int k) { return GetTacticRecord(static_cast<int16_t>(NUM_STOCK_TACTICS + k)); }
+// Custom slot k's record set to the bytes given.
+void SetCustom(int k, const uint8_t* bytes) {
+  uint8_t* record = Custom(k);
+  std::memmove(record, bytes, TACTICS_RECORD_SIZE);
+  StoreTacticRecord(record);
+}
+// All twelve custom records one after the other.
+std::vector<uint8_t> AllCustom() {
+  std::vector<uint8_t> all;
+  for (int k = 0; k < NUM_CUSTOM_TACTICS; ++k) all.insert(all.end(), Custom(k), Custom(k) + TACTICS_RECORD_SIZE);
+  return all;
+}
 
 int CountQuestions(const char* text) {
   int n = 0;
@@ -111,7 +125,7 @@ class DesignerTest : public ClubScreenTest {
     TacticsDesigner_Refresh();
   }
   // Custom slot k in use as a copy of stock tactic n.
-  static void UseCustom(int k, int16_t n) { std::memcpy(Custom(k), GetTacticRecord(n), TACTICS_RECORD_SIZE); }
+  static void UseCustom(int k, int16_t n) { SetCustom(k, GetTacticRecord(n)); }
   static const TacticsDesignerView& V() { return TacticsDesigner_View(); }
 };
 
@@ -203,7 +217,8 @@ TEST_F(DesignerTest, AMoveTakesThePositionAndDropsRunsNowBehind) {
 TEST_F(DesignerTest, ASwapKeepsPositionsRolesAndTheRecordsEnd) {
   UseCustom(0, 0);
   UseCustom(1, 0);
-  std::memset(Custom(1), 0xA5, TACTICS_RECORD_SIZE);
+  const std::vector<uint8_t> filler(TACTICS_RECORD_SIZE, 0xA5);
+  SetCustom(1, filler.data());
   Open(40, 11);  // the forward in shirt 11: the last slot
   uint8_t* rec = TacticsDesigner_Working();
   rec[13 + 5 + 30 * 10] = 1;           // the last slot's long ball
@@ -293,7 +308,7 @@ TEST_F(DesignerTest, EditingAStockTacticCopiesItIntoTheFirstFreeCustomSlot) {
 
 TEST_F(DesignerTest, WithAllTwelveInUseNoLeavesTheStockTactic) {
   for (int k = 0; k < NUM_CUSTOM_TACTICS; ++k) UseCustom(k, static_cast<int16_t>(k));
-  const std::vector<uint8_t> customs(Custom(0), Custom(0) + NUM_CUSTOM_TACTICS * TACTICS_RECORD_SIZE);
+  const std::vector<uint8_t> customs = AllCustom();
   Open(13);
   MenuPrims_ClearCalls();
   ClickCell(1, 5);  // selects the defender
@@ -304,7 +319,7 @@ TEST_F(DesignerTest, WithAllTwelveInUseNoLeavesTheStockTactic) {
   EXPECT_EQ(GetTacticsDesignerSelection(0), 13);
   EXPECT_EQ(V().selected, -1);
   EXPECT_EQ(V().pickColumn, -1);
-  EXPECT_TRUE(std::equal(customs.begin(), customs.end(), Custom(0)));
+  EXPECT_TRUE(customs == AllCustom());
   EXPECT_EQ(Designer_SlotI16(TacticsDesigner_Working(), 1, SLOT_COLUMN), 1);
   // Any answer but a slot button cancels too; "Custom 5" overwrites slot 4.
   SetHeadlessQuestionAnswer(13);
@@ -315,7 +330,7 @@ TEST_F(DesignerTest, WithAllTwelveInUseNoLeavesTheStockTactic) {
   EXPECT_EQ(GetTacticsDesignerSelection(0), 44);
   EXPECT_EQ(Custom(4)[1], 13);
   EXPECT_EQ(Custom(4)[13 + 5 + 30], 1);
-  EXPECT_TRUE(std::equal(customs.begin(), customs.begin() + 4 * TACTICS_RECORD_SIZE, Custom(0)));
+  EXPECT_TRUE(std::equal(customs.begin(), customs.begin() + 4 * TACTICS_RECORD_SIZE, AllCustom().begin()));
 }
 
 TEST_F(DesignerTest, UndoAfterAFormationChangeDoesNothing) {

@@ -61,6 +61,8 @@
 #include "world/funcs_deals.h"
 #include "world/savegame.h"
 #include "world/source_records.h"
+#include "world/tactics.h"
+#include "world/teamrecord.h"
 
 namespace {
 
@@ -552,15 +554,19 @@ TEST_F(HumanEventsTest, ALoanIsOfferedOnlyOnYes) {
 // ---- the exported team ----
 
 TEST_F(FrontEndTest, TheTeamExportLayout) {
-  SavePlaceholders.tacticWord1[0] = 42;
-  SavePlaceholders.tacticWord2[0] = 7;
-  SavePlaceholders.customTactics[0] = 0xAB;
-  SavePlaceholders.customTactics[3959] = 0xCD;
-  std::memset(SavePlaceholders.teamSlots[TEAM_EXPORT_SLOT], 0x55, TEAM_RECORD_SIZE);
+  constexpr int kTacticsAt = 1853, kPlayerSize = 109;
+  TacticSelections[0] = 42;
+  TacticSelections[1] = 7;
+  CustomTactics[0].slots[0].role = 0xAB;                          // the first byte of the twelve records
+  CustomTactics[11].slots[10].marking[2] = static_cast<int16_t>(0xCD00);  // and the last
+  const std::vector<uint8_t> filler(TEAM_RECORD_SIZE, 0x55);
+  TeamRecord_Unpack(filler.data(), &TeamSlots[TEAM_EXPORT_SLOT]);
   BuildTeamExport();
-  const uint8_t* b = SavePlaceholders.teamSlots[TEAM_EXPORT_SLOT];
-  EXPECT_EQ(b[TEAM_EXPORT_TACTICS_OFFSET], 0xAB);
-  EXPECT_EQ(b[TEAM_EXPORT_TACTICS_OFFSET + 3959], 0xCD);
+  std::vector<uint8_t> record(TEAM_RECORD_SIZE);
+  TeamRecord_Pack(TeamSlots[TEAM_EXPORT_SLOT], record.data());
+  const uint8_t* b = record.data();
+  EXPECT_EQ(b[kTacticsAt], 0xAB);
+  EXPECT_EQ(b[kTacticsAt + 3959], 0xCD);
   EXPECT_EQ(LoadI16(b + 5813), 42);
   EXPECT_EQ(LoadI16(b + 5815), 7);
   EXPECT_EQ(LoadI16(b + 5817), GNW_GetClubDbId(tw::kHumanClub));
@@ -568,10 +574,10 @@ TEST_F(FrontEndTest, TheTeamExportLayout) {
   int written = 0;
   for (int shirt = 1; shirt <= 17; ++shirt) {
     SCOPED_TRACE(shirt);
-    const uint8_t* e = b + (shirt - 1) * TEAM_EXPORT_PLAYER_SIZE;
-    for (int i = 89; i < TEAM_EXPORT_PLAYER_SIZE; ++i) ASSERT_EQ(e[i], 0) << i;  // never written
+    const uint8_t* e = b + (shirt - 1) * kPlayerSize;
+    for (int i = 89; i < kPlayerSize; ++i) ASSERT_EQ(e[i], 0) << i;  // never written
     if (LoadI16(e + 79) == 0) {
-      for (int i = 0; i < TEAM_EXPORT_PLAYER_SIZE; ++i) ASSERT_EQ(e[i], 0) << i;  // nobody wears it
+      for (int i = 0; i < kPlayerSize; ++i) ASSERT_EQ(e[i], 0) << i;  // nobody wears it
       continue;
     }
     ++written;

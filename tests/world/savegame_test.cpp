@@ -37,9 +37,14 @@
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
+#include "world/funcs_records.h"
 #include "world/history.h"
+#include "world/humanclub.h"
 #include "world/players.h"
 #include "world/playerstats.h"
+#include "world/screenstate.h"
+#include "world/tactics.h"
+#include "world/teamrecord.h"
 #include "world/worldgen.h"
 
 namespace {
@@ -101,10 +106,10 @@ struct WorldState {
     s.abilityChoice = bytesOf(AbilityStatsChoice, sizeof AbilityStatsChoice);
     s.eventsUsed = ClubEventLog_Used();
     s.careersUsed = PlayerCareerLog_Used();
-    s.menuStateWord = SavePlaceholders.menuStateWord;
-    s.inGameWords[0] = SavePlaceholders.inGameWords[0];
-    s.inGameWords[1] = SavePlaceholders.inGameWords[1];
-    s.workingName = SavePlaceholders.workingClubName;
+    s.menuStateWord = MenuStateWord;
+    s.inGameWords[0] = InGameWords[0];
+    s.inGameWords[1] = InGameWords[1];
+    s.workingName = ManagerNameWorking;
     return s;
   }
   bool operator==(const WorldState& o) const {
@@ -154,7 +159,7 @@ class SaveGameTest : public EngineTest {
     ViewedClub = humanClub;
     for (int day = 0; day < kDaysPlayed; ++day) PlayDay();
 
-    FillPlaceholders();
+    FillFrontEndTables();
   }
 
   static void PlayDay() {
@@ -181,11 +186,36 @@ class SaveGameTest : public EngineTest {
     ++DaysSinceFirstMatch;
   }
 
-  static void FillPlaceholders() {
-    uint8_t* p = reinterpret_cast<uint8_t*>(&SavePlaceholders);
-    // Every saved placeholder byte a pattern, the counters in their ranges.
-    const size_t saved = offsetof(SavePlaceholderTables, menuStateWord);
-    for (size_t i = 0; i < saved; ++i) p[i] = static_cast<uint8_t>(i * 7 + 3);
+  // Team slot n from a byte pattern, as the team file keeps it.
+  static void PatternTeam(int n, int seed) {
+    Bytes bytes(TEAM_RECORD_SIZE);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7 + static_cast<size_t>(seed));
+    TeamRecord_Unpack(bytes.data(), &TeamSlots[n]);
+  }
+
+  // Every table of the front end and the human club a value of its own: the
+  // custom tactics and a friendly team in every byte, the tactic
+  // selections, the screens' words, a captain and takers, the European
+  // honour labels and the transfer money.
+  void FillFrontEndTables() {
+    Bytes tactics(CUSTOM_TACTICS_SIZE);
+    for (size_t i = 0; i < tactics.size(); ++i) tactics[i] = static_cast<uint8_t>(i * 7 + 3);
+    CustomTactics_Unpack(tactics.data());
+    TacticSelections[0] = 44;
+    TacticSelections[1] = 3;
+    for (int n = 0; n < TEAM_SLOTS; ++n) PatternTeam(n, 11 * n + 1);
+    FirstManagerScreenWord = 0x1234;
+    MatchViewByte = 2;
+    MenuOptionWord = -7;
+    TeamSelection = TeamSelectionState{{17, 16, 15, 0, 1, 2, 3, 4, 5}, 9, 1};
+    HumanChoices.captain = 101;
+    HumanChoices.cornerTaker = 102;
+    HumanChoices.penaltyTaker = 103;
+    HumanChoices.freeKick = 104;
+    for (int w = 0; w < EURO_HONOUR_WORDS; ++w) EuroHonourWords[w] = static_cast<int16_t>(w == 2 ? -1 : humanClub + w);
+    HumanTransferSpent = 12500000;
+    HumanTransferReceived = 7250000;
+    HumanSellOnReceived = 310000;
     // The deal tables and the transfer log hold deals too, the log's ring
     // wrapped once.
     TransferLogIndex = 9998;
@@ -193,7 +223,7 @@ class SaveGameTest : public EngineTest {
     GNW_AddHumanSale(1, 40, 3);
     HumanDeals_AddPendingContract(1, 41);
     GNW_AddApproachedPlayer(1, 42);  // not saved
-    std::strcpy(reinterpret_cast<char*>(SavePlaceholders.clubScreenName), "Gaffer Athletic");
+    std::strcpy(ManagerNameSaved, "Gaffer Athletic");
     // Two stored player searches, the second restored last.
     StoredSearches[2].used = 1;
     StoredSearches[2].criteria.minAge = 21;
@@ -220,7 +250,7 @@ class SaveGameTest : public EngineTest {
     ClubEventLog_Add(5, humanClub, 0, 1, 7);
     PlayerCareerLog_Add(30, Club_GetDbId(humanClub), 1, 1, 0);
     HonoursSeasons[0].bytes[0] ^= 0xFF;
-    SavePlaceholders.menuStateWord = 9;
+    MenuStateWord = 9;
     LeagueTable_Rebuild(DayOfSeason);
     SortLeagueTables();
   }
@@ -316,8 +346,8 @@ TEST_F(SaveGameTest, SaveLoadSaveGivesTheSameFilesAndRebuildsWhatIsNotSaved) {
 
   // And the load's own steps, in order.
   EXPECT_EQ(ViewedClub, humanClub);
-  EXPECT_EQ(SavePlaceholders.menuStateWord, 1);
-  EXPECT_STREQ(SavePlaceholders.workingClubName, "Gaffer Athletic");
+  EXPECT_EQ(MenuStateWord, 1);
+  EXPECT_STREQ(ManagerNameWorking, "Gaffer Athletic");
   for (const char* call : {"CupDraw_Unpack", "BuildReputationTable", "UnpackCupDrawTable", "LoadNamesFile"})
     EXPECT_EQ(Seam_CountCalls(call), 1) << call;
   EXPECT_EQ(Seam_CountCalls("UpdateTransferWindows"), 1);
@@ -385,13 +415,13 @@ TEST_F(SaveGameTest, TheDatabaseClubsReputationsComeBackWithTheGame) {
 // name. In the files only the viewed club can differ.
 TEST_F(SaveGameTest, OnlyTheWordsTheLoadSetsDiffer) {
   ViewedClub = 55;
-  SavePlaceholders.inGameWords[0] = 3;
-  SavePlaceholders.inGameWords[1] = -4;
+  InGameWords[0] = 3;
+  InGameWords[1] = -4;
   ASSERT_EQ(SaveGameSlot(kSlot), SAVE_OK);
   ASSERT_EQ(LoadGameSlot(kSlot), SAVE_OK) << SaveGame_LastError();
   EXPECT_EQ(ViewedClub, humanClub);
-  EXPECT_EQ(SavePlaceholders.inGameWords[0], 0);
-  EXPECT_EQ(SavePlaceholders.inGameWords[1], 0);
+  EXPECT_EQ(InGameWords[0], 0);
+  EXPECT_EQ(InGameWords[1], 0);
   ASSERT_EQ(SaveGameSlot(kSlot + 1), SAVE_OK);
   const Bytes first = ReadBytes(GamePath(kSlot)), second = ReadBytes(GamePath(kSlot + 1));
   ASSERT_EQ(first.size(), second.size());
@@ -916,23 +946,36 @@ TEST_F(SaveGameTest, ThePermanentFileAlone) {
 
 TEST_F(SaveGameTest, TheExportedTeam) {
   fs::create_directories("export");
-  for (int i = 0; i < TEAM_RECORD_SIZE; ++i) SavePlaceholders.teamSlots[TEAM_EXPORT_SLOT][i] = static_cast<uint8_t>(i);
-  const Bytes team(SavePlaceholders.teamSlots[TEAM_EXPORT_SLOT],
-                   SavePlaceholders.teamSlots[TEAM_EXPORT_SLOT] + TEAM_RECORD_SIZE);
+  auto slotBytes = [](int n) {
+    Bytes bytes(TEAM_RECORD_SIZE);
+    TeamRecord_Pack(TeamSlots[n], bytes.data());
+    return bytes;
+  };
+  auto allSlots = [&] {
+    Bytes all;
+    for (int n = 0; n < TEAM_SLOTS; ++n) {
+      const Bytes one = slotBytes(n);
+      all.insert(all.end(), one.begin(), one.end());
+    }
+    return all;
+  };
+  Bytes team(TEAM_RECORD_SIZE);
+  for (int i = 0; i < TEAM_RECORD_SIZE; ++i) team[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
+  TeamRecord_Unpack(team.data(), &TeamSlots[TEAM_EXPORT_SLOT]);
   ASSERT_EQ(SaveTeamFile(), SAVE_OK) << SaveGame_LastError();
   const Bytes file = ReadBytes("export/SaveTeam");
   ASSERT_EQ(file.size(), static_cast<size_t>(16 + 4 + TEAM_RECORD_SIZE + 8));
   EXPECT_EQ(std::memcmp(file.data() + 4, "TEM1", 4), 0);
 
-  std::memset(SavePlaceholders.teamSlots, 0, sizeof SavePlaceholders.teamSlots);
+  EXPECT_TRUE(Bytes(file.begin() + 20, file.end() - 8) == team) << "the record's bytes as they were";
+  TeamSlots_Reset();
   EXPECT_EQ(LoadTeamFile(0), SAVE_OK);
-  EXPECT_EQ(std::memcmp(SavePlaceholders.teamSlots[0], team.data(), TEAM_RECORD_SIZE), 0);
-  EXPECT_EQ(std::memcmp(SavePlaceholders.teamSlots[TEAM_EXPORT_SLOT], team.data(), TEAM_RECORD_SIZE), 0);
-  EXPECT_EQ(Bytes(SavePlaceholders.teamSlots[1], SavePlaceholders.teamSlots[1] + 4), Bytes(4, 0));
+  EXPECT_TRUE(slotBytes(0) == team);
+  EXPECT_TRUE(slotBytes(TEAM_EXPORT_SLOT) == team);
+  EXPECT_TRUE(slotBytes(1) == Bytes(TEAM_RECORD_SIZE, 0));
 
   // Damaged or foreign files change no slot; a file without the block is taken.
-  const Bytes slots(reinterpret_cast<uint8_t*>(SavePlaceholders.teamSlots),
-                    reinterpret_cast<uint8_t*>(SavePlaceholders.teamSlots) + sizeof SavePlaceholders.teamSlots);
+  const Bytes slots = allSlots();
   struct Case {
     Bytes bytes;
     int code;
@@ -945,13 +988,13 @@ TEST_F(SaveGameTest, TheExportedTeam) {
                         Case{otherSize, SAVE_READ_FAILED}}) {
     WriteBytes("export/SaveTeam", c.bytes);
     EXPECT_EQ(LoadTeamFile(1), c.code);
-    EXPECT_EQ(std::memcmp(slots.data(), SavePlaceholders.teamSlots, slots.size()), 0);
+    EXPECT_TRUE(allSlots() == slots);
   }
   const uint8_t noBlocks[24] = {'D', 'A', 'T', '0', 'T', 'E', 'M', '1', 0, 0, 0, 0, 0, 0, 0, 0,
                                 'E', 'N', 'D', '0', 0, 0, 0, 0};
   WriteBytes("export/SaveTeam", Bytes(noBlocks, noBlocks + sizeof noBlocks));
   EXPECT_EQ(LoadTeamFile(1), SAVE_OK);
-  EXPECT_EQ(std::memcmp(SavePlaceholders.teamSlots[1], team.data(), TEAM_RECORD_SIZE), 0);
+  EXPECT_TRUE(slotBytes(1) == team);
 
   EXPECT_EQ(LoadTeamFile(3), SAVE_NO_TEAM_SLOT);
   EXPECT_EQ(CopyLoadedTeamToSlot(-1), SAVE_NO_TEAM_SLOT);
@@ -979,14 +1022,133 @@ TEST_F(SaveGameTest, TheStoredSearchesComeBackWithTheGame) {
   EXPECT_EQ(PlayerSearch_View().restoreOnEntry, 1);
 }
 
-TEST_F(SaveGameTest, AResetEmptiesThePlaceholders) {
+// Every table of the front end and the human club goes with the game, each
+// field little-endian in its block, and comes back whole after a fresh
+// start: the custom tactics and tactic selections, the screens' words, the
+// squad duties, the European honour labels and the transfer money; the
+// exported team goes through its own file and back.
+TEST_F(SaveGameTest, TheFrontEndsAndTheHumanClubsTablesComeBackWithTheGame) {
+  const TeamSelectionState selection = TeamSelection;
+  Bytes tactics(CUSTOM_TACTICS_SIZE);
+  CustomTactics_Pack(tactics.data());
+  Bytes exported(TEAM_RECORD_SIZE);
+  TeamRecord_Pack(TeamSlots[TEAM_EXPORT_SLOT], exported.data());
+  ASSERT_EQ(SaveGameSlot(kSlot), SAVE_OK) << SaveGame_LastError();
+  fs::create_directories("export");
+  ASSERT_EQ(SaveTeamFile(), SAVE_OK) << SaveGame_LastError();
+
+  const Bytes game = ReadBytes(GamePath(kSlot));
+  auto at = [&](int block) { return &game[BlockAt(SAVE_FILE_GAME, block)]; };
+  const uint8_t* tail = at(SAV0_DIVISION_TABLE) + sizeof DivisionTable;
+  EXPECT_EQ(LoadI32(tail + 8), 12500000);
+  EXPECT_EQ(LoadI32(tail + 12), 7250000);
+  EXPECT_EQ(LoadI32(tail + 16), 310000);
+  EXPECT_EQ(LoadI32(tail + 20), 0);
+  EXPECT_EQ(LoadI16(at(48)), 0x1234);
+  EXPECT_TRUE(Bytes(at(54), at(54) + CUSTOM_TACTICS_SIZE) == tactics);
+  EXPECT_EQ(LoadI16(at(55)), 44);
+  EXPECT_EQ(LoadI16(at(56)), 3);
+  const int16_t duties[4] = {101, 102, 103, 104};  // captain, corners, penalties, free kicks
+  for (int d = 0; d < 4; ++d) EXPECT_EQ(LoadI16(at(59 + d)), duties[d]) << d;
+  const int16_t honours[5] = {static_cast<int16_t>(humanClub), static_cast<int16_t>(humanClub + 1), -1,
+                              static_cast<int16_t>(humanClub + 3), static_cast<int16_t>(humanClub + 4)};
+  for (int w = 0; w < 5; ++w) EXPECT_EQ(LoadI16(at(78) + 2 * w), honours[w]) << w;
+  EXPECT_TRUE(Bytes(at(78) + 10, at(78) + 58) == Bytes(48, 0));
+  const int16_t columns[9] = {17, 16, 15, 0, 1, 2, 3, 4, 5};
+  for (int c = 0; c < 9; ++c) EXPECT_EQ(LoadI16(at(87) + 2 * c), columns[c]) << c;
+  EXPECT_EQ(LoadI16(at(87) + 18), 9);
+  EXPECT_EQ(LoadI16(at(87) + 20), 1);
+  EXPECT_EQ(at(88)[0], 2);
+  EXPECT_EQ(LoadI16(at(89)), -7);
+
+  FreshProgram();
+  ASSERT_EQ(HumanChoices.captain, -1);
+  ASSERT_EQ(HumanTransferSpent, 0);
+  ASSERT_EQ(EuroHonourWords[0], -1);
+  ASSERT_EQ(LoadGameSlot(kSlot), SAVE_OK) << SaveGame_LastError();
+  Bytes loadedTactics(CUSTOM_TACTICS_SIZE);
+  CustomTactics_Pack(loadedTactics.data());
+  EXPECT_TRUE(loadedTactics == tactics);
+  EXPECT_EQ(TacticSelections[0], 44);
+  EXPECT_EQ(TacticSelections[1], 3);
+  EXPECT_EQ(FirstManagerScreenWord, 0x1234);
+  EXPECT_EQ(MatchViewByte, 2);
+  EXPECT_EQ(MenuOptionWord, -7);
+  EXPECT_EQ(std::memcmp(TeamSelection.columnSkill, selection.columnSkill, sizeof selection.columnSkill), 0);
+  EXPECT_EQ(TeamSelection.figure, 9);
+  EXPECT_EQ(TeamSelection.groupByType, 1);
+  EXPECT_EQ(HumanChoices.captain, 101);
+  EXPECT_EQ(HumanChoices.cornerTaker, 102);
+  EXPECT_EQ(HumanChoices.penaltyTaker, 103);
+  EXPECT_EQ(HumanChoices.freeKick, 104);
+  for (int w = 0; w < 5; ++w) EXPECT_EQ(EuroHonourWords[w], honours[w]) << w;
+  EXPECT_EQ(GNW_GetHonourLabelTextNo(static_cast<int16_t>(humanClub + 4)), 1467) << "\"Runners Up\"";
+  EXPECT_EQ(HumanTransferSpent, 12500000);
+  EXPECT_EQ(HumanTransferReceived, 7250000);
+  EXPECT_EQ(HumanSellOnReceived, 310000);
+  EXPECT_STREQ(ManagerNameSaved, "Gaffer Athletic");
+
+  // Saved again, the game file is the same; the team file read back and
+  // written again too.
+  ASSERT_EQ(SaveGameSlot(kSlot + 1), SAVE_OK) << SaveGame_LastError();
+  EXPECT_TRUE(ReadBytes(GamePath(kSlot)) == ReadBytes(GamePath(kSlot + 1)));
+  const Bytes teamFile = ReadBytes("export/SaveTeam");
+  ASSERT_EQ(LoadTeamFile(0), SAVE_OK) << SaveGame_LastError();
+  Bytes slot0(TEAM_RECORD_SIZE);
+  TeamRecord_Pack(TeamSlots[0], slot0.data());
+  EXPECT_TRUE(slot0 == exported);
+  ASSERT_EQ(SaveTeamFile(), SAVE_OK) << SaveGame_LastError();
+  EXPECT_TRUE(ReadBytes("export/SaveTeam") == teamFile);
+}
+
+// A value read from a file that the game cannot hold is taken as none (a
+// duty, an honour label) or as the screen's first choice (a column, the
+// figure, the grouping); the rest of the table comes in as it is.
+TEST_F(SaveGameTest, ValuesAGameCannotHoldAreReadAsNone) {
+  ASSERT_EQ(SaveGameSlot(kSlot), SAVE_OK) << SaveGame_LastError();
+  Bytes game = ReadBytes(GamePath(kSlot));
+  auto at = [&](int block) { return &game[BlockAt(SAVE_FILE_GAME, block)]; };
+  StoreI16(at(59), 30000);                  // a captain past the players
+  StoreI16(at(60), -2);                     // a corner taker below none
+  StoreI16(at(61), PlayerTotalCount);       // the first number after the last player
+  StoreI16(at(62), static_cast<int16_t>(PlayerTotalCount - 1));  // the last player: kept
+  StoreI16(at(78), NUM_CLUBS);              // an honour label naming no world club
+  StoreI16(at(78) + 2, -9);
+  StoreI16(at(87), TEAM_SELECTION_SKILLS);  // a column with no skill
+  StoreI16(at(87) + 2, -1);
+  StoreI16(at(87) + 18, TEAM_SELECTION_FIGURES);
+  StoreI16(at(87) + 20, 7);
+  WriteBytes(GamePath(kSlot), game);
+
+  FreshProgram();
+  ASSERT_EQ(LoadGameSlot(kSlot), SAVE_OK) << SaveGame_LastError();
+  EXPECT_EQ(HumanChoices.captain, -1);
+  EXPECT_EQ(HumanChoices.cornerTaker, -1);
+  EXPECT_EQ(HumanChoices.penaltyTaker, -1);
+  EXPECT_EQ(HumanChoices.freeKick, PlayerTotalCount - 1);
+  EXPECT_EQ(EuroHonourWords[0], -1);
+  EXPECT_EQ(EuroHonourWords[1], -1);
+  EXPECT_EQ(EuroHonourWords[3], humanClub + 3);
+  EXPECT_EQ(TeamSelection.columnSkill[0], TEAM_SELECTION_FIRST_COLUMNS[0]);
+  EXPECT_EQ(TeamSelection.columnSkill[1], TEAM_SELECTION_FIRST_COLUMNS[1]);
+  EXPECT_EQ(TeamSelection.columnSkill[2], 15);
+  EXPECT_EQ(TeamSelection.figure, 0);
+  EXPECT_EQ(TeamSelection.groupByType, 0);
+}
+
+TEST_F(SaveGameTest, AResetEmptiesTheFrontEndsTables) {
   ASSERT_EQ(LoadGameSlot(kSlot), SAVE_OPEN_FAILED);
   EXPECT_STRNE(SaveGame_LastError(), "");
   ResetAllModules();
   EXPECT_STREQ(SaveGame_LastError(), "");
-  EXPECT_EQ(SavePlaceholders.customTactics[5], 0);
-  EXPECT_EQ(SavePlaceholders.divisionTableTail[0], NO_TABLE_CLUB);
-  EXPECT_EQ(SavePlaceholders.menuStateWord, 0);
+  EXPECT_EQ(CustomTactics[0].slots[0].column, 0);
+  EXPECT_EQ(TacticSelections[0], 0);
+  EXPECT_EQ(TeamSlots[TEAM_EXPORT_SLOT].name[0], 0);
+  EXPECT_EQ(MenuStateWord, 0);
+  EXPECT_EQ(TeamSelection.columnSkill[0], TEAM_SELECTION_FIRST_COLUMNS[0]);
+  EXPECT_EQ(HumanChoices.captain, -1);
+  EXPECT_EQ(HumanTransferSpent, 0);
+  EXPECT_EQ(EuroHonourWords[0], -1);
 }
 
 
@@ -1025,8 +1187,8 @@ TEST_F(SaveGameTest, ALoadKeepsTheManagersName) {
     FreshProgram();
     MenuSystem.loadNamesFile = names_file::Load;
     ASSERT_EQ(LoadGameSlot(kSlot), SAVE_OK) << SaveGame_LastError();
-    EXPECT_STREQ(reinterpret_cast<const char*>(SavePlaceholders.clubScreenName), c.saved);
-    EXPECT_STREQ(SavePlaceholders.workingClubName, c.saved);
+    EXPECT_STREQ(ManagerNameSaved, c.saved);
+    EXPECT_STREQ(ManagerNameWorking, c.saved);
     EXPECT_STREQ(GNW_GetPlayerName(0), c.shown);
 
     // And the next save carries the name on.
