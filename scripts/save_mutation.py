@@ -21,11 +21,13 @@ It prints one line per copy that broke a rule or ended the program, then
 and exits 1 when any copy broke a rule or ended the program.
 
   save_mutation.py --career build/career --work /tmp/mut [--count 500]
-                   [--seed 1] [--days 30] [--jobs 3] [--base DIR]
+                   [--seed 1] [--days 30] [--jobs 3] [--base FILE]...
 
---base takes a folder that already holds SaveData/save1 and perm1 (else the
-run makes one in WORK/base: one season of country 0). The same seed always
-makes the same copies.
+--base takes a save to damage, a .../SaveData/save<N> with its perm<N>
+beside it; given more than once, the copies take turns. Without it the run
+makes two in WORK/base: country 0 at the end of its first season (save1)
+and in the middle of its second (save0, 150 days on: cup ties, loans,
+injuries and bids under way). The same seed always makes the same copies.
 """
 
 import argparse
@@ -286,15 +288,15 @@ def classify(rc, out, err):
     return "ended"
 
 
-def run_one(args, index, game, perm, what):
+def run_one(args, index, slot, game, perm, what):
     folder = os.path.join(args.work, "m%04d" % index)
     save = os.path.join(folder, "SaveData")
     os.makedirs(save, exist_ok=True)
-    with open(os.path.join(save, "save1"), "wb") as f:
+    with open(os.path.join(save, "save" + slot), "wb") as f:
         f.write(game)
-    with open(os.path.join(save, "perm1"), "wb") as f:
+    with open(os.path.join(save, "perm" + slot), "wb") as f:
         f.write(perm)
-    cmd = [args.career, "--load", os.path.join(save, "save1"), "--check", "--quiet", "--days", str(args.days),
+    cmd = [args.career, "--load", os.path.join(save, "save" + slot), "--check", "--quiet", "--days", str(args.days),
            "--seasons", "2"]
     try:
         p = subprocess.run(cmd, capture_output=True, text=True, errors="replace", timeout=args.timeout)
@@ -311,24 +313,26 @@ def run_one(args, index, game, perm, what):
     return index, kind, rc, what, message
 
 
-def make_base(args):
+def make_bases(args):
     base = os.path.join(args.work, "base")
-    if os.path.exists(os.path.join(base, "SaveData", "save1")):
-        return base
-    os.makedirs(base, exist_ok=True)
-    cmd = [args.career, "--country", "0", "--club", "-1", "--seed", str(args.seed), "--seasons", "1", "--quiet",
-           "--save", base]
-    p = subprocess.run(cmd, capture_output=True, text=True)
-    if p.returncode != 0:
-        sys.exit("save_mutation: the base career failed: %s" % p.stderr)
-    return base
+    saves = []
+    for slot, extra in (("0", ["--seasons", "2", "--days", "150"]), ("1", ["--seasons", "1"])):
+        save = os.path.join(base, "SaveData", "save" + slot)
+        saves.append(save)
+        if os.path.exists(save):
+            continue
+        cmd = [args.career, "--country", "0", "--club", "-1", "--seed", "1", "--quiet", "--save", base] + extra
+        p = subprocess.run(cmd, capture_output=True, text=True)
+        if p.returncode != 0:
+            sys.exit("save_mutation: the base career failed: %s" % p.stderr)
+    return saves
 
 
 def main():
     ap = argparse.ArgumentParser(description="Damaged saves through a load and the days after it.")
     ap.add_argument("--career", required=True)
     ap.add_argument("--work", required=True)
-    ap.add_argument("--base")
+    ap.add_argument("--base", action="append")
     ap.add_argument("--count", type=int, default=500)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--days", type=int, default=30)
@@ -339,18 +343,27 @@ def main():
     args.career = os.path.abspath(args.career)
     args.work = os.path.abspath(args.work)
     os.makedirs(args.work, exist_ok=True)
-    base = os.path.abspath(args.base) if args.base else make_base(args)
-    with open(os.path.join(base, "SaveData", "save1"), "rb") as f:
-        game = f.read()
-    with open(os.path.join(base, "SaveData", "perm1"), "rb") as f:
-        perm = f.read()
+    saves = [os.path.abspath(b) for b in args.base] if args.base else make_bases(args)
+    mutators = []
+    for save in saves:
+        folder, name = os.path.split(save)
+        if not name.startswith("save"):
+            sys.exit("save_mutation: --base wants a .../SaveData/save<N>, not %s" % save)
+        slot = name[4:]
+        with open(save, "rb") as f:
+            game = f.read()
+        with open(os.path.join(folder, "perm" + slot), "rb") as f:
+            perm = f.read()
+        mutators.append((slot, Mutator(game, perm)))
 
-    mutator = Mutator(game, perm)
     rng = random.Random(args.seed)
-    mutants = [mutator.mutate(rng) for _ in range(args.count)]
+    mutants = []
+    for i in range(args.count):
+        slot, mutator = mutators[i % len(mutators)]
+        mutants.append((slot,) + mutator.mutate(rng))
     counts = {"refused": 0, "clean": 0, "broke": 0, "ended": 0}
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        futures = [pool.submit(run_one, args, i, g, p, w) for i, (g, p, w) in enumerate(mutants)]
+        futures = [pool.submit(run_one, args, i, slot, g, p, w) for i, (slot, g, p, w) in enumerate(mutants)]
         for fut in concurrent.futures.as_completed(futures):
             index, kind, rc, what, message = fut.result()
             counts[kind] += 1

@@ -43,8 +43,10 @@
 // into DIR/SaveData/save<N> and perm<N> (N the season). --load FILE loads the
 // save FILE (a .../SaveData/save<N>) instead of starting a new game. --days D
 // stops after D days ("stopped after D days, day=X season=N", exit code 0),
-// whatever --seasons says: with --load and --check, a loaded save's next days
-// checked. The game's
+// whatever --seasons says, and with --save saves the game there into
+// DIR/SaveData/save0 and perm0 (a save in the middle of a season); with
+// --load and --check, a loaded save's next days checked (and the loaded
+// world before its first day). The game's
 // data (pakfiles\hdcommon) is read from --data (default: the folder game/
 // beside this program). The same arguments always give the same output.
 //
@@ -675,6 +677,13 @@ int main(int argc, char** argv) {
       }
       if (o.days > 0 && ++daysPlayed >= o.days) {
         std::printf("stopped after %d days, day=%d season=%d\n", daysPlayed, DayOfSeason, season);
+        if (!saveDir.empty()) {
+          const int rc = SaveGameSlot(0);
+          if (rc != SAVE_OK) {
+            std::fprintf(stderr, "career: cannot save day %d: %s (code %d)\n", DayOfSeason, SaveGame_LastError(), rc);
+            return 1;
+          }
+        }
         return 0;
       }
     }

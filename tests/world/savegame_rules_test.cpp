@@ -11,6 +11,7 @@
 #include "engine/rand.h"
 #include "season/fixgen.h"
 #include "season/newgame.h"
+#include "season/seam.h"
 #include "season/seasonstate.h"
 #include "support/scratch_dir.h"
 #include "support/source_db.h"
