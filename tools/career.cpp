@@ -41,7 +41,12 @@
 // the world after every day and stops at the first breach with "check failed
 // day=D season=N rule=R ..." and exit code 1. --save DIR saves the game at each season's end
 // into DIR/SaveData/save<N> and perm<N> (N the season). --load FILE loads the
-// save FILE (a .../SaveData/save<N>) instead of starting a new game. The game's
+// save FILE (a .../SaveData/save<N>) instead of starting a new game. --days D
+// stops after D days ("stopped after D days, day=X season=N", exit code 0),
+// whatever --seasons says, and with --save saves the game there into
+// DIR/SaveData/save0 and perm0 (a save in the middle of a season); with
+// --load and --check, a loaded save's next days checked (and the loaded
+// world before its first day). The game's
 // data (pakfiles\hdcommon) is read from --data (default: the folder game/
 // beside this program). The same arguments always give the same output.
 //
@@ -138,6 +143,7 @@ struct Options {
   bool exportTeam = false;
   bool seedGiven = false;
   int matches = 0;   // stop after this many engine matches of the human club (0: no limit)
+  int days = 0;      // stop after this many days (0: no limit)
   int tactic = -1;   // the manager's tactic before play (-1: as the game stands)
   int heatShirt = 0; // the human side's shirt whose heat-map centre each engine line reports
   bool listClubs = false;  // print the country's league clubs and stop
@@ -154,7 +160,7 @@ int Usage(const char* why) {
                "career: %s\n"
                "usage: career --country C --club N --seed S --seasons K [--check] [--save DIR] [--load FILE]\n"
                "              [--data DIR] [--quiet] [--engine] [--clauses] [--export-team] [--list-clubs] [--pick]\n"
-               "              [--matches K] [--tactic T] [--heat SHIRT]\n"
+               "              [--matches K] [--tactic T] [--heat SHIRT] [--days D]\n"
                "  --seasons 0 starts the career and plays nothing; --export-team then writes the human club's\n"
                "  team to the export folder (a:\\SaveTeam) as the front end's File menu does\n",
                why);
@@ -217,6 +223,10 @@ int ParseOptions(int argc, char** argv, Options* o) {
       const char* v = value();
       if (!v || !ParseInt(v, 1, 1000, &n)) return Usage("--matches takes 1-1000");
       o->matches = static_cast<int>(n);
+    } else if (word == "--days") {
+      const char* v = value();
+      if (!v || !ParseInt(v, 1, 20000, &n)) return Usage("--days takes 1-20000");
+      o->days = static_cast<int>(n);
     } else if (word == "--tactic") {
       const char* v = value();
       if (!v || !ParseInt(v, 0, NUM_TACTICS - 1, &n)) return Usage("--tactic takes a tactic 0-51");
@@ -625,12 +635,21 @@ int main(int argc, char** argv) {
     return 0;
   }
   WorldCheck_Begin();
+  if (o.check && !loadFile.empty()) {
+    // A loaded world is checked before its first day too.
+    std::string rule, detail;
+    if (!WorldCheck_Run(&rule, &detail)) {
+      std::printf("check failed day=%d season=0 rule=%s %s\n", DayOfSeason, rule.c_str(), detail.c_str());
+      return 1;
+    }
+  }
   if (o.pick) {
     gPick.watcher = MatchSideWatcher;
     gPick.club = human;
     MatchSideWatcher = PickHumanTeam;
   }
   ClubSimCounts_Clear();
+  int daysPlayed = 0;
   for (int season = 1; season <= o.seasons; ++season) {
     SeasonTally tally;
     const int16_t startCounter = SeasonCounter;
@@ -655,6 +674,17 @@ int main(int argc, char** argv) {
                       detail.c_str());
           return 1;
         }
+      }
+      if (o.days > 0 && ++daysPlayed >= o.days) {
+        std::printf("stopped after %d days, day=%d season=%d\n", daysPlayed, DayOfSeason, season);
+        if (!saveDir.empty()) {
+          const int rc = SaveGameSlot(0);
+          if (rc != SAVE_OK) {
+            std::fprintf(stderr, "career: cannot save day %d: %s (code %d)\n", DayOfSeason, SaveGame_LastError(), rc);
+            return 1;
+          }
+        }
+        return 0;
       }
     }
     if (!o.quiet) {

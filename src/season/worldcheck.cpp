@@ -20,7 +20,9 @@
 #include "world/funcs_deals.h"
 #include "world/lists.h"
 #include "world/players.h"
+#include "world/recordbytes.h"
 #include "world/static_country.h"
+#include "world/worldrules.h"
 
 namespace {
 
@@ -91,17 +93,12 @@ constexpr int16_t COMP_EURO_FIRST = 69;                      // codes 69-116: th
 constexpr int16_t STARTERS = 11;
 constexpr int16_t NO_CUP_TIE = PLAYER_CLUB_NONE;
 
-// The most players a club may hold: what its squad list can show.
-constexpr int MAX_SQUAD_PLAYERS = SQUAD_LIST_SIZE;
+static_assert(WORLD_RULES_SQUAD_MAX == SQUAD_LIST_SIZE, "the rules' squad is what a squad list shows");
 
 std::string Format(const char* format, auto... args) {
   char text[256];
   std::snprintf(text, sizeof text, format, args...);
   return text;
-}
-
-bool LeagueClub(int16_t club) {
-  return Club_GetCountry(club) == GameCountry && Club_GetDivision(club) < NUM_DIVISIONS;
 }
 
 bool CheckMoney(std::string* detail) {
@@ -110,95 +107,6 @@ bool CheckMoney(std::string* detail) {
   *detail = Format("expected=%lld found=%lld pool=%d flow=%lld", static_cast<long long>(gCheck.money),
                    static_cast<long long>(now), MoneyPool, static_cast<long long>(MoneyFlow_Total()));
   return false;
-}
-
-// From the end of the league season (Postdate) to the next season's set-up
-// the play-offs are still to decide the last places: the divisions are whole
-// again when the new season starts.
-bool CheckDivisions(std::string* detail) {
-  if (!IsGameCountry(GameCountry) || DayOfSeason > Postdate) return true;
-  std::array<int, NUM_DIVISIONS> counts{};
-  for (int16_t club = 0; club < NUM_CLUBS; ++club)
-    if (LeagueClub(club)) ++counts[Club_GetDivision(club)];
-  for (int d = 0; d < NUM_DIVISIONS; ++d) {
-    const int wanted = CountryDivisionInfo.sizes[GameCountry][d].value;
-    if (counts[d] != wanted) {
-      *detail = Format("division=%d clubs=%d wanted=%d", d, counts[d], wanted);
-      return false;
-    }
-  }
-  return true;
-}
-
-// Read from the player records alone, so that checking changes nothing the
-// game reads (the current squad list stays as the game left it).
-bool CheckSquads(std::string* rule, std::string* detail) {
-  std::array<int, NUM_CLUBS> sizes{};
-  // A player lent out is still on his own club's list.
-  for (int16_t slot = 0; slot < NUM_LOANS; ++slot) {
-    const int16_t owner = Loan_GetLoanClub(slot);
-    if (Loan_GetPlayerNo(slot) >= 0 && owner >= 0 && owner < NUM_CLUBS) ++sizes[owner];
-  }
-  std::array<std::array<int16_t, 256>, NUM_CLUBS> shirtOwner;
-  for (auto& owners : shirtOwner) owners.fill(-1);
-  for (int16_t p = 0; p < PlayerCount; ++p) {
-    const int16_t club = Player_GetClub(p);
-    if (club < 0 || club >= NUM_CLUBS) continue;
-    if (Player_GetManager(p)) continue;
-    if (++sizes[club] > MAX_SQUAD_PLAYERS) {
-      *rule = "squads";
-      *detail = Format("club=%d players>%d", club, MAX_SQUAD_PLAYERS);
-      return false;
-    }
-    const int16_t shirt = Player_GetShirt(p);
-    if (shirt <= 0) continue;  // no shirt given yet
-    int16_t& owner = shirtOwner[club][shirt & 0xFF];
-    if (owner >= 0) {
-      *rule = "shirts";
-      *detail = Format("club=%d shirt=%d players=%d,%d", club, shirt, owner, p);
-      return false;
-    }
-    owner = p;
-  }
-  return true;
-}
-
-bool CheckFixtures(std::string* detail) {
-  // Per day, the clubs that play: a club may play once a day, friendlies and
-  // the fixtures outside the records aside.
-  int16_t previousDay = -1;
-  std::array<int16_t, NUM_CLUBS> playedOn;
-  playedOn.fill(-1);
-  for (int16_t n = 0; n < NUM_FIXTURES; ++n) {
-    const int16_t day = Fixture_GetDay(n);
-    if (day == FIXTURE_EMPTY_DAY) break;
-    if (day < previousDay) {
-      *detail = Format("slot=%d day=%d after=%d", n, day, previousDay);
-      return false;
-    }
-    if (day != previousDay) playedOn.fill(-1);
-    previousDay = day;
-    const int16_t comp = Fixture_GetCompetition(n);
-    if (comp >= COMP_FRIENDLY) continue;
-    for (const int16_t club : {Fixture_GetHomeClub(n), Fixture_GetAwayClub(n)}) {
-      if (club < 0 || club >= NUM_CLUBS) continue;
-      if (playedOn[club] >= 0) {
-        *detail = Format("day=%d club=%d slots=%d,%d", day, club, playedOn[club], n);
-        return false;
-      }
-      playedOn[club] = n;
-    }
-  }
-  for (int16_t n = 0; n < NUM_FIXTURES; ++n) {
-    if (Fixture_GetDay(n) != FIXTURE_EMPTY_DAY) continue;
-    for (int16_t m = n + 1; m < NUM_FIXTURES; ++m)
-      if (Fixture_GetDay(m) != FIXTURE_EMPTY_DAY) {
-        *detail = Format("slot=%d used after empty slot=%d", m, n);
-        return false;
-      }
-    break;
-  }
-  return true;
 }
 
 bool CheckTables(std::string* detail) {
@@ -384,105 +292,6 @@ bool CheckRecords(std::string* detail) {
   return true;
 }
 
-constexpr int LOAN_WEEKS_TOP = 13;
-constexpr int BID_DAYS_TOP = 15;
-constexpr int16_t PLAYER_CLUB_NOBODY = 255;
-
-// A player belongs to a world club, the reserve pool, the free agents or nobody.
-bool PlayerClubInRange(int16_t club) {
-  return (club >= 0 && club < NUM_CLUBS) || club == PLAYER_CLUB_RESERVE_POOL || club == PLAYER_CLUB_FREE_AGENT ||
-         club == PLAYER_CLUB_NOBODY;
-}
-
-// The countdown lists and the players' flags agree: on loan with exactly one
-// loan entry (1-13 weeks), injured with exactly one injury slot (time at
-// least 1); players' clubs and shirts in range.
-bool CheckLists(std::string* rule, std::string* detail) {
-  static std::array<int8_t, MAX_PLAYERS> loans, patients;
-  loans.fill(0);
-  patients.fill(0);
-  for (int16_t slot = 0; slot < NUM_LOANS; ++slot) {
-    const int16_t p = Loan_GetPlayerNo(slot);
-    if (p == -1) continue;
-    const int weeks = Loan_GetLoanWeeks(slot);
-    if (p < 0 || p >= PlayerCount || weeks < 1 || weeks > LOAN_WEEKS_TOP) {
-      *rule = "loans";
-      *detail = Format("slot=%d player=%d weeks=%d", slot, p, weeks);
-      return false;
-    }
-    ++loans[p];
-  }
-  for (int16_t slot = 0; slot < NUM_PATIENTS; ++slot) {
-    const int16_t p = Patient_GetPlayerNo(slot);
-    if (p == -1) continue;
-    const int time = Patient_GetInjuryTime(slot);
-    if (p < 0 || p >= PlayerCount || time < 1) {
-      *rule = "injuries";
-      *detail = Format("slot=%d player=%d time=%d", slot, p, time);
-      return false;
-    }
-    ++patients[p];
-  }
-  for (int16_t p = 0; p < PlayerCount; ++p) {
-    const bool onLoan = Player_GetOnLoan(p) != 0, injured = Player_GetInFlag(p) != 0;
-    if (onLoan != (loans[p] == 1) || loans[p] > 1) {
-      *rule = "loans";
-      *detail = Format("player=%d on_loan=%d entries=%d", p, onLoan, loans[p]);
-      return false;
-    }
-    if (injured != (patients[p] == 1) || patients[p] > 1) {
-      *rule = "injuries";
-      *detail = Format("player=%d injured=%d slots=%d", p, injured, patients[p]);
-      return false;
-    }
-    const int16_t club = Player_GetClub(p), shirt = Player_GetShirt(p);
-    if (!PlayerClubInRange(club) || shirt < 0 || shirt > 16) {
-      *rule = "players";
-      *detail = Format("player=%d club=%d shirt=%d", p, club, shirt);
-      return false;
-    }
-  }
-  return true;
-}
-
-// Every club's bid has the player's answer slot, or waits in the human
-// manager's contract slots; every answer slot answers a bid, in 1-15 days.
-bool CheckBids(std::string* detail) {
-  static std::array<int8_t, MAX_PLAYERS> answers, bids;
-  answers.fill(0);
-  bids.fill(0);
-  for (int16_t entry = 0; entry < NUM_BID_INFOS; ++entry) {
-    const int16_t p = BidInfo_GetPlayer(entry);
-    if (p == -1) continue;
-    const int days = BidInfo_GetDays(entry);
-    if (p < 0 || p >= PlayerCount || days < 1 || days > BID_DAYS_TOP) {
-      *detail = Format("answer=%d player=%d days=%d", entry, p, days);
-      return false;
-    }
-    answers[p] = 1;
-  }
-  for (const int16_t p : HumanDealTables.contracts)
-    if (p >= 0 && p < PlayerCount) answers[p] = 1;
-  for (int16_t club = 0; club < NUM_CLUBS; ++club)
-    for (int slot = 0; slot < NUM_CLUB_BIDS; ++slot) {
-      const int16_t p = Club_GetBidPlayer(club, slot);
-      if (p < 0) continue;
-      if (p >= PlayerCount || !answers[p]) {
-        *detail = Format("club=%d slot=%d player=%d without an answer", club, slot, p);
-        return false;
-      }
-      bids[p] = 1;
-    }
-  for (int16_t entry = 0; entry < NUM_BID_INFOS; ++entry) {
-    const int16_t p = BidInfo_GetPlayer(entry);
-    if (p >= 0 && !bids[p]) {
-      *detail = Format("answer=%d player=%d without a bid", entry, p);
-      return false;
-    }
-  }
-  return true;
-}
-
 // Whether a listed player's running ban (domestic, or European for a
 // European tie) loses a match at this pick: a friendly costs nothing.
 bool IsEuroCode(int16_t competition) { return competition >= COMP_EURO_FIRST && competition < COMP_FRIENDLY; }
@@ -600,7 +409,7 @@ void WatchYearEnd() {
   for (int16_t p = 0; p < PlayerCount; ++p) {
     const int16_t club = Player_GetClub(p);
     if (club == PLAYER_CLUB_FREE_AGENT) ++free;
-    else if (club == PLAYER_CLUB_NOBODY && p > 1 && Player_GetAge(p) < YOUNG_UNATTACHED_BELOW &&
+    else if (club == PLAYER_CLUB_NONE && p > 1 && Player_GetAge(p) < YOUNG_UNATTACHED_BELOW &&
              Player_GetPosition(p) != POSITION_MANAGER)
       ++young;
   }
@@ -620,6 +429,27 @@ bool CheckPlayers(std::string* rule, std::string* detail) {
     return false;
   }
   return true;
+}
+
+// The rules of the world's tables, over the live tables.
+bool CheckTableRules(std::string* rule, std::string* detail) {
+  WorldTables t;
+  t.players = PlayerRecords[0].bytes;
+  t.playerCount = PlayerCount;
+  const ClubTablesBytes clubs = ClubTables_World();
+  t.clubSlots = clubs.slots;
+  t.clubRecords = clubs.full;
+  t.minorClubs = clubs.minor;
+  t.loans = LoanList[0].bytes;
+  t.patients = PatientList[0].bytes;
+  t.bidInfos = BidInfoList[0].bytes;
+  t.clubBids = ClubBidTable[0].bytes;
+  t.fixtures = FixtureList[0].bytes;
+  std::copy(std::begin(HumanDealTables.contracts), std::end(HumanDealTables.contracts), t.contracts);
+  t.gameCountry = GameCountry;
+  t.dayOfSeason = DayOfSeason;
+  t.postdate = Postdate;
+  return WorldRules_Check(t, rule, detail);
 }
 
 bool CheckSides(std::string* detail) {
@@ -673,11 +503,7 @@ bool WorldCheck_Run(std::string* rule, std::string* detail) {
   if (!CheckSides(detail)) return *rule = "sides", false;
   if (!CheckPlayers(rule, detail)) return false;
   if (!CheckMoney(detail)) return *rule = "money", false;
-  if (!CheckDivisions(detail)) return *rule = "divisions", false;
-  if (!CheckSquads(rule, detail)) return false;
-  if (!CheckLists(rule, detail)) return false;
-  if (!CheckBids(detail)) return *rule = "bids", false;
-  if (!CheckFixtures(detail)) return *rule = "fixtures", false;
+  if (!CheckTableRules(rule, detail)) return false;
   if (!CheckTables(detail)) return *rule = "tables", false;
   if (!CheckRecords(detail)) return *rule = "records", false;
   if (!CheckDiscipline(detail)) return *rule = "discipline", false;

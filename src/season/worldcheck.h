@@ -3,11 +3,10 @@
 //
 //   money      every balance plus the pool moves only by money booked as
 //              entering or leaving the world (MoneyFlow_Total)
-//   divisions  the game country's divisions hold the clubs its rules give
-//              (in the league season; play-offs follow its last day)
-//   squads     no club holds more players than its squad list can show
-//   shirts     no shirt number twice in a club's squad
-//   fixtures   the fixture list in day order, no club twice on one day
+//   the tables the rules of the world's tables (world/worldrules.h:
+//              divisions, club slots, squads, shirts, loans, injuries,
+//              players, positions, bids, fixtures, second legs), the same
+//              rules a load checks a save against
 //   tables     the league tables agree with the played league fixtures
 //   records    the players' appearances and goals of the season agree with
 //              the squad entries of the played fixtures (but for players of

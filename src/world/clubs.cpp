@@ -1,5 +1,6 @@
 // The club records and their accessors.
 #include "world/clubs.h"
+#include "world/recordbytes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -329,6 +330,29 @@ MinorClubRecord* Club_GetMinorRecord(int16_t club) {
   if (entry < NUM_CLUBS || entry >= NUM_CLUBS + NUM_MINOR_CLUBS) return nullptr;
   return &MinorClubsBlock.minorClubs[entry - NUM_CLUBS];
 }
+
+ClubTablesBytes ClubTables_World() {
+  return {ClubSlots.bytes, ClubRecords[0].bytes, MinorClubsBlock.minorClubs[0].bytes};
+}
+
+int16_t ClubTables_Entry(const ClubTablesBytes& t, int16_t club) {
+  return club >= 0 && club < NUM_CLUBS ? LoadI16(t.slots + 2 * club) : -1;
+}
+
+namespace {
+int16_t TablesField(const ClubTablesBytes& t, int16_t club, const ClubField& f) {
+  const int16_t entry = ClubTables_Entry(t, club);
+  if (entry >= 0 && entry < NUM_FULL_CLUBS)
+    return static_cast<int16_t>(GetBits(t.full + static_cast<size_t>(entry) * sizeof(ClubRecord), f.bits));
+  if (entry >= NUM_CLUBS && entry < NUM_CLUBS + NUM_MINOR_CLUBS)
+    return static_cast<int16_t>(
+        GetBits(t.minor + static_cast<size_t>(entry - NUM_CLUBS) * sizeof(MinorClubRecord), f.minorBits));
+  return 0;
+}
+}  // namespace
+
+int16_t ClubTables_Division(const ClubTablesBytes& t, int16_t club) { return TablesField(t, club, kDivision); }
+int16_t ClubTables_Country(const ClubTablesBytes& t, int16_t club) { return TablesField(t, club, kCountry); }
 
 // ---- the balance and the money pool ----
 

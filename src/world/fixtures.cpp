@@ -1,5 +1,6 @@
 // The fixture list, the league tables and the club numbering.
 #include "world/fixtures.h"
+#include "world/recordbytes.h"
 
 #include <cstdio>
 #include <cstring>
@@ -112,6 +113,16 @@ void Fixtures_Reset() {
 // ---- single fields ----
 
 FixtureRecord* Fixture_GetRecord(int16_t n) { return InList(n) ? &FixtureList[n] : nullptr; }
+
+FixtureHeader FixtureRecord_Header(const uint8_t* r) {
+  FixtureHeader h;
+  h.day = static_cast<int16_t>(GetBits(r, kDay));
+  h.competition = static_cast<int16_t>(GetBits(r, kCompetition));
+  h.home = static_cast<int16_t>(GetBits(r, kHomeClub));
+  h.away = static_cast<int16_t>(GetBits(r, kAwayClub));
+  h.played = GetBits(r, kHomeGoals) != GOALS_NOT_PLAYED && GetBits(r, kAwayGoals) != GOALS_NOT_PLAYED;
+  return h;
+}
 
 int16_t Fixture_GetDay(int16_t n) { return InList(n) ? static_cast<int16_t>(DayOf(n)) : FIXTURE_EMPTY_DAY; }
 int16_t Fixture_GetCompetition(int16_t n) { return InList(n) ? static_cast<int16_t>(CodeOf(n)) : 0; }

@@ -1,5 +1,6 @@
 // The injury, loan, bid and reserve lists.
 #include "world/lists.h"
+#include "world/recordbytes.h"
 
 #include <cstdio>
 #include <cstring>
@@ -67,6 +68,11 @@ void Lists_Reset() {
   for (auto& r : ReservePool) StoreI16(r.bytes + RESERVE_PLAYER, -1);
 }
 REGISTER_RESET(RESET_WORLD, Lists_Reset);
+
+ListEntryFields LoanEntry_Fields(const uint8_t* e) { return {LoadI16(e), e[2], e[3]}; }
+ListEntryFields PatientEntry_Fields(const uint8_t* e) { return {LoadI16(e), e[3], e[2]}; }
+ListEntryFields BidInfo_Fields(const uint8_t* e) { return {LoadI16(e), e[2], 0}; }
+int16_t ClubBids_Player(const uint8_t* bids, int slot) { return LoadI16(bids + 2 * slot); }
 
 // ---- injury list ----
 

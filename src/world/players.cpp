@@ -1,5 +1,6 @@
 // The player records, the player identities and their accessors.
 #include "world/players.h"
+#include "world/recordbytes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -477,6 +478,17 @@ int16_t Player_GetPosition(int16_t player) {
   return Player_GetManager(player) ? POSITION_MANAGER : Player_GetStoredPosition(player);
 }
 int16_t Player_GetStoredPosition(int16_t player) { return GetField(player, kPosition); }
+PlayerRecordFields PlayerRecord_Fields(const uint8_t* r) {
+  PlayerRecordFields f;
+  f.club = LoadI16(r + CLUB);
+  f.shirt = static_cast<int16_t>(GetBits(r, kShirt.bits));
+  f.storedPosition = static_cast<int16_t>(GetBits(r, kPosition.bits));
+  f.manager = GetBits(r, kManager.bits) != 0;
+  f.onLoan = GetBits(r, kOnLoan.bits) != 0;
+  f.injured = GetBits(r, kInFlag.bits) != 0;
+  return f;
+}
+
 void Player_SetPosition(int16_t player, int32_t position) {
   if (player < 0) Fatal2(kPosition.setMessage, position, player);
   if (position < 0 || position > POSITION_MANAGER) position = 0;

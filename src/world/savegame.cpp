@@ -42,6 +42,7 @@
 #include "world/tactics.h"
 #include "world/teamrecord.h"
 #include "world/worldgen.h"
+#include "world/worldrules.h"
 
 REGISTER_RESET(RESET_WORLD, SaveGame_Reset);
 
@@ -891,6 +892,38 @@ bool CupDrawSound(const std::string& name, const Staging& s) {
   return false;
 }
 
+// ---- the world's rules over the staged pair ----
+//
+// The staged files hold tables the world will trust from the moment they are
+// taken in: the rebuild after a load and every day after it step through
+// them. A pair whose tables break a rule of the world (a player on loan
+// without a loan entry, a division of the wrong size, a bid without an
+// answer...) is refused before anything is taken, naming the rule.
+bool StagedPairKeepsRules(const std::string& name, const Staging& game, const Staging& perm) {
+  // The blocks of the game file the rules read, beside those named in savegame.h.
+  constexpr int SAV0_POSTDATE = 23, SAV0_LOANS = 41, SAV0_PATIENTS = 42, SAV0_BID_INFOS = 43, SAV0_CLUB_SLOTS = 45,
+                SAV0_CLUB_BIDS = 46;
+  WorldTables t;
+  t.players = game.Block(SAV0_PLAYER_RECORDS);
+  t.playerCount = StagedWord(game, SAV0_PLAYER_COUNT);
+  t.clubSlots = game.Block(SAV0_CLUB_SLOTS);
+  t.clubRecords = game.Block(SAV0_CLUB_RECORDS);
+  t.minorClubs = perm.Block(PRM0_MINOR_CLUBS);
+  t.loans = game.Block(SAV0_LOANS);
+  t.patients = game.Block(SAV0_PATIENTS);
+  t.bidInfos = game.Block(SAV0_BID_INFOS);
+  t.clubBids = game.Block(SAV0_CLUB_BIDS);
+  t.fixtures = game.Block(SAV0_FIXTURES);
+  for (int i = 0; i < HUMAN_CONTRACT_SLOTS; ++i) t.contracts[i] = LoadI16(game.Block(SAV0_DEAL_CONTRACTS) + 2 * i);
+  t.gameCountry = static_cast<int8_t>(game.Block(SAV0_GAME_COUNTRY)[0]);
+  t.dayOfSeason = StagedWord(game, SAV0_DAY_OF_SEASON);
+  t.postdate = StagedWord(game, SAV0_POSTDATE);
+  std::string rule, detail;
+  if (WorldRules_Check(t, &rule, &detail)) return true;
+  SetError("%s: the saved world breaks the rule '%s' (%s)", name.c_str(), rule.c_str(), detail.c_str());
+  return false;
+}
+
 // What follows a commit of the permanent file: the tables worked out from it.
 void AfterPermLoad() { BuildAbilityStatsChoice(); }
 
@@ -1011,6 +1044,7 @@ int LoadGameSlot(int16_t slot) {
   if (perm == SAVE_WRONG_FILE) return SAVE_WRONG_FILE;
   if (perm != SAVE_OK) return SAVE_PERM_FAILED;
   if (!PairSound(game, SaveFile_Name(SAVE_FILE_PERM, slot, true), gameStaged, permStaged)) return SAVE_WRONG_FILE;
+  if (!StagedPairKeepsRules(game, gameStaged, permStaged)) return SAVE_WRONG_FILE;
 
   // Both files are sound: the world takes them, in file order.
   Commit(GameBlocks(), gameStaged);

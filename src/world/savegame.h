@@ -27,8 +27,9 @@
 //   and dates, the deal tables' players and clubs, the players and
 //   retraining of the training buffer and the progress snapshot, the fixture
 //   list's day order and competition codes) and the blocks the files hold
-//   twice. Only a slot whose two files are sound is taken into the world; a
-//   bad one leaves the world untouched.
+//   twice, and then the rules of the world's tables (world/worldrules.h)
+//   over the staged tables. Only a slot whose two files are sound is taken
+//   into the world; a bad one leaves the world untouched.
 //
 // Every failure answers a code and leaves its words in SaveGame_LastError();
 // nothing is logged.
@@ -98,7 +99,8 @@ enum SavePermBlock {
 // be opened, -2 a read error (the file ends early), -3 not closed, -4 the
 // permanent file could not be read, -20 a wrong or incomplete file (another
 // tag, a damaged container, fewer blocks than the table, or values out of
-// range).
+// range, or a world that breaks a rule of the world's tables, which the
+// message names: world/worldrules.h).
 constexpr int SAVE_OK = 0;
 constexpr int SAVE_OPEN_FAILED = -1;
 constexpr int SAVE_WRITE_FAILED = -2;
