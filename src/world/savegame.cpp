@@ -1006,12 +1006,12 @@ void RebuildUnsavedState() {
   RebuildLeagueTables();
   ClubSim.buildReputationTable();
   SeasonEngine.unpackCupDrawTable();
-  // Every club's squad list built afresh: the club simulation reads the
-  // available players each list counted when it was last built.
-  for (int16_t club = 0; club < NUM_CLUBS; ++club) BuildClubSquadList(club);
+  // Every club's squad list built afresh, as the day the game was saved
+  // ended: the club simulation reads the available players each list
+  // counted when it was last built.
+  BuildEverySquadList();
   PlayFix_ClearHumanChoices();  // the human's captain and takers are picked afresh
   ForgetLastMatch();            // the summary finds the club's last match again
-  ClubSim.updateTransferWindows(0, 0);
   SavePlaceholders.menuStateWord = 1;
   ViewedClub = GNW_GetHumanClub(1);
   SavePlaceholders.inGameWords[0] = 0;
