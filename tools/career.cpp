@@ -88,7 +88,13 @@
 #include <string>
 #include <vector>
 
+#include "clubsim/boards.h"
+#include "clubsim/money.h"
 #include "clubsim/simcounts.h"
+#include "clubsim/squadlist.h"
+#include "clubsim/squadplan.h"
+#include "clubsim/transfers.h"
+#include "clubsim/upkeep.h"
 #include "clubsim/teamsel.h"
 #include "engine/bytes.h"
 #include "engine/mem_win.h"
@@ -109,6 +115,7 @@
 #include "season/matchday.h"
 #include "season/fixgen.h"
 #include "season/newgame.h"
+#include "season/playfix.h"
 #include "season/postmatch.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
@@ -148,6 +155,7 @@ struct Options {
   int heatShirt = 0; // the human side's shirt whose heat-map centre each engine line reports
   bool listClubs = false;  // print the country's league clubs and stop
   bool pick = false;       // pick the human club's team as a computer manager would
+  std::string digestFile;  // one line a day of the world's digests
 };
 
 struct SeasonTally {
@@ -160,7 +168,7 @@ int Usage(const char* why) {
                "career: %s\n"
                "usage: career --country C --club N --seed S --seasons K [--check] [--save DIR] [--load FILE]\n"
                "              [--data DIR] [--quiet] [--engine] [--clauses] [--export-team] [--list-clubs] [--pick]\n"
-               "              [--matches K] [--tactic T] [--heat SHIRT] [--days D]\n"
+               "              [--matches K] [--tactic T] [--heat SHIRT] [--days D] [--digest FILE]\n"
                "  --seasons 0 starts the career and plays nothing; --export-team then writes the human club's\n"
                "  team to the export folder (a:\\SaveTeam) as the front end's File menu does\n",
                why);
@@ -235,6 +243,10 @@ int ParseOptions(int argc, char** argv, Options* o) {
       const char* v = value();
       if (!v || !ParseInt(v, 1, 11, &n)) return Usage("--heat takes a shirt 1-11");
       o->heatShirt = static_cast<int>(n);
+    } else if (word == "--digest") {
+      const char* v = value();
+      if (!v) return Usage("--digest takes a file");
+      o->digestFile = v;
     } else if (word == "--data") {
       const char* v = value();
       if (!v) return Usage("--data takes a folder");
@@ -402,6 +414,88 @@ int PlayersUnderContract() {
     if (club >= 0 && club < NUM_CLUBS) ++n;
   }
   return n;
+}
+
+// --- the world's digest -----------------------------------------------------------------
+
+// With --digest, one line a day: the day, then a short hash of each block of
+// the saved game and permanent file, then of the tables a save does not hold
+// (the squad counts and the current squad list, the reputation and league
+// tables, the human side's choices, the last match, the transfer working set
+// and money counters). Two runs that should be one career are compared line by
+// line: the first line that differs names the day and the table.
+struct Hasher {
+  uint64_t h = 1469598103934665603ull;
+  void Bytes(const void* data, size_t n) {
+    const auto* b = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  }
+  template <typename T>
+  void Value(T v) { Bytes(&v, sizeof v); }
+  unsigned Short() const { return static_cast<unsigned>(h ^ (h >> 32)); }
+};
+
+void WriteDigest(std::FILE* out) {
+  std::fprintf(out, "seasons=%d day=%d", SeasonCounter, DayOfSeason);
+  // The cup draw goes into its saved form as a save puts it.
+  SeasonEngine.packCupDrawTable();
+  for (SaveFileKind kind : {SAVE_FILE_GAME, SAVE_FILE_PERM}) {
+    const std::vector<uint8_t> image = SaveFile_WorldImage(kind);
+    size_t at = 0;
+    for (int b = 0; b < SaveFile_BlockCount(kind); ++b) {
+      const size_t size = static_cast<size_t>(SaveFile_BlockSize(kind, b));
+      Hasher h;
+      h.Bytes(image.data() + at, size);
+      at += size;
+      std::fprintf(out, " %c%d=%08x", kind == SAVE_FILE_GAME ? 'g' : 'p', b, h.Short());
+    }
+  }
+  auto put = [out](const char* name, const Hasher& h) { std::fprintf(out, " %s=%08x", name, h.Short()); };
+  Hasher counts, list, rep, league, choices, last, work, money;
+  for (int16_t c = 0; c < NUM_CLUBS; ++c) {
+    counts.Value(getsquadsize(c));
+    counts.Value(GetClubListedCount(c));
+  }
+  list.Bytes(SquadList, sizeof SquadList);
+  list.Value(SquadListLength);
+  list.Value(SquadListClub);
+  list.Bytes(SquadPositionCounts, sizeof SquadPositionCounts);
+  for (int i = 0; i < REPUTATION_TABLE_SIZE; ++i) {
+    rep.Value(ReputationTable[i].club);
+    rep.Value(ReputationTable[i].reputation);
+  }
+  rep.Value(ReputationTableLength);
+  league.Bytes(LeagueTable, sizeof LeagueTable);
+  league.Bytes(LeagueMovement, sizeof LeagueMovement);
+  choices.Value(HumanChoices.captain);
+  choices.Value(HumanChoices.cornerTaker);
+  choices.Value(HumanChoices.freeKick);
+  choices.Value(HumanChoices.penaltyTaker);
+  last.Value(LastMatchFixture);
+  last.Bytes(LastMatchTeamNames, sizeof LastMatchTeamNames);
+  work.Value(TransferWork.wanted);
+  work.Value(TransferWork.available);
+  work.Value(TransferWork.foreign);
+  work.Value(TransferWork.shirtedAverage);
+  work.Value(TransferWork.listAverage);
+  work.Value(TransferWork.surplus);
+  work.Value(TransferWork.requester);
+  work.Value(TransferWork.bidPosition);
+  work.Value(TransferWork.wantedSide);
+  work.Value(TransferWork.searchAll);
+  work.Value(CurrentManager);
+  for (int32_t v : {HumanTransferSpent, HumanTransferReceived, HumanSellOnReceived, HumanSponsorshipTotal,
+                    HumanWindfallTotal, HumanOutgoingsTotal, HumanWagesPaid})
+    money.Value(v);
+  put("counts", counts);
+  put("list", list);
+  put("rep", rep);
+  put("league", league);
+  put("choices", choices);
+  put("last", last);
+  put("work", work);
+  put("money", money);
+  std::fprintf(out, "\n");
 }
 
 // --- the human club's team -------------------------------------------------------------
@@ -648,6 +742,17 @@ int main(int argc, char** argv) {
     gPick.club = human;
     MatchSideWatcher = PickHumanTeam;
   }
+  std::FILE* digest = nullptr;
+  if (!o.digestFile.empty()) {
+    std::error_code error;
+    const fs::path path = fs::absolute(startDir / o.digestFile, error);
+    digest = std::fopen(path.string().c_str(), "w");
+    if (!digest) {
+      std::fprintf(stderr, "career: cannot write %s\n", path.string().c_str());
+      return 1;
+    }
+    WriteDigest(digest);
+  }
   ClubSimCounts_Clear();
   int daysPlayed = 0;
   for (int season = 1; season <= o.seasons; ++season) {
@@ -667,6 +772,7 @@ int main(int argc, char** argv) {
       }
       GNW_AdvanceDay();
       ClubSimCounts_NoteSquads();
+      if (digest) WriteDigest(digest);
       if (o.check) {
         std::string rule, detail;
         if (!WorldCheck_Run(&rule, &detail)) {
@@ -719,8 +825,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "career: cannot save season %d: %s (code %d)\n", season, SaveGame_LastError(), rc);
         return 1;
       }
-      // On as a game loaded from that save goes on.
-      RebuildUnsavedState();
     }
   }
   if (o.exportTeam) {

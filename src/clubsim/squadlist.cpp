@@ -94,6 +94,10 @@ int16_t BuildClubSquadList(int16_t club) {
   return available;
 }
 
+void BuildEverySquadList() {
+  for (int16_t club = 0; club < NUM_CLUBS; ++club) BuildClubSquadList(club);
+}
+
 int16_t getsquadsize(int16_t club) {
   if (club < 0 || club >= NUM_CLUBS) {
     std::printf("Invalid team access in getsquadsize '%d'", club);

@@ -26,6 +26,13 @@ extern int16_t SquadPositionCounts[4];
 // length) and its available players.
 int16_t BuildClubSquadList(int16_t club);
 
+// Builds every club's list, clubs 0-249 in order, so that each club's
+// stored squad and available counts are today's and the current list holds
+// club 249. The day ends with it, and a load makes the same lists from the
+// loaded world: the counts are not saved, and the club simulation reads
+// them without building the list first.
+void BuildEverySquadList();
+
 // The club's available players when its list was last built; clubs outside
 // 0-249 print a message and answer 1.
 int16_t getsquadsize(int16_t club);

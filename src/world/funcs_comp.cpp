@@ -581,6 +581,11 @@ void GNW_AdvanceDay() {
   const int16_t season = SeasonCounter;
   AdvanceDay();
   if (SeasonCounter != season) ClubScreens.snapshotSquadProgress(GNW_GetHumanClub(1));
+  // Each club's squad counts as the day leaves them: the club simulation
+  // reads a club's counts without building its list, and a game loaded from
+  // a save made now builds every list afresh, so both go on from the same
+  // counts and the same current list.
+  BuildEverySquadList();
   MenuSystem.setBusyPointer(0);
 }
 

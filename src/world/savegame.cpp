@@ -1061,11 +1061,11 @@ void RebuildUnsavedState() {
   RebuildLeagueTables();
   ClubSim.buildReputationTable();
   SeasonEngine.unpackCupDrawTable();
-  // Every club's squad list built afresh: the club simulation reads the
-  // available players each list counted when it was last built.
-  for (int16_t club = 0; club < NUM_CLUBS; ++club) BuildClubSquadList(club);
+  // Every club's squad list built afresh, as the day the game was saved
+  // ended: the club simulation reads the available players each list
+  // counted when it was last built.
+  BuildEverySquadList();
   ForgetLastMatch();            // the summary finds the club's last match again
-  ClubSim.updateTransferWindows(0, 0);
   MenuStateWord = 1;
   ViewedClub = GNW_GetHumanClub(1);
   for (int16_t& word : InGameWords) word = 0;

@@ -80,6 +80,26 @@ TEST_F(SquadListTest, PastThirtyTwoANewcomerTakesAnInjuredPlayersPlace) {
   EXPECT_EQ(getsquadsize(tw::kLeagueClub), 31);
 }
 
+// Every club's counts as a build of its own list would leave them, and the
+// current list the last club's.
+TEST_F(SquadListTest, EveryListBuiltCountsEveryClubAfresh) {
+  BuildClubSquadList(tw::kHumanClub);
+  BuildClubSquadList(tw::kLeagueClub);
+  Player_SetSuspension(tw::kDefender, 2);
+  Player_SetClub(tw::kMidfielder, tw::kHumanClub);
+  BuildEverySquadList();
+  struct {
+    int16_t club;
+    int16_t available, listed;
+  } cases[] = {{tw::kHumanClub, 3, 4}, {tw::kLeagueClub, 0, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(getsquadsize(c.club), c.available) << c.club;
+    EXPECT_EQ(GetClubListedCount(c.club), c.listed) << c.club;
+  }
+  EXPECT_EQ(SquadListClub, NUM_CLUBS - 1);
+  EXPECT_EQ(SquadListLength, CountClubSquadPlayers(NUM_CLUBS - 1));
+}
+
 TEST_F(SquadListTest, ANegativeClubListsNobody) {
   // Players who are not on loan have no loan club to match it.
   EXPECT_EQ(BuildClubSquadList(-1), 0);

@@ -49,22 +49,45 @@ if [ "$part" != countries ]; then
 wait
 cmp -s "$work/a.txt" "$work/b.txt" || die "two runs with one seed differ"
 
-# Save after each season; a load of season 1's save runs season 2 exactly as
-# the unbroken run did, twice over, and saves what the unbroken run saved (the
-# viewed club, block 47, is the one word a load sets itself).
-"$career" --country 0 --seed 3 --seasons 2 --quiet --save "$work/run" > "$work/run.txt" 2>&1 || die "saving run failed"
-for n in 1 2; do
-  ( "$career" --load "$work/run/SaveData/save1" --seasons 1 --quiet --save "$work/load$n" > "$work/load$n.txt" 2>&1
+# Save after each season; a run that saves prints what a run that does not
+# prints, and a load of season 1's save runs season 2 exactly as the unbroken
+# run did (every line: tables, scorers, cup winners, records, transfers, the
+# summary and the clubsim line), in two countries, twice over for the first;
+# it also saves what the unbroken run saved (the viewed club, block 47, is the
+# one word a load sets itself).
+season2() {  # an unbroken run's season 2, numbered as season 1
+  awk 'seen; /^clubsim season=1 / { seen = 1 }' "$1" | sed -E 's/^season 2 /season 1 /; s/ season=2 / season=1 /'
+}
+season1() { awk 'seen; /^career / { seen = 1 }' "$1"; }  # a loaded run's first season
+for c in 0 1; do
+  ( "$career" --country $c --seed 3 --seasons 2 --save "$work/run$c" > "$work/run$c.txt" 2>&1
+    echo $? > "$work/run$c.rc" ) &
+  ( "$career" --country $c --seed 3 --seasons 2 > "$work/unsaved$c.txt" 2>&1; echo $? > "$work/unsaved$c.rc" ) &
+done
+wait
+for c in 0 1; do
+  [ "$(cat "$work/run$c.rc")" = 0 ] || die "country $c: saving run failed"
+  [ "$(cat "$work/unsaved$c.rc")" = 0 ] || die "country $c: unsaved run failed"
+  cmp -s "$work/run$c.txt" "$work/unsaved$c.txt" || die "country $c: a run that saves differs from one that does not"
+done
+ln -sfn run0 "$work/run"
+for n in 0 1 2; do
+  c=$(( n == 0 ? 1 : 0 ))
+  ( "$career" --load "$work/run$c/SaveData/save1" --seasons 1 --save "$work/load$n" > "$work/load$n.txt" 2>&1
     echo $? > "$work/load$n.rc" ) &
 done
 wait
-for n in 1 2; do
-  [ "$(cat "$work/load$n.rc")" = 0 ] || die "load $n failed: $(cat "$work/load$n.txt")"
+for n in 0 1 2; do
+  [ "$(cat "$work/load$n.rc")" = 0 ] || die "load $n failed: $(tail -3 "$work/load$n.txt")"
 done
 cmp -s "$work/load1.txt" "$work/load2.txt" || die "two runs from one save differ"
-want=$(grep '^summary season=2' "$work/run.txt" | sed 's/season=2/season=1/')
-got=$(grep '^summary' "$work/load1.txt")
-[ -n "$want" ] && [ "$want" = "$got" ] || die "loaded run differs: wanted '$want', got '$got'"
+for pair in 0:1 1:0; do
+  n=${pair%:*} c=${pair#*:}
+  season2 "$work/run$c.txt" > "$work/want$c.txt"
+  season1 "$work/load$n.txt" > "$work/got$c.txt"
+  [ -s "$work/want$c.txt" ] && cmp -s "$work/want$c.txt" "$work/got$c.txt" ||
+    die "country $c: the loaded season differs from the unbroken one: $(diff "$work/want$c.txt" "$work/got$c.txt" | grep -m2 '^[<>]')"
+done
 cmp -s "$work/run/SaveData/perm2" "$work/load1/SaveData/perm1" || die "permanent files differ"
 python3 - "$work/run/SaveData/save2" "$work/load1/SaveData/save1" <<'PY' || die "saves differ beyond the viewed club"
 import struct, sys

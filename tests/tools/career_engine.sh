@@ -18,7 +18,7 @@ run() {  # name, arguments...
 }
 run a --country 0 --seed 1 --seasons 1 --engine --quiet &
 run b --country 0 --seed 1 --seasons 1 --engine --quiet &
-run saved --country 0 --seed 2 --seasons 2 --engine --quiet --save "$work/run" &
+run saved --country 0 --seed 3 --seasons 2 --engine --quiet --save "$work/run" &
 wait
 for name in a b saved; do
   [ "$(cat "$work/$name.rc")" = 0 ] || die "$name: exit code $(cat "$work/$name.rc"): $(tail -3 "$work/$name.txt")"
@@ -40,10 +40,12 @@ for name in a saved loaded; do
 done
 cmp -s "$work/a.txt" "$work/b.txt" || die "two runs with one seed differ"
 
-# Season 2 of the unbroken run against season 1 of the loaded one.
-want=$(awk 'seen && /^(engine|summary)/; /^summary season=1/ { seen = 1 }' "$work/saved.txt" | sed 's/summary season=2/summary season=1/')
-got=$(grep -E '^(engine|summary)' "$work/loaded.txt")
-[ -n "$want" ] && [ "$want" = "$got" ] || die "the loaded season differs from the unbroken one"
+# Season 2 of the unbroken run against season 1 of the loaded one, every
+# line: the engine matches, the summary and the clubsim line.
+want=$(awk 'seen; /^clubsim season=1 / { seen = 1 }' "$work/saved.txt" | sed -E 's/ season=2 / season=1 /')
+got=$(awk 'seen; /^career / { seen = 1 }' "$work/loaded.txt")
+[ -n "$want" ] && [ "$want" = "$got" ] ||
+  die "the loaded season differs from the unbroken one: $(diff <(echo "$want") <(echo "$got") | grep -m2 '^[<>]')"
 
 [ $fail -eq 0 ] && echo "career engine test: passed"
 exit $fail

@@ -760,6 +760,24 @@ TEST_F(BridgesTest, AdvanceDayRunsTheDayAdvanceInsideTheBusyState) {
   EXPECT_EQ(Seam_Calls()[n - 2].args, std::vector<int32_t>{tw::kHumanClub});
 }
 
+// The club simulation reads a club's squad counts without building its list,
+// and a load builds every list: the day ends with every list built, so a
+// game saved that evening and loaded goes on from the same counts.
+TEST_F(BridgesTest, TheDayEndsWithEveryClubsSquadCounted) {
+  ASSERT_EQ(BuildClubSquadList(tw::kHumanClub), 3);
+  ASSERT_EQ(BuildClubSquadList(tw::kLeagueClub), 1);
+  // Changes the lists have not seen: a keeper hurt, the midfielder moved.
+  Player_SetInFlag(tw::kKeeper, 1);
+  Player_SetClub(tw::kMidfielder, tw::kHumanClub);
+  ASSERT_EQ(getsquadsize(tw::kHumanClub), 3);
+  GNW_AdvanceDay();
+  EXPECT_EQ(getsquadsize(tw::kHumanClub), 3);  // the midfielder in, the keeper out
+  EXPECT_EQ(GetClubListedCount(tw::kHumanClub), 4);
+  EXPECT_EQ(getsquadsize(tw::kLeagueClub), 0);
+  EXPECT_EQ(GetClubListedCount(tw::kLeagueClub), 0);
+  EXPECT_EQ(SquadListClub, NUM_CLUBS - 1);
+}
+
 TEST_F(BridgesTest, EveryBridgeForwardsItsArguments) {
   struct {
     void (*call)();

@@ -350,7 +350,9 @@ TEST_F(SaveGameTest, SaveLoadSaveGivesTheSameFilesAndRebuildsWhatIsNotSaved) {
   EXPECT_STREQ(ManagerNameWorking, "Gaffer Athletic");
   for (const char* call : {"CupDraw_Unpack", "BuildReputationTable", "UnpackCupDrawTable", "LoadNamesFile"})
     EXPECT_EQ(Seam_CountCalls(call), 1) << call;
-  EXPECT_EQ(Seam_CountCalls("UpdateTransferWindows"), 1);
+  // No transfer step: it would list and bid with the generator's numbers,
+  // and the loaded game would no longer go on as the saved one.
+  EXPECT_EQ(Seam_CountCalls("UpdateTransferWindows"), 0);
   EXPECT_EQ(Seam_CountCalls("PackCupDrawTable"), 1);  // the second save
 }
 
