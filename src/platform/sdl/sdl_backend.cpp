@@ -199,9 +199,17 @@ void Present(const PlatFrame& frame) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_RenderSetLogicalSize(gSdl.renderer, w, h);
   }
-  gSdl.frame.resize(static_cast<size_t>(w) * h);
-  PlatFrameToXRGB(frame, gSdl.frame.data());
-  SDL_UpdateTexture(gSdl.texture, nullptr, gSdl.frame.data(), w * 4);
+  // A 32-bit frame with 8-bit channels in place is the texture's own format
+  // (its top byte unused): it goes in as it is, without a conversion.
+  const PlatPixelFormat& f = frame.format;
+  if (!(f.flags & PLAT_PF_PALETTEINDEXED8) && f.bitCount == 32 && f.rMask == 0xFF0000 && f.gMask == 0xFF00 &&
+      f.bMask == 0xFF) {
+    SDL_UpdateTexture(gSdl.texture, nullptr, frame.pixels, frame.pitch);
+  } else {
+    gSdl.frame.resize(static_cast<size_t>(w) * h);
+    PlatFrameToXRGB(frame, gSdl.frame.data());
+    SDL_UpdateTexture(gSdl.texture, nullptr, gSdl.frame.data(), w * 4);
+  }
   SDL_SetRenderDrawColor(gSdl.renderer, 0, 0, 0, 255);
   SDL_RenderClear(gSdl.renderer);
   SDL_RenderCopy(gSdl.renderer, gSdl.texture, nullptr, nullptr);
