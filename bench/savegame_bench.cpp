@@ -1,102 +1,119 @@
-// Saving and loading a game slot with every table full: 25,000 players, 114
-// club records, 3,000 fixtures, both history logs full. A save writes the
+// Saving and loading a game slot of a real career: a new game of the largest
+// game country from the build's database, played to day 120 of its first
+// season (results, transfers, both history logs in use). A save writes the
 // 5.5 MB game file and the permanent file under temporary names and puts
 // them in place; a load reads both into a staging copy, checks them, takes
-// them and rebuilds the logs' indexes and the league tables.
+// them and rebuilds what the save does not hold (the logs' indexes, the
+// league tables, the squad lists). A refused file is read and checked only.
+//
+// Every benchmark that cannot do its work stops with the reason, and the
+// program then ends with code 1: a run that measured nothing says so.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <string>
 
-#include "engine/bytes.h"
-#include "engine/reset.h"
-#include "engine/winlib.h"
+#include "bench_world.h"
 #include "platform/platform.h"
 #include "season/seasonstate.h"
-#include "world/clubs.h"
-#include "world/fixtures.h"
-#include "world/history.h"
 #include "world/players.h"
 #include "world/savegame.h"
 
 namespace {
 
 constexpr int16_t kSlot = 1;
-constexpr int kFixtures = 3000;
+constexpr int kCountry = 0;
+constexpr int kDay = 120;
+constexpr const char* kFolder = "gafferon_savegame_bench";
 
-std::filesystem::path gFolder;
+bool gFailed = false;
 
-// The world, made once, in a scratch working folder.
-void SetUpWorld() {
-  static bool made = false;
-  if (made) return;
-  made = true;
-  std::random_device seed;
-  gFolder = std::filesystem::temp_directory_path() / ("gafferon_savegame_bench_" + std::to_string(seed()));
-  std::filesystem::create_directories(gFolder / "SaveData");
-  std::filesystem::current_path(gFolder);
+void Fail(benchmark::State& state, const std::string& why) {
+  gFailed = true;
+  state.SkipWithError(why.c_str());
+}
 
-  ResetAllModules();
-  PlatUseVirtualClock(true);
-  WinInit(nullptr, "savegame bench", 1);  // the containers poll the window
-
-  std::mt19937 rng(7);
-  for (ClubRecord& r : ClubRecords)
-    for (uint8_t& b : r.bytes) b = static_cast<uint8_t>(rng());
-  PlayerCount = PlayerTotalCount = MAX_PLAYERS;
-  for (int p = 0; p < MAX_PLAYERS; ++p) {
-    for (uint8_t& b : PlayerRecords[p].bytes) b = static_cast<uint8_t>(rng());
-    for (uint8_t& b : PlayerIdentities()[p].bytes) b = static_cast<uint8_t>(rng());
+// The career, played once, in the scratch working folder.
+bool SetUpWorld(benchmark::State& state) {
+  static int made = 0;  // 0 not yet, 1 made, -1 failed
+  if (made == 0) {
+    made = -1;
+    if (!benchworld::StartPlayedWorld(state, kFolder, kCountry, kDay)) {
+      gFailed = true;
+      return false;
+    }
+    std::error_code error;
+    std::filesystem::create_directories("SaveData", error);
+    if (error) {
+      Fail(state, "cannot make the SaveData folder");
+      return false;
+    }
+    made = 1;
   }
-  Players_RecordsRewritten();
-  for (int n = 0; n < kFixtures; ++n) {
-    uint8_t* r = FixtureList[n].bytes;
-    const uint32_t day = static_cast<uint32_t>(n / 10), home = static_cast<uint32_t>(n % 114);
-    StoreU32(r, day | COMP_LEAGUE << 9 | home << 16 | (home + 1) % 114 << 24);
-    r[4] = n < kFixtures / 2 ? static_cast<uint8_t>(rng() % 4 | (rng() % 4) << 4) : 0xFF;
-  }
-  DayOfSeason = kFixtures / 20;
-  // Both logs full, each owner's entries together.
-  for (int32_t i = 0; i < PLAYER_CAREER_LOG_SIZE; ++i)
-    PlayerCareerLog[i] = PlayerCareerLogEntry_Encode(
-        {static_cast<int16_t>(i / 8), static_cast<int16_t>(i % 100), static_cast<uint8_t>(i % 8), 30, 4, 0, 0, 12});
-  for (int32_t i = 0; i < CLUB_EVENT_LOG_SIZE; ++i)
-    ClubEventLog[i] = ClubEventLogEntry_Encode({static_cast<int16_t>(i % 1000), static_cast<int16_t>(i / 20 % 250),
-                                                static_cast<uint8_t>(i / 5000), 0, 100, 7});
-  ClubEventLog_Reindex();
-  PlayerCareerLog_Reindex();
+  if (made < 0) Fail(state, "the career could not be started");
+  return made > 0;
+}
+
+std::string Failure(const char* what, int code) {
+  return std::string(what) + " failed with code " + std::to_string(code) + ": " + SaveGame_LastError();
 }
 
 void BM_SaveGameSlot(benchmark::State& state) {
-  SetUpWorld();
-  for (auto _ : state)
-    if (SaveGameSlot(kSlot) != SAVE_OK) state.SkipWithError(SaveGame_LastError());
+  if (!SetUpWorld(state)) return;
+  for (auto _ : state) {
+    if (const int code = SaveGameSlot(kSlot); code != SAVE_OK) {
+      Fail(state, Failure("the save", code));
+      break;
+    }
+  }
   state.SetBytesProcessed(state.iterations() * (SAV0_DATA_SIZE + PRM0_DATA_SIZE));
 }
 BENCHMARK(BM_SaveGameSlot)->Unit(benchmark::kMillisecond);
 
 void BM_LoadGameSlot(benchmark::State& state) {
-  SetUpWorld();
-  if (SaveGameSlot(kSlot) != SAVE_OK) state.SkipWithError(SaveGame_LastError());
-  for (auto _ : state)
-    if (LoadGameSlot(kSlot) != SAVE_OK) state.SkipWithError(SaveGame_LastError());
+  if (!SetUpWorld(state)) return;
+  if (const int code = SaveGameSlot(kSlot); code != SAVE_OK) {
+    Fail(state, Failure("the save", code));
+    return;
+  }
+  const int16_t day = DayOfSeason;
+  const int16_t players = PlayerCount;
+  for (auto _ : state) {
+    if (const int code = LoadGameSlot(kSlot); code != SAVE_OK) {
+      Fail(state, Failure("the load", code));
+      break;
+    }
+  }
+  // What was loaded is the career that was saved.
+  if (!gFailed && (DayOfSeason != day || PlayerCount != players))
+    Fail(state, "the loaded career is not the saved one (day " + std::to_string(DayOfSeason) + ", " +
+                    std::to_string(PlayerCount) + " players)");
   state.SetBytesProcessed(state.iterations() * (SAV0_DATA_SIZE + PRM0_DATA_SIZE));
 }
 BENCHMARK(BM_LoadGameSlot)->Unit(benchmark::kMillisecond);
 
 // A refused file: the staging read and the checks, nothing taken.
 void BM_LoadRefusedFile(benchmark::State& state) {
-  SetUpWorld();
-  if (SaveGameSlot(kSlot + 1) != SAVE_OK) state.SkipWithError(SaveGame_LastError());
+  if (!SetUpWorld(state)) return;
+  if (const int code = SaveGameSlot(kSlot + 1); code != SAVE_OK) {
+    Fail(state, Failure("the save", code));
+    return;
+  }
   FILE* f = PlatOpenFile("SaveData\\save2", "r+b");
   uint8_t bad = 9;  // the game country, past the countries
-  if (!f || !PlatFileSeek(f, 16 + 4 * 4 + 168 + 168 + 24) || std::fwrite(&bad, 1, 1, f) != 1)
-    state.SkipWithError("cannot damage the file");
+  const bool damaged = f && PlatFileSeek(f, 16 + 4 * 4 + 168 + 168 + 24) && std::fwrite(&bad, 1, 1, f) == 1;
   if (f) std::fclose(f);
-  for (auto _ : state)
-    if (LoadGameSlot(kSlot + 1) != SAVE_WRONG_FILE) state.SkipWithError("the damaged file was taken");
+  if (!damaged) {
+    Fail(state, "cannot damage the file");
+    return;
+  }
+  for (auto _ : state) {
+    if (const int code = LoadGameSlot(kSlot + 1); code != SAVE_WRONG_FILE) {
+      Fail(state, Failure("the damaged file's load", code));
+      break;
+    }
+  }
 }
 BENCHMARK(BM_LoadRefusedFile)->Unit(benchmark::kMillisecond);
 
@@ -108,10 +125,9 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (!gFolder.empty()) {
-    std::filesystem::current_path(start);
-    std::error_code ignored;
-    std::filesystem::remove_all(gFolder, ignored);
-  }
-  return 0;
+  std::filesystem::current_path(start);
+  std::error_code ignored;
+  std::filesystem::remove_all(std::filesystem::temp_directory_path() / kFolder, ignored);
+  if (gFailed) std::fprintf(stderr, "savegame_bench: a benchmark could not do its work\n");
+  return gFailed ? 1 : 0;
 }

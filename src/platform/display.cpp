@@ -1,7 +1,10 @@
 // The display: one card whose surfaces are plain memory. The primary surface
 // stands for what the screen shows; every change to it is handed to the back
-// end as a frame, so the SDL back end shows it in the window and the headless
-// one keeps it for tests.
+// end as a frame, so the SDL back end shows it in the window. The last frame
+// shown is kept for tests as it was, unconverted: while the primary is not
+// written to again it is the primary itself, and just before a write that
+// does not show a new frame at once its pixels are copied aside. Only a call
+// to PlatLastPresented turns it into 0x00RRGGBB pixels.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -79,8 +82,18 @@ struct DisplayState {
   std::vector<PlatClipper*> clippers;
   std::vector<PlatDisplay*> displays;
   uint32_t presents = 0;
+  // The last frame shown: its surface, until that surface is written to
+  // again, or else the copy of its pixels made just before (rawKept).
+  PlatSurface* lastSurface = nullptr;
+  bool rawKept = false;
+  std::vector<uint8_t> lastRaw;
   uint32_t lastWidth = 0, lastHeight = 0;
-  std::vector<uint32_t> last;
+  int32_t lastPitch = 0;
+  PlatPixelFormat lastFormat{};
+  bool lastHasPalette = false;
+  PlatPaletteEntry lastPalette[256]{};
+  std::vector<uint32_t> last;   // the last frame as 0x00RRGGBB, made when asked for
+  uint32_t lastConverted = 0;   // the present count `last` was made for
   PlatSurface* dirtyPrimary = nullptr;  // drawn into directly; shown at the next pump
   bool paintPending = false;
   PlatRect paint{};
@@ -215,12 +228,25 @@ void Present(PlatSurface* primary) {
   DisplayState& d = D();
   PlatFrame frame{primary->pixels.data(), primary->width, primary->height, primary->pitch, primary->format,
                   primary->palette ? primary->palette->entries : nullptr};
-  d.last.resize(static_cast<size_t>(primary->width) * primary->height);
-  PlatFrameToXRGB(frame, d.last.data());
+  d.lastSurface = primary;
+  d.rawKept = false;
   d.lastWidth = primary->width;
   d.lastHeight = primary->height;
+  d.lastPitch = primary->pitch;
+  d.lastFormat = primary->format;
+  d.lastHasPalette = frame.palette != nullptr;
+  if (frame.palette) std::memcpy(d.lastPalette, frame.palette, sizeof d.lastPalette);
   ++d.presents;
   if (const PlatBackend* b = PlatGetBackend(); b->present) b->present(frame);
+}
+
+// s is about to be written to without a new frame shown at once: if it holds
+// the last frame shown, its pixels are copied aside first.
+void KeepLastFrame(const PlatSurface* s) {
+  DisplayState& d = D();
+  if (d.lastSurface != s || d.rawKept) return;
+  d.lastRaw.assign(s->pixels.begin(), s->pixels.end());
+  d.rawKept = true;
 }
 
 PlatSurface* NewSurface(uint32_t caps, uint32_t w, uint32_t h, const PlatPixelFormat& f) {
@@ -241,6 +267,8 @@ void DeleteSurface(PlatSurface* s) {
   auto& all = D().surfaces;
   all.erase(std::remove(all.begin(), all.end(), s), all.end());
   if (D().dirtyPrimary == s) D().dirtyPrimary = nullptr;
+  KeepLastFrame(s);
+  if (D().lastSurface == s) D().lastSurface = nullptr;
   if (s->back) DeleteSurface(s->back);
   if (s->mip) DeleteSurface(s->mip);
   if (s->attached) PlatSurfaceRelease(s->attached);
@@ -516,6 +544,7 @@ PlatResult PlatSurfaceLock(PlatSurface* surface, void** pixels, int32_t* pitch) 
   if (!surface || !pixels || !pitch) return PLATERR_INVALIDPARAMS;
   if (surface->lost) return PLATERR_SURFACELOST;
   if (surface->locked) return PLATERR_SURFACEBUSY;
+  KeepLastFrame(surface);
   surface->locked = true;
   *pixels = surface->pixels.data();
   *pitch = surface->pitch;
@@ -731,6 +760,15 @@ uint32_t PlatPresentCount() { return D().presents; }
 bool PlatLastPresented(uint32_t* width, uint32_t* height, const uint32_t** pixels) {
   DisplayState& d = D();
   if (!d.presents) return false;
+  if (d.lastConverted != d.presents) {
+    const uint8_t* raw = d.rawKept ? d.lastRaw.data() : d.lastSurface ? d.lastSurface->pixels.data() : nullptr;
+    if (!raw) return false;
+    PlatFrame frame{raw, d.lastWidth, d.lastHeight, d.lastPitch, d.lastFormat,
+                    d.lastHasPalette ? d.lastPalette : nullptr};
+    d.last.resize(static_cast<size_t>(d.lastWidth) * d.lastHeight);
+    PlatFrameToXRGB(frame, d.last.data());
+    d.lastConverted = d.presents;
+  }
   *width = d.lastWidth;
   *height = d.lastHeight;
   *pixels = d.last.data();
@@ -845,6 +883,7 @@ REGISTER_RESET(RESET_PLATFORM, PlatDisplayReset);
 
 bool PlatSurfaceGetView(PlatSurface* surface, PlatSurfaceView* out) {
   if (!surface || !out || surface->lost) return false;
+  KeepLastFrame(surface);  // the 3D device may draw into it
   *out = {surface->pixels.data(), surface->pitch, surface->width, surface->height,
           surface->format, surface->caps, surface->generation};
   return true;

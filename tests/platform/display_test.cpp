@@ -1,6 +1,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/d3dstate.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -145,6 +146,81 @@ TEST_F(PlatformDisplayTest, FlipChainsSwapAndTheClipperKeepsCopiesInTheWindow) {
   ASSERT_TRUE(PlatLastPresented(&w, &h, &frame));
   EXPECT_EQ(frame[(H - 1) * W + W - 1], 0x00FF00u);
   EXPECT_EQ(frame[(H - 3) * W + W - 3], 0u);
+}
+
+// The last frame shown stays what it was while the primary is written to
+// without a new frame being shown: through a lock, through the 3D device's
+// view, by a new palette not yet shown, and when the primary goes.
+TEST_F(PlatformDisplayTest, LastFrameShownOutlivesWritesThatShowNothing) {
+  struct Write {
+    const char* name;
+    void (*apply)(PlatSurface*& primary, PlatPalette* palette);
+  };
+  const Write writes[] = {
+      {"locked and written",
+       [](PlatSurface*& primary, PlatPalette*) {
+         void* pixels;
+         int32_t pitch;
+         ASSERT_EQ(PlatSurfaceLock(primary, &pixels, &pitch), PLAT_OK);
+         static_cast<uint8_t*>(pixels)[1] = 6;
+         static_cast<uint8_t*>(pixels)[pitch] = 6;
+       }},
+      {"drawn through its view",
+       [](PlatSurface*& primary, PlatPalette*) {
+         PlatSurfaceView view{};
+         ASSERT_TRUE(PlatSurfaceGetView(primary, &view));
+         view.pixels[1] = 6;
+         view.pixels[view.pitch] = 6;
+       }},
+      {"a palette entry changed",
+       [](PlatSurface*&, PlatPalette* palette) {
+         PlatPaletteEntry green{0, 0xFF, 0, 0};
+         ASSERT_EQ(PlatPaletteSetEntries(palette, 5, 1, &green), PLAT_OK);
+       }},
+      {"released",
+       [](PlatSurface*& primary, PlatPalette*) {
+         EXPECT_EQ(PlatSurfaceRelease(primary), 0u);
+         primary = nullptr;
+       }},
+  };
+  PlatDisplaySetCooperativeLevel(dd, PLAT_COOP_FULLSCREEN | PLAT_COOP_EXCLUSIVE);
+  ASSERT_EQ(PlatDisplaySetMode(dd, PLAT_LAYOUT_WIDTH, PLAT_LAYOUT_HEIGHT, 8, 0, 0), PLAT_OK);
+  for (const Write& write : writes) {
+    SCOPED_TRACE(write.name);
+    PlatPaletteEntry entries[256] = {};
+    entries[5] = {0xFF, 0, 0, 0};
+    entries[6] = {0, 0, 0xFF, 0};
+    PlatPalette* palette = nullptr;
+    ASSERT_EQ(PlatCreatePalette(dd, entries, &palette), PLAT_OK);
+    PlatSurfaceDesc pd{};
+    pd.caps = PLAT_SCAPS_PRIMARYSURFACE;
+    PlatSurface* primary = nullptr;
+    ASSERT_EQ(PlatCreateSurface(dd, pd, &primary), PLAT_OK);
+    ASSERT_EQ(PlatSurfaceSetPalette(primary, palette), PLAT_OK);
+    PlatRect r{0, 0, 4, 4};
+    ASSERT_EQ(PlatSurfaceFill(primary, &r, 5), PLAT_OK);
+    const uint32_t shown = PlatPresentCount();
+    write.apply(primary, palette);
+    EXPECT_EQ(PlatPresentCount(), shown);
+    uint32_t w, h;
+    const uint32_t* frame;
+    ASSERT_TRUE(PlatLastPresented(&w, &h, &frame));
+    EXPECT_EQ(w, static_cast<uint32_t>(PLAT_LAYOUT_WIDTH));
+    EXPECT_EQ(frame[1], 0xFF0000u);
+    EXPECT_EQ(frame[w], 0xFF0000u);
+    EXPECT_EQ(frame[4], 0u);
+    if (primary) {
+      // Shown again, the frame has the writes.
+      PlatSurfaceUnlock(primary);
+      PlatSurfaceTouched(primary);
+      PlatPresentPending();
+      EXPECT_EQ(PlatPresentCount(), shown + 1);
+      ASSERT_TRUE(PlatLastPresented(&w, &h, &frame));
+      EXPECT_NE(frame[1], 0xFF0000u);
+      EXPECT_EQ(PlatSurfaceRelease(primary), 0u);
+    }
+    PlatPaletteRelease(palette);
+  }
 }
 
 TEST_F(PlatformDisplayTest, ModesAndTheCard) {

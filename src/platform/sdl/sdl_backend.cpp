@@ -150,12 +150,29 @@ void ShowWindow() {
   if (gSdl.window) SDL_ShowWindow(gSdl.window);
 }
 
+// Asking the system for new events costs system calls (the window system's
+// connection, the device monitor), and a game loop on the virtual clock asks
+// many thousand times a second: the system is asked at most once a
+// millisecond, while what SDL has queued already (the window's own events)
+// is taken at every call.
 void PumpEvents(uint32_t timeoutMs) {
+  static Uint64 lastPump = 0;
   SDL_Event e;
-  bool got = timeoutMs ? SDL_WaitEventTimeout(&e, static_cast<int>(timeoutMs)) != 0 : SDL_PollEvent(&e) != 0;
+  bool got = false;
+  if (timeoutMs) {
+    got = SDL_WaitEventTimeout(&e, static_cast<int>(timeoutMs)) != 0;
+    lastPump = SDL_GetTicks64();
+  } else {
+    const Uint64 now = SDL_GetTicks64();
+    if (now != lastPump) {
+      SDL_PumpEvents();
+      lastPump = now;
+    }
+    got = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+  }
   while (got) {
     Translate(e);
-    got = SDL_PollEvent(&e) != 0;
+    got = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
   }
 }
 
@@ -199,9 +216,17 @@ void Present(const PlatFrame& frame) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_RenderSetLogicalSize(gSdl.renderer, w, h);
   }
-  gSdl.frame.resize(static_cast<size_t>(w) * h);
-  PlatFrameToXRGB(frame, gSdl.frame.data());
-  SDL_UpdateTexture(gSdl.texture, nullptr, gSdl.frame.data(), w * 4);
+  // A 32-bit frame with 8-bit channels in place is the texture's own format
+  // (its top byte unused): it goes in as it is, without a conversion.
+  const PlatPixelFormat& f = frame.format;
+  if (!(f.flags & PLAT_PF_PALETTEINDEXED8) && f.bitCount == 32 && f.rMask == 0xFF0000 && f.gMask == 0xFF00 &&
+      f.bMask == 0xFF) {
+    SDL_UpdateTexture(gSdl.texture, nullptr, frame.pixels, frame.pitch);
+  } else {
+    gSdl.frame.resize(static_cast<size_t>(w) * h);
+    PlatFrameToXRGB(frame, gSdl.frame.data());
+    SDL_UpdateTexture(gSdl.texture, nullptr, gSdl.frame.data(), w * 4);
+  }
   SDL_SetRenderDrawColor(gSdl.renderer, 0, 0, 0, 255);
   SDL_RenderClear(gSdl.renderer);
   SDL_RenderCopy(gSdl.renderer, gSdl.texture, nullptr, nullptr);
