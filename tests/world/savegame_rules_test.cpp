@@ -24,6 +24,7 @@
 #include "world/players.h"
 #include "world/recordbits.h"
 #include "world/savegame.h"
+#include "world/screenstate.h"
 #include "world/worldgen.h"
 
 namespace {
@@ -46,7 +47,10 @@ uint64_t LiveDigest() {
   mix(LeagueTable, sizeof LeagueTable);
   mix(LeagueMovement, sizeof LeagueMovement);
   mix(AbilityStatsChoice, sizeof AbilityStatsChoice);
-  mix(&SavePlaceholders, sizeof SavePlaceholders);
+  // What a load sets outside the saved blocks.
+  mix(&MenuStateWord, sizeof MenuStateWord);
+  mix(InGameWords, sizeof InGameWords);
+  mix(ManagerNameWorking, sizeof ManagerNameWorking);
   return h;
 }
 
