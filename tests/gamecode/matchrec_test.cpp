@@ -69,7 +69,11 @@ TEST_F(MatchRecordsTest, TacticsForHumanAndComputerSides) {
   setup[MATCH_SETUP_TEAM_OFFSET[0] + SETUP_TEAM_HUMAN] = 0;
   setup[MATCH_SETUP_TEAM_OFFSET[1] + SETUP_TEAM_HUMAN] = 1;
   ClearCustomTactics();
-  for (int k = 0; k < 12; ++k) GetTacticRecord(static_cast<int16_t>(40 + k))[100] = static_cast<uint8_t>(k + 1);
+  for (int k = 0; k < 12; ++k) {
+    uint8_t* record = GetTacticRecord(static_cast<int16_t>(40 + k));
+    record[100] = static_cast<uint8_t>(k + 1);
+    StoreTacticRecord(record);
+  }
   SetTacticsDesignerSelection(0, 44);
   SetTacticsDesignerSelection(1, 2);
   const int16_t computer[2] = {23, 31};

@@ -411,6 +411,7 @@ TEST_F(PlayerSearchTest, StatsAnalysisListsTheOwnClubAndItsSetPieceTakers) {
   uint8_t* tactic = GetTacticRecord(NUM_STOCK_TACTICS);
   StoreI16(tactic + 5 + 30 * 1, 7);  // shirt 2: grid column 7, row 3
   StoreI16(tactic + 7 + 30 * 1, 3);
+  StoreTacticRecord(tactic);
   PlayerSearch_PositionPick(5);
   Redraw();
   listed = Listed();
