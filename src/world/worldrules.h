@@ -30,6 +30,8 @@
 // The most players a club may hold: what its squad list can show.
 constexpr int WORLD_RULES_SQUAD_MAX = 32;
 
+static_assert(HUMAN_CONTRACT_SLOTS == 4, "WorldTables::contracts starts as four empty slots");
+
 // The world's tables as bytes, laid out as in memory and in the save files.
 struct WorldTables {
   const uint8_t* players = nullptr;  // playerCount player records
