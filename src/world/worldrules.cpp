@@ -80,13 +80,15 @@ bool CheckDivisions(const Reader& r, const Breach& breach) {
   return true;
 }
 
-// Every club's slot map entry names a full record (0-113) or a minor record
-// (250-389), and no record serves two clubs.
+// Every club's slot map entry names a full record (0-113), a minor record
+// (250-389) or none (-1: a place of the club list without a club, which the
+// getters answer 0), and no record serves two clubs.
 bool CheckClubSlots(const Reader& r, const Breach& breach) {
   std::array<int16_t, NUM_CLUBS + NUM_MINOR_CLUBS> owner;
   owner.fill(-1);
   for (int16_t club = 0; club < NUM_CLUBS; ++club) {
     const int16_t entry = ClubTables_Entry(r.clubs, club);
+    if (entry == -1) continue;
     const bool full = entry >= 0 && entry < NUM_FULL_CLUBS;
     const bool minor = entry >= NUM_CLUBS && entry < NUM_CLUBS + NUM_MINOR_CLUBS;
     if (!full && !minor) return breach("club_slots", Format("club=%d entry=%d", club, entry));

@@ -5,7 +5,7 @@
 //
 //   divisions   the game country's divisions hold the clubs its rules give
 //               (in the league season; play-offs follow its last day)
-//   club_slots  every club has its own full or minor record
+//   club_slots  every club has its own full or minor record, or none
 //   squads      no club holds more players than its squad list can show
 //   shirts      no shirt number twice in a club's squad
 //   loans       a player on loan has exactly one loan entry (1-13 weeks),
