@@ -223,6 +223,21 @@ bool CheckFixtures(const Reader& r, const Breach& breach) {
   return true;
 }
 
+// The fixtures before today are played and those after it are still to play
+// (friendlies and the fixtures outside the records aside): the day of the
+// season stands where the list says the season has got to.
+bool CheckDayOfSeason(const Reader& r, const Breach& breach) {
+  for (int16_t n = 0; n < NUM_FIXTURES; ++n) {
+    const FixtureHeader f = r.Fixture(n);
+    if (f.day == FIXTURE_EMPTY_DAY) break;
+    if (f.competition >= COMP_FRIENDLY || f.day == r.t.dayOfSeason) continue;
+    if (f.played != (f.day < r.t.dayOfSeason))
+      return breach("day_of_season", Format("day=%d slot=%d fixture_day=%d played=%d", r.t.dayOfSeason, n, f.day,
+                                            f.played));
+  }
+  return true;
+}
+
 // The competition code of the first leg a second leg still to play reads
 // its goals from, else -1.
 int16_t FirstLegCode(int8_t country, int16_t code) {
@@ -259,5 +274,6 @@ bool WorldRules_Check(const WorldTables& tables, std::string* rule, std::string*
   const Reader r{tables};
   const Breach breach{rule, detail};
   return CheckDivisions(r, breach) && CheckClubSlots(r, breach) && CheckSquads(r, breach) && CheckLists(r, breach) &&
-         CheckBids(r, breach) && CheckFixtures(r, breach) && CheckSecondLegs(r, breach);
+         CheckBids(r, breach) && CheckFixtures(r, breach) && CheckDayOfSeason(r, breach) &&
+         CheckSecondLegs(r, breach);
 }

@@ -19,6 +19,8 @@
 //               answers a bid, in 1-15 days
 //   fixtures    the fixture list in day order, no club twice on one day,
 //               empty slots last
+//   day_of_season the fixtures before today played, those after it not
+//               (friendlies and the fixtures outside the records aside)
 //   second_legs every second leg still to play has its first leg in the list
 #pragma once
 
