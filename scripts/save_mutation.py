@@ -119,7 +119,8 @@ class Mutator:
         kinds = [
             (self.player_field, 6), (self.player_bytes, 4), (self.player_copy, 1), (self.club_bytes, 2),
             (self.club_slots, 1), (self.list_entry, 5), (self.club_bid, 2), (self.fixture, 3), (self.counts, 2),
-            (self.lengths, 1), (self.division, 2), (self.misc_block, 2), (self.minor_club, 1),
+            (self.lengths, 1), (self.division, 2), (self.misc_block, 2), (self.minor_club, 1), (self.reserve, 1),
+            (self.fixture_side, 1),
         ]
         total = sum(w for _, w in kinds)
         what = []
@@ -234,6 +235,30 @@ class Mutator:
             off = rng.randrange(4, FIXTURE_SIZE)
             game[at + off] = rng.randrange(256)
         return "fixture %d kind %d" % (n, choice)
+
+    def reserve(self, rng, game, perm):
+        start, total = self.gb[B_RESERVES]
+        i = rng.randrange(total // 10)
+        at = start + i * 10
+        choice = rng.randrange(3)
+        if choice == 0:
+            game[at] = rng.randrange(256)  # the club
+        elif choice == 1:
+            struct.pack_into("<h", game, at + 4, rng.choice([-1, rng.randrange(self.players), rng.randrange(-5, 30000)]))
+        else:
+            game[at + 6] = rng.randrange(4)  # in use, picked
+        return "reserve slot %d kind %d" % (i, choice)
+
+    def fixture_side(self, rng, game, perm):
+        start, total = self.gb[B_FIXTURES]
+        n = rng.randrange(total // FIXTURE_SIZE)
+        entry = rng.randrange(32)
+        at = start + n * FIXTURE_SIZE + 12 + entry * 6
+        if rng.random() < 0.5:
+            struct.pack_into("<h", game, at, rng.choice([-1, rng.randrange(self.players), rng.randrange(-5, 30000)]))
+        else:
+            game[at + rng.randrange(2, 6)] = rng.randrange(256)
+        return "fixture %d side entry %d" % (n, entry)
 
     def counts(self, rng, game, perm):
         block = rng.choice([B_PLAYER_COUNT, B_PLAYER_TOTAL, B_DAY_OF_SEASON, B_POSTDATE, B_SEASON_COUNTER,

@@ -5,8 +5,8 @@
 //              entering or leaving the world (MoneyFlow_Total)
 //   the tables the rules of the world's tables (world/worldrules.h:
 //              divisions, club slots, squads, shirts, loans, injuries,
-//              players, positions, bids, fixtures, second legs), the same
-//              rules a load checks a save against
+//              players, positions, bids, fixtures, day of season, second
+//              legs), the same rules a load checks a save against
 //   tables     the league tables agree with the played league fixtures
 //   records    the players' appearances and goals of the season agree with
 //              the squad entries of the played fixtures (but for players of

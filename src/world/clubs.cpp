@@ -1,6 +1,5 @@
 // The club records and their accessors.
 #include "world/clubs.h"
-#include "world/recordbytes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include "world/nationality.h"
 #include "world/players.h"
 #include "world/recordbits.h"
+#include "world/recordbytes.h"
 
 ClubRecord ClubRecords[NUM_FULL_CLUBS];
 ClubSlotMap ClubSlots;

@@ -1,6 +1,5 @@
 // The fixture list, the league tables and the club numbering.
 #include "world/fixtures.h"
-#include "world/recordbytes.h"
 
 #include <cstdio>
 #include <cstring>
@@ -14,6 +13,7 @@
 #include "world/clubs.h"
 #include "world/players.h"
 #include "world/recordbits.h"
+#include "world/recordbytes.h"
 #include "world/static_clubs.h"
 #include "world/static_country.h"
 #include "world/static_cups.h"

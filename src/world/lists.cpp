@@ -1,12 +1,12 @@
 // The injury, loan, bid and reserve lists.
 #include "world/lists.h"
-#include "world/recordbytes.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "clubsim/clubsvc.h"
 #include "engine/reset.h"
+#include "world/recordbytes.h"
 #include "world/records.h"
 #include "world/recordbits.h"
 

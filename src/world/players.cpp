@@ -1,6 +1,5 @@
 // The player records, the player identities and their accessors.
 #include "world/players.h"
-#include "world/recordbytes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +13,7 @@
 #include "world/clubs.h"
 #include "world/nationality.h"
 #include "world/recordbits.h"
+#include "world/recordbytes.h"
 #include "world/textmess.h"
 
 PlayerRecord PlayerRecords[MAX_PLAYERS];
@@ -478,6 +478,7 @@ int16_t Player_GetPosition(int16_t player) {
   return Player_GetManager(player) ? POSITION_MANAGER : Player_GetStoredPosition(player);
 }
 int16_t Player_GetStoredPosition(int16_t player) { return GetField(player, kPosition); }
+
 PlayerRecordFields PlayerRecord_Fields(const uint8_t* r) {
   PlayerRecordFields f;
   f.club = LoadI16(r + CLUB);

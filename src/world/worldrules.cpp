@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "world/clubs.h"
@@ -79,13 +80,15 @@ bool CheckDivisions(const Reader& r, const Breach& breach) {
   return true;
 }
 
-// Every club's slot map entry names a full record (0-113) or a minor record
-// (250-389), and no record serves two clubs.
+// Every club's slot map entry names a full record (0-113), a minor record
+// (250-389) or none (-1: a place of the club list without a club, which the
+// getters answer 0), and no record serves two clubs.
 bool CheckClubSlots(const Reader& r, const Breach& breach) {
   std::array<int16_t, NUM_CLUBS + NUM_MINOR_CLUBS> owner;
   owner.fill(-1);
   for (int16_t club = 0; club < NUM_CLUBS; ++club) {
     const int16_t entry = ClubTables_Entry(r.clubs, club);
+    if (entry == -1) continue;
     const bool full = entry >= 0 && entry < NUM_FULL_CLUBS;
     const bool minor = entry >= NUM_CLUBS && entry < NUM_CLUBS + NUM_MINOR_CLUBS;
     if (!full && !minor) return breach("club_slots", Format("club=%d entry=%d", club, entry));
@@ -220,6 +223,21 @@ bool CheckFixtures(const Reader& r, const Breach& breach) {
   return true;
 }
 
+// The fixtures before today are played and those after it are still to play
+// (friendlies and the fixtures outside the records aside): the day of the
+// season stands where the list says the season has got to.
+bool CheckDayOfSeason(const Reader& r, const Breach& breach) {
+  for (int16_t n = 0; n < NUM_FIXTURES; ++n) {
+    const FixtureHeader f = r.Fixture(n);
+    if (f.day == FIXTURE_EMPTY_DAY) break;
+    if (f.competition >= COMP_FRIENDLY || f.day == r.t.dayOfSeason) continue;
+    if (f.played != (f.day < r.t.dayOfSeason))
+      return breach("day_of_season", Format("day=%d slot=%d fixture_day=%d played=%d", r.t.dayOfSeason, n, f.day,
+                                            f.played));
+  }
+  return true;
+}
+
 // The competition code of the first leg a second leg still to play reads
 // its goals from, else -1.
 int16_t FirstLegCode(int8_t country, int16_t code) {
@@ -256,5 +274,6 @@ bool WorldRules_Check(const WorldTables& tables, std::string* rule, std::string*
   const Reader r{tables};
   const Breach breach{rule, detail};
   return CheckDivisions(r, breach) && CheckClubSlots(r, breach) && CheckSquads(r, breach) && CheckLists(r, breach) &&
-         CheckBids(r, breach) && CheckFixtures(r, breach) && CheckSecondLegs(r, breach);
+         CheckBids(r, breach) && CheckFixtures(r, breach) && CheckDayOfSeason(r, breach) &&
+         CheckSecondLegs(r, breach);
 }

@@ -5,7 +5,7 @@
 //
 //   divisions   the game country's divisions hold the clubs its rules give
 //               (in the league season; play-offs follow its last day)
-//   club_slots  every club has its own full or minor record
+//   club_slots  every club has its own full or minor record, or none
 //   squads      no club holds more players than its squad list can show
 //   shirts      no shirt number twice in a club's squad
 //   loans       a player on loan has exactly one loan entry (1-13 weeks),
@@ -19,6 +19,8 @@
 //               answers a bid, in 1-15 days
 //   fixtures    the fixture list in day order, no club twice on one day,
 //               empty slots last
+//   day_of_season the fixtures before today played, those after it not
+//               (friendlies and the fixtures outside the records aside)
 //   second_legs every second leg still to play has its first leg in the list
 #pragma once
 
@@ -29,6 +31,8 @@
 
 // The most players a club may hold: what its squad list can show.
 constexpr int WORLD_RULES_SQUAD_MAX = 32;
+
+static_assert(HUMAN_CONTRACT_SLOTS == 4, "WorldTables::contracts starts as four empty slots");
 
 // The world's tables as bytes, laid out as in memory and in the save files.
 struct WorldTables {

@@ -61,10 +61,10 @@ int16_t PlayerOf(int16_t club, int16_t from = 0) {
   return -1;
 }
 
-// The first unplayed league fixture.
+// The first unplayed league fixture after today.
 int16_t UnplayedLeagueFixture() {
   for (int16_t n = 0; n < NUM_FIXTURES && Fixture_GetDay(n) != FIXTURE_EMPTY_DAY; ++n)
-    if (Fixture_GetCompetition(n) == COMP_LEAGUE && !Fixture_IsPlayed(n)) return n;
+    if (Fixture_GetCompetition(n) == COMP_LEAGUE && !Fixture_IsPlayed(n) && Fixture_GetDay(n) > DayOfSeason) return n;
   return -1;
 }
 
@@ -84,8 +84,8 @@ class SaveRulesTest : public EngineTest {
     EngineTest::TearDown();
   }
 
-  // A new game of England from the generated database, some days into the
-  // season (the league running, its divisions whole).
+  // A new game of England from the generated database on the day of its
+  // first fixture (the league running, its divisions whole).
   void MakeWorld() {
     ResetAllModules();
     StartWindowAndTimer();
@@ -101,7 +101,7 @@ class SaveRulesTest : public EngineTest {
     ASSERT_EQ(GenerateFixtures(), 0);
     Club_SetControl(7, 1);
     ViewedClub = 7;
-    DayOfSeason = 40;
+    DayOfSeason = Fixture_GetDay(0);
     Postdate = 300;
   }
 };
@@ -140,6 +140,8 @@ const Case kCases[] = {
        ASSERT_EQ(Fixture_GetDay(m), Fixture_GetDay(n));
        SetBits(FixtureList[m].bytes, BitField{0, 24, 8}, static_cast<uint32_t>(Fixture_GetHomeClub(n)));
      }},
+    {"day_of_season", [] { Fixture_SetResult(UnplayedLeagueFixture(), 2, 1); }},  // a result from days to come
+    {"day_of_season", [] { ++DayOfSeason; }},  // today's fixtures left behind unplayed
     {"second_legs", [] {  // a play-off second leg whose first leg is nowhere
        const int16_t n = UnplayedLeagueFixture();
        SetBits(FixtureList[n].bytes, BitField{0, 9, 7}, 2);
