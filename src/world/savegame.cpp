@@ -1102,8 +1102,18 @@ int LoadPermFile(int16_t slot) {
 void RebuildLeagueTables() {
   std::memset(LeagueTable, 0, sizeof LeagueTable);
   std::memset(LeagueMovement, 0, sizeof LeagueMovement);
+  // Each club's place as the saved division tables hold it: the tables and
+  // the places were last put in order together.
+  for (int d = 0; d < NUM_DIVISIONS; ++d)
+    for (int k = 0; k < DIVISION_PLACES; ++k)
+      if (const uint8_t club = DivisionTable[d][k]; club < NUM_CLUBS) LeagueTable[club].position = static_cast<int16_t>(k);
   LeagueTable_Rebuild(DayOfSeason - 1);
-  SortLeagueTables();
+  // The tables are sorted at the end of every day up to the postdate, so a
+  // game saved on such a day was sorted on the rows just counted; from the
+  // postdate's end of season (clubs moved between divisions) to the next
+  // season's first day's end the game leaves them as they stand, and so
+  // does the load.
+  if (DayOfSeason > 0 && DayOfSeason <= Postdate) SortLeagueTables();
 }
 
 // ---------------------------------------------------------------------------

@@ -114,7 +114,7 @@ constexpr int SAVE_NO_TEAM_SLOT = -5;  // LoadTeamFile/CopyLoadedTeamToSlot: no 
 int SaveGameSlot(int16_t slot);
 // Loads the slot (100 from the CD) and rebuilds what is not saved: the log
 // indexes, the league tables, the ability-choice lists, the reputation table,
-// the cup-draw table, the transfer windows, the viewed club, the names.
+// the cup-draw table, every club's squad list, the viewed club, the names.
 int LoadGameSlot(int16_t slot);
 // The permanent file alone (0, -1, -2, -3; loading also -20).
 int SavePermFile(int16_t slot);
@@ -129,15 +129,18 @@ int LoadTeamFile(int16_t slot);
 int CopyLoadedTeamToSlot(int16_t n);
 
 // The league rows cleared and counted again from the league fixtures before
-// today, the movement marks cleared, and the tables sorted.
+// today, each club's place taken from the division tables, the movement
+// marks cleared, and the tables sorted on a day whose eve the day loop sorted
+// them (days 1 to the postdate); otherwise they stay as saved.
 void RebuildLeagueTables();
 
 // What a load works out again from the loaded world, the save not holding
 // it: the logs' indexes, the league tables, the reputation table, the cup
-// draw's tables, every club's squad list, the transfer windows, the names and
-// the menu words. A run that saves and goes on takes the same steps after
-// saving (the career tool does), so that it goes on exactly as a run loaded
-// from its save.
+// draw's tables, every club's squad list, the names and the menu words. Each
+// comes out as the saving game holds it at the end of a day (the day ends with
+// every squad list built), so a game that saves needs none of these steps and
+// goes on exactly as one loaded from its save. No transfer step runs: it would
+// list and bid.
 void RebuildUnsavedState();
 
 // The words of the last failure ("" after a success), e.g.

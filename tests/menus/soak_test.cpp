@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -427,6 +428,7 @@ class SoakCareerTest : public CareerWorldTest {
 // below the threshold.
 struct DayWatch {
   std::vector<bool> atThreshold;
+  std::vector<bool> soaking;  // the soak run still on at the frame
   int frames = 0;
 };
 DayWatch gWatch;
@@ -473,6 +475,7 @@ TEST_F(SoakCareerTest, AContinueRunStopsOnTheDayABalanceFallsToTheThreshold) {
     *x = *y = *buttons = 0;
     ++gWatch.frames;
     gWatch.atThreshold.push_back(AnyCheckedClubAtThreshold());
+    gWatch.soaking.push_back(SoakRunActive != 0);
   };
   const int16_t startDay = DayOfSeason;
   SoakRunActive = 1;
@@ -482,9 +485,16 @@ TEST_F(SoakCareerTest, AContinueRunStopsOnTheDayABalanceFallsToTheThreshold) {
   EXPECT_TRUE(AnyCheckedClubAtThreshold()) << "stopped by the balance";
   EXPECT_FALSE(DayOfMonth == SoakSettings.endDay && Month == SoakSettings.endMonth) << "not by the end date";
   EXPECT_GT(DayOfSeason, startDay + 1);
+  // The soak run ends with the day on which the balance fell (its frame
+  // comes before the day's end): no later day is soaked. The loop then goes
+  // on as an ordinary continue to its next stopping day (its frames are the
+  // match pages' too).
   ASSERT_FALSE(gWatch.atThreshold.empty());
-  for (size_t i = 0; i < gWatch.atThreshold.size(); ++i)
-    EXPECT_FALSE(gWatch.atThreshold[i]) << "a day frame " << i << " after the balance had fallen";
+  for (size_t i = 1; i < gWatch.atThreshold.size(); ++i)
+    EXPECT_FALSE(gWatch.soaking[i] && gWatch.atThreshold[i - 1])
+        << "a soaked day frame " << i << " after the balance had fallen";
+  const auto soaked = std::count(gWatch.soaking.begin(), gWatch.soaking.end(), true);
+  EXPECT_GT(soaked, 1);
   EXPECT_LE(static_cast<uint32_t>(Club_GetBalance(watched)), kThreshold);
   EXPECT_GE(Club_GetBalance(watched), 0);
 }

@@ -277,8 +277,13 @@ TEST_F(ContinueGameTest, TheLoopStopsOnAMatchDayOrTheWeeksFirstDay) {
     // Every day before the last was none of those.
     EXPECT_LE(DayOfSeason - before, 7);
   }
-  // A MenuOption other than 3 after the day stops the loop at once.
+  // A MenuOption other than 3 after the day stops the loop at once (on a day
+  // the human club does not play: its match's screens would choose the
+  // option themselves).
   ProcessHumanEvents();
+  ContinueMode = 0;
+  for (int day = 0; day < 14 && FindHumanClubFixtureOnDay(DayOfSeason) >= 0; ++day) ContinueGame();
+  ASSERT_LT(FindHumanClubFixtureOnDay(DayOfSeason), 0);
   ContinueMode = 1;
   MenuOption = 4;  // the player page keeps its option
   const int16_t before = DayOfSeason;

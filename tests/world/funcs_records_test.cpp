@@ -1167,15 +1167,17 @@ TEST_F(RecordsCareerTest, EveryLeagueClubHasABoardTargetAndLastSeasonsChampionsA
   ASSERT_GE(LoadCareerWorld({.country = 0, .seed = 1, .club = -1, .seasons = 1}), 0);
   const std::set<int16_t> top = {1695, 1696, 1697, 1698, 1699, 1671};
   const std::set<int16_t> lower = {1672, 1673, 1697, 1698, 1699, 1671};
+  // Every club of the new season's divisions (on its first day the tables
+  // still show last season's, as the game left them).
   int clubs = 0;
-  for (int16_t d = 0; d < GNW_GetNumDivisions(); ++d)
-    for (int16_t place = 0; place < GNW_GetDivisionSize(d); ++place) {
-      const int16_t club = GNW_GetDivisionClub(d, place);
-      ASSERT_TRUE(IsGameCountryClub(club)) << d << " " << place;
-      const int16_t target = GNW_GetBoardTargetTextNo(club);
-      EXPECT_TRUE((d == 0 ? top : lower).count(target)) << club << " " << target;
-      ++clubs;
-    }
+  for (int16_t club = 0; club < NUM_CLUBS; ++club) {
+    if (!IsGameCountryClub(club)) continue;
+    const int16_t d = GNW_GetClubDivision(club);
+    if (d < 0 || d >= GNW_GetNumDivisions()) continue;
+    const int16_t target = GNW_GetBoardTargetTextNo(club);
+    EXPECT_TRUE((d == 0 ? top : lower).count(target)) << club << " " << target;
+    ++clubs;
+  }
   EXPECT_EQ(clubs, 114);
 
   // Last season (season 1 of the roll): each division's champion and
