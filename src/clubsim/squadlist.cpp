@@ -117,10 +117,14 @@ void AppendToSquadList(int16_t player) {
 void CountAllClubSquads(int16_t counts[NUM_CLUBS]) {
   std::fill(counts, counts + NUM_CLUBS, int16_t{0});
   for (int16_t p = 0; p < PlayerCount; ++p) {
-    if (ListPosition(p) == POSITION_MANAGER) continue;
-    const int16_t club = Player_GetClub(p);
+    // The fields read together: this runs over every player more than once a day.
+    PlayerScreenFields f;
+    if (!Player_ReadScreenFields(p, &f)) continue;  // not reached: p is a full record
+    const int16_t position = f.bossvane ? Player_GetStoredPosition(p) : f.position;  // as ListPosition
+    if (position == POSITION_MANAGER) continue;
+    const int16_t club = f.club;
     if (club >= 0 && club < NUM_CLUBS) ++counts[club];
-    if (!Player_GetOnLoan(p)) continue;
+    if (!f.onLoan) continue;
     const int16_t owner = Player_GetLoanClub(p);
     if (owner != club && owner >= 0 && owner < NUM_CLUBS) ++counts[owner];
   }

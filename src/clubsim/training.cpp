@@ -30,6 +30,7 @@ SquadProgressEntry SquadProgress[TRAINING_SLOTS];
 
 namespace {
 
+constexpr int16_t PLAYERS_PER_POLL = 64;  // the training pass polls every this many players
 constexpr int16_t FIRST_SPECIAL_CLUB = 250;  // clubs from here up are free agents, the pool, nobody
 constexpr int LEAGUE_DIVISIONS = 6;
 constexpr int16_t WEEKLY_TRAINING_WEEKDAY = 6;
@@ -435,7 +436,7 @@ void TrainingStep() {
       continue;
     }
     ++ProgressWords.step;
-    Poll();
+    if (p % PLAYERS_PER_POLL == 0) Poll();
     PlayerScreenFields f;
     if (!Player_ReadScreenFields(p, &f)) continue;  // not reached: p is a full record
     const int16_t club = f.club;

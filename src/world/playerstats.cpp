@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "clubsim/clubsvc.h"
 #include "engine/reset.h"
@@ -100,7 +101,68 @@ int16_t Physical(const PlayerStatFields& f, int stat, int32_t age, bool potentia
 
 }  // namespace
 
-void PlayerStats_Reset() { std::memset(&PlayerStatTables, 0, sizeof PlayerStatTables); }
+namespace {
+
+// The kept present stats: per player the fields they were worked out from,
+// which of stats 0-14 are known, and those. An entry counts only in the
+// scope it was written in (its mark is the scope's).
+constexpr int CACHED_STATS = 15;
+struct StatCacheEntry {
+  uint32_t mark;
+  uint16_t known;
+  PlayerStatFields fields;
+  int16_t stats[CACHED_STATS];
+};
+struct StatCache {
+  int depth = 0;
+  uint32_t mark = 1;
+  std::unique_ptr<StatCacheEntry[]> entries;  // MAX_PLAYERS of them, once first needed
+};
+StatCache gStatCache;
+
+bool SameFields(const PlayerStatFields& a, const PlayerStatFields& b) {
+  return a.storedPosition == b.storedPosition && a.initial == b.initial && a.surname == b.surname &&
+         a.personalityStats == b.personalityStats && a.physicalStats == b.physicalStats &&
+         a.abilityStats == b.abilityStats && a.abilityCurve == b.abilityCurve && a.age == b.age &&
+         a.careerApps == b.careerApps && a.training == b.training;
+}
+
+}  // namespace
+
+PlayerStatCacheScope::PlayerStatCacheScope() {
+  StatCache& c = gStatCache;
+  if (c.depth++ != 0) return;
+  ++c.mark;
+  if (!c.entries) c.entries = std::make_unique<StatCacheEntry[]>(MAX_PLAYERS);
+}
+
+PlayerStatCacheScope::~PlayerStatCacheScope() {
+  StatCache& c = gStatCache;
+  if (--c.depth == 0) ++c.mark;
+}
+
+int16_t PlayerStat_Present(int16_t player, const PlayerStatFields& f, int stat) {
+  StatCache& c = gStatCache;
+  if (c.depth == 0 || player < 0 || player >= MAX_PLAYERS || stat < 0 || stat >= CACHED_STATS)
+    return PlayerStat_FromFields(f, stat);
+  StatCacheEntry& e = c.entries[static_cast<size_t>(player)];
+  if (e.mark != c.mark || !SameFields(e.fields, f)) {
+    e.mark = c.mark;
+    e.fields = f;
+    e.known = 0;
+  }
+  const uint16_t bit = static_cast<uint16_t>(1u << stat);
+  if ((e.known & bit) == 0) {
+    e.stats[stat] = PlayerStat_FromFields(f, stat);
+    e.known = static_cast<uint16_t>(e.known | bit);
+  }
+  return e.stats[stat];
+}
+
+void PlayerStats_Reset() {
+  std::memset(&PlayerStatTables, 0, sizeof PlayerStatTables);
+  ++gStatCache.mark;
+}
 REGISTER_RESET(RESET_WORLD, PlayerStats_Reset);
 
 void StatCurve_Set(int curve, int16_t slope, int16_t offset) {
@@ -133,7 +195,7 @@ int16_t Player_GetAbilityStat(int16_t player, int stat) {
   if (stat < 0 || stat > 7) Fatal("Accessing as ability: '%d'\n", stat);
   PlayerStatFields f;
   Player_ReadStatFields(player, &f);
-  return AbilityFromGrowth(f, stat, (f.training / 2 + f.careerApps) / 2);
+  return PlayerStat_Present(player, f, stat);
 }
 
 int16_t Player_GetAbilityStatEx(int16_t player, int stat, int32_t careerApps, int32_t training) {
@@ -169,7 +231,7 @@ int16_t Player_GetPhysicalStat(int16_t player, int stat) {
   if (stat < 8 || stat > 14) Fatal("Accessing as physical: '%d'\n", stat);
   PlayerStatFields f;
   Player_ReadStatFields(player, &f);
-  return Physical(f, stat, f.age, false);
+  return PlayerStat_Present(player, f, stat);
 }
 
 int16_t Player_GetPhysicalPotential(int16_t player, int stat, int32_t age) {

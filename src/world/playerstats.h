@@ -54,3 +54,18 @@ int16_t Player_GetPersonalityStat(int16_t player, int stat);
 struct PlayerStatFields;
 int16_t PlayerStat_FromFields(const PlayerStatFields& fields, int stat);
 int16_t PlayerStat_PotentialFromFields(const PlayerStatFields& fields, int stat, int32_t years);
+
+// While one of these is alive (the club simulation's day steps, the team
+// selection), the stat tables are held fixed, and a present stat 0-14 worked
+// out from a player's fields is kept with those fields and handed back while
+// they read the same. The scopes nest; the last one to end drops what was kept.
+class PlayerStatCacheScope {
+ public:
+  PlayerStatCacheScope();
+  ~PlayerStatCacheScope();
+  PlayerStatCacheScope(const PlayerStatCacheScope&) = delete;
+  PlayerStatCacheScope& operator=(const PlayerStatCacheScope&) = delete;
+};
+// PlayerStat_FromFields for the player whose fields these are (read by
+// Player_ReadStatFields), kept while a PlayerStatCacheScope is alive.
+int16_t PlayerStat_Present(int16_t player, const PlayerStatFields& fields, int stat);
