@@ -103,20 +103,12 @@ int16_t Physical(const PlayerStatFields& f, int stat, int32_t age, bool potentia
 
 namespace {
 
-// The kept present stats: per player the fields they were worked out from,
-// which of stats 0-14 are known, and those. An entry counts only in the
+// The kept present stats, one entry per player. An entry counts only in the
 // scope it was written in (its mark is the scope's).
-constexpr int CACHED_STATS = 15;
-struct StatCacheEntry {
-  uint32_t mark;
-  uint16_t known;
-  PlayerStatFields fields;
-  int16_t stats[CACHED_STATS];
-};
 struct StatCache {
   int depth = 0;
   uint32_t mark = 1;
-  std::unique_ptr<StatCacheEntry[]> entries;  // MAX_PLAYERS of them, once first needed
+  std::unique_ptr<PlayerStatCacheEntry[]> entries;  // MAX_PLAYERS of them, once first needed
 };
 StatCache gStatCache;
 
@@ -133,7 +125,7 @@ PlayerStatCacheScope::PlayerStatCacheScope() {
   StatCache& c = gStatCache;
   if (c.depth++ != 0) return;
   ++c.mark;
-  if (!c.entries) c.entries = std::make_unique<StatCacheEntry[]>(MAX_PLAYERS);
+  if (!c.entries) c.entries = std::make_unique<PlayerStatCacheEntry[]>(MAX_PLAYERS);
 }
 
 PlayerStatCacheScope::~PlayerStatCacheScope() {
@@ -141,22 +133,26 @@ PlayerStatCacheScope::~PlayerStatCacheScope() {
   if (--c.depth == 0) ++c.mark;
 }
 
-int16_t PlayerStat_Present(int16_t player, const PlayerStatFields& f, int stat) {
+PlayerStatCacheEntry* PlayerStat_CacheEntry(int16_t player, const PlayerStatFields& f) {
   StatCache& c = gStatCache;
-  if (c.depth == 0 || player < 0 || player >= MAX_PLAYERS || stat < 0 || stat >= CACHED_STATS)
-    return PlayerStat_FromFields(f, stat);
-  StatCacheEntry& e = c.entries[static_cast<size_t>(player)];
+  if (c.depth == 0 || player < 0 || player >= MAX_PLAYERS) return nullptr;
+  PlayerStatCacheEntry& e = c.entries[static_cast<size_t>(player)];
   if (e.mark != c.mark || !SameFields(e.fields, f)) {
     e.mark = c.mark;
     e.fields = f;
     e.known = 0;
   }
+  return &e;
+}
+
+int16_t PlayerStat_Present(PlayerStatCacheEntry* entry, const PlayerStatFields& f, int stat) {
+  if (entry == nullptr || stat < 0 || stat >= PLAYER_STATS_KEPT) return PlayerStat_FromFields(f, stat);
   const uint16_t bit = static_cast<uint16_t>(1u << stat);
-  if ((e.known & bit) == 0) {
-    e.stats[stat] = PlayerStat_FromFields(f, stat);
-    e.known = static_cast<uint16_t>(e.known | bit);
+  if ((entry->known & bit) == 0) {
+    entry->stats[stat] = PlayerStat_FromFields(f, stat);
+    entry->known = static_cast<uint16_t>(entry->known | bit);
   }
-  return e.stats[stat];
+  return entry->stats[stat];
 }
 
 void PlayerStats_Reset() {
@@ -195,7 +191,7 @@ int16_t Player_GetAbilityStat(int16_t player, int stat) {
   if (stat < 0 || stat > 7) Fatal("Accessing as ability: '%d'\n", stat);
   PlayerStatFields f;
   Player_ReadStatFields(player, &f);
-  return PlayerStat_Present(player, f, stat);
+  return AbilityFromGrowth(f, stat, (f.training / 2 + f.careerApps) / 2);
 }
 
 int16_t Player_GetAbilityStatEx(int16_t player, int stat, int32_t careerApps, int32_t training) {
@@ -231,7 +227,7 @@ int16_t Player_GetPhysicalStat(int16_t player, int stat) {
   if (stat < 8 || stat > 14) Fatal("Accessing as physical: '%d'\n", stat);
   PlayerStatFields f;
   Player_ReadStatFields(player, &f);
-  return PlayerStat_Present(player, f, stat);
+  return Physical(f, stat, f.age, false);
 }
 
 int16_t Player_GetPhysicalPotential(int16_t player, int stat, int32_t age) {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "world/players.h"  // PlayerStatFields
+
 constexpr int NUM_STAT_CODES = 250;
 constexpr int NUM_CURVE_ROWS = 250;
 constexpr int NUM_CURVE_COLUMNS = 8;
@@ -66,6 +68,17 @@ class PlayerStatCacheScope {
   PlayerStatCacheScope(const PlayerStatCacheScope&) = delete;
   PlayerStatCacheScope& operator=(const PlayerStatCacheScope&) = delete;
 };
-// PlayerStat_FromFields for the player whose fields these are (read by
-// Player_ReadStatFields), kept while a PlayerStatCacheScope is alive.
-int16_t PlayerStat_Present(int16_t player, const PlayerStatFields& fields, int stat);
+// A player's kept present stats 0-14: the fields they were worked out from
+// and which of them are known yet.
+constexpr int PLAYER_STATS_KEPT = 15;
+struct PlayerStatCacheEntry {
+  uint32_t mark;
+  uint16_t known;
+  PlayerStatFields fields;
+  int16_t stats[PLAYER_STATS_KEPT];
+};
+// The player's entry for the fields read now (Player_ReadStatFields), emptied
+// when they differ from those it was kept for; null when no scope is alive.
+PlayerStatCacheEntry* PlayerStat_CacheEntry(int16_t player, const PlayerStatFields& fields);
+// PlayerStat_FromFields, worked out once per entry (a null entry keeps nothing).
+int16_t PlayerStat_Present(PlayerStatCacheEntry* entry, const PlayerStatFields& fields, int stat);

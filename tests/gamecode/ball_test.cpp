@@ -893,7 +893,9 @@ TEST_F(BallTest, FlightsAndTheBallOverALineAreCountedByWhatSentIt) {
                   MatchCountsNow.flightOutWent,
               0)
         << c.impulse;
-    if (c.out != nullptr) EXPECT_EQ(MatchCountsNow.*(c.out), 1) << c.impulse;
+    if (c.out != nullptr) {
+      EXPECT_EQ(MatchCountsNow.*(c.out), 1) << c.impulse;
+    }
 
     const FollowOn on;
     Fresh();
