@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int16_t FIRST_SPECIAL_CLUB = 250;  // clubs from here up are free agents, the pool, nobody
-constexpr int16_t POSITION_MANAGER = 13;
 constexpr int16_t MORALE_TOP = 60;
 constexpr int16_t RANDOM_EVENTS_FIRST_DAY = 21;
 constexpr int16_t ILLNESS_MIN_SQUAD = 16;
@@ -312,11 +311,8 @@ bool TransferRequest(int16_t p) {
 void RecoverAndFallIll(int16_t p, const int16_t physio[FIRST_SPECIAL_CLUB]) {
   Player_SetFatigue(p, Player_GetFatigue(p) - GameRandom() % 6);
   if (p % PLAYERS_PER_POLL == 0) Poll();
-  PlayerScreenFields f;
-  if (!Player_ReadScreenFields(p, &f)) return;  // not reached: p is a full record
-  const int16_t club = f.club;
-  if (club < 0 || club >= FIRST_SPECIAL_CLUB) return;
-  if (f.position == POSITION_MANAGER || f.wage == 0 || f.inFlag) return;
+  int16_t club = -1;
+  if (LeftOutOfDailySteps(p, &club)) return;
 
   if (GameRandom() % 40 < physio[club]) return;
   if (GameRandom() % (Player_GetPhysicalStat(p, STAT_RESILIENCE) + 1) != 0) return;
@@ -330,6 +326,22 @@ void RecoverAndFallIll(int16_t p, const int16_t physio[FIRST_SPECIAL_CLUB]) {
 }
 
 }  // namespace
+
+bool LeftOutOfDailySteps(int16_t p, int16_t* club) {
+  // The digest answers for nearly every player: only one flagged as a
+  // manager (or a boss) has his record read, to tell which.
+  const PlayerDigest* digests = Player_Digests();
+  if (p < 0 || p >= PlayerCount) return true;  // not reached: the passes run over the full records
+  const PlayerDigest& d = digests[p];
+  if (d.club < 0 || d.club >= FIRST_SPECIAL_CLUB || (d.flags & PLAYER_DIGEST_NO_WAGE) != 0) return true;
+  if ((d.flags & PLAYER_DIGEST_MANAGER) != 0) {
+    PlayerScreenFields f;
+    if (!Player_ReadScreenFields(p, &f) || f.position == POSITION_MANAGER) return true;
+  }
+  if (Player_GetInFlag(p) != 0) return true;
+  *club = d.club;
+  return false;
+}
 
 void DailyTick_Reset() { gMembers.built = false; }
 REGISTER_RESET(RESET_CLUBSIM, DailyTick_Reset);

@@ -116,15 +116,15 @@ void AppendToSquadList(int16_t player) {
 
 void CountAllClubSquads(int16_t counts[NUM_CLUBS]) {
   std::fill(counts, counts + NUM_CLUBS, int16_t{0});
+  const PlayerDigest* digests = Player_Digests();
   for (int16_t p = 0; p < PlayerCount; ++p) {
-    // The fields read together: this runs over every player more than once a day.
-    PlayerScreenFields f;
-    if (!Player_ReadScreenFields(p, &f)) continue;  // not reached: p is a full record
-    const int16_t position = f.bossvane ? Player_GetStoredPosition(p) : f.position;  // as ListPosition
-    if (position == POSITION_MANAGER) continue;
-    const int16_t club = f.club;
+    // This runs over every player more than once a day: the digest says who
+    // is no manager (nor boss) without reading his record.
+    const PlayerDigest& d = digests[p];
+    if ((d.flags & PLAYER_DIGEST_MANAGER) != 0 && ListPosition(p) == POSITION_MANAGER) continue;
+    const int16_t club = d.club;
     if (club >= 0 && club < NUM_CLUBS) ++counts[club];
-    if (!f.onLoan) continue;
+    if (!Player_GetOnLoan(p)) continue;
     const int16_t owner = Player_GetLoanClub(p);
     if (owner != club && owner >= 0 && owner < NUM_CLUBS) ++counts[owner];
   }

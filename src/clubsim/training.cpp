@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "clubsim/clubsvc.h"
+#include "clubsim/dailytick.h"
 #include "clubsim/injuries.h"
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
@@ -437,11 +438,8 @@ void TrainingStep() {
     }
     ++ProgressWords.step;
     if (p % PLAYERS_PER_POLL == 0) Poll();
-    PlayerScreenFields f;
-    if (!Player_ReadScreenFields(p, &f)) continue;  // not reached: p is a full record
-    const int16_t club = f.club;
-    if (club < 0 || club >= FIRST_SPECIAL_CLUB) continue;
-    if (f.position == POSITION_MANAGER || f.wage == 0 || f.inFlag) continue;
+    int16_t club = -1;
+    if (LeftOutOfDailySteps(p, &club)) continue;
     if (Club_GetTrainingClause(club) != 0) {
       const int16_t control = Club_GetControl(club);
       if (control >= 0 && control < 256 && controls.test(static_cast<size_t>(control))) ScheduledTraining(p);

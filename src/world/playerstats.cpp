@@ -105,10 +105,14 @@ namespace {
 
 // The kept present stats, one entry per player. An entry counts only in the
 // scope it was written in (its mark is the scope's).
+// The entries outlive their scope: the next scope keeps them when the tables
+// read as they did (a copy of them is compared as it begins), so a player
+// whose fields have not changed since is not worked out again.
 struct StatCache {
   int depth = 0;
   uint32_t mark = 1;
   std::unique_ptr<PlayerStatCacheEntry[]> entries;  // MAX_PLAYERS of them, once first needed
+  std::unique_ptr<StatTables> tables;               // the tables the entries were worked out from
 };
 StatCache gStatCache;
 
@@ -124,14 +128,15 @@ bool SameFields(const PlayerStatFields& a, const PlayerStatFields& b) {
 PlayerStatCacheScope::PlayerStatCacheScope() {
   StatCache& c = gStatCache;
   if (c.depth++ != 0) return;
-  ++c.mark;
   if (!c.entries) c.entries = std::make_unique<PlayerStatCacheEntry[]>(MAX_PLAYERS);
+  if (!c.tables) c.tables = std::make_unique<StatTables>();
+  if (std::memcmp(c.tables.get(), &PlayerStatTables, sizeof PlayerStatTables) != 0) {
+    std::memcpy(c.tables.get(), &PlayerStatTables, sizeof PlayerStatTables);
+    ++c.mark;
+  }
 }
 
-PlayerStatCacheScope::~PlayerStatCacheScope() {
-  StatCache& c = gStatCache;
-  if (--c.depth == 0) ++c.mark;
-}
+PlayerStatCacheScope::~PlayerStatCacheScope() { --gStatCache.depth; }
 
 PlayerStatCacheEntry* PlayerStat_CacheEntry(int16_t player, const PlayerStatFields& f) {
   StatCache& c = gStatCache;

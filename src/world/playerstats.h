@@ -60,7 +60,8 @@ int16_t PlayerStat_PotentialFromFields(const PlayerStatFields& fields, int stat,
 // While one of these is alive (the club simulation's day steps, the team
 // selection), the stat tables are held fixed, and a present stat 0-14 worked
 // out from a player's fields is kept with those fields and handed back while
-// they read the same. The scopes nest; the last one to end drops what was kept.
+// they read the same. What was kept carries over to the next scope when the
+// tables then read as they did. The scopes nest.
 class PlayerStatCacheScope {
  public:
   PlayerStatCacheScope();
