@@ -828,6 +828,7 @@ int main(int argc, char** argv) {
       real.commentary = true;
     } else if (!std::strcmp(a, "--counts")) {
       real.counts = true;
+      MatchCountsFollowFlights = true;
     } else if (!std::strcmp(a, "--apart")) {
       real.apart = true;
     } else if (!std::strcmp(a, "--human") && hasValue) {

@@ -253,7 +253,7 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
     // Every stride moves on at least one player, stopping early at the last
     // player or at one the human manager is bidding for.
     const int x = NextRandom(&state);
-    int32_t next = p + (stride == 10 ? x % 10 + 1 : x % stride + 1);
+    int32_t next = p + (stride == 10 ? x % 10 + 1 : stride == 1 ? 1 : x % stride + 1);  // no division for an open search
     for (int h = 0; h < humans; ++h)
       if (human[h] > p && human[h] < next) next = human[h];
     p = std::min(next, last);

@@ -24,11 +24,13 @@
 namespace {
 
 constexpr int16_t FIRST_SPECIAL_CLUB = 250;  // clubs from here up are free agents, the pool, nobody
-constexpr int16_t POSITION_MANAGER = 13;
 constexpr int16_t MORALE_TOP = 60;
 constexpr int16_t RANDOM_EVENTS_FIRST_DAY = 21;
 constexpr int16_t ILLNESS_MIN_SQUAD = 16;
 constexpr int16_t TRAINING_REST_WEEKDAY = 1;
+// The per-player steps keep the messages flowing every this many players: a
+// poll for each one cost more than the step itself.
+constexpr int16_t PLAYERS_PER_POLL = 64;
 
 // Personality and physical stats the dressing room reads.
 constexpr int STAT_PATIENCE = 17;      // frustration and requests
@@ -74,26 +76,36 @@ constexpr BlackoutPair kRequestBlackout[NUM_GAME_COUNTRIES][3] = {
 
 // The players of each club in player order (managers too), built afresh
 // while the dressing-room step runs: nobody changes club during it.
+// With each its temperament and aggression, which the rival and friend
+// searches compare (personality stats come from the player's identity, which
+// nothing changes after the world is made).
 struct ClubMembers {
   bool built = false;
   int32_t start[NUM_CLUBS + 1] = {};
   int16_t players[MAX_PLAYERS] = {};
+  int16_t temperament[MAX_PLAYERS] = {};
+  int16_t aggression[MAX_PLAYERS] = {};
 };
 ClubMembers gMembers;
 
 void BuildClubMembers() {
   ClubMembers& m = gMembers;
   std::fill(std::begin(m.start), std::end(m.start), 0);
+  const PlayerDigest* digests = Player_Digests();  // each player's club, as Player_GetClub answers
   for (int16_t p = 0; p < PlayerCount; ++p) {
-    const int16_t club = Player_GetClub(p);
+    const int16_t club = digests[p].club;
     if (club >= 0 && club < NUM_CLUBS) ++m.start[club + 1];
   }
   for (int c = 0; c < NUM_CLUBS; ++c) m.start[c + 1] += m.start[c];
   int32_t next[NUM_CLUBS];
   std::copy(m.start, m.start + NUM_CLUBS, next);
   for (int16_t p = 0; p < PlayerCount; ++p) {
-    const int16_t club = Player_GetClub(p);
-    if (club >= 0 && club < NUM_CLUBS) m.players[next[club]++] = p;
+    const int16_t club = digests[p].club;
+    if (club < 0 || club >= NUM_CLUBS) continue;
+    const int32_t k = next[club]++;
+    m.players[k] = p;
+    m.temperament[k] = Player_GetPersonalityStat(p, STAT_TEMPERAMENT);
+    m.aggression[k] = Player_GetPersonalityStat(p, STAT_AGGRESSION);
   }
   m.built = true;
 }
@@ -103,6 +115,13 @@ template <typename Fn>
 void ForEachMember(int16_t club, Fn fn) {
   if (club < 0 || club >= NUM_CLUBS) return;
   for (int32_t k = gMembers.start[club]; k < gMembers.start[club + 1]; ++k) fn(gMembers.players[k]);
+}
+
+// The same, fn(q, k) with k the member's place in the lists.
+template <typename Fn>
+void ForEachMemberAt(int16_t club, Fn fn) {
+  if (club < 0 || club >= NUM_CLUBS) return;
+  for (int32_t k = gMembers.start[club]; k < gMembers.start[club + 1]; ++k) fn(gMembers.players[k], k);
 }
 
 // Keeps the member lists for the scope: the tick's dressing-room step, or a
@@ -291,12 +310,9 @@ bool TransferRequest(int16_t p) {
 // physio: per club its physio's level when under contract, else 0.
 void RecoverAndFallIll(int16_t p, const int16_t physio[FIRST_SPECIAL_CLUB]) {
   Player_SetFatigue(p, Player_GetFatigue(p) - GameRandom() % 6);
-  Poll();
-  PlayerScreenFields f;
-  if (!Player_ReadScreenFields(p, &f)) return;  // not reached: p is a full record
-  const int16_t club = f.club;
-  if (club < 0 || club >= FIRST_SPECIAL_CLUB) return;
-  if (f.position == POSITION_MANAGER || f.wage == 0 || f.inFlag) return;
+  if (p % PLAYERS_PER_POLL == 0) Poll();
+  int16_t club = -1;
+  if (LeftOutOfDailySteps(p, &club)) return;
 
   if (GameRandom() % 40 < physio[club]) return;
   if (GameRandom() % (Player_GetPhysicalStat(p, STAT_RESILIENCE) + 1) != 0) return;
@@ -310,6 +326,22 @@ void RecoverAndFallIll(int16_t p, const int16_t physio[FIRST_SPECIAL_CLUB]) {
 }
 
 }  // namespace
+
+bool LeftOutOfDailySteps(int16_t p, int16_t* club) {
+  // The digest answers for nearly every player: only one flagged as a
+  // manager (or a boss) has his record read, to tell which.
+  const PlayerDigest* digests = Player_Digests();
+  if (p < 0 || p >= PlayerCount) return true;  // not reached: the passes run over the full records
+  const PlayerDigest& d = digests[p];
+  if (d.club < 0 || d.club >= FIRST_SPECIAL_CLUB || (d.flags & PLAYER_DIGEST_NO_WAGE) != 0) return true;
+  if ((d.flags & PLAYER_DIGEST_MANAGER) != 0) {
+    PlayerScreenFields f;
+    if (!Player_ReadScreenFields(p, &f) || f.position == POSITION_MANAGER) return true;
+  }
+  if (Player_GetInFlag(p) != 0) return true;
+  *club = d.club;
+  return false;
+}
 
 void DailyTick_Reset() { gMembers.built = false; }
 REGISTER_RESET(RESET_CLUBSIM, DailyTick_Reset);
@@ -333,9 +365,9 @@ int16_t FindRival(int16_t player) {
   const int aggression = Personality(player, STAT_AGGRESSION);
   int16_t candidates[MAX_CANDIDATES];
   int count = 0;
-  ForEachMember(club, [&](int16_t q) {
-    if (count < MAX_CANDIDATES && !IsManager(q) && Personality(q, STAT_TEMPERAMENT) == target &&
-        Personality(q, STAT_AGGRESSION) > aggression)
+  ForEachMemberAt(club, [&](int16_t q, int32_t k) {
+    if (count < MAX_CANDIDATES && gMembers.temperament[k] == target && gMembers.aggression[k] > aggression &&
+        !IsManager(q))
       candidates[count++] = q;
   });
   return StridedScan(candidates, count, 10);
@@ -348,8 +380,8 @@ int16_t FindFriend(int16_t player) {
   const int morale = Player_GetMorale(player);
   int16_t candidates[MAX_CANDIDATES];
   int count = 0;
-  ForEachMember(club, [&](int16_t q) {
-    if (count < MAX_CANDIDATES && Personality(q, STAT_TEMPERAMENT) == temperament && Player_GetMorale(q) > morale)
+  ForEachMemberAt(club, [&](int16_t q, int32_t k) {
+    if (count < MAX_CANDIDATES && gMembers.temperament[k] == temperament && Player_GetMorale(q) > morale)
       candidates[count++] = q;
   });
   return StridedScan(candidates, count, 5);

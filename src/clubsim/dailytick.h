@@ -22,6 +22,11 @@ void TransferRequestStep();
 // Every player's fatigue recovery and the day's illnesses.
 void FatigueAndIllnessStep();
 
+// Whether the fatigue and training passes leave the full-record player out:
+// of no world club (250 and up), a manager, without a wage, or injured
+// (the in flag). When not, *club is his club.
+bool LeftOutOfDailySteps(int16_t player, int16_t* club);
+
 // A team-mate of the opposite temperament who stands above the player, else
 // -1; a strided scan of the player table from a random start.
 int16_t FindRival(int16_t player);

@@ -120,9 +120,13 @@ void AppendToSquadList(int16_t player) {
 
 void CountAllClubSquads(int16_t counts[NUM_CLUBS]) {
   std::fill(counts, counts + NUM_CLUBS, int16_t{0});
+  const PlayerDigest* digests = Player_Digests();
   for (int16_t p = 0; p < PlayerCount; ++p) {
-    if (ListPosition(p) == POSITION_MANAGER) continue;
-    const int16_t club = Player_GetClub(p);
+    // This runs over every player more than once a day: the digest says who
+    // is no manager (nor boss) without reading his record.
+    const PlayerDigest& d = digests[p];
+    if ((d.flags & PLAYER_DIGEST_MANAGER) != 0 && ListPosition(p) == POSITION_MANAGER) continue;
+    const int16_t club = d.club;
     if (club >= 0 && club < NUM_CLUBS) ++counts[club];
     if (!Player_GetOnLoan(p)) continue;
     const int16_t owner = Player_GetLoanClub(p);

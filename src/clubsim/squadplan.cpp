@@ -72,8 +72,9 @@ int32_t Rate(int16_t player, int16_t position, Stats which, bool keeperRule = tr
   PlayerStatFields f;
   Player_ReadStatFields(player, &f);
   const int32_t years = f.age < 7 ? 8 - f.age : 1;
+  PlayerStatCacheEntry* const kept = which == Stats::Present ? PlayerStat_CacheEntry(player, f) : nullptr;
   const auto stat = [&](int s) -> int32_t {
-    return which == Stats::Present ? PlayerStat_FromFields(f, s) : PlayerStat_PotentialFromFields(f, s, years);
+    return which == Stats::Present ? PlayerStat_Present(kept, f, s) : PlayerStat_PotentialFromFields(f, s, years);
   };
   int32_t sum = 0;
   if (w[0] != 0) {

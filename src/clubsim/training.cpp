@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "clubsim/clubsvc.h"
+#include "clubsim/dailytick.h"
 #include "clubsim/injuries.h"
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
@@ -30,6 +31,7 @@ SquadProgressEntry SquadProgress[TRAINING_SLOTS];
 
 namespace {
 
+constexpr int16_t PLAYERS_PER_POLL = 64;  // the training pass polls every this many players
 constexpr int16_t FIRST_SPECIAL_CLUB = 250;  // clubs from here up are free agents, the pool, nobody
 constexpr int LEAGUE_DIVISIONS = 6;
 constexpr int16_t WEEKLY_TRAINING_WEEKDAY = 6;
@@ -435,12 +437,9 @@ void TrainingStep() {
       continue;
     }
     ++ProgressWords.step;
-    Poll();
-    PlayerScreenFields f;
-    if (!Player_ReadScreenFields(p, &f)) continue;  // not reached: p is a full record
-    const int16_t club = f.club;
-    if (club < 0 || club >= FIRST_SPECIAL_CLUB) continue;
-    if (f.position == POSITION_MANAGER || f.wage == 0 || f.inFlag) continue;
+    if (p % PLAYERS_PER_POLL == 0) Poll();
+    int16_t club = -1;
+    if (LeftOutOfDailySteps(p, &club)) continue;
     if (Club_GetTrainingClause(club) != 0) {
       const int16_t control = Club_GetControl(club);
       if (control >= 0 && control < 256 && controls.test(static_cast<size_t>(control))) ScheduledTraining(p);

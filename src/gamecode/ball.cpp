@@ -285,6 +285,7 @@ int PredictFlightEnd() {
 
 // At the start of a frame: a velocity the physics did not leave is a new flight.
 void FollowNewFlight() {
+  if (!MatchCountsFollowFlights) return;
   if (ballVelX == Followed.vx && ballVelY == Followed.vy && ballVelHeight == Followed.vz) return;
   if (HeadingOut()) ++MatchCountsNow.flightOutOther;
   Followed.end = FLIGHT_NONE;

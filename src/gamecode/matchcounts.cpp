@@ -6,6 +6,7 @@
 #include "engine/reset.h"
 
 MatchCounts MatchCountsNow;
+bool MatchCountsFollowFlights = false;
 
 namespace {
 

@@ -309,6 +309,11 @@ struct MatchCounts {
 
 extern MatchCounts MatchCountsNow;
 
+// Whether the costly counts run: following each new open-play flight to its
+// end on an empty pitch (the flight.* counts). Off in the game; `matchsim
+// --counts` turns it on. Nothing the match decides reads what it finds.
+extern bool MatchCountsFollowFlights;
+
 // One of a pair of counts by the half (period 0 or 1; extra time counts in neither).
 inline void CountInHalf(int period, int64_t& first, int64_t& second) {
   if (period == 0) ++first;

@@ -11,6 +11,7 @@
 #include "world/calendar.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
+#include "world/playerstats.h"
 #include "world/static_country.h"
 #include "world/textmess.h"
 #include "world/weeklyaccounts.h"
@@ -74,6 +75,8 @@ void ClearWeeklyMoneyTotals() {
 
 // The club simulation's part of a full day, after the date has moved on.
 void SimulateDay(bool monthEnded) {
+  // The stat tables stay as they are all day: the players' stats are kept.
+  const PlayerStatCacheScope statCache;
   if (GameRandom() % kUnrestChance == 0) ClubSim.squadUnrestEvent();
   TransferDeadlineNews();
 

@@ -20,6 +20,7 @@
 #include "world/history.h"
 #include "world/lists.h"
 #include "world/players.h"
+#include "world/playerstats.h"
 #include "world/static_country.h"
 #include "world/static_cups.h"
 #include "world/static_officials.h"
@@ -498,6 +499,7 @@ int32_t CalcAttendance(int16_t fixture) {
 }
 
 void PrepareFixture(int16_t fixture) {
+  const PlayerStatCacheScope statCache;  // the sides are picked on stats read again and again
   const int16_t code = Fixture_GetCompetition(fixture);
   const int16_t home = Fixture_GetHomeClub(fixture), away = Fixture_GetAwayClub(fixture);
   const bool neutral = Fixture_GetLegFlag(fixture) != 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "clubsim/clubsvc.h"
 #include "engine/reset.h"
@@ -100,7 +101,69 @@ int16_t Physical(const PlayerStatFields& f, int stat, int32_t age, bool potentia
 
 }  // namespace
 
-void PlayerStats_Reset() { std::memset(&PlayerStatTables, 0, sizeof PlayerStatTables); }
+namespace {
+
+// The kept present stats, one entry per player. An entry counts only in the
+// scope it was written in (its mark is the scope's).
+// The entries outlive their scope: the next scope keeps them when the tables
+// read as they did (a copy of them is compared as it begins), so a player
+// whose fields have not changed since is not worked out again.
+struct StatCache {
+  int depth = 0;
+  uint32_t mark = 1;
+  std::unique_ptr<PlayerStatCacheEntry[]> entries;  // MAX_PLAYERS of them, once first needed
+  std::unique_ptr<StatTables> tables;               // the tables the entries were worked out from
+};
+StatCache gStatCache;
+
+bool SameFields(const PlayerStatFields& a, const PlayerStatFields& b) {
+  return a.storedPosition == b.storedPosition && a.initial == b.initial && a.surname == b.surname &&
+         a.personalityStats == b.personalityStats && a.physicalStats == b.physicalStats &&
+         a.abilityStats == b.abilityStats && a.abilityCurve == b.abilityCurve && a.age == b.age &&
+         a.careerApps == b.careerApps && a.training == b.training;
+}
+
+}  // namespace
+
+PlayerStatCacheScope::PlayerStatCacheScope() {
+  StatCache& c = gStatCache;
+  if (c.depth++ != 0) return;
+  if (!c.entries) c.entries = std::make_unique<PlayerStatCacheEntry[]>(MAX_PLAYERS);
+  if (!c.tables) c.tables = std::make_unique<StatTables>();
+  if (std::memcmp(c.tables.get(), &PlayerStatTables, sizeof PlayerStatTables) != 0) {
+    std::memcpy(c.tables.get(), &PlayerStatTables, sizeof PlayerStatTables);
+    ++c.mark;
+  }
+}
+
+PlayerStatCacheScope::~PlayerStatCacheScope() { --gStatCache.depth; }
+
+PlayerStatCacheEntry* PlayerStat_CacheEntry(int16_t player, const PlayerStatFields& f) {
+  StatCache& c = gStatCache;
+  if (c.depth == 0 || player < 0 || player >= MAX_PLAYERS) return nullptr;
+  PlayerStatCacheEntry& e = c.entries[static_cast<size_t>(player)];
+  if (e.mark != c.mark || !SameFields(e.fields, f)) {
+    e.mark = c.mark;
+    e.fields = f;
+    e.known = 0;
+  }
+  return &e;
+}
+
+int16_t PlayerStat_Present(PlayerStatCacheEntry* entry, const PlayerStatFields& f, int stat) {
+  if (entry == nullptr || stat < 0 || stat >= PLAYER_STATS_KEPT) return PlayerStat_FromFields(f, stat);
+  const uint16_t bit = static_cast<uint16_t>(1u << stat);
+  if ((entry->known & bit) == 0) {
+    entry->stats[stat] = PlayerStat_FromFields(f, stat);
+    entry->known = static_cast<uint16_t>(entry->known | bit);
+  }
+  return entry->stats[stat];
+}
+
+void PlayerStats_Reset() {
+  std::memset(&PlayerStatTables, 0, sizeof PlayerStatTables);
+  ++gStatCache.mark;
+}
 REGISTER_RESET(RESET_WORLD, PlayerStats_Reset);
 
 void StatCurve_Set(int curve, int16_t slope, int16_t offset) {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "world/players.h"  // PlayerStatFields
+
 constexpr int NUM_STAT_CODES = 250;
 constexpr int NUM_CURVE_ROWS = 250;
 constexpr int NUM_CURVE_COLUMNS = 8;
@@ -54,3 +56,30 @@ int16_t Player_GetPersonalityStat(int16_t player, int stat);
 struct PlayerStatFields;
 int16_t PlayerStat_FromFields(const PlayerStatFields& fields, int stat);
 int16_t PlayerStat_PotentialFromFields(const PlayerStatFields& fields, int stat, int32_t years);
+
+// While one of these is alive (the club simulation's day steps, the team
+// selection), the stat tables are held fixed, and a present stat 0-14 worked
+// out from a player's fields is kept with those fields and handed back while
+// they read the same. What was kept carries over to the next scope when the
+// tables then read as they did. The scopes nest.
+class PlayerStatCacheScope {
+ public:
+  PlayerStatCacheScope();
+  ~PlayerStatCacheScope();
+  PlayerStatCacheScope(const PlayerStatCacheScope&) = delete;
+  PlayerStatCacheScope& operator=(const PlayerStatCacheScope&) = delete;
+};
+// A player's kept present stats 0-14: the fields they were worked out from
+// and which of them are known yet.
+constexpr int PLAYER_STATS_KEPT = 15;
+struct PlayerStatCacheEntry {
+  uint32_t mark;
+  uint16_t known;
+  PlayerStatFields fields;
+  int16_t stats[PLAYER_STATS_KEPT];
+};
+// The player's entry for the fields read now (Player_ReadStatFields), emptied
+// when they differ from those it was kept for; null when no scope is alive.
+PlayerStatCacheEntry* PlayerStat_CacheEntry(int16_t player, const PlayerStatFields& fields);
+// PlayerStat_FromFields, worked out once per entry (a null entry keeps nothing).
+int16_t PlayerStat_Present(PlayerStatCacheEntry* entry, const PlayerStatFields& fields, int stat);

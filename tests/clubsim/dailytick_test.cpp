@@ -220,3 +220,61 @@ TEST_F(DailyTickTest, OnlyClubsOfSixteenOrMoreFallIll) {
 }
 
 }  // namespace
+
+namespace {
+
+// The passes' test as the rules word it, read from the player's record.
+bool LiteralLeftOut(int16_t p) {
+  PlayerScreenFields f;
+  if (!Player_ReadScreenFields(p, &f)) return true;
+  return f.club < 0 || f.club >= 250 || f.position == 13 || f.wage == 0 || f.inFlag;
+}
+
+TEST_F(DailyTickTest, ThePassesLeaveOutWhomTheRecordSays) {
+  struct Case {
+    const char* what;
+    void (*set)(int16_t);
+    bool leftOut;
+  };
+  const Case cases[] = {
+      {"a paid player", [](int16_t) {}, false},
+      {"no wage", [](int16_t p) { Player_SetWage(p, 0); }, true},
+      {"injured", [](int16_t p) { Player_SetInFlag(p, 1); }, true},
+      {"a manager", [](int16_t p) { Player_SetManager(p, 1); }, true},
+      {"position 13", [](int16_t p) { Player_SetPosition(p, 13); }, true},
+      {"a boss who plays", [](int16_t p) { Player_SetBossvane(p, 1); }, false},
+      {"a boss, injured",
+       [](int16_t p) {
+         Player_SetBossvane(p, 1);
+         Player_SetInFlag(p, 1);
+       },
+       true},
+      {"a free agent", [](int16_t p) { Player_SetClub(p, 250); }, true},
+      {"the last world club", [](int16_t p) { Player_SetClub(p, 249); }, false},
+  };
+  for (size_t k = 0; k < std::size(cases); ++k) {
+    const int16_t home = static_cast<int16_t>(k % tw::kLeagueClubs);
+    const int16_t p = PlayerOf(home, 2);
+    Player_SetClub(p, home);
+    Player_SetManager(p, 0);
+    Player_SetBossvane(p, 0);
+    Player_SetPosition(p, 5);
+    Player_SetInFlag(p, 0);
+    Player_SetWage(p, 100);
+    Player_Digests();  // the digests built before the change: the setters keep them up to date
+    cases[k].set(p);
+    int16_t club = -1;
+    EXPECT_EQ(LeftOutOfDailySteps(p, &club), cases[k].leftOut) << cases[k].what;
+    EXPECT_EQ(LiteralLeftOut(p), cases[k].leftOut) << cases[k].what;
+    if (!cases[k].leftOut) {
+      EXPECT_EQ(club, Player_GetClub(p)) << cases[k].what;
+    }
+  }
+  // Every player of the world as the record says.
+  for (int16_t p = 0; p < PlayerCount; ++p) {
+    int16_t club = -1;
+    ASSERT_EQ(LeftOutOfDailySteps(p, &club), LiteralLeftOut(p)) << p;
+  }
+}
+
+}  // namespace

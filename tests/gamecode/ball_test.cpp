@@ -879,10 +879,30 @@ TEST_F(BallTest, FlightsAndTheBallOverALineAreCountedByWhatSentIt) {
       {IMPULSE_PASS, {1400, 1000, 0, 4 * U, 0, 0}, &MatchCounts::outTouchPass, &MatchCounts::flightHeadsTouch},
       {IMPULSE_PASS, {796, 1000, 0, 0, 3 * U, 0}, nullptr, nullptr},  // stops in play
   };
+  // The flights are followed only with the instrument on (matchsim --counts);
+  // the lines are counted either way.
+  struct FollowOn {
+    FollowOn() { MatchCountsFollowFlights = true; }
+    ~FollowOn() { MatchCountsFollowFlights = false; }
+  };
   for (const Case& c : cases) {
     Fresh();
     BallImpulse = c.impulse;
+    const BallLaunchOutcome off = RunBallLaunch(c.launch);
+    EXPECT_EQ(MatchCountsNow.flightNew + MatchCountsNow.flightHeadsTouch + MatchCountsNow.flightHeadsGoal +
+                  MatchCountsNow.flightOutWent,
+              0)
+        << c.impulse;
+    if (c.out != nullptr) {
+      EXPECT_EQ(MatchCountsNow.*(c.out), 1) << c.impulse;
+    }
+
+    const FollowOn on;
+    Fresh();
+    BallImpulse = c.impulse;
     const BallLaunchOutcome result = RunBallLaunch(c.launch);
+    EXPECT_EQ(result.outcome, off.outcome) << c.impulse;
+    EXPECT_EQ(result.frame, off.frame) << c.impulse;
     const MatchCounts& n = MatchCountsNow;
     EXPECT_EQ(n.flightNew, 1) << c.impulse;
     if (c.out == nullptr) {
@@ -897,6 +917,7 @@ TEST_F(BallTest, FlightsAndTheBallOverALineAreCountedByWhatSentIt) {
   }
 
   // A man who meets the ball before the line settles the flight as met.
+  const FollowOn on;
   Fresh();
   BallImpulse = IMPULSE_PASS;
   PlaceBall(200, 1000, 0, -5 * U, 0, 0);

@@ -1,5 +1,8 @@
 #include "world/playerstats.h"
 
+#include <optional>
+#include <vector>
+
 #include "support/test_world.h"
 #include "world/players.h"
 
@@ -116,6 +119,76 @@ TEST_F(PlayerStatsTest, PhysicalStatsDeclineWithAge) {
   // The potential of stat 11 weighs the loss by the ability curve: 40 - (11 x 2 x 243) / 250.
   EXPECT_EQ(Player_GetPhysicalPotential(p, 11, 8), 19);
   EXPECT_EQ(Player_GetPhysicalPotential(p, 8, 0), 80);  // young legs: nothing lost
+}
+
+// Inside a cache scope a stat is kept only while the fields it came from
+// read the same: a change to any of them is seen at once. The tables are
+// held only while a scope lives: a change made after it ends is seen.
+TEST_F(PlayerStatsTest, KeptStatsFollowTheFieldsTheyCameFrom) {
+  PlayerStatTables.abilityTemplate[42][7] = 60;  // stat 6
+  CurveSelection_Set(7, 7, 11, 5);
+  Player_SetTraining(p, 101);
+  Player_SetCareerApps(p, 150);
+  struct Step {
+    const char* what;
+    void (*change)(int16_t);
+  };
+  // Each step changes one field the stats are worked out from.
+  const Step steps[] = {
+      {"as it is", [](int16_t) {}},
+      {"careerApps", [](int16_t q) { Player_SetCareerApps(q, 50); }},
+      {"training", [](int16_t q) { Player_SetTraining(q, 1001); }},
+      {"abilityCurve", [](int16_t q) { Player_SetAbilityCurve(q, 9); }},
+  };
+  std::vector<int16_t> unscoped;
+  for (bool scoped : {false, true}) {
+    Player_SetTraining(p, 101);
+    Player_SetCareerApps(p, 150);
+    Player_SetAbilityCurve(p, 7);
+    std::vector<int16_t> seen;
+    {
+      std::optional<PlayerStatCacheScope> scope;
+      if (scoped) scope.emplace();
+      for (const Step& step : steps) {
+        step.change(p);
+        PlayerStatFields f;
+        Player_ReadStatFields(p, &f);
+        PlayerStatCacheEntry* kept = PlayerStat_CacheEntry(p, f);
+        EXPECT_EQ(kept != nullptr, scoped);
+        seen.push_back(PlayerStat_Present(kept, f, 6));
+        for (int stat = 0; stat < 15; ++stat)
+          EXPECT_EQ(PlayerStat_Present(kept, f, stat), PlayerStat_FromFields(f, stat)) << step.what << " " << stat;
+      }
+    }
+    if (!scoped) unscoped = seen;
+    EXPECT_EQ(seen, unscoped);
+    EXPECT_EQ(seen.front(), 79);
+    EXPECT_NE(seen[1], seen[0]);
+  }
+
+  // A table changed between two scopes is read afresh.
+  const auto kept6 = [this] {
+    PlayerStatFields f;
+    Player_ReadStatFields(p, &f);
+    return PlayerStat_Present(PlayerStat_CacheEntry(p, f), f, 6);
+  };
+  Player_SetTraining(p, 101);
+  Player_SetCareerApps(p, 150);
+  Player_SetAbilityCurve(p, 7);
+  {
+    const PlayerStatCacheScope scope;
+    EXPECT_EQ(kept6(), 79);
+  }
+  PlayerStatTables.abilityTemplate[42][7] = 50;
+  {
+    const PlayerStatCacheScope outer;
+    EXPECT_EQ(kept6(), 69);
+    {
+      const PlayerStatCacheScope inner;  // nested: what the outer one kept still counts
+      EXPECT_EQ(kept6(), 69);
+    }
+    EXPECT_EQ(kept6(), 69);
+  }
 }
 
 TEST_F(PlayerStatsTest, GoalkeepersLoseAQuarterOfStatNine) {
