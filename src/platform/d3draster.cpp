@@ -622,6 +622,7 @@ bool g_rasterVectors = true;
 // The attributes of up to four neighbouring pixels of a span as the
 // one-at-a-time loop has them (divided by w when perspective-correct).
 struct Quad {
+  alignas(16) float z[4];
   alignas(16) float q[4];
   alignas(16) float r[4];
   alignas(16) float g[4];
@@ -809,6 +810,63 @@ RASTER_INLINE __m128i StageOpQ(uint32_t op, __m128i a1, __m128i a2, __m128i diff
     }
     default: return diffuse;
   }
+}
+
+// DepthStencil on up to four pixels of a span (n of them, at zp and after)
+// when the depth test is on and the stencil off, and the z mask leaves the
+// top bit clear; the bits of the pixels that go on to be coloured.
+template <uint32_t ZBytes>
+RASTER_INLINE uint32_t DepthQuad(const Ctx& c, uint8_t* zp, int n, const float* z) {
+  const __m128 zero = _mm_setzero_ps();
+  __m128 zn = _mm_load_ps(z);
+  __m128 inRange = _mm_cmple_ps(zn, _mm_set1_ps(1.0f));  // not beyond the far plane
+  zn = SelectF(_mm_cmplt_ps(zn, zero), zero, zn);
+  __m128 zf = _mm_add_ps(_mm_mul_ps(_mm_add_ps(_mm_set1_ps(c.minZ), _mm_mul_ps(zn, _mm_set1_ps(c.maxZ - c.minZ))),
+                                    _mm_set1_ps(c.zscale)),
+                         _mm_set1_ps(0.5f));
+  const __m128i zmask = _mm_set1_epi32(static_cast<int32_t>(c.zmask));
+  __m128i zi = _mm_and_si128(_mm_cvttps_epi32(zf), _mm_castps_si128(_mm_cmpgt_ps(zf, zero)));
+  zi = SelectI(_mm_castps_si128(_mm_cmpge_ps(zf, _mm_set1_ps(c.zscale))), zmask, zi);
+  alignas(16) uint32_t old[4] = {0, 0, 0, 0};
+  if (ZBytes == 2) {
+    uint16_t s[4] = {0, 0, 0, 0};
+    std::memcpy(s, zp, static_cast<size_t>(n) * 2);
+    for (int i = 0; i < 4; ++i) old[i] = s[i];
+  } else {
+    std::memcpy(old, zp, static_cast<size_t>(n) * 4);
+  }
+  __m128i zold = _mm_load_si128(reinterpret_cast<const __m128i*>(old));
+  __m128i stored = _mm_and_si128(zold, zmask);
+  const __m128i all = _mm_set1_epi32(-1);
+  __m128i pass;
+  switch (c.zFunc) {
+    case PLAT_CMP_NEVER: pass = _mm_setzero_si128(); break;
+    case PLAT_CMP_LESS: pass = _mm_cmplt_epi32(zi, stored); break;
+    case PLAT_CMP_EQUAL: pass = _mm_cmpeq_epi32(zi, stored); break;
+    case PLAT_CMP_LESSEQUAL: pass = _mm_xor_si128(_mm_cmpgt_epi32(zi, stored), all); break;
+    case PLAT_CMP_GREATER: pass = _mm_cmpgt_epi32(zi, stored); break;
+    case PLAT_CMP_NOTEQUAL: pass = _mm_xor_si128(_mm_cmpeq_epi32(zi, stored), all); break;
+    case PLAT_CMP_GREATEREQUAL: pass = _mm_xor_si128(_mm_cmplt_epi32(zi, stored), all); break;
+    default: pass = all;
+  }
+  const __m128i lanes = _mm_cmpgt_epi32(_mm_set1_epi32(n), _mm_setr_epi32(0, 1, 2, 3));
+  pass = _mm_and_si128(_mm_and_si128(pass, _mm_castps_si128(inRange)), lanes);
+  uint32_t mask = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(pass)));
+  if (c.zWrite && mask) {
+    __m128i znew = SelectI(pass, _mm_or_si128(_mm_andnot_si128(zmask, zold), zi), zold);
+    alignas(16) uint32_t put[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(put), znew);
+    for (int i = 0; i < n; ++i) {
+      if (!(mask & (1u << i))) continue;
+      if (ZBytes == 2) {
+        uint16_t s = static_cast<uint16_t>(put[i]);
+        std::memcpy(zp + i * 2, &s, 2);
+      } else {
+        std::memcpy(zp + i * 4, &put[i], 4);
+      }
+    }
+  }
+  return mask;
 }
 
 // ColourPixel on the pixels of a quad whose bits are set in `mask`, at p
@@ -1030,6 +1088,9 @@ void DrawTriangleT(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const
   // A private copy of the states for the pixel loop: the pixel stores cannot
   // touch it, so the compiler keeps the states in registers.
   const Ctx pc = c;
+#if RASTER_VECTORS
+  const bool depthQuad = pc.zpixels && pc.zTest && !pc.stencil && pc.zmask < 0x80000000u;
+#endif
   float vals[kPlanes];
   for (int64_t y = y0; y <= y1; ++y) {
     int64_t py = y * kSub;
@@ -1052,46 +1113,55 @@ void DrawTriangleT(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const
     uint8_t* zrow = pc.zpixels ? pc.zpixels + static_cast<ptrdiff_t>(y) * pc.zpitch : nullptr;
 #if RASTER_VECTORS
     if (pc.vectors) {
-      // Depth and stencil pixel by pixel, then the colour of the pixels that
-      // pass four at a time.
+      // Four pixels at a time: their attributes stepped along the span as
+      // one at a time does, their depth and stencil, then the colour of those
+      // that pass.
       for (int64_t x = xl; x <= xr; x += 4) {
         const int n = static_cast<int>(std::min<int64_t>(4, xr - x + 1));
         Quad qd;
-        _mm_store_ps(qd.q, _mm_set1_ps(1.0f));
-        _mm_store_ps(qd.r, _mm_setzero_ps());
-        _mm_store_ps(qd.g, _mm_setzero_ps());
-        _mm_store_ps(qd.b, _mm_setzero_ps());
-        _mm_store_ps(qd.a, _mm_setzero_ps());
-        _mm_store_ps(qd.u, _mm_setzero_ps());
-        _mm_store_ps(qd.v, _mm_setzero_ps());
-        _mm_store_ps(qd.f, _mm_setzero_ps());
-        uint32_t mask = 0;
+        if (n < 4) {  // lanes past the span keep harmless values
+          _mm_store_ps(qd.z, _mm_setzero_ps());
+          _mm_store_ps(qd.q, _mm_set1_ps(1.0f));
+          _mm_store_ps(qd.r, _mm_setzero_ps());
+          _mm_store_ps(qd.g, _mm_setzero_ps());
+          _mm_store_ps(qd.b, _mm_setzero_ps());
+          _mm_store_ps(qd.a, _mm_setzero_ps());
+          _mm_store_ps(qd.u, _mm_setzero_ps());
+          _mm_store_ps(qd.v, _mm_setzero_ps());
+          _mm_store_ps(qd.f, _mm_setzero_ps());
+        }
         for (int i = 0; i < n; ++i) {
-          uint8_t* zp = zrow ? zrow + static_cast<ptrdiff_t>(x + i) * pc.zbytes : nullptr;
-          if (DepthStencil(pc, zp, vals[0])) {
-            mask |= 1u << i;
-            qd.q[i] = vals[1];
-            if (gouraud) {
-              qd.r[i] = vals[2 + AR];
-              qd.g[i] = vals[2 + AG];
-              qd.b[i] = vals[2 + AB];
-              qd.a[i] = vals[2 + AA];
-            }
-            if (texturing) {
-              qd.u[i] = vals[2 + AU];
-              qd.v[i] = vals[2 + AV];
-            }
-            if (fog) qd.f[i] = vals[2 + AF];
-          }
+          qd.z[i] = vals[0];
+          qd.q[i] = vals[1];
           vals[0] += ddx[0];
           vals[1] += ddx[1];
-          if (gouraud)
+          if (gouraud) {
+            qd.r[i] = vals[2 + AR];
+            qd.g[i] = vals[2 + AG];
+            qd.b[i] = vals[2 + AB];
+            qd.a[i] = vals[2 + AA];
             for (int k = 2 + AR; k <= 2 + AA; ++k) vals[k] += ddx[k];
+          }
           if (texturing) {
+            qd.u[i] = vals[2 + AU];
+            qd.v[i] = vals[2 + AV];
             vals[2 + AU] += ddx[2 + AU];
             vals[2 + AV] += ddx[2 + AV];
           }
-          if (fog) vals[2 + AF] += ddx[2 + AF];
+          if (fog) {
+            qd.f[i] = vals[2 + AF];
+            vals[2 + AF] += ddx[2 + AF];
+          }
+        }
+        uint32_t mask = 0;
+        if (depthQuad) {
+          uint8_t* zp = zrow + static_cast<ptrdiff_t>(x) * pc.zbytes;
+          mask = pc.zbytes == 2 ? DepthQuad<2>(pc, zp, n, qd.z) : DepthQuad<4>(pc, zp, n, qd.z);
+        } else {
+          for (int i = 0; i < n; ++i) {
+            uint8_t* zp = zrow ? zrow + static_cast<ptrdiff_t>(x + i) * pc.zbytes : nullptr;
+            if (DepthStencil(pc, zp, qd.z[i])) mask |= 1u << i;
+          }
         }
         if (mask)
           ColourQuad<K, Tex, Persp, Gouraud>(pc, prow + static_cast<ptrdiff_t>(x) * bpp, mask, qd, ddx, ddy, texW,
