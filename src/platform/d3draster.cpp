@@ -828,14 +828,22 @@ RASTER_INLINE uint32_t DepthQuad(const Ctx& c, uint8_t* zp, int n, const float* 
   __m128i zi = _mm_and_si128(_mm_cvttps_epi32(zf), _mm_castps_si128(_mm_cmpgt_ps(zf, zero)));
   zi = SelectI(_mm_castps_si128(_mm_cmpge_ps(zf, _mm_set1_ps(c.zscale))), zmask, zi);
   alignas(16) uint32_t old[4] = {0, 0, 0, 0};
-  if (ZBytes == 2) {
-    uint16_t s[4] = {0, 0, 0, 0};
-    std::memcpy(s, zp, static_cast<size_t>(n) * 2);
-    for (int i = 0; i < 4; ++i) old[i] = s[i];
+  __m128i zold;
+  if (n == 4) {
+    zold = ZBytes == 2 ? _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(zp)), _mm_setzero_si128())
+                       : _mm_loadu_si128(reinterpret_cast<const __m128i*>(zp));
   } else {
-    std::memcpy(old, zp, static_cast<size_t>(n) * 4);
+    for (int i = 0; i < n; ++i) {
+      if (ZBytes == 2) {
+        uint16_t s;
+        std::memcpy(&s, zp + i * 2, 2);
+        old[i] = s;
+      } else {
+        std::memcpy(&old[i], zp + i * 4, 4);
+      }
+    }
+    zold = _mm_load_si128(reinterpret_cast<const __m128i*>(old));
   }
-  __m128i zold = _mm_load_si128(reinterpret_cast<const __m128i*>(old));
   __m128i stored = _mm_and_si128(zold, zmask);
   const __m128i all = _mm_set1_epi32(-1);
   __m128i pass;
@@ -854,6 +862,17 @@ RASTER_INLINE uint32_t DepthQuad(const Ctx& c, uint8_t* zp, int n, const float* 
   uint32_t mask = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(pass)));
   if (c.zWrite && mask) {
     __m128i znew = SelectI(pass, _mm_or_si128(_mm_andnot_si128(zmask, zold), zi), zold);
+    if (n == 4) {  // unchanged lanes are written back as they were
+      if (ZBytes == 2) {
+        // The values fit 16 bits: shift them into the signed range to pack.
+        const __m128i bias = _mm_set1_epi32(0x8000);
+        __m128i p16 = _mm_packs_epi32(_mm_sub_epi32(znew, bias), _mm_sub_epi32(znew, bias));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(zp), _mm_xor_si128(p16, _mm_set1_epi16(-0x8000)));
+      } else {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(zp), znew);
+      }
+      return mask;
+    }
     alignas(16) uint32_t put[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(put), znew);
     for (int i = 0; i < n; ++i) {
@@ -987,6 +1006,16 @@ RASTER_INLINE void ColourQuad(const Ctx& c, uint8_t* p, uint32_t mask, const Qua
     packed = _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_srli_epi32(x, 9), _mm_set1_epi32(0x7C00)),
                                        _mm_and_si128(_mm_srli_epi32(x, 6), _mm_set1_epi32(0x03E0))),
                           _mm_and_si128(_mm_srli_epi32(x, 3), _mm_set1_epi32(0x001F)));
+  }
+  if (mask == 0xF) {
+    if (K == kTarget888) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(p), packed);
+    } else {  // 16-bit values: pack them as signed after a shift
+      const __m128i bias = _mm_set1_epi32(0x8000);
+      __m128i p16 = _mm_packs_epi32(_mm_sub_epi32(packed, bias), _mm_sub_epi32(packed, bias));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_xor_si128(p16, _mm_set1_epi16(-0x8000)));
+    }
+    return;
   }
   alignas(16) uint32_t px[4];
   _mm_store_si128(reinterpret_cast<__m128i*>(px), packed);
