@@ -796,7 +796,7 @@ class PixelLoopTest : public RasterTest, public ::testing::WithParamInterface<Lo
         r = r * 1103515245u + 12345u;
         p = {next(-10, 70), next(-10, 57), next(0, 1.05f), next(0.02f, 2), r | 0x40000000u, next(-3, 3), next(-3, 3)};
       }
-      ASSERT_EQ(RasterDraw(dev, PLAT_PT_TRIANGLELIST, kTLT, v, 3, nullptr, 0), PLAT_OK);
+      EXPECT_EQ(RasterDraw(dev, PLAT_PT_TRIANGLELIST, kTLT, v, 3, nullptr, 0), PLAT_OK);
     }
     dev.renderState[PLAT_RS_LIGHTING] = 1;
     dev.renderState[PLAT_RS_AMBIENT] = 0x00A0A0A0;
@@ -805,7 +805,7 @@ class PixelLoopTest : public RasterTest, public ::testing::WithParamInterface<Lo
       NT v[3];
       float cx = next(-8, 8), cy = next(-6, 6), cz = next(1.5f, 45);
       for (NT& p : v) p = {cx + next(-6, 6), cy + next(-6, 6), cz + next(-4, 30), 0, 0, -1, next(-4, 4), next(-4, 4)};
-      ASSERT_EQ(RasterDraw(dev, PLAT_PT_TRIANGLELIST, kNT, v, 3, nullptr, 0), PLAT_OK);
+      EXPECT_EQ(RasterDraw(dev, PLAT_PT_TRIANGLELIST, kNT, v, 3, nullptr, 0), PLAT_OK);
     }
     std::vector<uint8_t> out = Bytes();
     if (zbuf) {
