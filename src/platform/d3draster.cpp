@@ -1145,42 +1145,83 @@ void DrawTriangleT(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const
       // Four pixels at a time: their attributes stepped along the span as
       // one at a time does, their depth and stencil, then the colour of those
       // that pass.
+      // The planes step in two groups of four lanes, each lane the same
+      // float addition as one at a time; unused planes step harmlessly.
+      __m128 stepA = _mm_setr_ps(vals[0], vals[1], vals[2 + AU], vals[2 + AV]);
+      const __m128 dA = _mm_setr_ps(ddx[0], ddx[1], ddx[2 + AU], ddx[2 + AV]);
+      __m128 stepB = _mm_setr_ps(vals[2 + AF], vals[2 + AR], vals[2 + AG], vals[2 + AB]);
+      const __m128 dB = _mm_setr_ps(ddx[2 + AF], ddx[2 + AR], ddx[2 + AG], ddx[2 + AB]);
+      float alpha = vals[2 + AA];
+      const float dAlpha = ddx[2 + AA];
       for (int64_t x = xl; x <= xr; x += 4) {
         const int n = static_cast<int>(std::min<int64_t>(4, xr - x + 1));
         Quad qd;
-        if (n < 4) {  // lanes past the span keep harmless values
-          _mm_store_ps(qd.z, _mm_setzero_ps());
-          _mm_store_ps(qd.q, _mm_set1_ps(1.0f));
-          _mm_store_ps(qd.r, _mm_setzero_ps());
-          _mm_store_ps(qd.g, _mm_setzero_ps());
-          _mm_store_ps(qd.b, _mm_setzero_ps());
-          _mm_store_ps(qd.a, _mm_setzero_ps());
-          _mm_store_ps(qd.u, _mm_setzero_ps());
-          _mm_store_ps(qd.v, _mm_setzero_ps());
-          _mm_store_ps(qd.f, _mm_setzero_ps());
+        // Lanes past the span keep harmless values.
+        __m128 a0 = _mm_setr_ps(0, 1, 0, 0), a1 = a0, a2 = a0, a3 = a0;
+        __m128 b0 = _mm_setzero_ps(), b1 = b0, b2 = b0, b3 = b0;
+        _mm_store_ps(qd.a, _mm_setzero_ps());
+        a0 = stepA;
+        stepA = _mm_add_ps(stepA, dA);
+        if (gouraud || fog) {
+          b0 = stepB;
+          stepB = _mm_add_ps(stepB, dB);
         }
-        for (int i = 0; i < n; ++i) {
-          qd.z[i] = vals[0];
-          qd.q[i] = vals[1];
-          vals[0] += ddx[0];
-          vals[1] += ddx[1];
+        if (gouraud) {
+          qd.a[0] = alpha;
+          alpha += dAlpha;
+        }
+        if (n > 1) {
+          a1 = stepA;
+          stepA = _mm_add_ps(stepA, dA);
+          if (gouraud || fog) {
+            b1 = stepB;
+            stepB = _mm_add_ps(stepB, dB);
+          }
           if (gouraud) {
-            qd.r[i] = vals[2 + AR];
-            qd.g[i] = vals[2 + AG];
-            qd.b[i] = vals[2 + AB];
-            qd.a[i] = vals[2 + AA];
-            for (int k = 2 + AR; k <= 2 + AA; ++k) vals[k] += ddx[k];
+            qd.a[1] = alpha;
+            alpha += dAlpha;
           }
-          if (texturing) {
-            qd.u[i] = vals[2 + AU];
-            qd.v[i] = vals[2 + AV];
-            vals[2 + AU] += ddx[2 + AU];
-            vals[2 + AV] += ddx[2 + AV];
+        }
+        if (n > 2) {
+          a2 = stepA;
+          stepA = _mm_add_ps(stepA, dA);
+          if (gouraud || fog) {
+            b2 = stepB;
+            stepB = _mm_add_ps(stepB, dB);
           }
-          if (fog) {
-            qd.f[i] = vals[2 + AF];
-            vals[2 + AF] += ddx[2 + AF];
+          if (gouraud) {
+            qd.a[2] = alpha;
+            alpha += dAlpha;
           }
+        }
+        if (n > 3) {
+          a3 = stepA;
+          stepA = _mm_add_ps(stepA, dA);
+          if (gouraud || fog) {
+            b3 = stepB;
+            stepB = _mm_add_ps(stepB, dB);
+          }
+          if (gouraud) {
+            qd.a[3] = alpha;
+            alpha += dAlpha;
+          }
+        }
+        _MM_TRANSPOSE4_PS(a0, a1, a2, a3);
+        _mm_store_ps(qd.z, a0);
+        _mm_store_ps(qd.q, a1);
+        _mm_store_ps(qd.u, a2);
+        _mm_store_ps(qd.v, a3);
+        if (gouraud || fog) {
+          _MM_TRANSPOSE4_PS(b0, b1, b2, b3);
+          _mm_store_ps(qd.f, b0);
+          _mm_store_ps(qd.r, b1);
+          _mm_store_ps(qd.g, b2);
+          _mm_store_ps(qd.b, b3);
+        } else {
+          _mm_store_ps(qd.f, b0);
+          _mm_store_ps(qd.r, b0);
+          _mm_store_ps(qd.g, b0);
+          _mm_store_ps(qd.b, b0);
         }
         uint32_t mask = 0;
         if (depthQuad) {
