@@ -649,10 +649,11 @@ RASTER_INLINE Wide Spread(__m128i t) {
   p = _mm_unpacklo_epi16(p, p);       // t0 t0 t1 t1 t2 t2 t3 t3
   return {_mm_unpacklo_epi32(p, p), _mm_unpackhi_epi32(p, p)};
 }
-// Lerp8888 per channel: (a * (256 - t) + b * t) >> 8; every sum fits 16 bits.
+// Lerp8888 per channel: (a * (256 - t) + b * t) >> 8, worked out as
+// (a * 256 + (b - a) * t) >> 8: the same whole number, which lies in
+// 0..65280, so sums taken modulo 65536 give it exactly.
 RASTER_INLINE __m128i Lerp16(__m128i a, __m128i b, __m128i t) {
-  const __m128i k256 = _mm_set1_epi16(256);
-  return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(k256, t)), _mm_mullo_epi16(b, t)), 8);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_slli_epi16(a, 8), _mm_mullo_epi16(_mm_sub_epi16(b, a), t)), 8);
 }
 RASTER_INLINE Wide LerpW(const Wide& a, const Wide& b, const Wide& t) {
   return {Lerp16(a.lo, b.lo, t.lo), Lerp16(a.hi, b.hi, t.hi)};
