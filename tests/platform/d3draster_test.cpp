@@ -2,6 +2,7 @@
 // blending, fog, shading, filtering, mip choice and clipping.
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -717,6 +718,8 @@ struct LoopCase {
   uint32_t zFunc;
   float lodBias;
 };
+
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
 
 class PixelLoopTest : public RasterTest, public ::testing::WithParamInterface<LoopCase> {
  protected:
