@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/reset.h"
+#include "platform/d3dstate.h"
 #include "platform/platform.h"
 
 namespace {
@@ -325,7 +326,11 @@ void WriteTga(PlatSurface* target, const char* base, const char* tag) {
   }
 }
 
+// With D3D_BENCH_SCALAR set, the pixel loops colour one pixel at a time.
+void PickPixelLoops() { RasterUseVectors(std::getenv("D3D_BENCH_SCALAR") == nullptr); }
+
 void MatchFrame(benchmark::State& state, uint32_t w, uint32_t h, uint32_t bits) {
+  PickPixelLoops();
   Scene s;
   Build(s, w, h, bits);
   for (auto _ : state) DrawFrame(s, w, h);
@@ -344,6 +349,7 @@ BENCHMARK(BM_MatchFrame1024x768x32)->Unit(benchmark::kMillisecond);
 
 // 20,000 small pre-transformed Gouraud triangles with z.
 void BM_SmallTriangles20000(benchmark::State& state) {
+  PickPixelLoops();
   Scene s;
   Build(s, 640, 480, 16);
   std::vector<TL> v;

@@ -12,6 +12,17 @@
 
 #include "platform/d3dstate.h"
 
+// The pixel loops colour four pixels at a time with SSE2 where the machine has
+// it (every x86-64 does); elsewhere, and when switched off, one at a time.
+// Both ways do the same float and integer operations in the same order, so
+// they give the same bytes.
+#if defined(__SSE2__)
+#define RASTER_VECTORS 1
+#include <emmintrin.h>
+#else
+#define RASTER_VECTORS 0
+#endif
+
 // The pixel loops want the optimiser's full effort (loop unswitching lifts the
 // per-draw state tests out of them). Float results are unchanged: no fast
 // maths, no contraction.
@@ -296,6 +307,7 @@ struct Ctx {
   uint32_t alphaOp = PLAT_TOP_SELECTARG1, alphaArg1 = PLAT_TA_TEXTURE, alphaArg2 = PLAT_TA_CURRENT;
   uint32_t tfactor = 0xFFFFFFFF;
   bool needLod = false;
+  bool vectors = false;  // four pixels at a time
   const LevelView* levels = nullptr;
   uint32_t baseLevel = 0, lastLevel = 0;  // most detailed level used, least detailed level
   bool fastWrap = false;  // both coordinates wrap and every level's sizes are powers of two
@@ -600,6 +612,428 @@ RASTER_INLINE uint32_t PackDiffuse(float r, float g, float b, float a) {
 }
 
 // ---------------------------------------------------------------------------
+// Four pixels at a time
+// ---------------------------------------------------------------------------
+
+bool g_rasterVectors = true;
+
+#if RASTER_VECTORS
+
+// The attributes of up to four neighbouring pixels of a span as the
+// one-at-a-time loop has them (divided by w when perspective-correct).
+struct Quad {
+  alignas(16) float z[4];
+  alignas(16) float q[4];
+  alignas(16) float r[4];
+  alignas(16) float g[4];
+  alignas(16) float b[4];
+  alignas(16) float a[4];
+  alignas(16) float u[4];
+  alignas(16) float v[4];
+  alignas(16) float f[4];
+};
+
+// Four colours with a 16-bit lane per channel: pixels 0 and 1 in lo, 2 and 3
+// in hi, each as b, g, r, a.
+struct Wide {
+  __m128i lo, hi;
+};
+
+RASTER_INLINE Wide Widen(__m128i packed) {
+  const __m128i zero = _mm_setzero_si128();
+  return {_mm_unpacklo_epi8(packed, zero), _mm_unpackhi_epi8(packed, zero)};
+}
+// Four 32-bit values (each 0..256) spread over the four channels of each pixel.
+RASTER_INLINE Wide Spread(__m128i t) {
+  __m128i p = _mm_packs_epi32(t, t);  // t0 t1 t2 t3 t0 t1 t2 t3
+  p = _mm_unpacklo_epi16(p, p);       // t0 t0 t1 t1 t2 t2 t3 t3
+  return {_mm_unpacklo_epi32(p, p), _mm_unpackhi_epi32(p, p)};
+}
+// Lerp8888 per channel: (a * (256 - t) + b * t) >> 8, worked out as
+// (a * 256 + (b - a) * t) >> 8: the same whole number, which lies in
+// 0..65280, so sums taken modulo 65536 give it exactly.
+RASTER_INLINE __m128i Lerp16(__m128i a, __m128i b, __m128i t) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_slli_epi16(a, 8), _mm_mullo_epi16(_mm_sub_epi16(b, a), t)), 8);
+}
+RASTER_INLINE Wide LerpW(const Wide& a, const Wide& b, const Wide& t) {
+  return {Lerp16(a.lo, b.lo, t.lo), Lerp16(a.hi, b.hi, t.hi)};
+}
+// Mul255 per channel.
+RASTER_INLINE __m128i Mul255Q(__m128i a, __m128i b) {
+  __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// FloorToInt on four floats.
+RASTER_INLINE __m128i FloorQ(__m128 f) {
+  f = _mm_min_ps(f, _mm_set1_ps(1.0e8f));  // NaN goes to the top as well
+  f = _mm_max_ps(f, _mm_set1_ps(-1.0e8f));
+  __m128i i = _mm_cvttps_epi32(f);
+  __m128i below = _mm_castps_si128(_mm_cmplt_ps(f, _mm_cvtepi32_ps(i)));
+  return _mm_add_epi32(i, below);  // one less where below
+}
+RASTER_INLINE __m128i SelectI(__m128i mask, __m128i yes, __m128i no) {
+  return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+}
+RASTER_INLINE __m128 SelectF(__m128 mask, __m128 yes, __m128 no) {
+  return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
+}
+// Weight on four floats: 0..256.
+RASTER_INLINE __m128i WeightQ(__m128 t) {
+  __m128i pos = _mm_castps_si128(_mm_cmpgt_ps(t, _mm_setzero_ps()));
+  __m128i top = _mm_castps_si128(_mm_cmpge_ps(t, _mm_set1_ps(256.0f)));
+  __m128i i = _mm_and_si128(_mm_cvttps_epi32(t), pos);
+  return SelectI(top, _mm_set1_epi32(256), i);
+}
+// ClampColour on four floats: 0..255.
+RASTER_INLINE __m128i ClampColourQ(__m128 v) {
+  __m128i pos = _mm_castps_si128(_mm_cmpgt_ps(v, _mm_setzero_ps()));
+  __m128i top = _mm_castps_si128(_mm_cmpge_ps(v, _mm_set1_ps(255.0f)));
+  __m128i i = _mm_and_si128(_mm_cvttps_epi32(_mm_add_ps(v, _mm_set1_ps(0.5f))), pos);
+  return SelectI(top, _mm_set1_epi32(255), i);
+}
+// Log2Approx on four floats.
+RASTER_INLINE __m128 Log2Q(__m128 x) {
+  __m128 pos = _mm_cmpgt_ps(x, _mm_setzero_ps());
+  __m128i bits = _mm_castps_si128(x);
+  __m128i e = _mm_sub_epi32(_mm_and_si128(_mm_srli_epi32(bits, 23), _mm_set1_epi32(0xFF)), _mm_set1_epi32(127));
+  __m128 m = _mm_mul_ps(_mm_cvtepi32_ps(_mm_and_si128(bits, _mm_set1_epi32(0x7FFFFF))),
+                        _mm_set1_ps(1.0f / 8388608.0f));
+  return SelectF(pos, _mm_add_ps(_mm_cvtepi32_ps(e), m), _mm_set1_ps(-64.0f));
+}
+
+// SampleLevel with wrapping power-of-two levels, each lane from its own level.
+RASTER_INLINE Wide SampleLevelsQ(const Ctx& c, const int32_t* level, __m128 u, __m128 v, bool linear) {
+  const LevelView& l0 = c.levels[level[0]];
+  const LevelView& l1 = c.levels[level[1]];
+  const LevelView& l2 = c.levels[level[2]];
+  const LevelView& l3 = c.levels[level[3]];
+  const LevelView* ls[4] = {&l0, &l1, &l2, &l3};
+  __m128 fw = _mm_setr_ps(l0.fw, l1.fw, l2.fw, l3.fw), fh = _mm_setr_ps(l0.fh, l1.fh, l2.fh, l3.fh);
+  __m128i wm = _mm_setr_epi32(l0.wmask, l1.wmask, l2.wmask, l3.wmask);
+  __m128i hm = _mm_setr_epi32(l0.hmask, l1.hmask, l2.hmask, l3.hmask);
+  alignas(16) int32_t u0[4], v0[4];
+  if (!linear) {
+    _mm_store_si128(reinterpret_cast<__m128i*>(u0), _mm_and_si128(FloorQ(_mm_mul_ps(u, fw)), wm));
+    _mm_store_si128(reinterpret_cast<__m128i*>(v0), _mm_and_si128(FloorQ(_mm_mul_ps(v, fh)), hm));
+    alignas(16) uint32_t t[4];
+    for (int i = 0; i < 4; ++i)
+      t[i] = ls[i]->texels[static_cast<size_t>(v0[i]) * ls[i]->w + static_cast<size_t>(u0[i])];
+    return Widen(_mm_load_si128(reinterpret_cast<const __m128i*>(t)));
+  }
+  const __m128 half = _mm_set1_ps(0.5f), k256 = _mm_set1_ps(256.0f);
+  __m128 fu = _mm_sub_ps(_mm_mul_ps(u, fw), half), fv = _mm_sub_ps(_mm_mul_ps(v, fh), half);
+  __m128i iu = FloorQ(fu), iv = FloorQ(fv);
+  __m128i tu = WeightQ(_mm_mul_ps(_mm_sub_ps(fu, _mm_cvtepi32_ps(iu)), k256));
+  __m128i tv = WeightQ(_mm_mul_ps(_mm_sub_ps(fv, _mm_cvtepi32_ps(iv)), k256));
+  const __m128i one = _mm_set1_epi32(1);
+  alignas(16) int32_t u1[4], v1[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(u0), _mm_and_si128(iu, wm));
+  _mm_store_si128(reinterpret_cast<__m128i*>(u1), _mm_and_si128(_mm_add_epi32(iu, one), wm));
+  _mm_store_si128(reinterpret_cast<__m128i*>(v0), _mm_and_si128(iv, hm));
+  _mm_store_si128(reinterpret_cast<__m128i*>(v1), _mm_and_si128(_mm_add_epi32(iv, one), hm));
+  alignas(16) uint32_t t00[4], t01[4], t10[4], t11[4];
+  for (int i = 0; i < 4; ++i) {
+    const uint32_t* r0 = ls[i]->texels + static_cast<size_t>(v0[i]) * ls[i]->w;
+    const uint32_t* r1 = ls[i]->texels + static_cast<size_t>(v1[i]) * ls[i]->w;
+    t00[i] = r0[u0[i]];
+    t01[i] = r0[u1[i]];
+    t10[i] = r1[u0[i]];
+    t11[i] = r1[u1[i]];
+  }
+  Wide wu = Spread(tu), wv = Spread(tv);
+  Wide top = LerpW(Widen(_mm_load_si128(reinterpret_cast<const __m128i*>(t00))),
+                   Widen(_mm_load_si128(reinterpret_cast<const __m128i*>(t01))), wu);
+  Wide bottom = LerpW(Widen(_mm_load_si128(reinterpret_cast<const __m128i*>(t10))),
+                      Widen(_mm_load_si128(reinterpret_cast<const __m128i*>(t11))), wu);
+  return LerpW(top, bottom, wv);
+}
+
+// SampleT on four lanes. Wrapping power-of-two levels with one filter for
+// magnifying and minifying are sampled four at a time; anything else lane by
+// lane.
+RASTER_INLINE Wide SampleQ(const Ctx& c, __m128 u, __m128 v, __m128 lod) {
+  const bool magLinear = c.magFilter == PLAT_TFG_LINEAR, minLinear = c.minFilter == PLAT_TFN_LINEAR;
+  if (!c.fastWrap || magLinear != minLinear) {
+    alignas(16) float uu[4], vv[4], ll[4];
+    alignas(16) uint32_t t[4];
+    _mm_store_ps(uu, u);
+    _mm_store_ps(vv, v);
+    _mm_store_ps(ll, lod);
+    for (int i = 0; i < 4; ++i) t[i] = Sample(c, uu[i], vv[i], ll[i]);
+    return Widen(_mm_load_si128(reinterpret_cast<const __m128i*>(t)));
+  }
+  const __m128i base = _mm_set1_epi32(static_cast<int32_t>(c.baseLevel));
+  const __m128i last = _mm_set1_epi32(static_cast<int32_t>(c.lastLevel));
+  alignas(16) int32_t la[4];
+  if (c.mipFilter == PLAT_TFP_NONE || c.lastLevel == c.baseLevel) {
+    _mm_store_si128(reinterpret_cast<__m128i*>(la), base);
+    return SampleLevelsQ(c, la, u, v, magLinear);
+  }
+  __m128i minify = _mm_castps_si128(_mm_cmpgt_ps(lod, _mm_setzero_ps()));
+  if (c.mipFilter == PLAT_TFP_POINT) {
+    __m128i l = _mm_add_epi32(_mm_cvttps_epi32(_mm_min_ps(_mm_add_ps(lod, _mm_set1_ps(0.5f)), _mm_set1_ps(30.0f))), base);
+    l = SelectI(_mm_cmpgt_epi32(l, last), last, l);
+    _mm_store_si128(reinterpret_cast<__m128i*>(la), SelectI(minify, l, base));
+    return SampleLevelsQ(c, la, u, v, magLinear);
+  }
+  __m128 lc = _mm_min_ps(lod, _mm_set1_ps(30.0f));
+  __m128i l0 = _mm_cvttps_epi32(lc);
+  __m128i t = WeightQ(_mm_mul_ps(_mm_sub_ps(lc, _mm_cvtepi32_ps(l0)), _mm_set1_ps(256.0f)));
+  l0 = _mm_add_epi32(l0, base);
+  __m128i single = _mm_or_si128(_mm_xor_si128(minify, _mm_set1_epi32(-1)),
+                                _mm_xor_si128(_mm_cmplt_epi32(l0, last), _mm_set1_epi32(-1)));
+  __m128i a = SelectI(minify, SelectI(_mm_cmplt_epi32(l0, last), l0, last), base);
+  t = _mm_andnot_si128(single, t);
+  _mm_store_si128(reinterpret_cast<__m128i*>(la), a);
+  Wide first = SampleLevelsQ(c, la, u, v, magLinear);
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(t, _mm_setzero_si128())) == 0xFFFF) return first;  // a zero weight keeps it
+  alignas(16) int32_t lb[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(lb), SelectI(single, a, _mm_add_epi32(a, _mm_set1_epi32(1))));
+  return LerpW(first, SampleLevelsQ(c, lb, u, v, magLinear), Spread(t));
+}
+
+RASTER_INLINE Wide ArgQ(uint32_t arg, const Wide& diffuse, const Wide& texel, const Wide& tfactor) {
+  switch (arg & 0x0F) {
+    case PLAT_TA_TEXTURE: return texel;
+    case PLAT_TA_TFACTOR: return tfactor;
+    default: return diffuse;
+  }
+}
+RASTER_INLINE __m128i StageOpQ(uint32_t op, __m128i a1, __m128i a2, __m128i diffuse) {
+  switch (op) {
+    case PLAT_TOP_SELECTARG1: return a1;
+    case PLAT_TOP_SELECTARG2: return a2;
+    case PLAT_TOP_MODULATE: return Mul255Q(a1, a2);
+    case PLAT_TOP_MODULATE2X: {
+      __m128i m = _mm_slli_epi16(Mul255Q(a1, a2), 1);
+      return _mm_min_epi16(m, _mm_set1_epi16(255));
+    }
+    default: return diffuse;
+  }
+}
+
+// DepthStencil on up to four pixels of a span (n of them, at zp and after)
+// when the depth test is on and the stencil off, and the z mask leaves the
+// top bit clear; the bits of the pixels that go on to be coloured.
+template <uint32_t ZBytes>
+RASTER_INLINE uint32_t DepthQuad(const Ctx& c, uint8_t* zp, int n, const float* z) {
+  const __m128 zero = _mm_setzero_ps();
+  __m128 zn = _mm_load_ps(z);
+  __m128 inRange = _mm_cmple_ps(zn, _mm_set1_ps(1.0f));  // not beyond the far plane
+  zn = SelectF(_mm_cmplt_ps(zn, zero), zero, zn);
+  __m128 zf = _mm_add_ps(_mm_mul_ps(_mm_add_ps(_mm_set1_ps(c.minZ), _mm_mul_ps(zn, _mm_set1_ps(c.maxZ - c.minZ))),
+                                    _mm_set1_ps(c.zscale)),
+                         _mm_set1_ps(0.5f));
+  const __m128i zmask = _mm_set1_epi32(static_cast<int32_t>(c.zmask));
+  __m128i zi = _mm_and_si128(_mm_cvttps_epi32(zf), _mm_castps_si128(_mm_cmpgt_ps(zf, zero)));
+  zi = SelectI(_mm_castps_si128(_mm_cmpge_ps(zf, _mm_set1_ps(c.zscale))), zmask, zi);
+  alignas(16) uint32_t old[4] = {0, 0, 0, 0};
+  __m128i zold;
+  if (n == 4) {
+    zold = ZBytes == 2 ? _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(zp)), _mm_setzero_si128())
+                       : _mm_loadu_si128(reinterpret_cast<const __m128i*>(zp));
+  } else {
+    for (int i = 0; i < n; ++i) {
+      if (ZBytes == 2) {
+        uint16_t s;
+        std::memcpy(&s, zp + i * 2, 2);
+        old[i] = s;
+      } else {
+        std::memcpy(&old[i], zp + i * 4, 4);
+      }
+    }
+    zold = _mm_load_si128(reinterpret_cast<const __m128i*>(old));
+  }
+  __m128i stored = _mm_and_si128(zold, zmask);
+  const __m128i all = _mm_set1_epi32(-1);
+  __m128i pass;
+  switch (c.zFunc) {
+    case PLAT_CMP_NEVER: pass = _mm_setzero_si128(); break;
+    case PLAT_CMP_LESS: pass = _mm_cmplt_epi32(zi, stored); break;
+    case PLAT_CMP_EQUAL: pass = _mm_cmpeq_epi32(zi, stored); break;
+    case PLAT_CMP_LESSEQUAL: pass = _mm_xor_si128(_mm_cmpgt_epi32(zi, stored), all); break;
+    case PLAT_CMP_GREATER: pass = _mm_cmpgt_epi32(zi, stored); break;
+    case PLAT_CMP_NOTEQUAL: pass = _mm_xor_si128(_mm_cmpeq_epi32(zi, stored), all); break;
+    case PLAT_CMP_GREATEREQUAL: pass = _mm_xor_si128(_mm_cmplt_epi32(zi, stored), all); break;
+    default: pass = all;
+  }
+  const __m128i lanes = _mm_cmpgt_epi32(_mm_set1_epi32(n), _mm_setr_epi32(0, 1, 2, 3));
+  pass = _mm_and_si128(_mm_and_si128(pass, _mm_castps_si128(inRange)), lanes);
+  uint32_t mask = static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(pass)));
+  if (c.zWrite && mask) {
+    __m128i znew = SelectI(pass, _mm_or_si128(_mm_andnot_si128(zmask, zold), zi), zold);
+    if (n == 4) {  // unchanged lanes are written back as they were
+      if (ZBytes == 2) {
+        // The values fit 16 bits: shift them into the signed range to pack.
+        const __m128i bias = _mm_set1_epi32(0x8000);
+        __m128i p16 = _mm_packs_epi32(_mm_sub_epi32(znew, bias), _mm_sub_epi32(znew, bias));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(zp), _mm_xor_si128(p16, _mm_set1_epi16(-0x8000)));
+      } else {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(zp), znew);
+      }
+      return mask;
+    }
+    alignas(16) uint32_t put[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(put), znew);
+    for (int i = 0; i < n; ++i) {
+      if (!(mask & (1u << i))) continue;
+      if (ZBytes == 2) {
+        uint16_t s = static_cast<uint16_t>(put[i]);
+        std::memcpy(zp + i * 2, &s, 2);
+      } else {
+        std::memcpy(zp + i * 4, &put[i], 4);
+      }
+    }
+  }
+  return mask;
+}
+
+// ColourPixel on the pixels of a quad whose bits are set in `mask`, at p
+// and after in the target.
+template <TargetKind K, bool Tex, bool Persp, bool Gouraud>
+RASTER_INLINE void ColourQuad(const Ctx& c, uint8_t* p, uint32_t mask, const Quad& qd, const float* ddx,
+                              const float* ddy, float texW, float texH, float affineLod, uint32_t flat, bool fog) {
+  __m128 w = Persp ? _mm_div_ps(_mm_set1_ps(1.0f), _mm_load_ps(qd.q)) : _mm_set1_ps(1.0f);
+  __m128i diffuse32;
+  if (Gouraud) {
+    __m128i r = ClampColourQ(_mm_mul_ps(_mm_load_ps(qd.r), w));
+    __m128i g = ClampColourQ(_mm_mul_ps(_mm_load_ps(qd.g), w));
+    __m128i b = ClampColourQ(_mm_mul_ps(_mm_load_ps(qd.b), w));
+    __m128i a = ClampColourQ(_mm_mul_ps(_mm_load_ps(qd.a), w));
+    diffuse32 = _mm_or_si128(_mm_or_si128(_mm_slli_epi32(a, 24), _mm_slli_epi32(r, 16)),
+                             _mm_or_si128(_mm_slli_epi32(g, 8), b));
+  } else {
+    diffuse32 = _mm_set1_epi32(static_cast<int32_t>(flat));
+  }
+  Wide diffuse = Widen(diffuse32);
+  Wide texel;
+  if (Tex) {
+    __m128 u = _mm_mul_ps(_mm_load_ps(qd.u), w), v = _mm_mul_ps(_mm_load_ps(qd.v), w);
+    __m128 lod = _mm_set1_ps(affineLod);
+    if (c.needLod && Persp) {
+      const __m128 tw = _mm_set1_ps(texW), th = _mm_set1_ps(texH), dq = _mm_set1_ps(ddx[1]), eq = _mm_set1_ps(ddy[1]);
+      __m128 ux = _mm_mul_ps(_mm_mul_ps(_mm_sub_ps(_mm_set1_ps(ddx[2 + AU]), _mm_mul_ps(u, dq)), w), tw);
+      __m128 vx = _mm_mul_ps(_mm_mul_ps(_mm_sub_ps(_mm_set1_ps(ddx[2 + AV]), _mm_mul_ps(v, dq)), w), th);
+      __m128 uy = _mm_mul_ps(_mm_mul_ps(_mm_sub_ps(_mm_set1_ps(ddy[2 + AU]), _mm_mul_ps(u, eq)), w), tw);
+      __m128 vy = _mm_mul_ps(_mm_mul_ps(_mm_sub_ps(_mm_set1_ps(ddy[2 + AV]), _mm_mul_ps(v, eq)), w), th);
+      __m128 sx = _mm_add_ps(_mm_mul_ps(ux, ux), _mm_mul_ps(vx, vx));
+      __m128 sy = _mm_add_ps(_mm_mul_ps(uy, uy), _mm_mul_ps(vy, vy));
+      // std::max(sx, sy) keeps sx unless sx < sy.
+      lod = _mm_add_ps(_mm_mul_ps(_mm_set1_ps(0.5f), Log2Q(_mm_max_ps(sy, sx))), _mm_set1_ps(c.lodBias));
+    }
+    texel = SampleQ(c, u, v, lod);
+  } else {
+    texel = Widen(_mm_set1_epi32(-1));
+  }
+  Wide tfactor = Widen(_mm_set1_epi32(static_cast<int32_t>(c.tfactor)));
+  Wide a1 = ArgQ(c.colorArg1, diffuse, texel, tfactor), a2 = ArgQ(c.colorArg2, diffuse, texel, tfactor);
+  Wide aa1 = ArgQ(c.alphaArg1, diffuse, texel, tfactor), aa2 = ArgQ(c.alphaArg2, diffuse, texel, tfactor);
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  Wide out;
+  out.lo = SelectI(alphaLanes, StageOpQ(c.alphaOp, aa1.lo, aa2.lo, diffuse.lo),
+                   StageOpQ(c.colorOp, a1.lo, a2.lo, diffuse.lo));
+  out.hi = SelectI(alphaLanes, StageOpQ(c.alphaOp, aa1.hi, aa2.hi, diffuse.hi),
+                   StageOpQ(c.colorOp, a1.hi, a2.hi, diffuse.hi));
+  if (fog) {
+    __m128i fi;
+    __m128 fz = _mm_mul_ps(_mm_load_ps(qd.f), w);
+    if (c.fogMode == PLAT_FOG_LINEAR) {
+      __m128 f = _mm_mul_ps(_mm_sub_ps(_mm_set1_ps(c.fogEnd), fz), _mm_set1_ps(c.fogInvRange));
+      fi = WeightQ(_mm_mul_ps(f, _mm_set1_ps(256.0f)));
+    } else {
+      alignas(16) float z[4], f[4];
+      _mm_store_ps(z, fz);
+      for (int i = 0; i < 4; ++i) {
+        float d = c.fogDensity * z[i];
+        f[i] = std::exp(c.fogMode == PLAT_FOG_EXP ? -d : -d * d);
+      }
+      fi = WeightQ(_mm_mul_ps(_mm_load_ps(f), _mm_set1_ps(256.0f)));
+    }
+    Wide t = Spread(fi);
+    // The alpha channel keeps its value: weight 256 against no fog.
+    t.lo = SelectI(alphaLanes, _mm_set1_epi16(256), t.lo);
+    t.hi = SelectI(alphaLanes, _mm_set1_epi16(256), t.hi);
+    const __m128i fogColour = _mm_set_epi16(0, static_cast<int16_t>(c.fogR), static_cast<int16_t>(c.fogG),
+                                            static_cast<int16_t>(c.fogB), 0, static_cast<int16_t>(c.fogR),
+                                            static_cast<int16_t>(c.fogG), static_cast<int16_t>(c.fogB));
+    out.lo = Lerp16(fogColour, out.lo, t.lo);
+    out.hi = Lerp16(fogColour, out.hi, t.hi);
+  }
+  constexpr ptrdiff_t bpp = K == kTarget888 ? 4 : 2;
+  if (c.blend) {
+    alignas(16) uint16_t ch[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(ch), out.lo);
+    _mm_store_si128(reinterpret_cast<__m128i*>(ch + 8), out.hi);
+    for (int i = 0; i < 4; ++i) {
+      if (!(mask & (1u << i))) continue;
+      uint8_t* q = p + i * bpp;
+      uint32_t b = ch[i * 4], g = ch[i * 4 + 1], r = ch[i * 4 + 2], a = ch[i * 4 + 3];
+      uint32_t old;
+      if (K == kTarget888) {
+        std::memcpy(&old, q, 4);
+      } else {
+        uint16_t s;
+        std::memcpy(&s, q, 2);
+        old = s;
+      }
+      uint32_t dr, dg, db;
+      UnpackTarget(K, old, &dr, &dg, &db);
+      const uint32_t da = 255;
+      auto mix = [&](uint32_t s, uint32_t d) {
+        uint32_t v2 = Mul255(s, BlendFactor(c.srcBlend, s, a, d, da, true)) +
+                      Mul255(d, BlendFactor(c.dstBlend, s, a, d, da, false));
+        return v2 > 255 ? 255u : v2;
+      };
+      uint32_t packed = PackTarget(K, mix(r, dr), mix(g, dg), mix(b, db));
+      if (K == kTarget888) {
+        std::memcpy(q, &packed, 4);
+      } else {
+        uint16_t s = static_cast<uint16_t>(packed);
+        std::memcpy(q, &s, 2);
+      }
+    }
+    return;
+  }
+  __m128i x = _mm_packus_epi16(out.lo, out.hi);  // a r g b per pixel
+  __m128i packed;
+  if (K == kTarget888) {
+    packed = _mm_and_si128(x, _mm_set1_epi32(0x00FFFFFF));
+  } else if (K == kTarget565) {
+    packed = _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_srli_epi32(x, 8), _mm_set1_epi32(0xF800)),
+                                       _mm_and_si128(_mm_srli_epi32(x, 5), _mm_set1_epi32(0x07E0))),
+                          _mm_and_si128(_mm_srli_epi32(x, 3), _mm_set1_epi32(0x001F)));
+  } else {
+    packed = _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_srli_epi32(x, 9), _mm_set1_epi32(0x7C00)),
+                                       _mm_and_si128(_mm_srli_epi32(x, 6), _mm_set1_epi32(0x03E0))),
+                          _mm_and_si128(_mm_srli_epi32(x, 3), _mm_set1_epi32(0x001F)));
+  }
+  if (mask == 0xF) {
+    if (K == kTarget888) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(p), packed);
+    } else {  // 16-bit values: pack them as signed after a shift
+      const __m128i bias = _mm_set1_epi32(0x8000);
+      __m128i p16 = _mm_packs_epi32(_mm_sub_epi32(packed, bias), _mm_sub_epi32(packed, bias));
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_xor_si128(p16, _mm_set1_epi16(-0x8000)));
+    }
+    return;
+  }
+  alignas(16) uint32_t px[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(px), packed);
+  for (int i = 0; i < 4; ++i) {
+    if (!(mask & (1u << i))) continue;
+    if (K == kTarget888) {
+      std::memcpy(p + i * bpp, &px[i], 4);
+    } else {
+      uint16_t s = static_cast<uint16_t>(px[i]);
+      std::memcpy(p + i * bpp, &s, 2);
+    }
+  }
+}
+
+#endif  // RASTER_VECTORS
+
+// ---------------------------------------------------------------------------
 // Triangles
 // ---------------------------------------------------------------------------
 
@@ -684,6 +1118,9 @@ void DrawTriangleT(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const
   // A private copy of the states for the pixel loop: the pixel stores cannot
   // touch it, so the compiler keeps the states in registers.
   const Ctx pc = c;
+#if RASTER_VECTORS
+  const bool depthQuad = pc.zpixels && pc.zTest && !pc.stencil && pc.zmask < 0x80000000u;
+#endif
   float vals[kPlanes];
   for (int64_t y = y0; y <= y1; ++y) {
     int64_t py = y * kSub;
@@ -704,6 +1141,106 @@ void DrawTriangleT(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const
     for (int k = 0; k < kPlanes; ++k) vals[k] = base[k] + ddx[k] * fx + ddy[k] * fy;
     uint8_t* prow = pc.pixels + static_cast<ptrdiff_t>(y) * pc.pitch;
     uint8_t* zrow = pc.zpixels ? pc.zpixels + static_cast<ptrdiff_t>(y) * pc.zpitch : nullptr;
+#if RASTER_VECTORS
+    if (pc.vectors) {
+      // Four pixels at a time: their attributes stepped along the span as
+      // one at a time does, their depth and stencil, then the colour of those
+      // that pass.
+      // The planes step in two groups of four lanes, each lane the same
+      // float addition as one at a time; unused planes step harmlessly.
+      __m128 stepA = _mm_setr_ps(vals[0], vals[1], vals[2 + AU], vals[2 + AV]);
+      const __m128 dA = _mm_setr_ps(ddx[0], ddx[1], ddx[2 + AU], ddx[2 + AV]);
+      __m128 stepB = _mm_setr_ps(vals[2 + AF], vals[2 + AR], vals[2 + AG], vals[2 + AB]);
+      const __m128 dB = _mm_setr_ps(ddx[2 + AF], ddx[2 + AR], ddx[2 + AG], ddx[2 + AB]);
+      float alpha = vals[2 + AA];
+      const float dAlpha = ddx[2 + AA];
+      for (int64_t x = xl; x <= xr; x += 4) {
+        const int n = static_cast<int>(std::min<int64_t>(4, xr - x + 1));
+        Quad qd;
+        // Lanes past the span keep harmless values.
+        __m128 a0 = _mm_setr_ps(0, 1, 0, 0), a1 = a0, a2 = a0, a3 = a0;
+        __m128 b0 = _mm_setzero_ps(), b1 = b0, b2 = b0, b3 = b0;
+        _mm_store_ps(qd.a, _mm_setzero_ps());
+        a0 = stepA;
+        stepA = _mm_add_ps(stepA, dA);
+        if (gouraud || fog) {
+          b0 = stepB;
+          stepB = _mm_add_ps(stepB, dB);
+        }
+        if (gouraud) {
+          qd.a[0] = alpha;
+          alpha += dAlpha;
+        }
+        if (n > 1) {
+          a1 = stepA;
+          stepA = _mm_add_ps(stepA, dA);
+          if (gouraud || fog) {
+            b1 = stepB;
+            stepB = _mm_add_ps(stepB, dB);
+          }
+          if (gouraud) {
+            qd.a[1] = alpha;
+            alpha += dAlpha;
+          }
+        }
+        if (n > 2) {
+          a2 = stepA;
+          stepA = _mm_add_ps(stepA, dA);
+          if (gouraud || fog) {
+            b2 = stepB;
+            stepB = _mm_add_ps(stepB, dB);
+          }
+          if (gouraud) {
+            qd.a[2] = alpha;
+            alpha += dAlpha;
+          }
+        }
+        if (n > 3) {
+          a3 = stepA;
+          stepA = _mm_add_ps(stepA, dA);
+          if (gouraud || fog) {
+            b3 = stepB;
+            stepB = _mm_add_ps(stepB, dB);
+          }
+          if (gouraud) {
+            qd.a[3] = alpha;
+            alpha += dAlpha;
+          }
+        }
+        _MM_TRANSPOSE4_PS(a0, a1, a2, a3);
+        _mm_store_ps(qd.z, a0);
+        _mm_store_ps(qd.q, a1);
+        _mm_store_ps(qd.u, a2);
+        _mm_store_ps(qd.v, a3);
+        if (gouraud || fog) {
+          _MM_TRANSPOSE4_PS(b0, b1, b2, b3);
+          _mm_store_ps(qd.f, b0);
+          _mm_store_ps(qd.r, b1);
+          _mm_store_ps(qd.g, b2);
+          _mm_store_ps(qd.b, b3);
+        } else {
+          _mm_store_ps(qd.f, b0);
+          _mm_store_ps(qd.r, b0);
+          _mm_store_ps(qd.g, b0);
+          _mm_store_ps(qd.b, b0);
+        }
+        uint32_t mask = 0;
+        if (depthQuad) {
+          uint8_t* zp = zrow + static_cast<ptrdiff_t>(x) * pc.zbytes;
+          mask = pc.zbytes == 2 ? DepthQuad<2>(pc, zp, n, qd.z) : DepthQuad<4>(pc, zp, n, qd.z);
+        } else {
+          for (int i = 0; i < n; ++i) {
+            uint8_t* zp = zrow ? zrow + static_cast<ptrdiff_t>(x + i) * pc.zbytes : nullptr;
+            if (DepthStencil(pc, zp, qd.z[i])) mask |= 1u << i;
+          }
+        }
+        if (mask)
+          ColourQuad<K, Tex, Persp, Gouraud>(pc, prow + static_cast<ptrdiff_t>(x) * bpp, mask, qd, ddx, ddy, texW,
+                                             texH, affineLod, flat, fog);
+      }
+      continue;
+    }
+#endif
     for (int64_t x = xl; x <= xr; ++x) {
       uint8_t* zp = zrow ? zrow + static_cast<ptrdiff_t>(x) * pc.zbytes : nullptr;
       if (DepthStencil(pc, zp, vals[0])) {
@@ -1138,6 +1675,7 @@ PlatResult Prepare(PlatDevice3D& d, Ctx* out) {
       if ((l.w & (l.w - 1)) != 0 || (l.h & (l.h - 1)) != 0) c.fastWrap = false;
     }
   }
+  c.vectors = RASTER_VECTORS && g_rasterVectors;
   c.gouraud = rs[PLAT_RS_SHADEMODE] != PLAT_SHADE_FLAT;
   c.perspective = rs[PLAT_RS_TEXTUREPERSPECTIVE] != 0;
   c.cull = rs[PLAT_RS_CULLMODE];
@@ -1347,6 +1885,8 @@ PlatResult RasterSphereVisibility(PlatDevice3D& d, const float* centres, const f
   }
   return PLAT_OK;
 }
+
+void RasterUseVectors(bool on) { g_rasterVectors = on; }
 
 void RasterFree(PlatDevice3D& d) {
   delete d.raster;

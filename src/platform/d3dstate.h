@@ -60,3 +60,6 @@ PlatResult RasterDraw(PlatDevice3D& device, uint32_t primitiveType, uint32_t ver
 PlatResult RasterSphereVisibility(PlatDevice3D& device, const float* centres, const float* radii, uint32_t count,
                                   uint32_t* results);
 void RasterFree(PlatDevice3D& device);
+// Whether the pixel loops colour four pixels at a time where the machine can
+// (the default) or one at a time; both give the same bytes.
+void RasterUseVectors(bool on);

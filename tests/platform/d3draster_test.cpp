@@ -2,6 +2,8 @@
 // blending, fog, shading, filtering, mip choice and clipping.
 #include <cmath>
 #include <cstring>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/d3dstate.h"
@@ -700,5 +702,172 @@ TEST_F(RasterTest, OneSceneTwiceSameBytes) {
   for (uint8_t b : first) any = any || b;
   EXPECT_TRUE(any);
 }
+
+// The pixel loops colour four pixels at a time where the machine can, or one
+// at a time; both must leave the same bytes in the target and the z-buffer.
+struct LoopCase {
+  const char* name;
+  const PlatPixelFormat* target;
+  const PlatPixelFormat* z;  // or none
+  uint32_t texSize;          // 0: no texture; not a power of two: wrapped the slow way
+  uint32_t mag, min, mip;
+  uint32_t address;
+  uint32_t fog;
+  bool blend, gouraud, perspective, stencil;
+  uint32_t colorOp, colorArg1, colorArg2, alphaOp;
+  uint32_t zFunc;
+  float lodBias;
+};
+
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
+
+class PixelLoopTest : public RasterTest, public ::testing::WithParamInterface<LoopCase> {
+ protected:
+  // Random triangles (in perspective, and pre-transformed at random depths
+  // and 1/w), some off the edges; the target's and z-buffer's bytes after.
+  std::vector<uint8_t> Scene(bool vectors) {
+    const LoopCase& lc = GetParam();
+    RasterUseVectors(vectors);
+    Make(61, 47, *lc.target, lc.z);
+    Perspective(dev.projection);
+    PlatSurface* tex = nullptr;
+    if (lc.texSize) {
+      uint32_t n = lc.texSize, levels = 0;
+      for (uint32_t s = n; s; s /= 2) ++levels;
+      tex = Surface(PLAT_SCAPS_TEXTURE | uint32_t{PLAT_SCAPS_MIPMAP} | uint32_t{PLAT_SCAPS_COMPLEX}, n, n, kTex8888,
+                    (n & (n - 1)) ? 1 : levels);
+      uint32_t seed = 99;
+      PlatSurfaceAddRef(tex);
+      for (PlatSurface* l = tex; l;) {
+        uint32_t lw, lh;
+        PlatSurfaceSize(l, &lw, &lh);
+        std::vector<uint32_t> texels(static_cast<size_t>(lw) * lh);
+        for (uint32_t& t : texels) {
+          seed = seed * 1103515245u + 12345u;
+          t = seed ^ (seed >> 13);
+        }
+        Fill(l, texels);
+        PlatSurface* next = nullptr;
+        if (PlatSurfaceGetNextMipLevel(l, &next) != PLAT_OK) next = nullptr;
+        PlatSurfaceRelease(l);
+        l = next;
+      }
+      dev.texture = tex;
+      dev.stageState[PLAT_TSS_MAGFILTER] = lc.mag;
+      dev.stageState[PLAT_TSS_MINFILTER] = lc.min;
+      dev.stageState[PLAT_TSS_MIPFILTER] = lc.mip;
+      dev.stageState[PLAT_TSS_ADDRESSU] = dev.stageState[PLAT_TSS_ADDRESSV] = lc.address;
+      dev.stageState[PLAT_TSS_MIPMAPLODBIAS] = Plat3DFloatBits(lc.lodBias);
+    }
+    dev.stageState[PLAT_TSS_COLOROP] = lc.colorOp;
+    dev.stageState[PLAT_TSS_COLORARG1] = lc.colorArg1;
+    dev.stageState[PLAT_TSS_COLORARG2] = lc.colorArg2;
+    dev.stageState[PLAT_TSS_ALPHAOP] = lc.alphaOp;
+    dev.renderState[PLAT_RS_TEXTUREFACTOR] = 0x80C06030;
+    if (lc.fog != PLAT_FOG_NONE) {
+      dev.renderState[PLAT_RS_FOGENABLE] = 1;
+      dev.renderState[PLAT_RS_FOGTABLEMODE] = lc.fog;
+      dev.renderState[PLAT_RS_FOGSTART] = Plat3DFloatBits(2);
+      dev.renderState[PLAT_RS_FOGEND] = Plat3DFloatBits(40);
+      dev.renderState[PLAT_RS_FOGDENSITY] = Plat3DFloatBits(0.05f);
+      dev.renderState[PLAT_RS_FOGCOLOR] = 0xFF3080E0;
+    }
+    if (lc.blend) {
+      dev.renderState[PLAT_RS_ALPHABLENDENABLE] = 1;
+      dev.renderState[PLAT_RS_SRCBLEND] = PLAT_BLEND_SRCALPHA;
+      dev.renderState[PLAT_RS_DESTBLEND] = PLAT_BLEND_INVSRCALPHA;
+    }
+    if (lc.stencil) {
+      dev.renderState[PLAT_RS_STENCILENABLE] = 1;
+      dev.renderState[PLAT_RS_STENCILFUNC] = PLAT_CMP_EQUAL;
+      dev.renderState[PLAT_RS_STENCILREF] = 0;
+      dev.renderState[PLAT_RS_STENCILPASS] = PLAT_STENCILOP_INCR;
+    }
+    dev.renderState[PLAT_RS_ZFUNC] = lc.zFunc;
+    dev.renderState[PLAT_RS_SHADEMODE] = lc.gouraud ? PLAT_SHADE_GOURAUD : PLAT_SHADE_FLAT;
+    dev.renderState[PLAT_RS_TEXTUREPERSPECTIVE] = lc.perspective ? 1 : 0;
+    dev.renderState[PLAT_RS_CULLMODE] = PLAT_CULL_NONE;
+    dev.renderState[PLAT_RS_LIGHTING] = 0;
+    uint32_t r = 12345;
+    auto next = [&](float lo, float hi) {
+      r = r * 1103515245u + 12345u;
+      return lo + (hi - lo) * static_cast<float>((r >> 8) & 0xFFFF) / 65535.0f;
+    };
+    for (int i = 0; i < 40; ++i) {
+      TLT v[3];
+      for (TLT& p : v) {
+        r = r * 1103515245u + 12345u;
+        p = {next(-10, 70), next(-10, 57), next(0, 1.05f), next(0.02f, 2), r | 0x40000000u, next(-3, 3), next(-3, 3)};
+      }
+      EXPECT_EQ(RasterDraw(dev, PLAT_PT_TRIANGLELIST, kTLT, v, 3, nullptr, 0), PLAT_OK);
+    }
+    dev.renderState[PLAT_RS_LIGHTING] = 1;
+    dev.renderState[PLAT_RS_AMBIENT] = 0x00A0A0A0;
+    dev.material.diffuse = {0.9f, 0.6f, 0.3f, 0.5f};
+    for (int i = 0; i < 20; ++i) {
+      NT v[3];
+      float cx = next(-8, 8), cy = next(-6, 6), cz = next(1.5f, 45);
+      for (NT& p : v) p = {cx + next(-6, 6), cy + next(-6, 6), cz + next(-4, 30), 0, 0, -1, next(-4, 4), next(-4, 4)};
+      EXPECT_EQ(RasterDraw(dev, PLAT_PT_TRIANGLELIST, kNT, v, 3, nullptr, 0), PLAT_OK);
+    }
+    std::vector<uint8_t> out = Bytes();
+    if (zbuf) {
+      PlatSurfaceView zv;
+      EXPECT_TRUE(PlatSurfaceGetView(zbuf, &zv));
+      out.insert(out.end(), zv.pixels, zv.pixels + static_cast<size_t>(zv.pitch) * zv.height);
+    }
+    dev.texture = nullptr;
+    RasterUseVectors(true);
+    return out;
+  }
+};
+
+TEST_P(PixelLoopTest, FourAtATimeGivesTheSameBytes) {
+  std::vector<uint8_t> one = Scene(false), four = Scene(true);
+  ASSERT_EQ(one.size(), four.size());
+  size_t differ = 0;
+  for (size_t i = 0; i < one.size(); ++i) differ += one[i] != four[i];
+  EXPECT_EQ(differ, 0u);
+  bool any = false;
+  for (uint8_t b : one) any = any || b;
+  EXPECT_TRUE(any);
+}
+
+constexpr uint32_t kLin = PLAT_TFG_LINEAR, kPt = PLAT_TFG_POINT;
+constexpr uint32_t kMinLin = PLAT_TFN_LINEAR, kMinPt = PLAT_TFN_POINT;
+constexpr uint32_t kWrap = PLAT_TADDRESS_WRAP, kClamp = PLAT_TADDRESS_CLAMP;
+constexpr uint32_t kMod = PLAT_TOP_MODULATE, kTex = PLAT_TA_TEXTURE, kDif = PLAT_TA_DIFFUSE;
+
+const LoopCase kLoopCases[] = {
+    {"pitch555", &k555, &kZ15S1, 64, kLin, kMinLin, PLAT_TFP_POINT, kWrap, PLAT_FOG_LINEAR, false, false, true, false,
+     kMod, kTex, kDif, PLAT_TOP_SELECTARG1, PLAT_CMP_LESSEQUAL, 0},
+    {"trilinear565", &k565, &kZ16, 32, kLin, kMinLin, PLAT_TFP_LINEAR, kWrap, PLAT_FOG_LINEAR, false, true, true,
+     false, kMod, kTex, kDif, kMod, PLAT_CMP_LESSEQUAL, 0},
+    {"trilinear888z32", &k888, &kZ24S8, 64, kLin, kMinLin, PLAT_TFP_LINEAR, kWrap, PLAT_FOG_NONE, false, true, true,
+     false, kMod, kTex, kDif, kMod, PLAT_CMP_LESS, 0.5f},
+    {"pointMips888", &k888, &kZ16, 16, kPt, kMinPt, PLAT_TFP_POINT, kWrap, PLAT_FOG_EXP, false, false, true, false,
+     PLAT_TOP_MODULATE2X, kTex, PLAT_TA_TFACTOR, PLAT_TOP_SELECTARG2, PLAT_CMP_GREATER, 0},
+    {"mixedFilters", &k565, &kZ16, 32, kLin, kMinPt, PLAT_TFP_LINEAR, kWrap, PLAT_FOG_EXP2, false, true, true, false,
+     kMod, kTex, kDif, kMod, PLAT_CMP_NOTEQUAL, -1},
+    {"clamped", &k565, &kZ16, 32, kLin, kMinLin, PLAT_TFP_POINT, kClamp, PLAT_FOG_LINEAR, false, true, true, false,
+     kMod, kTex, kDif, kMod, PLAT_CMP_GREATEREQUAL, 0},
+    {"notPowerOfTwo", &k555, &kZ16, 24, kLin, kMinLin, PLAT_TFP_NONE, kWrap, PLAT_FOG_LINEAR, false, true, true, false,
+     kMod, kTex, kDif, kMod, PLAT_CMP_LESSEQUAL, 0},
+    {"affineKit", &k565, &kZ15S1, 64, kLin, kMinLin, PLAT_TFP_POINT, kWrap, PLAT_FOG_LINEAR, false, true, false,
+     false, kMod, kTex, kDif, kMod, PLAT_CMP_LESSEQUAL, -1},
+    {"blended", &k565, &kZ16, 32, kLin, kMinLin, PLAT_TFP_POINT, kWrap, PLAT_FOG_LINEAR, true, true, true, false,
+     kMod, kTex, kDif, kMod, PLAT_CMP_LESSEQUAL, 0},
+    {"blended888", &k888, nullptr, 16, kPt, kMinPt, PLAT_TFP_NONE, kWrap, PLAT_FOG_NONE, true, false, false, false,
+     PLAT_TOP_SELECTARG2, kTex, kDif, PLAT_TOP_SELECTARG1, PLAT_CMP_LESSEQUAL, 0},
+    {"shadows", &k565, &kZ15S1, 0, 0, 0, 0, kWrap, PLAT_FOG_LINEAR, true, false, true, true, kMod, kTex, kDif,
+     PLAT_TOP_SELECTARG2, PLAT_CMP_LESSEQUAL, 0},
+    {"untextured", &k555, &kZ16, 0, 0, 0, 0, kWrap, PLAT_FOG_NONE, false, true, true, false, kMod, kTex, kDif,
+     PLAT_TOP_SELECTARG1, PLAT_CMP_LESSEQUAL, 0},
+    {"disabledStage", &k888, &kZ24S8, 16, kLin, kMinLin, PLAT_TFP_LINEAR, kWrap, PLAT_FOG_LINEAR, false, true, true,
+     false, PLAT_TOP_DISABLE, kTex, kDif, PLAT_TOP_SELECTARG1, PLAT_CMP_ALWAYS, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PixelLoopTest, ::testing::ValuesIn(kLoopCases),
+                         [](const ::testing::TestParamInfo<LoopCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
