@@ -612,6 +612,11 @@ class DealsSaveTest : public DealsTest {
     scratch.emplace("gafferon_deals");
     std::filesystem::create_directories("SaveData");
     StartWindowAndTimer();  // the containers poll the window
+    // The small world's clubs make no league: saved between the league's
+    // last day and the next season's set-up, its divisions are not checked
+    // when it is loaded.
+    Postdate = 0;
+    DayOfSeason = 1;
   }
   void TearDown() override {
     scratch.reset();
