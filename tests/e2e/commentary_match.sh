@@ -9,6 +9,6 @@ dir=$2
 . "$(dirname "$0")/lib/quit_route.sh"
 . "$(dirname "$0")/lib/match_day.sh"
 make_workdir "$dir"
-match_day 0 2
+match_day 0 10
 match_day_check 0 "analysis: environment made" "analysis: environment freed"
 echo "commentary match: ok (check lineups, formation, opposition, match_NN and results.tga by eye)"

@@ -40,6 +40,10 @@ match_day() {
   case $view in 0) x=120 ;; 1) x=320 ;; 2) x=510 ;; *) echo "match_day: no view $view"; return 1 ;; esac
   {
     career_route
+    # a route that goes astray (a screen the script does not expect) ends
+    # here, well after any match day's whole run, rather than at the test's
+    # time limit
+    echo "150000 close"
     for t in $(seq 3100 400 6300); do match_day_round "$t"; done
     # the pre-match pages come up at tick P
     printf '%d key ScrollLock\n' $((P + 240))
