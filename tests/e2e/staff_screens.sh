@@ -20,7 +20,11 @@ dir=$2
 make_workdir "$dir"
 
 # The saved career, slot 1 of the save index.
-saved_career "Season one" --club 70 --seed 1
+# The club and seed (STAFF_CLUB, STAFF_SEED) are for finding a career that fits
+# the route again when the generated world changes.
+club=${STAFF_CLUB:-70}
+seed=${STAFF_SEED:-1}
+saved_career "Season one" --club "$club" --seed "$seed"
 
 {
   load_route
@@ -71,21 +75,21 @@ esac
 days=$(grep -c "PlayDayFixtures(): day" stdout.log || true)
 [ "$days" = 7 ] || fail "$days days were played, not 7"
 
-grep -qE "StaffScreen\(\): club 70, candidate [0-9]+ \(kind 1, level 6\) refuses" stdout.log || fail "no refused hire"
+grep -qE "StaffScreen\(\): club $club, candidate [0-9]+ \(kind 1, level 6\) refuses" stdout.log || fail "no refused hire"
 grep -qF "DoMessageBox(): This person doesn't want to join your club." stdout.log || fail "no refusal message"
-hire=$(grep -E "StaffScreen\(\): club 70 hires candidate [0-9]+ as kind 1, level 5, weekly wage" stdout.log) ||
+hire=$(grep -E "StaffScreen\(\): club $club hires candidate [0-9]+ as kind 1, level 5, weekly wage" stdout.log) ||
   fail "no hire"
 wage=${hire##* }
 [ "$wage" -gt 0 ] || fail "the hired coach has no wage"
 # the sack: the release cost leaves the club's balance and reaches the money pool
-sack=$(grep -E "StaffScreen\(\): club 70 sacks kind 8" stdout.log) || fail "no sacking"
+sack=$(grep -E "StaffScreen\(\): club $club sacks kind 8" stdout.log) || fail "no sacking"
 read -r cost b0 b1 p0 p1 < <(echo "$sack" |
   sed -E 's/.* for ([0-9]+): balance (-?[0-9]+) -> (-?[0-9]+), pool (-?[0-9]+) -> (-?[0-9]+)/\1 \2 \3 \4 \5/')
 [ "$cost" -gt 0 ] && [ $((b0 - b1)) = "$cost" ] && [ $((p1 - p0)) = "$cost" ] || fail "sacking: $sack"
-bill=$(grep -E "StaffScreen\(\): club 70 pays its staff" stdout.log | tail -1 | sed -E 's/.* staff ([0-9]+) a week/\1/')
+bill=$(grep -E "StaffScreen\(\): club $club pays its staff" stdout.log | tail -1 | sed -E 's/.* staff ([0-9]+) a week/\1/')
 [ "$bill" -ge "$wage" ] || fail "the week's staff wages $bill leave out the new coach's $wage"
 # seven days later the coaching-staff wages are up by a week of the staff's wages
-mapfile -t coaching < <(grep -E "Finances\(\): club 70" stdout.log | sed -E 's/.*coaching staff wages (-?[0-9]+),.*/\1/')
+mapfile -t coaching < <(grep -E "Finances\(\): club $club" stdout.log | sed -E 's/.*coaching staff wages (-?[0-9]+),.*/\1/')
 [ "${#coaching[@]}" = 2 ] || fail "Finances was shown ${#coaching[@]} times"
 [ $((coaching[1] - coaching[0])) = "$bill" ] ||
   fail "coaching-staff wages ${coaching[0]} -> ${coaching[1]}, not up by the week's $bill"
