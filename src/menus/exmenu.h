@@ -441,7 +441,10 @@ int MenuPointerY();
 // The number of draw passes run since the reset.
 int32_t MenuDrawPassCount();
 
-// ---- seams for the parts still to come ----
+// ---- calls into other parts, which tests replace ----
+// The column text boxes and the keyboard step are the real ones by default;
+// the header badge draws nothing until Seam_ConnectGame connects the general
+// graphics' badge.
 
 struct ExMenuSeam {
   // Item type 0x200B: the column text boxes at x, y with the alignment.
@@ -453,6 +456,6 @@ struct ExMenuSeam {
 };
 extern ExMenuSeam ExMenu;
 
-// Back to the start: an empty stack and lists, not running, the seams
-// doing nothing.
+// Back to the start: an empty stack and lists, not running, the calls into
+// other parts as by default.
 void ExMenu_Reset();

@@ -33,8 +33,8 @@ void UninitSetOfMenus();
 // Whether the menu system is open (between InitSetOfMenus and UninitSetOfMenus).
 bool IsMenuSystemOpen();
 
-// The seams the menu machine calls into parts still to come: the menu drawing
-// layer's front-end environment, and the menu sound channel (channel 0: the
+// The menu machine's calls into other parts, which tests replace: the GN menu
+// layer's front-end environment, and the menu sound channels (channel 0: the
 // effects at MenuVolume x 10; channel 1 enabled with sound on).
 struct MenuMachineSeam {
   void (*gnInit)();

@@ -116,10 +116,11 @@ void BuildTeamExport();
 // size stops the game with a fatal error naming it.
 void LoadNamesFile();
 
-// Entry points of parts still to come, one per call; each stub notes its
-// call in the front end's seam log. runScreen, questionBox, the video
-// options and the exhibition match are the real ones by default (tests
-// replace them).
+// The front end's calls into other parts, one entry per call, which tests
+// replace. Each is the real one by default except continueGame, which only
+// notes its call until Seam_ConnectGame connects the day loop; continueGame,
+// playMatchGetResult and setMatchRunMode note their calls in the front end's
+// seam log.
 struct FrontEndSeamTable {
   void (*runScreen)(const MenuItem* table);                   // push and run a screen
   int (*questionBox)(const char* text, QuestionButton* buttons, int32_t tickLimit);

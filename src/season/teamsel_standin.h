@@ -1,5 +1,6 @@
-// A stand-in for the club simulation's team selection, until that is built:
-// the match day needs players in shirts, and these two pick them plainly and
+// A plain team selection for the season's tests and benchmarks that run
+// without the club simulation's own (clubsim/teamsel): the match day needs
+// players in shirts, and these two pick them plainly and
 // deterministically from the current squad list (built for the club by the
 // caller). They are what the club simulation's selection entry points answer
 // by default (season/seam.h); nothing else calls them.
