@@ -389,10 +389,14 @@ void ComputerClubBids(int16_t club) {
     if (Club_GetBidPlayer(club, s) >= 0) ++bidsOut;
   const int32_t budget = GetClubSpendingBudget(club);
   const int32_t maxWage = CalcClubMaxWage(club);
-  if (bidsOut + w.available >= w.wanted + 2 || budget <= 0) return;
+  if (bidsOut + w.available >= w.wanted + 2) return;
+  // A club with nothing to spend buys nobody, but one short of players may
+  // still borrow: its search then finds only players on the loan list.
+  const bool shortOfPlayers = w.available < 16;
+  if (budget <= 0 && !shortOfPlayers) return;
 
   int32_t need = 0;
-  if (w.available < 16) {
+  if (shortOfPlayers) {
     w.searchAll = 1;
     w.bidPosition = 5;
     w.wantedSide = 0;

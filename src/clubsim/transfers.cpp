@@ -144,7 +144,9 @@ BestBid WeighBids(int16_t player) {
     const int32_t budget = GetClubSpendingBudget(club);
     int32_t score = std::max<int32_t>(Player_GetReputation(manager), Club_GetRep(club));
     const int32_t fee = ClampMoney(int64_t{Club_GetBidPrice(club, slot)} * 100);
-    if (SquadListLength >= kFullSquad || fee > budget) {
+    // A loan bid's price only marks it as one: the borrower pays no fee.
+    const bool loanBid = fee == LOAN_BID_PRICE && Player_GetLoanList(player);
+    if (SquadListLength >= kFullSquad || (!loanBid && fee > budget)) {
       ClubBid_WithdrawPlayer(club, player);
       SetNewsArgs(owner, club, player, -1, -1, PositionText(player), -1, -1, -1);
       ShowNews(kNewsBidWithdrawn, owner, club);

@@ -93,15 +93,30 @@ TEST_F(CompBidsTest, OpenBidsCountAgainstTheWantedSize) {
 }
 
 TEST_F(CompBidsTest, ALoanListedPlayerGetsALoanBid) {
-  FillClub(tw::kOutsideClub);
-  const int16_t p = AddPlayer(tw::kOutsideClub, 5, 100, 40, kTarget);
-  AddPlayer(PLAYER_CLUB_FREE_AGENT, 5, 0, 40);
-  Player_SetLoanList(p, 1);
-  BuildClubSquadList(tw::kOutsideClub);
-  ShortOfPlayers(14, 18);
-  ComputerClubBids(kBidder);
-  EXPECT_EQ(Club_GetBidPlayer(kBidder, 2), p);
-  EXPECT_EQ(Club_GetBidPrice(kBidder, 2), LOAN_BID_PRICE / 100);  // the slot keeps hundreds
+  // A club with nothing to spend still borrows when it is short of players.
+  const struct {
+    int32_t balance;
+    int available;
+    bool bids;
+  } cases[] = {{10000000, 14, true}, {0, 14, true}, {-300000, 15, true}, {0, 16, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.balance);
+    SCOPED_TRACE(c.available);
+    market::BuildMarketWorld();
+    SetUp();
+    market::WriteBalance(kBidder, c.balance);
+    FillClub(tw::kOutsideClub);
+    const int16_t p = AddPlayer(tw::kOutsideClub, 5, 100, 40, kTarget);
+    AddPlayer(PLAYER_CLUB_FREE_AGENT, 5, 0, 40);
+    Player_SetLoanList(p, 1);
+    BuildClubSquadList(tw::kOutsideClub);
+    ShortOfPlayers(c.available, 18);
+    ComputerClubBids(kBidder);
+    EXPECT_EQ(Club_GetBidPlayer(kBidder, 2), c.bids ? p : -1);
+    if (c.bids) {
+      EXPECT_EQ(Club_GetBidPrice(kBidder, 2), LOAN_BID_PRICE / 100);  // the slot keeps hundreds
+    }
+  }
 }
 
 TEST_F(CompBidsTest, AHumanClubsPlayerGoesOnItsManagersSaleTable) {
