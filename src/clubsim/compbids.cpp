@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "clubsim/bids.h"
+#include "clubsim/simcounts.h"
 #include "clubsim/clubsvc.h"
 #include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
@@ -94,6 +95,7 @@ bool ApproachedHumanLately(int16_t club, int16_t p) {
 
 void ApproachHuman(int16_t owner, int16_t p, int16_t club) {
   GNW_AddHumanSale(Club_GetControl(owner), p, club);
+  ++ClubSimCount.humanApproaches;
   gLastApproach[club] = HumanApproach{p, Today()};
 }
 

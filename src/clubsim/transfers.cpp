@@ -150,12 +150,14 @@ BestBid WeighBids(int16_t player) {
       ClubBid_WithdrawPlayer(club, player);
       SetNewsArgs(owner, club, player, -1, -1, PositionText(player), -1, -1, -1);
       ShowNews(kNewsBidWithdrawn, owner, club);
+      ++ClubSimCount.bidsWithdrawn;
       score = -1;
     }
     if (score > best.score) {
       best = BestBid{club, score, fee, Club_GetBidClause(club, slot)};
     } else {
       ClubBid_WithdrawPlayer(club, player);
+      if (score != -1) ++ClubSimCount.bidsWithdrawn;
       if (score != -1) {
         SetNewsArgs(owner, club, player, -1, -1, PositionText(player), -1, -1, -1);
         ShowNews(kNewsBidRejected, owner, club);
@@ -211,6 +213,7 @@ void DecideBids(int16_t slot, int16_t player) {
     const int refusal = PlayerRefuses(player, best);
     if (refusal != 0) {
       PostRefusal(player, owner, best, refusal);
+      ++ClubSimCount.bidsRefused;
       EndBidding(slot, player);
       return;
     }
@@ -247,6 +250,7 @@ void DecideBids(int16_t slot, int16_t player) {
   if (ConcludeContractOffer(player, best.club, months, br, rr, OfferedWage(player, best.club), &patience) == 0) {
     SetNewsArgs(owner, best.club, player, -1, -1, -1, -1, -1, -1);
     ShowNews(kNewsTermsCollapsed, owner, best.club);
+    ++ClubSimCount.termsFailed;
     EndBidding(slot, player);
     return;
   }
