@@ -108,6 +108,7 @@ int16_t MakeTransferOffer(int16_t club, int16_t player, int32_t price, int16_t p
 
   Club_SetBid(club, slot, player, price / 100, clause);
   ++ClubSimCount.bids;
+  if (price == LOAN_BID_PRICE && Player_GetLoanList(player)) ++ClubSimCount.loanBids;
 
   const int16_t ownerTeam = WorldClub(owner) ? owner : int16_t{-1};
   if (!WorldClub(Player_GetClub(player))) {

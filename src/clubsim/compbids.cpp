@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "clubsim/bids.h"
+#include "clubsim/simcounts.h"
 #include "clubsim/clubsvc.h"
 #include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
@@ -11,6 +12,7 @@
 #include "clubsim/transferday.h"
 #include "clubsim/valuation.h"
 #include "engine/rand.h"
+#include "engine/reset.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
 #include "world/clubs.h"
@@ -62,6 +64,39 @@ int32_t ShirtedAverage(int16_t club) {
   for (int16_t p = Player_NextAtClub(0, club); p >= 0; p = Player_NextAtClub(p + 1, club))
     if (HasShirt(p)) sum += RatePlayer(p, Player_GetStoredPosition(p));
   return static_cast<int32_t>(sum / 11);
+}
+
+// A club that has put one of the human manager's players to him does not
+// put the same player to him again while he is still to answer, nor for
+// eight weeks after: a manager who turned a club down is not asked the same
+// thing every week. Each club remembers its last such approach.
+constexpr int32_t APPROACH_REST_DAYS = 56;
+constexpr int32_t DAYS_IN_SEASON = 366;
+struct HumanApproach {
+  int16_t player = -1;
+  int32_t day = 0;
+};
+HumanApproach gLastApproach[NUM_CLUBS];
+
+int32_t Today() { return int32_t{SeasonCounter} * DAYS_IN_SEASON + DayOfSeason; }
+
+bool AwaitingHumanAnswer(int16_t club, int16_t p) {
+  for (int s = 0; s < HUMAN_SALE_SLOTS; ++s)
+    if (HumanDealTables.salePlayers[s] == p && HumanDealTables.saleClubs[s] == club) return true;
+  return false;
+}
+
+bool ApproachedHumanLately(int16_t club, int16_t p) {
+  if (!WorldClub(club)) return false;
+  const HumanApproach& a = gLastApproach[club];
+  if (a.player == p && Today() - a.day < APPROACH_REST_DAYS) return true;
+  return AwaitingHumanAnswer(club, p);
+}
+
+void ApproachHuman(int16_t owner, int16_t p, int16_t club) {
+  GNW_AddHumanSale(Club_GetControl(owner), p, club);
+  ++ClubSimCount.humanApproaches;
+  gLastApproach[club] = HumanApproach{p, Today()};
 }
 
 // The players the first human manager's club is bidding for.
@@ -161,6 +196,7 @@ bool PassesLaterTests(TargetSearch& s, int16_t p, int32_t* rating) {
   if (s.r == 0 && shirted) return false;
   if (worldClub && getsquadsize(c) <= 16) return false;
   if (ClubBid_HasPlayer(s.club, p) == -1) return false;
+  if (((worldClub && Club_GetControl(c) != 0) || f.onLoan) && ApproachedHumanLately(s.club, p)) return false;
   int32_t q = RatePlayer(p, w.bidPosition);
   if (f.age > 12) {
     const int32_t a = f.age - 12;
@@ -355,10 +391,14 @@ void ComputerClubBids(int16_t club) {
     if (Club_GetBidPlayer(club, s) >= 0) ++bidsOut;
   const int32_t budget = GetClubSpendingBudget(club);
   const int32_t maxWage = CalcClubMaxWage(club);
-  if (bidsOut + w.available >= w.wanted + 2 || budget <= 0) return;
+  if (bidsOut + w.available >= w.wanted + 2) return;
+  // A club with nothing to spend buys nobody, but one short of players may
+  // still borrow: its search then finds only players on the loan list.
+  const bool shortOfPlayers = w.available < 16;
+  if (budget <= 0 && !shortOfPlayers) return;
 
   int32_t need = 0;
-  if (w.available < 16) {
+  if (shortOfPlayers) {
     w.searchAll = 1;
     w.bidPosition = 5;
     w.wantedSide = 0;
@@ -388,7 +428,7 @@ void ComputerClubBids(int16_t club) {
   const int16_t clause = stronger && IsGameCountryClub(club) && Player_GetAge(p) + 16 < 30 ? 1 : 0;
 
   if (ownerIsClub && Club_GetControl(owner) != 0 && !blocked) {
-    GNW_AddHumanSale(Club_GetControl(owner), p, club);
+    ApproachHuman(owner, p, club);
     return;
   }
 
@@ -410,3 +450,8 @@ void ComputerClubBids(int16_t club) {
   if (MakeTransferOffer(club, p, price, w.bidPosition, clause) < 0) return;
   if (BidInfo_FindPlayer(p) < 0) BidInfo_Start(p, answer);
 }
+
+void CompBids_Reset() {
+  for (HumanApproach& a : gLastApproach) a = HumanApproach{};
+}
+REGISTER_RESET(RESET_CLUBSIM, CompBids_Reset);

@@ -38,6 +38,12 @@ struct ClubSimCounts {
   // The year end, retirements and new players.
   int32_t retired = 0;  // players who retired and were made again as newcomers
   int32_t youth = 0;    // newcomers of every kind: those retired players and the clubs' trainees
+  // The market's answers to the bids made.
+  int32_t loanBids = 0;        // bids made to borrow a player (among the bids above)
+  int32_t bidsRefused = 0;     // best bids the player himself turned down
+  int32_t termsFailed = 0;     // agreed moves that collapsed over personal terms
+  int32_t bidsWithdrawn = 0;   // bids given up on the answer day (a full squad, no money) or outbid
+  int32_t humanApproaches = 0; // players of the human manager's club put to him by computer clubs
 };
 
 extern ClubSimCounts ClubSimCount;

@@ -144,16 +144,20 @@ BestBid WeighBids(int16_t player) {
     const int32_t budget = GetClubSpendingBudget(club);
     int32_t score = std::max<int32_t>(Player_GetReputation(manager), Club_GetRep(club));
     const int32_t fee = ClampMoney(int64_t{Club_GetBidPrice(club, slot)} * 100);
-    if (SquadListLength >= kFullSquad || fee > budget) {
+    // A loan bid's price only marks it as one: the borrower pays no fee.
+    const bool loanBid = fee == LOAN_BID_PRICE && Player_GetLoanList(player);
+    if (SquadListLength >= kFullSquad || (!loanBid && fee > budget)) {
       ClubBid_WithdrawPlayer(club, player);
       SetNewsArgs(owner, club, player, -1, -1, PositionText(player), -1, -1, -1);
       ShowNews(kNewsBidWithdrawn, owner, club);
+      ++ClubSimCount.bidsWithdrawn;
       score = -1;
     }
     if (score > best.score) {
       best = BestBid{club, score, fee, Club_GetBidClause(club, slot)};
     } else {
       ClubBid_WithdrawPlayer(club, player);
+      if (score != -1) ++ClubSimCount.bidsWithdrawn;
       if (score != -1) {
         SetNewsArgs(owner, club, player, -1, -1, PositionText(player), -1, -1, -1);
         ShowNews(kNewsBidRejected, owner, club);
@@ -209,6 +213,7 @@ void DecideBids(int16_t slot, int16_t player) {
     const int refusal = PlayerRefuses(player, best);
     if (refusal != 0) {
       PostRefusal(player, owner, best, refusal);
+      ++ClubSimCount.bidsRefused;
       EndBidding(slot, player);
       return;
     }
@@ -245,6 +250,7 @@ void DecideBids(int16_t slot, int16_t player) {
   if (ConcludeContractOffer(player, best.club, months, br, rr, OfferedWage(player, best.club), &patience) == 0) {
     SetNewsArgs(owner, best.club, player, -1, -1, -1, -1, -1, -1);
     ShowNews(kNewsTermsCollapsed, owner, best.club);
+    ++ClubSimCount.termsFailed;
     EndBidding(slot, player);
     return;
   }

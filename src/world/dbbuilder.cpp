@@ -236,8 +236,9 @@ constexpr int kForwardCodes[] = {10, 11, 12, SRC_POS_ANY_FORWARD};
 // managers fill the posts that fall vacant over the seasons.
 constexpr int kFreeAgents = 100, kFreeManagers = 60, kYoungPlayers = 300;
 
-// Every named club gets a squad, and a club a list names a manager: 19-24
-// players for a club a list names (it can play in a game's world), 16-18 for
+// Every named club gets a squad, and a club a list names a manager: 18-24
+// players for a club a list names (it can play in a game's world; the higher
+// its division the more), 16-18 for
 // the others, whose players a game holds as players abroad. The clubs 252-255 get
 // none: a new game takes a player's club 252, 254 or 255 as the special code
 // it is, so their squads would arrive as free agents and players without a
@@ -255,7 +256,12 @@ void Builder::MakeSquads() {
   for (int db = 0; db < NUM_DB_CLUBS; ++db) {
     const ClubInfo& k = clubs[db];
     if (!k.named || IsSpecialClubNumber(db)) continue;
-    const int size = k.listed ? rnd.Range(19, 24) : rnd.Range(16, 18);
+    // A richer club keeps a bigger squad: 21-24 players in a top division,
+    // 19-23 in a second, 18-21 below.
+    const int size = !k.listed ? rnd.Range(16, 18)
+                     : k.division == 0 ? rnd.Range(21, 24)
+                     : k.division == 1 ? rnd.Range(19, 23)
+                                       : rnd.Range(18, 21);
     if (k.listed) --listedToCome;
     if (!k.listed && static_cast<int>(players.size()) + size + 1 + listedToCome * kLargestListedSquad > budget) continue;
     const int country = k.country;

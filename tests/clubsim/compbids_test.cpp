@@ -8,6 +8,7 @@
 #include "clubsim/squadlist.h"
 #include "clubsim/squadplan.h"
 #include "season/seam.h"
+#include "season/seasonstate.h"
 #include "world/funcs_deals.h"
 #include "world/lists.h"
 
@@ -92,15 +93,30 @@ TEST_F(CompBidsTest, OpenBidsCountAgainstTheWantedSize) {
 }
 
 TEST_F(CompBidsTest, ALoanListedPlayerGetsALoanBid) {
-  FillClub(tw::kOutsideClub);
-  const int16_t p = AddPlayer(tw::kOutsideClub, 5, 100, 40, kTarget);
-  AddPlayer(PLAYER_CLUB_FREE_AGENT, 5, 0, 40);
-  Player_SetLoanList(p, 1);
-  BuildClubSquadList(tw::kOutsideClub);
-  ShortOfPlayers(14, 18);
-  ComputerClubBids(kBidder);
-  EXPECT_EQ(Club_GetBidPlayer(kBidder, 2), p);
-  EXPECT_EQ(Club_GetBidPrice(kBidder, 2), LOAN_BID_PRICE / 100);  // the slot keeps hundreds
+  // A club with nothing to spend still borrows when it is short of players.
+  const struct {
+    int32_t balance;
+    int available;
+    bool bids;
+  } cases[] = {{10000000, 14, true}, {0, 14, true}, {-300000, 15, true}, {0, 16, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.balance);
+    SCOPED_TRACE(c.available);
+    market::BuildMarketWorld();
+    SetUp();
+    market::WriteBalance(kBidder, c.balance);
+    FillClub(tw::kOutsideClub);
+    const int16_t p = AddPlayer(tw::kOutsideClub, 5, 100, 40, kTarget);
+    AddPlayer(PLAYER_CLUB_FREE_AGENT, 5, 0, 40);
+    Player_SetLoanList(p, 1);
+    BuildClubSquadList(tw::kOutsideClub);
+    ShortOfPlayers(c.available, 18);
+    ComputerClubBids(kBidder);
+    EXPECT_EQ(Club_GetBidPlayer(kBidder, 2), c.bids ? p : -1);
+    if (c.bids) {
+      EXPECT_EQ(Club_GetBidPrice(kBidder, 2), LOAN_BID_PRICE / 100);  // the slot keeps hundreds
+    }
+  }
 }
 
 TEST_F(CompBidsTest, AHumanClubsPlayerGoesOnItsManagersSaleTable) {
@@ -115,6 +131,45 @@ TEST_F(CompBidsTest, AHumanClubsPlayerGoesOnItsManagersSaleTable) {
   for (int s = 0; s < HUMAN_SALE_SLOTS; ++s)
     if (HumanDealTables.salePlayers[s] == p && HumanDealTables.saleClubs[s] == kBidder) onTable = true;
   EXPECT_TRUE(onTable);
+}
+
+TEST_F(CompBidsTest, AClubDoesNotPutTheSamePlayerToTheHumanManagerWeekAfterWeek) {
+  // The human manager has the only player the bidder wants. Each case is a
+  // later transfer day: whether the earlier approach was answered (turned
+  // down) and whether the bidder puts the player to him again that day.
+  FillClub(tw::kHumanClub);
+  const int16_t p = AddPlayer(tw::kHumanClub, 5, 100, 40, kTarget);
+  AddPlayer(PLAYER_CLUB_FREE_AGENT, 5, 0, 40);
+  BuildClubSquadList(tw::kHumanClub);
+  auto entries = [&] {
+    int n = 0;
+    for (int s = 0; s < HUMAN_SALE_SLOTS; ++s)
+      if (HumanDealTables.salePlayers[s] == p && HumanDealTables.saleClubs[s] == kBidder) ++n;
+    return n;
+  };
+  DayOfSeason = 100;
+  ShortOfPlayers(14, 18);
+  ComputerClubBids(kBidder);
+  ASSERT_EQ(entries(), 1);
+  const struct {
+    int day;
+    bool turnedDown;  // the manager answered the approach before this day
+    int onTable;      // entries for the player afterwards
+  } cases[] = {
+      {107, false, 1},  // still to answer: no second entry
+      {114, true, 0},   // turned down a week later: not asked again
+      {121, false, 0},
+      {150, false, 0},
+      {156, false, 1},  // eight weeks on he may be asked again
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.day);
+    if (c.turnedDown) GNW_RemoveHumanSale(p);
+    DayOfSeason = static_cast<int16_t>(c.day);
+    ShortOfPlayers(14, 18);
+    ComputerClubBids(kBidder);
+    EXPECT_EQ(entries(), c.onTable);
+  }
 }
 
 TEST_F(CompBidsTest, APlayerOfNoClubCostsNothing) {

@@ -439,6 +439,29 @@ TEST_F(DecisionTest, ALoanBidTakesThePlayerOnLoanWhileHeIsOnTheList) {
   }
 }
 
+TEST_F(DecisionTest, ABorrowerNeedsNoMoneyForALoan) {
+  // A loan bid's price only marks it: a club with nothing to spend still
+  // takes the player on loan, but it cannot buy him.
+  const struct {
+    int32_t price;
+    int16_t club, onLoan;
+  } cases[] = {{LOAN_BID_PRICE, tw::kLeagueClub, 1}, {100000, tw::kHumanClub, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.price);
+    BuildMarketWorld();
+    SetUp();
+    Player_SetClub(player, tw::kHumanClub);
+    Player_SetLoanList(player, 1);
+    market::WriteBalance(tw::kLeagueClub, 0);
+    Bid(tw::kLeagueClub, c.price);
+    DueToday();
+    BidDecisionStep();
+    EXPECT_EQ(Player_GetClub(player), c.club);
+    EXPECT_EQ(Player_GetOnLoan(player), c.onLoan);
+    EXPECT_TRUE(NoBidFor(player));
+  }
+}
+
 TEST_F(DecisionTest, AHumanClubsWonBidWaitsForItsManager) {
   Bid(tw::kHumanClub, 100000);
   DueToday();

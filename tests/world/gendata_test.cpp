@@ -218,6 +218,28 @@ TEST_F(GendataTest, EveryClubThatCanPlayHasAProperSquadAndOneManager) {
   }
 }
 
+// A club keeps the squad its money can carry: the top division's squads are
+// the biggest, the lower divisions' (wanting only sixteen) the smallest, so
+// the first season's market is not the big clubs filling a gap of several
+// players each while the small ones sell a surplus.
+TEST_F(GendataTest, HigherDivisionsKeepBiggerSquads) {
+  for (int g = 0; g < NUM_GAME_COUNTRIES; ++g) {
+    SCOPED_TRACE(g);
+    double sizes[NUM_DIVISIONS] = {};
+    int divisions = 0;
+    for (int d = 0; d < NUM_DIVISIONS && CountryDivisionInfo.sizes[g][d].value > 0; ++d, ++divisions) {
+      int players = 0, clubs = 0;
+      for (int i = DivisionBlockStart(g, d); i < DivisionBlockStart(g, d + 1); ++i, ++clubs)
+        for (const SourcePlayer* p : Squad(CountryClubList[g][i]))
+          if (p->position != SRC_POS_MANAGER) ++players;
+      sizes[d] = static_cast<double>(players) / clubs;
+    }
+    ASSERT_GE(divisions, 2);
+    EXPECT_GT(sizes[0], sizes[1] + 0.5);
+    for (int d = 2; d < divisions; ++d) EXPECT_GT(sizes[0], sizes[d] + 2.0) << "division " << d;
+  }
+}
+
 // Ages, qualities and nationalities: plausible spreads, better players in
 // higher divisions, bigger grounds for bigger clubs, mostly home players.
 TEST_F(GendataTest, StrongerClubsPlayHigherAndSpreadsArePlausible) {
