@@ -52,12 +52,12 @@ constexpr int MAX_FOULERS = 9;
 // one time in BOOKING_SCALE / (aggression + 20) + 5; a player already booked
 // holds back, and only one in BOOKED_AGAIN_ODDS of the challenges that would
 // book him is booked again. With the aggression of our players this gives
-// about three bookings and one player in six sent off a match; the plain
+// three or four bookings and one player in six sent off a match; the plain
 // rolls (scale 1, 1000 and no holding back) gave two bookings and one in three
 // sent off, half of them second bookings.
 constexpr int STRAIGHT_RED_SCALE = 2;
-constexpr int BOOKING_SCALE = 550;
-constexpr int BOOKED_AGAIN_ODDS = 4;
+constexpr int BOOKING_SCALE = 400;
+constexpr int BOOKED_AGAIN_ODDS = 6;
 constexpr int SCORING_CUT = 10;
 constexpr int MIN_STEP = 3;
 constexpr int MAX_STEP = 90;

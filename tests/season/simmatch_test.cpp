@@ -372,7 +372,7 @@ struct CardTally {
 
 // Counted as the season's summary counts them: players booked (a second
 // booking too) and players sent off (a second booking too).
-TEST_F(SimMatchTest, AMatchBooksAboutThreePlayersAndSendsOffOneInSix) {
+TEST_F(SimMatchTest, AMatchBooksThreeOrSoPlayersAndSendsOffOneInSix) {
   std::mt19937 rng(31);
   GameSeedRandom(31);
   CardTally t;
@@ -398,7 +398,7 @@ TEST_F(SimMatchTest, ABookedPlayerIsSeldomBookedAgain) {
     int aggression;
     double mostTwice;  // share of the booked players
   };
-  const Case cases[] = {{30, 0.015}, {60, 0.045}, {99, 0.05}};
+  const Case cases[] = {{30, 0.015}, {60, 0.04}, {99, 0.05}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.aggression);
     std::mt19937 rng(43);
