@@ -47,6 +47,17 @@ constexpr int16_t kRareInjuryKinds[6][4] = {{30, 31, 31, 20}, {22, 34, 21, 33}, 
 constexpr int CHANCE_TRIALS = 140;
 constexpr int DUELS = 7;
 constexpr int MAX_FOULERS = 9;
+// Discipline. A foul is a sending-off offence one time in
+// STRAIGHT_RED_SCALE x (220 - the fouler's aggression); a challenge is booked
+// one time in BOOKING_SCALE / (aggression + 20) + 5; a player already booked
+// holds back, and only one in BOOKED_AGAIN_ODDS of the challenges that would
+// book him is booked again. With the aggression of our players this gives
+// three or four bookings and one player in six sent off a match; the plain
+// rolls (scale 1, 1000 and no holding back) gave two bookings and one in three
+// sent off, half of them second bookings.
+constexpr int STRAIGHT_RED_SCALE = 2;
+constexpr int BOOKING_SCALE = 400;
+constexpr int BOOKED_AGAIN_ODDS = 6;
 constexpr int SCORING_CUT = 10;
 constexpr int MIN_STEP = 3;
 constexpr int MAX_STEP = 90;
@@ -412,7 +423,7 @@ void SideFoul(int side, bool* sentOff, bool* injury) {
   if (p < 0) return;
   SimPlayerEntry& fouler = Entry(other, p);
   ++Side(other).fouls;
-  if (GameRandom() % std::max(1, 220 - fouler.personality15) == 0) {
+  if (GameRandom() % std::max(1, STRAIGHT_RED_SCALE * (220 - fouler.personality15)) == 0) {
     ++fouler.fouls;
     if (GateAllows(other, p, SIM_STRAIGHT_RED)) {
       BookSimPlayer(other, p, SIM_STRAIGHT_RED, gSim.minute);
@@ -451,7 +462,9 @@ void SideAttack(int side) {
     if (defender.challengesLost < 255) ++defender.challengesLost;
     attacker.workload = Saturate16(attacker.workload + aggression / (8 - 2 * recurring));
   }
-  if (GameRandom() % (1000 / (aggression + 20) + 5) == 0 && GateAllows(other, q, SIM_BOOKING)) {
+  const bool booked = GameRandom() % (BOOKING_SCALE / (aggression + 20) + 5) == 0 &&
+                      (defender.cardState == SIM_CARD_NONE || GameRandom() % BOOKED_AGAIN_ODDS == 0);
+  if (booked && GateAllows(other, q, SIM_BOOKING)) {
     BookSimPlayer(other, q, SIM_BOOKING, gSim.minute);
     if (defender.cardState == SIM_CARD_TWICE) SendOffSimPlayer(other, q);  // a second booking
   }
