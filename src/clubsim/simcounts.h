@@ -38,6 +38,10 @@ struct ClubSimCounts {
   // The year end, retirements and new players.
   int32_t retired = 0;  // players who retired and were made again as newcomers
   int32_t youth = 0;    // newcomers of every kind: those retired players and the clubs' trainees
+  int32_t retiredPast40 = 0;  // of the retired, those past their playing years (41 and older)
+  int32_t oldContracts = 0;   // contracts of players of 35 or more set to three years to keep them
+  int32_t trainees = 0;       // trainees the youth set-ups of the game country's clubs took on
+  int32_t intakeFull = 0;     // youth set-ups that found no room: the club's squad was too big
 };
 
 extern ClubSimCounts ClubSimCount;
