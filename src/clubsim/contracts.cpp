@@ -231,7 +231,10 @@ void RenewSquadContracts(int16_t club) {
     const int16_t p = listed[i];
     if (p < 0 || p >= PlayerCount || Player_GetWage(p) == 0 || Player_GetTxList(p)) continue;
     const int16_t age = Player_GetAge(p);
-    if (age > 18 && (foreign || Month == kAugust)) Player_SetContract(p, 36);
+    if (age > 18 && (foreign || Month == kAugust)) {
+      Player_SetContract(p, 36);
+      ++ClubSimCount.oldContracts;
+    }
     if (Player_GetContract(p) > 11) continue;
     if (!(age < 19 || GetPlayerValue(p) != 0 || (Shirted(p) && age < 21))) continue;
     const int16_t months = ContractLength(p, club);

@@ -44,6 +44,10 @@ struct ClubSimCounts {
   int32_t termsFailed = 0;     // agreed moves that collapsed over personal terms
   int32_t bidsWithdrawn = 0;   // bids given up on the answer day (a full squad, no money) or outbid
   int32_t humanApproaches = 0; // players of the human manager's club put to him by computer clubs
+  int32_t retiredPast40 = 0;  // of the retired, those past their playing years (41 and older)
+  int32_t oldContracts = 0;   // contracts of players of 35 or more set to three years to keep them
+  int32_t trainees = 0;       // trainees the youth set-ups of the game country's clubs took on
+  int32_t intakeFull = 0;     // youth set-ups that found no room: the club's squad was too big
 };
 
 extern ClubSimCounts ClubSimCount;

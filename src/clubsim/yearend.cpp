@@ -2,6 +2,7 @@
 
 #include "clubsim/bids.h"
 #include "clubsim/clubsvc.h"
+#include "clubsim/simcounts.h"
 #include "clubsim/squad.h"
 #include "clubsim/valuation.h"
 #include "clubsim/youth.h"
@@ -163,7 +164,10 @@ void NewYearOf(int16_t s, int16_t* managers) {
   }
   // The human manager's own record stays whatever his prospects as a player.
   const bool kept = s == HUMAN_MANAGER_PLAYER || (age <= CAREER_TOP_AGE && (Player_GetContract(s) > 0 || ValuePlayer(s) != 0));
-  if (!kept) NoFuture(s, managers);
+  if (!kept) {
+    if (age > CAREER_TOP_AGE && s != HUMAN_MANAGER_PLAYER) ++ClubSimCount.retiredPast40;
+    NoFuture(s, managers);
+  }
 
   if (Player_GetAge(s) == UNATTACHED_AT && Player_GetClub(s) == PLAYER_CLUB_FREE_AGENT) {
     Player_SetClub(s, NO_CLUB);

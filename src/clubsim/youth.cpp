@@ -187,8 +187,11 @@ void YouthIntake() {
     if (Club_GetCountry(club) != GameCountry) continue;
     const int16_t division = Club_GetDivision(club);
     if (division < 0 || division >= LEAGUE_DIVISIONS || !ClubOfTheWorld(club)) continue;
-    if (sizes[club] > TRAINEE_SQUAD_MAX) continue;
     const int16_t coach = Club_GetCoachYouth(club);
+    if (sizes[club] > TRAINEE_SQUAD_MAX) {
+      if (coach > 0) ++ClubSimCount.intakeFull;
+      continue;
+    }
     if (coach <= 0 || GameRandom() % YOUTH_COACH_DICE >= coach) continue;
     for (int16_t p = FIRST_TRAINEE; p < PlayerCount; ++p) {
       if (Player_GetClub(p) != PLAYER_CLUB_NONE) continue;
@@ -196,6 +199,7 @@ void YouthIntake() {
       if (position == POSITION_MANAGER || (position == POSITION_KEEPER) != keeperWeek) continue;
       if (BidInfo_FindPlayer(p) >= 0) continue;
       YouthPlayer(p, club, Club_GetYDO(club));
+      ++ClubSimCount.trainees;
       ++sizes[club];
       break;
     }

@@ -244,7 +244,10 @@ constexpr int kFreeAgents = 100, kFreeManagers = 60, kYoungPlayers = 300;
 // it is, so their squads would arrive as free agents and players without a
 // club (IsSpecialClubNumber). Squads: two goalkeepers (three in
 // a squad of 22 or more), then about 36 % defenders, 38 % midfielders and the
-// rest forwards; two or three players aged 17-19.
+// rest forwards; two or three players aged 17-19, the others of every age
+// from 20 to 40 alike (as many of each age as of the youngsters): a player stays in the game to 40 and his record comes
+// back as a 16-year-old when he retires, so a world whose years of birth are
+// about equal renews itself evenly, season after season.
 void Builder::MakeSquads() {
   const int budget = MAX_SOURCE_PLAYERS - NUM_GAME_COUNTRIES * (kFreeAgents + kFreeManagers + kYoungPlayers);
   // Room is kept for the listed clubs still to come (24 players and a manager
@@ -285,10 +288,11 @@ void Builder::MakeSquads() {
       else if (n < keepers + defenders + midfielders) position = kMidfielderCodes[rnd.Below(6)];
       else position = kForwardCodes[rnd.Below(4)];
       const bool young = n >= size - youngsters;
-      const int age = young ? rnd.Range(17, 19) : 18 + rnd.Below(9) + rnd.Below(9);
+      const int age = young ? rnd.Range(17, 19) : rnd.Range(20, 40);
       int quality = k.strength + rnd.Bell(3);
       if (age < 20) quality -= 10;
       else if (age < 22) quality -= 5;
+      else if (age > 35) quality -= 8;
       else if (age > 32) quality -= 4;
       if (n == keepers - 1) quality -= 6;  // the reserve goalkeeper
       const int nationality = rnd.Percent(foreignPercent) ? PickForeignNationality(country) : country;

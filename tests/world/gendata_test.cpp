@@ -240,6 +240,35 @@ TEST_F(GendataTest, HigherDivisionsKeepBiggerSquads) {
   }
 }
 
+// A player stays in the game to 40 and is replaced by a 16-year-old when he
+// retires, so a world that is to renew itself evenly starts with every year of
+// birth of the squads about as large as the next: a world of one cohort ages
+// for years and then sees that cohort retire in a few seasons. Each year from
+// 20 to 40 holds between half and twice the average share of the club players
+// of 20 and over, and the oldest years are not empty.
+TEST_F(GendataTest, SquadAgesSpreadEvenlyToTheLastPlayingYear) {
+  std::map<int, int> byAge;
+  int counted = 0;
+  for (int n = 0; n < rb_->count; ++n) {
+    const SourcePlayer& p = rb_->players[n];
+    const int age = AgeOf(p);
+    if (p.position == SRC_POS_MANAGER || p.dbClub < 0 || age < 20) continue;
+    ++byAge[age];
+    ++counted;
+  }
+  const struct {
+    int from, to;
+  } kBands[] = {{20, 24}, {25, 29}, {30, 34}, {35, 37}, {38, 40}};
+  const double perYear = counted / 21.0;
+  for (const auto& band : kBands) {
+    for (int age = band.from; age <= band.to; ++age) {
+      SCOPED_TRACE(age);
+      EXPECT_GT(byAge[age], perYear / 2);
+      EXPECT_LT(byAge[age], perYear * 2);
+    }
+  }
+}
+
 // Ages, qualities and nationalities: plausible spreads, better players in
 // higher divisions, bigger grounds for bigger clubs, mostly home players.
 TEST_F(GendataTest, StrongerClubsPlayHigherAndSpreadsArePlausible) {
@@ -252,7 +281,7 @@ TEST_F(GendataTest, StrongerClubsPlayHigherAndSpreadsArePlausible) {
       EXPECT_LE(age, 66) << n;
     } else {
       EXPECT_GE(age, 16) << n;
-      EXPECT_LE(age, 36) << n;
+      EXPECT_LE(age, 40) << n;  // a player retires at 41
       ageSum += age;
       ++ageCount;
     }
