@@ -234,7 +234,7 @@ constexpr int kForwardCodes[] = {10, 11, 12, SRC_POS_ANY_FORWARD};
 // players. The young players are the pool the clubs' youth set-ups take their
 // trainees from, and the new year's free agents are made up from; the free
 // managers fill the posts that fall vacant over the seasons.
-constexpr int kFreeAgents = 100, kFreeManagers = 60, kYoungPlayers = 300;
+constexpr int kFreeAgents = 100, kFreeManagers = 100, kYoungPlayers = 300;
 
 // Every named club gets a squad, and a club a list names a manager: 19-24
 // players for a club a list names (it can play in a game's world), 16-18 for
@@ -304,10 +304,14 @@ void Builder::MakeUnattached() {
       NewPlayer(c, rnd.Range(22, 34), rnd.Range(25, 58), position, SRC_CLUB_FREE_AGENT);
     }
     // Half of the free managers have the small names that the clubs of the
-    // lowest divisions (reputations of a few thousand fans) can hire.
-    for (int n = 0; n < kFreeManagers; ++n)
-      NewPlayer(c, rnd.Range(36, 52), n % 2 == 0 ? rnd.Range(28, 45) : rnd.Range(45, 95), SRC_POS_MANAGER,
-                SRC_CLUB_NONE);
+    // lowest divisions (reputations of a few thousand fans) can hire, three in
+    // ten the names of the middle divisions, the rest bigger ones. A manager
+    // retires at 62: the pool is young enough to last a long career.
+    for (int n = 0; n < kFreeManagers; ++n) {
+      const int band = n % 10;
+      const int quality = band < 5 ? rnd.Range(26, 45) : (band < 8 ? rnd.Range(45, 66) : rnd.Range(66, 95));
+      NewPlayer(c, rnd.Range(35, 50), quality, SRC_POS_MANAGER, SRC_CLUB_NONE);
+    }
     for (int n = 0; n < kYoungPlayers; ++n)
       NewPlayer(c, rnd.Range(16, 18), rnd.Range(18, 42), n % 10 == 0 ? 0 : rnd.Range(1, 12), SRC_CLUB_NONE);
   }
