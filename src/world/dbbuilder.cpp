@@ -234,7 +234,7 @@ constexpr int kForwardCodes[] = {10, 11, 12, SRC_POS_ANY_FORWARD};
 // players. The young players are the pool the clubs' youth set-ups take their
 // trainees from, and the new year's free agents are made up from; the free
 // managers fill the posts that fall vacant over the seasons.
-constexpr int kFreeAgents = 100, kFreeManagers = 100, kYoungPlayers = 300;
+constexpr int kFreeAgents = 100, kFreeManagers = 150, kYoungPlayers = 300;
 
 // Every named club gets a squad, and a club a list names a manager: 19-24
 // players for a club a list names (it can play in a game's world), 16-18 for
@@ -266,7 +266,7 @@ void Builder::MakeSquads() {
     // A club abroad (one no list names) has no manager: its players are only
     // ever held as players abroad.
     if (k.listed)
-      NewPlayer(managerNationality, 36 + rnd.Below(15) + rnd.Below(15), k.strength + rnd.Bell(2), SRC_POS_MANAGER, db);
+      NewPlayer(managerNationality, 35 + rnd.Below(12) + rnd.Below(12), k.strength + rnd.Bell(2), SRC_POS_MANAGER, db);
     const int keepers = size >= 22 ? 3 : 2;
     const int outfield = size - keepers;
     const int defenders = (outfield * 36 + 50) / 100;
@@ -310,7 +310,7 @@ void Builder::MakeUnattached() {
     for (int n = 0; n < kFreeManagers; ++n) {
       const int band = n % 10;
       const int quality = band < 5 ? rnd.Range(26, 45) : (band < 8 ? rnd.Range(45, 66) : rnd.Range(66, 95));
-      NewPlayer(c, rnd.Range(35, 50), quality, SRC_POS_MANAGER, SRC_CLUB_NONE);
+      NewPlayer(c, rnd.Range(35, 46), quality, SRC_POS_MANAGER, SRC_CLUB_NONE);
     }
     for (int n = 0; n < kYoungPlayers; ++n)
       NewPlayer(c, rnd.Range(16, 18), rnd.Range(18, 42), n % 10 == 0 ? 0 : rnd.Range(1, 12), SRC_CLUB_NONE);

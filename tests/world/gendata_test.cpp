@@ -366,6 +366,30 @@ TEST_F(GendataTest, FreeManagersCanFillThePostsOfEveryLeagueClub) {
   }
 }
 
+// A manager retires at 62, and in a long career the posts his retirement
+// leaves are filled from the free managers (the year end makes no new ones
+// while the world holds plenty, those of the clubs abroad included). Over
+// twenty seasons the free managers young enough to work to the end must
+// outnumber the league managers who retire by then.
+TEST_F(GendataTest, FreeManagersOutlastTheRetirementsOfALongCareer) {
+  constexpr int kSeasons = 20, kRetiresAfter = 62;
+  const auto retires = [&](const SourcePlayer& p) { return AgeOf(p) + kSeasons > kRetiresAfter; };
+  for (int g = 0; g < NUM_GAME_COUNTRIES; ++g) {
+    int lasting = 0, retiring = 0;
+    for (int n = 0; n < rb_->count; ++n) {
+      const SourcePlayer& p = rb_->players[n];
+      if (p.position != SRC_POS_MANAGER) continue;
+      if (p.dbClub == SRC_CLUB_NONE) {
+        lasting += p.nationality == g && !retires(p);
+      } else if (p.dbClub >= 0) {
+        const SourceClub& c = Club(p.dbClub);
+        retiring += c.country == g && c.division >= 0 && c.division < NUM_DIVISIONS && retires(p);
+      }
+    }
+    EXPECT_GT(lasting, retiring) << "country " << g;
+  }
+}
+
 // Clubs of one town stand close together on the map: every country has derbies.
 TEST_F(GendataTest, EveryGameCountryHasLocalDerbies) {
   for (int g = 0; g < NUM_GAME_COUNTRIES; ++g) {
