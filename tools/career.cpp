@@ -30,7 +30,7 @@
 //           max_squad=Z abroad=O retired=Y youth=G new_managers=N
 //           sacked=K resigned=Q appointed=P caretakers=C longest_vacancy=D
 //           staff_hired=H windfalls=W bailouts=B ground_works=G mean_age=E
-//           league_clubs=N
+//           league_clubs=N poached=H free_managers=F
 //
 // over that season's league matches (B: players booked, R: players sent off,
 // a second booking counting in both; T: every club's balance plus the money
@@ -38,7 +38,9 @@
 // squad of a computer-run league club of the game country on any day; O: the
 // transfers between clubs outside the game country's league; E: the mean age
 // in years of the players of the game country's league clubs at the season's
-// end; N: the game country's league clubs). --check tests
+// end; N: the game country's league clubs; H: the managers another club took
+// from a league club of the game country; F: the managers without a club at
+// the season's end). --check tests
 // the world after every day and stops at the first breach with "check failed
 // day=D season=N rule=R ..." and exit code 1. --save DIR saves the game at each season's end
 // into DIR/SaveData/save<N> and perm<N> (N the season). --load FILE loads the
@@ -815,12 +817,13 @@ int main(int argc, char** argv) {
         "clubsim season=%d injuries=%d illnesses=%d awol=%d requests=%d withdrawn=%d transfers=%d fees=%lld "
         "avg_fee=%lld loans=%d contract_moves=%d listed=%d bids=%d renewals=%d reserves_used=%d short_sides=%d "
         "min_squad=%d max_squad=%d abroad=%d retired=%d youth=%d new_managers=%d sacked=%d resigned=%d appointed=%d caretakers=%d "
-        "longest_vacancy=%d staff_hired=%d windfalls=%d bailouts=%d ground_works=%d mean_age=%.1f league_clubs=%d\n",
+        "longest_vacancy=%d staff_hired=%d windfalls=%d bailouts=%d ground_works=%d mean_age=%.1f league_clubs=%d "
+        "poached=%d free_managers=%d\n",
         season, c.injuries, c.illnesses, c.awol, c.requests, c.withdrawn, c.transfers, static_cast<long long>(c.fees),
         static_cast<long long>(c.transfers > 0 ? c.fees / c.transfers : 0), c.loans, c.contractMoves, c.listed, c.bids,
         c.renewals, c.reservesUsed, c.shortSides, c.minSquad, c.maxSquad, c.transfersAbroad, c.retired, c.youth, c.newManagers, c.sacked,
         c.resigned, c.appointed, c.caretakers, c.longestVacancy, c.staffHired, c.windfalls, c.bailouts, c.groundWorks,
-        LeagueMeanAge(), LeagueClubs());
+        LeagueMeanAge(), LeagueClubs(), c.poached, c.freeManagers);
     ClubSimCounts_Clear();
     if (o.pick) {
       std::printf("picked season=%d matches=%d\n", season, gPick.picks);
