@@ -234,7 +234,7 @@ constexpr int kForwardCodes[] = {10, 11, 12, SRC_POS_ANY_FORWARD};
 // players. The young players are the pool the clubs' youth set-ups take their
 // trainees from, and the new year's free agents are made up from; the free
 // managers fill the posts that fall vacant over the seasons.
-constexpr int kFreeAgents = 100, kFreeManagers = 150, kYoungPlayers = 300;
+constexpr int kFreeAgents = 100, kFreeManagers = 180, kYoungPlayers = 300;
 
 // Every named club gets a squad, and a club a list names a manager: 19-24
 // players for a club a list names (it can play in a game's world), 16-18 for
@@ -303,13 +303,18 @@ void Builder::MakeUnattached() {
                                             : rnd.Range(SRC_POS_LAST_DEFENDER + 1, SRC_POS_LAST_FORWARD));
       NewPlayer(c, rnd.Range(22, 34), rnd.Range(25, 58), position, SRC_CLUB_FREE_AGENT);
     }
-    // Half of the free managers have the small names that the clubs of the
-    // lowest divisions (reputations of a few thousand fans) can hire, three in
-    // ten the names of the middle divisions, the rest bigger ones. A manager
-    // retires at 62: the pool is young enough to last a long career.
+    // Most free managers have the small names that the clubs of the lowest
+    // divisions (reputations of a few thousand fans) can hire: two in five
+    // the smallest (reputations 2-3, wanted by the many clubs whose crowds
+    // have dwindled), one in five a little bigger; a quarter have the names of
+    // the middle divisions, the rest bigger ones. A manager retires at 62:
+    // the pool is young enough to last a long career.
     for (int n = 0; n < kFreeManagers; ++n) {
-      const int band = n % 10;
-      const int quality = band < 5 ? rnd.Range(26, 45) : (band < 8 ? rnd.Range(45, 66) : rnd.Range(66, 95));
+      const int band = n % 20;
+      const int quality = band < 8    ? rnd.Range(30, 39)
+                          : band < 12 ? rnd.Range(40, 50)
+                          : band < 17 ? rnd.Range(50, 66)
+                                      : rnd.Range(66, 95);
       NewPlayer(c, rnd.Range(35, 46), quality, SRC_POS_MANAGER, SRC_CLUB_NONE);
     }
     for (int n = 0; n < kYoungPlayers; ++n)

@@ -345,17 +345,24 @@ TEST_F(GendataTest, FreeManagersCanFillThePostsOfEveryLeagueClub) {
         managers.push_back(managerRep(p));
     }
     std::set<int> reps;
-    int smallClubs = 0;
+    int smallClubs = 0, leagueClubs = 0;
     for (int db = 0; db < NUM_DB_CLUBS; ++db) {
       const SourceClub& c = Club(db);
       if (c.country != g || c.division < 0 || c.division >= NUM_DIVISIONS) continue;
       const int rep = c.capacity / 1000 + (c.capacity != 0 ? 1 : 0);
       reps.insert(rep);
+      ++leagueClubs;
       smallClubs += rep <= 8;
     }
     int forSmallClubs = 0;
     for (int m : managers) forSmallClubs += name(m) <= name(8) && name(m) >= name(2) / 2;
     EXPECT_GE(forSmallClubs, smallClubs) << "country " << g;
+    // Over a long career the crowds of the lower half of the league may
+    // dwindle, and their reputations with them, down to 3 (some two thousand
+    // fans): each such club can still find a manager.
+    int forDwindledClubs = 0;
+    for (int m : managers) forDwindledClubs += name(m) >= name(3) / 2 && name(m) <= name(3);
+    EXPECT_GE(forDwindledClubs, leagueClubs / 2) << "country " << g;
     for (int rep : reps) {
       if (rep > 20) continue;
       const int c = name(rep);
