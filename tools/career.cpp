@@ -32,7 +32,8 @@
 //           staff_hired=H windfalls=W bailouts=B ground_works=G mean_age=E
 //           league_clubs=N loan_bids=L refused=R terms_failed=T
 //           bids_withdrawn=W human_approaches=H retired_past40=X
-//           old_contracts=O trainees=Y intake_full=F
+//           old_contracts=O trainees=Y intake_full=F poached=P
+//           free_managers=M
 //
 // over that season's league matches (B: players booked, R: players sent off,
 // a second booking counting in both; T: every club's balance plus the money
@@ -46,7 +47,9 @@
 // H the human club's players put to its manager; X: the retired who were past
 // 40; O: contracts of players of 35 and more set to three years; Y: trainees
 // taken on by the game country's youth set-ups; F: youth set-ups that found
-// their club's squad too big for a trainee). --check tests
+// their club's squad too big for a trainee; P: the managers another club took
+// from a league club of the game country; M: the managers without a club at
+// the season's end). --check tests
 // the world after every day and stops at the first breach with "check failed
 // day=D season=N rule=R ..." and exit code 1. --save DIR saves the game at each season's end
 // into DIR/SaveData/save<N> and perm<N> (N the season). --load FILE loads the
@@ -825,13 +828,13 @@ int main(int argc, char** argv) {
         "min_squad=%d max_squad=%d abroad=%d retired=%d youth=%d new_managers=%d sacked=%d resigned=%d appointed=%d caretakers=%d "
         "longest_vacancy=%d staff_hired=%d windfalls=%d bailouts=%d ground_works=%d mean_age=%.1f league_clubs=%d "
         "loan_bids=%d refused=%d terms_failed=%d bids_withdrawn=%d human_approaches=%d "
-        "retired_past40=%d old_contracts=%d trainees=%d intake_full=%d\n",
+        "retired_past40=%d old_contracts=%d trainees=%d intake_full=%d poached=%d free_managers=%d\n",
         season, c.injuries, c.illnesses, c.awol, c.requests, c.withdrawn, c.transfers, static_cast<long long>(c.fees),
         static_cast<long long>(c.transfers > 0 ? c.fees / c.transfers : 0), c.loans, c.contractMoves, c.listed, c.bids,
         c.renewals, c.reservesUsed, c.shortSides, c.minSquad, c.maxSquad, c.transfersAbroad, c.retired, c.youth, c.newManagers, c.sacked,
         c.resigned, c.appointed, c.caretakers, c.longestVacancy, c.staffHired, c.windfalls, c.bailouts, c.groundWorks,
         LeagueMeanAge(), LeagueClubs(), c.loanBids, c.bidsRefused, c.termsFailed, c.bidsWithdrawn,
-        c.humanApproaches, c.retiredPast40, c.oldContracts, c.trainees, c.intakeFull);
+        c.humanApproaches, c.retiredPast40, c.oldContracts, c.trainees, c.intakeFull, c.poached, c.freeManagers);
     ClubSimCounts_Clear();
     if (o.pick) {
       std::printf("picked season=%d matches=%d\n", season, gPick.picks);

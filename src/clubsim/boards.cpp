@@ -333,12 +333,15 @@ void NoteVacancies() {
   std::array<int16_t, NUM_CLUBS> manager, playing;
   manager.fill(-1);
   playing.fill(-1);
+  int32_t free = 0;
   for (int16_t p = 0; p < PlayerCount; ++p) {
     const int16_t club = Player_GetClub(p);
+    if (club == PLAYER_CLUB_NONE && p != NO_MANAGER_PLAYER && IsManagerRecord(p)) ++free;
     if (!IsWorldClub(club)) continue;
     if (manager[club] < 0 && p != NO_MANAGER_PLAYER && IsManagerRecord(p)) manager[club] = p;
     if (playing[club] < 0 && Player_GetBossvane(p) != 0) playing[club] = p;
   }
+  ClubSimCount.freeManagers = free;
   const int32_t today = DayCount();
   for (int16_t club = 0; club < NUM_CLUBS; ++club) {
     int32_t& since = gBoards.vacantSince[club];
@@ -565,6 +568,7 @@ int16_t FindNewManager(int16_t club) {
     SetNewsArgs(club, his, found, -1, -1, -1, -1, AgeInYears(found), -1);
     ShowNewsMessage(GetRandomNewsText(NEWS_POACHED), 0, NEWS_SHOW_HUMAN_DIVISION, club, his);
     ClubEventLog_Add(found, his, 0, 0, EVENT_MANAGER_RESIGNED);
+    if (IsLeagueClub(his)) ++ClubSimCount.poached;
   }
   Player_SetCaretaker(found, 0);
   Player_SetTxList(found, 0);

@@ -234,7 +234,7 @@ constexpr int kForwardCodes[] = {10, 11, 12, SRC_POS_ANY_FORWARD};
 // players. The young players are the pool the clubs' youth set-ups take their
 // trainees from, and the new year's free agents are made up from; the free
 // managers fill the posts that fall vacant over the seasons.
-constexpr int kFreeAgents = 100, kFreeManagers = 60, kYoungPlayers = 300;
+constexpr int kFreeAgents = 100, kFreeManagers = 180, kYoungPlayers = 300;
 
 // Every named club gets a squad, and a club a list names a manager: 18-24
 // players for a club a list names (it can play in a game's world; the higher
@@ -275,7 +275,7 @@ void Builder::MakeSquads() {
     // A club abroad (one no list names) has no manager: its players are only
     // ever held as players abroad.
     if (k.listed)
-      NewPlayer(managerNationality, 36 + rnd.Below(15) + rnd.Below(15), k.strength + rnd.Bell(2), SRC_POS_MANAGER, db);
+      NewPlayer(managerNationality, 35 + rnd.Below(12) + rnd.Below(12), k.strength + rnd.Bell(2), SRC_POS_MANAGER, db);
     const int keepers = size >= 22 ? 3 : 2;
     const int outfield = size - keepers;
     const int defenders = (outfield * 36 + 50) / 100;
@@ -313,11 +313,20 @@ void Builder::MakeUnattached() {
                                             : rnd.Range(SRC_POS_LAST_DEFENDER + 1, SRC_POS_LAST_FORWARD));
       NewPlayer(c, rnd.Range(22, 34), rnd.Range(25, 58), position, SRC_CLUB_FREE_AGENT);
     }
-    // Half of the free managers have the small names that the clubs of the
-    // lowest divisions (reputations of a few thousand fans) can hire.
-    for (int n = 0; n < kFreeManagers; ++n)
-      NewPlayer(c, rnd.Range(36, 52), n % 2 == 0 ? rnd.Range(28, 45) : rnd.Range(45, 95), SRC_POS_MANAGER,
-                SRC_CLUB_NONE);
+    // Most free managers have the small names that the clubs of the lowest
+    // divisions (reputations of a few thousand fans) can hire: two in five
+    // the smallest (reputations 2-3, wanted by the many clubs whose crowds
+    // have dwindled), one in five a little bigger; a quarter have the names of
+    // the middle divisions, the rest bigger ones. A manager retires at 62:
+    // the pool is young enough to last a long career.
+    for (int n = 0; n < kFreeManagers; ++n) {
+      const int band = n % 20;
+      const int quality = band < 8    ? rnd.Range(30, 39)
+                          : band < 12 ? rnd.Range(40, 50)
+                          : band < 17 ? rnd.Range(50, 66)
+                                      : rnd.Range(66, 95);
+      NewPlayer(c, rnd.Range(35, 46), quality, SRC_POS_MANAGER, SRC_CLUB_NONE);
+    }
     for (int n = 0; n < kYoungPlayers; ++n)
       NewPlayer(c, rnd.Range(16, 18), rnd.Range(18, 42), n % 10 == 0 ? 0 : rnd.Range(1, 12), SRC_CLUB_NONE);
   }

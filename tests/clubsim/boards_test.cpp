@@ -545,8 +545,10 @@ TEST_F(BoardsTest, TheHumanManagerIsApproachedNotAppointedAndNotApproachedTwice)
   Player_SetPosition(0, POSITION_MANAGER);
   Player_SetReputation(0, 50);  // g = 79, the best of the managers to poach
   Club_SetControl(kHis, 1);
+  ClubSimCounts_Clear();
 
   EXPECT_EQ(FindNewManager(kVacant), NO_MANAGER_PLAYER);
+  EXPECT_EQ(ClubSimCount.poached, 0);  // an approach takes nobody yet
   EXPECT_EQ(JobOfferingClub, kVacant);
   EXPECT_EQ(JobOfferPending, 1);
   EXPECT_EQ(GetLastApproachingClub(), kVacant);
@@ -558,6 +560,7 @@ TEST_F(BoardsTest, TheHumanManagerIsApproachedNotAppointedAndNotApproachedTwice)
   const int16_t next = FindNewManager(kVacant);
   EXPECT_NE(next, 0);
   EXPECT_NE(next, NO_MANAGER_PLAYER);  // another club's manager is poached instead
+  EXPECT_EQ(ClubSimCount.poached, 1);
   EXPECT_EQ(JobOfferingClub, -1);
   EXPECT_EQ(JobOfferPending, 0);
 }
@@ -766,6 +769,18 @@ TEST_F(BoardsTest, VacanciesAreTimedUntilTheyAreFilled) {
   DayOfSeason += 10;
   ComputerClubsManagerChanges();
   EXPECT_EQ(ClubSimCount.longestVacancy, 10);
+}
+
+TEST_F(BoardsTest, TheManagersWithoutAClubAreCountedDaily) {
+  ComputerClubsManagerChanges();
+  const int32_t before = ClubSimCount.freeManagers;
+  Player_SetClub(ManagerOf(50), PLAYER_CLUB_NONE);
+  Player_SetClub(ManagerOf(51), PLAYER_CLUB_NONE);
+  Player_SetManager(ManagerOf(51), 0);  // a player without a club is no manager
+  Player_SetClub(NO_MANAGER_PLAYER, PLAYER_CLUB_NONE);
+  Player_SetPosition(NO_MANAGER_PLAYER, POSITION_MANAGER);  // "no manager" is nobody
+  ComputerClubsManagerChanges();
+  EXPECT_EQ(ClubSimCount.freeManagers, before + 1);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +20,8 @@
 #include "world/static_clubs.h"
 #include "world/static_country.h"
 #include "world/static_names.h"
+#include "world/playerstats.h"
+#include "world/worldgen.h"
 
 namespace {
 
@@ -370,6 +373,78 @@ TEST_F(GendataTest, EveryGameCountryHasFreeAgentsAndYoungPlayers) {
     EXPECT_GE(free, 90) << g;
     EXPECT_GE(freeManagers, 5) << g;
     EXPECT_GE(young, 25) << g;
+  }
+}
+
+// A club fills a vacant post from the free managers whose name (reputation x
+// 100 / 63) lies between half its own and its own; above a reputation of 20
+// clubs poach from smaller clubs instead. Managers leave the pool for good as
+// they retire, so it must hold more than the lower clubs need at once: every
+// reputation of a league club up to 20 has several managers to choose from,
+// and the smallest clubs (reputation 8 or less) together at least one each.
+TEST_F(GendataTest, FreeManagersCanFillThePostsOfEveryLeagueClub) {
+  const auto name = [](int rep) { return rep * 100 / 63; };
+  // A free manager's reputation in a new game follows his ability curve.
+  const auto managerRep = [](const SourcePlayer& p) {
+    return std::min<int>(SourceQuality(p.quality) * 250 / 100, NUM_CURVES - 1) / 12;
+  };
+  for (int g = 0; g < NUM_GAME_COUNTRIES; ++g) {
+    std::vector<int> managers;
+    for (int n = 0; n < rb_->count; ++n) {
+      const SourcePlayer& p = rb_->players[n];
+      if (p.nationality == g && p.position == SRC_POS_MANAGER && p.dbClub == SRC_CLUB_NONE)
+        managers.push_back(managerRep(p));
+    }
+    std::set<int> reps;
+    int smallClubs = 0, leagueClubs = 0;
+    for (int db = 0; db < NUM_DB_CLUBS; ++db) {
+      const SourceClub& c = Club(db);
+      if (c.country != g || c.division < 0 || c.division >= NUM_DIVISIONS) continue;
+      const int rep = c.capacity / 1000 + (c.capacity != 0 ? 1 : 0);
+      reps.insert(rep);
+      ++leagueClubs;
+      smallClubs += rep <= 8;
+    }
+    int forSmallClubs = 0;
+    for (int m : managers) forSmallClubs += name(m) <= name(8) && name(m) >= name(2) / 2;
+    EXPECT_GE(forSmallClubs, smallClubs) << "country " << g;
+    // Over a long career the crowds of the lower half of the league may
+    // dwindle, and their reputations with them, down to 3 (some two thousand
+    // fans): each such club can still find a manager.
+    int forDwindledClubs = 0;
+    for (int m : managers) forDwindledClubs += name(m) >= name(3) / 2 && name(m) <= name(3);
+    EXPECT_GE(forDwindledClubs, leagueClubs / 2) << "country " << g;
+    for (int rep : reps) {
+      if (rep > 20) continue;
+      const int c = name(rep);
+      int candidates = 0;
+      for (int m : managers) candidates += name(m) >= c / 2 && name(m) <= c;
+      EXPECT_GE(candidates, 8) << "country " << g << " reputation " << rep;
+    }
+  }
+}
+
+// A manager retires at 62, and in a long career the posts his retirement
+// leaves are filled from the free managers (the year end makes no new ones
+// while the world holds plenty, those of the clubs abroad included). Over
+// twenty seasons the free managers young enough to work to the end must
+// outnumber the league managers who retire by then.
+TEST_F(GendataTest, FreeManagersOutlastTheRetirementsOfALongCareer) {
+  constexpr int kSeasons = 20, kRetiresAfter = 62;
+  const auto retires = [&](const SourcePlayer& p) { return AgeOf(p) + kSeasons > kRetiresAfter; };
+  for (int g = 0; g < NUM_GAME_COUNTRIES; ++g) {
+    int lasting = 0, retiring = 0;
+    for (int n = 0; n < rb_->count; ++n) {
+      const SourcePlayer& p = rb_->players[n];
+      if (p.position != SRC_POS_MANAGER) continue;
+      if (p.dbClub == SRC_CLUB_NONE) {
+        lasting += p.nationality == g && !retires(p);
+      } else if (p.dbClub >= 0) {
+        const SourceClub& c = Club(p.dbClub);
+        retiring += c.country == g && c.division >= 0 && c.division < NUM_DIVISIONS && retires(p);
+      }
+    }
+    EXPECT_GT(lasting, retiring) << "country " << g;
   }
 }
 
