@@ -16,8 +16,9 @@ dir=$2
 . "$(dirname "$0")/lib/saved_career.sh"
 make_workdir "$dir"
 
-# The career: England, the first club of the top division, one season.
-saved_career "After one season" --club -1 --seed 1
+# The career: England, the first club of the top division, one season (seed
+# 12: a career whose season ends with a post vacant for "Apply").
+saved_career "After one season" --club -1 --seed 12
 
 # The Global Menus' drop-down hangs under its title (300, 8): row n at 27 + 20 n.
 global() {

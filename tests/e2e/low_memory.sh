@@ -23,7 +23,7 @@ EOF2
 } > script
 # The window closed in the middle of the match ends the game: its exit code
 # is not what is checked here, the log is.
-GAFFERON_PHYSMEM=16M GAFFERON_SEED=1 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script \
+GAFFERON_PHYSMEM=16M GAFFERON_SEED=10 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script \
   "$game" -window -no3d -debug general=10,memory=1 -log || true
 
 fail() { echo "$1"; exit 1; }

@@ -127,25 +127,25 @@ has "StaffScreen(): club 60 hires candidate"
 grep -q "DoMessageBox(): You have not hired any coaching staff" stdout.log && fail "the club has no coaching staff"
 
 # the schedule: three days painted, the plans given, the retraining ordered
-for day in 1 2 3; do has "TrainingSchedule(): player 400 day $day -> 0"; done
-for p in 404 406 408 410; do has "TrainingSchedule(): player $p plan 0"; done
-has "TrainingSchedule(): player 401 plan 2"
-has "TrainingSchedule(): player 409 retrains as type 3 over 32 weeks"
+for day in 1 2 3; do has "TrainingSchedule(): player 388 day $day -> 0"; done
+for p in 395 397 398 400; do has "TrainingSchedule(): player $p plan 0"; done
+has "TrainingSchedule(): player 389 plan 2"
+has "TrainingSchedule(): player 399 retrains as type 3 over 10 weeks"
 for slot in "day 0 slot 0" "day 1 slot 1" "day 2 slot 2"; do has "TeamTraining(): $slot -> kind 3"; done
 has "Improvement(): skill 44"
 has "TrainingSchedule(): individual training 1"
-has "IndividualTraining(): player 400 type 0 shares 40 30 30 (opened)"
-grep -qE "IndividualTraining\(\): player 400 type 0 shares [0-9]+ [0-9]+ [0-9]+ \(left\)" stdout.log ||
+has "IndividualTraining(): player 388 type 0 shares 40 30 30 (opened)"
+grep -qE "IndividualTraining\(\): player 388 type 0 shares [0-9]+ [0-9]+ [0-9]+ \(left\)" stdout.log ||
   fail "Individual Training was not left"
-grep -F "IndividualTraining(): player 400" stdout.log | tail -1 | grep -q "40 30 30" && fail "no share changed"
+grep -F "IndividualTraining(): player 388" stdout.log | tail -1 | grep -q "40 30 30" && fail "no share changed"
 
 # a week later: training values up, the retraining under way
 after=$(grep -n "PlayDayFixtures(): day 6" stdout.log | cut -d: -f1)
 tail -n +"$after" stdout.log > week.log
 grep -qE "TrainingSchedule\(\): player [0-9]+ training \+[1-9]" week.log || fail "no training value moved in the week"
-left=$(sed -nE 's/.*player 409 training .*, retraining ([0-9]+) of 32 weeks left/\1/p' week.log | tail -1)
-[ -n "$left" ] && [ "$left" -lt 32 ] || fail "the retraining did not move: ${left:-none} of 32 weeks left"
-has "DevChart(): player 408 at"
+left=$(sed -nE 's/.*player 399 training .*, retraining ([0-9]+) of 10 weeks left/\1/p' week.log | tail -1)
+[ -n "$left" ] && [ "$left" -lt 10 ] || fail "the retraining did not move: ${left:-none} of 10 weeks left"
+has "DevChart(): player 398 at"
 
 name_grabs schedule plan_list retrain_question retrained team_training improvement individual_training \
   schedule_week dev_chart
