@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Player Search, Stats. Analysis and the Tactics Designer in a loaded career.
 # The career tool plays one season with Dunmercombe Wanderers (England, club
-# 60) and saves it in slot 1; the game loads it from the start page's "Load
-# Game".
+# 60; seed 5, whose season ends with a left-sided midfielder of 18-26 on a
+# transfer list) and saves it in slot 1; the game loads it from the start
+# page's "Load Game".
 # - Global Menus, "Player Search" (19): a least Pace of 50 on its slider,
 #   midfielders only, "Left Sided" and "Transfer Listed" from the Position
 #   list, the ages 18-26 (grab); the first result's page, "Short List" from
@@ -37,7 +38,7 @@ dir=$2
 . "$(dirname "$0")/lib/saved_career.sh"
 make_workdir "$dir"
 
-saved_career "Search" --club 60 --seed 1 --clauses
+saved_career "Search" --club 60 --seed 5 --clauses
 
 {
   load_route
