@@ -114,7 +114,7 @@ global_row() { at click 300 8; at click 360 "$1"; }
   quit_events "$t"
   echo "$((t + 4000)) close"
 } > script
-GAFFERON_SEED=1 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script "$game" -window -no3d -debug general=10 -log
+GAFFERON_SEED=10 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script "$game" -window -no3d -debug general=10 -log
 
 fail() { echo "$1"; exit 1; }
 has() { grep -qF -- "$1" stdout.log || fail "no line '$1'"; }
