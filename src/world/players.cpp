@@ -291,6 +291,7 @@ struct DigestState {
   bool built = false;
   int16_t playerCount = 0;
   PlayerDigest digests[MAX_PLAYERS];
+  int32_t nextChecked = 0;  // debug builds: where the next slice of the check starts
 };
 DigestState gDigests;
 
@@ -327,8 +328,12 @@ const PlayerDigest* Player_Digests() {
     d.playerCount = PlayerCount;
   }
 #ifndef NDEBUG
-  // Debug builds check the digests against the records every time.
-  for (int32_t p = 0; p < end; ++p) {
+  // Debug builds check the digests against the records: a rolling slice of
+  // 64 players each time, as the searches ask thousands of times a day and a
+  // whole pass each time made the sanitised seasons crawl.
+  for (int32_t n = 0; n < std::min<int32_t>(64, end); ++n) {
+    if (d.nextChecked >= end) d.nextChecked = 0;
+    const int32_t p = d.nextChecked++;
     const PlayerDigest now = DigestOf(static_cast<int16_t>(p));
     const PlayerDigest& kept = d.digests[p];
     if (now.club != kept.club || now.nationality != kept.nationality || now.flags != kept.flags) {
