@@ -110,7 +110,6 @@ constexpr int JOB_OFFER_ROLL = 45;
 constexpr int16_t JOB_SCORE_BASE = 115;
 constexpr int16_t LATEST_DUE_DAY = 379;
 
-constexpr int32_t DAYS_A_SEASON = 366;
 
 struct BoardsState {
   JobOfferEntry jobOffers[MAX_HUMAN_MANAGERS];
@@ -322,8 +321,6 @@ void JudgeManager(int16_t club, int16_t manager) {
   if (GameRandom() % 4 == 0) ManagerNews(NEWS_RUMOUR, club, manager);
 }
 
-int32_t DayCount() { return static_cast<int32_t>(SeasonCounter) * DAYS_A_SEASON + DayOfSeason; }
-
 // How long the game country's league posts have stood vacant (no manager,
 // or a caretaker), for the counts.
 void NoteVacancies() {
@@ -342,7 +339,7 @@ void NoteVacancies() {
     if (playing[club] < 0 && Player_GetBossvane(p) != 0) playing[club] = p;
   }
   ClubSimCount.freeManagers = free;
-  const int32_t today = DayCount();
+  const int32_t today = ClubSim_DayCount();
   for (int16_t club = 0; club < NUM_CLUBS; ++club) {
     int32_t& since = gBoards.vacantSince[club];
     if (!IsFullLeagueClub(club)) {

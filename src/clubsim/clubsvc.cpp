@@ -194,3 +194,8 @@ void ClubServices_Reset() {
   std::memset(DbClubReputation, 0, sizeof DbClubReputation);
 }
 REGISTER_RESET(RESET_CLUBSIM, ClubServices_Reset);
+
+int32_t ClubSim_DayCount() {
+  constexpr int32_t kDaysASeason = 366;
+  return static_cast<int32_t>(SeasonCounter) * kDaysASeason + DayOfSeason;
+}

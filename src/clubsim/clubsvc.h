@@ -58,6 +58,10 @@ int16_t DecideBRClause(int16_t player, int16_t club);
 // The first day of the season on which the transfer market opens.
 int16_t MarketStartDay();
 
+// Days since the career began (a season counted as 366 days): the clock the
+// club simulation's memories of past events are kept by.
+int32_t ClubSim_DayCount();
+
 // Invents the season and career figures of a player whose matches are not
 // played out (appearances, goals, performance, training, disciplinary points,
 // experience) from his age, ability curve and position.

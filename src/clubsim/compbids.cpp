@@ -71,14 +71,11 @@ int32_t ShirtedAverage(int16_t club) {
 // eight weeks after: a manager who turned a club down is not asked the same
 // thing every week. Each club remembers its last such approach.
 constexpr int32_t APPROACH_REST_DAYS = 56;
-constexpr int32_t DAYS_IN_SEASON = 366;
 struct HumanApproach {
   int16_t player = -1;
   int32_t day = 0;
 };
 HumanApproach gLastApproach[NUM_CLUBS];
-
-int32_t Today() { return int32_t{SeasonCounter} * DAYS_IN_SEASON + DayOfSeason; }
 
 bool AwaitingHumanAnswer(int16_t club, int16_t p) {
   for (int s = 0; s < HUMAN_SALE_SLOTS; ++s)
@@ -89,14 +86,14 @@ bool AwaitingHumanAnswer(int16_t club, int16_t p) {
 bool ApproachedHumanLately(int16_t club, int16_t p) {
   if (!WorldClub(club)) return false;
   const HumanApproach& a = gLastApproach[club];
-  if (a.player == p && Today() - a.day < APPROACH_REST_DAYS) return true;
+  if (a.player == p && ClubSim_DayCount() - a.day < APPROACH_REST_DAYS) return true;
   return AwaitingHumanAnswer(club, p);
 }
 
 void ApproachHuman(int16_t owner, int16_t p, int16_t club) {
   GNW_AddHumanSale(Club_GetControl(owner), p, club);
   ++ClubSimCount.humanApproaches;
-  gLastApproach[club] = HumanApproach{p, Today()};
+  gLastApproach[club] = HumanApproach{p, ClubSim_DayCount()};
 }
 
 // The players the first human manager's club is bidding for.
