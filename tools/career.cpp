@@ -1,7 +1,7 @@
 // career: a whole career without a screen, for developers and tests.
 //
 //   career --country C --club N --seed S --seasons K [--check] [--save DIR]
-//          [--load FILE] [--data DIR] [--quiet] [--engine] [--clauses] [--list-clubs] [--pick]
+//          [--load FILE] [--data DIR] [--quiet] [--engine] [--clauses] [--list-clubs] [--pick] [--squads]
 //
 // --pick picks the human club's team before each of its matches as a
 // computer manager picks his (the fit and fresh men for his formation, the
@@ -12,6 +12,10 @@
 // --list-clubs prints, after the start, one line per league club of the game
 // country ("club N division D NAME", world club number, division 0 the top)
 // and stops.
+//
+// --squads adds a "squads season=N" line at each season's end: the league
+// clubs by squad size and by wanted squad size, the mean balance and weekly
+// wage bill of each division, and the league players by age.
 //
 // Starts a new game in game country C (0-8) with the human manager at world
 // club N (a league club of that country; -1 picks the first club of the top
@@ -97,7 +101,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "clubsim/boards.h"
@@ -106,6 +112,7 @@
 #include "clubsim/squadlist.h"
 #include "clubsim/squadplan.h"
 #include "clubsim/transfers.h"
+#include "clubsim/valuation.h"
 #include "clubsim/upkeep.h"
 #include "clubsim/teamsel.h"
 #include "engine/bytes.h"
@@ -167,6 +174,7 @@ struct Options {
   int heatShirt = 0; // the human side's shirt whose heat-map centre each engine line reports
   bool listClubs = false;  // print the country's league clubs and stop
   bool pick = false;       // pick the human club's team as a computer manager would
+  bool squads = false;     // a line a season on squad sizes, wanted sizes, money and ages
   std::string digestFile;  // one line a day of the world's digests
 };
 
@@ -179,7 +187,7 @@ int Usage(const char* why) {
   std::fprintf(stderr,
                "career: %s\n"
                "usage: career --country C --club N --seed S --seasons K [--check] [--save DIR] [--load FILE]\n"
-               "              [--data DIR] [--quiet] [--engine] [--clauses] [--export-team] [--list-clubs] [--pick]\n"
+               "              [--data DIR] [--quiet] [--engine] [--clauses] [--export-team] [--list-clubs] [--pick] [--squads]\n"
                "              [--matches K] [--tactic T] [--heat SHIRT] [--days D] [--digest FILE]\n"
                "  --seasons 0 starts the career and plays nothing; --export-team then writes the human club's\n"
                "  team to the export folder (a:\\SaveTeam) as the front end's File menu does\n",
@@ -212,6 +220,8 @@ int ParseOptions(int argc, char** argv, Options* o) {
       o->clauses = true;
     } else if (word == "--pick") {
       o->pick = true;
+    } else if (word == "--squads") {
+      o->squads = true;
     } else if (word == "--list-clubs") {
       o->listClubs = true;
     } else if (word == "--country") {
@@ -417,6 +427,59 @@ double LeagueMeanAge() {
     ++n;
   }
   return n > 0 ? static_cast<double>(years) / n : 0.0;
+}
+
+// With --squads, one more line a season: how big the league clubs' squads
+// are, how many players they want (16 plus the price bands below their
+// spending budget), the mean balance and weekly wage bill per division, and
+// the league players by age; this is where a world that grows old shows
+// itself first.
+void PrintSquadShape(int season) {
+  int16_t sizes[NUM_CLUBS];
+  CountAllClubSquads(sizes);
+  static constexpr int32_t kBands[10] = {500000,  1000000,  2000000,  3500000,  5000000,
+                                         7500000, 10000000, 15000000, 20000000, 25000000};
+  int bySize[SQUAD_LIST_SIZE + 1] = {};
+  int byWanted[11] = {};
+  int64_t balance[6] = {}, wages[6] = {};
+  int clubs[6] = {};
+  for (int16_t club = 0; club < NUM_CLUBS; ++club) {
+    const int16_t division = Club_GetDivision(club);
+    if (Club_GetCountry(club) != GameCountry || division < 0 || division >= 6) continue;
+    ++bySize[std::clamp<int>(sizes[club], 0, SQUAD_LIST_SIZE)];
+    const int32_t budget = GetClubSpendingBudget(club);
+    ++byWanted[std::count_if(std::begin(kBands), std::end(kBands), [&](int32_t band) { return band < budget; })];
+    balance[division] += Club_GetBalance(club);
+    ++clubs[division];
+  }
+  int byAge[26] = {};
+  for (int16_t p = 0; p < PlayerCount; ++p) {
+    const int16_t club = Player_GetClub(p);
+    if (club < 0 || club >= NUM_CLUBS || Club_GetCountry(club) != GameCountry) continue;
+    const int16_t division = Club_GetDivision(club);
+    if (division < 0 || division >= 6 || Player_GetPosition(p) == POSITION_MANAGER) continue;
+    wages[division] += int64_t{25} * Player_GetWage(p);
+    ++byAge[std::clamp<int>(Player_GetAge(p), 0, 25)];
+  }
+  std::printf("squads season=%d sizes=", season);
+  const char* sep = "";
+  for (int n = 0; n <= SQUAD_LIST_SIZE; ++n)
+    if (bySize[n] > 0) std::printf("%s%d:%d", std::exchange(sep, ","), n, bySize[n]);
+  std::printf(" wanted=");
+  sep = "";
+  for (int n = 0; n < 11; ++n)
+    if (byWanted[n] > 0) std::printf("%s%d:%d", std::exchange(sep, ","), 16 + n, byWanted[n]);
+  std::printf(" balance_wages=");
+  sep = "";
+  for (int d = 0; d < 6; ++d)
+    if (clubs[d] > 0)
+      std::printf("%s%lldM/%lldk", std::exchange(sep, ","), static_cast<long long>(balance[d] / clubs[d] / 1000000),
+                  static_cast<long long>(wages[d] / clubs[d] / 1000));
+  std::printf(" ages=");
+  sep = "";
+  for (int a = 0; a < 26; ++a)
+    if (byAge[a] > 0) std::printf("%s%d:%d", std::exchange(sep, ","), a + 16, byAge[a]);
+  std::printf("\n");
 }
 
 int LeagueClubs() {
@@ -835,6 +898,7 @@ int main(int argc, char** argv) {
         c.resigned, c.appointed, c.caretakers, c.longestVacancy, c.staffHired, c.windfalls, c.bailouts, c.groundWorks,
         LeagueMeanAge(), LeagueClubs(), c.loanBids, c.bidsRefused, c.termsFailed, c.bidsWithdrawn,
         c.humanApproaches, c.retiredPast40, c.oldContracts, c.trainees, c.intakeFull, c.poached, c.freeManagers);
+    if (o.squads) PrintSquadShape(season);
     ClubSimCounts_Clear();
     if (o.pick) {
       std::printf("picked season=%d matches=%d\n", season, gPick.picks);
