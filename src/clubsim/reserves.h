@@ -45,7 +45,8 @@ int16_t ReserveSlotOfPlayer(int16_t player);
 // any unowned slot, any owned slot not in use. A slot without a player, a
 // picked, injured or suspended player and a player already at the club are
 // never taken, nor, for a cup match (cup 0-6; -1 none), a player cup-tied to
-// another club in that cup. The player taken has no wage and is at the club;
+// another club in that cup, nor, for a European tie (`european`), a player
+// under a European ban. The player taken has no wage and is at the club;
 // his slot is the club's, in use and not picked. Answers the player, or -1
 // when nobody can be taken (the shirt stays empty).
-int16_t PickReservePlayer(int16_t club, int16_t position, int16_t cup = -1);
+int16_t PickReservePlayer(int16_t club, int16_t position, int16_t cup = -1, bool european = false);

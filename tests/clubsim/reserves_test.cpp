@@ -166,4 +166,17 @@ TEST_F(ReservePickTest, ReleasedAfterTheSelectionUnlessPickedOrShirted) {
   EXPECT_EQ(PickReservePlayer(3, 0), kKeeper);
 }
 
+// A free agent sent off in Europe for his old club still carries his European
+// ban: a club short of players for a European tie must not field him, though
+// he may play its league matches.
+TEST_F(ReservePickTest, AReserveUnderAEuropeanBanSitsOutEuropeanTiesOnly) {
+  Player_SetEuroBan(kOutfield, 1);
+  EXPECT_EQ(PickReservePlayer(3, 5, -1, true), kOther);
+  ResetWorld();
+  BuildLeagueWorld();
+  SetUp();
+  Player_SetEuroBan(kOutfield, 1);
+  EXPECT_EQ(PickReservePlayer(3, 5), kOutfield);
+}
+
 }  // namespace
