@@ -8,7 +8,9 @@ falls outside what a living football world looks like:
 
   age       the mean age of the league's players, within 1.5 years of season 1's
   retired   no season with more than three times season 1's retirements
-  changes   a manager sacked or resigning in at least two seasons of three
+  changes   a manager sacked or resigning in at least two seasons of three (a
+            manager who leaves for another club's job resigns his own: the
+            game logs it so, and it counts here)
   vacancy   no post without a manager for more than 120 days
   reds      players sent off in the background matches, 0.08-0.25 a match
   cards     players booked, 2.5-4.5 a match
@@ -68,7 +70,7 @@ def figures(s):
     return {
         "age": float(s["mean_age"]),
         "retired": int(s["retired"]),
-        "changes": int(s["sacked"]) + int(s["resigned"]),
+        "changes": int(s["sacked"]) + int(s["resigned"]) + int(s.get("poached", "0")),
         "vacancy": int(s["longest_vacancy"]),
         "reds": int(s["sent_off"]) / matches,
         "cards": int(s["bookings"]) / matches,

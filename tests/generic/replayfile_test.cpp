@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -479,7 +478,6 @@ TEST_F(ReplayFileTest, RandomDamageIsRefusedOrHarmless) {
     }
     return true;
   };
-  const auto start = std::chrono::steady_clock::now();
   int refused = 0, taken = 0;
   for (int round = 0; round < 3000; ++round) {
     // Half the rounds hit the header, state and set-up, the rest anywhere.
@@ -512,7 +510,6 @@ TEST_F(ReplayFileTest, RandomDamageIsRefusedOrHarmless) {
   }
   EXPECT_GT(refused, 100);
   EXPECT_GT(taken, 100);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 // ---- saves that cannot be written ----

@@ -33,9 +33,10 @@ echo "$l" | grep -q '^launch frame [0-9]* outcome [a-z-]* spot -\?[0-9]*,-\?[0-9
 "$sim" >/dev/null 2>&1 && die "no mode is accepted"
 "$sim" --seed 3 --objects 9,1 >/dev/null 2>&1 && die "a sixth period is accepted"
 
-# The match with the players: the same seed plays the same replay frames.
-r=$("$sim" --seed 6 --length 1) || die "real match failed: $r"
-r2=$("$sim" --seed 6 --length 1) || die "real match failed the second time"
+# The match with the players: the same seed plays the same replay frames (seed
+# 10: a one-minute match whose halves both have restarts in this world).
+r=$("$sim" --seed 10 --length 1) || die "real match failed: $r"
+r2=$("$sim" --seed 10 --length 1) || die "real match failed the second time"
 [ "$r" = "$r2" ] || die "same seed, different lines and replay frames"
 [ "$(echo "$r" | grep -c '^period ')" -eq 2 ] || die "not two periods: $r"
 echo "$r" | grep -q '^period 0 frames [0-9]* lineup [0-9]* kickoffs [0-9]* throwins [0-9]* goalkicks [0-9]* corners [0-9]* goals [0-9]* restarts [0-9]* takes [0-9]* [0-9]* replay [0-9a-f]*$' ||
@@ -49,7 +50,7 @@ echo "$r" | awk '/^period/ { g += $16 } /^final/ { split($3, s, "-"); if (s[1] +
 # At the line-up frame the state waits for the kick-off whistle and every
 # starter in the restart wait (code 3) stands within 5 of his point.
 f=$(echo "$r" | awk '/^period 0/ { print $6 }')
-o=$("$sim" --seed 6 --length 1 --objects 0,"$f") || die "objects failed"
+o=$("$sim" --seed 10 --length 1 --objects 0,"$f") || die "objects failed"
 echo "$o" | grep -q "^frame period 0 frame $f state 29 " || die "not lined up at $f: $(echo "$o" | head -1)"
 echo "$o" | awk '/^object/ && $2 < 32 && $18 == 0 && $4 == 3 {
     split($10, t, ","); dx = $6 - t[1]; dy = $8 - t[2]; if (dx < 0) dx = -dx; if (dy < 0) dy = -dy

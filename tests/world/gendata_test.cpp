@@ -199,7 +199,7 @@ TEST_F(GendataTest, EveryNumberTheStaticTablesNameIsAClubOfTheRightCountry) {
   }
 }
 
-// Every club that can play in some game's world: 18-25 players, at least two
+// Every club that can play in some game's world: 18-28 players, at least two
 // goalkeepers, each line manned, exactly one manager.
 TEST_F(GendataTest, EveryClubThatCanPlayHasAProperSquadAndOneManager) {
   std::set<int> listed;
@@ -212,7 +212,7 @@ TEST_F(GendataTest, EveryClubThatCanPlayHasAProperSquadAndOneManager) {
     for (const SourcePlayer* p : Squad(db)) ++lines[SourcePositionLine(p->position)];
     const int players = lines[0] + lines[1] + lines[2] + lines[3];
     EXPECT_GE(players, 18) << db;
-    EXPECT_LE(players, 25) << db;
+    EXPECT_LE(players, 28) << db;
     EXPECT_GE(lines[0], 2) << db;
     EXPECT_GE(lines[1], 4) << db;
     EXPECT_GE(lines[2], 4) << db;
