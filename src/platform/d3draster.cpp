@@ -702,6 +702,24 @@ RASTER_INLINE __m128 Log2Q(__m128 x) {
   return SelectF(pos, _mm_add_ps(_mm_cvtepi32_ps(e), m), _mm_set1_ps(-64.0f));
 }
 
+// Four texels, one per lane, without going through memory lane by lane (a
+// vector load of four separate stores would wait for them).
+RASTER_INLINE __m128i Gather4(const uint32_t* t0, const uint32_t* t1, const uint32_t* t2, const uint32_t* t3) {
+  return _mm_setr_epi32(static_cast<int32_t>(*t0), static_cast<int32_t>(*t1), static_cast<int32_t>(*t2),
+                        static_cast<int32_t>(*t3));
+}
+
+// The texels at r[0..3] and their right-hand neighbours, one 64-bit load a
+// lane, sorted into left and right.
+RASTER_INLINE void NeighbourPairs(const uint32_t* const* r, __m128i* left, __m128i* right) {
+  __m128 p01 = _mm_castsi128_ps(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r[0])),
+                                                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r[1]))));
+  __m128 p23 = _mm_castsi128_ps(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r[2])),
+                                                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r[3]))));
+  *left = _mm_castps_si128(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0)));
+  *right = _mm_castps_si128(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1)));
+}
+
 // SampleLevel with wrapping power-of-two levels, each lane from its own level.
 RASTER_INLINE Wide SampleLevelsQ(const Ctx& c, const int32_t* level, __m128 u, __m128 v, bool linear) {
   const LevelView& l0 = c.levels[level[0]];
@@ -709,17 +727,26 @@ RASTER_INLINE Wide SampleLevelsQ(const Ctx& c, const int32_t* level, __m128 u, _
   const LevelView& l2 = c.levels[level[2]];
   const LevelView& l3 = c.levels[level[3]];
   const LevelView* ls[4] = {&l0, &l1, &l2, &l3};
-  __m128 fw = _mm_setr_ps(l0.fw, l1.fw, l2.fw, l3.fw), fh = _mm_setr_ps(l0.fh, l1.fh, l2.fh, l3.fh);
-  __m128i wm = _mm_setr_epi32(l0.wmask, l1.wmask, l2.wmask, l3.wmask);
-  __m128i hm = _mm_setr_epi32(l0.hmask, l1.hmask, l2.hmask, l3.hmask);
+  __m128 fw, fh;
+  __m128i wm, hm;
+  if (level[0] == level[1] && level[0] == level[2] && level[0] == level[3]) {  // the usual case
+    fw = _mm_set1_ps(l0.fw);
+    fh = _mm_set1_ps(l0.fh);
+    wm = _mm_set1_epi32(l0.wmask);
+    hm = _mm_set1_epi32(l0.hmask);
+  } else {
+    fw = _mm_setr_ps(l0.fw, l1.fw, l2.fw, l3.fw);
+    fh = _mm_setr_ps(l0.fh, l1.fh, l2.fh, l3.fh);
+    wm = _mm_setr_epi32(l0.wmask, l1.wmask, l2.wmask, l3.wmask);
+    hm = _mm_setr_epi32(l0.hmask, l1.hmask, l2.hmask, l3.hmask);
+  }
   alignas(16) int32_t u0[4], v0[4];
   if (!linear) {
     _mm_store_si128(reinterpret_cast<__m128i*>(u0), _mm_and_si128(FloorQ(_mm_mul_ps(u, fw)), wm));
     _mm_store_si128(reinterpret_cast<__m128i*>(v0), _mm_and_si128(FloorQ(_mm_mul_ps(v, fh)), hm));
-    alignas(16) uint32_t t[4];
-    for (int i = 0; i < 4; ++i)
-      t[i] = ls[i]->texels[static_cast<size_t>(v0[i]) * ls[i]->w + static_cast<size_t>(u0[i])];
-    return Widen(_mm_load_si128(reinterpret_cast<const __m128i*>(t)));
+    const uint32_t* t[4];
+    for (int i = 0; i < 4; ++i) t[i] = ls[i]->texels + static_cast<size_t>(v0[i]) * ls[i]->w + u0[i];
+    return Widen(Gather4(t[0], t[1], t[2], t[3]));
   }
   const __m128 half = _mm_set1_ps(0.5f), k256 = _mm_set1_ps(256.0f);
   __m128 fu = _mm_sub_ps(_mm_mul_ps(u, fw), half), fv = _mm_sub_ps(_mm_mul_ps(v, fh), half);
@@ -727,25 +754,34 @@ RASTER_INLINE Wide SampleLevelsQ(const Ctx& c, const int32_t* level, __m128 u, _
   __m128i tu = WeightQ(_mm_mul_ps(_mm_sub_ps(fu, _mm_cvtepi32_ps(iu)), k256));
   __m128i tv = WeightQ(_mm_mul_ps(_mm_sub_ps(fv, _mm_cvtepi32_ps(iv)), k256));
   const __m128i one = _mm_set1_epi32(1);
-  alignas(16) int32_t u1[4], v1[4];
-  _mm_store_si128(reinterpret_cast<__m128i*>(u0), _mm_and_si128(iu, wm));
-  _mm_store_si128(reinterpret_cast<__m128i*>(u1), _mm_and_si128(_mm_add_epi32(iu, one), wm));
+  const __m128i u0q = _mm_and_si128(iu, wm), u1q = _mm_and_si128(_mm_add_epi32(iu, one), wm);
+  alignas(16) int32_t v1[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(u0), u0q);
   _mm_store_si128(reinterpret_cast<__m128i*>(v0), _mm_and_si128(iv, hm));
   _mm_store_si128(reinterpret_cast<__m128i*>(v1), _mm_and_si128(_mm_add_epi32(iv, one), hm));
-  alignas(16) uint32_t t00[4], t01[4], t10[4], t11[4];
+  const uint32_t* r0[4];
+  const uint32_t* r1[4];
   for (int i = 0; i < 4; ++i) {
-    const uint32_t* r0 = ls[i]->texels + static_cast<size_t>(v0[i]) * ls[i]->w;
-    const uint32_t* r1 = ls[i]->texels + static_cast<size_t>(v1[i]) * ls[i]->w;
-    t00[i] = r0[u0[i]];
-    t01[i] = r0[u1[i]];
-    t10[i] = r1[u0[i]];
-    t11[i] = r1[u1[i]];
+    r0[i] = ls[i]->texels + static_cast<size_t>(v0[i]) * ls[i]->w + u0[i];
+    r1[i] = ls[i]->texels + static_cast<size_t>(v1[i]) * ls[i]->w + u0[i];
+  }
+  __m128i t00, t01, t10, t11;
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(u1q, _mm_add_epi32(u0q, one))) == 0xFFFF) {
+    // No lane wraps across the row's end: each row's two texels are
+    // neighbours, one 64-bit load each, sorted into left and right.
+    NeighbourPairs(r0, &t00, &t01);
+    NeighbourPairs(r1, &t10, &t11);
+  } else {
+    alignas(16) int32_t du[4];  // from the left texel to the right one: +1, or back to the row's start
+    _mm_store_si128(reinterpret_cast<__m128i*>(du), _mm_sub_epi32(u1q, u0q));
+    t00 = Gather4(r0[0], r0[1], r0[2], r0[3]);
+    t01 = Gather4(r0[0] + du[0], r0[1] + du[1], r0[2] + du[2], r0[3] + du[3]);
+    t10 = Gather4(r1[0], r1[1], r1[2], r1[3]);
+    t11 = Gather4(r1[0] + du[0], r1[1] + du[1], r1[2] + du[2], r1[3] + du[3]);
   }
   Wide wu = Spread(tu), wv = Spread(tv);
-  Wide top = LerpW(Widen(_mm_load_si128(reinterpret_cast<const __m128i*>(t00))),
-                   Widen(_mm_load_si128(reinterpret_cast<const __m128i*>(t01))), wu);
-  Wide bottom = LerpW(Widen(_mm_load_si128(reinterpret_cast<const __m128i*>(t10))),
-                      Widen(_mm_load_si128(reinterpret_cast<const __m128i*>(t11))), wu);
+  Wide top = LerpW(Widen(t00), Widen(t01), wu);
+  Wide bottom = LerpW(Widen(t10), Widen(t11), wu);
   return LerpW(top, bottom, wv);
 }
 
