@@ -672,6 +672,11 @@ RASTER_INLINE __m128i FloorQ(__m128 f) {
   __m128i below = _mm_castps_si128(_mm_cmplt_ps(f, _mm_cvtepi32_ps(i)));
   return _mm_add_epi32(i, below);  // one less where below
 }
+// FloorQ on floats known to lie well inside the int range.
+RASTER_INLINE __m128i FloorSmallQ(__m128 f) {
+  __m128i i = _mm_cvttps_epi32(f);
+  return _mm_add_epi32(i, _mm_castps_si128(_mm_cmplt_ps(f, _mm_cvtepi32_ps(i))));
+}
 RASTER_INLINE __m128i SelectI(__m128i mask, __m128i yes, __m128i no) {
   return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
 }
@@ -750,9 +755,23 @@ RASTER_INLINE Wide SampleLevelsQ(const Ctx& c, const int32_t* level, __m128 u, _
   }
   const __m128 half = _mm_set1_ps(0.5f), k256 = _mm_set1_ps(256.0f);
   __m128 fu = _mm_sub_ps(_mm_mul_ps(u, fw), half), fv = _mm_sub_ps(_mm_mul_ps(v, fh), half);
-  __m128i iu = FloorQ(fu), iv = FloorQ(fv);
-  __m128i tu = WeightQ(_mm_mul_ps(_mm_sub_ps(fu, _mm_cvtepi32_ps(iu)), k256));
-  __m128i tv = WeightQ(_mm_mul_ps(_mm_sub_ps(fv, _mm_cvtepi32_ps(iv)), k256));
+  __m128i iu, iv, tu, tv;
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF)), small = _mm_set1_ps(4194304.0f);
+  if (_mm_movemask_ps(_mm_and_ps(_mm_cmplt_ps(_mm_and_ps(fu, magnitude), small),
+                                 _mm_cmplt_ps(_mm_and_ps(fv, magnitude), small))) == 0xF) {
+    // Every coordinate is well inside 2^22 (and none NaN): the floors need no
+    // clamping, and each fraction, exact in [0, 1), gives a weight in 0..255
+    // by truncation alone.
+    iu = FloorSmallQ(fu);
+    iv = FloorSmallQ(fv);
+    tu = _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(fu, _mm_cvtepi32_ps(iu)), k256));
+    tv = _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(fv, _mm_cvtepi32_ps(iv)), k256));
+  } else {
+    iu = FloorQ(fu);
+    iv = FloorQ(fv);
+    tu = WeightQ(_mm_mul_ps(_mm_sub_ps(fu, _mm_cvtepi32_ps(iu)), k256));
+    tv = WeightQ(_mm_mul_ps(_mm_sub_ps(fv, _mm_cvtepi32_ps(iv)), k256));
+  }
   const __m128i one = _mm_set1_epi32(1);
   const __m128i u0q = _mm_and_si128(iu, wm), u1q = _mm_and_si128(_mm_add_epi32(iu, one), wm);
   alignas(16) int32_t v1[4];
