@@ -82,6 +82,7 @@ struct LevelView {
   uint32_t w = 0, h = 0;
   float fw = 0, fh = 0;  // the sizes as floats
   int32_t wmask = 0, hmask = 0;  // size - 1
+  int32_t wshift = 0;             // log2 of the width, when a power of two
 };
 
 }  // namespace
@@ -734,7 +735,8 @@ RASTER_INLINE Wide SampleLevelsQ(const Ctx& c, const int32_t* level, __m128 u, _
   const LevelView* ls[4] = {&l0, &l1, &l2, &l3};
   __m128 fw, fh;
   __m128i wm, hm;
-  if (level[0] == level[1] && level[0] == level[2] && level[0] == level[3]) {  // the usual case
+  const bool uniform = level[0] == level[1] && level[0] == level[2] && level[0] == level[3];  // the usual case
+  if (uniform) {
     fw = _mm_set1_ps(l0.fw);
     fh = _mm_set1_ps(l0.fh);
     wm = _mm_set1_epi32(l0.wmask);
@@ -747,8 +749,14 @@ RASTER_INLINE Wide SampleLevelsQ(const Ctx& c, const int32_t* level, __m128 u, _
   }
   alignas(16) int32_t u0[4], v0[4];
   if (!linear) {
-    _mm_store_si128(reinterpret_cast<__m128i*>(u0), _mm_and_si128(FloorQ(_mm_mul_ps(u, fw)), wm));
-    _mm_store_si128(reinterpret_cast<__m128i*>(v0), _mm_and_si128(FloorQ(_mm_mul_ps(v, fh)), hm));
+    const __m128i uq = _mm_and_si128(FloorQ(_mm_mul_ps(u, fw)), wm), vq = _mm_and_si128(FloorQ(_mm_mul_ps(v, fh)), hm);
+    if (uniform) {
+      alignas(16) int32_t i0[4];
+      _mm_store_si128(reinterpret_cast<__m128i*>(i0), _mm_add_epi32(_mm_sll_epi32(vq, _mm_cvtsi32_si128(l0.wshift)), uq));
+      return Widen(Gather4(l0.texels + i0[0], l0.texels + i0[1], l0.texels + i0[2], l0.texels + i0[3]));
+    }
+    _mm_store_si128(reinterpret_cast<__m128i*>(u0), uq);
+    _mm_store_si128(reinterpret_cast<__m128i*>(v0), vq);
     const uint32_t* t[4];
     for (int i = 0; i < 4; ++i) t[i] = ls[i]->texels + static_cast<size_t>(v0[i]) * ls[i]->w + u0[i];
     return Widen(Gather4(t[0], t[1], t[2], t[3]));
@@ -774,15 +782,27 @@ RASTER_INLINE Wide SampleLevelsQ(const Ctx& c, const int32_t* level, __m128 u, _
   }
   const __m128i one = _mm_set1_epi32(1);
   const __m128i u0q = _mm_and_si128(iu, wm), u1q = _mm_and_si128(_mm_add_epi32(iu, one), wm);
-  alignas(16) int32_t v1[4];
-  _mm_store_si128(reinterpret_cast<__m128i*>(u0), u0q);
-  _mm_store_si128(reinterpret_cast<__m128i*>(v0), _mm_and_si128(iv, hm));
-  _mm_store_si128(reinterpret_cast<__m128i*>(v1), _mm_and_si128(_mm_add_epi32(iv, one), hm));
+  const __m128i v0q = _mm_and_si128(iv, hm), v1q = _mm_and_si128(_mm_add_epi32(iv, one), hm);
   const uint32_t* r0[4];
   const uint32_t* r1[4];
-  for (int i = 0; i < 4; ++i) {
-    r0[i] = ls[i]->texels + static_cast<size_t>(v0[i]) * ls[i]->w + u0[i];
-    r1[i] = ls[i]->texels + static_cast<size_t>(v1[i]) * ls[i]->w + u0[i];
+  if (uniform) {  // one level: the texel indices row * width + column in the vector unit
+    const __m128i shift = _mm_cvtsi32_si128(l0.wshift);
+    alignas(16) int32_t i0[4], i1[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(i0), _mm_add_epi32(_mm_sll_epi32(v0q, shift), u0q));
+    _mm_store_si128(reinterpret_cast<__m128i*>(i1), _mm_add_epi32(_mm_sll_epi32(v1q, shift), u0q));
+    for (int i = 0; i < 4; ++i) {
+      r0[i] = l0.texels + i0[i];
+      r1[i] = l0.texels + i1[i];
+    }
+  } else {
+    alignas(16) int32_t v1[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(u0), u0q);
+    _mm_store_si128(reinterpret_cast<__m128i*>(v0), v0q);
+    _mm_store_si128(reinterpret_cast<__m128i*>(v1), v1q);
+    for (int i = 0; i < 4; ++i) {
+      r0[i] = ls[i]->texels + static_cast<size_t>(v0[i]) * ls[i]->w + u0[i];
+      r1[i] = ls[i]->texels + static_cast<size_t>(v1[i]) * ls[i]->w + u0[i];
+    }
   }
   __m128i t00, t01, t10, t11;
   if (_mm_movemask_epi8(_mm_cmpeq_epi32(u1q, _mm_add_epi32(u0q, one))) == 0xFFFF) {
@@ -1727,6 +1747,8 @@ PlatResult Prepare(PlatDevice3D& d, Ctx* out) {
       lv.fh = static_cast<float>(l.h);
       lv.wmask = static_cast<int32_t>(l.w - 1);
       lv.hmask = static_cast<int32_t>(l.h - 1);
+      lv.wshift = 0;
+      while ((1u << lv.wshift) < l.w && lv.wshift < 31) ++lv.wshift;
       if ((l.w & (l.w - 1)) != 0 || (l.h & (l.h - 1)) != 0) c.fastWrap = false;
     }
   }
