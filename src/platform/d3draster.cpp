@@ -854,7 +854,9 @@ RASTER_INLINE Wide SampleQ(const Ctx& c, __m128 u, __m128 v, __m128 lod) {
   }
   __m128 lc = _mm_min_ps(lod, _mm_set1_ps(30.0f));
   __m128i l0 = _mm_cvttps_epi32(lc);
-  __m128i t = WeightQ(_mm_mul_ps(_mm_sub_ps(lc, _mm_cvtepi32_ps(l0)), _mm_set1_ps(256.0f)));
+  // Lanes that minify have lc in (0, 30]: the fraction is exact in [0, 1) and
+  // truncating it gives the weight; the other lanes' weights are dropped below.
+  __m128i t = _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(lc, _mm_cvtepi32_ps(l0)), _mm_set1_ps(256.0f)));
   l0 = _mm_add_epi32(l0, base);
   __m128i single = _mm_or_si128(_mm_xor_si128(minify, _mm_set1_epi32(-1)),
                                 _mm_xor_si128(_mm_cmplt_epi32(l0, last), _mm_set1_epi32(-1)));
