@@ -831,12 +831,12 @@ RASTER_INLINE Wide SampleQ(const Ctx& c, __m128 u, __m128 v, __m128 lod) {
   const bool magLinear = c.magFilter == PLAT_TFG_LINEAR, minLinear = c.minFilter == PLAT_TFN_LINEAR;
   if (!c.fastWrap || magLinear != minLinear) {
     alignas(16) float uu[4], vv[4], ll[4];
-    alignas(16) uint32_t t[4];
     _mm_store_ps(uu, u);
     _mm_store_ps(vv, v);
     _mm_store_ps(ll, lod);
+    uint32_t t[4];
     for (int i = 0; i < 4; ++i) t[i] = Sample(c, uu[i], vv[i], ll[i]);
-    return Widen(_mm_load_si128(reinterpret_cast<const __m128i*>(t)));
+    return Widen(Gather4(&t[0], &t[1], &t[2], &t[3]));
   }
   const __m128i base = _mm_set1_epi32(static_cast<int32_t>(c.baseLevel));
   const __m128i last = _mm_set1_epi32(static_cast<int32_t>(c.lastLevel));
@@ -905,12 +905,12 @@ RASTER_INLINE uint32_t DepthQuad(const Ctx& c, uint8_t* zp, int n, const float* 
   const __m128i zmask = _mm_set1_epi32(static_cast<int32_t>(c.zmask));
   __m128i zi = _mm_and_si128(_mm_cvttps_epi32(zf), _mm_castps_si128(_mm_cmpgt_ps(zf, zero)));
   zi = SelectI(_mm_castps_si128(_mm_cmpge_ps(zf, _mm_set1_ps(c.zscale))), zmask, zi);
-  alignas(16) uint32_t old[4] = {0, 0, 0, 0};
   __m128i zold;
   if (n == 4) {
     zold = ZBytes == 2 ? _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(zp)), _mm_setzero_si128())
                        : _mm_loadu_si128(reinterpret_cast<const __m128i*>(zp));
-  } else {
+  } else {  // put together in registers: a vector load of separate stores would wait for them
+    uint32_t old[4] = {0, 0, 0, 0};
     for (int i = 0; i < n; ++i) {
       if (ZBytes == 2) {
         uint16_t s;
@@ -920,7 +920,7 @@ RASTER_INLINE uint32_t DepthQuad(const Ctx& c, uint8_t* zp, int n, const float* 
         std::memcpy(&old[i], zp + i * 4, 4);
       }
     }
-    zold = _mm_load_si128(reinterpret_cast<const __m128i*>(old));
+    zold = Gather4(&old[0], &old[1], &old[2], &old[3]);
   }
   __m128i stored = _mm_and_si128(zold, zmask);
   const __m128i all = _mm_set1_epi32(-1);
@@ -1019,13 +1019,14 @@ RASTER_INLINE void ColourQuad(const Ctx& c, uint8_t* p, uint32_t mask, const Qua
       __m128 f = _mm_mul_ps(_mm_sub_ps(_mm_set1_ps(c.fogEnd), fz), _mm_set1_ps(c.fogInvRange));
       fi = WeightQ(_mm_mul_ps(f, _mm_set1_ps(256.0f)));
     } else {
-      alignas(16) float z[4], f[4];
+      alignas(16) float z[4];
       _mm_store_ps(z, fz);
+      float f[4];
       for (int i = 0; i < 4; ++i) {
         float d = c.fogDensity * z[i];
         f[i] = std::exp(c.fogMode == PLAT_FOG_EXP ? -d : -d * d);
       }
-      fi = WeightQ(_mm_mul_ps(_mm_load_ps(f), _mm_set1_ps(256.0f)));
+      fi = WeightQ(_mm_mul_ps(_mm_setr_ps(f[0], f[1], f[2], f[3]), _mm_set1_ps(256.0f)));
     }
     Wide t = Spread(fi);
     // The alpha channel keeps its value: weight 256 against no fog.
@@ -1237,7 +1238,7 @@ void DrawTriangleT(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const
         // Lanes past the span keep harmless values.
         __m128 a0 = _mm_setr_ps(0, 1, 0, 0), a1 = a0, a2 = a0, a3 = a0;
         __m128 b0 = _mm_setzero_ps(), b1 = b0, b2 = b0, b3 = b0;
-        _mm_store_ps(qd.a, _mm_setzero_ps());
+        float al[4] = {0, 0, 0, 0};  // alpha, stepped one lane at a time
         a0 = stepA;
         stepA = _mm_add_ps(stepA, dA);
         if (gouraud || fog) {
@@ -1245,7 +1246,7 @@ void DrawTriangleT(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const
           stepB = _mm_add_ps(stepB, dB);
         }
         if (gouraud) {
-          qd.a[0] = alpha;
+          al[0] = alpha;
           alpha += dAlpha;
         }
         if (n > 1) {
@@ -1256,7 +1257,7 @@ void DrawTriangleT(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const
             stepB = _mm_add_ps(stepB, dB);
           }
           if (gouraud) {
-            qd.a[1] = alpha;
+            al[1] = alpha;
             alpha += dAlpha;
           }
         }
@@ -1268,7 +1269,7 @@ void DrawTriangleT(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const
             stepB = _mm_add_ps(stepB, dB);
           }
           if (gouraud) {
-            qd.a[2] = alpha;
+            al[2] = alpha;
             alpha += dAlpha;
           }
         }
@@ -1280,10 +1281,11 @@ void DrawTriangleT(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const
             stepB = _mm_add_ps(stepB, dB);
           }
           if (gouraud) {
-            qd.a[3] = alpha;
+            al[3] = alpha;
             alpha += dAlpha;
           }
         }
+        _mm_store_ps(qd.a, _mm_setr_ps(al[0], al[1], al[2], al[3]));
         _MM_TRANSPOSE4_PS(a0, a1, a2, a3);
         _mm_store_ps(qd.z, a0);
         _mm_store_ps(qd.q, a1);
