@@ -196,7 +196,7 @@ void Tear(Scene& s) {
 void RS(Scene& s, uint32_t state, uint32_t value) { Plat3DSetRenderState(s.dev, state, value); }
 void TS(Scene& s, uint32_t state, uint32_t value) { Plat3DSetTextureStageState(s.dev, 0, state, value); }
 
-void DrawFrame(Scene& s, uint32_t w, uint32_t h) {
+void DrawFrame(Scene& s, uint32_t w, uint32_t h, uint32_t mipFilter) {
   PlatDevice3D* dev = s.dev;
   float view[16], proj[16], world[16];
   const float eye[3] = {0, 24, -42}, at[3] = {0, 0, 12};
@@ -217,7 +217,7 @@ void DrawFrame(Scene& s, uint32_t w, uint32_t h) {
   RS(s, PLAT_RS_SHADEMODE, PLAT_SHADE_FLAT);
   TS(s, PLAT_TSS_MAGFILTER, PLAT_TFG_LINEAR);
   TS(s, PLAT_TSS_MINFILTER, PLAT_TFN_LINEAR);
-  TS(s, PLAT_TSS_MIPFILTER, PLAT_TFP_POINT);
+  TS(s, PLAT_TSS_MIPFILTER, mipFilter);
   // The pitch and the stands.
   Plat3DSetTexture(dev, 0, s.grass);
   Plat3DDrawIndexedPrimitive(dev, PLAT_PT_TRIANGLELIST, kNT, s.pitch.data(), static_cast<uint32_t>(s.pitch.size()),
@@ -329,13 +329,16 @@ void WriteTga(PlatSurface* target, const char* base, const char* tag) {
 // With D3D_BENCH_SCALAR set, the pixel loops colour one pixel at a time.
 void PickPixelLoops() { RasterUseVectors(std::getenv("D3D_BENCH_SCALAR") == nullptr); }
 
-void MatchFrame(benchmark::State& state, uint32_t w, uint32_t h, uint32_t bits) {
+void MatchFrame(benchmark::State& state, uint32_t w, uint32_t h, uint32_t bits, uint32_t mipFilter = PLAT_TFP_POINT) {
   PickPixelLoops();
   Scene s;
   Build(s, w, h, bits);
-  for (auto _ : state) DrawFrame(s, w, h);
+  for (auto _ : state) DrawFrame(s, w, h, mipFilter);
   if (const char* path = std::getenv("D3D_BENCH_TGA"))
-    WriteTga(s.target, path, (std::to_string(w) + "x" + std::to_string(h) + "x" + std::to_string(bits)).c_str());
+    WriteTga(s.target, path,
+             (std::to_string(w) + "x" + std::to_string(h) + "x" + std::to_string(bits) +
+              (mipFilter == PLAT_TFP_LINEAR ? "-trilinear" : ""))
+                 .c_str());
   Plat3DStats st = Plat3DGetStats(s.dev);
   state.counters["triangles/frame"] =
       benchmark::Counter(static_cast<double>(st.triangles) / static_cast<double>(state.iterations()));
@@ -346,6 +349,10 @@ void BM_MatchFrame640x480x16(benchmark::State& state) { MatchFrame(state, 640, 4
 void BM_MatchFrame1024x768x32(benchmark::State& state) { MatchFrame(state, 1024, 768, 32); }
 BENCHMARK(BM_MatchFrame640x480x16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchFrame1024x768x32)->Unit(benchmark::kMillisecond);
+// The same frame with blending between mip levels, as the game's smoothest
+// texture setting draws.
+void BM_MatchFrameTrilinear640x480x16(benchmark::State& state) { MatchFrame(state, 640, 480, 16, PLAT_TFP_LINEAR); }
+BENCHMARK(BM_MatchFrameTrilinear640x480x16)->Unit(benchmark::kMillisecond);
 
 // 20,000 small pre-transformed Gouraud triangles with z.
 void BM_SmallTriangles20000(benchmark::State& state) {

@@ -82,6 +82,7 @@ struct LevelView {
   uint32_t w = 0, h = 0;
   float fw = 0, fh = 0;  // the sizes as floats
   int32_t wmask = 0, hmask = 0;  // size - 1
+  int32_t wshift = 0;             // log2 of the width, when a power of two
 };
 
 }  // namespace
@@ -672,6 +673,11 @@ RASTER_INLINE __m128i FloorQ(__m128 f) {
   __m128i below = _mm_castps_si128(_mm_cmplt_ps(f, _mm_cvtepi32_ps(i)));
   return _mm_add_epi32(i, below);  // one less where below
 }
+// FloorQ on floats known to lie well inside the int range.
+RASTER_INLINE __m128i FloorSmallQ(__m128 f) {
+  __m128i i = _mm_cvttps_epi32(f);
+  return _mm_add_epi32(i, _mm_castps_si128(_mm_cmplt_ps(f, _mm_cvtepi32_ps(i))));
+}
 RASTER_INLINE __m128i SelectI(__m128i mask, __m128i yes, __m128i no) {
   return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
 }
@@ -702,6 +708,24 @@ RASTER_INLINE __m128 Log2Q(__m128 x) {
   return SelectF(pos, _mm_add_ps(_mm_cvtepi32_ps(e), m), _mm_set1_ps(-64.0f));
 }
 
+// Four texels, one per lane, without going through memory lane by lane (a
+// vector load of four separate stores would wait for them).
+RASTER_INLINE __m128i Gather4(const uint32_t* t0, const uint32_t* t1, const uint32_t* t2, const uint32_t* t3) {
+  return _mm_setr_epi32(static_cast<int32_t>(*t0), static_cast<int32_t>(*t1), static_cast<int32_t>(*t2),
+                        static_cast<int32_t>(*t3));
+}
+
+// The texels at r[0..3] and their right-hand neighbours, one 64-bit load a
+// lane, sorted into left and right.
+RASTER_INLINE void NeighbourPairs(const uint32_t* const* r, __m128i* left, __m128i* right) {
+  __m128 p01 = _mm_castsi128_ps(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r[0])),
+                                                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r[1]))));
+  __m128 p23 = _mm_castsi128_ps(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r[2])),
+                                                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r[3]))));
+  *left = _mm_castps_si128(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0)));
+  *right = _mm_castps_si128(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1)));
+}
+
 // SampleLevel with wrapping power-of-two levels, each lane from its own level.
 RASTER_INLINE Wide SampleLevelsQ(const Ctx& c, const int32_t* level, __m128 u, __m128 v, bool linear) {
   const LevelView& l0 = c.levels[level[0]];
@@ -709,43 +733,94 @@ RASTER_INLINE Wide SampleLevelsQ(const Ctx& c, const int32_t* level, __m128 u, _
   const LevelView& l2 = c.levels[level[2]];
   const LevelView& l3 = c.levels[level[3]];
   const LevelView* ls[4] = {&l0, &l1, &l2, &l3};
-  __m128 fw = _mm_setr_ps(l0.fw, l1.fw, l2.fw, l3.fw), fh = _mm_setr_ps(l0.fh, l1.fh, l2.fh, l3.fh);
-  __m128i wm = _mm_setr_epi32(l0.wmask, l1.wmask, l2.wmask, l3.wmask);
-  __m128i hm = _mm_setr_epi32(l0.hmask, l1.hmask, l2.hmask, l3.hmask);
+  __m128 fw, fh;
+  __m128i wm, hm;
+  const bool uniform = level[0] == level[1] && level[0] == level[2] && level[0] == level[3];  // the usual case
+  if (uniform) {
+    fw = _mm_set1_ps(l0.fw);
+    fh = _mm_set1_ps(l0.fh);
+    wm = _mm_set1_epi32(l0.wmask);
+    hm = _mm_set1_epi32(l0.hmask);
+  } else {
+    fw = _mm_setr_ps(l0.fw, l1.fw, l2.fw, l3.fw);
+    fh = _mm_setr_ps(l0.fh, l1.fh, l2.fh, l3.fh);
+    wm = _mm_setr_epi32(l0.wmask, l1.wmask, l2.wmask, l3.wmask);
+    hm = _mm_setr_epi32(l0.hmask, l1.hmask, l2.hmask, l3.hmask);
+  }
   alignas(16) int32_t u0[4], v0[4];
   if (!linear) {
-    _mm_store_si128(reinterpret_cast<__m128i*>(u0), _mm_and_si128(FloorQ(_mm_mul_ps(u, fw)), wm));
-    _mm_store_si128(reinterpret_cast<__m128i*>(v0), _mm_and_si128(FloorQ(_mm_mul_ps(v, fh)), hm));
-    alignas(16) uint32_t t[4];
-    for (int i = 0; i < 4; ++i)
-      t[i] = ls[i]->texels[static_cast<size_t>(v0[i]) * ls[i]->w + static_cast<size_t>(u0[i])];
-    return Widen(_mm_load_si128(reinterpret_cast<const __m128i*>(t)));
+    const __m128i uq = _mm_and_si128(FloorQ(_mm_mul_ps(u, fw)), wm), vq = _mm_and_si128(FloorQ(_mm_mul_ps(v, fh)), hm);
+    if (uniform) {
+      alignas(16) int32_t i0[4];
+      _mm_store_si128(reinterpret_cast<__m128i*>(i0), _mm_add_epi32(_mm_sll_epi32(vq, _mm_cvtsi32_si128(l0.wshift)), uq));
+      return Widen(Gather4(l0.texels + i0[0], l0.texels + i0[1], l0.texels + i0[2], l0.texels + i0[3]));
+    }
+    _mm_store_si128(reinterpret_cast<__m128i*>(u0), uq);
+    _mm_store_si128(reinterpret_cast<__m128i*>(v0), vq);
+    const uint32_t* t[4];
+    for (int i = 0; i < 4; ++i) t[i] = ls[i]->texels + static_cast<size_t>(v0[i]) * ls[i]->w + u0[i];
+    return Widen(Gather4(t[0], t[1], t[2], t[3]));
   }
   const __m128 half = _mm_set1_ps(0.5f), k256 = _mm_set1_ps(256.0f);
   __m128 fu = _mm_sub_ps(_mm_mul_ps(u, fw), half), fv = _mm_sub_ps(_mm_mul_ps(v, fh), half);
-  __m128i iu = FloorQ(fu), iv = FloorQ(fv);
-  __m128i tu = WeightQ(_mm_mul_ps(_mm_sub_ps(fu, _mm_cvtepi32_ps(iu)), k256));
-  __m128i tv = WeightQ(_mm_mul_ps(_mm_sub_ps(fv, _mm_cvtepi32_ps(iv)), k256));
+  __m128i iu, iv, tu, tv;
+  const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF)), small = _mm_set1_ps(4194304.0f);
+  if (_mm_movemask_ps(_mm_and_ps(_mm_cmplt_ps(_mm_and_ps(fu, magnitude), small),
+                                 _mm_cmplt_ps(_mm_and_ps(fv, magnitude), small))) == 0xF) {
+    // Every coordinate is well inside 2^22 (and none NaN): the floors need no
+    // clamping, and each fraction, exact in [0, 1), gives a weight in 0..255
+    // by truncation alone.
+    iu = FloorSmallQ(fu);
+    iv = FloorSmallQ(fv);
+    tu = _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(fu, _mm_cvtepi32_ps(iu)), k256));
+    tv = _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(fv, _mm_cvtepi32_ps(iv)), k256));
+  } else {
+    iu = FloorQ(fu);
+    iv = FloorQ(fv);
+    tu = WeightQ(_mm_mul_ps(_mm_sub_ps(fu, _mm_cvtepi32_ps(iu)), k256));
+    tv = WeightQ(_mm_mul_ps(_mm_sub_ps(fv, _mm_cvtepi32_ps(iv)), k256));
+  }
   const __m128i one = _mm_set1_epi32(1);
-  alignas(16) int32_t u1[4], v1[4];
-  _mm_store_si128(reinterpret_cast<__m128i*>(u0), _mm_and_si128(iu, wm));
-  _mm_store_si128(reinterpret_cast<__m128i*>(u1), _mm_and_si128(_mm_add_epi32(iu, one), wm));
-  _mm_store_si128(reinterpret_cast<__m128i*>(v0), _mm_and_si128(iv, hm));
-  _mm_store_si128(reinterpret_cast<__m128i*>(v1), _mm_and_si128(_mm_add_epi32(iv, one), hm));
-  alignas(16) uint32_t t00[4], t01[4], t10[4], t11[4];
-  for (int i = 0; i < 4; ++i) {
-    const uint32_t* r0 = ls[i]->texels + static_cast<size_t>(v0[i]) * ls[i]->w;
-    const uint32_t* r1 = ls[i]->texels + static_cast<size_t>(v1[i]) * ls[i]->w;
-    t00[i] = r0[u0[i]];
-    t01[i] = r0[u1[i]];
-    t10[i] = r1[u0[i]];
-    t11[i] = r1[u1[i]];
+  const __m128i u0q = _mm_and_si128(iu, wm), u1q = _mm_and_si128(_mm_add_epi32(iu, one), wm);
+  const __m128i v0q = _mm_and_si128(iv, hm), v1q = _mm_and_si128(_mm_add_epi32(iv, one), hm);
+  const uint32_t* r0[4];
+  const uint32_t* r1[4];
+  if (uniform) {  // one level: the texel indices row * width + column in the vector unit
+    const __m128i shift = _mm_cvtsi32_si128(l0.wshift);
+    alignas(16) int32_t i0[4], i1[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(i0), _mm_add_epi32(_mm_sll_epi32(v0q, shift), u0q));
+    _mm_store_si128(reinterpret_cast<__m128i*>(i1), _mm_add_epi32(_mm_sll_epi32(v1q, shift), u0q));
+    for (int i = 0; i < 4; ++i) {
+      r0[i] = l0.texels + i0[i];
+      r1[i] = l0.texels + i1[i];
+    }
+  } else {
+    alignas(16) int32_t v1[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(u0), u0q);
+    _mm_store_si128(reinterpret_cast<__m128i*>(v0), v0q);
+    _mm_store_si128(reinterpret_cast<__m128i*>(v1), v1q);
+    for (int i = 0; i < 4; ++i) {
+      r0[i] = ls[i]->texels + static_cast<size_t>(v0[i]) * ls[i]->w + u0[i];
+      r1[i] = ls[i]->texels + static_cast<size_t>(v1[i]) * ls[i]->w + u0[i];
+    }
+  }
+  __m128i t00, t01, t10, t11;
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(u1q, _mm_add_epi32(u0q, one))) == 0xFFFF) {
+    // No lane wraps across the row's end: each row's two texels are
+    // neighbours, one 64-bit load each, sorted into left and right.
+    NeighbourPairs(r0, &t00, &t01);
+    NeighbourPairs(r1, &t10, &t11);
+  } else {
+    alignas(16) int32_t du[4];  // from the left texel to the right one: +1, or back to the row's start
+    _mm_store_si128(reinterpret_cast<__m128i*>(du), _mm_sub_epi32(u1q, u0q));
+    t00 = Gather4(r0[0], r0[1], r0[2], r0[3]);
+    t01 = Gather4(r0[0] + du[0], r0[1] + du[1], r0[2] + du[2], r0[3] + du[3]);
+    t10 = Gather4(r1[0], r1[1], r1[2], r1[3]);
+    t11 = Gather4(r1[0] + du[0], r1[1] + du[1], r1[2] + du[2], r1[3] + du[3]);
   }
   Wide wu = Spread(tu), wv = Spread(tv);
-  Wide top = LerpW(Widen(_mm_load_si128(reinterpret_cast<const __m128i*>(t00))),
-                   Widen(_mm_load_si128(reinterpret_cast<const __m128i*>(t01))), wu);
-  Wide bottom = LerpW(Widen(_mm_load_si128(reinterpret_cast<const __m128i*>(t10))),
-                      Widen(_mm_load_si128(reinterpret_cast<const __m128i*>(t11))), wu);
+  Wide top = LerpW(Widen(t00), Widen(t01), wu);
+  Wide bottom = LerpW(Widen(t10), Widen(t11), wu);
   return LerpW(top, bottom, wv);
 }
 
@@ -756,12 +831,12 @@ RASTER_INLINE Wide SampleQ(const Ctx& c, __m128 u, __m128 v, __m128 lod) {
   const bool magLinear = c.magFilter == PLAT_TFG_LINEAR, minLinear = c.minFilter == PLAT_TFN_LINEAR;
   if (!c.fastWrap || magLinear != minLinear) {
     alignas(16) float uu[4], vv[4], ll[4];
-    alignas(16) uint32_t t[4];
     _mm_store_ps(uu, u);
     _mm_store_ps(vv, v);
     _mm_store_ps(ll, lod);
+    uint32_t t[4];
     for (int i = 0; i < 4; ++i) t[i] = Sample(c, uu[i], vv[i], ll[i]);
-    return Widen(_mm_load_si128(reinterpret_cast<const __m128i*>(t)));
+    return Widen(Gather4(&t[0], &t[1], &t[2], &t[3]));
   }
   const __m128i base = _mm_set1_epi32(static_cast<int32_t>(c.baseLevel));
   const __m128i last = _mm_set1_epi32(static_cast<int32_t>(c.lastLevel));
@@ -779,7 +854,9 @@ RASTER_INLINE Wide SampleQ(const Ctx& c, __m128 u, __m128 v, __m128 lod) {
   }
   __m128 lc = _mm_min_ps(lod, _mm_set1_ps(30.0f));
   __m128i l0 = _mm_cvttps_epi32(lc);
-  __m128i t = WeightQ(_mm_mul_ps(_mm_sub_ps(lc, _mm_cvtepi32_ps(l0)), _mm_set1_ps(256.0f)));
+  // Lanes that minify have lc in (0, 30]: the fraction is exact in [0, 1) and
+  // truncating it gives the weight; the other lanes' weights are dropped below.
+  __m128i t = _mm_cvttps_epi32(_mm_mul_ps(_mm_sub_ps(lc, _mm_cvtepi32_ps(l0)), _mm_set1_ps(256.0f)));
   l0 = _mm_add_epi32(l0, base);
   __m128i single = _mm_or_si128(_mm_xor_si128(minify, _mm_set1_epi32(-1)),
                                 _mm_xor_si128(_mm_cmplt_epi32(l0, last), _mm_set1_epi32(-1)));
@@ -828,12 +905,12 @@ RASTER_INLINE uint32_t DepthQuad(const Ctx& c, uint8_t* zp, int n, const float* 
   const __m128i zmask = _mm_set1_epi32(static_cast<int32_t>(c.zmask));
   __m128i zi = _mm_and_si128(_mm_cvttps_epi32(zf), _mm_castps_si128(_mm_cmpgt_ps(zf, zero)));
   zi = SelectI(_mm_castps_si128(_mm_cmpge_ps(zf, _mm_set1_ps(c.zscale))), zmask, zi);
-  alignas(16) uint32_t old[4] = {0, 0, 0, 0};
   __m128i zold;
   if (n == 4) {
     zold = ZBytes == 2 ? _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(zp)), _mm_setzero_si128())
                        : _mm_loadu_si128(reinterpret_cast<const __m128i*>(zp));
-  } else {
+  } else {  // put together in registers: a vector load of separate stores would wait for them
+    uint32_t old[4] = {0, 0, 0, 0};
     for (int i = 0; i < n; ++i) {
       if (ZBytes == 2) {
         uint16_t s;
@@ -843,7 +920,7 @@ RASTER_INLINE uint32_t DepthQuad(const Ctx& c, uint8_t* zp, int n, const float* 
         std::memcpy(&old[i], zp + i * 4, 4);
       }
     }
-    zold = _mm_load_si128(reinterpret_cast<const __m128i*>(old));
+    zold = Gather4(&old[0], &old[1], &old[2], &old[3]);
   }
   __m128i stored = _mm_and_si128(zold, zmask);
   const __m128i all = _mm_set1_epi32(-1);
@@ -942,13 +1019,14 @@ RASTER_INLINE void ColourQuad(const Ctx& c, uint8_t* p, uint32_t mask, const Qua
       __m128 f = _mm_mul_ps(_mm_sub_ps(_mm_set1_ps(c.fogEnd), fz), _mm_set1_ps(c.fogInvRange));
       fi = WeightQ(_mm_mul_ps(f, _mm_set1_ps(256.0f)));
     } else {
-      alignas(16) float z[4], f[4];
+      alignas(16) float z[4];
       _mm_store_ps(z, fz);
+      float f[4];
       for (int i = 0; i < 4; ++i) {
         float d = c.fogDensity * z[i];
         f[i] = std::exp(c.fogMode == PLAT_FOG_EXP ? -d : -d * d);
       }
-      fi = WeightQ(_mm_mul_ps(_mm_load_ps(f), _mm_set1_ps(256.0f)));
+      fi = WeightQ(_mm_mul_ps(_mm_setr_ps(f[0], f[1], f[2], f[3]), _mm_set1_ps(256.0f)));
     }
     Wide t = Spread(fi);
     // The alpha channel keeps its value: weight 256 against no fog.
@@ -1160,7 +1238,7 @@ void DrawTriangleT(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const
         // Lanes past the span keep harmless values.
         __m128 a0 = _mm_setr_ps(0, 1, 0, 0), a1 = a0, a2 = a0, a3 = a0;
         __m128 b0 = _mm_setzero_ps(), b1 = b0, b2 = b0, b3 = b0;
-        _mm_store_ps(qd.a, _mm_setzero_ps());
+        float al[4] = {0, 0, 0, 0};  // alpha, stepped one lane at a time
         a0 = stepA;
         stepA = _mm_add_ps(stepA, dA);
         if (gouraud || fog) {
@@ -1168,7 +1246,7 @@ void DrawTriangleT(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const
           stepB = _mm_add_ps(stepB, dB);
         }
         if (gouraud) {
-          qd.a[0] = alpha;
+          al[0] = alpha;
           alpha += dAlpha;
         }
         if (n > 1) {
@@ -1179,7 +1257,7 @@ void DrawTriangleT(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const
             stepB = _mm_add_ps(stepB, dB);
           }
           if (gouraud) {
-            qd.a[1] = alpha;
+            al[1] = alpha;
             alpha += dAlpha;
           }
         }
@@ -1191,7 +1269,7 @@ void DrawTriangleT(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const
             stepB = _mm_add_ps(stepB, dB);
           }
           if (gouraud) {
-            qd.a[2] = alpha;
+            al[2] = alpha;
             alpha += dAlpha;
           }
         }
@@ -1203,10 +1281,11 @@ void DrawTriangleT(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const
             stepB = _mm_add_ps(stepB, dB);
           }
           if (gouraud) {
-            qd.a[3] = alpha;
+            al[3] = alpha;
             alpha += dAlpha;
           }
         }
+        _mm_store_ps(qd.a, _mm_setr_ps(al[0], al[1], al[2], al[3]));
         _MM_TRANSPOSE4_PS(a0, a1, a2, a3);
         _mm_store_ps(qd.z, a0);
         _mm_store_ps(qd.q, a1);
@@ -1672,6 +1751,8 @@ PlatResult Prepare(PlatDevice3D& d, Ctx* out) {
       lv.fh = static_cast<float>(l.h);
       lv.wmask = static_cast<int32_t>(l.w - 1);
       lv.hmask = static_cast<int32_t>(l.h - 1);
+      lv.wshift = 0;
+      while ((1u << lv.wshift) < l.w && lv.wshift < 31) ++lv.wshift;
       if ((l.w & (l.w - 1)) != 0 || (l.h & (l.h - 1)) != 0) c.fastWrap = false;
     }
   }

@@ -717,6 +717,7 @@ struct LoopCase {
   uint32_t colorOp, colorArg1, colorArg2, alphaOp;
   uint32_t zFunc;
   float lodBias;
+  float uvScale = 1;  // texture coordinates spread this much wider
 };
 
 void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
@@ -797,7 +798,8 @@ class PixelLoopTest : public RasterTest, public ::testing::WithParamInterface<Lo
       TLT v[3];
       for (TLT& p : v) {
         r = r * 1103515245u + 12345u;
-        p = {next(-10, 70), next(-10, 57), next(0, 1.05f), next(0.02f, 2), r | 0x40000000u, next(-3, 3), next(-3, 3)};
+        p = {next(-10, 70), next(-10, 57), next(0, 1.05f), next(0.02f, 2), r | 0x40000000u,
+             next(-3, 3) * lc.uvScale, next(-3, 3) * lc.uvScale};
       }
       EXPECT_EQ(RasterDraw(dev, PLAT_PT_TRIANGLELIST, kTLT, v, 3, nullptr, 0), PLAT_OK);
     }
@@ -807,7 +809,9 @@ class PixelLoopTest : public RasterTest, public ::testing::WithParamInterface<Lo
     for (int i = 0; i < 20; ++i) {
       NT v[3];
       float cx = next(-8, 8), cy = next(-6, 6), cz = next(1.5f, 45);
-      for (NT& p : v) p = {cx + next(-6, 6), cy + next(-6, 6), cz + next(-4, 30), 0, 0, -1, next(-4, 4), next(-4, 4)};
+      for (NT& p : v)
+        p = {cx + next(-6, 6), cy + next(-6, 6), cz + next(-4, 30), 0, 0, -1, next(-4, 4) * lc.uvScale,
+             next(-4, 4) * lc.uvScale};
       EXPECT_EQ(RasterDraw(dev, PLAT_PT_TRIANGLELIST, kNT, v, 3, nullptr, 0), PLAT_OK);
     }
     std::vector<uint8_t> out = Bytes();
@@ -865,6 +869,15 @@ const LoopCase kLoopCases[] = {
      PLAT_TOP_SELECTARG1, PLAT_CMP_LESSEQUAL, 0},
     {"disabledStage", &k888, &kZ24S8, 16, kLin, kMinLin, PLAT_TFP_LINEAR, kWrap, PLAT_FOG_LINEAR, false, true, true,
      false, PLAT_TOP_DISABLE, kTex, kDif, PLAT_TOP_SELECTARG1, PLAT_CMP_ALWAYS, 0},
+    // Texture coordinates in the millions: texel positions past 2^22, and
+    // (one level only) past the int range, where floors and weights need
+    // their clamps.
+    {"farTrilinear", &k565, &kZ16, 64, kLin, kMinLin, PLAT_TFP_LINEAR, kWrap, PLAT_FOG_LINEAR, false, false, true,
+     false, kMod, kTex, kDif, kMod, PLAT_CMP_LESSEQUAL, 0, 1.0e6f},
+    {"farOneLevel", &k555, &kZ16, 64, kLin, kMinLin, PLAT_TFP_NONE, kWrap, PLAT_FOG_NONE, false, true, true, false,
+     kMod, kTex, kDif, kMod, PLAT_CMP_LESSEQUAL, 0, 1.0e7f},
+    {"farAffine", &k555, &kZ16, 32, kLin, kMinLin, PLAT_TFP_NONE, kWrap, PLAT_FOG_NONE, false, true, false, false,
+     kMod, kTex, kDif, kMod, PLAT_CMP_LESSEQUAL, 0, 2.0e6f},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PixelLoopTest, ::testing::ValuesIn(kLoopCases),
