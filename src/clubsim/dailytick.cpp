@@ -5,6 +5,7 @@
 #include "clubsim/injuries.h"
 #include "clubsim/simcounts.h"
 #include "clubsim/squadlist.h"
+#include "clubsim/squadplan.h"
 #include "clubsim/transfers.h"
 #include "engine/poll.h"
 #include "engine/reset.h"
@@ -315,7 +316,7 @@ void RecoverAndFallIll(int16_t p, const int16_t physio[FIRST_SPECIAL_CLUB]) {
   if (LeftOutOfDailySteps(p, &club)) return;
 
   if (GameRandom() % 40 < physio[club]) return;
-  if (GameRandom() % (Player_GetPhysicalStat(p, STAT_RESILIENCE) + 1) != 0) return;
+  if (GameRandom() % (KeptPresentStat(p, STAT_RESILIENCE) + 1) != 0) return;
   const int16_t type = static_cast<int16_t>(GameRandom() % 7 + 1);
   const int base = InjuryType_BaseTime(type);
   const int days = base + (base > 0 ? GameRandom() % (2 * base) : 0);
