@@ -310,7 +310,11 @@ bool TransferRequest(int16_t p) {
 
 // physio: per club its physio's level when under contract, else 0.
 void RecoverAndFallIll(int16_t p, const int16_t physio[FIRST_SPECIAL_CLUB]) {
-  Player_SetFatigue(p, Player_GetFatigue(p) - GameRandom() % 6);
+  // Fatigue recovers by 0-5 a day down to nothing: a player with none (most
+  // of them) keeps his record as it is.
+  const int16_t fatigue = Player_GetFatigue(p);
+  const int recovered = GameRandom() % 6;
+  if (fatigue != 0 && recovered != 0) Player_SetFatigue(p, fatigue - recovered);
   if (p % PLAYERS_PER_POLL == 0) Poll();
   int16_t club = -1;
   if (LeftOutOfDailySteps(p, &club)) return;
