@@ -151,31 +151,82 @@ int16_t Saturate16(int32_t value) {
       std::clamp<int32_t>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
-int16_t FormScore(int16_t club, int16_t windowDays, int minGames) {
+// The running sums a club's form is worked out from, game after game.
+struct FormSums {
   int32_t total = 0;  // goals scored over the games so far
   int16_t conceded = 0;
   int32_t d = 0;
   int games = 0;
+};
+
+void AddFormGame(FormSums& s, bool home, int16_t scored, int16_t against) {
+  s.total += scored;
+  s.conceded = static_cast<int16_t>((s.conceded + against) / 2);
+  s.d += s.total - s.conceded;
+  if (scored > against) s.d += home ? 3 : 4;
+  if (scored == against) s.d += home ? 1 : 2;
+  ++s.games;
+}
+
+int16_t FormFromSums(const FormSums& s, int minGames) {
+  const int32_t e = s.games >= minGames ? Saturate16(s.d * 25) / s.games * 4 : FORM_TOO_FEW_GAMES;
+  return static_cast<int16_t>(std::max<int32_t>(0, std::min(e, FORM_CAP) * FORM_MAX / FORM_CAP));
+}
+
+// The played competitive fixtures of the window before today, in fixture
+// order: visit(home club, away club, home goals, away goals).
+template <class Visit>
+void ForEachFormFixture(int16_t windowDays, Visit visit) {
   for (int16_t n = 0; n < NUM_FIXTURES; ++n) {
     const int16_t day = Fixture_GetDay(n);
     if (day == FIXTURE_EMPTY_DAY || day >= DayOfSeason) break;
     if (windowDays >= 0 && DayOfSeason - day > windowDays) continue;
     if (Fixture_GetCompetition(n) >= COMP_FRIENDLY || Fixture_IsPlayed(n) == 0) continue;
-    const bool home = Fixture_GetHomeClub(n) == club;
-    if (!home && Fixture_GetAwayClub(n) != club) continue;
-    const int16_t homeGoals = Fixture_GetHomeGoals(n), awayGoals = Fixture_GetAwayGoals(n);
-    const int16_t scored = home ? homeGoals : awayGoals;
-    const int16_t against = home ? awayGoals : homeGoals;
-    total += scored;
-    conceded = static_cast<int16_t>((conceded + against) / 2);
-    d += total - conceded;
-    if (scored > against) d += home ? 3 : 4;
-    if (scored == against) d += home ? 1 : 2;
-    ++games;
+    visit(Fixture_GetHomeClub(n), Fixture_GetAwayClub(n), n);
   }
-  const int32_t e = games >= minGames ? Saturate16(d * 25) / games * 4 : FORM_TOO_FEW_GAMES;
-  return static_cast<int16_t>(std::max<int32_t>(0, std::min(e, FORM_CAP) * FORM_MAX / FORM_CAP));
 }
+
+// While the boards judge their managers the fixtures and the day stand
+// still, and the form over the last 30 days is asked of club after club:
+// it is worked out for every club in one pass over the fixtures.
+struct FormBatch {
+  bool active = false;
+  bool built = false;
+  FormSums sums[NUM_CLUBS];
+};
+FormBatch gFormBatch;
+
+bool BatchedClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
+
+void BuildFormBatch() {
+  FormBatch& b = gFormBatch;
+  for (FormSums& s : b.sums) s = FormSums{};
+  ForEachFormFixture(FORM_WINDOW_30, [&b](int16_t home, int16_t away, int16_t n) {
+    const bool homeKept = BatchedClub(home), awayKept = away != home && BatchedClub(away);
+    if (!homeKept && !awayKept) return;
+    const int16_t homeGoals = Fixture_GetHomeGoals(n), awayGoals = Fixture_GetAwayGoals(n);
+    if (homeKept) AddFormGame(b.sums[home], true, homeGoals, awayGoals);
+    if (awayKept) AddFormGame(b.sums[away], false, awayGoals, homeGoals);
+  });
+  b.built = true;
+}
+
+int16_t FormScore(int16_t club, int16_t windowDays, int minGames) {
+  FormBatch& b = gFormBatch;
+  if (b.active && windowDays == FORM_WINDOW_30 && BatchedClub(club)) {
+    if (!b.built) BuildFormBatch();
+    return FormFromSums(b.sums[club], minGames);
+  }
+  FormSums sums;
+  ForEachFormFixture(windowDays, [&sums, club](int16_t homeClub, int16_t awayClub, int16_t n) {
+    const bool home = homeClub == club;
+    if (!home && awayClub != club) return;
+    const int16_t homeGoals = Fixture_GetHomeGoals(n), awayGoals = Fixture_GetAwayGoals(n);
+    AddFormGame(sums, home, home ? homeGoals : awayGoals, home ? awayGoals : homeGoals);
+  });
+  return FormFromSums(sums, minGames);
+}
+
 
 int16_t LeagueDivisionSize(int division) {
   if (!IsGameCountry(GameCountry) || division < 0 || division >= NUM_DIVISIONS) return 0;
@@ -356,6 +407,16 @@ void NoteVacancies() {
 }
 
 }  // namespace
+
+FormBatchScope::FormBatchScope() {
+  gFormBatch.active = true;
+  gFormBatch.built = false;
+}
+
+FormBatchScope::~FormBatchScope() {
+  gFormBatch.active = false;
+  gFormBatch.built = false;
+}
 
 // ---------------------------------------------------------------------------
 // The board's scores
@@ -622,6 +683,7 @@ int16_t SettleSackedReputation(int16_t managerRep, int16_t clubRep) {
 }
 
 void ComputerClubsManagerChanges() {
+  const FormBatchScope formBatch;
   SackedHumanManager = 0;
   SackingClub = -1;
   for (int16_t club = 0; club < NUM_CLUBS; ++club) {

@@ -22,6 +22,17 @@ extern const int32_t FinanceDivisor[NUM_GAME_COUNTRIES][NUM_DIVISIONS];
 int16_t CalcClubFormScore(int16_t club);
 int16_t CalcClubForm20Score(int16_t club);
 int16_t CalcClubSeasonFormScore(int16_t club);
+// While one of these is alive the fixtures and the day are taken to stand
+// still: the 30-day form of every club is worked out in one pass over the
+// fixtures when first asked for, and CalcClubFormScore answers from it. The
+// boards' daily pass holds one.
+class FormBatchScope {
+ public:
+  FormBatchScope();
+  ~FormBatchScope();
+  FormBatchScope(const FormBatchScope&) = delete;
+  FormBatchScope& operator=(const FormBatchScope&) = delete;
+};
 
 // 0-16: the balance against FinanceDivisor x 3,000 of the club's division,
 // 0 for a negative balance and for a club outside divisions 0-5.

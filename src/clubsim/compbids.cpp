@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "clubsim/bids.h"
 #include "clubsim/simcounts.h"
@@ -29,19 +30,98 @@ constexpr int32_t OPEN_SEARCH_UPPER = 20000;
 constexpr int32_t MAX_OTHER_BIDS = 5;
 constexpr int16_t WAGE_UNIT = 25;
 
-// Per player, what the injury list says of him for this search: 0 not on it,
-// 1 on it, 2 out for more than four days with an injury or illness. Built
-// once per search: the list is long and the search looks at every player.
-enum : uint8_t { NOT_ON_INJURY_LIST = 0, ON_INJURY_LIST = 1, OUT_TOO_LONG = 2 };
-uint8_t gInjuryState[MAX_PLAYERS];
+// Per player, what the first tests of a search make of him, as bits: kept
+// from one search to the next (most searches of a day find the world as the
+// last one left it) and brought up to date from the players' digests, the
+// clubs' countries and the injury list as each search begins. A search then
+// reads one byte per player it steps on.
+enum : uint8_t {
+  SCREEN_DIGEST_OUT = 1,          // a flag of his digest is set
+  SCREEN_FOREIGN_NATIONALITY = 2, // counts as foreign, for a squad with enough of them
+  SCREEN_PASSED_TOP = 4,          // his club is passed over by a top-division bidder
+  SCREEN_PASSED_OTHER = 8,        // ... by any other bidder
+  SCREEN_ROLL_TOP = 16,           // his club is looked at after a roll by a top-division bidder
+  SCREEN_ROLL_OTHER = 32,         // ... by any other bidder
+  SCREEN_INJURED = 64,            // out for more than four days (this search only)
+  SCREEN_PATIENT_SEEN = 128,      // on the injury list (this search only)
+};
 
-void NoteInjuryList() {
-  std::fill(gInjuryState, gInjuryState + MAX_PLAYERS, NOT_ON_INJURY_LIST);
+struct ScreenTable {
+  bool built = false;
+  int32_t count = 0;                    // players the table holds
+  PlayerDigest digests[MAX_PLAYERS];    // the digests it was worked out from
+  uint8_t clubBits[256];                // the club bits per club code
+  bool foreignNationality[256];         // by nationality code
+  uint8_t bits[MAX_PLAYERS];
+};
+ScreenTable gScreen;
+
+uint8_t ScreenBitsOf(const ScreenTable& t, const PlayerDigest& d) {
+  uint8_t b = d.flags != 0 ? uint8_t{SCREEN_DIGEST_OUT} : uint8_t{0};
+  if (t.foreignNationality[d.nationality]) b |= SCREEN_FOREIGN_NATIONALITY;
+  if (d.club >= 0 && d.club < 256) b |= t.clubBits[d.club];
+  return b;
+}
+
+bool SameDigest(const PlayerDigest& a, const PlayerDigest& b) {
+  return a.club == b.club && a.nationality == b.nationality && a.flags == b.flags;
+}
+
+// Brings the kept bits up to date: clubBits and foreignNationality as they
+// read now; the players whose digests changed worked out again (all of them
+// when the clubs' or nationalities' bits changed or the player count did).
+void UpdateScreenTable(const uint8_t clubBits[256], const bool foreignNationality[256]) {
+  ScreenTable& t = gScreen;
+  const PlayerDigest* digests = Player_Digests();
+  const int32_t count = std::min<int32_t>(PlayerCount, MAX_PLAYERS);
+  const bool whole = !t.built || t.count != count || std::memcmp(t.clubBits, clubBits, sizeof t.clubBits) != 0 ||
+                     std::memcmp(t.foreignNationality, foreignNationality, sizeof t.foreignNationality) != 0;
+  if (whole) {
+    std::memcpy(t.clubBits, clubBits, sizeof t.clubBits);
+    std::memcpy(t.foreignNationality, foreignNationality, sizeof t.foreignNationality);
+    for (int32_t p = 0; p < count; ++p) {
+      t.digests[p] = digests[p];
+      t.bits[p] = ScreenBitsOf(t, digests[p]);
+    }
+    t.count = count;
+    t.built = true;
+    return;
+  }
+  // Blocks of players whose digests read as they did are passed over whole.
+  constexpr int32_t BLOCK = 64;
+  for (int32_t start = 0; start < count; start += BLOCK) {
+    const int32_t end = std::min(start + BLOCK, count);
+    if (std::memcmp(&t.digests[start], &digests[start], sizeof(PlayerDigest) * static_cast<size_t>(end - start)) == 0)
+      continue;
+    for (int32_t p = start; p < end; ++p) {
+      if (SameDigest(t.digests[p], digests[p])) continue;
+      t.digests[p] = digests[p];
+      t.bits[p] = ScreenBitsOf(t, digests[p]);
+    }
+  }
+}
+
+// Marks the players the injury list holds for this search: the first entry
+// holding a player is the one that counts; out for more than four days with
+// an injury or illness puts him out of the search.
+void MarkInjuryList() {
+  ScreenTable& t = gScreen;
   for (int16_t slot = 0; slot < NUM_PATIENTS; ++slot) {
     const int16_t p = Patient_GetPlayerNo(slot);
-    // The first entry holding the player is the one that counts.
-    if (p < 0 || p >= MAX_PLAYERS || gInjuryState[p] != NOT_ON_INJURY_LIST) continue;
-    gInjuryState[p] = Patient_GetInjuryTime(slot) > 4 && Patient_GetInjuryType(slot) != 0 ? OUT_TOO_LONG : ON_INJURY_LIST;
+    if (p < 0 || p >= t.count || (t.bits[p] & SCREEN_PATIENT_SEEN) != 0) continue;
+    t.bits[p] |= SCREEN_PATIENT_SEEN;
+    if (Patient_GetInjuryTime(slot) > 4 && Patient_GetInjuryType(slot) != 0) t.bits[p] |= SCREEN_INJURED;
+  }
+}
+
+// Takes the marks of this search off again (the list has not changed since:
+// a search changes nothing).
+void UnmarkInjuryList() {
+  ScreenTable& t = gScreen;
+  constexpr uint8_t keep = static_cast<uint8_t>(~(SCREEN_PATIENT_SEEN | SCREEN_INJURED));
+  for (int16_t slot = 0; slot < NUM_PATIENTS; ++slot) {
+    const int16_t p = Patient_GetPlayerNo(slot);
+    if (p >= 0 && p < t.count) t.bits[p] &= keep;
   }
 }
 
@@ -108,11 +188,6 @@ int BidTargetsOfHuman(int16_t targets[NUM_CLUB_BIDS]) {
   return n;
 }
 
-// Where a player's club puts him for the first tests of a search: passed
-// over, looked at only when a roll comes up (abroad, or in the reserve pool
-// for a top-division bidder), or looked at.
-enum : uint8_t { CLUB_PASSED_OVER, CLUB_AFTER_ROLL, CLUB_LOOKED_AT };
-
 // What one target search holds fixed while it scans: the bidder, the
 // search's bounds, and per world club its country and division and how
 // often the other clubs' bid slots name each player, counted when first
@@ -123,10 +198,7 @@ struct TargetSearch {
   int16_t flagA, flagB;
   int32_t budget, maxWage;
   int32_t division;    // the bidder's
-  bool foreignLimit;   // the squad holds enough foreign players
-  bool foreignNationality[256];  // by nationality code, when foreignLimit
   bool foreignClub[NUM_CLUBS];
-  uint8_t clubPlace[256];  // by club code: CLUB_PASSED_OVER, CLUB_AFTER_ROLL or CLUB_LOOKED_AT
   int16_t clubDivision[NUM_CLUBS];
   bool otherBidsCounted;
   uint32_t countMark;                  // this search's mark on the counts below
@@ -261,24 +333,37 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
     stride = 1;
     s.upper = OPEN_SEARCH_UPPER;
   }
-  NoteInjuryList();
   s.division = Club_GetDivision(club);
-  s.foreignLimit = TransferWork.foreign >= 3;
-  if (s.foreignLimit)
-    for (int16_t nationality = 0; nationality < 256; ++nationality)
-      s.foreignNationality[nationality] = NationalityCountsForeign(nationality);
+  // Where each club code puts its players for the first tests: passed over,
+  // looked at only when a roll comes up (abroad, or in the reserve pool for a
+  // top-division bidder), or looked at.
+  uint8_t clubBits[256] = {};
   for (int16_t c = 0; c < NUM_CLUBS; ++c) {
     s.foreignClub[c] = Club_GetCountry(c) != GameCountry;
     s.clubDivision[c] = Club_GetDivision(c);
-    s.clubPlace[c] = s.foreignClub[c] ? CLUB_AFTER_ROLL : CLUB_LOOKED_AT;
+    if (s.foreignClub[c]) clubBits[c] = SCREEN_ROLL_TOP | SCREEN_ROLL_OTHER;
   }
-  for (int c = NUM_CLUBS; c < 256; ++c) s.clubPlace[c] = CLUB_LOOKED_AT;
-  s.clubPlace[PLAYER_CLUB_RESERVE_POOL] = s.division != 0 ? CLUB_PASSED_OVER : CLUB_AFTER_ROLL;
+  clubBits[PLAYER_CLUB_RESERVE_POOL] = SCREEN_ROLL_TOP | SCREEN_PASSED_OTHER;
+  bool foreignNationality[256];
+  for (int16_t nationality = 0; nationality < 256; ++nationality)
+    foreignNationality[nationality] = NationalityCountsForeign(nationality);
+  UpdateScreenTable(clubBits, foreignNationality);
+  MarkInjuryList();
+  const bool top = s.division == 0;
+  const uint8_t skip = static_cast<uint8_t>(SCREEN_DIGEST_OUT | SCREEN_INJURED |
+                                            (TransferWork.foreign >= 3 ? SCREEN_FOREIGN_NATIONALITY : 0) |
+                                            (top ? SCREEN_PASSED_TOP : SCREEN_PASSED_OTHER));
+  const uint8_t roll = top ? uint8_t{SCREEN_ROLL_TOP} : uint8_t{SCREEN_ROLL_OTHER};
+  // The roll comes up when x is a multiple of 100 x (division + 1): for x
+  // of 0-32767, x * m <= m - 1 (mod 2^64) with m = 2^64 / that + 1.
+  const int32_t rollDivisor = 100 * (s.division + 1);
+  const bool fastRoll = rollDivisor > 0;
+  const uint64_t rollMagic = fastRoll ? UINT64_MAX / static_cast<uint64_t>(rollDivisor) + 1 : 0;
   s.otherBidsCounted = false;
-  const PlayerDigest* digests = Player_Digests();
+  const uint8_t* bits = gScreen.bits;
   uint32_t state = GameRandomState();
 
-  const int32_t last = PlayerCount - 1;
+  const int32_t last = std::min<int32_t>(PlayerCount - 1, gScreen.count);
   int32_t p = 2;
   int16_t best = -1;
   int32_t bestRating = 0;
@@ -294,13 +379,16 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
 
     // The first tests: a foreign player when the squad has enough of them,
     // no wage, a manager, no career appearances, out injured for long; then
-    // the club, with its roll.
-    const PlayerDigest& d = digests[p];
-    if (d.flags != 0 || (s.foreignLimit && s.foreignNationality[d.nationality]) || gInjuryState[p] == OUT_TOO_LONG)
-      continue;
-    const uint8_t place = d.club >= 0 && d.club < 256 ? s.clubPlace[d.club] : uint8_t{CLUB_LOOKED_AT};
-    if (place == CLUB_PASSED_OVER) continue;
-    if (place == CLUB_AFTER_ROLL && !AbroadRollComesUp(NextRandom(&state), s.division)) continue;
+    // the club, with its roll (a draw only for a player its club rolls for).
+    const uint8_t b = bits[p];
+    const bool out = (b & skip) != 0;
+    const bool rolls = !out && (b & roll) != 0;
+    uint32_t rolled = state;
+    const int y = NextRandom(&rolled);
+    state = rolls ? rolled : state;
+    const bool comesUp = fastRoll ? static_cast<uint64_t>(y) * rollMagic <= rollMagic - 1
+                                  : rolls && AbroadRollComesUp(y, s.division);
+    if (out || (rolls && !comesUp)) continue;
 
     int32_t q = 0;
     if (!PassesLaterTests(s, static_cast<int16_t>(p), &q)) continue;
@@ -309,6 +397,7 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
       bestRating = q;
     }
   }
+  UnmarkInjuryList();
   GameSetRandomState(state);
   return best;
 }

@@ -5,6 +5,7 @@
 #include "clubsim/injuries.h"
 #include "clubsim/simcounts.h"
 #include "clubsim/squadlist.h"
+#include "clubsim/squadplan.h"
 #include "clubsim/transfers.h"
 #include "engine/poll.h"
 #include "engine/reset.h"
@@ -309,13 +310,17 @@ bool TransferRequest(int16_t p) {
 
 // physio: per club its physio's level when under contract, else 0.
 void RecoverAndFallIll(int16_t p, const int16_t physio[FIRST_SPECIAL_CLUB]) {
-  Player_SetFatigue(p, Player_GetFatigue(p) - GameRandom() % 6);
+  // Fatigue recovers by 0-5 a day down to nothing: a player with none (most
+  // of them) keeps his record as it is.
+  const int16_t fatigue = Player_GetFatigue(p);
+  const int recovered = GameRandom() % 6;
+  if (fatigue != 0 && recovered != 0) Player_SetFatigue(p, fatigue - recovered);
   if (p % PLAYERS_PER_POLL == 0) Poll();
   int16_t club = -1;
   if (LeftOutOfDailySteps(p, &club)) return;
 
   if (GameRandom() % 40 < physio[club]) return;
-  if (GameRandom() % (Player_GetPhysicalStat(p, STAT_RESILIENCE) + 1) != 0) return;
+  if (GameRandom() % (KeptPresentStat(p, STAT_RESILIENCE) + 1) != 0) return;
   const int16_t type = static_cast<int16_t>(GameRandom() % 7 + 1);
   const int base = InjuryType_BaseTime(type);
   const int days = base + (base > 0 ? GameRandom() % (2 * base) : 0);

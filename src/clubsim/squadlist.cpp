@@ -63,27 +63,50 @@ void SquadList_Reset() {
 }
 REGISTER_RESET(RESET_CLUBSIM, SquadList_Reset);
 
-int16_t BuildClubSquadList(int16_t club) {
+namespace {
+
+// One player's turn in a list build: in the list when he belongs to the club
+// and is no manager, counted out when he cannot play.
+void AddToBuild(int16_t p, int16_t club, int16_t* unavailable) {
+  if (!OfClubList(p, club)) return;
+  const int16_t position = ListPosition(p);
+  if (position == POSITION_MANAGER) return;
+  ++SquadPositionCounts[PositionGroup(position)];
+  const bool out = Player_GetPosition(p) == POSITION_MANAGER || Injured(p) || Suspended(p) ||
+                   (p < PlayerCount && Player_GetWage(p) == 0);
+  if (out) ++*unavailable;
+  if (SquadListLength < SQUAD_LIST_SIZE) {
+    SquadList[SquadListLength++] = p;
+    return;
+  }
+  const int place = FirstUnavailablePlace();
+  if (place >= 0) SquadList[place] = p;
+}
+
+// The club's list from its players and the given players on loan (each in
+// player order; nobody in both is visited twice), as a pass over the players
+// at the club or on loan visits them. The build changes no club and no loan
+// flag, so the lists hold while it walks them.
+int16_t BuildFromLists(int16_t club, PlayerIndexList members, const int16_t* lent, int32_t lentCount) {
   for (auto& c : SquadPositionCounts) c = 0;
   for (auto& p : SquadList) p = -1;
   SquadListLength = 0;
   SquadListClub = club;
   int16_t unavailable = 0;
 
-  for (int16_t p = Player_NextAtClubOrOnLoan(0, club); p >= 0; p = Player_NextAtClubOrOnLoan(p + 1, club)) {
-    if (!OfClubList(p, club)) continue;
-    const int16_t position = ListPosition(p);
-    if (position == POSITION_MANAGER) continue;
-    ++SquadPositionCounts[PositionGroup(position)];
-    const bool out = Player_GetPosition(p) == POSITION_MANAGER || Injured(p) || Suspended(p) ||
-                     (p < PlayerCount && Player_GetWage(p) == 0);
-    if (out) ++unavailable;
-    if (SquadListLength < SQUAD_LIST_SIZE) {
-      SquadList[SquadListLength++] = p;
-      continue;
+  int32_t i = 0, j = 0;
+  while (i < members.count || j < lentCount) {
+    int16_t p;
+    if (j >= lentCount || (i < members.count && members.players[i] < lent[j])) {
+      p = members.players[i++];
+    } else if (i >= members.count || lent[j] < members.players[i]) {
+      p = lent[j++];
+    } else {
+      p = members.players[i];
+      ++i;
+      ++j;
     }
-    const int place = FirstUnavailablePlace();
-    if (place >= 0) SquadList[place] = p;
+    AddToBuild(p, club, &unavailable);
   }
 
   const int16_t available = static_cast<int16_t>(SquadListLength - unavailable);
@@ -94,8 +117,54 @@ int16_t BuildClubSquadList(int16_t club) {
   return available;
 }
 
+}  // namespace
+
+int16_t BuildClubSquadList(int16_t club) {
+  const PlayerIndexList members = Player_ListAtClub(club);
+  if (members.players != nullptr) {
+    const PlayerIndexList lent = Player_ListOnLoan();
+    return BuildFromLists(club, members, lent.players, lent.count);
+  }
+  // A club the index does not keep: the pass over the records.
+  for (auto& c : SquadPositionCounts) c = 0;
+  for (auto& p : SquadList) p = -1;
+  SquadListLength = 0;
+  SquadListClub = club;
+  int16_t unavailable = 0;
+  for (int16_t p = Player_NextAtClubOrOnLoan(0, club); p >= 0; p = Player_NextAtClubOrOnLoan(p + 1, club))
+    AddToBuild(p, club, &unavailable);
+  const int16_t available = static_cast<int16_t>(SquadListLength - unavailable);
+  if (club >= 0 && club < NUM_CLUBS) {
+    gCounts.size[club] = SquadListLength;
+    gCounts.available[club] = available;
+  }
+  return available;
+}
+
 void BuildEverySquadList() {
-  for (int16_t club = 0; club < NUM_CLUBS; ++club) BuildClubSquadList(club);
+  // The players on loan sorted once by the club they are lent from: a club's
+  // list then looks only at its own among them (the others belong to it only
+  // when they are at it, and so among its players).
+  static int16_t lentByClub[MAX_PLAYERS];
+  int32_t first[NUM_CLUBS + 1] = {};
+  const PlayerIndexList lent = Player_ListOnLoan();
+  int32_t kept = 0;
+  for (int32_t k = 0; k < lent.count; ++k) {
+    const int16_t from = Player_GetLoanClub(lent.players[k]);
+    if (from >= 0 && from < NUM_CLUBS) ++first[from + 1];
+  }
+  for (int c = 0; c < NUM_CLUBS; ++c) first[c + 1] += first[c];
+  int32_t next[NUM_CLUBS];
+  std::copy(first, first + NUM_CLUBS, next);
+  for (int32_t k = 0; k < lent.count && kept < MAX_PLAYERS; ++k) {
+    const int16_t from = Player_GetLoanClub(lent.players[k]);
+    if (from >= 0 && from < NUM_CLUBS) {
+      lentByClub[next[from]++] = lent.players[k];
+      ++kept;
+    }
+  }
+  for (int16_t club = 0; club < NUM_CLUBS; ++club)
+    BuildFromLists(club, Player_ListAtClub(club), lentByClub + first[club], first[club + 1] - first[club]);
 }
 
 int16_t getsquadsize(int16_t club) {

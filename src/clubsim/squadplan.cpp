@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 
 #include "clubsim/simcounts.h"
 #include "clubsim/squad.h"
@@ -48,6 +50,48 @@ constexpr int kColumnStat[NUM_RATING_COLUMNS] = {0, 2, 3, 4, 1, 5, 9, 13, 8, 10,
 
 enum class Stats { Present, Potential };
 
+// The present ratings of each player at each position, kept beside his kept
+// stats: worked out from those stats, they hold while the stat cache's entry
+// for him reads as it did (the same fields under the same stat tables). The
+// last place is the goal for an outfield player without the squad planning's
+// quarter.
+constexpr int32_t NOT_RATED = INT32_MIN;
+constexpr int KEPT_RATINGS = NUM_STORED_POSITIONS + 1;
+struct KeptRatings {
+  uint32_t mark = 0;
+  PlayerStatFields fields{};
+  int32_t ratings[KEPT_RATINGS];
+};
+KeptRatings* gKeptRatings = nullptr;  // MAX_PLAYERS of them, once first needed
+
+bool SameStatFields(const PlayerStatFields& a, const PlayerStatFields& b) {
+  return a.storedPosition == b.storedPosition && a.initial == b.initial && a.surname == b.surname &&
+         a.personalityStats == b.personalityStats && a.physicalStats == b.physicalStats &&
+         a.abilityStats == b.abilityStats && a.abilityCurve == b.abilityCurve && a.age == b.age &&
+         a.careerApps == b.careerApps && a.training == b.training;
+}
+
+// Where the player's rating at the position is kept (NOT_RATED until worked
+// out), emptied first when his stat cache entry has changed since.
+int32_t* KeptRating(int16_t player, const PlayerStatCacheEntry& entry, int16_t position, bool keeperRule) {
+  if (player < 0 || player >= MAX_PLAYERS) return nullptr;
+  if (gKeptRatings == nullptr) {
+    static std::unique_ptr<KeptRatings[]> store = std::make_unique<KeptRatings[]>(MAX_PLAYERS);
+    gKeptRatings = store.get();
+    for (int q = 0; q < MAX_PLAYERS; ++q)
+      std::fill(std::begin(gKeptRatings[q].ratings), std::end(gKeptRatings[q].ratings), NOT_RATED);
+  }
+  KeptRatings& k = gKeptRatings[player];
+  if (k.mark != entry.mark || !SameStatFields(k.fields, entry.fields)) {
+    k.mark = entry.mark;
+    k.fields = entry.fields;
+    std::fill(std::begin(k.ratings), std::end(k.ratings), NOT_RATED);
+  }
+  // In goal an outfield player rates apart with the quarter and without it.
+  const bool whole = position == 0 && !keeperRule && entry.fields.storedPosition != 0;
+  return &k.ratings[whole ? NUM_STORED_POSITIONS : position];
+}
+
 int32_t StatOf(int16_t player, int stat, Stats which) {
   if (stat >= 15) return Player_GetPersonalityStat(player, stat);
   if (which == Stats::Present)
@@ -73,6 +117,10 @@ int32_t Rate(int16_t player, int16_t position, Stats which, bool keeperRule = tr
   Player_ReadStatFields(player, &f);
   const int32_t years = f.age < 7 ? 8 - f.age : 1;
   PlayerStatCacheEntry* const kept = which == Stats::Present ? PlayerStat_CacheEntry(player, f) : nullptr;
+  // A present rating already worked out from the same kept stats is given
+  // again.
+  int32_t* const rated = kept != nullptr ? KeptRating(player, *kept, position, keeperRule) : nullptr;
+  if (rated != nullptr && *rated != NOT_RATED) return *rated;
   const auto stat = [&](int s) -> int32_t {
     return which == Stats::Present ? PlayerStat_Present(kept, f, s) : PlayerStat_PotentialFromFields(f, s, years);
   };
@@ -83,7 +131,9 @@ int32_t Rate(int16_t player, int16_t position, Stats which, bool keeperRule = tr
   }
   for (int c = 1; c < NUM_RATING_COLUMNS; ++c)
     if (w[c] != 0) sum += w[c] * stat(kColumnStat[c]);
-  return sum + 20 * stat(11);
+  sum += 20 * stat(11);
+  if (rated != nullptr) *rated = sum;
+  return sum;
 }
 
 // The position group of a stored position: 0 keepers, 1 defence, 2 midfield,
@@ -142,6 +192,15 @@ bool NationalityCountsForeign(int16_t nationality) {
 }
 
 int32_t RatePlayer(int16_t player, int16_t position) { return Rate(player, position, Stats::Present); }
+
+int16_t KeptPresentStat(int16_t player, int stat) {
+  // Out of range, the getters stop the program with their message.
+  if (player < 0 || player >= PlayerTotalCount || stat < 0 || stat >= PLAYER_STATS_KEPT)
+    return stat < 8 ? Player_GetAbilityStat(player, stat) : Player_GetPhysicalStat(player, stat);
+  PlayerStatFields f;
+  Player_ReadStatFields(player, &f);
+  return PlayerStat_Present(PlayerStat_CacheEntry(player, f), f, stat);
+}
 int32_t RatePlayerPotential(int16_t player, int16_t position) { return Rate(player, position, Stats::Potential); }
 int32_t RatePlayerForSlot(int16_t player, int16_t position) {
   return Rate(player, position, Stats::Present, false);

@@ -43,6 +43,11 @@ bool NationalityCountsForeign(int16_t nationality);
 
 // The player's rating at a stored position 0-12 (another position rates 0).
 int32_t RatePlayer(int16_t player, int16_t position);
+// A present ability (0-7) or physical (8-14) stat of the player as
+// Player_GetAbilityStat and Player_GetPhysicalStat answer it, read through
+// the kept stats while a PlayerStatCacheScope is alive: for the day's passes
+// that ask it of every player.
+int16_t KeptPresentStat(int16_t player, int stat);
 // The same from the stats he will have in a year or more.
 int32_t RatePlayerPotential(int16_t player, int16_t position);
 // The team selection's rating: the same weights, an outfield player in goal

@@ -9,6 +9,7 @@
 #include "clubsim/dailytick.h"
 #include "clubsim/injuries.h"
 #include "clubsim/squadlist.h"
+#include "clubsim/squadplan.h"
 #include "engine/bytes.h"
 #include "engine/debug.h"
 #include "engine/poll.h"
@@ -154,7 +155,7 @@ int CoachingBonus(int16_t club, int16_t position) {
 
 int AbilitySum(int16_t p) {
   int sum = 0;
-  for (int stat = STAT_KEEPING; stat <= STAT_SHOOTING; ++stat) sum += Player_GetAbilityStat(p, stat);
+  for (int stat = STAT_KEEPING; stat <= STAT_SHOOTING; ++stat) sum += KeptPresentStat(p, stat);
   return sum;
 }
 
@@ -215,7 +216,7 @@ std::bitset<256> LeagueControls() {
 
 // The close season: a day's loss of fitness, never taking a fit player below 30.
 void CloseSeasonDay(int16_t p) {
-  const int fitness = Player_GetFitness(p) - (100 - Player_GetPhysicalStat(p, STAT_STAMINA)) * 10 / 100;
+  const int fitness = Player_GetFitness(p) - (100 - KeptPresentStat(p, STAT_STAMINA)) * 10 / 100;
   if (fitness >= CLOSE_SEASON_FITNESS_FLOOR || Player_GetInFlag(p)) Player_SetFitness(p, fitness);
 }
 
@@ -504,7 +505,7 @@ void TeamDrills(int16_t p, int32_t drill0, int32_t drill2, int32_t drill1, int32
   const int d = Player_GetShirt(p) != 0 ? 100 : 300;
   const int chance = 20 - c / 2;
   const int composure = Player_GetPersonalityStat(p, STAT_COMPOSURE);
-  const int deadball = Player_GetAbilityStat(p, STAT_DEADBALL);
+  const int deadball = KeptPresentStat(p, STAT_DEADBALL);
   if (const int k = Rounds(drill0, chance); k > 0) Club_SetTeamwork(club, Club_GetTeamwork(club) + k * composure * 2 / d);
   if (const int k = Rounds(drill3, chance); k > 0)
     Club_SetSetPieces3(club, Club_GetSetPieces3(club) + k * deadball * 5 / d);
@@ -522,7 +523,7 @@ void TrainPlayer(int16_t p, int32_t rest, int32_t fitnessWork, int32_t skillWork
   if (GameRandom() % 30 < b && fitnessWork != 0) fitnessWork += GameRandom() % b;
   if (GameRandom() % 30 < b && skillWork != 0) skillWork += GameRandom() % b;
 
-  Player_SetFitness(p, Player_GetFitness(p) - (100 - Player_GetPhysicalStat(p, STAT_STAMINA)) * 10 / 100);
+  Player_SetFitness(p, Player_GetFitness(p) - (100 - KeptPresentStat(p, STAT_STAMINA)) * 10 / 100);
   const int age = Player_GetAge(p);
   const int youth = std::max(0, 20 - age);
 
@@ -545,9 +546,9 @@ void TrainPlayer(int16_t p, int32_t rest, int32_t fitnessWork, int32_t skillWork
 void PositionDrift(int16_t p) {
   const int16_t position = Player_GetStoredPosition(p);
   if (position <= 0 || position > 12) return;
-  const int s2 = Player_GetAbilityStat(p, STAT_TACKLING);
-  const int s3 = Player_GetAbilityStat(p, STAT_PASSING);
-  const int s4 = Player_GetAbilityStat(p, STAT_SHOOTING);
+  const int s2 = KeptPresentStat(p, STAT_TACKLING);
+  const int s3 = KeptPresentStat(p, STAT_PASSING);
+  const int s4 = KeptPresentStat(p, STAT_SHOOTING);
   int column = -1;
   if (position <= 4) {
     column = s3 > s2 ? 2 : s4 > s2 ? 3 : -1;

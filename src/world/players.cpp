@@ -536,6 +536,17 @@ int16_t Player_NextAtClub(int16_t from, int16_t club) {
 #endif
 }
 
+PlayerIndexList Player_ListAtClub(int16_t club) {
+  if (!Indexed(club)) return PlayerIndexList{nullptr, 0};
+  const std::vector<int16_t>& list = CurrentIndex().members[club];
+  return PlayerIndexList{list.data(), static_cast<int32_t>(list.size())};
+}
+
+PlayerIndexList Player_ListOnLoan() {
+  const std::vector<int16_t>& list = CurrentIndex().onLoan;
+  return PlayerIndexList{list.data(), static_cast<int32_t>(list.size())};
+}
+
 bool Player_ReadScreenFields(int16_t player, PlayerScreenFields* out) {
   const uint8_t* r = Record(player);
   if (!r) return false;

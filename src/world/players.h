@@ -97,6 +97,17 @@ void Player_SetClub(int16_t player, int32_t value);
 int16_t Player_NextAtClubOrOnLoan(int16_t from, int16_t club);
 // The first player from `from` on whose club is the club, -1 after the last.
 int16_t Player_NextAtClub(int16_t from, int16_t club);
+// The same index as a whole list, for passes that walk a club's players
+// without a search per step: the players (full records) whose club is the
+// club, or every player with the on-loan flag, in player order. The list
+// holds until a player's club or loan flag next changes or the records are
+// rewritten; a club outside 0-255 has none kept (null, count 0).
+struct PlayerIndexList {
+  const int16_t* players;
+  int32_t count;
+};
+PlayerIndexList Player_ListAtClub(int16_t club);
+PlayerIndexList Player_ListOnLoan();
 // The fields the transfer searches screen a player on, read together from
 // his record, each as its getter answers it (position as Player_GetPosition,
 // 13 for a manager; suspension as Player_IsUnderSuspension). For the scans

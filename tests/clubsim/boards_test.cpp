@@ -189,6 +189,14 @@ TEST_F(BoardsTest, FormScoresOverThirtyAndTwentyDaysAndTheSeason) {
     EXPECT_EQ(CalcClubFormScore(20), c.f30) << c.name;
     EXPECT_EQ(CalcClubForm20Score(20), c.f20) << c.name;
     EXPECT_EQ(CalcClubSeasonFormScore(20), c.season) << c.name;
+    // Worked out for every club at once, each club's 30-day form is its own:
+    // the club's and each opponent's (at home where the club was away).
+    int16_t alone[tw::kLeagueClubs];
+    for (int16_t club = 0; club < tw::kLeagueClubs; ++club) alone[club] = CalcClubFormScore(club);
+    const FormBatchScope batch;
+    EXPECT_EQ(CalcClubFormScore(20), c.f30) << c.name;
+    for (int16_t club = 0; club < tw::kLeagueClubs; ++club)
+      EXPECT_EQ(CalcClubFormScore(club), alone[club]) << c.name << " club " << club;
   }
 }
 

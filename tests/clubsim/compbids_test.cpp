@@ -1,12 +1,14 @@
 #include "clubsim/compbids.h"
 
 #include <cstdint>
+#include <iterator>
 
 #include "clubsim/bids.h"
 #include "clubsim/market_world.h"
 #include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
 #include "clubsim/squadplan.h"
+#include "engine/rand.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
 #include "world/funcs_deals.h"
@@ -210,6 +212,82 @@ TEST_F(CompBidsTest, TheSearchStopsAtTheHumanManagersTargetsAndMovesOn) {
   for (int i = 0; i < 30; ++i) EXPECT_NE(search(), sought) << i;
   TransferWork.searchAll = 1;  // one player at a time
   EXPECT_EQ(search(), next);
+}
+
+// Each search screens the players as they are when it begins: what changed
+// since the last search (the injury list, a wage, a nationality, a club)
+// counts at once, and what counted for one search only is gone by the next.
+TEST_F(CompBidsTest, EachSearchScreensThePlayersAsTheyAreNow) {
+  const int16_t p = FreePlayer();
+  TransferWork.searchAll = 1;  // every player looked at
+  TransferWork.bidPosition = 5;
+  TransferWork.foreign = 0;
+  const auto search = [] { return PickBidTarget(1600, kBidder, 0, 0, 1000000, 1000000); };
+  ASSERT_EQ(search(), p);
+  int16_t foreignNationality = -1;
+  for (int16_t n = 0; n < 256 && foreignNationality < 0; ++n)
+    if (NationalityCountsForeign(n)) foreignNationality = n;
+  ASSERT_GE(foreignNationality, 0);
+  const auto patient = [p](int16_t slot, int time, int type) {
+    Patient_SetPlayerNo(slot, p);
+    Patient_SetInjuryTime(slot, time);
+    Patient_SetInjuryType(slot, type);
+  };
+  const struct {
+    const char* change;
+    void (*apply)(int16_t p);
+    bool found;
+  } cases[] = {
+      {"nothing", [](int16_t) {}, true},
+      {"out injured for ten days", [](int16_t) {}, false},
+      {"three days", [](int16_t) {}, true},
+      {"first entry not an injury", [](int16_t) {}, true},
+      {"off the list", [](int16_t) {}, true},
+      {"no wage", [](int16_t q) { Player_SetWage(q, 0); }, false},
+      {"a wage again", [](int16_t q) { Player_SetWage(q, 100); }, true},
+      {"foreign, with enough foreigners",
+       [](int16_t) { TransferWork.foreign = 3; }, false},
+      {"fewer foreigners", [](int16_t) { TransferWork.foreign = 0; }, true},
+      {"in the reserve pool (a division 1 bidder)",
+       [](int16_t q) { Player_SetClub(q, PLAYER_CLUB_RESERVE_POOL); }, false},
+      {"free again", [](int16_t q) { Player_SetClub(q, PLAYER_CLUB_FREE_AGENT); }, true},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    if (i == 1) patient(0, 10, 1);
+    if (i == 2) patient(0, 3, 1);
+    if (i == 3) {
+      patient(0, 10, 0);
+      patient(1, 10, 1);
+    }
+    if (i == 4) {
+      Patient_SetPlayerNo(0, -1);
+      Patient_SetPlayerNo(1, -1);
+    }
+    if (i == 7) Player_SetNationality(p, foreignNationality);
+    if (i == 9) Player_SetNationality(p, 0);
+    c.apply(p);
+    EXPECT_EQ(search(), c.found ? p : -1) << c.change;
+  }
+}
+
+// A player at a club abroad is looked at only when a roll comes up: the roll
+// is one more draw, drawn only for a player the first tests let through.
+TEST_F(CompBidsTest, APlayerAbroadCostsTheSearchOneMoreDraw) {
+  const int16_t p = FreePlayer();
+  TransferWork.searchAll = 1;
+  TransferWork.bidPosition = 5;
+  TransferWork.foreign = 0;
+  const auto drawsAfterSearch = [] {
+    GameSetRandomState(12345);
+    PickBidTarget(1600, kBidder, 0, 0, 1000000, 1000000);
+    return GameRandomState();
+  };
+  const uint32_t home = drawsAfterSearch();
+  Player_SetClub(p, tw::kForeignClub);
+  EXPECT_EQ(drawsAfterSearch(), home * 1103515245u + 12345u);
+  Player_SetWage(p, 0);  // out before his club is looked at: no roll
+  EXPECT_EQ(drawsAfterSearch(), home);
 }
 
 TEST_F(CompBidsTest, APlayerWithoutAClubFindsTheClubThatWantsHisRating) {

@@ -100,6 +100,49 @@ TEST_F(SquadListTest, EveryListBuiltCountsEveryClubAfresh) {
   EXPECT_EQ(SquadListLength, CountClubSquadPlayers(NUM_CLUBS - 1));
 }
 
+// A player on loan is in the list of the club he plays for and of the club
+// he is lent from: the build of every list counts each club so, as a build of
+// its own list does.
+TEST_F(SquadListTest, EveryListBuiltCountsLentPlayersAtBothClubs) {
+  Loan_SetPlayerNo(0, tw::kForward);
+  Loan_SetLoanClub(0, tw::kHumanClub);
+  Loan_SetLoanWeeks(0, 13);
+  Player_SetOnLoan(tw::kForward, 1);
+  Player_SetClub(tw::kForward, tw::kOutsideClub);
+  Player_SetInFlag(tw::kForward, 1);
+  Loan_SetPlayerNo(1, tw::kItalian);
+  Loan_SetLoanClub(1, tw::kForeignClub);
+  Loan_SetLoanWeeks(1, 13);
+  Player_SetOnLoan(tw::kItalian, 1);
+  Player_SetClub(tw::kItalian, tw::kHumanClub);
+  BuildEverySquadList();
+  struct {
+    int16_t club;
+    int16_t available, listed;
+  } cases[] = {
+      {tw::kHumanClub, 3, 4},    // keeper, defender, the injured forward lent out, the Italian borrowed
+      {tw::kLeagueClub, 1, 1},   // the midfielder
+      {tw::kOutsideClub, 0, 1},  // the injured forward
+      {tw::kForeignClub, 1, 1},  // the Italian lent out
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(getsquadsize(c.club), c.available) << c.club;
+    EXPECT_EQ(GetClubListedCount(c.club), c.listed) << c.club;
+  }
+  int16_t available[NUM_CLUBS], listed[NUM_CLUBS];
+  for (int16_t club = 0; club < NUM_CLUBS; ++club) {
+    available[club] = getsquadsize(club);
+    listed[club] = GetClubListedCount(club);
+  }
+  for (int16_t club = 0; club < NUM_CLUBS; ++club) {
+    EXPECT_EQ(BuildClubSquadList(club), available[club]) << club;
+    EXPECT_EQ(SquadListLength, listed[club]) << club;
+  }
+  BuildClubSquadList(tw::kHumanClub);
+  const int16_t order[] = {tw::kKeeper, tw::kDefender, tw::kForward, tw::kItalian, -1};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(SquadList[i], order[i]) << i;
+}
+
 TEST_F(SquadListTest, ANegativeClubListsNobody) {
   // Players who are not on loan have no loan club to match it.
   EXPECT_EQ(BuildClubSquadList(-1), 0);

@@ -7,6 +7,7 @@
 #include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
 #include "season/seam.h"
+#include "world/playerstats.h"
 
 namespace {
 
@@ -177,6 +178,61 @@ TEST_F(SquadPlanTest, AShortSquadTakesListedPlayersBack) {
   DecideTransferListings(tw::kLeagueClub);
   EXPECT_EQ(Player_GetTxList(squad[3]), 0);
   EXPECT_EQ(TransferWork.available, 12);
+}
+
+// While the stats are kept (a stat cache scope), a rating worked out once is
+// given again only while the player's fields and the stat tables read as
+// they did: each rating, in goal with the quarter and without it too, is the
+// one worked out afresh outside a scope.
+TEST_F(SquadPlanTest, KeptRatingsFollowThePlayersFieldsAndTheTables) {
+  const int16_t p = AddPlayer(tw::kLeagueClub, 5, 100, 40, kStrong);
+  struct Ratings {
+    int32_t midfield, goal, goalWhole;
+    bool operator==(const Ratings&) const = default;
+  };
+  const auto rate = [p] { return Ratings{RatePlayer(p, 5), RatePlayer(p, 0), RatePlayerForSlot(p, 0)}; };
+  const struct {
+    const char* change;
+    void (*apply)(int16_t p);
+  } steps[] = {
+      {"nothing", [](int16_t) {}},
+      {"weaker stats", [](int16_t q) { Player_SetAbilityStats(q, kWeak); }},
+      {"a keeper", [](int16_t q) { Player_SetPosition(q, 0); }},
+      {"an outfielder again", [](int16_t q) { Player_SetPosition(q, 5); }},
+      {"older", [](int16_t q) { Player_SetAge(q, 14); }},
+  };
+  for (const auto& step : steps) {
+    step.apply(p);
+    const Ratings fresh = rate();
+    Ratings kept{}, again{};
+    {
+      const PlayerStatCacheScope scope;
+      kept = rate();
+      again = rate();
+    }
+    EXPECT_TRUE(kept == fresh) << step.change;
+    EXPECT_TRUE(again == fresh) << step.change;
+  }
+  // Within one scope, a field changed between two ratings.
+  {
+    const PlayerStatCacheScope scope;
+    const int32_t before = RatePlayer(p, 5);
+    Player_SetAbilityStats(p, kStrong);
+    EXPECT_NE(RatePlayer(p, 5), before);
+    Player_SetAbilityStats(p, kWeak);
+    EXPECT_EQ(RatePlayer(p, 5), before);
+  }
+  // The tables changed between two scopes.
+  int32_t keptBefore = 0;
+  {
+    const PlayerStatCacheScope scope;
+    keptBefore = RatePlayer(p, 5);
+  }
+  SetStats(kWeak, 12, 12);
+  const int32_t fresh = RatePlayer(p, 5);
+  ASSERT_NE(fresh, keptBefore);
+  const PlayerStatCacheScope scope;
+  EXPECT_EQ(RatePlayer(p, 5), fresh);
 }
 
 }  // namespace
