@@ -11,6 +11,7 @@
 #include "world/fixtures.h"
 #include "world/funcs.h"
 #include "world/textmess.h"
+#include "world/weeklyaccounts.h"
 
 // clang-format off
 const int32_t CupPrizeTable[NUM_GAME_COUNTRIES][NUM_CUP_COMPETITIONS] = {
@@ -385,6 +386,6 @@ int32_t CupPrizeMoney(int16_t club, int competition, int32_t percent) {
   Club_AddToBalance(club, amount);
   Club_AddToBalance(CLUB_MONEY_POOL, -amount);
   Club_SetMiscIn(club, Club_GetMiscIn(club) + amount);
-  if (Human(club)) WorldRecords.addWeeklyMiscIncome(amount);
+  if (Human(club)) WeeklyAccounts_AddMiscIncome(amount);
   return amount;
 }

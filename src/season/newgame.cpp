@@ -17,6 +17,7 @@
 #include "season/calendar_step.h"
 #include "season/euroentrants.h"
 #include "season/fixgen.h"
+#include "season/matchday.h"
 #include "season/progress.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
@@ -374,7 +375,7 @@ void StartNewGame() {
   Euro_SetCupHoldersFromCountryRecord();
   LoadWorldSourceData();
   SeasonEngine.resetCareerRecords();
-  SeasonEngine.resetMatchDayValues();
+  MatchDay_ResetValues();
   BuildCupSeedingList();
   for (int16_t division = 0; division < NUM_DIVISIONS; ++division)
     for (int16_t slot = 0; slot < kPlayoffSlots; ++slot)

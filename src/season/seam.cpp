@@ -79,11 +79,6 @@ std::array<uint8_t, PLAYOFF_TABLE_SIZE> EmptyPlayoffTable() {
 std::array<uint8_t, PLAYOFF_TABLE_SIZE> gPlayoffTable = EmptyPlayoffTable();
 
 constexpr SeasonEngineSeam kSeasonStubs = {
-    [](int16_t manager, int16_t* division) -> int16_t {
-      Note("FindHumanFixtureComp", {manager});
-      if (division != nullptr) *division = -1;
-      return -1;
-    },
     [] { Note("EndOfSeason"); },
     [] { Note("Season_AddPlayOffFinals"); },
     [] { Note("StartNewSeason"); },
@@ -98,7 +93,6 @@ constexpr SeasonEngineSeam kSeasonStubs = {
     [] { Note("SelectEuropeanEntrants"); },
     [] { Note("ShuffleEuroEntrantsB"); },
     [] { Note("GNW_ClearHumanDealLists"); },
-    [](int32_t amount) { Note("AddWeeklyMiscIncome", {amount}); },
     [](int32_t day, int16_t fixture) -> int16_t { Note("Fixture_Reschedule", {day, fixture}); return -1; },
     [] { Note("Season_ResetFixturesAndTables"); },
     [] { Note("Honours_ClearAll"); },
@@ -112,7 +106,6 @@ constexpr SeasonEngineSeam kSeasonStubs = {
     [] { Note("Clubs_CarryBalancesForward"); },
     [](int16_t division, int16_t slot, int16_t club) { Note("SetPlayoffClubs", {division, slot, club}); },
     [] { Note("ResetCareerRecords"); },
-    [] { Note("ResetMatchDayValues"); },
     []() -> int16_t { Note("PackCupDrawTable"); return 0; },
     []() -> int16_t { Note("UnpackCupDrawTable"); return 0; },
     [](const uint8_t*, const uint8_t*, const uint8_t*) -> int16_t { Note("CupDraw_Unpack"); return 0; },
@@ -126,7 +119,6 @@ constexpr SeasonEngineSeam kSeasonStubs = {
     [](int16_t club, int16_t n) { Note("Club_AwardSquadExperience", {club, n}); },
     [](int16_t club) { Note("Club_ApplyRelegationClauses", {club}); },
     []() -> uint8_t* { Note("GetPlayoffTable"); return gPlayoffTable.data(); },
-    [](int16_t club, int32_t amount) { Note("AddWeeklyMatchIncome", {club, amount}); },
 };
 
 constexpr ClubSimSeam kClubSimStubs = {
@@ -250,7 +242,6 @@ constexpr ClubScreensSeam kClubScreensStubs = {
 
 constexpr WorldRecordsSeam kWorldRecordsStubs = {
     [](int16_t club, int16_t kind) { Note("Honours_RecordWinner", {club, kind}); },
-    [](int32_t amount) { Note("WeeklyAccounts_AddMiscIncome", {amount}); },
     [](int16_t sellingClub, int16_t buyingClub, int16_t player, int32_t fee) {
       Note("TransferLog_Add", {sellingClub, buyingClub, player, fee});
     },
@@ -259,9 +250,6 @@ constexpr WorldRecordsSeam kWorldRecordsStubs = {
 
 constexpr MenuSystemSeam kMenuStubs = {
     [](int16_t enter) { Note("SetBusyPointer", {enter}); },
-    [](int16_t background) { Note("DoBackground", {background}); },
-    [] { Note("SaveScreenBackground"); },
-    [] { Note("UpdateMenuScreen"); },
     [](int16_t first, int16_t value) { Note("ChooseMatchViewMode", {first, value}); },
     [] { Note("LoadNamesFile"); },
     [](int16_t homeClub, int16_t otherClub, int16_t contrast) -> const uint8_t* {
@@ -326,6 +314,7 @@ void Seam_Reset() {
   gPlayoffTable = EmptyPlayoffTable();
   CurrentManager = -1;
   ViewedClub = -1;
+  RedrawMenuBackgroundHook = nullptr;
   gCalls.clear();
 }
 REGISTER_RESET(RESET_SEASON, Seam_Reset);
@@ -411,6 +400,12 @@ void Seam_ConnectGame() {
   ClubSim.dailyClubAI = DailyClubAI;
   // The hourglass while a day or a new season is worked out.
   MenuSystem.setBusyPointer = [](int16_t enter) { SetBusyPointer(enter); };
+  // The facade's redraw of the plain menu background.
+  RedrawMenuBackgroundHook = [] {
+    DoBackground(0);
+    SaveScreenBackground();
+    UpdateMenuScreen();
+  };
   // Team selection: the match day serves the bans that the week's first day
   // has begun.
   ClubSim.selectMatchTeam = SelectMatchTeam;

@@ -18,9 +18,6 @@
 #include <vector>
 
 struct SeasonEngineSeam {
-  // The competition code of the human manager's club's fixture today (-1
-  // none); for a league fixture its division goes to *division.
-  int16_t (*findHumanFixtureComp)(int16_t manager, int16_t* division);
   // The season's turning points that the day advance reaches: the end of the
   // league season (on Postdate), the play-off finals (17 days later), the next
   // season's set-up (when the year is over; it sets DayOfSeason to 0) and the
@@ -41,7 +38,6 @@ struct SeasonEngineSeam {
   void (*selectEuropeanEntrants)();  // the three European entrant lists of the new season
   void (*shuffleEuroEntrantsB)();    // European competition 5's entrants into its first round
   void (*clearHumanDealLists)();     // the human manager's agreed sales, pending contracts and approaches
-  void (*addWeeklyMiscIncome)(int32_t amount);  // the human club's weekly account: miscellaneous income
   // Adds a copy of a league fixture on a later free day (Fixture_Reschedule):
   // the new slot, or -1 when no day is free and nothing was added. The caller
   // removes the old fixture.
@@ -59,7 +55,6 @@ struct SeasonEngineSeam {
   void (*clubsCarryBalancesForward)();     // every balance carried forward := the balance
   void (*setPlayoffClubs)(int16_t division, int16_t slot, int16_t club);  // PlayoffClubs[division][slot]
   void (*resetCareerRecords)();            // the world's career records: values 0, holders -1
-  void (*resetMatchDayValues)();           // the match day's values and pairs -1
   // Packs the cup-draw table into its three saved chunks before a save; 0, or
   // a negative code when it does not fit (the save must not go on).
   int16_t (*packCupDrawTable)();
@@ -87,8 +82,6 @@ struct SeasonEngineSeam {
   // The end of season's play-off table: 6 divisions x 4 club bytes, 255 empty
   // or beaten.
   uint8_t* (*getPlayoffTable)();
-  // Gate money (after the levy) into the human club's weekly accounts.
-  void (*addWeeklyMatchIncome)(int16_t club, int32_t amount);
 };
 
 struct ClubSimSeam {
@@ -213,7 +206,6 @@ struct ClubScreensSeam {
 // human club's weekly account.
 struct WorldRecordsSeam {
   void (*recordHonour)(int16_t club, int16_t kind);  // Honours_RecordWinner
-  void (*addWeeklyMiscIncome)(int32_t amount);       // the weekly account's miscellaneous income
   // One completed transfer into the transfer log (dated today): the selling
   // and buying clubs as the log names them (database club numbers, a player
   // of the reserve pool by his reserve slot), the player and the fee.
@@ -225,9 +217,6 @@ struct WorldRecordsSeam {
 
 struct MenuSystemSeam {
   void (*setBusyPointer)(int16_t enter);  // 1 enter, 0 leave (nested)
-  void (*doBackground)(int16_t background);
-  void (*saveScreenBackground)();
-  void (*updateMenuScreen)();
   void (*chooseMatchViewMode)(int16_t first, int16_t value);  // the league screens' view choice
   void (*loadNamesFile)();  // stats\names.dat into the name buffer (after a load)
   // The 48-byte kit design a side wears (null for none): with contrast 0 the

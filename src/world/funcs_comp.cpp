@@ -514,7 +514,7 @@ int16_t GNW_CountClubGamesPlayed(int16_t club) { return Fixture_CountClubGamesPl
 
 int16_t GNW_FindHumanFixtureComp(int16_t manager) {
   int16_t division = -1;
-  HumanFixtureComp[0] = SeasonEngine.findHumanFixtureComp(manager, &division);
+  HumanFixtureComp[0] = FindHumanFixtureComp(manager, &division);
   HumanFixtureComp[1] = division;
   return HumanFixtureComp[0];
 }
@@ -615,10 +615,10 @@ void GNW_CompleteMatchTeam(int16_t club, int16_t substitutes) {
 }
 int16_t GNW_IsPlayerCupTied(int16_t player) { return Player_IsCupTiedForNextMatch(player); }
 
+void (*RedrawMenuBackgroundHook)() = nullptr;
+
 void GNW_RedrawMenuBackground() {
-  MenuSystem.doBackground(0);
-  MenuSystem.saveScreenBackground();
-  MenuSystem.updateMenuScreen();
+  if (RedrawMenuBackgroundHook != nullptr) RedrawMenuBackgroundHook();
 }
 
 void GNW_ChooseMatchView(int16_t value) {

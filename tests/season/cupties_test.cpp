@@ -21,6 +21,7 @@
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
+#include "world/weeklyaccounts.h"
 
 namespace {
 
@@ -551,9 +552,9 @@ TEST_F(CupTieTest, TheHumanClubsPrizeGoesIntoItsWeeklyAccount) {
   Club_SetControl(tw::kHumanClub, 1);
   const int32_t paid = CupPrizeMoney(tw::kHumanClub, 1, 10);  // 10 percent of 900,000
   EXPECT_EQ(paid, 90000);
-  EXPECT_EQ(SeamArgs("WeeklyAccounts_AddMiscIncome"), (std::vector<std::vector<int32_t>>{{90000}}));
+  EXPECT_EQ(WeeklyAccounts.figures[WEEKLY_MISC_INCOME], 90000);
   EXPECT_EQ(CupPrizeMoney(5, 1, 10), 90000);
-  EXPECT_EQ(Seam_CountCalls("WeeklyAccounts_AddMiscIncome"), 1) << "a computer club's prize is not the human's";
+  EXPECT_EQ(WeeklyAccounts.figures[WEEKLY_MISC_INCOME], 90000) << "a computer club's prize is not the human's";
   MoneyRate2 = 15;
   EXPECT_EQ(CupPrizeMoney(5, 6, 100), 5000000);
 }

@@ -26,6 +26,7 @@
 #include "world/lists.h"
 #include "world/players.h"
 #include "world/static_officials.h"
+#include "world/weeklyaccounts.h"
 
 namespace {
 
@@ -295,12 +296,11 @@ TEST_F(MatchDayTest, TheHumanClubsGateGoesIntoItsWeeklyAccounts) {
   Club_SetControl(0, 1);
   SetStands(0, 10);
   CalcAttendance(Add(COMP_LEAGUE, 0, 1));
-  const std::vector<SeamCall> calls = CallsOf("AddWeeklyMatchIncome");
-  ASSERT_EQ(calls.size(), 1u);
   const int32_t receipts = MatchAttendance * 20;
-  EXPECT_EQ(calls[0].args, (std::vector<int32_t>{0, receipts - 17 * receipts / 100}));
-  CalcAttendance(Add(COMP_LEAGUE, 2, 3));
-  EXPECT_EQ(CallsOf("AddWeeklyMatchIncome").size(), 1u);
+  ASSERT_GT(receipts, 0);
+  EXPECT_EQ(WeeklyAccounts.figures[WEEKLY_MATCH_INCOME], receipts - 17 * receipts / 100);
+  CalcAttendance(Add(COMP_LEAGUE, 2, 3));  // computer clubs: not the human's account
+  EXPECT_EQ(WeeklyAccounts.figures[WEEKLY_MATCH_INCOME], receipts - 17 * receipts / 100);
 }
 
 TEST_F(MatchDayTest, TheAverageCrowdCountsTheEarlierLeagueHomeGames) {

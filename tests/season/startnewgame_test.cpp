@@ -19,6 +19,7 @@
 #include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "season/euroentrants.h"
+#include "season/matchday.h"
 #include "season/newgame.h"
 #include "season/progress.h"
 #include "season/seam.h"
@@ -118,7 +119,6 @@ Bytes WorldTables() {
 const std::vector<std::string> kNewGameSeamCalls = {
     "ClearJobOffer",
     "ResetCareerRecords",
-    "ResetMatchDayValues",
     "ManagerList_Clear",
     "Honours_ClearAll",
     "Club_InitSeasonData",
@@ -158,6 +158,13 @@ TEST_P(EveryCountry, MakesAConsistentWorld) {
   EXPECT_EQ(InterestRate, 1);
   EXPECT_EQ(ProgressWords.total, -1);
   EXPECT_EQ(ProgressWords.step, -1);
+  // No match played yet: the match-day values and the followed competition unset.
+  for (int16_t score : CurrentMatchScores) EXPECT_EQ(score, -1);
+  EXPECT_EQ(FirstLegGoals[0], -1);
+  EXPECT_EQ(FirstLegGoals[1], -1);
+  EXPECT_EQ(ExtraTimeRule, -1);
+  EXPECT_EQ(SecondLegFlag, -1);
+  EXPECT_EQ(FollowedCompetition, -1);
 
   // Every division holds its clubs, each of the game country and in it.
   std::set<int> leagueClubs;

@@ -830,24 +830,37 @@ TEST_F(BridgesTest, TeamSelectionNamesTheManagerAndBuildsTheSquadFirst) {
   GNW_SelectClubTeam(tw::kHumanClub, 5);
 }
 
-TEST_F(BridgesTest, TheHumanFixtureCompetitionIsKept) {
-  SeasonEngine.findHumanFixtureComp = [](int16_t manager, int16_t* division) -> int16_t {
-    *division = 2;
-    return static_cast<int16_t>(manager == 1 ? 0 : 21);
+TEST_F(FixtureLookupTest, TheHumanFixtureCompetitionIsKept) {
+  using namespace tw;
+  Add(10, COMP_SPECIAL, kHumanClub, kLeagueClub);    // not counted
+  Add(10, COMP_LEAGUE, kLeagueClub, kOutsideClub);   // not the human club's
+  Add(10, 21, kForeignClub, kHumanClub);
+  Add(12, COMP_LEAGUE, kHumanClub, kLeagueClub);
+  struct Case {
+    int16_t day, manager, code, division;
   };
-  EXPECT_EQ(GNW_FindHumanFixtureComp(1), 0);
-  EXPECT_EQ(HumanFixtureComp[0], 0);
-  EXPECT_EQ(HumanFixtureComp[1], 2);
+  const Case cases[] = {
+      {10, 1, 21, -1},  // a cup tie: no division
+      {12, 1, COMP_LEAGUE, 0},
+      {11, 1, -1, -1},  // no fixture today
+      {12, 2, -1, -1},  // a manager without a club
+  };
+  for (const Case& c : cases) {
+    DayOfSeason = c.day;
+    HumanFixtureComp[0] = HumanFixtureComp[1] = 99;
+    EXPECT_EQ(GNW_FindHumanFixtureComp(c.manager), c.code) << c.day << " " << c.manager;
+    EXPECT_EQ(HumanFixtureComp[0], c.code) << c.day << " " << c.manager;
+    EXPECT_EQ(HumanFixtureComp[1], c.division) << c.day << " " << c.manager;
+  }
 }
 
 TEST_F(BridgesTest, MenuBackgroundAndTheMatchViewsBusyState) {
+  GNW_RedrawMenuBackground();  // no menus running: nothing to draw
+  static int redraws = 0;
+  redraws = 0;
+  RedrawMenuBackgroundHook = [] { ++redraws; };
   GNW_RedrawMenuBackground();
-  ASSERT_EQ(Seam_Calls().size(), 3u);
-  EXPECT_EQ(Seam_Calls()[0].name, "DoBackground");
-  EXPECT_EQ(Seam_Calls()[0].args, std::vector<int32_t>{0});
-  EXPECT_EQ(Seam_Calls()[1].name, "SaveScreenBackground");
-  EXPECT_EQ(Seam_Calls()[2].name, "UpdateMenuScreen");
-  Seam_ClearCalls();
+  EXPECT_EQ(redraws, 1);
   MatchViewBusyFlags = 3;
   GNW_ChooseMatchView(1);
   EXPECT_EQ(MatchViewBusyFlags, 2);
