@@ -256,8 +256,8 @@ constexpr MenuSystemSeam kMenuStubs = {
       Note("GetTeamDesign", {homeClub, otherClub, contrast});
       return nullptr;
     },
-    [] { Note("UninitMenuSystem"); },
-    [] { Note("InitMenuSystem"); },
+    [] {},  // no menus to close or reopen around a match played in the background
+    [] {},
     [] { Note("PollWhileProcessing"); },
     [](int16_t list, uint8_t* reportFlags) {
       Note("RunPostMatchPage", {list});
@@ -272,13 +272,13 @@ constexpr MenuSystemSeam kMenuStubs = {
     },
 };
 
+// Until the match engine is connected a watched match is played in the
+// background simulation, which needs neither formations nor tactics: the
+// tools keep it for speed, so these are quiet.
 constexpr MatchEngineSeam kMatchEngineStubs = {
-    []() -> uint8_t* {
-      Note("PlayMatchGetResult");
-      return PlayMatchInBackgroundStandIn();
-    },
-    [](int16_t side) { Note("Football_SetupTeamFormation", {side}); },
-    [] { Note("SetMatchSetupTactics"); },
+    []() -> uint8_t* { return PlayMatchInBackgroundStandIn(); },
+    [](int16_t) {},
+    [] {},
 };
 
 }  // namespace

@@ -147,6 +147,12 @@ TEST_F(MatchDayTest, TheHumanClubsMatchIsPlayedLastOfItsGroupWhenTheDayIsReorder
   GameSeedRandom(7);
   Fixture_ShuffleToday();
   ASSERT_EQ(Fixture_OrderTodayForHumanClub(), 1);
+  static int engineMatches = 0;
+  engineMatches = 0;
+  MatchEngine.playMatchGetResult = [] {
+    ++engineMatches;
+    return PlayMatchInBackgroundStandIn();
+  };
 
   std::vector<int> homes;
   int16_t fixture = -1;
@@ -158,7 +164,7 @@ TEST_F(MatchDayTest, TheHumanClubsMatchIsPlayedLastOfItsGroupWhenTheDayIsReorder
   EXPECT_GE(homes[4], 20);
   EXPECT_GE(homes[5], 20);
   // The human club's match went to the match engine.
-  EXPECT_EQ(Seam_CountCalls("PlayMatchGetResult"), 1);
+  EXPECT_EQ(engineMatches, 1);
 }
 
 // ---------------------------------------------------------------- crowds and money
@@ -357,6 +363,9 @@ TEST_F(MatchDayTest, EachCompetitionSetsTheRulesOfTheTie) {
 }
 
 TEST_F(MatchDayTest, TheHeaderNamesTheOfficialTheGroundAndTheDay) {
+  static int tacticsSet = 0;
+  tacticsSet = 0;
+  MatchEngine.setMatchSetupTactics = [] { ++tacticsSet; };
   const int16_t f = Add(COMP_LEAGUE, 0, 1);
   GameSeedRandom(11);
   PrepareFixture(f);
@@ -379,7 +388,7 @@ TEST_F(MatchDayTest, TheHeaderNamesTheOfficialTheGroundAndTheDay) {
     for (int e = 0; e < 11; ++e) EXPECT_GE(LoadI16(setup + SetupPlayerOffset(side, e) + SETUP_PLAYER_NUMBER), 0);
     EXPECT_EQ(LoadI16(setup + SetupPlayerOffset(side, MANAGER_ENTRY) + SETUP_PLAYER_NUMBER), 1);
   }
-  EXPECT_EQ(Seam_CountCalls("SetMatchSetupTactics"), 1);
+  EXPECT_EQ(tacticsSet, 1);
 
   // The weekday byte: weekends (0 and 1) and a play-off final on day 2 are 0.
   const struct {
