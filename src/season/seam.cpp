@@ -240,13 +240,6 @@ constexpr ClubScreensSeam kClubScreensStubs = {
     [](int16_t club) { Note("SnapshotSquadProgress", {club}); },
 };
 
-constexpr WorldRecordsSeam kWorldRecordsStubs = {
-    [](int16_t club, int16_t kind) { Note("Honours_RecordWinner", {club, kind}); },
-    [](int16_t sellingClub, int16_t buyingClub, int16_t player, int32_t fee) {
-      Note("TransferLog_Add", {sellingClub, buyingClub, player, fee});
-    },
-    [](int16_t manager, int16_t player) { Note("HumanContracts_Add", {manager, player}); },
-};
 
 constexpr MenuSystemSeam kMenuStubs = {
     [](int16_t enter) { Note("SetBusyPointer", {enter}); },
@@ -287,7 +280,6 @@ constexpr MatchEngineSeam kMatchEngineStubs = {
 SeasonEngineSeam SeasonEngine = kSeasonStubs;
 ClubSimSeam ClubSim = kClubSimStubs;
 ClubScreensSeam ClubScreens = kClubScreensStubs;
-WorldRecordsSeam WorldRecords = kWorldRecordsStubs;
 MenuSystemSeam MenuSystem = kMenuStubs;
 MatchEngineSeam MatchEngine = kMatchEngineStubs;
 int16_t CurrentManager = -1;
@@ -308,7 +300,6 @@ void Seam_Reset() {
   SeasonEngine = kSeasonStubs;
   ClubSim = kClubSimStubs;
   ClubScreens = kClubScreensStubs;
-  WorldRecords = kWorldRecordsStubs;
   MenuSystem = kMenuStubs;
   MatchEngine = kMatchEngineStubs;
   gPlayoffTable = EmptyPlayoffTable();
@@ -332,7 +323,6 @@ void Seam_ConnectGame() {
   SeasonEngine.cupDrawClearTable = CupDraw_ClearTable;
   SeasonEngine.shuffleEuroEntrantsB = ShuffleEuroEntrantsB;
   SeasonEngine.rescheduleFixture = Fixture_Reschedule;
-  WorldRecords.recordHonour = Honours_RecordWinner;
   SeasonEngine.setEuroCupHolders = SetEuroCupHolders;
   SeasonEngine.selectEuropeanEntrants = SelectEuropeanEntrants;
   SeasonEngine.seasonResetFixturesAndTables = Season_ResetFixturesAndTables;
@@ -393,10 +383,6 @@ void Seam_ConnectGame() {
   ClubSim.evaluatePlayerOffer = EvaluatePlayerOffer;
   // The human manager's deals and the transfer log.
   SeasonEngine.clearHumanDealLists = GNW_ClearHumanDealLists;
-  WorldRecords.addTransferLogEntry = TransferLog_Add;
-  WorldRecords.addHumanContract = [](int16_t manager, int16_t player) {
-    HumanDeals_AddPendingContract(manager, player);
-  };
   ClubSim.dailyClubAI = DailyClubAI;
   // The hourglass while a day or a new season is worked out.
   MenuSystem.setBusyPointer = [](int16_t enter) { SetBusyPointer(enter); };

@@ -202,18 +202,6 @@ struct ClubScreensSeam {
   void (*snapshotSquadProgress)(int16_t club);
 };
 
-// The world's records that the season writes: the roll of honour and the
-// human club's weekly account.
-struct WorldRecordsSeam {
-  void (*recordHonour)(int16_t club, int16_t kind);  // Honours_RecordWinner
-  // One completed transfer into the transfer log (dated today): the selling
-  // and buying clubs as the log names them (database club numbers, a player
-  // of the reserve pool by his reserve slot), the player and the fee.
-  void (*addTransferLogEntry)(int16_t sellingClub, int16_t buyingClub, int16_t player, int32_t fee);
-  // A bid the human manager's club won waits in his first free contract slot
-  // for his decision (not twice); nothing when all four are taken.
-  void (*addHumanContract)(int16_t manager, int16_t player);
-};
 
 struct MenuSystemSeam {
   void (*setBusyPointer)(int16_t enter);  // 1 enter, 0 leave (nested)
@@ -255,7 +243,6 @@ struct MatchEngineSeam {
 extern SeasonEngineSeam SeasonEngine;
 extern ClubSimSeam ClubSim;
 extern ClubScreensSeam ClubScreens;
-extern WorldRecordsSeam WorldRecords;
 extern MenuSystemSeam MenuSystem;
 extern MatchEngineSeam MatchEngine;
 

@@ -18,6 +18,7 @@
 #include "season/seam.h"
 #include "season/seasonstate.h"
 #include "support/test_world.h"
+#include "world/honours.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
@@ -521,7 +522,7 @@ TEST_F(CupTieTest, PrizeMoneyComesFromThePoolAsTheRoundsAndTheRateSay) {
   for (const Case& c : cases) {
     Fixture_ClearAll();
     CupDraw_ClearTable();
-    Seam_ClearCalls();
+    Honours_ClearAll();
     const int64_t money = cuptest::MoneyInWorld();
     const int32_t winnerBefore = Club_GetBalance(c.winner), loserBefore = Club_GetBalance(c.loser);
     const int32_t winnerMisc = Club_GetMiscIn(c.winner);
@@ -537,13 +538,14 @@ TEST_F(CupTieTest, PrizeMoneyComesFromThePoolAsTheRoundsAndTheRateSay) {
       EXPECT_EQ(Club_GetBalance(c.loser) - loserBefore, c.loserPaid) << c.what;
     }
     EXPECT_EQ(cuptest::MoneyInWorld(), money) << c.what;
-    const auto honours = SeamArgs("Honours_RecordWinner");
+    const int winnerHolder = Honours_GetHolder(0, Honours_HolderByte(static_cast<int16_t>(9 + 2 * c.competition)));
+    const int loserHolder = Honours_GetHolder(0, Honours_HolderByte(static_cast<int16_t>(10 + 2 * c.competition)));
     if (c.winnerPaid > 0) {
-      EXPECT_EQ(honours, (std::vector<std::vector<int32_t>>{{c.winner, 9 + 2 * c.competition},
-                                                            {c.loser, 10 + 2 * c.competition}}))
-          << c.what;
+      EXPECT_EQ(winnerHolder, c.winner) << c.what;
+      EXPECT_EQ(loserHolder, c.loser) << c.what;
     } else {
-      EXPECT_TRUE(honours.empty()) << c.what;
+      EXPECT_EQ(winnerHolder, HONOUR_NO_CLUB) << c.what;
+      EXPECT_EQ(loserHolder, HONOUR_NO_CLUB) << c.what;
     }
   }
 }

@@ -19,6 +19,7 @@
 #include "season/playfix.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
+#include "world/honours.h"
 #include "world/calendar.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
@@ -568,12 +569,12 @@ TEST_F(MatchDayTest, ShootOutsAreListedAndMarkTheFixture) {
 }
 
 TEST_F(MatchDayTest, TheSuperCupWinnerGoesIntoTheRollOfHonour) {
+  SeasonEngine.honoursRecordWinner = Honours_RecordWinner;
+  const int superCup = Honours_HolderByte(HONOUR_SUPER_CUP);
   PlayAs(Add(COMP_SUPER_CUP, 44, 45), 1, 1, 3, 4);
+  EXPECT_EQ(Honours_GetHolder(0, superCup), 45);  // on penalties
   PlayAs(Add(COMP_SUPER_CUP, 46, 47), 2, 0);
-  const std::vector<SeamCall> calls = CallsOf("Honours_RecordWinner");
-  ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0].args, (std::vector<int32_t>{45, 23}));
-  EXPECT_EQ(calls[1].args, (std::vector<int32_t>{46, 23}));
+  EXPECT_EQ(Honours_GetHolder(0, superCup), 46);
 }
 
 TEST_F(MatchDayTest, APlayOffFinalPromotesItsWinner) {

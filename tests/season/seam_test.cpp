@@ -50,12 +50,9 @@ TEST_F(SeamTest, TheSeasonEndsStubsAnswerNothingDone) {
 
 TEST_F(SeamTest, TheRecordsAndTheRescheduleStubsChangeNothing) {
   EXPECT_EQ(SeasonEngine.rescheduleFixture(120, 33), -1);  // no free day: nothing added
-  WorldRecords.recordHonour(4, 9);
-  ASSERT_EQ(Seam_Calls().size(), 2u);
+  ASSERT_EQ(Seam_Calls().size(), 1u);
   EXPECT_EQ(Seam_Calls()[0].name, "Fixture_Reschedule");
   EXPECT_EQ(Seam_Calls()[0].args, (std::vector<int32_t>{120, 33}));
-  EXPECT_EQ(Seam_Calls()[1].name, "Honours_RecordWinner");
-  EXPECT_EQ(Seam_Calls()[1].args, (std::vector<int32_t>{4, 9}));
 }
 
 TEST_F(SeamTest, TheSaveAndLoadEntriesAnswerSuccess) {
