@@ -94,18 +94,10 @@ constexpr SeasonEngineSeam kSeasonStubs = {
     [] { Note("ShuffleEuroEntrantsB"); },
     [] { Note("GNW_ClearHumanDealLists"); },
     [](int32_t day, int16_t fixture) -> int16_t { Note("Fixture_Reschedule", {day, fixture}); return -1; },
-    [] { Note("Season_ResetFixturesAndTables"); },
-    [] { Note("Honours_ClearAll"); },
-    [] { Note("Club_InitSeasonData"); },
-    [] { Note("Honours_InitFromCountryRecord"); },
-    [] { Note("Honours_ShiftSeasons"); },
     [](int16_t season, int16_t index) -> int16_t {
       Note("Honours_GetHolder", {season, index});
       return NO_HONOUR_HOLDER;
     },
-    [] { Note("Clubs_CarryBalancesForward"); },
-    [](int16_t division, int16_t slot, int16_t club) { Note("SetPlayoffClubs", {division, slot, club}); },
-    [] { Note("ResetCareerRecords"); },
     []() -> int16_t { Note("PackCupDrawTable"); return 0; },
     []() -> int16_t { Note("UnpackCupDrawTable"); return 0; },
     [](const uint8_t*, const uint8_t*, const uint8_t*) -> int16_t { Note("CupDraw_Unpack"); return 0; },
@@ -165,8 +157,6 @@ constexpr ClubSimSeam kClubSimStubs = {
     [] { Note("FillReservePool"); },
     [] { Note("SetAllClubsExpectedPlace"); },
     [] { Note("ClearJobOffer"); },
-    [] { Note("ManagerList_Clear"); },
-    [] { Note("ClearGroundRedevelopment"); },
     [](int16_t club) -> int32_t { Note("CalcClubMaxWage", {club}); return 0; },
     [](int16_t club) -> int32_t { Note("GetClubSpendingBudget", {club}); return 0; },
     [](int16_t club) { Note("HumanGroundRedevelopment", {club}); },
@@ -325,17 +315,7 @@ void Seam_ConnectGame() {
   SeasonEngine.rescheduleFixture = Fixture_Reschedule;
   SeasonEngine.setEuroCupHolders = SetEuroCupHolders;
   SeasonEngine.selectEuropeanEntrants = SelectEuropeanEntrants;
-  SeasonEngine.seasonResetFixturesAndTables = Season_ResetFixturesAndTables;
-  SeasonEngine.honoursClearAll = Honours_ClearAll;
-  SeasonEngine.clubInitSeasonData = Club_InitSeasonData;
-  SeasonEngine.honoursInitFromCountryRecord = Honours_InitFromCountryRecord;
-  SeasonEngine.honoursShiftSeasons = Honours_ShiftSeasons;
   SeasonEngine.honoursGetHolder = [](int16_t season, int16_t index) { return Honours_GetHolder(season, index); };
-  SeasonEngine.clubsCarryBalancesForward = Clubs_CarryBalancesForward;
-  SeasonEngine.setPlayoffClubs = [](int16_t division, int16_t slot, int16_t club) {
-    if (division >= 0 && division < NUM_DIVISIONS && slot >= 0 && slot < PLAYOFF_PLACES)
-      PlayoffClubs[division][slot] = club;
-  };
   SeasonEngine.packCupDrawTable = [] { return static_cast<int16_t>(PackCupDrawTable()); };
   SeasonEngine.unpackCupDrawTable = [] { return static_cast<int16_t>(UnpackCupDrawTable()); };
   SeasonEngine.cupDrawUnpack = [](const uint8_t* groupWords, const uint8_t* maskWords, const uint8_t* values) {
@@ -351,7 +331,6 @@ void Seam_ConnectGame() {
                                  int16_t legBase) { CupTie_Resolve(fixture, firstCode, competition, honourKind, legBase); };
   SeasonEngine.updatePlayersAfterMatch = UpdatePlayersAfterMatch;
   ClubSim.yearEndPlayerTurnover = YearEndPlayers;
-  ClubSim.clearGroundRedevelopment = GroundRedevelopment_Clear;
   // The club simulation: squads, managers and captains, the countdowns, the
   // money limits.
   ClubSim.getClubManager = GetClubManager;
@@ -406,7 +385,6 @@ void Seam_ConnectGame() {
   ClubSim.reserveClearAllPicked = ClearReservePicks;
   ClubSim.rerollStaffCandidates = TurnOverStaffCandidates;
   ClubSim.weeklyWagePayments = PayWeeklyWages;
-  ClubSim.managerListClear = ManagerList_Clear;
   ClubSim.managerListSet = ManagerList_Set;
   ClubSim.managerListFindFree = ManagerList_FindFree;
   ClubSim.managerListDropKinds = ManagerList_DropKinds;
@@ -420,10 +398,6 @@ void Seam_ConnectGame() {
   SeasonEngine.clubApplyRelegationClauses = Club_ApplyRelegationClauses;
   SeasonEngine.getPlayoffTable = [] { return &PlayoffTable[0][0]; };
   MenuSystem.loadNamesFile = LoadNamesFile;
-  SeasonEngine.resetCareerRecords = [] {
-    RecordCareerApps = RecordCareerGoals = 0;
-    RecordCareerAppsPlayer = RecordCareerGoalsPlayer = -1;
-  };
   // Staff hiring, club money events, grounds and stands.
   ClubSim.computerClubsHireStaff = [](int16_t, int16_t) { ComputerClubsHireStaff(); };
   ClubSim.humanClubsAppointCoach = [](int16_t) { HumanClubsAppointCoach(); };
