@@ -9,6 +9,7 @@
 #include "clubsim/simcounts.h"
 #include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
+#include "clubsim/training.h"
 #include "clubsim/valuation.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
@@ -395,7 +396,7 @@ void CompleteTransfer(int16_t player, int16_t buyer, int32_t fee, int16_t clause
   // The human club's list and training plan take in the newcomer.
   if (HumanClub(buyer)) {
     BuildClubSquadList(buyer);
-    ClubScreens.trainingBufferSync();
+    TrainingBuffer_Sync();
   }
 }
 

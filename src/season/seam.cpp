@@ -222,14 +222,6 @@ constexpr ClubSimSeam kClubSimStubs = {
     [](int16_t club) { Note("ReleaseClubManager", {club}); },
 };
 
-constexpr ClubScreensSeam kClubScreensStubs = {
-    [] { Note("TrainingBuffer_Init"); },
-    [] { Note("TrainingBuffer_Sync"); },
-    [](int16_t value) { Note("SaveTrainingSliders", {value}); },
-    [](int16_t value) { Note("ResetTrainingSliders", {value}); },
-    [](int16_t club) { Note("SnapshotSquadProgress", {club}); },
-};
-
 
 constexpr MenuSystemSeam kMenuStubs = {
     [](int16_t enter) { Note("SetBusyPointer", {enter}); },
@@ -269,7 +261,6 @@ constexpr MatchEngineSeam kMatchEngineStubs = {
 // The stubs from program start, before any reset.
 SeasonEngineSeam SeasonEngine = kSeasonStubs;
 ClubSimSeam ClubSim = kClubSimStubs;
-ClubScreensSeam ClubScreens = kClubScreensStubs;
 MenuSystemSeam MenuSystem = kMenuStubs;
 MatchEngineSeam MatchEngine = kMatchEngineStubs;
 int16_t CurrentManager = -1;
@@ -289,7 +280,6 @@ void Seam_ClearCalls() { gCalls.clear(); }
 void Seam_Reset() {
   SeasonEngine = kSeasonStubs;
   ClubSim = kClubSimStubs;
-  ClubScreens = kClubScreensStubs;
   MenuSystem = kMenuStubs;
   MatchEngine = kMatchEngineStubs;
   gPlayoffTable = EmptyPlayoffTable();
@@ -408,15 +398,9 @@ void Seam_ConnectGame() {
   ClubSim.payClubSponsorship = PayClubSponsorship;
   ClubSim.clubsYearEndGroundUpdate = ClubsYearEndGroundUpdate;
   ClubSim.humanGroundRedevelopment = HumanGroundRedevelopment;
-  // Training, the human club's training buffer and sliders, the squad's
-  // progress snapshot; the ratings' daily decay.
+  // The day's training and the ratings' daily decay.
   ClubSim.trainingStep = TrainingStep;
   ClubSim.clubsDailyTeamDecay = DecayClubRatings;
-  ClubScreens.trainingBufferInit = TrainingBuffer_Init;
-  ClubScreens.trainingBufferSync = TrainingBuffer_Sync;
-  ClubScreens.saveTrainingSliders = SaveTrainingSliders;
-  ClubScreens.resetTrainingSliders = ResetTrainingSliders;
-  ClubScreens.snapshotSquadProgress = SnapshotSquadProgress;
   // Boards, job offers and manager changes; the squad unrest event.
   ClubSim.computerClubsBuyPlayers = ComputerClubsManagerChanges;
   ClubSim.postBoardConfidenceNews = PostBoardConfidenceNews;

@@ -1,16 +1,15 @@
-// Entry points of the parts of the game that the world facade and the season's
-// own modules call but that are not built yet: the season engine (the match
-// day, the new game, the end of the season, the cup draws, the season's awards,
-// the moving of a league fixture), the world's honours and weekly account, the
-// club simulation, the club screens, the menu system and the league screens.
+// The call tables left between the season, the world facade and the parts
+// they call: the season engine (the day advance's turning points, the cup
+// draws, the season's awards, the match day's bookings), the club simulation,
+// the menu system and the match engine. Parts called directly elsewhere are
+// not in them.
 //
 // Each entry point is a function pointer in one table per part. At start every
 // entry points at a stub that notes the call (its name and arguments) in the
 // seam log and answers a neutral value, so a test of one part sees what it
-// asked of the others. Seam_ConnectGame points the entries whose parts exist
-// at the real functions: the game does so as it starts, and so do the tools
-// and tests that run whole days. Seam_Reset puts every stub back and empties
-// the log.
+// asked of the others. Seam_ConnectGame points the entries at the real
+// functions: the game does so as it starts, and so do the tools and tests that
+// run whole days. Seam_Reset puts every stub back and empties the log.
 #pragma once
 
 #include <cstdint>
@@ -182,15 +181,6 @@ struct ClubSimSeam {
   void (*releaseClubManager)(int16_t club);  // the club's manager leaves, its post vacant
 };
 
-struct ClubScreensSeam {
-  void (*trainingBufferInit)();
-  void (*trainingBufferSync)();
-  void (*saveTrainingSliders)(int16_t value);
-  void (*resetTrainingSliders)(int16_t value);
-  void (*snapshotSquadProgress)(int16_t club);
-};
-
-
 struct MenuSystemSeam {
   void (*setBusyPointer)(int16_t enter);  // 1 enter, 0 leave (nested)
   void (*chooseMatchViewMode)(int16_t first, int16_t value);  // the league screens' view choice
@@ -230,7 +220,6 @@ struct MatchEngineSeam {
 
 extern SeasonEngineSeam SeasonEngine;
 extern ClubSimSeam ClubSim;
-extern ClubScreensSeam ClubScreens;
 extern MenuSystemSeam MenuSystem;
 extern MatchEngineSeam MatchEngine;
 

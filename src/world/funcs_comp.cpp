@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "clubsim/squadlist.h"
+#include "clubsim/training.h"
 #include "engine/debug.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
@@ -580,7 +581,7 @@ void GNW_AdvanceDay() {
   MenuSystem.setBusyPointer(1);
   const int16_t season = SeasonCounter;
   AdvanceDay();
-  if (SeasonCounter != season) ClubScreens.snapshotSquadProgress(GNW_GetHumanClub(1));
+  if (SeasonCounter != season) SnapshotSquadProgress(GNW_GetHumanClub(1));
   // Each club's squad counts as the day leaves them: the club simulation
   // reads a club's counts without building its list, and a game loaded from
   // a save made now builds every list afresh, so both go on from the same

@@ -7,6 +7,7 @@
 #include "clubsim/bids.h"
 #include "clubsim/market_world.h"
 #include "clubsim/squadlist.h"
+#include "clubsim/training.h"
 #include "clubsim/valuation.h"
 #include "engine/rand.h"
 #include "season/seam.h"
@@ -150,7 +151,7 @@ TEST_F(TransferTest, ThePlayerStartsAfreshAtTheBuyer) {
   EXPECT_EQ(Club_GetMiscOut(tw::kLeagueClub), 85000);
 
   // The human club's list and training plan take him in.
-  EXPECT_EQ(Seam_CountCalls("TrainingBuffer_Sync"), 1);
+  EXPECT_GE(TrainingBuffer_SlotOf(player), 0);  // the human club's training takes him in
   bool listed = false;
   for (int i = 0; i < SquadListLength; ++i) listed = listed || SquadList[i] == player;
   EXPECT_TRUE(listed);

@@ -72,7 +72,6 @@ TEST_F(SeamTest, AResetPutsTheStubsBack) {
   SeasonEngine.honoursGetHolder = [](int16_t, int16_t) -> int16_t { return 7; };
   CurrentManager = 4;
   ViewedClub = 9;
-  ClubScreens.snapshotSquadProgress(2);
   ResetAllModules();
   EXPECT_EQ(SeasonEngine.honoursGetHolder(0, 3), 255);
   EXPECT_EQ(CurrentManager, -1);
