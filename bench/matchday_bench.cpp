@@ -66,7 +66,6 @@ void QuietSeams() {
   MatchEngine.setMatchSetupTactics = [] {};
   SeasonEngine.updatePlayersAfterMatch = [](int16_t, int16_t, int16_t) {};
   SeasonEngine.updateCrowdRecords = [](int16_t, int32_t, int16_t) {};
-  SeasonEngine.addWeeklyMatchIncome = [](int16_t, int32_t) {};
 }
 
 // The new game's world of England with its season's fixtures; answers false

@@ -9,6 +9,7 @@
 #include "clubsim/simcounts.h"
 #include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
+#include "clubsim/training.h"
 #include "clubsim/valuation.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
@@ -16,6 +17,7 @@
 #include "season/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
+#include "world/funcs_deals.h"
 #include "world/funcs_finance.h"
 #include "world/history.h"
 #include "world/lists.h"
@@ -223,7 +225,7 @@ void DecideBids(int16_t slot, int16_t player) {
   const int16_t control = Club_GetControl(best.club);
   if (control != 0 && !loanBid) {
     // The human manager settles it on his screens; the answer slot stays.
-    WorldRecords.addHumanContract(control, player);
+    HumanDeals_AddPendingContract(control, player);
     return;
   }
 
@@ -370,7 +372,7 @@ void CompleteTransfer(int16_t player, int16_t buyer, int32_t fee, int16_t clause
     }
   }
 
-  WorldRecords.addTransferLogEntry(LogClub(seller, player), LogClub(buyer, player), player, fee);
+  TransferLog_Add(LogClub(seller, player), LogClub(buyer, player), player, fee);
 
   if (WorldClub(seller)) {
     if (fee > Club_GetRecordSale(seller)) {
@@ -394,7 +396,7 @@ void CompleteTransfer(int16_t player, int16_t buyer, int32_t fee, int16_t clause
   // The human club's list and training plan take in the newcomer.
   if (HumanClub(buyer)) {
     BuildClubSquadList(buyer);
-    ClubScreens.trainingBufferSync();
+    TrainingBuffer_Sync();
   }
 }
 

@@ -10,7 +10,9 @@
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
+#include "world/honours.h"
 #include "world/textmess.h"
+#include "world/weeklyaccounts.h"
 
 // clang-format off
 const int32_t CupPrizeTable[NUM_GAME_COUNTRIES][NUM_CUP_COMPETITIONS] = {
@@ -331,9 +333,9 @@ void CupTie_Resolve(int16_t fixture, int firstCode, int competition, int honourK
   Cup_RemoveClub(round, loser, competition);
   if (round < CUP_ROUNDS - 1) CupTie_Advance(round + 1, winner, competition, legBase - COMP_CUP_FIRST);
   if (rec.comingOn == FINAL) {
-    WorldRecords.recordHonour(winner, static_cast<int16_t>(honourKind));
+    Honours_RecordWinner(winner, static_cast<int16_t>(honourKind));
     CupPrizeMoney(winner, competition, PRIZE_WINNER);
-    WorldRecords.recordHonour(loser, static_cast<int16_t>(honourKind + 1));
+    Honours_RecordWinner(loser, static_cast<int16_t>(honourKind + 1));
     CupPrizeMoney(loser, competition, PRIZE_RUNNER_UP);
   } else {
     const int32_t percent = LoserPercent(competition, round);
@@ -385,6 +387,6 @@ int32_t CupPrizeMoney(int16_t club, int competition, int32_t percent) {
   Club_AddToBalance(club, amount);
   Club_AddToBalance(CLUB_MONEY_POOL, -amount);
   Club_SetMiscIn(club, Club_GetMiscIn(club) + amount);
-  if (Human(club)) WorldRecords.addWeeklyMiscIncome(amount);
+  if (Human(club)) WeeklyAccounts_AddMiscIncome(amount);
   return amount;
 }

@@ -25,6 +25,7 @@
 #include "world/static_cups.h"
 #include "world/static_officials.h"
 #include "world/textmess.h"
+#include "world/weeklyaccounts.h"
 
 int16_t CurrentMatchScores[4];
 int16_t FirstLegGoals[2];
@@ -188,7 +189,7 @@ void PayGate(int16_t club, int32_t receipts) {
   Club_AddToBalance(club, net);
   Club_AddToBalance(CLUB_MONEY_POOL, -net);
   Club_SetMiscOut(club, Club_GetMiscOut(club) + levy);
-  if (Human(club)) SeasonEngine.addWeeklyMatchIncome(club, net);
+  if (Human(club)) WeeklyAccounts_AddMatchIncome(net);
 }
 
 // The club's league fixtures at home before today.
@@ -425,6 +426,33 @@ REGISTER_RESET(RESET_SEASON, MatchDay_Reset);
 [[maybe_unused]] static const int gMatchDayStart = (MatchDay_Reset(), 0);
 
 int GateLevyPercent() { return MoneyRate2; }
+
+int16_t FindHumanFixtureComp(int16_t manager, int16_t* division) {
+  if (division != nullptr) *division = -1;
+  const int16_t club = GNW_GetHumanClub(manager);
+  if (club < 0) return -1;
+  for (int n = 0; n < NUM_FIXTURES; ++n) {
+    const int16_t fixture = static_cast<int16_t>(n);
+    const int16_t day = Fixture_GetDay(fixture);
+    if (day == FIXTURE_EMPTY_DAY || day > DayOfSeason) break;
+    const int16_t code = Fixture_GetCompetition(fixture);
+    if (day != DayOfSeason || code == COMP_SPECIAL) continue;
+    if (Fixture_GetHomeClub(fixture) != club && Fixture_GetAwayClub(fixture) != club) continue;
+    if (code == COMP_LEAGUE && division != nullptr) {
+      int16_t cup = -1, round = -1;
+      GNW_GetFixtureCompInfo(fixture, division, &cup, &round);
+    }
+    return code;
+  }
+  return -1;
+}
+
+void MatchDay_ResetValues() {
+  std::fill(std::begin(CurrentMatchScores), std::end(CurrentMatchScores), int16_t{-1});
+  FirstLegGoals[0] = FirstLegGoals[1] = -1;
+  FollowedCompetition = FollowedDivision = -1;
+  ExtraTimeRule = PenaltiesRule = SecondLegFlag = HomeCrowdShare = -1;
+}
 
 int16_t StandKindOfGround(int32_t capacity, bool neutral) {
   return !neutral && capacity < SMALL_GROUND_LIMIT ? SMALL_GROUND_STANDS : BIG_GROUND_STANDS;

@@ -116,4 +116,13 @@ int16_t StandKindOfGround(int32_t capacity, bool neutral);
 // The crowd in quarters of the capacity, 0-3.
 int CrowdLevel(int32_t crowd, int32_t capacity);
 
+// The competition code of the fixture the club of the human manager plays
+// today (-1 none; a special fixture does not count); for a league fixture
+// the home club's division goes to *division, else -1 (division may be null).
+int16_t FindHumanFixtureComp(int16_t manager, int16_t* division);
+
+// A new game: the match-day values (the scores, the first-leg goals, the
+// followed competition and the rules of the tie) -1.
+void MatchDay_ResetValues();
+
 void MatchDay_Reset();

@@ -6,24 +6,35 @@
 #include <cstring>
 #include <vector>
 
+#include "clubsim/boards.h"
 #include "clubsim/clubsvc.h"
+#include "clubsim/reserves.h"
 #include "clubsim/staffpool.h"
+#include "clubsim/training.h"
+#include "clubsim/upkeep.h"
 #include "engine/bytes.h"
 #include "engine/debug.h"
 #include "engine/pakfile.h"
 #include "engine/poll.h"
 #include "engine/reset.h"
 #include "gamecode/matchrec.h"
+#include "season/calendar.h"
 #include "season/calendar_step.h"
+#include "season/cupdraw.h"
+#include "season/endseason.h"
 #include "season/euroentrants.h"
 #include "season/fixgen.h"
+#include "season/matchday.h"
+#include "season/postmatch.h"
 #include "season/progress.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
+#include "world/funcs_finance.h"
 #include "world/history.h"
+#include "world/honours.h"
 #include "world/lists.h"
 #include "world/nationality.h"
 #include "world/players.h"
@@ -85,7 +96,7 @@ constexpr int16_t kPromotionPlaces[NUM_GAME_COUNTRIES][NUM_DIVISIONS] = {
     {0, 2, 2, 3, 1, 0}, {0, 1, 2, 2, 0, 0}, {0, 4, 1, 1, 0, 0}, {0, 3, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0},
     {0, 1, 0, 0, 0, 0}, {0, 3, 3, 2, 2, 0}, {0, 3, 0, 0, 0, 0}, {0, 2, 0, 0, 0, 0},
 };
-constexpr int kPlayoffSlots = 4;
+constexpr int kPlayoffSlots = PLAYOFF_PLACES;
 
 // The installation of a human manager.
 constexpr int16_t kNoCountryClubs = 32;      // clubs of this country take no human manager
@@ -293,8 +304,8 @@ void Club_InitCountryClubs() {
 
   // The roll of honour and the clubs' season data start afresh; so do the
   // weekly money totals of every club.
-  SeasonEngine.honoursClearAll();
-  SeasonEngine.clubInitSeasonData();
+  Honours_ClearAll();
+  Club_InitSeasonData();
   for (int16_t club = 0; club < NUM_CLUBS; ++club) {
     Club_SetTotalWages(club, 0);
     Club_SetGateReceipts(club, 0);
@@ -352,12 +363,18 @@ void RunPreSeasonDays() {
   }
 }
 
+// The world's career records: no appearances or goals, no holders.
+void ResetCareerRecords() {
+  RecordCareerApps = RecordCareerGoals = 0;
+  RecordCareerAppsPlayer = RecordCareerGoalsPlayer = -1;
+}
+
 }  // namespace
 
 void StartNewGame() {
   if (!IsGameCountry(GameCountry))
     FatalError("Error: StartNewGame(): game country %d is outside 0-%d\n", GameCountry, NUM_GAME_COUNTRIES - 1);
-  ClubSim.clearJobOffer();
+  ClearJobOffer();
 
   // The calendar's first day and the season's scalars.
   ProgressWords.step = -1;
@@ -373,21 +390,21 @@ void StartNewGame() {
 
   Euro_SetCupHoldersFromCountryRecord();
   LoadWorldSourceData();
-  SeasonEngine.resetCareerRecords();
-  SeasonEngine.resetMatchDayValues();
+  ResetCareerRecords();
+  MatchDay_ResetValues();
   BuildCupSeedingList();
   for (int16_t division = 0; division < NUM_DIVISIONS; ++division)
     for (int16_t slot = 0; slot < kPlayoffSlots; ++slot)
-      SeasonEngine.setPlayoffClubs(division, slot, NewGame_PlayoffClub(GameCountry, division, slot));
+      PlayoffClubs[division][slot] = NewGame_PlayoffClub(GameCountry, division, slot);
   GNW_ClearChampionsLeagueGroups();
 
   ProgressWords.total = NEW_GAME_STEPS;
   ProgressStep(0);
-  ClubSim.managerListClear();
+  ManagerList_Clear();
   ProgressStep(1);
   Club_InitCountryClubs();
   ProgressStep(2);
-  SeasonEngine.seasonResetFixturesAndTables();
+  Season_ResetFixturesAndTables();
   ProgressStep(3);
   InitStaffCandidates();
   ProgressStep(4);
@@ -395,40 +412,40 @@ void StartNewGame() {
   ProgressStep(5);
   SortLeagueTables();
   ProgressStep(6);
-  SeasonEngine.honoursInitFromCountryRecord();
+  Honours_InitFromCountryRecord();
   ProgressStep(7);
-  SeasonEngine.honoursShiftSeasons();
+  Honours_ShiftSeasons();
   ProgressStep(8);
   SelectEuropeanEntrants();
   ProgressStep(9);
-  SeasonEngine.shuffleEuroEntrantsB();
+  ShuffleEuroEntrantsB();
   ProgressStep(10);
   DivisionClubs_Build();
   ProgressStep(11);
   CreateWorldPlayers();
   ProgressStep(12);
-  ClubSim.clearGroundRedevelopment();
+  GroundRedevelopment_Clear();
   ProgressStep(13);
-  ClubSim.fillReservePool();
+  FillReservePool();
   ProgressStep(14);
-  ClubSim.buildReputationTable();
+  BuildReputationTable();
   ProgressStep(15);
   SortCupSeedingByLeaguePlace();
   RunPreSeasonDays();
   ProgressStep(16);
-  ClubScreens.trainingBufferInit();
+  TrainingBuffer_Init();
   ProgressStep(17);
-  ClubScreens.resetTrainingSliders(0);
+  ResetTrainingSliders(0);
   ProgressStep(18);
-  ClubScreens.saveTrainingSliders(0);
+  SaveTrainingSliders(0);
   ProgressStep(19);
   // (The year's empty end step.)
-  SeasonEngine.clubsCarryBalancesForward();
+  Clubs_CarryBalancesForward();
 
   ProgressWords_Reset();
   PlayerCareerLog_Clear();
   ClubEventLog_Clear();
-  ClubSim.setAllClubsExpectedPlace();
+  SetAllClubsExpectedPlace();
   MonthCounter = 0;
   EndWorldCreation();
 }

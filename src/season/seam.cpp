@@ -79,11 +79,6 @@ std::array<uint8_t, PLAYOFF_TABLE_SIZE> EmptyPlayoffTable() {
 std::array<uint8_t, PLAYOFF_TABLE_SIZE> gPlayoffTable = EmptyPlayoffTable();
 
 constexpr SeasonEngineSeam kSeasonStubs = {
-    [](int16_t manager, int16_t* division) -> int16_t {
-      Note("FindHumanFixtureComp", {manager});
-      if (division != nullptr) *division = -1;
-      return -1;
-    },
     [] { Note("EndOfSeason"); },
     [] { Note("Season_AddPlayOffFinals"); },
     [] { Note("StartNewSeason"); },
@@ -98,21 +93,11 @@ constexpr SeasonEngineSeam kSeasonStubs = {
     [] { Note("SelectEuropeanEntrants"); },
     [] { Note("ShuffleEuroEntrantsB"); },
     [] { Note("GNW_ClearHumanDealLists"); },
-    [](int32_t amount) { Note("AddWeeklyMiscIncome", {amount}); },
     [](int32_t day, int16_t fixture) -> int16_t { Note("Fixture_Reschedule", {day, fixture}); return -1; },
-    [] { Note("Season_ResetFixturesAndTables"); },
-    [] { Note("Honours_ClearAll"); },
-    [] { Note("Club_InitSeasonData"); },
-    [] { Note("Honours_InitFromCountryRecord"); },
-    [] { Note("Honours_ShiftSeasons"); },
     [](int16_t season, int16_t index) -> int16_t {
       Note("Honours_GetHolder", {season, index});
       return NO_HONOUR_HOLDER;
     },
-    [] { Note("Clubs_CarryBalancesForward"); },
-    [](int16_t division, int16_t slot, int16_t club) { Note("SetPlayoffClubs", {division, slot, club}); },
-    [] { Note("ResetCareerRecords"); },
-    [] { Note("ResetMatchDayValues"); },
     []() -> int16_t { Note("PackCupDrawTable"); return 0; },
     []() -> int16_t { Note("UnpackCupDrawTable"); return 0; },
     [](const uint8_t*, const uint8_t*, const uint8_t*) -> int16_t { Note("CupDraw_Unpack"); return 0; },
@@ -126,7 +111,6 @@ constexpr SeasonEngineSeam kSeasonStubs = {
     [](int16_t club, int16_t n) { Note("Club_AwardSquadExperience", {club, n}); },
     [](int16_t club) { Note("Club_ApplyRelegationClauses", {club}); },
     []() -> uint8_t* { Note("GetPlayoffTable"); return gPlayoffTable.data(); },
-    [](int16_t club, int32_t amount) { Note("AddWeeklyMatchIncome", {club, amount}); },
 };
 
 constexpr ClubSimSeam kClubSimStubs = {
@@ -173,8 +157,6 @@ constexpr ClubSimSeam kClubSimStubs = {
     [] { Note("FillReservePool"); },
     [] { Note("SetAllClubsExpectedPlace"); },
     [] { Note("ClearJobOffer"); },
-    [] { Note("ManagerList_Clear"); },
-    [] { Note("ClearGroundRedevelopment"); },
     [](int16_t club) -> int32_t { Note("CalcClubMaxWage", {club}); return 0; },
     [](int16_t club) -> int32_t { Note("GetClubSpendingBudget", {club}); return 0; },
     [](int16_t club) { Note("HumanGroundRedevelopment", {club}); },
@@ -240,36 +222,17 @@ constexpr ClubSimSeam kClubSimStubs = {
     [](int16_t club) { Note("ReleaseClubManager", {club}); },
 };
 
-constexpr ClubScreensSeam kClubScreensStubs = {
-    [] { Note("TrainingBuffer_Init"); },
-    [] { Note("TrainingBuffer_Sync"); },
-    [](int16_t value) { Note("SaveTrainingSliders", {value}); },
-    [](int16_t value) { Note("ResetTrainingSliders", {value}); },
-    [](int16_t club) { Note("SnapshotSquadProgress", {club}); },
-};
-
-constexpr WorldRecordsSeam kWorldRecordsStubs = {
-    [](int16_t club, int16_t kind) { Note("Honours_RecordWinner", {club, kind}); },
-    [](int32_t amount) { Note("WeeklyAccounts_AddMiscIncome", {amount}); },
-    [](int16_t sellingClub, int16_t buyingClub, int16_t player, int32_t fee) {
-      Note("TransferLog_Add", {sellingClub, buyingClub, player, fee});
-    },
-    [](int16_t manager, int16_t player) { Note("HumanContracts_Add", {manager, player}); },
-};
 
 constexpr MenuSystemSeam kMenuStubs = {
     [](int16_t enter) { Note("SetBusyPointer", {enter}); },
-    [](int16_t background) { Note("DoBackground", {background}); },
-    [] { Note("SaveScreenBackground"); },
-    [] { Note("UpdateMenuScreen"); },
     [](int16_t first, int16_t value) { Note("ChooseMatchViewMode", {first, value}); },
     [] { Note("LoadNamesFile"); },
     [](int16_t homeClub, int16_t otherClub, int16_t contrast) -> const uint8_t* {
       Note("GetTeamDesign", {homeClub, otherClub, contrast});
       return nullptr;
     },
-    [] { Note("UninitMenuSystem"); },
-    [] { Note("InitMenuSystem"); },
+    [] {},  // no menus to close or reopen around a match played in the background
+    [] {},
     [] { Note("PollWhileProcessing"); },
     [](int16_t list, uint8_t* reportFlags) {
       Note("RunPostMatchPage", {list});
@@ -284,13 +247,13 @@ constexpr MenuSystemSeam kMenuStubs = {
     },
 };
 
+// Until the match engine is connected a watched match is played in the
+// background simulation, which needs neither formations nor tactics: the
+// tools keep it for speed, so these are quiet.
 constexpr MatchEngineSeam kMatchEngineStubs = {
-    []() -> uint8_t* {
-      Note("PlayMatchGetResult");
-      return PlayMatchInBackgroundStandIn();
-    },
-    [](int16_t side) { Note("Football_SetupTeamFormation", {side}); },
-    [] { Note("SetMatchSetupTactics"); },
+    []() -> uint8_t* { return PlayMatchInBackgroundStandIn(); },
+    [](int16_t) {},
+    [] {},
 };
 
 }  // namespace
@@ -298,8 +261,6 @@ constexpr MatchEngineSeam kMatchEngineStubs = {
 // The stubs from program start, before any reset.
 SeasonEngineSeam SeasonEngine = kSeasonStubs;
 ClubSimSeam ClubSim = kClubSimStubs;
-ClubScreensSeam ClubScreens = kClubScreensStubs;
-WorldRecordsSeam WorldRecords = kWorldRecordsStubs;
 MenuSystemSeam MenuSystem = kMenuStubs;
 MatchEngineSeam MatchEngine = kMatchEngineStubs;
 int16_t CurrentManager = -1;
@@ -319,13 +280,12 @@ void Seam_ClearCalls() { gCalls.clear(); }
 void Seam_Reset() {
   SeasonEngine = kSeasonStubs;
   ClubSim = kClubSimStubs;
-  ClubScreens = kClubScreensStubs;
-  WorldRecords = kWorldRecordsStubs;
   MenuSystem = kMenuStubs;
   MatchEngine = kMatchEngineStubs;
   gPlayoffTable = EmptyPlayoffTable();
   CurrentManager = -1;
   ViewedClub = -1;
+  RedrawMenuBackgroundHook = nullptr;
   gCalls.clear();
 }
 REGISTER_RESET(RESET_SEASON, Seam_Reset);
@@ -343,20 +303,9 @@ void Seam_ConnectGame() {
   SeasonEngine.cupDrawClearTable = CupDraw_ClearTable;
   SeasonEngine.shuffleEuroEntrantsB = ShuffleEuroEntrantsB;
   SeasonEngine.rescheduleFixture = Fixture_Reschedule;
-  WorldRecords.recordHonour = Honours_RecordWinner;
   SeasonEngine.setEuroCupHolders = SetEuroCupHolders;
   SeasonEngine.selectEuropeanEntrants = SelectEuropeanEntrants;
-  SeasonEngine.seasonResetFixturesAndTables = Season_ResetFixturesAndTables;
-  SeasonEngine.honoursClearAll = Honours_ClearAll;
-  SeasonEngine.clubInitSeasonData = Club_InitSeasonData;
-  SeasonEngine.honoursInitFromCountryRecord = Honours_InitFromCountryRecord;
-  SeasonEngine.honoursShiftSeasons = Honours_ShiftSeasons;
   SeasonEngine.honoursGetHolder = [](int16_t season, int16_t index) { return Honours_GetHolder(season, index); };
-  SeasonEngine.clubsCarryBalancesForward = Clubs_CarryBalancesForward;
-  SeasonEngine.setPlayoffClubs = [](int16_t division, int16_t slot, int16_t club) {
-    if (division >= 0 && division < NUM_DIVISIONS && slot >= 0 && slot < PLAYOFF_PLACES)
-      PlayoffClubs[division][slot] = club;
-  };
   SeasonEngine.packCupDrawTable = [] { return static_cast<int16_t>(PackCupDrawTable()); };
   SeasonEngine.unpackCupDrawTable = [] { return static_cast<int16_t>(UnpackCupDrawTable()); };
   SeasonEngine.cupDrawUnpack = [](const uint8_t* groupWords, const uint8_t* maskWords, const uint8_t* values) {
@@ -372,7 +321,6 @@ void Seam_ConnectGame() {
                                  int16_t legBase) { CupTie_Resolve(fixture, firstCode, competition, honourKind, legBase); };
   SeasonEngine.updatePlayersAfterMatch = UpdatePlayersAfterMatch;
   ClubSim.yearEndPlayerTurnover = YearEndPlayers;
-  ClubSim.clearGroundRedevelopment = GroundRedevelopment_Clear;
   // The club simulation: squads, managers and captains, the countdowns, the
   // money limits.
   ClubSim.getClubManager = GetClubManager;
@@ -404,13 +352,15 @@ void Seam_ConnectGame() {
   ClubSim.evaluatePlayerOffer = EvaluatePlayerOffer;
   // The human manager's deals and the transfer log.
   SeasonEngine.clearHumanDealLists = GNW_ClearHumanDealLists;
-  WorldRecords.addTransferLogEntry = TransferLog_Add;
-  WorldRecords.addHumanContract = [](int16_t manager, int16_t player) {
-    HumanDeals_AddPendingContract(manager, player);
-  };
   ClubSim.dailyClubAI = DailyClubAI;
   // The hourglass while a day or a new season is worked out.
   MenuSystem.setBusyPointer = [](int16_t enter) { SetBusyPointer(enter); };
+  // The facade's redraw of the plain menu background.
+  RedrawMenuBackgroundHook = [] {
+    DoBackground(0);
+    SaveScreenBackground();
+    UpdateMenuScreen();
+  };
   // Team selection: the match day serves the bans that the week's first day
   // has begun.
   ClubSim.selectMatchTeam = SelectMatchTeam;
@@ -425,7 +375,6 @@ void Seam_ConnectGame() {
   ClubSim.reserveClearAllPicked = ClearReservePicks;
   ClubSim.rerollStaffCandidates = TurnOverStaffCandidates;
   ClubSim.weeklyWagePayments = PayWeeklyWages;
-  ClubSim.managerListClear = ManagerList_Clear;
   ClubSim.managerListSet = ManagerList_Set;
   ClubSim.managerListFindFree = ManagerList_FindFree;
   ClubSim.managerListDropKinds = ManagerList_DropKinds;
@@ -439,10 +388,6 @@ void Seam_ConnectGame() {
   SeasonEngine.clubApplyRelegationClauses = Club_ApplyRelegationClauses;
   SeasonEngine.getPlayoffTable = [] { return &PlayoffTable[0][0]; };
   MenuSystem.loadNamesFile = LoadNamesFile;
-  SeasonEngine.resetCareerRecords = [] {
-    RecordCareerApps = RecordCareerGoals = 0;
-    RecordCareerAppsPlayer = RecordCareerGoalsPlayer = -1;
-  };
   // Staff hiring, club money events, grounds and stands.
   ClubSim.computerClubsHireStaff = [](int16_t, int16_t) { ComputerClubsHireStaff(); };
   ClubSim.humanClubsAppointCoach = [](int16_t) { HumanClubsAppointCoach(); };
@@ -453,15 +398,9 @@ void Seam_ConnectGame() {
   ClubSim.payClubSponsorship = PayClubSponsorship;
   ClubSim.clubsYearEndGroundUpdate = ClubsYearEndGroundUpdate;
   ClubSim.humanGroundRedevelopment = HumanGroundRedevelopment;
-  // Training, the human club's training buffer and sliders, the squad's
-  // progress snapshot; the ratings' daily decay.
+  // The day's training and the ratings' daily decay.
   ClubSim.trainingStep = TrainingStep;
   ClubSim.clubsDailyTeamDecay = DecayClubRatings;
-  ClubScreens.trainingBufferInit = TrainingBuffer_Init;
-  ClubScreens.trainingBufferSync = TrainingBuffer_Sync;
-  ClubScreens.saveTrainingSliders = SaveTrainingSliders;
-  ClubScreens.resetTrainingSliders = ResetTrainingSliders;
-  ClubScreens.snapshotSquadProgress = SnapshotSquadProgress;
   // Boards, job offers and manager changes; the squad unrest event.
   ClubSim.computerClubsBuyPlayers = ComputerClubsManagerChanges;
   ClubSim.postBoardConfidenceNews = PostBoardConfidenceNews;

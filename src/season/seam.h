@@ -1,16 +1,15 @@
-// Entry points of the parts of the game that the world facade and the season's
-// own modules call but that are not built yet: the season engine (the match
-// day, the new game, the end of the season, the cup draws, the season's awards,
-// the moving of a league fixture), the world's honours and weekly account, the
-// club simulation, the club screens, the menu system and the league screens.
+// The call tables left between the season, the world facade and the parts
+// they call: the season engine (the day advance's turning points, the cup
+// draws, the season's awards, the match day's bookings), the club simulation,
+// the menu system and the match engine. Parts called directly elsewhere are
+// not in them.
 //
 // Each entry point is a function pointer in one table per part. At start every
 // entry points at a stub that notes the call (its name and arguments) in the
 // seam log and answers a neutral value, so a test of one part sees what it
-// asked of the others. Seam_ConnectGame points the entries whose parts exist
-// at the real functions: the game does so as it starts, and so do the tools
-// and tests that run whole days. Seam_Reset puts every stub back and empties
-// the log.
+// asked of the others. Seam_ConnectGame points the entries at the real
+// functions: the game does so as it starts, and so do the tools and tests that
+// run whole days. Seam_Reset puts every stub back and empties the log.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +17,6 @@
 #include <vector>
 
 struct SeasonEngineSeam {
-  // The competition code of the human manager's club's fixture today (-1
-  // none); for a league fixture its division goes to *division.
-  int16_t (*findHumanFixtureComp)(int16_t manager, int16_t* division);
   // The season's turning points that the day advance reaches: the end of the
   // league season (on Postdate), the play-off finals (17 days later), the next
   // season's set-up (when the year is over; it sets DayOfSeason to 0) and the
@@ -41,25 +37,13 @@ struct SeasonEngineSeam {
   void (*selectEuropeanEntrants)();  // the three European entrant lists of the new season
   void (*shuffleEuroEntrantsB)();    // European competition 5's entrants into its first round
   void (*clearHumanDealLists)();     // the human manager's agreed sales, pending contracts and approaches
-  void (*addWeeklyMiscIncome)(int32_t amount);  // the human club's weekly account: miscellaneous income
   // Adds a copy of a league fixture on a later free day (Fixture_Reschedule):
   // the new slot, or -1 when no day is free and nothing was added. The caller
   // removes the old fixture.
   int16_t (*rescheduleFixture)(int32_t day, int16_t fixture);
-  // What a new game (and a new season) asks of the fixture list, the roll of
-  // honour, the cup draws, the balances, the play-off tables and the match day:
-  void (*seasonResetFixturesAndTables)();  // every fixture slot empty; league rows (but positions) and crowds 0
-  void (*honoursClearAll)();               // all 50 roll-of-honour seasons empty
-  void (*clubInitSeasonData)();            // the clubs' season data as at a new game
-  void (*honoursInitFromCountryRecord)();  // season 0 from the game country's record of last season
-  void (*honoursShiftSeasons)();           // seasons 0-48 to 1-49, season 0 empty
   // Byte `index` (0-26) of roll-of-honour season `season` (0 the current): a
   // world club, 255 none.
   int16_t (*honoursGetHolder)(int16_t season, int16_t index);
-  void (*clubsCarryBalancesForward)();     // every balance carried forward := the balance
-  void (*setPlayoffClubs)(int16_t division, int16_t slot, int16_t club);  // PlayoffClubs[division][slot]
-  void (*resetCareerRecords)();            // the world's career records: values 0, holders -1
-  void (*resetMatchDayValues)();           // the match day's values and pairs -1
   // Packs the cup-draw table into its three saved chunks before a save; 0, or
   // a negative code when it does not fit (the save must not go on).
   int16_t (*packCupDrawTable)();
@@ -87,8 +71,6 @@ struct SeasonEngineSeam {
   // The end of season's play-off table: 6 divisions x 4 club bytes, 255 empty
   // or beaten.
   uint8_t* (*getPlayoffTable)();
-  // Gate money (after the levy) into the human club's weekly accounts.
-  void (*addWeeklyMatchIncome)(int16_t club, int32_t amount);
 };
 
 struct ClubSimSeam {
@@ -147,8 +129,6 @@ struct ClubSimSeam {
   void (*setAllClubsExpectedPlace)();          // every league club's expected place
   // The new game's steps of the club simulation:
   void (*clearJobOffer)();             // the current human manager's job offer -1
-  void (*managerListClear)();          // the 500 entries of the manager list 0
-  void (*clearGroundRedevelopment)();  // the human club's four stand projects none
   // The money limits of a club whose squad list the caller has just built:
   int32_t (*calcClubMaxWage)(int16_t club);        // the highest weekly wage it pays, at most 50,000
   int32_t (*getClubSpendingBudget)(int16_t club);  // what it may spend on players
@@ -201,33 +181,8 @@ struct ClubSimSeam {
   void (*releaseClubManager)(int16_t club);  // the club's manager leaves, its post vacant
 };
 
-struct ClubScreensSeam {
-  void (*trainingBufferInit)();
-  void (*trainingBufferSync)();
-  void (*saveTrainingSliders)(int16_t value);
-  void (*resetTrainingSliders)(int16_t value);
-  void (*snapshotSquadProgress)(int16_t club);
-};
-
-// The world's records that the season writes: the roll of honour and the
-// human club's weekly account.
-struct WorldRecordsSeam {
-  void (*recordHonour)(int16_t club, int16_t kind);  // Honours_RecordWinner
-  void (*addWeeklyMiscIncome)(int32_t amount);       // the weekly account's miscellaneous income
-  // One completed transfer into the transfer log (dated today): the selling
-  // and buying clubs as the log names them (database club numbers, a player
-  // of the reserve pool by his reserve slot), the player and the fee.
-  void (*addTransferLogEntry)(int16_t sellingClub, int16_t buyingClub, int16_t player, int32_t fee);
-  // A bid the human manager's club won waits in his first free contract slot
-  // for his decision (not twice); nothing when all four are taken.
-  void (*addHumanContract)(int16_t manager, int16_t player);
-};
-
 struct MenuSystemSeam {
   void (*setBusyPointer)(int16_t enter);  // 1 enter, 0 leave (nested)
-  void (*doBackground)(int16_t background);
-  void (*saveScreenBackground)();
-  void (*updateMenuScreen)();
   void (*chooseMatchViewMode)(int16_t first, int16_t value);  // the league screens' view choice
   void (*loadNamesFile)();  // stats\names.dat into the name buffer (after a load)
   // The 48-byte kit design a side wears (null for none): with contrast 0 the
@@ -265,8 +220,6 @@ struct MatchEngineSeam {
 
 extern SeasonEngineSeam SeasonEngine;
 extern ClubSimSeam ClubSim;
-extern ClubScreensSeam ClubScreens;
-extern WorldRecordsSeam WorldRecords;
 extern MenuSystemSeam MenuSystem;
 extern MatchEngineSeam MatchEngine;
 

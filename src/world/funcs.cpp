@@ -7,6 +7,7 @@
 
 #include "clubsim/clubsvc.h"
 #include "clubsim/squadlist.h"
+#include "clubsim/training.h"
 #include "engine/bytes.h"
 #include "engine/debug.h"
 #include "engine/reset.h"
@@ -481,11 +482,11 @@ void GNW_ResetHumanClub(int16_t manager) {
   }
 }
 
-void GNW_InitTrainingBuffer() { ClubScreens.trainingBufferInit(); }
-void GNW_SyncTrainingBuffer() { ClubScreens.trainingBufferSync(); }
-void GNW_SaveTrainingSliders(int16_t value) { ClubScreens.saveTrainingSliders(value); }
-void GNW_ResetTrainingSliders(int16_t value) { ClubScreens.resetTrainingSliders(value); }
-void GNW_SnapshotSquadProgress(int16_t club) { ClubScreens.snapshotSquadProgress(club); }
+void GNW_InitTrainingBuffer() { TrainingBuffer_Init(); }
+void GNW_SyncTrainingBuffer() { TrainingBuffer_Sync(); }
+void GNW_SaveTrainingSliders(int16_t value) { SaveTrainingSliders(value); }
+void GNW_ResetTrainingSliders(int16_t value) { ResetTrainingSliders(value); }
+void GNW_SnapshotSquadProgress(int16_t club) { SnapshotSquadProgress(club); }
 int16_t GNW_GetClubManager(int16_t club) { return ClubSim.getClubManager(club); }
 
 int16_t GNW_GetClubManagerPersonalityBand(int16_t club) {

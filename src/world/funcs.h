@@ -374,7 +374,11 @@ void GNW_UpdateTransferWindows(int16_t club);
 void GNW_SelectClubTeam(int16_t club, int16_t substitutes);
 void GNW_CompleteMatchTeam(int16_t club, int16_t substitutes);
 int16_t GNW_IsPlayerCupTied(int16_t player);
+// Draws the menus' plain background (number 0) and shows it, through the
+// hook the game sets as it starts (the menus sit above the world); nothing
+// while no menus are running (tools, tests).
 void GNW_RedrawMenuBackground();
+extern void (*RedrawMenuBackgroundHook)();
 void GNW_ChooseMatchView(int16_t value);
 // Passes a club event to the club event log (the log's own argument order is
 // player, club, value2, value, type).

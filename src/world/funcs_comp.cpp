@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "clubsim/squadlist.h"
+#include "clubsim/training.h"
 #include "engine/debug.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
@@ -514,7 +515,7 @@ int16_t GNW_CountClubGamesPlayed(int16_t club) { return Fixture_CountClubGamesPl
 
 int16_t GNW_FindHumanFixtureComp(int16_t manager) {
   int16_t division = -1;
-  HumanFixtureComp[0] = SeasonEngine.findHumanFixtureComp(manager, &division);
+  HumanFixtureComp[0] = FindHumanFixtureComp(manager, &division);
   HumanFixtureComp[1] = division;
   return HumanFixtureComp[0];
 }
@@ -580,7 +581,7 @@ void GNW_AdvanceDay() {
   MenuSystem.setBusyPointer(1);
   const int16_t season = SeasonCounter;
   AdvanceDay();
-  if (SeasonCounter != season) ClubScreens.snapshotSquadProgress(GNW_GetHumanClub(1));
+  if (SeasonCounter != season) SnapshotSquadProgress(GNW_GetHumanClub(1));
   // Each club's squad counts as the day leaves them: the club simulation
   // reads a club's counts without building its list, and a game loaded from
   // a save made now builds every list afresh, so both go on from the same
@@ -615,10 +616,10 @@ void GNW_CompleteMatchTeam(int16_t club, int16_t substitutes) {
 }
 int16_t GNW_IsPlayerCupTied(int16_t player) { return Player_IsCupTiedForNextMatch(player); }
 
+void (*RedrawMenuBackgroundHook)() = nullptr;
+
 void GNW_RedrawMenuBackground() {
-  MenuSystem.doBackground(0);
-  MenuSystem.saveScreenBackground();
-  MenuSystem.updateMenuScreen();
+  if (RedrawMenuBackgroundHook != nullptr) RedrawMenuBackgroundHook();
 }
 
 void GNW_ChooseMatchView(int16_t value) {

@@ -17,6 +17,7 @@
 #include "world/players.h"
 #include "world/static_country.h"
 #include "world/textmess.h"
+#include "world/weeklyaccounts.h"
 
 HonoursSeasonRecord HonoursSeasons[HONOURS_SEASONS];
 MonthManagerTableRecord MonthManagerTable;
@@ -514,7 +515,7 @@ void Club_PayLeaguePrizeMoney() {
       Club_AddToBalance(club, prize);
       Club_AddToBalance(CLUB_MONEY_POOL, -prize);
       Club_SetMiscIn(club, Club_GetMiscIn(club) + prize);
-      if (Club_GetControl(club) != 0) SeasonEngine.addWeeklyMiscIncome(prize);
+      if (Club_GetControl(club) != 0) WeeklyAccounts_AddMiscIncome(prize);
     }
   }
 }

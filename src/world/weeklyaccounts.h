@@ -9,6 +9,10 @@
 constexpr int WEEKLY_INCOME_FIGURES = 5;
 constexpr int WEEKLY_EXPENDITURE_FIGURES = 4;
 constexpr int WEEKLY_FIGURES = WEEKLY_INCOME_FIGURES + WEEKLY_EXPENDITURE_FIGURES;
+// The income figures the week's money steps write: the gate money of the
+// club's matches (after the levy) and its miscellaneous income (prize money).
+constexpr int WEEKLY_MATCH_INCOME = 0;
+constexpr int WEEKLY_MISC_INCOME = 4;
 
 struct WeeklyAccountsRecord {
   int32_t weekStartBalance;
@@ -19,6 +23,11 @@ extern WeeklyAccountsRecord WeeklyAccounts;
 // A new week: the opening balance is the balance of human manager 1's club
 // (0 when he has none), every weekly figure 0.
 void WeeklyAccounts_Reset();
+
+// The week's gate money (after the levy) and miscellaneous income of the
+// human club.
+void WeeklyAccounts_AddMatchIncome(int32_t amount);
+void WeeklyAccounts_AddMiscIncome(int32_t amount);
 
 // Everything 0, as at program start.
 void WeeklyAccounts_Clear();

@@ -7,10 +7,12 @@
 #include "clubsim/bids.h"
 #include "clubsim/market_world.h"
 #include "clubsim/squadlist.h"
+#include "clubsim/training.h"
 #include "clubsim/valuation.h"
 #include "engine/rand.h"
 #include "season/seam.h"
 #include "support/career_world.h"
+#include "world/funcs_deals.h"
 #include "world/history.h"
 
 namespace {
@@ -23,11 +25,14 @@ using market::SetPersonality;
 using market::ShownNews;
 using market::WorldMoney;
 
-// The arguments of the one transfer-log entry the seam was asked to write.
+// The transfer log's newest entry (selling club, buying club, player, fee),
+// taken off the log so that the next look finds only a later one.
 std::vector<int32_t> LoggedTransfer() {
-  for (const SeamCall& call : Seam_Calls())
-    if (call.name == "TransferLog_Add") return call.args;
-  return {};
+  const TransferLogEntry* e = TransferLog_GetRecent(0);
+  if (e == nullptr) return {};
+  std::vector<int32_t> logged = {e->sellingClub, e->buyingClub, e->player, e->fee};
+  GNW_ClearTransferLog();
+  return logged;
 }
 
 bool NoBidFor(int16_t player) {
@@ -146,7 +151,7 @@ TEST_F(TransferTest, ThePlayerStartsAfreshAtTheBuyer) {
   EXPECT_EQ(Club_GetMiscOut(tw::kLeagueClub), 85000);
 
   // The human club's list and training plan take him in.
-  EXPECT_EQ(Seam_CountCalls("TrainingBuffer_Sync"), 1);
+  EXPECT_GE(TrainingBuffer_SlotOf(player), 0);  // the human club's training takes him in
   bool listed = false;
   for (int i = 0; i < SquadListLength; ++i) listed = listed || SquadList[i] == player;
   EXPECT_TRUE(listed);
@@ -468,8 +473,10 @@ TEST_F(DecisionTest, AHumanClubsWonBidWaitsForItsManager) {
   BidDecisionStep();
   BidDecisionStep();
   EXPECT_EQ(Player_GetClub(player), tw::kLeagueClub);
-  EXPECT_EQ(Seam_CountCalls("HumanContracts_Add"), 2);
-  EXPECT_EQ(Seam_Calls().back().args, (std::vector<int32_t>{1, player}));
+  // In the manager's contract slots once, though both days put it there.
+  EXPECT_EQ(GNW_GetHumanContracts(1), player);
+  GNW_RemovePendingContract(player);
+  EXPECT_EQ(GNW_HasPendingContracts(), 0);
   EXPECT_EQ(BidInfo_GetPlayer(0), player);
   EXPECT_EQ(BidInfo_GetDays(0), 1);
   EXPECT_EQ(Club_GetBidPlayer(tw::kHumanClub, 2), player);

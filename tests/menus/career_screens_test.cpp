@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "clubsim/squadlist.h"
+#include "clubsim/training.h"
 #include "engine/rand.h"
 #include "menus/c_mnterms.h"
 #include "menus/exm_text.h"
@@ -210,7 +211,9 @@ TEST_F(ClubPageTest, TakingTheFirstJobInModeZero) {
     EXPECT_EQ(GNW_GetClubStadiumClause(tw::kLeagueClub), 0);
     EXPECT_EQ(OfficeNewGameFlag, 1);
     EXPECT_EQ(OfficeAppointmentFlag, 1);
-    EXPECT_EQ(Seam_CountCalls("SnapshotSquadProgress"), 1);
+    // The new club's squad as he finds it.
+    ASSERT_NE(SquadProgress[0].player, -1);
+    EXPECT_EQ(Player_GetClub(SquadProgress[0].player), tw::kLeagueClub);
     EXPECT_EQ(JobChangeMode, 0);
   }
 }
@@ -368,11 +371,11 @@ TEST_F(ContractTermsTest, AcceptByMode) {
 
   // Mode 3: the current terms.
   Open(3);
-  Seam_ClearCalls();
+  for (SquadProgressEntry& entry : SquadProgress) entry.player = -1;
   EXPECT_EQ(ContractTerms_Accept(nullptr), MENU_RESULT_LEAVE);
   EXPECT_EQ(MenuOption, 3);
   EXPECT_EQ(JobChangeMode, 0);
-  EXPECT_EQ(Seam_CountCalls("SnapshotSquadProgress"), 1);
+  EXPECT_NE(SquadProgress[0].player, -1);  // the squad's progress taken afresh
 }
 
 // Mode 2: a board above 12 and 35 counter-offers first; turning the move down

@@ -20,6 +20,7 @@
 #include "support/scratch_dir.h"
 #include "support/source_db.h"
 #include "support/test_world.h"
+#include "world/honours.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
@@ -206,6 +207,7 @@ TEST_P(CupSeasonTest, EveryRoundIsDrawnOnItsDayWithItsEntrantsAndEveryCupIsWon) 
   DayOfSeason = 0;
   DaysSinceFirstMatch = 0;
   ShuffleEuroEntrantsB();  // the new game's step
+  Honours_ClearAll();       // this season's cup winners alone in the roll
   const int64_t money = cuptest::MoneyInWorld();
 
   int roundsDrawn = 0, roundsExpected = 0, pendingSlots = 0, replays = 0;
@@ -289,10 +291,8 @@ TEST_P(CupSeasonTest, EveryRoundIsDrawnOnItsDayWithItsEntrantsAndEveryCupIsWon) 
 
   // Every cup won: its final leaves the winner alone, and both finalists'
   // honours are recorded.
-  std::vector<std::vector<int32_t>> honours;
-  for (const SeamCall& call : Seam_Calls())
-    if (call.name == "Honours_RecordWinner") honours.push_back(call.args);
-  std::vector<std::vector<int32_t>> expected;
+  auto holder = [](int kind) { return Honours_GetHolder(0, Honours_HolderByte(static_cast<int16_t>(kind))); };
+  int expected = 0;
   for (int j = 0; j < NUM_CUP_COMPETITIONS; ++j) {
     int final = -1;
     for (int k = 0; k < CUP_ROUNDS; ++k)
@@ -301,13 +301,15 @@ TEST_P(CupSeasonTest, EveryRoundIsDrawnOnItsDayWithItsEntrantsAndEveryCupIsWon) 
     const ClubSet left = Entry0Clubs(j, final);
     ASSERT_EQ(left.size(), 1u) << "competition " << j;
     const int16_t winner = *left.begin();
-    auto won = std::find(honours.begin(), honours.end(), std::vector<int32_t>{winner, 9 + 2 * j});
-    ASSERT_NE(won, honours.end()) << "competition " << j;
-    ASSERT_NE(won + 1, honours.end());
-    EXPECT_EQ((*(won + 1))[1], 10 + 2 * j);
-    expected.push_back({winner, 9 + 2 * j});
+    EXPECT_EQ(holder(9 + 2 * j), winner) << "competition " << j;
+    EXPECT_NE(holder(10 + 2 * j), HONOUR_NO_CLUB) << "competition " << j;
+    EXPECT_NE(holder(10 + 2 * j), winner) << "competition " << j;
+    ++expected;
   }
-  EXPECT_EQ(honours.size(), 2 * expected.size());
+  int recorded = 0;
+  for (int j = 0; j < NUM_CUP_COMPETITIONS; ++j)
+    recorded += (holder(9 + 2 * j) != HONOUR_NO_CLUB) + (holder(10 + 2 * j) != HONOUR_NO_CLUB);
+  EXPECT_EQ(recorded, 2 * expected);
   EXPECT_EQ(cuptest::MoneyInWorld(), money) << "prize money comes out of the pool";
 }
 

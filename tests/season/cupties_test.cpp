@@ -18,9 +18,11 @@
 #include "season/seam.h"
 #include "season/seasonstate.h"
 #include "support/test_world.h"
+#include "world/honours.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
+#include "world/weeklyaccounts.h"
 
 namespace {
 
@@ -520,7 +522,7 @@ TEST_F(CupTieTest, PrizeMoneyComesFromThePoolAsTheRoundsAndTheRateSay) {
   for (const Case& c : cases) {
     Fixture_ClearAll();
     CupDraw_ClearTable();
-    Seam_ClearCalls();
+    Honours_ClearAll();
     const int64_t money = cuptest::MoneyInWorld();
     const int32_t winnerBefore = Club_GetBalance(c.winner), loserBefore = Club_GetBalance(c.loser);
     const int32_t winnerMisc = Club_GetMiscIn(c.winner);
@@ -536,13 +538,14 @@ TEST_F(CupTieTest, PrizeMoneyComesFromThePoolAsTheRoundsAndTheRateSay) {
       EXPECT_EQ(Club_GetBalance(c.loser) - loserBefore, c.loserPaid) << c.what;
     }
     EXPECT_EQ(cuptest::MoneyInWorld(), money) << c.what;
-    const auto honours = SeamArgs("Honours_RecordWinner");
+    const int winnerHolder = Honours_GetHolder(0, Honours_HolderByte(static_cast<int16_t>(9 + 2 * c.competition)));
+    const int loserHolder = Honours_GetHolder(0, Honours_HolderByte(static_cast<int16_t>(10 + 2 * c.competition)));
     if (c.winnerPaid > 0) {
-      EXPECT_EQ(honours, (std::vector<std::vector<int32_t>>{{c.winner, 9 + 2 * c.competition},
-                                                            {c.loser, 10 + 2 * c.competition}}))
-          << c.what;
+      EXPECT_EQ(winnerHolder, c.winner) << c.what;
+      EXPECT_EQ(loserHolder, c.loser) << c.what;
     } else {
-      EXPECT_TRUE(honours.empty()) << c.what;
+      EXPECT_EQ(winnerHolder, HONOUR_NO_CLUB) << c.what;
+      EXPECT_EQ(loserHolder, HONOUR_NO_CLUB) << c.what;
     }
   }
 }
@@ -551,9 +554,9 @@ TEST_F(CupTieTest, TheHumanClubsPrizeGoesIntoItsWeeklyAccount) {
   Club_SetControl(tw::kHumanClub, 1);
   const int32_t paid = CupPrizeMoney(tw::kHumanClub, 1, 10);  // 10 percent of 900,000
   EXPECT_EQ(paid, 90000);
-  EXPECT_EQ(SeamArgs("WeeklyAccounts_AddMiscIncome"), (std::vector<std::vector<int32_t>>{{90000}}));
+  EXPECT_EQ(WeeklyAccounts.figures[WEEKLY_MISC_INCOME], 90000);
   EXPECT_EQ(CupPrizeMoney(5, 1, 10), 90000);
-  EXPECT_EQ(Seam_CountCalls("WeeklyAccounts_AddMiscIncome"), 1) << "a computer club's prize is not the human's";
+  EXPECT_EQ(WeeklyAccounts.figures[WEEKLY_MISC_INCOME], 90000) << "a computer club's prize is not the human's";
   MoneyRate2 = 15;
   EXPECT_EQ(CupPrizeMoney(5, 6, 100), 5000000);
 }

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "clubsim/training.h"
+#include "engine/poll.h"
 #include "engine/rand.h"
+#include "engine/timerint.h"
 #include "engine/winlib.h"
 #include "menus/menuprims.h"
 #include "season/fixgen.h"
@@ -138,6 +141,10 @@ TEST(SeasonRulesTest, EveryCountrysMovesBalance) {
 TEST_F(EndSeasonTest, EnglandsTablesSettleTheSeason) {
   World(0);
   Club_SetControl(30, 1);  // the user manages in division 1
+  ResetTrainingSliders(0);
+  const TrainingSlidersRecord defaultSliders = TrainingSliders;
+  TrainingSliders.sliders[0].value = 3;  // moved by the user, never stored
+  std::memset(TrainingSliders.stored, 0, sizeof TrainingSliders.stored);
   MenuPrims_ClearCalls();
   EndOfSeason();
 
@@ -196,8 +203,10 @@ TEST_F(EndSeasonTest, EnglandsTablesSettleTheSeason) {
   EXPECT_EQ(promoted, 8);
   EXPECT_EQ(relegated, 11);
   // The training sliders back to their defaults and kept.
-  EXPECT_EQ(Seam_CountCalls("ResetTrainingSliders"), 1);
-  EXPECT_EQ(Seam_CountCalls("SaveTrainingSliders"), 1);
+  for (int k = 0; k < TRAINING_SLIDERS; ++k) {
+    EXPECT_EQ(TrainingSliders.sliders[k].value, defaultSliders.sliders[k].value) << k;
+    EXPECT_EQ(TrainingSliders.stored[k], TrainingSliders.sliders[k].value) << k;
+  }
 }
 
 TEST_F(EndSeasonTest, TheTopDivisionsChampionsStayAndAreToldSo) {
@@ -368,18 +377,31 @@ TEST_F(EndSeasonTest, TheNewSeasonRunsItsElevenStepsInOrder) {
   ClubSim.updateTransferWindows = [](int16_t first, int16_t) { steps.push_back({"windows", ProgressWords.step + 100 * first}); };
   SeasonEngine.shuffleEuroEntrantsB = [] { steps.push_back({"shuffle", ProgressWords.step}); };
   ClubSim.buildReputationTable = [] { steps.push_back({"reputation", ProgressWords.step}); };
-  ClubScreens.trainingBufferInit = [] { steps.push_back({"training", ProgressWords.step}); };
+  // The human club's training buffer is set up afresh: the step after which
+  // it is first seen set up.
+  static int16_t trainingSeenAt;
+  trainingSeenAt = -2;
+  TrainingBuffer.initialised = 0;
+  InitTimerInterrupt();
+  InitPoll();
+  const int16_t poll = AddPollFunction(
+      [] {
+        if (trainingSeenAt == -2 && TrainingBuffer.initialised != 0) trainingSeenAt = ProgressWords.step;
+      },
+      -1, 0);
   ClubSim.setAllClubsExpectedPlace = [] { steps.push_back({"expected", ProgressWords.step}); };
 
   ++SeasonCounter;
   DayOfSeason = 366;
   GameSeedRandom(9);
   StartNewSeason();
+  RemovePollFunction(poll);
 
   const std::vector<std::pair<std::string, int>> expected = {
-      {"deals", -1},   {"holders", 1},     {"entrants", 2},  {"draws", 4},    {"reserves", 5}, {"windows", 6},
-      {"shuffle", 7},  {"reputation", 8},  {"training", 8},  {"expected", 10}};
+      {"deals", -1}, {"holders", 1},    {"entrants", 2}, {"draws", 4},
+      {"reserves", 5}, {"windows", 6}, {"shuffle", 7},  {"reputation", 8}, {"expected", 10}};
   EXPECT_EQ(steps, expected);
+  EXPECT_EQ(trainingSeenAt, 9) << "the training buffer is set up in step 8";
   EXPECT_EQ(ProgressWords.total, -1);
   EXPECT_EQ(ProgressWords.step, -1);
   EXPECT_EQ(DayOfSeason, 0);

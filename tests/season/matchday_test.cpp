@@ -19,6 +19,7 @@
 #include "season/playfix.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
+#include "world/honours.h"
 #include "world/calendar.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
@@ -26,6 +27,7 @@
 #include "world/lists.h"
 #include "world/players.h"
 #include "world/static_officials.h"
+#include "world/weeklyaccounts.h"
 
 namespace {
 
@@ -146,6 +148,12 @@ TEST_F(MatchDayTest, TheHumanClubsMatchIsPlayedLastOfItsGroupWhenTheDayIsReorder
   GameSeedRandom(7);
   Fixture_ShuffleToday();
   ASSERT_EQ(Fixture_OrderTodayForHumanClub(), 1);
+  static int engineMatches = 0;
+  engineMatches = 0;
+  MatchEngine.playMatchGetResult = [] {
+    ++engineMatches;
+    return PlayMatchInBackgroundStandIn();
+  };
 
   std::vector<int> homes;
   int16_t fixture = -1;
@@ -157,7 +165,7 @@ TEST_F(MatchDayTest, TheHumanClubsMatchIsPlayedLastOfItsGroupWhenTheDayIsReorder
   EXPECT_GE(homes[4], 20);
   EXPECT_GE(homes[5], 20);
   // The human club's match went to the match engine.
-  EXPECT_EQ(Seam_CountCalls("PlayMatchGetResult"), 1);
+  EXPECT_EQ(engineMatches, 1);
 }
 
 // ---------------------------------------------------------------- crowds and money
@@ -295,12 +303,11 @@ TEST_F(MatchDayTest, TheHumanClubsGateGoesIntoItsWeeklyAccounts) {
   Club_SetControl(0, 1);
   SetStands(0, 10);
   CalcAttendance(Add(COMP_LEAGUE, 0, 1));
-  const std::vector<SeamCall> calls = CallsOf("AddWeeklyMatchIncome");
-  ASSERT_EQ(calls.size(), 1u);
   const int32_t receipts = MatchAttendance * 20;
-  EXPECT_EQ(calls[0].args, (std::vector<int32_t>{0, receipts - 17 * receipts / 100}));
-  CalcAttendance(Add(COMP_LEAGUE, 2, 3));
-  EXPECT_EQ(CallsOf("AddWeeklyMatchIncome").size(), 1u);
+  ASSERT_GT(receipts, 0);
+  EXPECT_EQ(WeeklyAccounts.figures[WEEKLY_MATCH_INCOME], receipts - 17 * receipts / 100);
+  CalcAttendance(Add(COMP_LEAGUE, 2, 3));  // computer clubs: not the human's account
+  EXPECT_EQ(WeeklyAccounts.figures[WEEKLY_MATCH_INCOME], receipts - 17 * receipts / 100);
 }
 
 TEST_F(MatchDayTest, TheAverageCrowdCountsTheEarlierLeagueHomeGames) {
@@ -357,6 +364,9 @@ TEST_F(MatchDayTest, EachCompetitionSetsTheRulesOfTheTie) {
 }
 
 TEST_F(MatchDayTest, TheHeaderNamesTheOfficialTheGroundAndTheDay) {
+  static int tacticsSet = 0;
+  tacticsSet = 0;
+  MatchEngine.setMatchSetupTactics = [] { ++tacticsSet; };
   const int16_t f = Add(COMP_LEAGUE, 0, 1);
   GameSeedRandom(11);
   PrepareFixture(f);
@@ -379,7 +389,7 @@ TEST_F(MatchDayTest, TheHeaderNamesTheOfficialTheGroundAndTheDay) {
     for (int e = 0; e < 11; ++e) EXPECT_GE(LoadI16(setup + SetupPlayerOffset(side, e) + SETUP_PLAYER_NUMBER), 0);
     EXPECT_EQ(LoadI16(setup + SetupPlayerOffset(side, MANAGER_ENTRY) + SETUP_PLAYER_NUMBER), 1);
   }
-  EXPECT_EQ(Seam_CountCalls("SetMatchSetupTactics"), 1);
+  EXPECT_EQ(tacticsSet, 1);
 
   // The weekday byte: weekends (0 and 1) and a play-off final on day 2 are 0.
   const struct {
@@ -559,12 +569,12 @@ TEST_F(MatchDayTest, ShootOutsAreListedAndMarkTheFixture) {
 }
 
 TEST_F(MatchDayTest, TheSuperCupWinnerGoesIntoTheRollOfHonour) {
+  SeasonEngine.honoursRecordWinner = Honours_RecordWinner;
+  const int superCup = Honours_HolderByte(HONOUR_SUPER_CUP);
   PlayAs(Add(COMP_SUPER_CUP, 44, 45), 1, 1, 3, 4);
+  EXPECT_EQ(Honours_GetHolder(0, superCup), 45);  // on penalties
   PlayAs(Add(COMP_SUPER_CUP, 46, 47), 2, 0);
-  const std::vector<SeamCall> calls = CallsOf("Honours_RecordWinner");
-  ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0].args, (std::vector<int32_t>{45, 23}));
-  EXPECT_EQ(calls[1].args, (std::vector<int32_t>{46, 23}));
+  EXPECT_EQ(Honours_GetHolder(0, superCup), 46);
 }
 
 TEST_F(MatchDayTest, APlayOffFinalPromotesItsWinner) {

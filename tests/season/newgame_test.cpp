@@ -16,6 +16,7 @@
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
+#include "world/honours.h"
 #include "world/lists.h"
 #include "world/static_clubs.h"
 #include "world/static_country.h"
@@ -272,7 +273,8 @@ TEST_F(NewGameTest, LayingOutTheClubsStartsTheirHonoursSeasonDataAndWeeklyMoneyA
     Club_SetMiscIn(club, 5000);
     Club_SetMiscOut(club, 6000);
   }
-  Seam_ClearCalls();
+  HonoursSeasons[3].bytes[0] = 7;
+  Club_SetSeasonAvgAtt(14, 0, 21000);
   Club_InitCountryClubs();
   for (int16_t club = 0; club < NUM_CLUBS; ++club) {
     EXPECT_EQ(Club_GetTotalWages(club), 0) << club;
@@ -282,10 +284,9 @@ TEST_F(NewGameTest, LayingOutTheClubsStartsTheirHonoursSeasonDataAndWeeklyMoneyA
     EXPECT_EQ(Club_GetMiscIn(club), 0) << club;
     EXPECT_EQ(Club_GetMiscOut(club), 0) << club;
   }
-  // The roll of honour and the clubs' season data belong to the honours.
-  ASSERT_EQ(Seam_Calls().size(), 2u);
-  EXPECT_EQ(Seam_Calls()[0].name, "Honours_ClearAll");
-  EXPECT_EQ(Seam_Calls()[1].name, "Club_InitSeasonData");
+  // The roll of honour empty and the clubs' season data as new.
+  EXPECT_EQ(Honours_GetHolder(3, 0), HONOUR_NO_CLUB);
+  EXPECT_EQ(Club_GetSeasonAvgAtt(0, 14), -1);
 }
 
 TEST_F(NewGameTest, MoreLeagueClubsThanFullRecordsStopTheGame) {

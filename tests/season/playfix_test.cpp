@@ -474,8 +474,24 @@ class PlayFixtureTest : public PlayFixTest {
     const int16_t f = Fixture_Add(DayOfSeason, COMP_LEAGUE, home, away, 0);
     PrepareFixture(f);
     Seam_ClearCalls();
+    engineCalls.clear();
+    MatchEngine.playMatchGetResult = [] {
+      engineCalls.push_back("PlayMatchGetResult");
+      return PlayMatchInBackgroundStandIn();
+    };
+    MatchEngine.footballSetupTeamFormation = [](int16_t side) {
+      engineCalls.push_back("Football_SetupTeamFormation " + std::to_string(side));
+    };
+    MenuSystem.uninitMenuSystem = [] { engineCalls.push_back("UninitMenuSystem"); };
+    MenuSystem.initMenuSystem = [] { engineCalls.push_back("InitMenuSystem"); };
     return f;
   }
+  int EngineCalls(const std::string& name) {
+    return static_cast<int>(std::count_if(engineCalls.begin(), engineCalls.end(),
+                                          [&](const std::string& call) { return call.rfind(name, 0) == 0; }));
+  }
+  // What reached the match engine and the menus around the watched match.
+  static inline std::vector<std::string> engineCalls;
   std::vector<std::string> CallNames() {
     std::vector<std::string> names;
     for (const SeamCall& call : Seam_Calls()) names.push_back(call.name);
@@ -489,7 +505,7 @@ TEST_F(PlayFixtureTest, AComputerMatchIsPlayedInTheBackground) {
   EXPECT_EQ(SimSheets.backgroundMatches, 1);
   EXPECT_EQ(BackgroundMatchFlag, 1);
   EXPECT_EQ(LastMatchWatched, 0);
-  EXPECT_EQ(Seam_CountCalls("PlayMatchGetResult"), 0);
+  EXPECT_EQ(EngineCalls("PlayMatchGetResult"), 0);
   EXPECT_EQ(Seam_CountCalls("FillPlayerMatchRecords"), 0);
   // Both sides in their background shapes, the club names written.
   for (int side = 0; side < 2; ++side) EXPECT_EQ(SlotField(side, 1, TACTICS_SLOT_Y), 3) << side;
@@ -502,6 +518,7 @@ TEST_F(PlayFixtureTest, AHumanClubsMatchGoesToTheMatchEngine) {
   Prepare(20, 21);
   MatchViewMode = 2;
   MatchEngine.playMatchGetResult = []() -> uint8_t* {
+    engineCalls.push_back("PlayMatchGetResult");
     uint8_t* result = GetMatchResultRecord();
     StoreI16(result + TEAM_MATCH_RECORD_OFFSET[0] + 4, 6);   // shots on target
     StoreI16(result + TEAM_MATCH_RECORD_OFFSET[0] + 14, 300);  // possession
@@ -511,11 +528,15 @@ TEST_F(PlayFixtureTest, AHumanClubsMatchGoesToTheMatchEngine) {
     return result;
   };
   PlayFixture(20, 21, 0);
-  const std::vector<std::string> expected = {"GetTeamDesign", "GetTeamDesign", "Football_SetupTeamFormation",
-                                             "Football_SetupTeamFormation", "GetClubManager",
-                                             "GetPlayerTacticType", "Football_SetupTeamFormation",
-                                             "UninitMenuSystem", "InitMenuSystem", "FillPlayerMatchRecords"};
+  const std::vector<std::string> expected = {"GetTeamDesign", "GetTeamDesign", "GetClubManager", "GetPlayerTacticType",
+                                             "FillPlayerMatchRecords"};
   EXPECT_EQ(CallNames(), expected);
+  // Both sides' formations, the human side's again with its tactics, then
+  // the match between the menus' closing and reopening.
+  const std::vector<std::string> engine = {"Football_SetupTeamFormation 0", "Football_SetupTeamFormation 1",
+                                           "Football_SetupTeamFormation 1", "UninitMenuSystem",
+                                           "PlayMatchGetResult", "InitMenuSystem"};
+  EXPECT_EQ(engineCalls, engine);
   EXPECT_EQ(Seam_Calls().back().args, std::vector<int32_t>{1});  // the away side is the human one
   EXPECT_EQ(LastMatchWatched, 1);
   EXPECT_EQ(BackgroundMatchFlag, 0);
@@ -544,16 +565,16 @@ TEST_F(PlayFixtureTest, ASoakRunPlaysTheHumanClubsMatchAsTheComputers) {
     return GetMatchResultRecord();
   };
   PlayFixture(20, 21, 0);
-  EXPECT_EQ(Seam_CountCalls("Football_SetupTeamFormation"), 2);
+  EXPECT_EQ(EngineCalls("Football_SetupTeamFormation"), 2);
   EXPECT_EQ(Seam_CountCalls("GetPlayerTacticType"), 2);
-  EXPECT_EQ(Seam_Calls().back().args, std::vector<int32_t>{1});
+  EXPECT_EQ(engineCalls[1], "Football_SetupTeamFormation 1");
 }
 
 TEST_F(PlayFixtureTest, UntilTheMatchEngineExistsTheHumanClubsMatchIsSimulated) {
   Club_SetControl(20, 1);
   Prepare(20, 21);
   PlayFixture(20, 21, 0);
-  EXPECT_EQ(Seam_CountCalls("PlayMatchGetResult"), 1);
+  EXPECT_EQ(EngineCalls("PlayMatchGetResult"), 1);
   EXPECT_EQ(SimSheets.backgroundMatches, 1);
   EXPECT_EQ(LastMatchWatched, 1);
   // Both sides played in their background shapes.

@@ -16,15 +16,12 @@ namespace {
 class SeamTest : public EngineTest {};
 
 TEST_F(SeamTest, StubsNoteTheirCallsAndAnswerNeutralValues) {
-  int16_t division = 7;
-  EXPECT_EQ(SeasonEngine.findHumanFixtureComp(1, &division), -1);
-  EXPECT_EQ(division, -1);
   EXPECT_EQ(ClubSim.getClubManager(12), 1);  // the player that stands for no manager
   ClubSim.selectMatchTeam(3, 21, 0, 5);
   MenuSystem.setBusyPointer(1);
-  ASSERT_EQ(Seam_Calls().size(), 4u);
-  EXPECT_EQ(Seam_Calls()[2].name, "SelectMatchTeam");
-  EXPECT_EQ(Seam_Calls()[2].args, (std::vector<int32_t>{3, 21, 0, 5}));
+  ASSERT_EQ(Seam_Calls().size(), 3u);
+  EXPECT_EQ(Seam_Calls()[1].name, "SelectMatchTeam");
+  EXPECT_EQ(Seam_Calls()[1].args, (std::vector<int32_t>{3, 21, 0, 5}));
   EXPECT_EQ(Seam_CountCalls("SetBusyPointer"), 1);
   EXPECT_EQ(Seam_CountCalls("StartNewGame"), 0);
   Seam_ClearCalls();
@@ -37,7 +34,6 @@ TEST_F(SeamTest, TheSeasonEndsStubsAnswerNothingDone) {
   SeasonEngine.selectEuropeanEntrants();
   SeasonEngine.shuffleEuroEntrantsB();
   SeasonEngine.clearHumanDealLists();
-  SeasonEngine.addWeeklyMiscIncome(1234);
   EXPECT_EQ(ClubSim.calcClubFormScore(4), 0);
   EXPECT_EQ(ClubSim.calcRepRankScore(4), 0);
   ClubSim.fillReservePool();
@@ -45,25 +41,18 @@ TEST_F(SeamTest, TheSeasonEndsStubsAnswerNothingDone) {
   ClubSim.setAllClubsExpectedPlace();
   const std::vector<std::string> expected = {
       "CupDraw_ClearTable", "SetEuroCupHolders", "SelectEuropeanEntrants", "ShuffleEuroEntrantsB",
-      "GNW_ClearHumanDealLists", "AddWeeklyMiscIncome", "CalcClubFormScore", "CalcRepRankScore",
+      "GNW_ClearHumanDealLists", "CalcClubFormScore", "CalcRepRankScore",
       "FillReservePool", "BuildReputationTable", "SetAllClubsExpectedPlace"};
   std::vector<std::string> names;
   for (const SeamCall& call : Seam_Calls()) names.push_back(call.name);
   EXPECT_EQ(names, expected);
-  EXPECT_EQ(Seam_Calls()[5].args, std::vector<int32_t>{1234});
 }
 
 TEST_F(SeamTest, TheRecordsAndTheRescheduleStubsChangeNothing) {
   EXPECT_EQ(SeasonEngine.rescheduleFixture(120, 33), -1);  // no free day: nothing added
-  WorldRecords.recordHonour(4, 9);
-  WorldRecords.addWeeklyMiscIncome(54000);
-  ASSERT_EQ(Seam_Calls().size(), 3u);
+  ASSERT_EQ(Seam_Calls().size(), 1u);
   EXPECT_EQ(Seam_Calls()[0].name, "Fixture_Reschedule");
   EXPECT_EQ(Seam_Calls()[0].args, (std::vector<int32_t>{120, 33}));
-  EXPECT_EQ(Seam_Calls()[1].name, "Honours_RecordWinner");
-  EXPECT_EQ(Seam_Calls()[1].args, (std::vector<int32_t>{4, 9}));
-  EXPECT_EQ(Seam_Calls()[2].name, "WeeklyAccounts_AddMiscIncome");
-  EXPECT_EQ(Seam_Calls()[2].args, (std::vector<int32_t>{54000}));
 }
 
 TEST_F(SeamTest, TheSaveAndLoadEntriesAnswerSuccess) {
@@ -83,7 +72,6 @@ TEST_F(SeamTest, AResetPutsTheStubsBack) {
   SeasonEngine.honoursGetHolder = [](int16_t, int16_t) -> int16_t { return 7; };
   CurrentManager = 4;
   ViewedClub = 9;
-  ClubScreens.snapshotSquadProgress(2);
   ResetAllModules();
   EXPECT_EQ(SeasonEngine.honoursGetHolder(0, 3), 255);
   EXPECT_EQ(CurrentManager, -1);

@@ -13,13 +13,17 @@
 
 #include "clubsim/clubsvc.h"
 #include "clubsim/staffpool.h"
+#include "clubsim/training.h"
 #include "engine/bytes.h"
 #include "engine/poll.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "gamecode/matchrec.h"
+#include "season/endseason.h"
 #include "season/euroentrants.h"
+#include "season/matchday.h"
 #include "season/newgame.h"
+#include "season/postmatch.h"
 #include "season/progress.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
@@ -30,6 +34,7 @@
 #include "world/fixtures.h"
 #include "world/funcs.h"
 #include "world/history.h"
+#include "world/honours.h"
 #include "world/lists.h"
 #include "world/players.h"
 #include "world/playerstats.h"
@@ -113,29 +118,6 @@ Bytes WorldTables() {
   return out;
 }
 
-// The seam calls of a new game, in order, without the cup draws of the
-// pre-season days and the play-off places (counted on their own).
-const std::vector<std::string> kNewGameSeamCalls = {
-    "ClearJobOffer",
-    "ResetCareerRecords",
-    "ResetMatchDayValues",
-    "ManagerList_Clear",
-    "Honours_ClearAll",
-    "Club_InitSeasonData",
-    "Season_ResetFixturesAndTables",
-    "CupDraw_ClearTable",
-    "Honours_InitFromCountryRecord",
-    "Honours_ShiftSeasons",
-    "ShuffleEuroEntrantsB",
-    "ClearGroundRedevelopment",
-    "FillReservePool",
-    "BuildReputationTable",
-    "TrainingBuffer_Init",
-    "ResetTrainingSliders",
-    "SaveTrainingSliders",
-    "Clubs_CarryBalancesForward",
-    "SetAllClubsExpectedPlace",
-};
 
 class EveryCountry : public StartNewGameTest, public ::testing::WithParamInterface<int> {};
 
@@ -158,6 +140,13 @@ TEST_P(EveryCountry, MakesAConsistentWorld) {
   EXPECT_EQ(InterestRate, 1);
   EXPECT_EQ(ProgressWords.total, -1);
   EXPECT_EQ(ProgressWords.step, -1);
+  // No match played yet: the match-day values and the followed competition unset.
+  for (int16_t score : CurrentMatchScores) EXPECT_EQ(score, -1);
+  EXPECT_EQ(FirstLegGoals[0], -1);
+  EXPECT_EQ(FirstLegGoals[1], -1);
+  EXPECT_EQ(ExtraTimeRule, -1);
+  EXPECT_EQ(SecondLegFlag, -1);
+  EXPECT_EQ(FollowedCompetition, -1);
 
   // Every division holds its clubs, each of the game country and in it.
   std::set<int> leagueClubs;
@@ -251,23 +240,33 @@ TEST_P(EveryCountry, MakesAConsistentWorld) {
   EXPECT_EQ(PlayerCareerLog_Used(), 0);
   EXPECT_NE(CupSeedingList[0], -1);
 
-  // What went to the parts built elsewhere, in order.
-  std::vector<std::string> calls;
-  int draws = 0, playoffPlaces = 0;
-  for (const SeamCall& call : Seam_Calls()) {
-    if (call.name == "DrawCupRound") {
-      ++draws;
-    } else if (call.name == "SetPlayoffClubs") {
-      ++playoffPlaces;
-      const int16_t division = static_cast<int16_t>(call.args[0]), slot = static_cast<int16_t>(call.args[1]);
-      EXPECT_EQ(call.args[2], NewGame_PlayoffClub(g, division, slot));
-    } else {
-      calls.push_back(call.name);
-    }
+  // The play-off places of the country's record; the roll of honour holds
+  // last season's record behind an empty current season; no career records;
+  // the training sliders at their defaults and stored.
+  for (int16_t division = 0; division < NUM_DIVISIONS; ++division)
+    for (int16_t slot = 0; slot < PLAYOFF_PLACES; ++slot)
+      EXPECT_EQ(PlayoffClubs[division][slot], NewGame_PlayoffClub(g, division, slot)) << division << " " << slot;
+  int lastSeasonHolders = 0;
+  for (int b = 0; b < HONOUR_HOLDER_BYTES; ++b) {
+    EXPECT_EQ(Honours_GetHolder(0, b), HONOUR_NO_CLUB) << b;
+    lastSeasonHolders += Honours_GetHolder(1, b) != HONOUR_NO_CLUB;
   }
-  EXPECT_EQ(calls, kNewGameSeamCalls);
+  EXPECT_GT(lastSeasonHolders, 0);
+  EXPECT_EQ(RecordCareerAppsPlayer, -1);
+  EXPECT_EQ(RecordCareerGoalsPlayer, -1);
+  for (int k = 0; k < TRAINING_SLIDERS; ++k)
+    EXPECT_EQ(TrainingSliders.stored[k], TrainingSliders.sliders[k].value) << k;
+
+  // What still goes through the season's call table: the cup draws of the
+  // pre-season days and the emptied cup-draw table.
+  std::vector<std::string> calls;
+  int draws = 0;
+  for (const SeamCall& call : Seam_Calls()) {
+    if (call.name == "DrawCupRound") ++draws;
+    else calls.push_back(call.name);
+  }
+  EXPECT_EQ(calls, std::vector<std::string>{"CupDraw_ClearTable"});
   EXPECT_EQ(draws, days);
-  EXPECT_EQ(playoffPlaces, NUM_DIVISIONS * 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(GameCountries, EveryCountry, ::testing::Range(0, NUM_GAME_COUNTRIES));

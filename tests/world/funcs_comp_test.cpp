@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "clubsim/squadlist.h"
+#include "clubsim/training.h"
 #include "menus/exm_text.h"
 #include "menus/menuprims.h"
 #include "season/seam.h"
@@ -742,7 +743,7 @@ TEST_F(BridgesTest, AdvanceDayRunsTheDayAdvanceInsideTheBusyState) {
   EXPECT_EQ(Seam_Calls().back().name, "SetBusyPointer");
   EXPECT_EQ(Seam_Calls().back().args, std::vector<int32_t>{0});
   EXPECT_EQ(Seam_CountCalls("DailyClubAI"), 1);
-  EXPECT_EQ(Seam_CountCalls("SnapshotSquadProgress"), 0);
+  EXPECT_EQ(SquadProgress[0].player, -1);  // no new season: no snapshot
 
   // The last day of a season (2000/01 has no 29 February): the new year, and
   // the human club's squad progress is kept.
@@ -753,11 +754,11 @@ TEST_F(BridgesTest, AdvanceDayRunsTheDayAdvanceInsideTheBusyState) {
   Year = 2001;
   GNW_AdvanceDay();
   EXPECT_EQ(SeasonCounter, 1);
-  ASSERT_EQ(Seam_CountCalls("SnapshotSquadProgress"), 1);
   const size_t n = Seam_Calls().size();
-  EXPECT_EQ(Seam_Calls()[n - 3].name, "StartNewSeason");
-  EXPECT_EQ(Seam_Calls()[n - 2].name, "SnapshotSquadProgress");
-  EXPECT_EQ(Seam_Calls()[n - 2].args, std::vector<int32_t>{tw::kHumanClub});
+  ASSERT_GE(n, 2u);
+  EXPECT_EQ(Seam_Calls()[n - 2].name, "StartNewSeason");
+  ASSERT_NE(SquadProgress[0].player, -1);
+  EXPECT_EQ(Player_GetClub(SquadProgress[0].player), tw::kHumanClub);
 }
 
 // The club simulation reads a club's squad counts without building its list,
@@ -789,11 +790,6 @@ TEST_F(BridgesTest, EveryBridgeForwardsItsArguments) {
       {[] { GNW_UpdateTransferWindows(9); }, "UpdateTransferWindows", {0, 0}},
       {[] { GNW_CompleteMatchTeam(4, 5); }, "CompleteMatchTeam", {4, COMP_LEAGUE, 0, 5}},
       {[] { GNW_ClearClubCaptains(2); }, "ClearClubCaptainFlags", {2}},
-      {[] { GNW_InitTrainingBuffer(); }, "TrainingBuffer_Init", {}},
-      {[] { GNW_SyncTrainingBuffer(); }, "TrainingBuffer_Sync", {}},
-      {[] { GNW_SaveTrainingSliders(1); }, "SaveTrainingSliders", {1}},
-      {[] { GNW_ResetTrainingSliders(0); }, "ResetTrainingSliders", {0}},
-      {[] { GNW_SnapshotSquadProgress(6); }, "SnapshotSquadProgress", {6}},
       {[] { EXPECT_EQ(GNW_GetClubManager(6), 1); }, "GetClubManager", {6}},
       {[] { GNW_GetPlayerTactic(tw::kKeeper); }, "GetPlayerTacticType", {tw::kKeeper}},
       {[] { GNW_GeneratePlayerStats(tw::kKeeper); }, "EstimatePlayerStats", {tw::kKeeper}},
@@ -806,6 +802,30 @@ TEST_F(BridgesTest, EveryBridgeForwardsItsArguments) {
     EXPECT_EQ(Seam_Calls()[0].name, c.name);
     EXPECT_EQ(Seam_Calls()[0].args, c.args) << c.name;
   }
+}
+
+TEST_F(BridgesTest, TheTrainingBridgesReachTheHumanClubsTraining) {
+  ResetTrainingSliders(0);
+  const TrainingSlidersRecord defaults = TrainingSliders;
+  TrainingSliders.sliders[0].value = 3;
+  GNW_ResetTrainingSliders(0);
+  EXPECT_EQ(TrainingSliders.sliders[0].value, defaults.sliders[0].value);
+  TrainingSliders.sliders[0].value = 3;
+  GNW_SaveTrainingSliders(0);
+  EXPECT_EQ(TrainingSliders.stored[0], 3);
+
+  TrainingBuffer.initialised = 0;
+  GNW_InitTrainingBuffer();
+  EXPECT_NE(TrainingBuffer.initialised, 0);
+  EXPECT_GE(TrainingBuffer_SlotOf(tw::kKeeper), 0);  // the human club's squad has its slots
+  Player_SetClub(tw::kMidfielder, tw::kHumanClub);
+  BuildClubSquadList(tw::kHumanClub);
+  GNW_SyncTrainingBuffer();
+  EXPECT_GE(TrainingBuffer_SlotOf(tw::kMidfielder), 0);
+
+  GNW_SnapshotSquadProgress(tw::kHumanClub);
+  ASSERT_NE(SquadProgress[0].player, -1);
+  EXPECT_EQ(Player_GetClub(SquadProgress[0].player), tw::kHumanClub);
 }
 
 TEST_F(BridgesTest, PlayNextFixtureIsTheMatchDays) {
@@ -830,24 +850,37 @@ TEST_F(BridgesTest, TeamSelectionNamesTheManagerAndBuildsTheSquadFirst) {
   GNW_SelectClubTeam(tw::kHumanClub, 5);
 }
 
-TEST_F(BridgesTest, TheHumanFixtureCompetitionIsKept) {
-  SeasonEngine.findHumanFixtureComp = [](int16_t manager, int16_t* division) -> int16_t {
-    *division = 2;
-    return static_cast<int16_t>(manager == 1 ? 0 : 21);
+TEST_F(FixtureLookupTest, TheHumanFixtureCompetitionIsKept) {
+  using namespace tw;
+  Add(10, COMP_SPECIAL, kHumanClub, kLeagueClub);    // not counted
+  Add(10, COMP_LEAGUE, kLeagueClub, kOutsideClub);   // not the human club's
+  Add(10, 21, kForeignClub, kHumanClub);
+  Add(12, COMP_LEAGUE, kHumanClub, kLeagueClub);
+  struct Case {
+    int16_t day, manager, code, division;
   };
-  EXPECT_EQ(GNW_FindHumanFixtureComp(1), 0);
-  EXPECT_EQ(HumanFixtureComp[0], 0);
-  EXPECT_EQ(HumanFixtureComp[1], 2);
+  const Case cases[] = {
+      {10, 1, 21, -1},  // a cup tie: no division
+      {12, 1, COMP_LEAGUE, 0},
+      {11, 1, -1, -1},  // no fixture today
+      {12, 2, -1, -1},  // a manager without a club
+  };
+  for (const Case& c : cases) {
+    DayOfSeason = c.day;
+    HumanFixtureComp[0] = HumanFixtureComp[1] = 99;
+    EXPECT_EQ(GNW_FindHumanFixtureComp(c.manager), c.code) << c.day << " " << c.manager;
+    EXPECT_EQ(HumanFixtureComp[0], c.code) << c.day << " " << c.manager;
+    EXPECT_EQ(HumanFixtureComp[1], c.division) << c.day << " " << c.manager;
+  }
 }
 
 TEST_F(BridgesTest, MenuBackgroundAndTheMatchViewsBusyState) {
+  GNW_RedrawMenuBackground();  // no menus running: nothing to draw
+  static int redraws = 0;
+  redraws = 0;
+  RedrawMenuBackgroundHook = [] { ++redraws; };
   GNW_RedrawMenuBackground();
-  ASSERT_EQ(Seam_Calls().size(), 3u);
-  EXPECT_EQ(Seam_Calls()[0].name, "DoBackground");
-  EXPECT_EQ(Seam_Calls()[0].args, std::vector<int32_t>{0});
-  EXPECT_EQ(Seam_Calls()[1].name, "SaveScreenBackground");
-  EXPECT_EQ(Seam_Calls()[2].name, "UpdateMenuScreen");
-  Seam_ClearCalls();
+  EXPECT_EQ(redraws, 1);
   MatchViewBusyFlags = 3;
   GNW_ChooseMatchView(1);
   EXPECT_EQ(MatchViewBusyFlags, 2);

@@ -766,7 +766,6 @@ TEST_F(DealsCareerTest, AfterASeasonABidIsCompletedAndTheLogGoesRoundTheSave) {
   PlatSetVirtualAutoAdvance(true);
   ClubSim.completeTransfer = CompleteTransfer;
   ClubSim.clubBidWithdrawPlayer = ClubBid_WithdrawPlayer;
-  WorldRecords.addTransferLogEntry = TransferLog_Add;
   const int64_t money = WorldCheck_TotalMoney() - MoneyFlow_Total();
   MenuPrims_ClearCalls();
   GNW_CompleteHumanBid(target);

@@ -23,6 +23,7 @@
 #include "world/history.h"
 #include "world/players.h"
 #include "world/static_country.h"
+#include "world/weeklyaccounts.h"
 
 namespace {
 
@@ -501,11 +502,7 @@ TEST_F(HonoursTest, PrizeMoneyComesOutOfThePoolAndTheUserHearsOfHis) {
   const std::vector<std::string> boxes = Boxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_TRUE(Contains(boxes[0], "2nd")) << boxes[0];
-  ASSERT_EQ(Seam_CountCalls("AddWeeklyMiscIncome"), 1);
-  for (const SeamCall& call : Seam_Calls())
-    if (call.name == "AddWeeklyMiscIncome") {
-      EXPECT_EQ(call.args, std::vector<int32_t>{LeaguePrize(1, 1)});
-    }
+  EXPECT_EQ(WeeklyAccounts.figures[WEEKLY_MISC_INCOME], LeaguePrize(1, 1));  // the human club's prize alone
 }
 
 TEST_F(HonoursTest, APrizeBeyondTheBalanceFieldStaysInThePool) {
