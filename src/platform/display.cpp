@@ -4,7 +4,10 @@
 // shown is kept for tests as it was, unconverted: while the primary is not
 // written to again it is the primary itself, and just before a write that
 // does not show a new frame at once its pixels are copied aside. Only a call
-// to PlatLastPresented turns it into 0x00RRGGBB pixels.
+// to PlatLastPresented turns it into 0x00RRGGBB pixels. While nothing shows
+// the primary (a back end that presents no frames), a copy from the game's
+// screen to the desktop primary is kept as it came and converted only when
+// the primary's pixels are next read or written.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -71,6 +74,18 @@ const ModeRow kModes[] = {
     {1024, 768, &kFormat8, 0},   {1024, 768, &kFormat565, 0},   {1024, 768, &kFormat8888, 0},
 };
 
+// A copy to a desktop primary not made yet: the source's pixels and palette
+// as they were when it was asked for.
+struct PendingCopy {
+  PlatSurface* dest = nullptr;
+  int32_t x = 0, y = 0;  // in the destination
+  uint32_t width = 0, height = 0;
+  PlatPixelFormat format{};
+  bool hasPalette = false;
+  PlatPaletteEntry palette[256]{};
+  std::vector<uint8_t> rows;  // the source rows, packed
+};
+
 struct DisplayState {
   uint32_t coop = PLAT_COOP_NORMAL;
   bool modeSet = false;
@@ -95,6 +110,7 @@ struct DisplayState {
   std::vector<uint32_t> last;   // the last frame as 0x00RRGGBB, made when asked for
   uint32_t lastConverted = 0;   // the present count `last` was made for
   PlatSurface* dirtyPrimary = nullptr;  // drawn into directly; shown at the next pump
+  std::vector<PendingCopy> pending;     // desktop copies not yet made, in order
   bool paintPending = false;
   PlatRect paint{};
   int cursorX = 0, cursorY = 0;
@@ -224,8 +240,56 @@ void PrimaryOffset(const PlatSurface* s, int32_t* dx, int32_t* dy) {
   }
 }
 
+// w x h pixels of format f (rows pitch bytes apart) converted into the
+// desktop surface dest at x, y, cut to its edges.
+void CopyToDesktop(PlatSurface* dest, int32_t x, int32_t y, const uint8_t* src, size_t pitch, uint32_t w, uint32_t h,
+                   const PlatPixelFormat& f, const PlatPaletteEntry* palette) {
+  const uint32_t sb = BytesPerPixel(f), db = BytesPerPixel(dest->format);
+  XrgbReader reader(f, palette);
+  const bool directOut = IsXRGB8888(dest->format);
+  std::vector<uint32_t> row;
+  for (int32_t j = 0; j < static_cast<int32_t>(h); ++j) {
+    const int32_t ty = y + j;
+    if (ty < 0 || ty >= static_cast<int32_t>(dest->height)) continue;
+    const int32_t first = std::max(0, -x);
+    const int32_t last = std::min(static_cast<int32_t>(w), static_cast<int32_t>(dest->width) - x);
+    if (first >= last) continue;
+    row.resize(static_cast<size_t>(last - first));
+    reader.Row(src + static_cast<size_t>(j) * pitch + static_cast<size_t>(first) * sb,
+               static_cast<uint32_t>(last - first), row.data());
+    uint8_t* out = dest->pixels.data() + static_cast<size_t>(ty) * dest->pitch + (x + first) * db;
+    if (directOut) {
+      std::memcpy(out, row.data(), row.size() * 4);
+    } else {
+      for (size_t i = 0; i < row.size(); ++i) WritePixel(out + i * db, db, FromXRGB(row[i], dest->format));
+    }
+  }
+}
+
+// The desktop copies waiting for s made, in the order they were asked for,
+// before its pixels are read or written.
+void Settle(const PlatSurface* s) {
+  DisplayState& d = D();
+  if (d.pending.empty()) return;
+  std::vector<PendingCopy> others;
+  for (PendingCopy& p : d.pending) {
+    if (p.dest != s) {
+      others.push_back(std::move(p));
+      continue;
+    }
+    CopyToDesktop(p.dest, p.x, p.y, p.rows.data(), static_cast<size_t>(p.width) * BytesPerPixel(p.format), p.width,
+                  p.height, p.format, p.hasPalette ? p.palette : nullptr);
+  }
+  d.pending = std::move(others);
+}
+
+// Whether the back end shows frames: without one, nothing looks at the
+// primary but the calls that read it.
+bool FramesShown() { return PlatGetBackend()->present != nullptr; }
+
 void Present(PlatSurface* primary) {
   DisplayState& d = D();
+  if (FramesShown()) Settle(primary);
   PlatFrame frame{primary->pixels.data(), primary->width, primary->height, primary->pitch, primary->format,
                   primary->palette ? primary->palette->entries : nullptr};
   d.lastSurface = primary;
@@ -244,6 +308,7 @@ void Present(PlatSurface* primary) {
 // the last frame shown, its pixels are copied aside first.
 void KeepLastFrame(const PlatSurface* s) {
   DisplayState& d = D();
+  Settle(s);
   if (d.lastSurface != s || d.rawKept) return;
   d.lastRaw.assign(s->pixels.begin(), s->pixels.end());
   d.rawKept = true;
@@ -566,6 +631,7 @@ PlatResult PlatSurfaceFill(PlatSurface* surface, const PlatRect* rect, uint32_t 
   if (surface->locked) return PLATERR_SURFACEBUSY;
   PlatRect r = rect ? *rect : PlatRect{0, 0, static_cast<int32_t>(surface->width), static_cast<int32_t>(surface->height)};
   if (!RectInside(r, surface->width, surface->height)) return PLATERR_INVALIDRECT;
+  Settle(surface);
   uint32_t bpp = BytesPerPixel(surface->format);
   for (int32_t y = r.top; y < r.bottom; ++y) {
     uint8_t* row = surface->pixels.data() + static_cast<size_t>(y) * surface->pitch;
@@ -600,6 +666,8 @@ PlatResult PlatSurfaceBlt(PlatSurface* dest, const PlatRect* destRect, PlatSurfa
     if (t.left >= t.right || t.top >= t.bottom) return PLAT_OK;
   }
   if (!RectInside(t, dest->width, dest->height)) return PLATERR_INVALIDRECT;
+  Settle(dest);
+  Settle(source);
   uint32_t bpp = BytesPerPixel(dest->format);
   size_t rowBytes = static_cast<size_t>(s.right - s.left) * bpp;
   for (int32_t y = 0; y < s.bottom - s.top; ++y)
@@ -620,24 +688,35 @@ PlatResult PlatDesktopBlt(PlatSurface* dest, int32_t x, int32_t y, PlatSurface* 
   PrimaryOffset(dest, &ox, &oy);
   x -= ox;
   y -= oy;
-  uint32_t sb = BytesPerPixel(source->format), db = BytesPerPixel(dest->format);
-  XrgbReader reader(source->format, source->palette ? source->palette->entries : nullptr);
-  bool directOut = IsXRGB8888(dest->format);
-  std::vector<uint32_t> row;
-  for (int32_t j = 0; j < s.bottom - s.top; ++j) {
-    int32_t ty = y + j;
-    if (ty < 0 || ty >= static_cast<int32_t>(dest->height)) continue;
-    int32_t first = std::max(0, -x), last = std::min(s.right - s.left, static_cast<int32_t>(dest->width) - x);
-    if (first >= last) continue;
-    row.resize(static_cast<size_t>(last - first));
-    reader.Row(source->pixels.data() + static_cast<size_t>(s.top + j) * source->pitch + (s.left + first) * sb,
-               static_cast<uint32_t>(last - first), row.data());
-    uint8_t* out = dest->pixels.data() + static_cast<size_t>(ty) * dest->pitch + (x + first) * db;
-    if (directOut) {
-      std::memcpy(out, row.data(), row.size() * 4);
-    } else {
-      for (size_t i = 0; i < row.size(); ++i) WritePixel(out + i * db, db, FromXRGB(row[i], dest->format));
-    }
+  Settle(source);
+  const uint32_t w = static_cast<uint32_t>(s.right - s.left), h = static_cast<uint32_t>(s.bottom - s.top);
+  const uint32_t sb = BytesPerPixel(source->format);
+  const uint8_t* from = source->pixels.data() + static_cast<size_t>(s.top) * source->pitch + s.left * sb;
+  const PlatPaletteEntry* palette = source->palette ? source->palette->entries : nullptr;
+  DisplayState& d = D();
+  if (dest->primary && !dest->locked && !FramesShown()) {
+    // Nothing shows the primary: the copy is made when its pixels are next
+    // needed. A copy over the whole of it makes the ones before it moot.
+    if (x <= 0 && y <= 0 && x + static_cast<int64_t>(w) >= dest->width && y + static_cast<int64_t>(h) >= dest->height)
+      std::erase_if(d.pending, [dest](const PendingCopy& p) { return p.dest == dest; });
+    else if (d.pending.size() >= 16)
+      Settle(dest);
+    PendingCopy& p = d.pending.emplace_back();
+    p.dest = dest;
+    p.x = x;
+    p.y = y;
+    p.width = w;
+    p.height = h;
+    p.format = source->format;
+    p.hasPalette = palette != nullptr;
+    if (palette) std::memcpy(p.palette, palette, sizeof p.palette);
+    const size_t rowBytes = static_cast<size_t>(w) * sb;
+    p.rows.resize(rowBytes * h);
+    for (uint32_t j = 0; j < h; ++j)
+      std::memcpy(p.rows.data() + j * rowBytes, from + static_cast<size_t>(j) * source->pitch, rowBytes);
+  } else {
+    Settle(dest);
+    CopyToDesktop(dest, x, y, from, static_cast<size_t>(source->pitch), w, h, source->format, palette);
   }
   if (dest->primary) Present(dest);
   return PLAT_OK;
@@ -648,6 +727,8 @@ PlatResult PlatSurfaceFlip(PlatSurface* surface) {
   if (!surface->back) return PLATERR_NOTFLIPPABLE;
   if (surface->lost || surface->back->lost) return PLATERR_SURFACELOST;
   if (surface->locked || surface->back->locked) return PLATERR_SURFACEBUSY;
+  Settle(surface);
+  Settle(surface->back);
   surface->pixels.swap(surface->back->pixels);
   surface->generation = ++D().generations;
   surface->back->generation = ++D().generations;
@@ -760,6 +841,7 @@ uint32_t PlatPresentCount() { return D().presents; }
 bool PlatLastPresented(uint32_t* width, uint32_t* height, const uint32_t** pixels) {
   DisplayState& d = D();
   if (!d.presents) return false;
+  if (!d.rawKept && d.lastSurface) Settle(d.lastSurface);
   if (d.lastConverted != d.presents) {
     const uint8_t* raw = d.rawKept ? d.lastRaw.data() : d.lastSurface ? d.lastSurface->pixels.data() : nullptr;
     if (!raw) return false;

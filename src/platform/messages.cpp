@@ -88,7 +88,6 @@ void HeadlessClientOrigin(int* x, int* y) {
 void HeadlessShowCursor(bool) {}
 void HeadlessShutdown() {}
 
-void HeadlessPresent(const PlatFrame&) {}
 int HeadlessJoystickCount() { return 0; }
 bool HeadlessJoystickCaps(int, PlatJoyCaps*) { return false; }
 bool HeadlessJoystickRead(int, PlatJoyPos*) { return false; }
@@ -98,7 +97,7 @@ void HeadlessCloseAudio() {}
 const PlatBackend kHeadless = {
     "headless",         HeadlessCreate,        HeadlessDestroy,       HeadlessShow,
     HeadlessPump,       HeadlessMessageBox,    HeadlessSetClientSize, HeadlessClientOrigin,
-    HeadlessShowCursor, HeadlessShutdown,      HeadlessPresent,       HeadlessJoystickCount,
+    HeadlessShowCursor, HeadlessShutdown,      nullptr /* shows no frames */, HeadlessJoystickCount,
     HeadlessJoystickCaps, HeadlessJoystickRead, HeadlessOpenAudio,   HeadlessCloseAudio,
 };
 

@@ -638,7 +638,8 @@ struct PlatBackend {
   void (*clientOrigin)(int* x, int* y);
   void (*showCursor)(bool show);
   void (*shutdown)();
-  // Shows a finished frame in the window, scaled to it with the aspect kept.
+  // Shows a finished frame in the window, scaled to it with the aspect kept;
+  // null for a back end that shows no frames.
   void (*present)(const PlatFrame& frame);
   // Joysticks: how many, their ranges and names, their positions now.
   int (*joystickCount)();

@@ -3,6 +3,7 @@
 #include "world/datablocks.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "engine/poll.h"
@@ -46,48 +47,72 @@ int WriteDataBlocks(const BlockTable* table, FILE* file, const char* tag) {
   return 0;
 }
 
-int ReadDataBlocks(const BlockTable* table, FILE* file, const char* tag, int* badBlock) {
-  if (badBlock) *badBlock = -1;
+namespace {
+
+// The header read and checked against the table: the number of blocks the
+// file holds, or a negative code.
+int ReadHeader(const BlockTable* table, FILE* file, const char* tag) {
   uint8_t header[16];
   if (std::fread(header, 1, 16, file) != 16) return -1;
   // The magic and the two zero bytes after the count: a file whose padding
   // is not zero was not written by this writer.
   if (std::memcmp(header, "DAT0", 4) != 0 || header[14] != 0 || header[15] != 0) return -10;
   if (std::memcmp(header + 4, tag, 4) != 0) return -20;
-
-  int tableCount = BlockTable_Count(table);
   int count = static_cast<int16_t>(header[12] | (header[13] << 8));
-  if (count < 0 || count > tableCount) return -11;
+  if (count < 0 || count > BlockTable_Count(table)) return -11;
   int64_t expected = static_cast<int64_t>(BlockTable_TotalSize(table, count)) + 4 * count;
   if (static_cast<int32_t>(LoadU32(header + 8)) != expected) return -12;
+  return count;
+}
 
-  // Everything is read into a staging buffer first; memory is touched only
-  // once the trailer has been checked.
-  std::vector<uint8_t> staged(static_cast<size_t>(BlockTable_TotalSize(table, count)));
-  size_t at = 0;
+// The header's count of blocks, each into place(i) (room for the table's
+// size of block i), and the trailer: 0 or a negative code.
+template <typename Place>
+int ReadBody(const BlockTable* table, FILE* file, int count, int* badBlock, Place place) {
   for (int i = 0; i < count; ++i) {
     if (badBlock) *badBlock = i;
     uint8_t sizeWord[4];
     if (std::fread(sizeWord, 1, 4, file) != 4) return -2;
     int32_t size = static_cast<int32_t>(LoadU32(sizeWord));
     if (size != table[i].size) return -13;
-    if (size > 0 && std::fread(staged.data() + at, 1, static_cast<size_t>(size), file) != static_cast<size_t>(size))
-      return -3;
-    at += static_cast<size_t>(size);
+    if (size > 0 && std::fread(place(i), 1, static_cast<size_t>(size), file) != static_cast<size_t>(size)) return -3;
     Poll();
   }
-
   uint8_t trailer[8];
   if (std::fread(trailer, 1, 8, file) != 8) return -4;
   static const uint8_t expectedTrailer[8] = {'E', 'N', 'D', '0', 0, 0, 0, 0};
   if (std::memcmp(trailer, expectedTrailer, 8) != 0) return -14;
+  return 0;
+}
 
-  at = 0;
-  for (int i = 0; i < count; ++i) {
-    if (table[i].size > 0) std::memcpy(table[i].address, staged.data() + at, static_cast<size_t>(table[i].size));
-    at += static_cast<size_t>(table[i].size);
-  }
-  return tableCount - count;
+}  // namespace
+
+int ReadDataBlocks(const BlockTable* table, FILE* file, const char* tag, int* badBlock) {
+  if (badBlock) *badBlock = -1;
+  const int count = ReadHeader(table, file, tag);
+  if (count < 0) return count;
+
+  // Everything is read into a staging buffer first; memory is touched only
+  // once the trailer has been checked. The buffer is left unset: what is
+  // copied out of it has all been read into it.
+  std::vector<size_t> at(static_cast<size_t>(count) + 1, 0);
+  for (size_t i = 0; i < at.size() - 1; ++i) at[i + 1] = at[i] + static_cast<size_t>(table[i].size);
+  std::unique_ptr<uint8_t[]> staged(new uint8_t[at.back() + 1]);
+  const int r =
+      ReadBody(table, file, count, badBlock, [&](int i) { return staged.get() + at[static_cast<size_t>(i)]; });
+  if (r < 0) return r;
+
+  for (size_t i = 0; i < at.size() - 1; ++i)
+    if (table[i].size > 0) std::memcpy(table[i].address, staged.get() + at[i], static_cast<size_t>(table[i].size));
+  return BlockTable_Count(table) - count;
+}
+
+int ReadDataBlocksInPlace(const BlockTable* table, FILE* file, const char* tag, int* badBlock) {
+  if (badBlock) *badBlock = -1;
+  const int count = ReadHeader(table, file, tag);
+  if (count < 0) return count;
+  const int r = ReadBody(table, file, count, badBlock, [table](int i) { return table[i].address; });
+  return r < 0 ? r : BlockTable_Count(table) - count;
 }
 
 const char* DataBlocks_WriteErrorText(int code) {

@@ -35,6 +35,11 @@ int WriteDataBlocks(const BlockTable* table, FILE* file, const char* tag);
 // block at fault goes to *badBlock when it is given.
 int ReadDataBlocks(const BlockTable* table, FILE* file, const char* tag, int* badBlock = nullptr);
 
+// The same reading and codes for a table whose blocks are a staging copy of
+// the caller's own, checked before it is taken: the blocks are read straight
+// to their addresses, so a bad file may leave any of them partly written.
+int ReadDataBlocksInPlace(const BlockTable* table, FILE* file, const char* tag, int* badBlock = nullptr);
+
 // What a negative code of WriteDataBlocks or ReadDataBlocks stands for, in
 // words ("the tag differs"); "" for 0 and "an unknown fault" for a code
 // neither answers.

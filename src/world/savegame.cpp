@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "clubsim/boards.h"
 #include "clubsim/clubsvc.h"
@@ -407,17 +408,20 @@ void UnpackBlock(const SaveBlock& b, const uint8_t* in) {
 
 // An image of the blocks in file order, and the table over it for the
 // container's reader and writer.
+// The image is left unset: the file is read straight into it, and only a
+// file that filled every block is taken.
 struct Staging {
-  std::vector<uint8_t> image;
+  std::unique_ptr<uint8_t[]> image;
   std::vector<int32_t> offsets;
   std::vector<BlockTableEntry> table;
 
-  explicit Staging(const BlockList& blocks) : image(static_cast<size_t>(TotalSize(blocks)) + 1), offsets(Offsets(blocks)) {
+  explicit Staging(const BlockList& blocks)
+      : image(new uint8_t[static_cast<size_t>(TotalSize(blocks)) + 1]), offsets(Offsets(blocks)) {
     // One byte more than the blocks need, so a block of size 0 has an address too.
-    for (size_t i = 0; i < blocks.size(); ++i) table.push_back({image.data() + offsets[i], blocks[i].size});
+    for (size_t i = 0; i < blocks.size(); ++i) table.push_back({image.get() + offsets[i], blocks[i].size});
     table.push_back({nullptr, 0});
   }
-  const uint8_t* Block(int n) const { return image.data() + offsets[static_cast<size_t>(n)]; }
+  const uint8_t* Block(int n) const { return image.get() + offsets[static_cast<size_t>(n)]; }
 };
 
 // The table the writer takes: the tables kept as file images straight from
@@ -571,7 +575,7 @@ ReadResult ReadFile(SaveFileKind kind, const std::string& name, Staging* staged)
     return ReadResult::OpenFailed;
   }
   int badBlock = -1;
-  const int r = ReadDataBlocks(staged->table.data(), file, kKinds[kind].tag, &badBlock);
+  const int r = ReadDataBlocksInPlace(staged->table.data(), file, kKinds[kind].tag, &badBlock);
   // Nothing may follow the trailer.
   const bool trailing = r >= 0 && std::fgetc(file) != EOF;
   const bool closed = std::fclose(file) == 0;
@@ -612,7 +616,7 @@ ReadResult ReadFile(SaveFileKind kind, const std::string& name, Staging* staged)
 
 // The staged permanent file's digest.
 uint64_t StagedPermDigest(const Staging& s) {
-  return PermDigest(s.image.data(), static_cast<size_t>(TotalSize(PermBlocks())));
+  return PermDigest(s.image.get(), static_cast<size_t>(TotalSize(PermBlocks())));
 }
 
 // The permanent file staged is the one the staged game file names (or the
@@ -1135,7 +1139,7 @@ int LoadTeamFile(int16_t slot) {
   Staging staged(TeamBlocks());
   // The staging image starts as the record is, so a file without the block
   // leaves it so.
-  PackExportedTeam(staged.image.data());
+  PackExportedTeam(staged.image.get());
   const ReadResult read = ReadFile(SAVE_FILE_TEAM, name, &staged);
   if (read == ReadResult::Incomplete) {
     gLastError.clear();  // a file without the block is taken

@@ -47,46 +47,83 @@ work=$5
 seed=${GAFFERON_DATASET_SEED:?GAFFERON_DATASET_SEED is not set}
 bin=${GAFFERON_BINARY_DIR:?GAFFERON_BINARY_DIR is not set}
 here=$(cd "$(dirname "$0")" && pwd)
-rm -rf "$work" && mkdir -p "$work"
+rm -rf "$work" && mkdir -p "$work/parts"
 current=$work/current.txt
 : > "$current"
+
+# The artefacts are made by independent steps, up to GAFFERON_GOLDEN_JOBS
+# (3) at a time, each writing its digests to a part of its own; the parts
+# are joined in the steps' order, so the list reads the same however the
+# steps interleave. A step that fails has its output shown.
+jobs_max=${GAFFERON_GOLDEN_JOBS:-3}
+steps=()
 
 digest() {  # NAME FILE
   [ -f "$2" ] || { echo "golden: $1: '$2' was not built"; exit 1; }
   printf '%s %s\n' "$1" "$(sha256sum < "$2" | cut -d' ' -f1)" >> "$current"
 }
 
+step() {  # NAME FUNCTION [ARG...]: runs FUNCTION ARG... as step NAME
+  local name=$1
+  shift
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do wait -n || true; done
+  steps+=("$name")
+  (
+    current=$work/parts/$name.txt
+    : > "$current"
+    started=$(date +%s)
+    "$@"
+    echo "$name: $(($(date +%s) - started)) s" > "$work/parts/$name.done"
+  ) > "$work/parts/$name.log" 2>&1 &
+}
+
+# Every step started has finished; false when one failed (its output shown).
+steps_done() {
+  wait
+  local name ok=0
+  for name in "${steps[@]}"; do
+    if [ ! -f "$work/parts/$name.done" ]; then
+      echo "golden: the step '$name' failed:"
+      cat "$work/parts/$name.log"
+      ok=1
+    fi
+  done
+  return $ok
+}
+
 # The world database of the data set's seed.
-"$gendata" --seed "$seed" --out "$work/gendata" > /dev/null
-digest gendata/stats/totstat.dat "$work/gendata/stats/totstat.dat"
-digest gendata/stats/names.dat "$work/gendata/stats/names.dat"
+gendata_step() {
+  "$gendata" --seed "$seed" --out "$work/gendata" > /dev/null
+  digest gendata/stats/totstat.dat "$work/gendata/stats/totstat.dat"
+  digest gendata/stats/names.dat "$work/gendata/stats/names.dat"
+}
 
 # The paks as the build wrote them. Their bytes depend on the files' names
 # and contents alone: packing the same staged files again, with other
 # timestamps and created in the opposite order, gives the same bytes.
-for pak in pakfiles/hdcommon cd/pakfiles/cdcommon; do
-  name=${pak##*/}
-  stage=$bin/dataset/$name-stage
+pak_step() {  # PAK
+  local pak=$1 name=${1##*/}
+  local stage=$bin/dataset/$name-stage
   [ -d "$stage" ] || { echo "golden: the staging folder '$stage' is missing"; exit 1; }
-  copy=$work/$name-copy
+  local copy=$work/$name-copy
   mkdir -p "$copy"
-  (cd "$stage" && find . -type d) | sort -r | while read -r d; do mkdir -p "$copy/$d"; done
-  (cd "$stage" && find . -type f) | sort -r | while read -r f; do
-    cp "$stage/$f" "$copy/$f" && touch -d '1990-01-02 03:04:05' "$copy/$f"
-  done
+  # Folders and files made in the opposite order, a few processes for all.
+  (cd "$stage" && find . -type d) | sort -r | (cd "$copy" && xargs -r -d '\n' mkdir -p)
+  (cd "$stage" && find . -type f) | sort -r | (cd "$stage" && xargs -r -d '\n' cp --parents -t "$copy")
+  find "$copy" -type f -print0 | xargs -r -0 touch -d '1990-01-02 03:04:05'
   "$pakbuild" "$copy" "$work/$name" > /dev/null
   for ext in pki pkd; do
     cmp -s "$work/$name.$ext" "$bin/game/$pak.$ext" ||
       { echo "golden: $pak.$ext: packing the same files again gave other bytes (the pak is not deterministic)"; exit 1; }
     digest "$pak.$ext" "$bin/game/$pak.$ext"
   done
-done
+}
 
 # The options file of a scripted run from a fresh working folder: virtual
 # clock, a fixed memory size, no display or sound device, quit by the menu.
-. "$here/../e2e/lib/quit_route.sh"
-if [ "$game" != "-" ]; then
+options_step() {
   (
+    . "$here/../e2e/lib/quit_route.sh"
     . "$here/../e2e/lib/workdir.sh"
     make_workdir "$work/run"
     quit_script script
@@ -96,6 +133,9 @@ if [ "$game" != "-" ]; then
       { echo "golden: the scripted run failed"; cat stdout.log; exit 1; }
   )
   digest OPTIONS.DAT "$work/run/OPTIONS.DAT"
+}
+
+d3ddemo_step() {
   (
     . "$here/../e2e/lib/workdir.sh"
     make_workdir "$work/d3d"
@@ -103,46 +143,72 @@ if [ "$game" != "-" ]; then
       { echo "golden: d3ddemo failed"; cat d3ddemo.log; exit 1; }
   )
   digest d3ddemo/grab0001.tga "$work/d3d/grab0001.tga"
-fi
+}
 
 # The watched match's pictures, from fixed render records.
-"$bin/swscene" --out "$work/swscene" --game "$bin/game" > "$work/swscene.log" 2>&1 ||
-  { echo "golden: swscene failed"; cat "$work/swscene.log"; exit 1; }
-for view in 0 1 2 3; do
-  for f in kickoff_view$view keeper_view$view crowd_d0_view$view crowd_d1_view$view crowd_d2_view$view; do
-    digest "swscene/$f.tga" "$work/swscene/$f.tga"
+swscene_step() {
+  "$bin/swscene" --out "$work/swscene" --game "$bin/game" > "$work/swscene.log" 2>&1 ||
+    { echo "golden: swscene failed"; cat "$work/swscene.log"; exit 1; }
+  local view f
+  for view in 0 1 2 3; do
+    for f in kickoff_view$view keeper_view$view crowd_d0_view$view crowd_d1_view$view crowd_d2_view$view; do
+      digest "swscene/$f.tga" "$work/swscene/$f.tga"
+    done
   done
-done
-for f in bigstad_view0 scanner commentary; do digest "swscene/$f.tga" "$work/swscene/$f.tga"; done
+  for f in bigstad_view0 scanner commentary; do digest "swscene/$f.tga" "$work/swscene/$f.tga"; done
+}
 
 # The watched match through the 3D device.
-mkdir -p "$work/matchsim"
-for light in day night; do
-  extra=""
-  [ "$light" = night ] && extra="--night --big-stadium"
-  "$bin/matchsim" --seed 7 --frames 3000 --render "$work/matchsim/watch_$light.tga" $extra \
+matchsim_step() {  # day|night
+  local light=$1 extra=()
+  [ "$light" = night ] && extra=(--night --big-stadium)
+  mkdir -p "$work/matchsim"
+  "$bin/matchsim" --seed 7 --frames 3000 --render "$work/matchsim/watch_$light.tga" "${extra[@]}" \
     > "$work/matchsim_$light.log" 2>&1 || { echo "golden: matchsim --render failed"; cat "$work/matchsim_$light.log"; exit 1; }
   digest "matchsim/watch_$light.tga" "$work/matchsim/watch_$light.tga"
-done
+}
 
 # The 256-colour match's files, written twice: the same bytes both times.
-for run in 1 2; do
-  "$bin/gensoft" --seed "$seed" --out "$work/gensoft$run" > /dev/null ||
-    { echo "golden: gensoft failed"; exit 1; }
-  (cd "$work/gensoft$run" && find . -type f | LC_ALL=C sort | xargs sha256sum) > "$work/gensoft$run.sha256"
-done
-cmp -s "$work/gensoft1.sha256" "$work/gensoft2.sha256" ||
-  { echo "golden: gensoft wrote other bytes on a second run (it is not deterministic)"; exit 1; }
-digest gensoft/files.sha256 "$work/gensoft1.sha256"
+gensoft_step() {  # RUN
+  "$bin/gensoft" --seed "$seed" --out "$work/gensoft$1" > /dev/null || { echo "golden: gensoft failed"; exit 1; }
+  (cd "$work/gensoft$1" && find . -type f | LC_ALL=C sort | xargs sha256sum) > "$work/gensoft$1.sha256"
+}
+gensoft_compare_step() {
+  cmp -s "$work/gensoft1.sha256" "$work/gensoft2.sha256" ||
+    { echo "golden: gensoft wrote other bytes on a second run (it is not deterministic)"; exit 1; }
+  digest gensoft/files.sha256 "$work/gensoft1.sha256"
+}
 
 # The 256-colour renderer's pictures, drawn from fixed inputs.
-mkdir -p "$work/swdemo"
-"$bin/swdemo" --out "$work/swdemo" --pak "$bin/game/pakfiles/hdcommon" > "$work/swdemo.log" 2>&1 ||
-  { echo "golden: swdemo failed"; cat "$work/swdemo.log"; exit 1; }
-for f in clip_near clip_below clip_above clip_left clip_right grid_view0 grid_view1 grid_view2 grid_view3 grid_overview \
-  pitch_view0 pitch_view1 pitch_view2 pitch_view3 pitch_overview pitch_low fonts kits_side1 kits_side2 kits_officials; do
-  digest "swdemo/$f.tga" "$work/swdemo/$f.tga"
-done
+swdemo_step() {
+  mkdir -p "$work/swdemo"
+  "$bin/swdemo" --out "$work/swdemo" --pak "$bin/game/pakfiles/hdcommon" > "$work/swdemo.log" 2>&1 ||
+    { echo "golden: swdemo failed"; cat "$work/swdemo.log"; exit 1; }
+  local f
+  for f in clip_near clip_below clip_above clip_left clip_right grid_view0 grid_view1 grid_view2 grid_view3 \
+    grid_overview pitch_view0 pitch_view1 pitch_view2 pitch_view3 pitch_overview pitch_low fonts kits_side1 \
+    kits_side2 kits_officials; do
+    digest "swdemo/$f.tga" "$work/swdemo/$f.tga"
+  done
+}
+
+# The longest steps first; the names give the order of the joined list.
+if [ "$game" != "-" ]; then step 03-options options_step; fi
+step 06-matchsim-day matchsim_step day
+step 07-matchsim-night matchsim_step night
+step 05-swscene swscene_step
+step 01-gendata gendata_step
+step 02-pak1 pak_step pakfiles/hdcommon
+step 02-pak2 pak_step cd/pakfiles/cdcommon
+if [ "$game" != "-" ]; then step 04-d3ddemo d3ddemo_step; fi
+step 08-gensoft1 gensoft_step 1
+step 08-gensoft2 gensoft_step 2
+step 10-swdemo swdemo_step
+steps_done || exit 1
+step 09-gensoft gensoft_compare_step
+steps_done || exit 1
+printf '%s\n' "$work/parts/"*.txt | LC_ALL=C sort | while read -r part; do cat "$part"; done >> "$current"
+cat "$work/parts/"*.done | tr '\n' ' ' | sed 's/^/golden: step times: /; s/ $/\n/'
 
 if [ "${GAFFERON_BLESS:-}" = 1 ]; then
   {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -220,6 +221,119 @@ TEST_F(PlatformDisplayTest, LastFrameShownOutlivesWritesThatShowNothing) {
       EXPECT_EQ(PlatSurfaceRelease(primary), 0u);
     }
     PlatPaletteRelease(palette);
+  }
+}
+
+// Copies of a 256-colour screen to the windowed (desktop) primary: with a
+// back end that shows no frames they are made only when the primary is next
+// read or written, so each sequence of copies and other writes is run both
+// ways and must leave the same pixels and the same last frame.
+TEST_F(PlatformDisplayTest, DesktopCopiesGiveTheSameWhetherFramesAreShownOrNot) {
+  constexpr int W = PLAT_LAYOUT_WIDTH, H = PLAT_LAYOUT_HEIGHT;
+  struct World {
+    PlatSurface* primary;
+    PlatSurface* screen;  // 8-bit, with a palette
+    PlatPalette* palette;
+  };
+  // Paints the screen with colour index c and gives that index the colour rgb.
+  auto paint = [](World& w, uint8_t c, uint8_t red) {
+    PlatPaletteEntry e{red, static_cast<uint8_t>(c * 3), 0x40, 0};
+    PlatPaletteSetEntries(w.palette, c, 1, &e);
+    PlatSurfaceFill(w.screen, nullptr, c);
+  };
+  auto copy = [](World& w, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    PlatDesktopBlt(w.primary, left, top, w.screen, PlatRect{left, top, right, bottom});
+  };
+  struct Sequence {
+    const char* name;
+    void (*run)(World& w, decltype(paint)&, decltype(copy)&);
+  };
+  const Sequence sequences[] = {
+      {"whole, then the screen and its palette change",
+       [](World& w, auto& paint, auto& copy) {
+         paint(w, 1, 0x10);
+         copy(w, 0, 0, W, H);
+         paint(w, 1, 0x90);
+       }},
+      {"two overlapping parts",
+       [](World& w, auto& paint, auto& copy) {
+         paint(w, 2, 0x20);
+         copy(w, 10, 10, 200, 100);
+         paint(w, 3, 0x30);
+         copy(w, 100, 50, 300, 300);
+       }},
+      {"a fill between copies",
+       [](World& w, auto& paint, auto& copy) {
+         paint(w, 4, 0x40);
+         copy(w, 0, 0, W, H);
+         PlatRect r{5, 5, 50, 50};
+         PlatSurfaceFill(w.primary, &r, 0x123456);
+         paint(w, 5, 0x50);
+         copy(w, 40, 40, 80, 80);
+       }},
+      {"the primary copied out between copies",
+       [](World& w, auto& paint, auto& copy) {
+         paint(w, 6, 0x60);
+         copy(w, 0, 0, 100, 100);
+         PlatRect from{0, 0, 100, 100}, to{200, 200, 300, 300};
+         PlatSurfaceBlt(w.primary, &to, w.primary, &from);
+         paint(w, 7, 0x70);
+         copy(w, 50, 50, 150, 150);
+       }},
+      {"many small copies, a lock between them",
+       [](World& w, auto& paint, auto& copy) {
+         for (int k = 0; k < 40; ++k) {
+           paint(w, static_cast<uint8_t>(10 + k), static_cast<uint8_t>(k * 5));
+           copy(w, k * 7, k * 3, k * 7 + 30, k * 3 + 20);
+           if (k == 25) {
+             void* pixels;
+             int32_t pitch;
+             ASSERT_EQ(PlatSurfaceLock(w.primary, &pixels, &pitch), PLAT_OK);
+             static_cast<uint32_t*>(pixels)[3] = 0xABCDEF;
+             PlatSurfaceUnlock(w.primary);
+           }
+         }
+       }},
+  };
+  static bool shown;  // frames handed to the back end's present
+  PlatBackend showing = *PlatGetBackend();
+  showing.present = [](const PlatFrame&) { shown = true; };
+  for (const Sequence& sequence : sequences) {
+    SCOPED_TRACE(sequence.name);
+    std::vector<uint32_t> pixels[2], frames[2];
+    for (int way = 0; way < 2; ++way) {
+      PlatSetBackend(way ? &showing : nullptr);
+      shown = false;
+      World w{};
+      PlatSurfaceDesc pd{};
+      pd.caps = PLAT_SCAPS_PRIMARYSURFACE;
+      ASSERT_EQ(PlatCreateSurface(dd, pd, &w.primary), PLAT_OK);
+      w.screen = Plain(W, H, 8);
+      PlatPaletteEntry entries[256] = {};
+      ASSERT_EQ(PlatCreatePalette(dd, entries, &w.palette), PLAT_OK);
+      ASSERT_EQ(PlatSurfaceSetPalette(w.screen, w.palette), PLAT_OK);
+      sequence.run(w, paint, copy);
+      EXPECT_EQ(shown, way == 1);
+      uint32_t fw, fh;
+      const uint32_t* frame;
+      ASSERT_TRUE(PlatLastPresented(&fw, &fh, &frame));
+      frames[way].assign(frame, frame + static_cast<size_t>(fw) * fh);
+      void* p;
+      int32_t pitch;
+      ASSERT_EQ(PlatSurfaceLock(w.primary, &p, &pitch), PLAT_OK);
+      for (int y = 0; y < H; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(p) + y * pitch);
+        pixels[way].insert(pixels[way].end(), row, row + W);
+      }
+      PlatSurfaceUnlock(w.primary);
+      PlatSurfaceRelease(w.screen);
+      PlatPaletteRelease(w.palette);
+      PlatSurfaceRelease(w.primary);
+    }
+    PlatSetBackend(nullptr);
+    EXPECT_TRUE(pixels[0] == pixels[1]);
+    EXPECT_TRUE(frames[0] == frames[1]);
+    EXPECT_NE(std::count(pixels[1].begin(), pixels[1].end(), 0u), static_cast<long>(pixels[1].size()));
   }
 }
 

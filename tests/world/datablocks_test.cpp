@@ -124,6 +124,44 @@ TEST_P(BlockContainerErrors, BadFileReturnsItsCodeAndChangesNothing) {
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, 2);
   EXPECT_EQ(c[0], 9);
+
+  // Read in place into a staging copy, the same file gives the same code.
+  uint8_t copy[2 + 4 + 7 + 1];
+  BlockTable staging[5] = {{copy, 2}, {copy + 2, 4}, {copy + 6, 7}, {copy + 13, 0}, {nullptr, 0}};
+  f = m.bytes.empty() ? fmemopen(const_cast<char*>(""), 0, "rb") : m.Reader();
+  r = f ? ReadDataBlocksInPlace(staging, f, "OPT0") : -1;
+  if (f) std::fclose(f);
+  EXPECT_EQ(r, GetParam().expected);
+}
+
+// Read in place: whole files and files short of blocks, the blocks the file
+// holds in their places and the others as they were; the bad block named.
+TEST_F(BlockContainerTest, ReadingInPlace) {
+  BlockTable two[3] = {{&a, 2}, {&b, 4}, {nullptr, 0}};
+  struct Case {
+    const BlockTable* written;
+    int code;
+    int32_t b;  // the second block after the read
+  } cases[] = {{table, 0, -5}, {two, 2, -5}};
+  for (const Case& k : cases) {
+    MemFile m = Write(k.written);
+    a = 0;
+    b = 0;
+    std::memset(c, 0x55, sizeof c);
+    FILE* f = m.Reader();
+    EXPECT_EQ(ReadDataBlocksInPlace(table, f, "OPT0"), k.code);
+    std::fclose(f);
+    EXPECT_EQ(a, 0x1234);
+    EXPECT_EQ(b, k.b);
+    EXPECT_EQ(c[6], k.code == 0 ? 7 : 0x55);
+  }
+  MemFile m = Write();
+  m.bytes[22] = 5;  // block 1's size word
+  int block = 99;
+  FILE* f = m.Reader();
+  EXPECT_EQ(ReadDataBlocksInPlace(table, f, "OPT0", &block), -13);
+  std::fclose(f);
+  EXPECT_EQ(block, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

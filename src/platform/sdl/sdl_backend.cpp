@@ -317,6 +317,14 @@ const PlatBackend kSdlBackend = {
     OpenAudio,  CloseAudio,
 };
 
+// Under the dummy video driver the same, but showing no frames: the display
+// then converts the game's screen only when something reads it.
+const PlatBackend kSdlHeadlessBackend = {
+    "sdl2",     CreateWindow, DestroyWindow, ShowWindow,    PumpEvents,   MessageBox,   SetClientSize,
+    ClientOrigin, ShowCursor, Shutdown,      nullptr,       JoystickCount, JoystickCaps, JoystickRead,
+    OpenAudio,  CloseAudio,
+};
+
 }  // namespace
 
 SDL_Window* SdlMainWindow() { return gSdl.window; }
@@ -331,5 +339,5 @@ const PlatBackend* SdlBackendStart() {
   SDL_InitSubSystem(SDL_INIT_JOYSTICK);
   const char* driver = SDL_GetCurrentVideoDriver();
   gSdl.headless = driver && std::strcmp(driver, "dummy") == 0;
-  return &kSdlBackend;
+  return gSdl.headless ? &kSdlHeadlessBackend : &kSdlBackend;
 }
