@@ -83,15 +83,30 @@ void AddToBuild(int16_t p, int16_t club, int16_t* unavailable) {
   if (place >= 0) SquadList[place] = p;
 }
 
+// An empty list for the club, before its players are added.
+void StartBuild(int16_t club) {
+  for (auto& c : SquadPositionCounts) c = 0;
+  for (auto& p : SquadList) p = -1;
+  SquadListLength = 0;
+  SquadListClub = club;
+}
+
+// The club's counts from the list just built; answers its available players.
+int16_t FinishBuild(int16_t club, int16_t unavailable) {
+  const int16_t available = static_cast<int16_t>(SquadListLength - unavailable);
+  if (club >= 0 && club < NUM_CLUBS) {
+    gCounts.size[club] = SquadListLength;
+    gCounts.available[club] = available;
+  }
+  return available;
+}
+
 // The club's list from its players and the given players on loan (each in
 // player order; nobody in both is visited twice), as a pass over the players
 // at the club or on loan visits them. The build changes no club and no loan
 // flag, so the lists hold while it walks them.
 int16_t BuildFromLists(int16_t club, PlayerIndexList members, const int16_t* lent, int32_t lentCount) {
-  for (auto& c : SquadPositionCounts) c = 0;
-  for (auto& p : SquadList) p = -1;
-  SquadListLength = 0;
-  SquadListClub = club;
+  StartBuild(club);
   int16_t unavailable = 0;
 
   int32_t i = 0, j = 0;
@@ -109,12 +124,7 @@ int16_t BuildFromLists(int16_t club, PlayerIndexList members, const int16_t* len
     AddToBuild(p, club, &unavailable);
   }
 
-  const int16_t available = static_cast<int16_t>(SquadListLength - unavailable);
-  if (club >= 0 && club < NUM_CLUBS) {
-    gCounts.size[club] = SquadListLength;
-    gCounts.available[club] = available;
-  }
-  return available;
+  return FinishBuild(club, unavailable);
 }
 
 }  // namespace
@@ -126,19 +136,11 @@ int16_t BuildClubSquadList(int16_t club) {
     return BuildFromLists(club, members, lent.players, lent.count);
   }
   // A club the index does not keep: the pass over the records.
-  for (auto& c : SquadPositionCounts) c = 0;
-  for (auto& p : SquadList) p = -1;
-  SquadListLength = 0;
-  SquadListClub = club;
+  StartBuild(club);
   int16_t unavailable = 0;
   for (int16_t p = Player_NextAtClubOrOnLoan(0, club); p >= 0; p = Player_NextAtClubOrOnLoan(p + 1, club))
     AddToBuild(p, club, &unavailable);
-  const int16_t available = static_cast<int16_t>(SquadListLength - unavailable);
-  if (club >= 0 && club < NUM_CLUBS) {
-    gCounts.size[club] = SquadListLength;
-    gCounts.available[club] = available;
-  }
-  return available;
+  return FinishBuild(club, unavailable);
 }
 
 void BuildEverySquadList() {
