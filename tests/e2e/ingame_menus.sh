@@ -105,7 +105,7 @@ EOF2
 
 # Seed 2: its friendly has no sending-off before half-time, whose forced
 # screen for the side a man down would come before the first side's.
-GAFFERON_SEED=10 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=menus.txt "$game" -window -no3d -debug general=10 -log
+GAFFERON_SEED=2 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=menus.txt "$game" -window -no3d -debug general=10 -log
 options() { grep -F "DoMainMenu(): option" stdout.log | sed 's/.*option //' | tr '\n' ' '; }
 want="24 53 54 53 24 55 56 24 1 0 5 73 16 3 -1 "
 [ "$(options)" = "$want" ] || { echo "options: $(options), expected $want"; exit 1; }

@@ -3,7 +3,7 @@
 # Contract. The career tool plays one season with Dunmercombe Wanderers
 # (England, club 60) and saves it in slot 1; the game loads it from the start
 # page's "Load Game".
-# - Global Menus, "Player Search" (19): the seventh result (a cheap keeper) opens
+# - Global Menus, "Player Search" (19): the eighth result (a cheap player) opens
 #   his page (4); "Buy Player" from its action list opens Negotiations (10)
 #   (grab). The largest step up takes the offer past the club's budget: it
 #   stops at the budget with "You Don't Have The Money To Up Bid" (grab).
@@ -11,13 +11,12 @@
 #   asking price (grab); "Offer": "Rejected" (grab); the 1,000 digit raises
 #   it in two rounds of "Offer" until the selling club agrees and the bid is
 #   made (the news, grab). Done to the search, Done to the office.
-# - Five days ("Do a Day"): on the fifth the selling club takes the bid and
+# - Seven days ("Do a Day"): on the seventh the selling club takes the bid and
 #   Negotiate Contract (14) opens (grab). An offer of his present wage is "Rejected" (grab); the
 #   wage digits raise it to the wage he wants (grab), and at "Offer" he signs
 #   and joins the club: Club Menus, "View Squad" lists him (grab).
-# - A second cheap keeper (the fifth result) bought at his asking price
-#   ("Accept"); six days later (on the way another club's offer for one of
-#   the manager's players is quit) his contract's "Quit Negotiations"
+# - A second cheap player (the first result) bought at his asking price
+#   ("Accept"); eight days later his contract's "Quit Negotiations"
 #   withdraws the bid and leaves his page (grab): no bid, answer slot or pending contract
 #   is left; three more days bring no contract back and no signing. File,
 #   "Quit", "Yes".
@@ -32,10 +31,10 @@ make_workdir "$dir"
 # The career's seed; the rows of the search results the two deals open; the
 # 10,000 steps the right button takes off the first offer; the days each bid
 # waits for its answer (the last of them brings the contract).
-seed=19 first_row=6 second_row=4 cuts=7 first_days=5 second_days=6
+seed=23 first_row=7 second_row=0 cuts=30 first_days=7 second_days=8
 # The wage digits that raise his present wage to the wage he wants: 80 adds
 # 1,000, 110 adds 100, 140 adds 25.
-wage_ups="80 80 110 110 140"
+wage_ups="110 110 140 140"
 saved_career "Buy" --club 60 --seed "$seed" --clauses
 
 # buy_route T ROW: from the office at tick T, Player Search, the result in
@@ -80,7 +79,7 @@ haggle_route() {
 
 {
   load_route
-  echo "# the first deal: the seventh result"
+  echo "# the first deal: the eighth result"
   haggle_route 1400 "$first_row"
   # Everything after the haggle, as once timed after a plain "Accept": 2400
   # ticks later.
@@ -111,7 +110,7 @@ EOF2
 5700 key ScrollLock
 5800 click 590 456
 EOF2
-  echo "# the second deal: the fifth result"
+  echo "# the second deal: the first result"
   buy_route 6000 "$second_row"
   echo "# the days before his club answers"
   for k in $(seq $((second_days - 1))); do day_round $((7900 + 300 * k)); done
@@ -140,7 +139,7 @@ GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script "$game" -window -debug general=10 
 fail() { echo "$1"; exit 1; }
 has() { grep -qF "$1" stdout.log || fail "no line '$1'"; }
 options=$(grep -F "DoMainMenu(): option" stdout.log | sed 's/.*option //' | tr '\n' ' ')
-[ "$options" = "24 49 3 19 4 10 4 19 3 46 3 46 3 46 3 46 3 46 14 3 7 3 19 4 10 4 19 3 46 3 46 3 46 3 46 3 46 10 3 46 14 4 3 46 3 46 3 46 3 -1 " ] ||
+[ "$options" = "24 49 3 19 4 10 4 19 3 46 3 46 3 46 3 46 3 46 3 46 3 46 14 3 7 3 19 4 10 4 19 3 46 3 46 3 46 3 46 3 46 3 46 3 46 3 46 14 4 3 46 3 46 3 46 3 -1 " ] ||
   fail "options: $options"
 
 # line N: the Negotiations line of a player and an action, its offer and ask

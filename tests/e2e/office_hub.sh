@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The Manager's Office and the match day around it, in a new career (seed 1):
+# The Manager's Office and the match day around it, in a new career (seed 8):
 # - the office: the normal view (grab), "Info Box" (grab), "Bids" (grab),
 #   "Squad Info" (grab), the division list (grab) and Division 1 (grab), then
 #   back to the Premier Division and the normal view;
@@ -119,7 +119,7 @@ EOF2
   quit_events $((A + 5600))
   echo "$((A + 9300)) close"
 } > script
-GAFFERON_SEED=10 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script "$game" -window -no3d -debug general=10 -log
+GAFFERON_SEED=8 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script "$game" -window -no3d -debug general=10 -log
 
 fail() { echo "$1"; exit 1; }
 has() { grep -qF -- "$1" stdout.log || fail "no line '$1'"; }
