@@ -101,7 +101,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -437,18 +436,17 @@ double LeagueMeanAge() {
 void PrintSquadShape(int season) {
   int16_t sizes[NUM_CLUBS];
   CountAllClubSquads(sizes);
-  static constexpr int32_t kBands[10] = {500000,  1000000,  2000000,  3500000,  5000000,
-                                         7500000, 10000000, 15000000, 20000000, 25000000};
   int bySize[SQUAD_LIST_SIZE + 1] = {};
-  int byWanted[11] = {};
+  int byWanted[NUM_PRICE_BANDS + 1] = {};
   int64_t balance[6] = {}, wages[6] = {};
   int clubs[6] = {};
   for (int16_t club = 0; club < NUM_CLUBS; ++club) {
     const int16_t division = Club_GetDivision(club);
     if (Club_GetCountry(club) != GameCountry || division < 0 || division >= 6) continue;
     ++bySize[std::clamp<int>(sizes[club], 0, SQUAD_LIST_SIZE)];
-    const int32_t budget = GetClubSpendingBudget(club);
-    ++byWanted[std::count_if(std::begin(kBands), std::end(kBands), [&](int32_t band) { return band < budget; })];
+    // The budget reads the club's own squad list, as the squad planning's does.
+    EnsureSquadListOf(club);
+    ++byWanted[std::clamp(WantedSquadSize(GetClubSpendingBudget(club)) - 16, 0, NUM_PRICE_BANDS)];
     balance[division] += Club_GetBalance(club);
     ++clubs[division];
   }
@@ -467,7 +465,7 @@ void PrintSquadShape(int season) {
     if (bySize[n] > 0) std::printf("%s%d:%d", std::exchange(sep, ","), n, bySize[n]);
   std::printf(" wanted=");
   sep = "";
-  for (int n = 0; n < 11; ++n)
+  for (int n = 0; n <= NUM_PRICE_BANDS; ++n)
     if (byWanted[n] > 0) std::printf("%s%d:%d", std::exchange(sep, ","), 16 + n, byWanted[n]);
   std::printf(" balance_wages=");
   sep = "";

@@ -363,7 +363,7 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
   const uint8_t* bits = gScreen.bits;
   uint32_t state = GameRandomState();
 
-  const int32_t last = std::min<int32_t>(PlayerCount - 1, gScreen.count);
+  const int32_t last = gScreen.count - 1;  // the players the table holds
   int32_t p = 2;
   int16_t best = -1;
   int32_t bestRating = 0;

@@ -5,7 +5,6 @@
 #include "clubsim/injuries.h"
 #include "clubsim/simcounts.h"
 #include "clubsim/squadlist.h"
-#include "clubsim/squadplan.h"
 #include "clubsim/transfers.h"
 #include "engine/poll.h"
 #include "engine/reset.h"

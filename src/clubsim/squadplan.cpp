@@ -193,26 +193,23 @@ bool NationalityCountsForeign(int16_t nationality) {
 
 int32_t RatePlayer(int16_t player, int16_t position) { return Rate(player, position, Stats::Present); }
 
-int16_t KeptPresentStat(int16_t player, int stat) {
-  // Out of range, the getters stop the program with their message.
-  if (player < 0 || player >= PlayerTotalCount || stat < 0 || stat >= PLAYER_STATS_KEPT)
-    return stat < 8 ? Player_GetAbilityStat(player, stat) : Player_GetPhysicalStat(player, stat);
-  PlayerStatFields f;
-  Player_ReadStatFields(player, &f);
-  return PlayerStat_Present(PlayerStat_CacheEntry(player, f), f, stat);
-}
 int32_t RatePlayerPotential(int16_t player, int16_t position) { return Rate(player, position, Stats::Potential); }
 int32_t RatePlayerForSlot(int16_t player, int16_t position) {
   return Rate(player, position, Stats::Present, false);
+}
+
+int16_t WantedSquadSize(int32_t budget) {
+  int16_t wanted = 16;
+  for (int32_t band : PriceBands)
+    if (band < budget) ++wanted;
+  return wanted;
 }
 
 void AnalyseSquad(int16_t club) {
   TransferWorkingSet& w = TransferWork;
   const int32_t budget = GetClubSpendingBudget(club);
   EnsureSquadListOf(club);
-  w.wanted = 16;
-  for (int32_t band : PriceBands)
-    if (band < budget) ++w.wanted;
+  w.wanted = WantedSquadSize(budget);
   w.available = SquadListLength;
   w.foreign = 0;
   w.surplus = -1;

@@ -18,6 +18,9 @@ constexpr int32_t NO_SQUAD_NEED = 30000;  // FindSquadNeed: the club needs nobod
 
 // The spending budgets above which a club wants one player more (16-26).
 extern const int32_t PriceBands[NUM_PRICE_BANDS];
+// The squad a club of this spending budget wants: 16 players and one more
+// for each price band below the budget (16-26).
+int16_t WantedSquadSize(int32_t budget);
 // Per stored position: the weight of each rated stat (linear). Columns: ability
 // 0, 2, 3, 4, 1, 5, physical 9, 13, 8, 10, personality 19, ability 6, physical 14.
 extern const int8_t PositionRatingWeights[NUM_STORED_POSITIONS][NUM_RATING_COLUMNS];
@@ -43,11 +46,6 @@ bool NationalityCountsForeign(int16_t nationality);
 
 // The player's rating at a stored position 0-12 (another position rates 0).
 int32_t RatePlayer(int16_t player, int16_t position);
-// A present ability (0-7) or physical (8-14) stat of the player as
-// Player_GetAbilityStat and Player_GetPhysicalStat answer it, read through
-// the kept stats while a PlayerStatCacheScope is alive: for the day's passes
-// that ask it of every player.
-int16_t KeptPresentStat(int16_t player, int stat);
 // The same from the stats he will have in a year or more.
 int32_t RatePlayerPotential(int16_t player, int16_t position);
 // The team selection's rating: the same weights, an outfield player in goal

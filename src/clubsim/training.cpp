@@ -9,7 +9,6 @@
 #include "clubsim/dailytick.h"
 #include "clubsim/injuries.h"
 #include "clubsim/squadlist.h"
-#include "clubsim/squadplan.h"
 #include "engine/bytes.h"
 #include "engine/debug.h"
 #include "engine/poll.h"

@@ -270,3 +270,12 @@ int16_t Player_GetPersonalityStat(int16_t player, int stat) {
   if (stat < 15 || stat > 21) Fatal("Accessing as personality: '%d'\n", stat);
   return PersonalityFromCode(Player_GetPersonalityStats(player), stat);
 }
+
+int16_t KeptPresentStat(int16_t player, int stat) {
+  // Out of range, the getters stop the program with their message.
+  if (player < 0 || player >= PlayerTotalCount || stat < 0 || stat >= PLAYER_STATS_KEPT)
+    return stat < 8 ? Player_GetAbilityStat(player, stat) : Player_GetPhysicalStat(player, stat);
+  PlayerStatFields f;
+  Player_ReadStatFields(player, &f);
+  return PlayerStat_Present(PlayerStat_CacheEntry(player, f), f, stat);
+}

@@ -83,3 +83,8 @@ struct PlayerStatCacheEntry {
 PlayerStatCacheEntry* PlayerStat_CacheEntry(int16_t player, const PlayerStatFields& fields);
 // PlayerStat_FromFields, worked out once per entry (a null entry keeps nothing).
 int16_t PlayerStat_Present(PlayerStatCacheEntry* entry, const PlayerStatFields& fields, int stat);
+// A present ability (0-7) or physical (8-14) stat of the player as
+// Player_GetAbilityStat and Player_GetPhysicalStat answer it, read through
+// the kept stats while a PlayerStatCacheScope is alive: for the day's passes
+// that ask it of every player.
+int16_t KeptPresentStat(int16_t player, int stat);
