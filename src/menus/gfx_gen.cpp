@@ -6,6 +6,7 @@
 #include "engine/bytes.h"
 #include "engine/colconv.h"
 #include "engine/debug.h"
+#include "engine/gfx0.h"
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
 #include "engine/reset.h"
@@ -152,17 +153,15 @@ GfxGenEntry* GfxGenLoadGraphic(int16_t n) {
   if (!e->pixels) {
     const char* path = DOSMakePath(GFXGEN_DIR, e->name, "gfx");
     const uint32_t size = PakLoadFile(path, &e->pixels, ManualFree);
-    if (size < GFX0_HEADER_SIZE || std::memcmp(e->pixels, "GFX0", 4) != 0)
-      ABORT("GfxGenLoadGraphic(): invalid graphic");
-    const uint32_t width = LoadU16(e->pixels + GFX0_WIDTH_OFFSET);
-    const uint32_t height = LoadU16(e->pixels + GFX0_HEIGHT_OFFSET);
-    const uint32_t frames = LoadU16(e->pixels + GFX0_FRAMES_OFFSET);
-    const uint64_t bytes = static_cast<uint64_t>(width) * height * frames;
-    if (bytes == 0 || bytes + GFX0_HEADER_SIZE != size)
+    Gfx0Header header;
+    if (Gfx0Decode(e->pixels, size, &header)) ABORT("GfxGenLoadGraphic(): invalid graphic");
+    const uint32_t width = header.width, height = header.height, frames = header.frames;
+    const uint64_t bytes = Gfx0FileSize(header, frames, 1) - GFX0_HEADER_SIZE;
+    if (Gfx0DecodeImage(e->pixels, size, 1, &header))
       FatalError("Error: GfxGenLoadGraphic(): '%s.gfx' holds %u bytes, not the 16 + %u x %u x %u of its header\n",
                  e->name, static_cast<unsigned>(size), static_cast<unsigned>(width), static_cast<unsigned>(height),
                  static_cast<unsigned>(frames));
-    std::memmove(e->pixels, e->pixels + GFX0_HEADER_SIZE, static_cast<size_t>(bytes));
+    std::memmove(e->pixels, Gfx0Pixels(e->pixels), static_cast<size_t>(bytes));
     ResizeMemory(&e->pixels, static_cast<uint32_t>(bytes));
     e->width = static_cast<int32_t>(width);
     e->height = static_cast<int32_t>(height);

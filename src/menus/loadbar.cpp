@@ -7,6 +7,7 @@
 #include "engine/bytes.h"
 #include "engine/colconv.h"
 #include "engine/debug.h"
+#include "engine/gfx0.h"
 #include "engine/gfx.h"
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
@@ -21,7 +22,6 @@ const char LOADBAR_PALETTE_FILE[] = "zvdata\\loadico1.pal";
 
 namespace {
 
-constexpr uint32_t kGfxHeaderSize = 16;
 constexpr uint32_t kPaletteSize = 768;
 constexpr int32_t kPollFlags = 1;
 
@@ -47,11 +47,11 @@ void Notify(int32_t event, float fraction) {
 
 // ---- the two-image bar --------------------------------------------------------
 
-// Loads one GFX0 image whole; a file too short for the header, or without
-// the tag, is in the wrong format.
-uint32_t LoadImage(const char* name, uint8_t** owner, const char* wrongFormat) {
+// Loads one GFX0 image whole and reads its header; a file too short for the
+// header, or without the tag, is in the wrong format.
+uint32_t LoadImage(const char* name, uint8_t** owner, Gfx0Header* header, const char* wrongFormat) {
   uint32_t size = PakLoadFile(name, owner, ManualFree);
-  if (size < kGfxHeaderSize || std::memcmp(*owner, "GFX0", 4) != 0) ABORT(wrongFormat);
+  if (Gfx0Decode(*owner, size, header)) ABORT(wrongFormat);
   return size;
 }
 
@@ -67,14 +67,16 @@ void ClearScreen(const LoadBarGfx* gfx) {
 
 void StartGfx(LoadBarGfx* gfx) {
   FreeImages(gfx);
+  Gfx0Header empty, full;
   const uint32_t emptySize =
-      LoadImage(gfx->emptyName, &gfx->emptyImage, "LoadBarGfx_Callback(): empty graphic in wrong format");
+      LoadImage(gfx->emptyName, &gfx->emptyImage, &empty, "LoadBarGfx_Callback(): empty graphic in wrong format");
   const uint32_t fullSize =
-      LoadImage(gfx->fullName, &gfx->fullImage, "LoadBarGfx_Callback(): full graphic in wrong format");
-  const uint32_t width = LoadU16(gfx->emptyImage + 4), height = LoadU16(gfx->emptyImage + 6);
-  if (width != LoadU16(gfx->fullImage + 4) || height != LoadU16(gfx->fullImage + 6) || emptySize != fullSize)
+      LoadImage(gfx->fullName, &gfx->fullImage, &full, "LoadBarGfx_Callback(): full graphic in wrong format");
+  const uint32_t width = empty.width, height = empty.height;
+  if (width != full.width || height != full.height || emptySize != fullSize)
     ABORT("LoadBarGfx_Callback(): empty size different from full size");
-  if (static_cast<uint64_t>(width) * height + kGfxHeaderSize != emptySize)
+  // One frame is shown, whatever the frame count says.
+  if (Gfx0FileSize(empty, 1, 1) != emptySize)
     ABORT("LoadBarGfx_Callback(): graphic in the wrong format (must be 256 colour)");
   // A negative start would take columns before the image's first.
   if (gfx->barStart < 0 || gfx->barStart > static_cast<int32_t>(width) || gfx->barEnd > static_cast<int32_t>(width) ||
@@ -88,9 +90,9 @@ void StartGfx(LoadBarGfx* gfx) {
   ClearScreen(gfx);
   const uint32_t pixels = width * height;
   if (GfxState == GFX_STATE_DIRECT) {
-    ColConvPalettedMemory(reinterpret_cast<void**>(&gfx->emptyImage), palette, pixels, kGfxHeaderSize, ColFmtRGB888,
+    ColConvPalettedMemory(reinterpret_cast<void**>(&gfx->emptyImage), palette, pixels, GFX0_HEADER_SIZE, ColFmtRGB888,
                           GfxScreen.colourFormat);
-    ColConvPalettedMemory(reinterpret_cast<void**>(&gfx->fullImage), palette, pixels, kGfxHeaderSize, ColFmtRGB888,
+    ColConvPalettedMemory(reinterpret_cast<void**>(&gfx->fullImage), palette, pixels, GFX0_HEADER_SIZE, ColFmtRGB888,
                           GfxScreen.colourFormat);
   } else {
     // The screen palette holds 6-bit components.
@@ -121,8 +123,8 @@ void DrawGfx(const LoadBarGfx* gfx, float fraction) {
   if (split > gfx->barEnd) split = gfx->barEnd;
 
   const int bpp = GfxState == GFX_STATE_DIRECT ? static_cast<int>(GfxScreen.colourFormat.bytesPerPixel) : 1;
-  const uint8_t* full = gfx->fullImage + kGfxHeaderSize;
-  const uint8_t* empty = gfx->emptyImage + kGfxHeaderSize + static_cast<std::ptrdiff_t>(split) * bpp;
+  const uint8_t* full = Gfx0Pixels(gfx->fullImage);
+  const uint8_t* empty = Gfx0Pixels(gfx->emptyImage) + static_cast<std::ptrdiff_t>(split) * bpp;
   if (split > 0) GfxPutRectStride(x, y, split, height, full, width - split);
   if (split < width) GfxPutRectStride(x + split, y, width - split, height, empty, split);
   if (gfx->flags & LOADBAR_GFX_FLIP) GfxFlip();

@@ -8,6 +8,7 @@
 #include "engine/colconv.h"
 #include "engine/debug.h"
 #include "engine/gfx.h"
+#include "engine/gfx0.h"
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
 #include "engine/poll.h"
@@ -490,14 +491,6 @@ void CheckIconNumber(int icon, const char* routine) {
   if (!gPc.iconMapBuilt) InitIconLists();
 }
 
-uint16_t HeaderWidth(const uint8_t* data) { return LoadU16(data + GFX0_WIDTH_OFFSET); }
-uint16_t HeaderHeight(const uint8_t* data) { return LoadU16(data + GFX0_HEIGHT_OFFSET); }
-uint16_t HeaderFrames(const uint8_t* data) { return LoadU16(data + GFX0_FRAMES_OFFSET); }
-
-bool HasGfx0Tag(const uint8_t* data, uint32_t size) {
-  return size >= static_cast<uint32_t>(GFX0_HEADER_SIZE) && std::memcmp(data, "GFX0", 4) == 0;
-}
-
 // Loads a file whole as a block its owner frees; the caller makes it
 // evictable once it is checked and converted, so that nothing loaded in
 // between can take it away half done.
@@ -530,18 +523,20 @@ void LoadIconFile(int entry) {
   }
   const char* path = DOSMakePath(MENUGFX_DIR, MenuIconFiles[entry].name, "gfx");
   const uint32_t size = LoadWhole(path, &slot.data);
-  if (!HasGfx0Tag(slot.data, size)) {
+  Gfx0Header header;
+  if (Gfx0Decode(slot.data, size, &header)) {
     FreeMemory(&slot.data);
     FatalError("Error: LoadIconFile(): Bad icon file: '%s'\n", path);
   }
-  const uint64_t pixels = static_cast<uint64_t>(HeaderWidth(slot.data)) * HeaderHeight(slot.data) * HeaderFrames(slot.data);
-  if (size != GFX0_HEADER_SIZE + 2 * pixels) {
+  // 16-bit 5:6:5 pixels; a file of no pixels at all is allowed.
+  const uint64_t pixels = Gfx0FileSize(header, header.frames, 1) - GFX0_HEADER_SIZE;
+  if (size != Gfx0FileSize(header, header.frames, 2)) {
     FreeMemory(&slot.data);
     FatalError("Error: LoadIconFile(): icon file '%s' is wrong size\n", path);
   }
   const uint32_t count = static_cast<uint32_t>(pixels);
   if (format.cube) {
-    ColConv565ToCubeTrans(slot.data + GFX0_HEADER_SIZE, count, MENU_COLOUR_KEY);
+    ColConv565ToCubeTrans(Gfx0Pixels(slot.data), count, MENU_COLOUR_KEY);
     if (count > 0) ResizeMemory(&slot.data, GFX0_HEADER_SIZE + count);
   } else {
     ColConvMemory(reinterpret_cast<void**>(&slot.data), count, GFX0_HEADER_SIZE, ColFmt565, format.direct);
@@ -556,22 +551,23 @@ uint8_t* GetIconAddress(int icon) {
   const IconMapEntry& at = gPc.iconMap[icon];
   LoadIconFile(at.file);
   const IconSlot& slot = gPc.icons[at.file];
-  const int frames = HeaderFrames(slot.data);
+  const Gfx0Header header = Gfx0CheckedHeader(slot.data);
+  const int frames = static_cast<int>(header.frames);
   if (at.frame >= frames)
     FatalError("Error: GetIconAddress(): Bad index into icon file ('%s' has %d frames)\n",
                MenuIconFiles[at.file].name, frames);
   const size_t frameBytes =
-      static_cast<size_t>(HeaderWidth(slot.data)) * HeaderHeight(slot.data) * FormatBytesPerPixel(slot.format);
-  return slot.data + GFX0_HEADER_SIZE + frameBytes * static_cast<size_t>(at.frame);
+      static_cast<size_t>(header.width) * header.height * static_cast<size_t>(FormatBytesPerPixel(slot.format));
+  return Gfx0Pixels(slot.data) + frameBytes * static_cast<size_t>(at.frame);
 }
 
 void GetIconSize(int icon, int16_t* width, int16_t* height) {
   CheckIconNumber(icon, "GetIconSize");
   const int file = gPc.iconMap[icon].file;
   LoadIconFile(file);
-  const uint8_t* data = gPc.icons[file].data;
-  if (width) *width = static_cast<int16_t>(HeaderWidth(data));
-  if (height) *height = static_cast<int16_t>(HeaderHeight(data));
+  const Gfx0Header header = Gfx0CheckedHeader(gPc.icons[file].data);
+  if (width) *width = static_cast<int16_t>(header.width);
+  if (height) *height = static_cast<int16_t>(header.height);
 }
 
 const char* GetIconText(int /*icon*/) {
@@ -628,16 +624,18 @@ void LoadFont(int font) {
   const bool newSheet = LoadFontPart(&f.sheet, &f.sheetSize, "gfx", font);
   const bool newWidths = LoadFontPart(&f.widths, &f.widthsSize, "wid", font);
   if (newSheet || newWidths) {
-    if (!HasGfx0Tag(f.sheet, f.sheetSize)) BadFont(f);
-    const uint32_t w = HeaderWidth(f.sheet), h = HeaderHeight(f.sheet);
-    const uint64_t expected =
-        GFX0_HEADER_SIZE + static_cast<uint64_t>(MENU_FONT_GLYPHS) * MENU_FONT_BYTES_PER_PIXEL * w * h;
+    Gfx0Header header;
+    if (Gfx0Decode(f.sheet, f.sheetSize, &header)) BadFont(f);
+    const uint32_t w = header.width;
+    // The glyph count is fixed: the header's frame count is not read.
+    const uint64_t expected = Gfx0FileSize(header, MENU_FONT_GLYPHS, MENU_FONT_BYTES_PER_PIXEL);
     if (f.sheetSize != expected || f.widthsSize != static_cast<uint32_t>(MENU_FONT_GLYPHS)) BadFont(f);
     for (int g = 0; g < MENU_FONT_GLYPHS; ++g)
       if (f.widths[g] > w) BadFont(f);
   }
-  f.cellWidth = HeaderWidth(f.sheet);
-  f.cellHeight = HeaderHeight(f.sheet);
+  const Gfx0Header header = Gfx0CheckedHeader(f.sheet);
+  f.cellWidth = static_cast<int32_t>(header.width);
+  f.cellHeight = static_cast<int32_t>(header.height);
   SetMemoryType(&f.sheet, AutoFree);
   SetMemoryType(&f.widths, AutoFree);
 }
@@ -692,7 +690,7 @@ void DrawFontString(const char* text, int32_t x, int32_t y) {
     const uint8_t g = GlyphOf(*p);
     const int32_t advance = f.widths[g];
     const size_t cellBytes = static_cast<size_t>(MENU_FONT_BYTES_PER_PIXEL) * f.cellWidth * f.cellHeight;
-    BufferDrawGlyph(pen, y, advance, f.cellHeight, f.sheet + GFX0_HEADER_SIZE + g * cellBytes,
+    BufferDrawGlyph(pen, y, advance, f.cellHeight, Gfx0Pixels(f.sheet) + g * cellBytes,
                     MENU_FONT_BYTES_PER_PIXEL * (f.cellWidth - advance));
     pen += advance;
     ++p;

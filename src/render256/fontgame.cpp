@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/debug.h"
+#include "engine/gfx0.h"
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
 #include "engine/reset.h"
@@ -37,13 +38,13 @@ void LoadFontFiles(FontSlot& slot) {
   if (slot.advance != nullptr) FreeMemory(&slot.advance);
   const std::string gfx = DOSMakePath(FONT_DIR, slot.name, "gfx");
   const uint32_t size = PakLoadFile(gfx.c_str(), &slot.glyphs, ManualFree);
-  if (size < static_cast<uint32_t>(GFX0_HEADER_SIZE) || std::memcmp(slot.glyphs, "GFX0", 4) != 0)
-    AbortError(kSource, __LINE__, "FONT_Load():- Invalid header");
-  if (const char* why = CheckGfx0Image(slot.glyphs, size))
+  Gfx0Header header;
+  if (Gfx0Decode(slot.glyphs, size, &header)) AbortError(kSource, __LINE__, "FONT_Load():- Invalid header");
+  if (const char* why = Gfx0DecodeImage(slot.glyphs, size, 1, &header))
     FatalError("Error: FONT_Load(): '%s': %s\n", gfx.c_str(), why);
-  slot.glyphWidth = static_cast<int16_t>(Gfx0Width(slot.glyphs));
-  slot.glyphHeight = static_cast<int16_t>(Gfx0Height(slot.glyphs));
-  slot.glyphCount = Gfx0Frames(slot.glyphs);
+  slot.glyphWidth = static_cast<int16_t>(header.width);
+  slot.glyphHeight = static_cast<int16_t>(header.height);
+  slot.glyphCount = static_cast<int32_t>(header.frames);
   const std::string wid = DOSMakePath(FONT_DIR, slot.name, "wid");
   const uint32_t widths = PakLoadFile(wid.c_str(), &slot.advance, ManualFree);
   if (widths != static_cast<uint32_t>(slot.glyphCount))
@@ -94,7 +95,7 @@ FontSlot* FONT_GetItem(int font) {
 }
 
 const uint8_t* FontGlyph(const FontSlot* slot, int glyph) {
-  return slot->glyphs + GFX0_HEADER_SIZE + static_cast<int64_t>(glyph) * slot->glyphWidth * slot->glyphHeight;
+  return Gfx0Pixels(slot->glyphs) + static_cast<int64_t>(glyph) * slot->glyphWidth * slot->glyphHeight;
 }
 
 int FontGlyphOf(const FontSlot* slot, unsigned char character) {

@@ -2,10 +2,10 @@
 #include "render256/mgraphic.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstdio>
 
-#include "engine/bytes.h"
 #include "engine/debug.h"
+#include "engine/gfx0.h"
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
 #include "engine/reset.h"
@@ -87,20 +87,6 @@ REGISTER_RESET(RESET_RENDER, MGraphicState_Reset);
 
 void MGraphic_Reset() { MGraphicState_Reset(); }
 
-int32_t Gfx0Width(const uint8_t* image) { return LoadU16(image + GFX0_WIDTH_OFFSET); }
-int32_t Gfx0Height(const uint8_t* image) { return LoadU16(image + GFX0_HEIGHT_OFFSET); }
-int32_t Gfx0Frames(const uint8_t* image) { return LoadU16(image + GFX0_FRAMES_OFFSET); }
-
-const char* CheckGfx0Image(const uint8_t* image, uint32_t size) {
-  if (size < static_cast<uint32_t>(GFX0_HEADER_SIZE)) return "shorter than its 16-byte header";
-  if (std::memcmp(image, "GFX0", 4) != 0) return "no GFX0 tag";
-  const int64_t w = Gfx0Width(image), h = Gfx0Height(image), f = Gfx0Frames(image);
-  if (w < 1 || h < 1 || f < 1) return "a width, height or frame count of 0";
-  if (static_cast<int64_t>(size) != GFX0_HEADER_SIZE + w * h * f)
-    return "its size is not 16 + frames x width x height bytes";
-  return nullptr;
-}
-
 void MGraphic_Load(int graphic) {
   CheckNumber(graphic, "MGraphGetItem():- Invalid graphic number %d\n");
   GraphicSlot& slot = gSlots[graphic];
@@ -108,13 +94,13 @@ void MGraphic_Load(int graphic) {
     char path[256];
     std::snprintf(path, sizeof path, "%s\\%s.gfx", MGRAPHIC_DIR, slot.name);
     const uint32_t size = PakLoadFile(path, &slot.pixels, ManualFree);
-    if (size < static_cast<uint32_t>(GFX0_HEADER_SIZE) || std::memcmp(slot.pixels, "GFX0", 4) != 0)
-      FatalError("MGraphic_Load():- Invalid header - %s", path);
-    if (const char* why = CheckGfx0Image(slot.pixels, size))
+    Gfx0Header header;
+    if (Gfx0Decode(slot.pixels, size, &header)) FatalError("MGraphic_Load():- Invalid header - %s", path);
+    if (const char* why = Gfx0DecodeImage(slot.pixels, size, 1, &header))
       FatalError("Error: MGraphic_Load(): '%s': %s\n", path, why);
-    TakeSize(&slot.frames, Gfx0Frames(slot.pixels), "frames", path);
-    TakeSize(&slot.width, Gfx0Width(slot.pixels), "width", path);
-    TakeSize(&slot.height, Gfx0Height(slot.pixels), "height", path);
+    TakeSize(&slot.frames, static_cast<int32_t>(header.frames), "frames", path);
+    TakeSize(&slot.width, static_cast<int32_t>(header.width), "width", path);
+    TakeSize(&slot.height, static_cast<int32_t>(header.height), "height", path);
     SetMemoryType(&slot.pixels, AutoFree);
   }
   SetMemoryLastUse(&slot.pixels, TimerTicks.load());
@@ -127,7 +113,7 @@ GraphicSlot* MGraphGetItem(int graphic) {
 }
 
 const uint8_t* MGraphFrame(const GraphicSlot* slot, int frame) {
-  return slot->pixels + GFX0_HEADER_SIZE + static_cast<int64_t>(frame) * slot->width * slot->height;
+  return Gfx0Pixels(slot->pixels) + static_cast<int64_t>(frame) * slot->width * slot->height;
 }
 
 void DrawCellClipped(GfxBuffer* buffer, int x, int y, const uint8_t* source, int sourceStride, int width, int height,

@@ -62,13 +62,5 @@ void MGraphDisplay2DGraphicLUT(int x, int y, int graphic, int frame, const uint8
 void DrawCellClipped(GfxBuffer* buffer, int x, int y, const uint8_t* source, int sourceStride, int width, int height,
                      const uint8_t* lut);
 
-// Checks a GFX0 image of `size` bytes: the tag, sides and frames of at least
-// 1 and exactly 16 + frames x width x height bytes. Null when sound, else
-// what is wrong.
-const char* CheckGfx0Image(const uint8_t* image, uint32_t size);
-int32_t Gfx0Width(const uint8_t* image);
-int32_t Gfx0Height(const uint8_t* image);
-int32_t Gfx0Frames(const uint8_t* image);
-
 // The module as at program start (a registered reset).
 void MGraphic_Reset();
