@@ -42,10 +42,61 @@ bool ReadFlatColour(const char* name, int* r, int* g, int* b) {
   return *r >= 0 && *r <= 255 && *g >= 0 && *g <= 255 && *b >= 0 && *b <= 255;
 }
 
-bool Finite(const uint8_t* p, int floats) {
-  for (int i = 0; i < floats; ++i)
-    if (!std::isfinite(LoadF32(p + 4 * i))) return false;
+template <size_t N>
+bool Finite(const float (&values)[N]) {
+  for (float v : values)
+    if (!std::isfinite(v)) return false;
   return true;
+}
+
+// One point record: x, y and z at 0, 4 and 8 and, in a jointed model's
+// records of at least NOD_POINT2_MIN_SIZE bytes, the joint and origin at 12
+// and 14.
+struct PointRecord {
+  float xyz[3] = {};
+  int16_t joint = 0, origin = 0;
+};
+
+PointRecord ReadPoint(const uint8_t* image, const NodLayout& l, int32_t i) {
+  const uint8_t* p = image + l.pointsAt + static_cast<int64_t>(i) * l.pointSize;
+  PointRecord r;
+  for (int k = 0; k < 3; ++k) r.xyz[k] = LoadF32(p + 4 * k);
+  if (l.version == 2) {
+    r.joint = LoadI16(p + 12);
+    r.origin = LoadI16(p + 14);
+  }
+  return r;
+}
+
+// One surface record, as the file holds it: flags at 0, the corners' u at
+// 4 and v at 20, the normal at 36, the corners' points at 48, the texture at
+// 56 and, in records of NOD_SURFACE_SIZED_SIZE bytes or more, the texture's
+// width and height at 58 and 62 (0 in shorter records). The record is at
+// least NOD_SURFACE_MIN_SIZE bytes: the table check has seen to that.
+struct SurfaceRecord {
+  uint8_t flags = 0;
+  float u[4] = {}, v[4] = {}, normal[3] = {};
+  int16_t point[4] = {};
+  int16_t texture = 0;
+  int32_t width = 0, height = 0;
+};
+
+SurfaceRecord ReadSurface(const uint8_t* image, const NodLayout& l, int32_t i) {
+  const uint8_t* s = image + l.surfacesAt + static_cast<int64_t>(i) * l.surfaceSize;
+  SurfaceRecord r;
+  r.flags = s[0];
+  for (int c = 0; c < 4; ++c) {
+    r.u[c] = LoadF32(s + 4 + 4 * c);
+    r.v[c] = LoadF32(s + 20 + 4 * c);
+    r.point[c] = LoadI16(s + 48 + 2 * c);
+  }
+  for (int k = 0; k < 3; ++k) r.normal[k] = LoadF32(s + 36 + 4 * k);
+  r.texture = LoadI16(s + 56);
+  if (l.surfaceSize >= NOD_SURFACE_SIZED_SIZE) {
+    r.width = LoadI32(s + 58);
+    r.height = LoadI32(s + 62);
+  }
+  return r;
 }
 
 // One table of the header: its count and record size against the file.
@@ -174,10 +225,10 @@ std::string NodCheckImage(const uint8_t* image, uint32_t size, int loader, const
                NOD_MAX_HIGHEST_JOINT, file);
   int32_t secondGroup = points;
   for (int32_t i = 0; i < l.pointCount; ++i) {
-    const uint8_t* p = image + l.pointsAt + static_cast<int64_t>(i) * l.pointSize;
-    if (!Finite(p, 3)) return Say("%s: point %d is not a number in file '%s'", copyPoints.c_str(), i, file);
+    const PointRecord p = ReadPoint(image, l, i);
+    if (!Finite(p.xyz)) return Say("%s: point %d is not a number in file '%s'", copyPoints.c_str(), i, file);
     if (!jointed) continue;
-    const int16_t joint = LoadI16(p + 12), origin = LoadI16(p + 14);
+    const int16_t joint = p.joint, origin = p.origin;
     if (i == points) {
       if (joint != NOD_CLOSING_JOINT) return Say("ERROR in ORG PTS (pt. 2) %i, in file '%s'", joint, file);
       continue;
@@ -185,7 +236,7 @@ std::string NodCheckImage(const uint8_t* image, uint32_t size, int loader, const
     if (joint < 0 || joint > l.highestJoint) return Say("ERROR in ORG PTS %i, file '%s'", joint, file);
     if (origin < 0 || origin >= points)
       return Say("%s: point %d hangs on point %d of %d in file '%s'", copyPoints.c_str(), i, origin, points, file);
-    if (i > 0 && secondGroup == points && origin != LoadI16(image + l.pointsAt + 14)) secondGroup = i;
+    if (i > 0 && secondGroup == points && origin != ReadPoint(image, l, 0).origin) secondGroup = i;
     if (i >= secondGroup && origin >= i)
       return Say("%s: point %d hangs on point %d, not one before it, in file '%s'", copyPoints.c_str(), i, origin,
                  file);
@@ -193,11 +244,11 @@ std::string NodCheckImage(const uint8_t* image, uint32_t size, int loader, const
 
   // Surfaces: corners, texture, coordinates and sizes.
   for (int32_t i = 0; i < l.surfaceCount; ++i) {
-    const uint8_t* s = image + l.surfacesAt + static_cast<int64_t>(i) * l.surfaceSize;
+    const SurfaceRecord s = ReadSurface(image, l, i);
     for (int c = 0; c < 4; ++c) {
-      const int16_t index = LoadI16(s + 48 + 2 * c);
+      const int16_t index = s.point[c];
       if ((index == -1 && c == 3) || (index >= 0 && index < points)) {
-        if (index >= 0 && (!Finite(s + 4 + 4 * c, 1) || !Finite(s + 20 + 4 * c, 1)))
+        if (index >= 0 && (!std::isfinite(s.u[c]) || !std::isfinite(s.v[c])))
           return Say("%s: surface %d corner %d has a coordinate that is not a number in file '%s'",
                      copySurfaces.c_str(), i, c, file);
         continue;
@@ -205,20 +256,19 @@ std::string NodCheckImage(const uint8_t* image, uint32_t size, int loader, const
       return Say("%s: surface %d corner %d names point %d of %d in file '%s'", copySurfaces.c_str(), i, c, index,
                  points, file);
     }
-    const int16_t texture = LoadI16(s + 56);
-    if (texture < -1 || texture >= l.textureCount)
-      return Say("%s: surface %d names texture %d of %d in file '%s'", copySurfaces.c_str(), i, texture,
+    if (s.texture < -1 || s.texture >= l.textureCount)
+      return Say("%s: surface %d names texture %d of %d in file '%s'", copySurfaces.c_str(), i, s.texture,
                  l.textureCount, file);
-    if (!jointed && !Finite(s + 36, 3))
+    if (!jointed && !Finite(s.normal))
       return Say("%s: surface %d has a normal that is not a number in file '%s'", copySurfaces.c_str(), i, file);
-    if ((s[0] & NOD_FLAG_SIZED) == 0) continue;
+    if ((s.flags & NOD_FLAG_SIZED) == 0) continue;
     if (jointed) return Say("using NOD_WIDTH_HEIGHT ???? in file '%s'", file);
     if (l.surfaceSize < NOD_SURFACE_SIZED_SIZE)
       return Say("%s: surface %d gives its texture size in a record of %d bytes in file '%s'", copySurfaces.c_str(),
                  i, l.surfaceSize, file);
-    const int32_t w = LoadI32(s + 58), h = LoadI32(s + 62);
-    if (w < 1 || h < 1 || w > TEXTURE_MAX_SIDE || h > TEXTURE_MAX_SIDE)
-      return Say("%s: surface %d gives a texture of %d x %d in file '%s'", copySurfaces.c_str(), i, w, h, file);
+    if (s.width < 1 || s.height < 1 || s.width > TEXTURE_MAX_SIDE || s.height > TEXTURE_MAX_SIDE)
+      return Say("%s: surface %d gives a texture of %d x %d in file '%s'", copySurfaces.c_str(), i, s.width,
+                 s.height, file);
   }
 
   // Texture names: flat colours must read.
@@ -344,35 +394,35 @@ void NodBuildModel(NodModel* model, const uint8_t* image, uint32_t size, int loa
   std::memset(model->surfaces, 0, bytes(model->surfaceCapacity, sizeof(NodSurface)));
 
   for (int32_t i = 0; i < l.pointCount; ++i) {
-    const uint8_t* p = image + l.pointsAt + static_cast<int64_t>(i) * l.pointSize;
+    const PointRecord p = ReadPoint(image, l, i);
     NodPoint& q = model->points[i];
-    q.x = LoadF32(p);
-    q.y = LoadF32(p + 4);
-    q.z = LoadF32(p + 8);
+    q.x = p.xyz[0];
+    q.y = p.xyz[1];
+    q.z = p.xyz[2];
     if (jointed) {
-      q.joint = LoadI16(p + 12);
-      q.origin = LoadI16(p + 14);
+      q.joint = p.joint;
+      q.origin = p.origin;
     }
   }
 
   for (int32_t i = 0; i < l.surfaceCount; ++i) {
-    const uint8_t* s = image + l.surfacesAt + static_cast<int64_t>(i) * l.surfaceSize;
+    const SurfaceRecord s = ReadSurface(image, l, i);
     NodSurface& q = model->surfaces[i];
     q.u[4] = -1.0f;
     q.v[4] = -1.0f;
     q.point[4] = -1;
     for (int c = 0; c < 4; ++c) {
-      q.point[c] = LoadI16(s + 48 + 2 * c);
+      q.point[c] = s.point[c];
       if (q.point[c] == -1) continue;
-      q.u[c] = LoadF32(s + 4 + 4 * c);
-      q.v[c] = LoadF32(s + 20 + 4 * c);
+      q.u[c] = s.u[c];
+      q.v[c] = s.v[c];
       q.corner[c] = &model->transformed[q.point[c]];
     }
-    q.doubleSided = (s[0] & NOD_FLAG_DOUBLE_SIDED) ? 0xFF : 0;
-    q.transparent = (s[0] & NOD_FLAG_TRANSPARENT) ? 0xFF : 0;
+    q.doubleSided = (s.flags & NOD_FLAG_DOUBLE_SIDED) ? 0xFF : 0;
+    q.transparent = (s.flags & NOD_FLAG_TRANSPARENT) ? 0xFF : 0;
     if (!jointed)
-      for (int k = 0; k < 3; ++k) q.fileNormal[k] = LoadF32(s + 36 + 4 * k);
-    q.texture = LoadI16(s + 56);
+      for (int k = 0; k < 3; ++k) q.fileNormal[k] = s.normal[k];
+    q.texture = s.texture;
   }
 
   for (int32_t i = 0; i < l.textureCount; ++i) {
@@ -412,7 +462,7 @@ void NodBuildModel(NodModel* model, const uint8_t* image, uint32_t size, int loa
 
   // Texture coordinates into texels.
   for (int32_t i = 0; i < l.surfaceCount; ++i) {
-    const uint8_t* s = image + l.surfacesAt + static_cast<int64_t>(i) * l.surfaceSize;
+    const SurfaceRecord s = ReadSurface(image, l, i);
     NodSurface& q = model->surfaces[i];
     int32_t w = 0, h = 0;
     bool scale = false;
@@ -424,9 +474,9 @@ void NodBuildModel(NodModel* model, const uint8_t* image, uint32_t size, int loa
                    w, h, file);
       scale = true;
     }
-    if (s[0] & NOD_FLAG_SIZED) {
-      w = LoadI32(s + 58);
-      h = LoadI32(s + 62);
+    if (s.flags & NOD_FLAG_SIZED) {
+      w = s.width;
+      h = s.height;
       scale = true;
     }
     for (int c = 0; c < 4; ++c) {
