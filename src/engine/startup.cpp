@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 
+#include "engine/bytes.h"
 #include "engine/debug.h"
 #include "engine/input.h"
 #include "engine/mem_win.h"
@@ -29,23 +30,11 @@
 #include "world/datablocks.h"
 
 static_assert(std::endian::native == std::endian::little,
-              "the options and save files are images of little-endian memory");
+              "the save files are images of little-endian memory");
 
 uint32_t WindowFlags = 0;
 int16_t LowMemoryPC = 0;
 int16_t SlowCPU = 0;
-
-OptionsItem OptionsList[] = {
-    {VideoConfig, VIDEO_CONFIG_SIZE},
-    {&MenuVolume, sizeof MenuVolume},
-    {&EffectsVolume, sizeof EffectsVolume},
-    {&CrowdVolume, sizeof CrowdVolume},
-    {&ScannerOn, sizeof ScannerOn},
-    {&CameraView, sizeof CameraView},
-    {&ModelDetail, sizeof ModelDetail},
-    {&PlayerNamesOn, sizeof PlayerNamesOn},
-    {nullptr, 0},
-};
 
 namespace {
 
@@ -55,6 +44,53 @@ constexpr uint32_t kHighBudgetKb = 9500;
 const char kAppName[] = "Gafferon 2000";
 const char kOptionsFile[] = "OPTIONS.DAT";
 const char kOptionsTemp[] = "OPTIONS.TMP";  // the new file until it is whole
+const char kOptionsTag[] = "OPT0";
+
+// The options file's blocks, in file order, each a little-endian field: the
+// video record whole, the three volumes, the scanner and the camera view as
+// 16-bit numbers, the model detail as 32 bits, the names as 16 bits. The
+// settings are encoded into and decoded from this image field by field.
+constexpr int32_t kOptionsBlockSizes[] = {VIDEO_CONFIG_SIZE, 2, 2, 2, 2, 2, 4, 2};
+constexpr int kOptionsBlocks = static_cast<int>(sizeof kOptionsBlockSizes / sizeof kOptionsBlockSizes[0]);
+constexpr int32_t kOptionsImageSize = VIDEO_CONFIG_SIZE + 6 * 2 + 4;
+
+struct OptionsImage {
+  uint8_t bytes[kOptionsImageSize] = {};
+  BlockTableEntry table[kOptionsBlocks + 1] = {};
+  OptionsImage() {
+    int32_t at = 0;
+    for (int i = 0; i < kOptionsBlocks; ++i) {
+      table[i] = BlockTableEntry{bytes + at, kOptionsBlockSizes[i]};
+      at += kOptionsBlockSizes[i];
+    }
+    table[kOptionsBlocks] = BlockTableEntry{nullptr, 0};
+  }
+  uint8_t* Block(int i) { return static_cast<uint8_t*>(table[i].address); }
+};
+
+void EncodeOptions(OptionsImage* image) {
+  std::memcpy(image->Block(0), VideoConfig, VIDEO_CONFIG_SIZE);
+  StoreI16(image->Block(1), MenuVolume);
+  StoreI16(image->Block(2), EffectsVolume);
+  StoreI16(image->Block(3), CrowdVolume);
+  StoreI16(image->Block(4), ScannerOn);
+  StoreI16(image->Block(5), CameraView);
+  StoreI32(image->Block(6), ModelDetail);
+  StoreI16(image->Block(7), PlayerNamesOn);
+}
+
+// The first `held` blocks into the settings; the others keep their values
+// (a file from before a setting was added holds fewer blocks).
+void DecodeOptions(OptionsImage* image, int held) {
+  if (held > 0) std::memcpy(VideoConfig, image->Block(0), VIDEO_CONFIG_SIZE);
+  if (held > 1) MenuVolume = LoadI16(image->Block(1));
+  if (held > 2) EffectsVolume = LoadI16(image->Block(2));
+  if (held > 3) CrowdVolume = LoadI16(image->Block(3));
+  if (held > 4) ScannerOn = LoadI16(image->Block(4));
+  if (held > 5) CameraView = LoadI16(image->Block(5));
+  if (held > 6) ModelDetail = LoadI32(image->Block(6));
+  if (held > 7) PlayerNamesOn = LoadI16(image->Block(7));
+}
 
 // A closed window ends the program without the shutdown: the options are
 // kept all the same.
@@ -214,15 +250,25 @@ void OptionsDefaults() {
 }
 
 // The file stays where it is: it is replaced only by a new one written whole.
-void LoadOptionsFile() {
-  if (FILE* f = PlatOpenFile(kOptionsFile, "rb")) {
-    int result = ReadDataBlocks(OptionsList, f, "OPT0");
-    std::fclose(f);
-    if (result < 0) DPRINT(DEBUG_GENERAL, 1, "LoadOptionsFile(): options file not read (%d)\n", result);
-    // A file that held a setting out of its range gets that setting's default.
-    VideoOptionsValidate();
-    SoundOptionsValidate();
+// The container checks the whole file (tag, count, every block's length,
+// trailer) before a byte is taken: a bad file changes no setting.
+const char* LoadOptionsFile() {
+  FILE* f = PlatOpenFile(kOptionsFile, "rb");
+  if (!f) return nullptr;
+  OptionsImage image;
+  const int result = ReadDataBlocks(image.table, f, kOptionsTag);
+  std::fclose(f);
+  const char* error = nullptr;
+  if (result < 0) {
+    error = DataBlocks_ReadErrorText(result);
+    DPRINT(DEBUG_GENERAL, 1, "LoadOptionsFile(): options file not read: %s (%d)\n", error, result);
+  } else {
+    DecodeOptions(&image, kOptionsBlocks - result);
   }
+  // A file that held a setting out of its range gets that setting's default.
+  VideoOptionsValidate();
+  SoundOptionsValidate();
+  return error;
 }
 
 // Written under a temporary name and put in place of the old file only once
@@ -231,7 +277,9 @@ void SaveOptionsFile() {
   FILE* f = PlatOpenFile(kOptionsTemp, "wb");
   int result = -1;
   if (f) {
-    result = WriteDataBlocks(OptionsList, f, "OPT0");
+    OptionsImage image;
+    EncodeOptions(&image);
+    result = WriteDataBlocks(image.table, f, kOptionsTag);
     if (std::fclose(f) != 0) result = -1;
   }
   if (f && result >= 0 && PlatRenameFile(kOptionsTemp, kOptionsFile) == 0) return;

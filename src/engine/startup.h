@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "engine/winlib.h"
-#include "world/datablocks.h"
 
 constexpr int MAX_COMMAND_WORDS = 255;  // words after the program path
 
@@ -13,18 +12,20 @@ extern uint32_t WindowFlags;  // bit 0: run in a window
 extern int16_t LowMemoryPC;
 extern int16_t SlowCPU;
 
-// The settings OPTIONS.DAT keeps: each item is one block of the container.
-typedef BlockTableEntry OptionsItem;
-extern OptionsItem OptionsList[];
-
 int WinMain(WinHandle instance, WinHandle previous, const char* commandLine, int showCommand);
 int GameMain(int wordCount, char** words);
 void InitialisePC(int wordCount, char** words);
 void UninitialisePC();
 // OPTIONS.DAT: read at start (and left in place), written at the shutdown and
 // when the window is closed, each time under a temporary name put in place
-// once whole, so the old file stays until a new one replaces it.
-void LoadOptionsFile();
+// once whole, so the old file stays until a new one replaces it. The file is
+// a DAT0 container tagged "OPT0" of eight blocks: the video record, then the
+// menu, effects and crowd volumes, the scanner, the camera view (16 bits
+// each), the model detail (32 bits) and the player names (16 bits), all
+// little-endian. A file of fewer blocks sets only the settings it holds.
+// LoadOptionsFile answers null when the file was read or is not there, else
+// what is wrong with it (and then no setting is changed).
+const char* LoadOptionsFile();
 void SaveOptionsFile();
 char GetCDDrive();
 const char* GetCDRootPath();

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "generic/gamesound.h"
 #include "render256/vidopt.h"
@@ -145,6 +146,116 @@ TEST_F(OptionsFileTest, AFailedWriteKeepsTheOldFile) {
   OptionsDefaults();
   LoadOptionsFile();
   EXPECT_EQ(MenuVolume, 5);
+}
+
+// An options file built byte by byte: a DAT0 container tagged OPT0 of the
+// given blocks, every number little-endian.
+std::string Le(uint32_t v, int bytes) {
+  std::string out;
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+  return out;
+}
+
+std::string OptionsContainer(const std::vector<std::string>& blocks) {
+  uint32_t total = 0;
+  for (const std::string& b : blocks) total += static_cast<uint32_t>(b.size()) + 4;
+  std::string out = "DAT0OPT0" + Le(total, 4) + Le(static_cast<uint32_t>(blocks.size()), 2) + Le(0, 2);
+  for (const std::string& b : blocks) out += Le(static_cast<uint32_t>(b.size()), 4) + b;
+  return out + "END0" + Le(0, 4);
+}
+
+// The video record with its mode set, the rest zero.
+std::string VideoBlock(int32_t mode) {
+  std::string v(VIDEO_CONFIG_SIZE, '\0');
+  v.replace(VIDEO_CONFIG_MODE, 4, Le(static_cast<uint32_t>(mode), 4));
+  return v;
+}
+
+// The eight blocks of a whole file: mode 3; volumes 7, 2 and 9; scanner on,
+// camera view 3, model detail 1, names on.
+std::vector<std::string> WholeBlocks() {
+  return {VideoBlock(3), Le(7, 2), Le(2, 2), Le(9, 2), Le(1, 2), Le(3, 2), Le(1, 4), Le(1, 2)};
+}
+
+// Every field is read from its own bytes in file order, and written back to
+// the very same bytes.
+TEST_F(OptionsFileTest, EachFieldIsReadFromItsLittleEndianBytesAndWrittenBack) {
+  const std::string file = OptionsContainer(WholeBlocks());
+  WriteFile(file);
+  EXPECT_EQ(LoadOptionsFile(), nullptr);
+  EXPECT_EQ(VideoConfig_GetMode(), 3);
+  struct Field {
+    const char* name;
+    int32_t value, wanted;
+  } const fields[] = {
+      {"menu volume", MenuVolume, 7}, {"effects volume", EffectsVolume, 2}, {"crowd volume", CrowdVolume, 9},
+      {"scanner", ScannerOn, 1},      {"camera view", CameraView, 3},       {"model detail", ModelDetail, 1},
+      {"player names", PlayerNamesOn, 1},
+  };
+  for (const Field& f : fields) EXPECT_EQ(f.value, f.wanted) << f.name;
+
+  std::filesystem::remove("OPTIONS.DAT");
+  SaveOptionsFile();
+  EXPECT_EQ(ReadFile(), file);
+}
+
+// A file of fewer blocks (written before the later settings were kept) sets
+// the settings it holds and leaves the others as they are.
+TEST_F(OptionsFileTest, AFileOfFewerBlocksSetsOnlyWhatItHolds) {
+  PlayerNamesOn = 1;
+  ModelDetail = 0;
+  WriteFile(OptionsContainer({VideoBlock(2), Le(4, 2), Le(5, 2), Le(6, 2), Le(1, 2), Le(1, 2)}));
+  EXPECT_EQ(LoadOptionsFile(), nullptr);
+  EXPECT_EQ(VideoConfig_GetMode(), 2);
+  EXPECT_EQ(MenuVolume, 4);
+  EXPECT_EQ(CameraView, 1);
+  EXPECT_EQ(ModelDetail, 0);
+  EXPECT_EQ(PlayerNamesOn, 1);
+}
+
+// A short or damaged file is answered with what is wrong with it, and no
+// setting changes: the ones held before the read are all kept.
+TEST_F(OptionsFileTest, AShortOrBadFileSaysWhyAndChangesNothing) {
+  const std::vector<std::string> good = WholeBlocks();
+  const std::string whole = OptionsContainer(good);
+  std::vector<std::string> wideVolume = good;
+  wideVolume[1] = Le(7, 4);  // a 32-bit volume: the block's length is wrong
+  std::vector<std::string> narrowDetail = good;
+  narrowDetail[6] = Le(1, 2);
+  std::vector<std::string> nine = good;
+  nine.push_back(Le(0, 2));
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* error;
+  } cases[] = {
+      {"empty", "", "shorter than its 16-byte header"},
+      {"header only", whole.substr(0, 16), "ends before a block's size word"},
+      {"ends inside the video record", whole.substr(0, 40), "ends inside a block"},
+      {"ends inside the last block", whole.substr(0, whole.size() - 9), "ends inside a block"},
+      {"no trailer", whole.substr(0, whole.size() - 8), "ends before its trailer"},
+      {"a volume of 4 bytes", OptionsContainer(wideVolume), "total length"},
+      {"a model detail of 2 bytes", OptionsContainer(narrowDetail), "total length"},
+      {"nine blocks", OptionsContainer(nine), "more blocks than the table"},
+      {"another tag", "DAT0SAV0" + whole.substr(8), "tag differs"},
+  };
+  for (const auto& c : cases) {
+    MenuVolume = 1;
+    CameraView = 2;
+    ModelDetail = 2;
+    PlayerNamesOn = 0;
+    VideoConfig_SetMode(5);
+    WriteFile(c.bytes);
+    const char* error = LoadOptionsFile();
+    ASSERT_NE(error, nullptr) << c.what;
+    EXPECT_NE(std::string(error).find(c.error), std::string::npos) << c.what << ": " << error;
+    EXPECT_EQ(MenuVolume, 1) << c.what;
+    EXPECT_EQ(CameraView, 2) << c.what;
+    EXPECT_EQ(ModelDetail, 2) << c.what;
+    EXPECT_EQ(PlayerNamesOn, 0) << c.what;
+    EXPECT_EQ(VideoConfig_GetMode(), 5) << c.what;
+    EXPECT_EQ(ReadFile(), c.bytes) << c.what;
+  }
 }
 
 // A close of the window runs the close function once, before the exit list.
