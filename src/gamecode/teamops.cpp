@@ -63,6 +63,7 @@ constexpr int kPostMiss = 20;
 constexpr int kMakeRoom = 100;
 constexpr int kGoalLineMargin = 64;
 
+// A player of the match (both sides' objects), not a player of the world.
 bool ValidPlayer(int object) { return object >= 0 && object < MATCH_PLAYERS; }
 
 bool OnPitch(int object) { return ValidPlayer(object) && MatchObjects[object].offPitch == 0; }

@@ -25,12 +25,12 @@
 #include "menus/kittab.h"
 #include "menus/machine.h"
 #include "menus/menupc.h"
+#include "platform/layout.h"
 
 namespace {
 
 // ---- the panel's layout (menu units of the 640 x 480 screen) ----
 
-constexpr int kScreenW = 640, kScreenH = 480;
 // The commentary box at the top: lines centred at x 320 from y 20.
 constexpr int kCommentX = 320, kCommentY = 20, kCommentLineStep = 10, kCommentLines = 3;
 constexpr int kCommentBoxX = 120, kCommentBoxY = 16, kCommentBoxW = 400, kCommentBoxH = 34;
@@ -104,7 +104,7 @@ AnalysisState gView;
 // tools and tests) has no panel: it is neither drawn nor paced.
 bool ScreenAvailable() {
   for (int kind = 0; kind <= 3; ++kind)
-    if (GfxFindMode(kScreenW, kScreenH, kind) >= 0) return true;
+    if (GfxFindMode(PLAT_LAYOUT_WIDTH, PLAT_LAYOUT_HEIGHT, kind) >= 0) return true;
   return false;
 }
 
@@ -187,7 +187,7 @@ void ForgetGraph();
 void DrawStaticPanel() {
   ForgetGraph();
   Fill(kPanelColour);
-  DrawFilledRectangle(0, 0, kScreenW, kScreenH);
+  DrawFilledRectangle(0, 0, PLAT_LAYOUT_WIDTH, PLAT_LAYOUT_HEIGHT);
   Fill(kFrameColour);
   DrawRectangleOutline(kCommentBoxX - 4, kCommentBoxY - 4, kCommentBoxW + 8, kCommentBoxH + 8);
   DrawRectangleOutline(kPlayersX[0] - 4, kPlayersY - 4, kPlayersW + 8, 11 * kPlayerRowH + 8);
@@ -216,7 +216,7 @@ void DrawStaticPanel() {
   SetFont(1);
   Ink(kTextColour);
   for (int row = 0; row < kFigureRows; ++row)
-    DoTextAddr(kScreenW / 2, kFiguresY + row * kFiguresStep, ALIGN_HCENTRE | ALIGN_TOP, kFigureLabels[row]);
+    DoTextAddr(PLAT_LAYOUT_WIDTH / 2, kFiguresY + row * kFiguresStep, ALIGN_HCENTRE | ALIGN_TOP, kFigureLabels[row]);
   // The "Subs/Tactics" button.
   Fill(kButtonColour);
   SetDrawAttribute(DRAW_ATTR_BUTTON_TYPE, 0);
@@ -679,10 +679,12 @@ void Analysis_RequestFullRedraw() { gView.fullRedraw = 1; }
 
 bool Analysis_GrabPanel(std::vector<uint8_t>& out) {
   const uint8_t* pixels = MenuBufferPixels();
-  if (pixels == nullptr || MenuScreenWidth() != kScreenW || MenuScreenHeight() != kScreenH) return false;
+  if (pixels == nullptr || MenuScreenWidth() != PLAT_LAYOUT_WIDTH || MenuScreenHeight() != PLAT_LAYOUT_HEIGHT)
+    return false;
   ReadComment();
   DrawParts(DueParts(true));
-  const size_t size = static_cast<size_t>(kScreenW) * kScreenH * static_cast<size_t>(MenuBytesPerPixel());
+  const size_t size =
+      static_cast<size_t>(PLAT_LAYOUT_WIDTH) * PLAT_LAYOUT_HEIGHT * static_cast<size_t>(MenuBytesPerPixel());
   out.assign(pixels, pixels + size);
   return true;
 }

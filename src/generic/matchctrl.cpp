@@ -21,6 +21,7 @@
 #include "generic/ingmenu.h"
 #include "generic/pccamera.h"
 #include "menus/machine.h"
+#include "platform/layout.h"
 #include "render256/mgraphic.h"
 #include "render256/swscreen.h"
 #include "render256/vidopt.h"
@@ -29,7 +30,6 @@
 namespace {
 
 constexpr int kWatchMode = 2;
-constexpr int kLayoutWidth = 640, kLayoutHeight = 480;
 constexpr int kPointerMargin = 12;
 constexpr int kCameraGroups = 4;
 constexpr int kGroupCameras = 3;
@@ -98,8 +98,8 @@ void ToggleSubstitution(int first) {
 }
 
 void ScreenSize(int* width, int* height) {
-  *width = kLayoutWidth;
-  *height = kLayoutHeight;
+  *width = PLAT_LAYOUT_WIDTH;
+  *height = PLAT_LAYOUT_HEIGHT;
   if (MatchDisplayMode() != kWatchMode) return;
   if (MatchSeams.videoIsDirect3D()) {
     if (GfxScreen.width > 0 && GfxScreen.height > 0) {
@@ -333,25 +333,25 @@ void GetViewPointer(int* x, int* y) {
   if (MatchDisplayMode() == kWatchMode) {
     int width, height;
     ScreenSize(&width, &height);
-    px = gCtrl.pointerX * kLayoutWidth / std::max(1, width);
-    py = gCtrl.pointerY * kLayoutHeight / std::max(1, height);
+    px = gCtrl.pointerX * PLAT_LAYOUT_WIDTH / std::max(1, width);
+    py = gCtrl.pointerY * PLAT_LAYOUT_HEIGHT / std::max(1, height);
   } else {
     const int scale = std::max<int>(1, GetScreenScale());
     px = GetPointerX() / scale;
     py = GetPointerY() / scale;
   }
-  if (x) *x = std::clamp(px, 0, kLayoutWidth - 1);
-  if (y) *y = std::clamp(py, 0, kLayoutHeight - 1);
+  if (x) *x = std::clamp(px, 0, PLAT_LAYOUT_WIDTH - 1);
+  if (y) *y = std::clamp(py, 0, PLAT_LAYOUT_HEIGHT - 1);
 }
 
 void SetViewPointer(int x, int y) {
-  x = std::clamp(x, 0, kLayoutWidth - 1);
-  y = std::clamp(y, 0, kLayoutHeight - 1);
+  x = std::clamp(x, 0, PLAT_LAYOUT_WIDTH - 1);
+  y = std::clamp(y, 0, PLAT_LAYOUT_HEIGHT - 1);
   if (MatchDisplayMode() == kWatchMode) {
     int width, height;
     ScreenSize(&width, &height);
-    const int px = std::clamp(x * width / kLayoutWidth, 0, std::max(0, width - kPointerMargin));
-    const int py = std::clamp(y * height / kLayoutHeight, 0, std::max(0, height - kPointerMargin));
+    const int px = std::clamp(x * width / PLAT_LAYOUT_WIDTH, 0, std::max(0, width - kPointerMargin));
+    const int py = std::clamp(y * height / PLAT_LAYOUT_HEIGHT, 0, std::max(0, height - kPointerMargin));
     SetMatchPointer(px, py, 0);
   } else {
     const int scale = std::max<int>(1, GetScreenScale());

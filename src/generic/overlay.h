@@ -8,10 +8,11 @@
 
 #include <cstdint>
 
+#include "platform/layout.h"
 #include "render256/objects.h"
 
-constexpr int OVERLAY_SCREEN_WIDTH = 640;
-constexpr int OVERLAY_SCREEN_HEIGHT = 480;
+constexpr int OVERLAY_SCREEN_WIDTH = PLAT_LAYOUT_WIDTH;
+constexpr int OVERLAY_SCREEN_HEIGHT = PLAT_LAYOUT_HEIGHT;
 constexpr int OVERLAY_SPEED_COUNT = 7;
 constexpr int OVERLAY_DEFAULT_SPEED = 2;
 constexpr int OVERLAY_MAX_SPEED_INDEX = 4;  // the view's own buttons go no higher

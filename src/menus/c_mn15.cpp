@@ -195,8 +195,6 @@ void SetTicked(PopupRow& row, bool ticked) {
 
 // ---- the menu's handlers ----
 
-void DarkBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
-
 template <int K>
 void DrawBar(int x, int y, int w, int h) {
   Schedule_DrawProgressBar(K, x, y, w, h);
@@ -220,7 +218,6 @@ int16_t RowClicked(MenuHotspot*) {
   return Schedule_RowClick(K);
 }
 
-int16_t OpensList(MenuHotspot*) { return 0; }  // the anchored list opens instead
 int16_t UpClicked(MenuHotspot*) { return Schedule_Scroll(-1); }
 int16_t DownClicked(MenuHotspot*) { return Schedule_Scroll(1); }
 int16_t ImprovementClicked(MenuHotspot*) { return Schedule_Improvement(); }

@@ -69,9 +69,6 @@ TeamTrainingState gTeam;
 
 TeamTrainingView& V() { return gTeam.view; }
 
-bool ValidClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
-bool ValidPlayer(int16_t player) { return player >= 0 && player < PlayerTotalCount; }
-
 int16_t DrillImage(int16_t kind) {
   return kind >= 0 && kind < DRILL_KINDS ? static_cast<int16_t>(DRILL_FIRST_IMAGE + kind) : DRILL_EMPTY_IMAGE;
 }
@@ -108,8 +105,6 @@ int16_t Kind3Clicked(MenuHotspot* spot) { return ToolOrSlot(spot, 3, -1); }
 int16_t ScheduleClicked(MenuHotspot*) { return TeamTraining_ToSchedule(); }
 int16_t BackClicked(MenuHotspot*) { return TeamTraining_Back(); }
 int16_t ChartBackClicked(MenuHotspot*) { return DevChart_Back(); }
-
-void DarkBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
 
 constexpr int16_t kSlotStride = sizeof(int16_t) * DRILLS_PER_DAY;
 constexpr int16_t kLabelStride = sizeof(int16_t);
@@ -214,7 +209,7 @@ int16_t TeamTraining_Handler(const MenuItem*) {
   if (GetMenuEvent() == MENU_EVENT_INIT) {
     SetScreenHeader(3);
     const int16_t human = GNW_GetHumanClub(MenuManager);
-    v.clubName = ValidClub(human) ? GNW_GetClubTextNo(GNW_GetClubDbId(human)) : int16_t{-1};
+    v.clubName = IsWorldClub(human) ? GNW_GetClubTextNo(GNW_GetClubDbId(human)) : int16_t{-1};
   }
   v.chosenKind = gTeam.chosenKind;
   for (int r = 0; r < DRILL_DAYS; ++r)
@@ -230,7 +225,7 @@ int16_t TeamTraining_Handler(const MenuItem*) {
 
   // The summary's figures, for the screen's club.
   const int16_t club = MenuClub;
-  if (ValidClub(club)) {
+  if (IsWorldClub(club)) {
     v.proficiency[0] = GNW_GetClubTeamwork(club);
     v.proficiency[1] = GNW_GetClubSetPieceProficiency2(club);  // free kicks
     v.proficiency[2] = GNW_GetClubSetPieceProficiency3(club);  // penalties
@@ -322,7 +317,7 @@ DevChartView DevChart_Compute(int16_t player) {
     p.py = static_cast<int16_t>(kAxisY[row]);
     p.scale = 1;
   }
-  if (!ValidPlayer(player)) return chart;
+  if (!IsWorldPlayer(player)) return chart;
 
   chart.player = player;
   chart.title = GNW_GetPlayerTextNo(player);

@@ -81,8 +81,6 @@ struct StatisticsState {
 };
 StatisticsState gSt;
 
-bool ValidClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
-
 StatisticsRow BlankRow() {
   StatisticsRow r{};
   r.player = -1;
@@ -100,7 +98,7 @@ bool OfClub(int16_t player) { return player >= 0 && GNW_GetPlayerClub(player) ==
 // chosen none.
 int16_t RoleHolder(int16_t role) {
   const int16_t holder = Squad_RoleHolder(role);
-  if (holder >= 0 || role != SQUAD_ROLE_CAPTAIN || !ValidClub(MenuClub)) return holder;
+  if (holder >= 0 || role != SQUAD_ROLE_CAPTAIN || !IsWorldClub(MenuClub)) return holder;
   for (int i = 0; i < gSt.length; ++i) {
     const int16_t p = gSt.list[i];
     if (OfClub(p) && GNW_GetPlayerCaptain(p)) return p;
@@ -259,7 +257,6 @@ int16_t Handler(const MenuItem*) {
   return 0;
 }
 
-int16_t OpensList(MenuHotspot*) { return 0; }  // the anchored list opens instead
 int16_t UpClicked(MenuHotspot*) { return Statistics_Scroll(-1); }
 int16_t DownClicked(MenuHotspot*) { return Statistics_Scroll(1); }
 int16_t BackClicked(MenuHotspot*) { return Statistics_Back(); }
@@ -393,17 +390,17 @@ void Statistics_Open() {
   gSt.source[STATISTICS_SHORT_LIST] = false;
   std::fill(gSt.duty, gSt.duty + STATISTICS_DUTIES, false);
   gSt.pick = -1;
-  gSt.clubName = ValidClub(MenuClub) ? GNW_GetClubTextNo(GNW_GetClubDbId(MenuClub)) : int16_t{-1};
+  gSt.clubName = IsWorldClub(MenuClub) ? GNW_GetClubTextNo(GNW_GetClubDbId(MenuClub)) : int16_t{-1};
 }
 
 void Statistics_Refresh() {
   std::fill(gSt.list, gSt.list + STATISTICS_MAX, int16_t{-1});
   gSt.length = 0;
-  const bool club = ValidClub(MenuClub);
+  const bool club = IsWorldClub(MenuClub);
   if (gSt.source[STATISTICS_OWN_CLUB] && club) AppendSquad(MenuClub);
   if (gSt.source[STATISTICS_OPPONENT]) {
     const int16_t opponent = club ? GNW_GetNextOpponent(MenuClub) : int16_t{-1};
-    if (ValidClub(opponent))
+    if (IsWorldClub(opponent))
       AppendSquad(opponent);
     else
       gSt.source[STATISTICS_OPPONENT] = false;

@@ -86,8 +86,6 @@ PlayerStatsRow BlankRow() {
   return r;
 }
 
-bool ValidClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
-
 int16_t PlayerAt(int16_t row) {
   if (row < 0 || row >= PLAYER_STATS_ROWS) return -1;
   const int index = gStats.offset + row;
@@ -142,8 +140,6 @@ void FillHolders() {
 void GiveRole(int16_t role, int16_t player) { Squad_SetRoleHolder(role, player); }
 
 // ---- drawing and handlers ----
-
-void DarkBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
 
 int16_t Handler(const MenuItem*) {
   if (GetMenuEvent() == MENU_EVENT_INIT) PlayerStats_Open();
@@ -280,12 +276,12 @@ void PlayerStats_Open() {
   std::fill(gStats.choosing, gStats.choosing + SQUAD_ROLES, false);
   // Only the human manager's own club is his to change.
   const int16_t human = GNW_GetHumanClub(1);
-  gStats.view = (ValidClub(MenuClub) && human == MenuClub) ? PLAYER_STATS_OWN_VIEW : PLAYER_STATS_OTHER_VIEW;
-  gStats.clubName = ValidClub(MenuClub) ? GNW_GetClubTextNo(GNW_GetClubDbId(MenuClub)) : int16_t{-1};
+  gStats.view = (IsWorldClub(MenuClub) && human == MenuClub) ? PLAYER_STATS_OWN_VIEW : PLAYER_STATS_OTHER_VIEW;
+  gStats.clubName = IsWorldClub(MenuClub) ? GNW_GetClubTextNo(GNW_GetClubDbId(MenuClub)) : int16_t{-1};
 }
 
 void PlayerStats_Refresh() {
-  if (ValidClub(MenuClub)) {
+  if (IsWorldClub(MenuClub)) {
     GNW_FillSquadList(MenuClub);
   } else {
     for (auto& p : SquadList) p = -1;

@@ -48,9 +48,6 @@ ImprovementState gImprove;
 
 ImprovementView& V() { return gImprove.view; }
 
-bool ValidClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
-bool ValidPlayer(int16_t player) { return player >= 0 && player < PlayerTotalCount; }
-
 ImprovementRow BlankRow() {
   ImprovementRow r{};
   r.player = -1;
@@ -74,7 +71,7 @@ const SquadProgressEntry* SnapshotOf(int16_t player) {
 
 int16_t HumanClub() {
   const int16_t club = GNW_GetHumanClub(1);
-  return ValidClub(club) ? club : int16_t{-1};
+  return IsWorldClub(club) ? club : int16_t{-1};
 }
 
 void FillSquad() {
@@ -93,7 +90,7 @@ void BuildEntries() {
     ImprovementEntry& e = V().entries[i];
     e = EmptyEntry();
     const int16_t p = i < SQUAD_LIST_SIZE ? SquadList[i] : int16_t{-1};
-    if (!ValidPlayer(p)) continue;
+    if (!IsWorldPlayer(p)) continue;
     ++V().length;
     e.player = p;
     e.change = 0;
@@ -154,8 +151,6 @@ void LogRows() {
 }
 
 // ---- drawing and handlers ----
-
-void DarkBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
 
 // The bar of the row drawn at y: the change from the axis at kBarScale
 // pixels a point, cut at the box's ends.
@@ -265,7 +260,7 @@ int16_t GiveMeValuefor(int16_t player, int16_t skillText, int16_t snapApps, int1
     DPRINT(DEBUG_GENERAL, 1, "GiveMeValuefor(): Passing an invalid skill\n");
     return 0;
   }
-  if (!ValidPlayer(player)) return 0;
+  if (!IsWorldPlayer(player)) return 0;
   const int16_t stat = static_cast<int16_t>(skillText - kFirstSkill);
   if (snapApps < 0) return GNW_GetPlayerAbilityStat(player, stat);
   // The value at the snapshot is read as the value now is: never below 10,

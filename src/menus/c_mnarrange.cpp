@@ -151,7 +151,6 @@ int16_t DaysDown(MenuHotspot*) { return ArrangeFriendly_DaysDown(); }
 int16_t ClubsUp(MenuHotspot*) { return ArrangeFriendly_ClubsUp(); }
 int16_t ClubsDown(MenuHotspot*) { return ArrangeFriendly_ClubsDown(); }
 int16_t DoneClicked(MenuHotspot*) { return ArrangeFriendly_Done(); }
-int16_t OpensList(MenuHotspot*) { return 0; }  // the anchored list opens instead
 
 int16_t TourPicked(const PopupCall* call) {
   if (!call) return POPUP_RESULT_CLOSE;

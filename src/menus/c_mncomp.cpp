@@ -297,11 +297,8 @@ int16_t CupPicked(const PopupCall* call) {
   return MENU_RESULT_REDRAW;
 }
 
-int16_t OpensList(MenuHotspot*) { return 0; }  // the anchored list opens instead
 int16_t HomeClicked(MenuHotspot* spot) { return CompFixtures_ClickClub(spot ? spot->repetition : -1, 0); }
 int16_t AwayClicked(MenuHotspot* spot) { return CompFixtures_ClickClub(spot ? spot->repetition : -1, 1); }
-
-void DarkBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
 
 constexpr int16_t kStride = sizeof(CompFixtureRow);
 constexpr int16_t kPtr = sizeof(const char*);

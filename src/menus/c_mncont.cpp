@@ -68,8 +68,6 @@ ContractState gCont;
 
 ContractScreenView& V() { return gCont.view; }
 
-bool ValidPlayer(int16_t player) { return player >= 0 && player < PlayerTotalCount; }
-
 // Whether the club has a human manager.
 bool HumanRun(int16_t club) { return IsWorldClub(club) && GNW_GetClubControl(club) != 0; }
 
@@ -181,8 +179,6 @@ void Evaluate() {
     if (v.wageOffer > maxWage) v.wageOffer = ContractNearestWage(maxWage);
   }
 }
-
-void DarkBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
 
 template <int k>
 int16_t DigitClicked(MenuHotspot*) {
@@ -313,7 +309,7 @@ int16_t ContractScreen_Handler(const MenuItem*) {
   if (GetMenuEvent() == MENU_EVENT_INIT) {
     // The player page we may have been to brings us back only once.
     NegotiationRequest = 0;
-    v.player = ValidPlayer(MenuPlayer) ? MenuPlayer : int16_t{-1};
+    v.player = IsWorldPlayer(MenuPlayer) ? MenuPlayer : int16_t{-1};
     v.club = IsWorldClub(MenuClub) ? MenuClub : GNW_GetHumanClub(MenuManager);
     if (!IsWorldClub(v.club)) v.club = -1;
     v.clubName = v.club >= 0 ? GNW_GetClubTextNo(GNW_GetClubDbId(v.club)) : int16_t{-1};

@@ -149,8 +149,6 @@ int16_t OpenShortcut() {
 
 // ---- drawing and the table's callbacks ----
 
-void DarkBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
-
 int16_t FixtureRowClicked(MenuHotspot* spot) { return ClubFixtures_ClickRow(spot ? spot->repetition : -1); }
 int16_t NameClicked(MenuHotspot*) { return ClubFixtures_NameClick(0); }
 
@@ -182,7 +180,6 @@ int16_t DivisionPicked(const PopupCall* call) {
   LeagueTable_SelectDivision(call->row);
   return MENU_RESULT_REDRAW;
 }
-int16_t OpensList(MenuHotspot*) { return 0; }  // the anchored list opens instead
 int16_t TableRowClicked(MenuHotspot* spot) { return LeagueTable_ClickRow(spot ? spot->repetition : -1); }
 
 // The rows' background in alternating shades.

@@ -33,6 +33,9 @@ constexpr int kTeamKinds = 5;
 // The exits go back to the office, or to The Job Centre the screens were
 // opened from.
 int16_t ExitOption() { return JobCentreFlag == 1 ? kOptionJobCentre : kOptionOffice; }
+// Any index the player table has room for passes, as the rankings stored
+// it: this turns away the empty (negative) entries only, and does not ask the
+// world's player count as IsWorldPlayer does.
 bool ValidPlayer(int16_t player) { return player >= 0 && player < MAX_PLAYERS; }
 int16_t ClubText(int16_t club) { return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
 int16_t Divisions() { return std::clamp<int16_t>(GNW_GetNumDivisions(), 0, HOTSHOT_DIVISIONS); }
@@ -43,8 +46,6 @@ int16_t HumanDivision() {
   const int16_t division = IsWorldClub(human) ? GNW_GetClubDivisionIndex(human) : int16_t{0};
   return division >= 0 && division < HOTSHOT_DIVISIONS ? division : int16_t{0};
 }
-
-int16_t OpensList(MenuHotspot*) { return 0; }  // the anchored list opens instead
 
 // ======================================================================
 // Hotshots / Average Performance List

@@ -88,8 +88,6 @@ IndividualTrainingState gIndiv;
 
 IndividualTrainingView& V() { return gIndiv.view; }
 
-bool ValidPlayer(int16_t player) { return player >= 0 && player < PlayerTotalCount; }
-
 void Mark(uint8_t marks[INDIV_SPOTS], int spot) {
   if (spot < 0 || spot >= INDIV_SPOTS) return;
   marks[6 * (spot % 5) + spot / 5] = 1;
@@ -334,7 +332,7 @@ void IndividualTraining_Open() {
   SetScreenHeader(3);
   ClearView();
   const int16_t p = MenuPlayer;
-  if (!ValidPlayer(p)) {
+  if (!IsWorldPlayer(p)) {
     LogShares("opened");
     return;
   }

@@ -162,7 +162,6 @@ void RowBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 1); }
 
 int16_t ScrollUp(MenuHotspot* spot) { return JobCentre_ScrollUp(spot); }
 int16_t ScrollDown(MenuHotspot* spot) { return JobCentre_ScrollDown(spot); }
-int16_t OpensList(MenuHotspot*) { return 0; }  // the anchored list opens instead
 
 int16_t ViewSquadPicked(const PopupCall*) { return JobCentre_ViewSquad(); }
 int16_t ClubRecordsPicked(const PopupCall*) { return JobCentre_ClubRecords(); }

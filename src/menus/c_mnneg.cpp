@@ -245,8 +245,6 @@ bool Conclude() {
 
 // ---- the menu's handlers ----
 
-void DarkBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
-
 template <int k>
 int16_t DigitClicked(MenuHotspot*) {
   return Negotiations_Digit(k, false);

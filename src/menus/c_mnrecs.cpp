@@ -230,8 +230,6 @@ void DrawChosenTab(int, int, int, int) {
 
 // ---------------------------------------------------------------- Winners
 
-int16_t OpensList(MenuHotspot*) { return 0; }  // the anchored list opens instead
-
 int16_t CupPicked(const PopupCall* call) {
   if (call == nullptr || call->row < 0 || call->row >= kCupChoices) return POPUP_RESULT_CLOSE;
   const int16_t cup = gRec.cupOfRow[call->row];

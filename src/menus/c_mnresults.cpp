@@ -389,7 +389,6 @@ void DrawPageIcon(int, int, int, int) {
 int16_t PageUpClicked(MenuHotspot*) { return Results_PageUp(); }
 int16_t PageDownClicked(MenuHotspot*) { return Results_PageDown(); }
 int16_t ExitClicked(MenuHotspot*) { return Results_Exit(); }
-int16_t OpensList(MenuHotspot*) { return 0; }  // the anchored list opens instead
 
 constexpr int16_t kStride = sizeof(ResultRow);
 #define ROW_TEXT(x, align, field) \

@@ -119,7 +119,6 @@ int16_t FilterPicked(const PopupCall* call) {
   if (!call) return POPUP_RESULT_CLOSE;
   return RestOfWorld_ChooseFilter(call->row);
 }
-int16_t OpensList(MenuHotspot*) { return 0; }  // the anchored list opens instead
 int16_t ForwardClicked(MenuHotspot*) { return RestOfWorld_PageForward(); }
 int16_t BackClicked(MenuHotspot*) { return RestOfWorld_PageBack(); }
 int16_t LeftClicked(MenuHotspot* spot) { return spot ? RestOfWorld_ClickRow(0, spot->repetition) : 0; }
@@ -134,8 +133,6 @@ int16_t RowHandler(const MenuItem*) {
   RestOfWorld_Refresh();
   return 0;
 }
-
-void DarkBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
 
 #define FILTER_ROW(k) \
   {POPUP_ROW_TEXTNO_VAR, POPUP_ENABLED, -1, -1, -1, -1, MenuVar(&gRow.view.filterTexts[k]), FilterPicked, nullptr}

@@ -407,7 +407,6 @@ int16_t DivisionUp(MenuHotspot*) { return SoakPick_ScrollDivision(-1); }
 int16_t DivisionDown(MenuHotspot*) { return SoakPick_ScrollDivision(1); }
 int16_t ForeignUp(MenuHotspot*) { return SoakPick_PageForeign(-1); }
 int16_t ForeignDown(MenuHotspot*) { return SoakPick_PageForeign(1); }
-int16_t OpensList(MenuHotspot*) { return 0; }  // the anchored list opens instead
 int16_t PickCancel(MenuHotspot*) {
   MenuOption = gSoak.pickReturn;
   return MENU_RESULT_LEAVE;

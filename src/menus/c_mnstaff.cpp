@@ -41,8 +41,6 @@ StaffState gStaff;
 
 StaffScreenView& V() { return gStaff.view; }
 
-bool ValidClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
-
 int32_t MonthlyWage(int16_t level) { return GNW_GetStaffWage(level) * kWeeksPerMonth; }
 
 // What releasing every holder of a post would cost now.
@@ -102,8 +100,6 @@ void ClearSelections() {
 
 // ---- the menu's handlers ----
 
-void DarkBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
-
 // The confirmation runs once the selection is drawn; the screen is drawn
 // afresh after it.
 void ConfirmAfterDraw() {
@@ -130,7 +126,6 @@ int16_t CandidateClicked(MenuHotspot* spot) {
   return MENU_RESULT_REDRAW;
 }
 
-int16_t OpensList(MenuHotspot*) { return 0; }  // the anchored list opens instead
 int16_t BackClicked(MenuHotspot*) { return StaffScreen_Back(); }
 
 int16_t KindPicked(const PopupCall* call) {
@@ -243,7 +238,7 @@ const MenuItem StaffMenu[] = {
 int16_t StaffScreen_Handler(const MenuItem*) {
   if (GetMenuEvent() == MENU_EVENT_INIT) {
     const int16_t club = MenuClub;
-    V().club = ValidClub(club) ? club : int16_t{-1};
+    V().club = IsWorldClub(club) ? club : int16_t{-1};
     V().clubName = V().club >= 0 ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1};
     ClearSelections();
     SetScreenHeader(3);

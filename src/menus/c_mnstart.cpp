@@ -77,8 +77,6 @@ void FillRows() {
   }
 }
 
-void DarkBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
-
 int16_t StartPageHandler(const MenuItem*) {
   if (GetMenuEvent() == MENU_EVENT_INIT) SetScreenHeader(4);
   return 0;

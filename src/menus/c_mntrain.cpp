@@ -110,14 +110,12 @@ TrainState gTrain;
 TrainingRowsView& RV() { return gTrain.rowsView; }
 TrainingSlidersView& SV() { return gTrain.slidersView; }
 
-bool ValidClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
-
 int16_t HumanClub() {
   const int16_t club = GNW_GetHumanClub(MenuManager);
-  return ValidClub(club) ? club : int16_t{-1};
+  return IsWorldClub(club) ? club : int16_t{-1};
 }
 
-int16_t ClubName(int16_t club) { return ValidClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
+int16_t ClubName(int16_t club) { return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
 
 void EmptyRow(TeamTrainingRow& r) { r = TeamTrainingRow{-1, {0, 0, 0, 0, 0}, 0}; }
 
@@ -236,8 +234,6 @@ void StartFrameWatch(int16_t key, MenuTimerCallback callback) {
 }
 
 // ---- drawing ----
-
-void DarkBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
 
 void Outline(int x, int y, int w, int h) {
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, kOutlineColour);

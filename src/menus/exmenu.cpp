@@ -20,6 +20,7 @@
 #include "menus/menupc.h"
 #include "menus/money.h"
 #include "menus/textfit.h"
+#include "platform/layout.h"
 #include "world/funcs.h"
 #include "world/records.h"
 
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr int kScreenW = 640, kScreenH = 480;
 constexpr uint16_t kAlignTopLeft = ALIGN_LEFT | ALIGN_TOP;
 constexpr uint16_t kSliderDragColour = 39529;
 constexpr uint16_t kSliderColour = 25388;
@@ -421,7 +421,7 @@ void ShowSpecial(const MenuItem* item, int16_t* counter, int x, int y, int w, in
       if (GetMenuEvent() == MENU_EVENT_INIT)
         SaveScreenBackground();
       else
-        RestoreBackgroundRect(0, 0, kScreenW, kScreenH, kAlignTopLeft);
+        RestoreBackgroundRect(0, 0, PLAT_LAYOUT_WIDTH, PLAT_LAYOUT_HEIGHT, kAlignTopLeft);
       gMenu.passedMark = true;
       break;
     case MI_ROW_COUNTER:
@@ -564,7 +564,7 @@ constexpr int kTickRoom = 12;
 void ShowPopup() {
   OpenPopup& p = gMenu.popup;
   const int scale = GetScreenScale();
-  const int w = std::min(p.w + kTickRoom, kScreenW - p.x);
+  const int w = std::min(p.w + kTickRoom, PLAT_LAYOUT_WIDTH - p.x);
   if (MenuBufferPixels()) PreserveScreenSection(kPopupSection, p.x * scale, p.y * scale, w * scale, p.h * scale);
   DrawPopupList();
 }
@@ -607,12 +607,12 @@ void OpenHotspotPopup(const MenuHotspot& spot) {
   // A menu-bar drop-down hangs under its title, a list of a hot spot under
   // the hot spot; both stay on the screen.
   int x = spot.x, y = spot.y + spot.h;
-  if (x + p.w > kScreenW) x = kScreenW - p.w;
-  if (y + p.h > kScreenH) y = spot.y - p.h;
+  if (x + p.w > PLAT_LAYOUT_WIDTH) x = PLAT_LAYOUT_WIDTH - p.w;
+  if (y + p.h > PLAT_LAYOUT_HEIGHT) y = spot.y - p.h;
   p.x = static_cast<int16_t>(std::max(0, x));
   p.y = static_cast<int16_t>(std::max(0, y));
-  p.w = static_cast<int16_t>(std::min<int>(p.w, kScreenW - p.x));
-  p.h = static_cast<int16_t>(std::min<int>(p.h, kScreenH - p.y));
+  p.w = static_cast<int16_t>(std::min<int>(p.w, PLAT_LAYOUT_WIDTH - p.x));
+  p.h = static_cast<int16_t>(std::min<int>(p.h, PLAT_LAYOUT_HEIGHT - p.y));
   if (gMenu.pressed >= 0) {
     gMenu.pressed = -1;
     SetMenuHoverItem(0);
@@ -1551,3 +1551,5 @@ int16_t ExMenu_ActivateHotspot(int index) {
   if (!spot.handler) return 0;
   return spot.handler(&spot);
 }
+
+int16_t OpensList(MenuHotspot*) { return 0; }

@@ -37,6 +37,9 @@ struct PopupCall;
 typedef int16_t (*MenuScreenHandler)(const MenuItem* header);
 // The click handler of an item (b): called with the item's hot spot.
 typedef int16_t (*MenuClickHandler)(MenuHotspot* hotspot);
+// The click handler of a button that carries an anchored list: the list
+// opens from the button, so the click itself does nothing.
+int16_t OpensList(MenuHotspot* hotspot);
 // Owner-draw (type 36) and the menu-bar box (type 66): x, y, w, h in menu
 // units (-1, -1, w, h for an owner-draw item run in the control pass).
 typedef void (*MenuDrawFunc)(int x, int y, int w, int h);

@@ -15,10 +15,10 @@
 #include "menus/exm_text.h"
 #include "menus/machine.h"
 #include "menus/menupc.h"
+#include "platform/layout.h"
 
 namespace {
 
-constexpr int kScreenW = 640, kScreenH = 480;
 constexpr int kTipSection = 0;
 constexpr int kFocusSection = 1;
 constexpr uint16_t kFocusColour = 0xFFE0;
@@ -71,7 +71,7 @@ void HideTip() {
 // of it is left.
 bool ClipToScreen(int* x, int* y, int* w, int* h) {
   const int x0 = std::max(*x, 0), y0 = std::max(*y, 0);
-  const int x1 = std::min(*x + *w, kScreenW), y1 = std::min(*y + *h, kScreenH);
+  const int x1 = std::min(*x + *w, PLAT_LAYOUT_WIDTH), y1 = std::min(*y + *h, PLAT_LAYOUT_HEIGHT);
   if (x1 <= x0 || y1 <= y0) return false;
   *x = x0;
   *y = y0;
@@ -159,7 +159,7 @@ void ShowTip(int index) {
       }
     }
   }
-  if (width > kScreenW - 16) {
+  if (width > PLAT_LAYOUT_WIDTH - 16) {
     SetFont(font);
     return;
   }
@@ -174,8 +174,8 @@ void ShowTip(int index) {
   boxW += 8;
   const int boxH = count * lineHeight + 8;
   int x = MenuPointerX() + 16, y = MenuPointerY() + 16;
-  if (x + boxW > kScreenW) x = std::max(0, MenuPointerX() - 8 - boxW);
-  if (y + boxH > kScreenH) y = std::max(0, MenuPointerY() - 8 - boxH);
+  if (x + boxW > PLAT_LAYOUT_WIDTH) x = std::max(0, MenuPointerX() - 8 - boxW);
+  if (y + boxH > PLAT_LAYOUT_HEIGHT) y = std::max(0, MenuPointerY() - 8 - boxH);
   if (count > 0 && SaveSection(kTipSection, x, y, boxW, boxH)) {
     gKeys.tipHotspot = index;
     SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, kTipFill);
@@ -507,16 +507,16 @@ int DoColumnTextBoxes(const ColumnTextCommand* commands, int x, int y, uint16_t 
   MoveCTDir(direction, 0, &probeX, &probeY, 0);  // an unknown direction stops here
   const bool vertical = direction == CT_UP || direction == CT_DOWN;
   // The limit point: by default the screen's edges ahead and across.
-  int limitX = direction == CT_LEFT ? 0 : kScreenW;
-  int limitY = direction == CT_UP ? 0 : kScreenH;
+  int limitX = direction == CT_LEFT ? 0 : PLAT_LAYOUT_WIDTH;
+  int limitY = direction == CT_UP ? 0 : PLAT_LAYOUT_HEIGHT;
   int fixedBoxW = 0, fixedBoxH = 0, fixedTextW = 0, fixedTextH = 0;
   int cx = x, cy = y, lane = 0;  // lane: the widest (tallest) box of this column (row)
   for (const ColumnTextCommand* c = commands; c->command != CT_END; ++c) {
     const char* text = nullptr;
     switch (c->command) {
       case CT_LIMIT:
-        limitX = std::clamp(x + c->x, 0, kScreenW);
-        limitY = std::clamp(y + c->y, 0, kScreenH);
+        limitX = std::clamp(x + c->x, 0, PLAT_LAYOUT_WIDTH);
+        limitY = std::clamp(y + c->y, 0, PLAT_LAYOUT_HEIGHT);
         continue;
       case CT_BOX_SIZE:
         fixedBoxW = c->w;

@@ -7,8 +7,10 @@
 
 #include <cstdint>
 
-constexpr int GN_AREA_WIDTH = 640;
-constexpr int GN_AREA_HEIGHT = 480;
+#include "platform/layout.h"
+
+constexpr int GN_AREA_WIDTH = PLAT_LAYOUT_WIDTH;
+constexpr int GN_AREA_HEIGHT = PLAT_LAYOUT_HEIGHT;
 constexpr int GN_POINTER_MAX_X = 634;  // the pointer graphic stays whole on the area
 constexpr int GN_POINTER_MAX_Y = 474;
 

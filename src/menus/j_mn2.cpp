@@ -757,8 +757,6 @@ void DrawPitch(int, int, int, int) {
     }
 }
 
-void DarkBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
-
 // The pitch's drag and drop reads the pointer every frame.
 constexpr int16_t kPitchTimer = 26;
 void WatchPitch(MenuTimer*, int) {
@@ -782,7 +780,6 @@ void StartPitchWatch() {
   AddMenuTimer(&timer);
 }
 
-int16_t OpensList(MenuHotspot*) { return 0; }
 int16_t ResetClicked(MenuHotspot*) { TacticsDesigner_ResetTactic(); return MENU_RESULT_REDRAW; }
 int16_t UndoClicked(MenuHotspot*) { TacticsDesigner_Undo(); return MENU_RESULT_REDRAW; }
 int16_t HelpClicked(MenuHotspot*) { return TacticsDesigner_Help(); }

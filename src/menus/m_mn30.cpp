@@ -99,8 +99,9 @@ int32_t gScores[MAX_PLAYERS];
 
 PlayerSearchView& V() { return gS.view; }
 bool OnStats() { return V().option == STATS_OPTION; }
+// Only players with a full record can be searched: PlayerCount, not the
+// world's total count of players (IsWorldPlayer).
 bool ValidPlayer(int16_t p) { return p >= 0 && p < PlayerCount; }
-bool ValidClub(int16_t c) { return c >= 0 && c < NUM_CLUBS; }
 int16_t ManagerPlayer() { return static_cast<int16_t>(MenuManager - 1); }
 
 void Rebuild() { V().rebuild = 1; }
@@ -140,7 +141,7 @@ bool NationalityMatches(int16_t player, int16_t club) {
   if (club == kTransferPool) return Search.transferPool != 0;
   if (club == kReservePool || club == kFreeAgents)
     return (SearchNationalityClass(GNW_GetPlayerNationality(player)) & Search.nationality) != 0;
-  if (!ValidClub(club)) return false;
+  if (!IsWorldClub(club)) return false;
   const int16_t country = GNW_GetClubCountry(club);
   if ((SearchNationalityClass(country) & Search.nationality) == 0) return false;
   if (country != GameCountry) return true;
@@ -155,7 +156,7 @@ bool NationalityMatches(int16_t player, int16_t club) {
 void BuildGrid() {
   for (auto& column : V().grid) std::fill(std::begin(column), std::end(column), int16_t{-1});
   std::fill(std::begin(gS.subs), std::end(gS.subs), int16_t{-1});
-  if (!Search.setPiecePage || !ValidClub(V().club)) return;
+  if (!Search.setPiecePage || !IsWorldClub(V().club)) return;
   const int16_t tactic = gS.tactic >= 0 && gS.tactic < NUM_TACTICS ? gS.tactic : int16_t{0};
   const uint8_t* record = GetTacticRecord(tactic);
   if (!record) return;
@@ -254,7 +255,7 @@ int16_t ClubTextOf(int16_t p) {
     const int16_t slot = GNW_GetPlayerReserveSlot(p);
     shown = slot >= 0 && slot < NUM_RESERVE_SLOTS ? Reserve_GetClub(slot) : int16_t{-1};
   }
-  return ValidClub(shown) ? GNW_GetClubTextNo(GNW_GetClubDbId(shown)) : int16_t{-1};
+  return IsWorldClub(shown) ? GNW_GetClubTextNo(GNW_GetClubDbId(shown)) : int16_t{-1};
 }
 
 void FillRow(PlayerSearchRow& r, int index) {
@@ -273,7 +274,7 @@ void FillRow(PlayerSearchRow& r, int index) {
   r.name = GNW_GetPlayerTextNo(p);
   r.clubText = ClubTextOf(p);
   const int16_t club = GNW_GetPlayerClub(p);
-  if (ValidClub(club) && GNW_GetClubCountry(club) == GameCountry) {
+  if (IsWorldClub(club) && GNW_GetClubCountry(club) == GameCountry) {
     const int16_t division = GNW_GetClubDivision(club);
     if (division >= 0 && division < SEARCH_DIVISIONS) r.division = GNW_GetDivisionLetterTextNo(division);
   }
@@ -414,7 +415,6 @@ int16_t RoleClicked(MenuHotspot* s) {
   PlayerSearch_SetPiece(Role, RowOf(s));
   return MENU_RESULT_REDRAW;
 }
-int16_t OpensList(MenuHotspot*) { return 0; }
 
 int16_t StoreInputFinished(int16_t result) {
   if (result == TEXTINPUT_ACCEPTED && gS.inputSlot >= 0) {
@@ -637,8 +637,6 @@ int RowAt(int y, int top, int step, int count) {
   const int r = (y - top) / step;
   return r >= 0 && r < count ? r : -1;
 }
-
-void DarkBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
 
 void SliderBar(int x, int y, int, int h) {
   const int row = RowAt(y, kSlidersTop, kSliderStep, SEARCH_SKILLS);
@@ -1082,7 +1080,7 @@ void PlayerSearch_Open(int16_t option) {
   v.option = option == STATS_OPTION ? STATS_OPTION : SEARCH_OPTION;
   // 1. The manager's own club, no marks.
   const int16_t club = GNW_GetHumanClub(MenuManager);
-  v.club = ValidClub(club) ? club : int16_t{-1};
+  v.club = IsWorldClub(club) ? club : int16_t{-1};
   ShortList2_Clear();
   if (v.club >= 0) GNW_FillSquadList(v.club);
   SetScreenHeader(3);
@@ -1100,7 +1098,7 @@ void PlayerSearch_Open(int16_t option) {
   // 4. The club and its next opponent.
   v.clubText = v.club >= 0 ? GNW_GetClubTextNo(GNW_GetClubDbId(v.club)) : int16_t{-1};
   v.nextOpponent = v.club >= 0 ? GNW_GetNextOpponent(v.club) : int16_t{-1};
-  if (!ValidClub(v.nextOpponent)) {
+  if (!IsWorldClub(v.nextOpponent)) {
     v.nextOpponent = -1;
     Search.nextOpponent = 0;
   }

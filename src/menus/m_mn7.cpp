@@ -198,8 +198,6 @@ void FillHeaderTexts() {
 
 // ---- drawing ----
 
-void DarkBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
-
 // The icons of every row: position and status, or the role marks.
 void DrawRowIcons(int, int, int, int) {
   for (int c = 0; c < 2; ++c) {
@@ -247,7 +245,6 @@ int16_t StatsAnalysisClicked(MenuHotspot*) {
   MenuOption = 21;
   return MENU_RESULT_LEAVE;
 }
-int16_t OpensList(MenuHotspot*) { return 0; }  // the anchored list opens instead
 int16_t BackClicked(MenuHotspot*) { return Squad_Back(); }
 
 int16_t OrderPicked(const PopupCall* call) {

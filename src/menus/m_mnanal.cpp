@@ -356,7 +356,6 @@ template <int N>
 int16_t SubClicked(MenuHotspot*) {
   return MatchAnalysis_PickSubstitute(N);
 }
-int16_t OpensList(MenuHotspot*) { return 0; }  // the anchored list opens instead
 
 int16_t ModePicked(const PopupCall* call) {
   static constexpr int16_t kModes[] = {ANALYSIS_DEFENSIVE, ANALYSIS_POSSESSION, ANALYSIS_DEADBALL,

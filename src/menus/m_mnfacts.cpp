@@ -459,7 +459,6 @@ void DrawGraphs(int, int, int, int) {
   }
 }
 
-int16_t OpensList(MenuHotspot*) { return 0; }  // the anchored list opens instead
 }  // namespace
 
 // ---- the page and the figures ----

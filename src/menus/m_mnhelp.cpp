@@ -16,6 +16,7 @@
 #include "menus/menupc.h"
 #include "menus/menuprims.h"
 #include "menus/pagebtns.h"
+#include "platform/layout.h"
 
 namespace {
 
@@ -104,7 +105,6 @@ constexpr HelpEntry kHelpTable[kHelpEntries] = {
 
 // ---- the panel's layout (menu units of the 640 x 480 layout) ----
 
-constexpr int kScreenW = 640, kScreenH = 480;
 constexpr int kDarkenPercent = 75;  // opacity 191
 constexpr int kBoxX = 20, kBoxY = 30, kBoxW = 600, kBoxH = 420;
 constexpr uint16_t kBoxColour = 0x194B;  // a deep blue
@@ -291,7 +291,7 @@ void RunHelpPanel(const char* title, const char* text) {
   v.visible = std::max(1, kTextArea / std::max(1, v.lineHeight) - 1);
 
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, 0x0000);
-  DrawShadeRectangle(0, 0, kScreenW, kScreenH, kDarkenPercent);
+  DrawShadeRectangle(0, 0, PLAT_LAYOUT_WIDTH, PLAT_LAYOUT_HEIGHT, kDarkenPercent);
   SetDrawAttribute(DRAW_ATTR_BUTTON_TYPE, 0);
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, kBoxColour);
   DoButton(kBoxX, kBoxY, kBoxW, kBoxH);

@@ -47,8 +47,6 @@ PriceAdviceState gPA;
 SetPriceView& P() { return gPA.price; }
 AdviceView& A() { return gPA.advice; }
 
-bool ValidPlayer(int16_t player) { return player >= 0 && player < PlayerTotalCount; }
-
 int32_t HeldPrice(int64_t price) {
   if (price < 0) return 0;
   return price > SET_PRICE_MAX ? SET_PRICE_MAX : static_cast<int32_t>(price);
@@ -65,8 +63,6 @@ void SplitDigits(int32_t amount, int16_t* digits) {
 }
 
 // ---- Set Price's handlers ----
-
-void DarkBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
 
 template <int k>
 int16_t DigitClicked(MenuHotspot*) {
@@ -201,7 +197,7 @@ int16_t SetPrice_Handler(const MenuItem*) {
 void SetPrice_Open() {
   SetPriceView& v = P();
   v.currencyIcon = SetPrice_CurrencyIcon(GNW_GetGameCountry());
-  v.player = ValidPlayer(MenuPlayer) ? MenuPlayer : int16_t{-1};
+  v.player = IsWorldPlayer(MenuPlayer) ? MenuPlayer : int16_t{-1};
   v.playerName = v.player >= 0 ? GNW_GetPlayerTextNo(v.player) : int16_t{-1};
   v.price = 0;
   v.valuation = 0;
@@ -313,7 +309,7 @@ void Advice_Refresh() {
     // Each line carries the number of the player it is about, whichever
     // side he played for; anything else is shown without a name.
     const int16_t entry = AssistantAdvice.players[i];
-    row.player = ValidPlayer(entry) ? entry : int16_t{-1};
+    row.player = IsWorldPlayer(entry) ? entry : int16_t{-1};
     const bool sameAsAbove = i > 0 && AssistantAdvice.players[i - 1] == entry;
     if (row.player >= 0 && !sameAsAbove)
       std::snprintf(row.name, sizeof row.name, "%s:", GNW_GetPlayerName(row.player));

@@ -823,6 +823,8 @@ void DrawDarkShadeBox(int x, int y, int width, int height, int flags) {
   gMachine.fillColour = fill;
 }
 
+void DarkBox(int x, int y, int width, int height) { DrawDarkShadeBox(x, y, width, height, 0); }
+
 namespace {
 
 // A string at menu units, aligned by its size in the current font; the text

@@ -76,6 +76,8 @@ void DrawPixel(int x, int y);
 // A black one-pixel outline; a black shade at 25 % (flag bit 0) or 50 %.
 void DrawBlackFrame(int x, int y, int width, int height);
 void DrawDarkShadeBox(int x, int y, int width, int height, int flags);
+// The screens' owner-drawn dark panel: DrawDarkShadeBox at 50 %.
+void DarkBox(int x, int y, int width, int height);
 // DoTextAddr of the text number's string.
 void DoTextNo(int x, int y, uint16_t alignment, int textNumber);
 void DoChar(int x, int y, uint16_t alignment, int character);

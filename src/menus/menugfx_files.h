@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "engine/gfx0.h"
+#include "platform/layout.h"
 
 // The GFX0 image header's layout is the engine's (engine/gfx0.h).
 
@@ -91,8 +92,8 @@ inline constexpr const char* MenuFontNames[MENU_FONT_COUNT] = {"fnt12", "fnt16",
 // The full-screen backgrounds: raw RGB565 pixels of the 640 x 480 menu screen.
 // The table ends with nullptr right after its 35th entry.
 constexpr int MENU_BACKGROUND_COUNT = 35;
-constexpr int MENU_BACKGROUND_WIDTH = 640;
-constexpr int MENU_BACKGROUND_HEIGHT = 480;
+constexpr int MENU_BACKGROUND_WIDTH = PLAT_LAYOUT_WIDTH;
+constexpr int MENU_BACKGROUND_HEIGHT = PLAT_LAYOUT_HEIGHT;
 constexpr int MENU_BACKGROUND_BYTES = MENU_BACKGROUND_WIDTH * MENU_BACKGROUND_HEIGHT * 2;
 
 constexpr int BACKGROUND_START_PAGE = 5;

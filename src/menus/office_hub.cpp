@@ -93,8 +93,6 @@ struct HubState {
 };
 HubState gHub;
 
-bool ValidPlayer(int16_t player) { return player >= 0 && player < PlayerTotalCount; }
-
 int16_t ClubTextOf(int16_t club) {
   if (!IsWorldClub(club)) return -1;
   return GNW_GetClubTextNo(GNW_GetClubDbId(club));
@@ -211,7 +209,7 @@ void LayOutRows(OfficeHubView& v) {
 
 void FillManager(OfficeHubView& v, int16_t club) {
   const int16_t manager = GNW_GetClubManager(club);
-  if (!ValidPlayer(manager)) return;
+  if (!IsWorldPlayer(manager)) return;
   v.managerLabel = GNW_GetPlayerCaretaker(manager) == 1 ? kTextCaretaker : kTextManager;
   v.managerName = GNW_GetPlayerTextNo(manager);
 }
@@ -294,7 +292,7 @@ void FillNextMatch(OfficeHubView& v, int16_t club) {
 void FillBids(OfficeHubView& v, int16_t club) {
   for (int16_t slot = 0; slot < OFFICE_BID_SLOTS; ++slot) {
     const int16_t player = GNW_GetClubBidPlayer(club, slot);
-    if (!ValidPlayer(player)) continue;
+    if (!IsWorldPlayer(player)) continue;
     v.bidPlayer[v.bidCount] = player;
     v.bidPrice[v.bidCount] = ShownPrice(GNW_GetClubBidPrice(club, slot));
     ++v.bidCount;
@@ -311,7 +309,7 @@ void FillBids(OfficeHubView& v, int16_t club) {
   for (int16_t bidder = 0; bidder < NUM_CLUBS; ++bidder) {
     for (int16_t slot = 0; slot < OFFICE_BID_SLOTS; ++slot) {
       const int16_t player = GNW_GetClubBidPlayer(bidder, slot);
-      if (!ValidPlayer(player) || GNW_GetPlayerClub(player) != club) continue;
+      if (!IsWorldPlayer(player) || GNW_GetPlayerClub(player) != club) continue;
       int entry = 0;
       while (entry < v.saleCount && v.sales[entry].player != player) ++entry;
       if (entry == v.saleCount) {
@@ -443,7 +441,6 @@ int16_t RightRowClicked(MenuHotspot* spot) {
 }
 int16_t BidRowClicked(MenuHotspot* spot) { return spot ? OfficeHub_BidRow(spot->repetition) : int16_t{0}; }
 int16_t SaleRowClicked(MenuHotspot* spot) { return spot ? OfficeHub_SaleRow(spot->repetition) : int16_t{0}; }
-int16_t OpensList(MenuHotspot*) { return 0; }  // the anchored list opens instead
 int16_t LeftCorner(MenuHotspot*) { return OfficeHub_DebugCorner(0); }
 int16_t RightCorner(MenuHotspot*) { return OfficeHub_DebugCorner(1); }
 
@@ -807,7 +804,7 @@ int16_t OfficeHub_Squad(MenuHotspot*) {
 namespace {
 // The player's page, coming back to the same club.
 int16_t OpenPlayer(int16_t player) {
-  if (!ValidPlayer(player)) return 0;
+  if (!IsWorldPlayer(player)) return 0;
   gHub.keptClub = OfficeShownClub;
   MenuClub = GNW_GetPlayerClub(player);
   ReturnMenuOption = kOptionOffice;

@@ -9,6 +9,7 @@
 #include "menus/machine.h"
 #include "menus/menupc.h"
 #include "menus/menuprims.h"
+#include "platform/layout.h"
 
 int16_t PageLabelColour = 0;
 int16_t PageButtonClicked = 0;
@@ -18,7 +19,6 @@ namespace {
 constexpr int kKeyEscape = 1;
 constexpr int kCreditsBackground = 32;
 constexpr int kCreditLine = 32;
-constexpr int kScreenW = 640, kScreenH = 480;
 
 bool IsButtonKind(uint16_t kind) { return kind >= PAGE_BUTTON && kind <= PAGE_BUTTON_STRING_VAR; }
 
@@ -207,9 +207,9 @@ uint32_t RunCreditsRoll(const CreditEntry* entries, int count) {
   // it: only a press made during the roll does.
   bool released = false;
   for (;;) {
-    RestoreBackgroundRect(0, 0, kScreenW, kScreenH, ALIGN_LEFT | ALIGN_TOP);
+    RestoreBackgroundRect(0, 0, PLAT_LAYOUT_WIDTH, PLAT_LAYOUT_HEIGHT, ALIGN_LEFT | ALIGN_TOP);
     const int32_t elapsed = static_cast<int32_t>(TimerTicks.load() - start);
-    const int32_t top = kScreenH - elapsed * 50 / 100;
+    const int32_t top = PLAT_LAYOUT_HEIGHT - elapsed * 50 / 100;
     bool half = true;  // 50 per cent, then 25 for the next line, alternating
     for (int i = 0; i < count; ++i) {
       const char* text = CreditText(entries[i]);
@@ -220,7 +220,7 @@ uint32_t RunCreditsRoll(const CreditEntry* entries, int count) {
       const int percent = half ? 50 : 25;
       half = !half;
       const int32_t y = top + kCreditLine * i;
-      if (y < 0 || y > kScreenH - kCreditLine - 1) continue;
+      if (y < 0 || y > PLAT_LAYOUT_HEIGHT - kCreditLine - 1) continue;
       SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, 0x0000);
       DrawShadeRectangle(120, y, 400, kCreditLine, percent);
       const bool small = (entries[i].flags & 15) == 1;
@@ -229,8 +229,8 @@ uint32_t RunCreditsRoll(const CreditEntry* entries, int count) {
       DoTextAddr(320, y + kCreditLine / 2, ALIGN_CENTRED, text);
     }
     SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, 0x0000);
-    DrawFilledRectangle(0, 0, kScreenW, kCreditLine);
-    DrawFilledRectangle(0, kScreenH - kCreditLine, kScreenW, kCreditLine);
+    DrawFilledRectangle(0, 0, PLAT_LAYOUT_WIDTH, kCreditLine);
+    DrawFilledRectangle(0, PLAT_LAYOUT_HEIGHT - kCreditLine, PLAT_LAYOUT_WIDTH, kCreditLine);
     int x = 0, y = 0, buttons = 0;
     WaitPointerFrame(&x, &y, &buttons);
     if (!(buttons & 3)) released = true;

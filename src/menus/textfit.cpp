@@ -1,6 +1,7 @@
 #include "menus/textfit.h"
 
 #include "menus/machine.h"
+#include "platform/layout.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,13 +10,12 @@
 
 namespace {
 
-constexpr int kScreenWidth = 640, kScreenHeight = 480;
 // Glyph cells carry a little blank round the ink: overlaps and overhangs of
 // this many pixels or fewer are not seen on the screen.
 constexpr int kSlack = 2;
 // A box or picture larger than this (a sixteenth of the screen) drawn over
 // texts is a panel laid over the screen.
-constexpr int kOverlayArea = kScreenWidth * kScreenHeight / 16;
+constexpr int kOverlayArea = PLAT_LAYOUT_WIDTH * PLAT_LAYOUT_HEIGHT / 16;
 
 enum class Kind { Text, Box, Picture };
 
@@ -133,7 +133,7 @@ void TextFit_CloseLayer(int slot) {
 
 void TextFit_NoteText(int x, int y, int width, int height, const char* text) {
   if (!gWatch.on || gWatch.inString > 0 || text == nullptr || *text == '\0' || width <= 0 || height <= 0) return;
-  if (x < 0 || y < 0 || x + width > kScreenWidth || y + height > kScreenHeight)
+  if (x < 0 || y < 0 || x + width > PLAT_LAYOUT_WIDTH || y + height > PLAT_LAYOUT_HEIGHT)
     Fault(Describe(Note{Kind::Text, x, y, width, height, gWatch.layer, text, false}) + " leaves the screen");
   // The ink of a line: the glyph cells' top sixth is left for accents and
   // their last twelfth is blank.

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/layout.h"
+
 // ---------------------------------------------------------------------------
 // Process
 // ---------------------------------------------------------------------------
@@ -145,12 +147,7 @@ bool PlatTimerRunning();
 // Message numbers of the main window. Keyboard messages carry the key's
 // scan code in bits 16-23 of the long parameter and the extended-key flag in
 // bit 24; mouse messages carry x in the low and y in the high 16 bits of the
-// long parameter, in the screen layout below.
-//
-// The game's screen layout: the window's client area, the mouse coordinates
-// and the front end's screen all measure 640 x 480.
-constexpr int PLAT_LAYOUT_WIDTH = 640;
-constexpr int PLAT_LAYOUT_HEIGHT = 480;
+// long parameter, in the screen layout (platform/layout.h).
 
 enum PlatMessage : uint32_t {
   WM_NULL = 0x0000,

@@ -47,12 +47,11 @@ struct CupDrawState {
 };
 CupDrawState gDraw;
 
-bool ValidClub(int club) { return club >= 0 && club < NUM_CLUBS; }
 bool ValidCompetition(int competition) { return competition >= 0 && competition < NUM_CUP_COMPETITIONS; }
 bool ValidRound(int round) { return round >= 0 && round < CUP_ROUNDS; }
 
 void MarkAvailable(int competition, int16_t club) {
-  if (ValidClub(club)) CupExcluded[competition][club] = 0;
+  if (IsWorldClub(club)) CupExcluded[competition][club] = 0;
 }
 
 // Seeding places [from, to) of the cup seeding list become available.
@@ -101,11 +100,11 @@ void Shuffle(uint8_t* list, int size, int competition) {
     std::swap(list[a], list[b]);
   }
   for (int i = 0; i < size; ++i)
-    CupDrawTable[competition][0][i][0] = ValidClub(list[i]) ? static_cast<int16_t>(list[i]) : CUP_NO_CLUB;
+    CupDrawTable[competition][0][i][0] = IsWorldClub(list[i]) ? static_cast<int16_t>(list[i]) : CUP_NO_CLUB;
 }
 
 void AddToList(uint8_t* list, int size, int16_t club) {
-  if (!ValidClub(club)) return;
+  if (!IsWorldClub(club)) return;
   for (int i = 0; i < size; ++i)
     if (list[i] == NO_TABLE_CLUB) {
       list[i] = static_cast<uint8_t>(club);
@@ -129,7 +128,7 @@ bool SlotSound(const int16_t* entries) {
       ended = true;
       continue;
     }
-    if (ended || !ValidClub(entries[e])) return false;
+    if (ended || !IsWorldClub(entries[e])) return false;
   }
   return true;
 }
@@ -191,7 +190,7 @@ void CupDraw_SettleGroups(int competition, int size) {
     GroupTable_Clear();
     for (int row = 0; row < GROUP_TABLE_ROWS; ++row) {
       const int16_t club = row < size ? slots[first + row][0] : CUP_NO_CLUB;
-      GroupTable[row].club = ValidClub(club) ? static_cast<uint8_t>(club) : GROUP_NO_CLUB;
+      GroupTable[row].club = IsWorldClub(club) ? static_cast<uint8_t>(club) : GROUP_NO_CLUB;
     }
     if (size == 3) {
       UpdateGroupTable(0, 1, code);
@@ -324,7 +323,7 @@ void GroupTable_Clear() {
 // ---- removal ----
 
 void Cup_RemoveClub(int round, int16_t club, int competition) {
-  if (!ValidCompetition(competition) || !ValidClub(club)) return;
+  if (!ValidCompetition(competition) || !IsWorldClub(club)) return;
   for (int k = round < 0 ? 0 : round; k < CUP_ROUNDS; ++k)
     for (auto& slot : CupDrawTable[competition][k])
       for (int e = 0; e < CUP_SLOT_ENTRIES;) {

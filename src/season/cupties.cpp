@@ -58,8 +58,7 @@ struct CupTiesState {
 };
 CupTiesState gTies;
 
-bool ValidClub(int club) { return club >= 0 && club < NUM_CLUBS; }
-bool Human(int16_t club) { return ValidClub(club) && Club_GetControl(club) != 0; }
+bool Human(int16_t club) { return IsWorldClub(club) && Club_GetControl(club) != 0; }
 
 const CupRoundRecord& Round(int competition, int round) {
   static const CupRoundRecord kNone{-1, -1, -1, -1, 0, -1, -1, -1, -1, -1, -1};
@@ -197,7 +196,7 @@ int32_t CupTies_RefusedFixtures() { return gTies.refused; }
 
 int16_t CupTie_AddFixture(int16_t home, int16_t away, int32_t dayOffset, int round, int second, int competition,
                           int codeBase) {
-  if (!ValidClub(home) || !ValidClub(away) || round < 0 || round >= CUP_ROUNDS) return -1;
+  if (!IsWorldClub(home) || !IsWorldClub(away) || round < 0 || round >= CUP_ROUNDS) return -1;
   int32_t day = FirstMatchDay + DaysSinceFirstMatch + dayOffset;
   day = ClearTheWay(home, day, home, away);
   day = ClearTheWay(away, day, home, away);
@@ -310,7 +309,7 @@ void CupTie_Resolve(int16_t fixture, int firstCode, int competition, int honourK
     if (slots[2 * m][0] == home) opponent = slots[2 * m + 1][0];
     if (slots[2 * m + 1][0] == home) opponent = slots[2 * m][0];
   }
-  if (!ValidClub(opponent)) return;  // the club stands in no tie of the round
+  if (!IsWorldClub(opponent)) return;  // the club stands in no tie of the round
 
   int16_t winner = -1;
   if (CurrentMatchScores[0] != CurrentMatchScores[1]) {
@@ -345,7 +344,7 @@ void CupTie_Resolve(int16_t fixture, int firstCode, int competition, int honourK
 
 void CupTie_Advance(int round, int16_t winner, int competition, int codeBase) {
   if (round < 0 || round >= CUP_ROUNDS || competition < 0 || competition >= NUM_CUP_COMPETITIONS) return;
-  if (!ValidClub(winner)) return;
+  if (!IsWorldClub(winner)) return;
   const CupRoundRecord& rec = Round(competition, round);
   if (rec.drawDay < 0) return;
   codeBase &= ~(COMP_CUP_CODES - 1);  // 16c, whether it came from a first or a second code
@@ -378,7 +377,7 @@ void CupTie_BookResult(int16_t fixture) {
 }
 
 int32_t CupPrizeMoney(int16_t club, int competition, int32_t percent) {
-  if (!IsGameCountry(GameCountry) || competition < 0 || competition >= NUM_CUP_COMPETITIONS || !ValidClub(club))
+  if (!IsGameCountry(GameCountry) || competition < 0 || competition >= NUM_CUP_COMPETITIONS || !IsWorldClub(club))
     return 0;
   if (Club_GetCountry(club) != GameCountry || Club_GetDivision(club) >= NUM_DIVISIONS) return 0;
   // 32-bit figures: the prize is at most 5,000,000 and the rate factor near 90.

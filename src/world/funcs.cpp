@@ -96,7 +96,6 @@ struct FuncsState {
 
 FuncsState gFuncs;
 
-bool ValidClub(int club) { return club >= 0 && club < NUM_CLUBS; }
 bool IsLeapYear(int32_t year) { return year % 4 == 0; }
 int32_t MonthLength(int month, int32_t year) {
   return Calendar_MonthLength(static_cast<int16_t>(month), static_cast<int16_t>(year));
@@ -381,7 +380,7 @@ int16_t GNW_FindSquadPlayerByShirt(int16_t shirt) {
 void GNW_CountSquadByPositionType(int16_t club, int16_t counts[4][4]) {
   for (int row = 0; row < 4; ++row)
     for (int t = 0; t < 4; ++t) counts[row][t] = 0;
-  if (!ValidClub(club) || Club_GetDbId(club) == NO_DB_CLUB) return;
+  if (!IsWorldClub(club) || Club_GetDbId(club) == NO_DB_CLUB) return;
   const int16_t length = GNW_FillSquadList(club);
   for (int i = 0; i < length; ++i) {
     const int16_t p = SquadList[i];
@@ -559,7 +558,7 @@ int16_t GNW_GetPlayerStatusIcon(int16_t player) {
   if (Player_IsUnavailable(player)) return ICON_UNAVAILABLE;
   if (Player_IsCupTiedForNextMatch(player)) return ICON_CUP_TIED;
   const int16_t club = Player_GetClub(player);
-  const int16_t cup = ValidClub(club) ? Fixture_GetClubNextCupIndex(club) : CUP_INDEX_NONE;
+  const int16_t cup = IsWorldClub(club) ? Fixture_GetClubNextCupIndex(club) : CUP_INDEX_NONE;
   const bool euro = cup >= CUP_INDEX_FIRST_EURO && cup < NUM_CUP_COMPETITIONS;
   if (euro ? Player_GetEuroBan(player) != 0 : Player_IsUnderSuspension(player) != 0) return ICON_BANNED;
   return ICON_OK;

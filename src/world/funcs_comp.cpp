@@ -74,7 +74,6 @@ struct FuncsCompState {
 };
 FuncsCompState gComp;
 
-bool ValidClub(int club) { return club >= 0 && club < NUM_CLUBS; }
 bool ValidDivision(int division) { return division >= 0 && division < NUM_DIVISIONS; }
 bool CountryKnown() { return IsGameCountry(GameCountry); }
 
@@ -87,7 +86,7 @@ int16_t Away(int n) { return Fixture_GetAwayClub(static_cast<int16_t>(n)); }
 bool Plays(int n, int club) { return club >= 0 && (Home(n) == club || Away(n) == club); }
 
 // The club's row of the league table, null outside the world's clubs.
-const LeagueTableRow* TableRow(int16_t club) { return ValidClub(club) ? &LeagueTable[club] : nullptr; }
+const LeagueTableRow* TableRow(int16_t club) { return IsWorldClub(club) ? &LeagueTable[club] : nullptr; }
 
 template <typename T>
 void Put(T* out, T value) {
@@ -119,7 +118,7 @@ void ClubRecordOf(const LeagueTableRow* row, bool home, int16_t* won, int16_t* d
 int AppendQualifiers(const uint8_t* list, int size, int count) {
   for (int i = 0; i < size; ++i) {
     const int club = list[i];
-    if (!ValidClub(club) || Club_GetCountry(static_cast<int16_t>(club)) != GameCountry) continue;
+    if (!IsWorldClub(club) || Club_GetCountry(static_cast<int16_t>(club)) != GameCountry) continue;
     if (count >= EURO_QUALIFIERS_MAX) FatalError("GetEuroQualifiers(): too many teams qualified for Europe");
     EuroQualifierList[count++] = static_cast<int16_t>(club);
   }
@@ -176,7 +175,7 @@ int16_t GNW_GetCupRounds(int16_t cup) {
 }
 
 int16_t GNW_GetClubDivisionSlot(int16_t club) {
-  if (!ValidClub(club)) return -1;
+  if (!IsWorldClub(club)) return -1;
   // The club's division, where the table lists it; an unlisted club has no slot.
   const int16_t division = GNW_FindClubDivisionIndex(club);
   if (division >= GNW_CountCountryDivisions()) return -1;
@@ -334,7 +333,7 @@ int16_t GNW_GetDivisionClub(int16_t division, int16_t place) {
 
 int16_t GNW_FindClubDivisionIndex(int16_t club) {
   // Only a world club can stand in the table (255 marks its empty places).
-  if (!ValidClub(club)) return NON_LEAGUE_DIVISION;
+  if (!IsWorldClub(club)) return NON_LEAGUE_DIVISION;
   for (int division = 0; division < NUM_DIVISIONS; ++division)
     for (uint8_t place : DivisionTable[division])
       if (place == club) return static_cast<int16_t>(division);

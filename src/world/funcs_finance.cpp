@@ -55,8 +55,6 @@ struct FinanceState {
 };
 FinanceState gFinance;
 
-bool ValidClub(int club) { return club >= 0 && club < NUM_CLUBS; }
-
 // Money worked out in 64 bits, kept within an int32.
 int32_t Money(int64_t amount) { return static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX)); }
 
@@ -152,7 +150,7 @@ int32_t GNW_GetClubHistoryMoney(int16_t club, int16_t block) { return Club_GetSe
 int32_t GNW_GetClubAvgAtt(int16_t club) { return Club_GetAvgAtt(club); }
 
 int32_t GNW_GetClubWageBill(int16_t club) {
-  if (!ValidClub(club) || Club_GetDbId(club) == NO_DB_CLUB) return 0;
+  if (!IsWorldClub(club) || Club_GetDbId(club) == NO_DB_CLUB) return 0;
   BuildClubSquadList(club);
   int64_t bill = 0;
   for (int16_t player : SquadList)
@@ -161,13 +159,13 @@ int32_t GNW_GetClubWageBill(int16_t club) {
 }
 
 int32_t GNW_GetClubMaxWage(int16_t club) {
-  if (!ValidClub(club)) return 0;
+  if (!IsWorldClub(club)) return 0;
   BuildClubSquadList(club);
   return ClubSim.calcClubMaxWage(club);
 }
 
 int32_t GNW_GetClubSpendingBudget(int16_t club) {
-  if (!ValidClub(club)) return 0;
+  if (!IsWorldClub(club)) return 0;
   BuildClubSquadList(club);
   return ClubSim.getClubSpendingBudget(club);
 }

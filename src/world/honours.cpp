@@ -141,7 +141,6 @@ HonourKind KindOf(int16_t kind) {
   return {-1, 0, false};
 }
 
-bool ValidClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
 bool ValidSeason(int season) { return season >= 0 && season < HONOURS_SEASONS; }
 bool ValidDivision(int division) { return division >= 0 && division < NUM_DIVISIONS; }
 
@@ -177,12 +176,12 @@ void EmptySeason(HonoursSeasonRecord& season) {
 // A world club of a database club number, -1 when the game country has none.
 int16_t WorldClubOf(int16_t dbClub) {
   const int16_t club = Club_FindByDbId(dbClub);
-  return ValidClub(club) ? club : -1;
+  return IsWorldClub(club) ? club : -1;
 }
 
 // The database club number a career entry names: 252, 254 and 255 as they stand.
 int16_t CareerClubOf(int16_t club) {
-  if (ValidClub(club)) return Club_GetDbId(club);
+  if (IsWorldClub(club)) return Club_GetDbId(club);
   return club;
 }
 
@@ -199,7 +198,7 @@ struct DivisionClubs {
     for (uint8_t club : DivisionTable[division])
       if (club != NO_TABLE_CLUB && club < NUM_CLUBS) in[club] = true;
   }
-  bool Has(int16_t club) const { return ValidClub(club) && in[club]; }
+  bool Has(int16_t club) const { return IsWorldClub(club) && in[club]; }
 };
 
 void RecordAward(int16_t player, int16_t club, int16_t award, int16_t division) {
@@ -342,7 +341,7 @@ void Honours_InitFromCountryRecord() {
 
 void Honours_RecordWinner(int16_t club, int16_t kind) {
   const HonourKind k = KindOf(kind);
-  if (k.holderByte < 0 || !ValidClub(club)) return;
+  if (k.holderByte < 0 || !IsWorldClub(club)) return;
   HonoursSeasons[0].bytes[k.holderByte] = static_cast<uint8_t>(club);
   if (k.logged) ClubEventLog_Add(0, club, 0, kind, EVENT_HONOUR);
   if (kind >= HONOUR_CUP_WINNERS && kind < HONOUR_SUPER_CUP && k.logged) {
@@ -454,7 +453,7 @@ int16_t SquadStatRecord_GetPlayer(int n) {
 // ---------------------------------------------------------------------------
 
 void Club_AwardSquadExperience(int16_t club, int16_t n) {
-  if (n <= 0 || !ValidClub(club)) return;
+  if (n <= 0 || !IsWorldClub(club)) return;
   for (int16_t p = 0; p < PlayerCount; ++p) {
     if (Player_GetClub(p) != club || Player_GetShirt(p) == 0) continue;
     int32_t experience = Player_GetExperience(p);
@@ -528,7 +527,7 @@ void Player_RequestTransfer(int16_t player) {
 }
 
 void Club_ApplyRelegationClauses(int16_t club) {
-  if (!ValidClub(club)) return;
+  if (!IsWorldClub(club)) return;
   if (Club_GetCountry(club) == GameCountry) Club_SetRep(club, Club_GetRep(club) - RELEGATION_REPUTATION_LOSS);
   for (int16_t p = 0; p < PlayerCount; ++p) {
     if (Player_GetClub(p) != club || Player_GetBossvane(p) || IsManager(p) || !Player_GetRRClause(p)) continue;

@@ -17,6 +17,8 @@ extern PlayerRecord PlayerRecords[MAX_PLAYERS];
 // Every player, full record or not, has an identity; PlayerCount
 // (season/seasonstate.h) counts the full records.
 extern int16_t PlayerTotalCount;
+// A player index of the world: 0 up to the total player count.
+inline bool IsWorldPlayer(int player) { return player >= 0 && player < PlayerTotalCount; }
 inline PlayerIdentity* PlayerIdentities() { return MinorClubsBlock.identities; }
 
 // Club numbers in player records beside the world's clubs 0-249.
