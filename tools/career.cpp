@@ -430,16 +430,17 @@ double LeagueMeanAge() {
 
 // With --squads, one more line a season: how big the league clubs' squads
 // are, how many players they want (16 plus the price bands below their
-// spending budget), the mean balance and weekly wage bill per division, and
-// the league players by age; this is where a world that grows old shows
-// itself first.
+// spending budget), the mean balance and weekly wage bill per division, the
+// league players' mean reputation per division (what their wage demands rest
+// on), and the league players by age; this is where a world that grows old
+// shows itself first.
 void PrintSquadShape(int season) {
   int16_t sizes[NUM_CLUBS];
   CountAllClubSquads(sizes);
   int bySize[SQUAD_LIST_SIZE + 1] = {};
   int byWanted[NUM_PRICE_BANDS + 1] = {};
-  int64_t balance[6] = {}, wages[6] = {};
-  int clubs[6] = {};
+  int64_t balance[6] = {}, wages[6] = {}, reputation[6] = {};
+  int clubs[6] = {}, players[6] = {};
   for (int16_t club = 0; club < NUM_CLUBS; ++club) {
     const int16_t division = Club_GetDivision(club);
     if (Club_GetCountry(club) != GameCountry || division < 0 || division >= 6) continue;
@@ -457,6 +458,8 @@ void PrintSquadShape(int season) {
     const int16_t division = Club_GetDivision(club);
     if (division < 0 || division >= 6 || Player_GetPosition(p) == POSITION_MANAGER) continue;
     wages[division] += int64_t{25} * Player_GetWage(p);
+    reputation[division] += Player_GetReputation(p);
+    ++players[division];
     ++byAge[std::clamp<int>(Player_GetAge(p), 0, 25)];
   }
   std::printf("squads season=%d sizes=", season);
@@ -473,6 +476,11 @@ void PrintSquadShape(int season) {
     if (clubs[d] > 0)
       std::printf("%s%lldM/%lldk", std::exchange(sep, ","), static_cast<long long>(balance[d] / clubs[d] / 1000000),
                   static_cast<long long>(wages[d] / clubs[d] / 1000));
+  std::printf(" reputation=");
+  sep = "";
+  for (int d = 0; d < 6; ++d)
+    if (players[d] > 0)
+      std::printf("%s%lld", std::exchange(sep, ","), static_cast<long long>(reputation[d] / players[d]));
   std::printf(" ages=");
   sep = "";
   for (int a = 0; a < 26; ++a)
