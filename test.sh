@@ -7,13 +7,18 @@ set -eu
 cd "$(dirname "$0")"
 scripts/deps.sh
 dir=build
-flags="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAFFERON_WERROR=ON"
+# One test process per test suite rather than per test case: some 2,800 fewer
+# starts of the test program (about 0.17 s of CPU each), the same tests.
+flags="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAFFERON_WERROR=ON -DGAFFERON_TESTS_PER_SUITE=ON"
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
   flags="-DCMAKE_BUILD_TYPE=Debug -DGAFFERON_SANITIZE=ON -DGAFFERON_BUILD_BENCH=OFF -DGAFFERON_WERROR=ON"
 fi
 cmake -S . -B "$dir" -G Ninja $flags >/dev/null
 cmake --build "$dir"
+echo "test.sh: $dir built in $SECONDS s"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1
+built=$SECONDS
 cd "$dir" && ctest --output-on-failure -j"$(nproc)" --timeout 300
+echo "test.sh: $dir tested in $((SECONDS - built)) s"

@@ -80,4 +80,13 @@ void MatchGrabs_FrameShown() {
   }
 }
 
+bool MatchGrabs_Wanted() {
+  if (!gGrabs.configured) MatchGrabs_Configure(std::getenv("GAFFERON_GRABS"));
+  if (!gGrabs.kickoff && !gGrabs.goal) return false;
+  const int goals = Score[0] + Score[1];
+  if (goals != gGrabs.goalsSeen) return true;
+  if (gGrabs.kickoff && period != gGrabs.lastPeriod) return true;
+  return gGrabs.goal && gGrabs.goalPending;
+}
+
 int MatchGrabs_Count() { return gGrabs.grabs; }

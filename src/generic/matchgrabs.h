@@ -14,6 +14,10 @@ void MatchGrabs_Configure(const char* list);
 // After a frame is shown: the first frame of each period, and the first
 // frame 200 ticks or more after each goal, is grabbed.
 void MatchGrabs_FrameShown();
+// Whether the next MatchGrabs_FrameShown may grab: a period not yet grabbed,
+// or a goal since the last call or waiting for its grab. A view that skips
+// drawing unseen frames draws every frame this holds for.
+bool MatchGrabs_Wanted();
 // Grabs written since the last reset.
 int MatchGrabs_Count();
 

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/d3dstate.h"
 
@@ -769,6 +770,8 @@ PlatResult PlatSurfaceSetPalette(PlatSurface* surface, PlatPalette* palette) {
   if (surface->primary) Present(surface);
   return PLAT_OK;
 }
+
+bool PlatFramesShown() { return FramesShown(); }
 
 void PlatPresentPending() {
   DisplayState& d = D();

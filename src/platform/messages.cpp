@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/headless.h"
 #include "platform/platform.h"
 
 #include "engine/reset.h"
@@ -37,6 +38,7 @@ struct WindowState {
   std::mutex lock;  // guards the queue; everything else is main-thread only, but for the script (below)
   std::deque<PlatMsg> queue;
   std::atomic<size_t> queued{0};  // the queue's length, read without the lock
+  std::atomic<uint64_t> inputTraffic{0};  // input messages queued, taken or sent since the start
   PlatWindowProc proc = nullptr;
   bool exists = false;
   bool quitPosted = false;
@@ -178,6 +180,21 @@ void FeedExternalEvents(WindowState& w) {
   }
 }
 
+// Keys, the mouse, focus and closing: what the player does (a repaint is not).
+bool IsInputMessage(uint32_t message) {
+  switch (message) {
+    case WM_ACTIVATE:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_CLOSE:
+    case WM_QUIT:
+    case WM_ACTIVATEAPP:
+      return true;
+    default:
+      return (message >= WM_KEYDOWN && message <= WM_SYSKEYUP) || (message >= WM_MOUSEMOVE && message <= WM_MBUTTONUP);
+  }
+}
+
 bool PopMessage(WindowState& w, PlatMsg* msg, bool remove) {
   // The day loop peeks millions of times a season, nearly always at an empty
   // queue: that answer needs no lock.
@@ -188,6 +205,7 @@ bool PopMessage(WindowState& w, PlatMsg* msg, bool remove) {
   if (remove) {
     w.queue.pop_front();
     w.queued.store(w.queue.size(), std::memory_order_release);
+    if (IsInputMessage(msg->message)) w.inputTraffic.fetch_add(1, std::memory_order_relaxed);
   }
   return true;
 }
@@ -257,7 +275,10 @@ void PlatPostMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
   std::lock_guard<std::mutex> g(w.lock);
   w.queue.push_back({message, wParam, lParam});
   w.queued.store(w.queue.size(), std::memory_order_release);
+  if (IsInputMessage(message)) w.inputTraffic.fetch_add(1, std::memory_order_relaxed);
 }
+
+uint64_t PlatInputTraffic() { return W().inputTraffic.load(std::memory_order_relaxed); }
 
 void PlatPostQuitMessage(int code) {
   WindowState& w = W();
@@ -293,6 +314,7 @@ intptr_t PlatDispatchMessage(const PlatMsg& msg) { return PlatSendMessage(msg.me
 
 intptr_t PlatSendMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
   WindowState& w = W();
+  if (IsInputMessage(message)) w.inputTraffic.fetch_add(1, std::memory_order_relaxed);
   if (!w.proc) return 0;
   return w.proc(message, wParam, lParam);
 }

@@ -2,6 +2,7 @@
 #include "render256/swframe.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/bytes.h"
@@ -27,6 +28,7 @@
 #include "menus/gnlayer.h"
 #include "menus/loadbar.h"
 #include "menus/machine.h"
+#include "platform/headless.h"
 #include "render256/fontgame.h"
 #include "render256/mgraphic.h"
 #include "render256/polyman.h"
@@ -51,6 +53,8 @@ constexpr FrameClock kEngineClock = {TickNow, WaitUntilTick};
 struct FrameModule {
   FrameClock clock;
   LoadBarGfx loadBar;  // the loading bar's images while the environment is built
+  int everyFrame;          // -1 not yet read; 1 draws unseen frames too (GAFFERON_EVERY_FRAME=1)
+  uint64_t traffic;        // the input traffic at the last frame
 };
 FrameModule gFrame;
 
@@ -173,6 +177,7 @@ void SwFrame_Reset() {
   SwFrame = FrameState{};
   gFrame = FrameModule{};
   gFrame.clock = kEngineClock;
+  gFrame.everyFrame = -1;
 }
 REGISTER_RESET(RESET_RENDER, SwFrame_Reset);
 
@@ -193,12 +198,43 @@ bool SwFrame_PaceFrame() {
   return PaceMatchFrame(SwFrame.pace, gFrame.clock, QuickWatch != 0);
 }
 
+// Whether this frame can be seen. Without a display (the dummy video driver)
+// a frame is seen only when something reads the screen: a screen grab, or a
+// menu, a replay or the end of a period that opens over it; and a menu opens
+// only on a request of the match or after input since the last frame. Other
+// frames need not be drawn: the drawing feeds nothing back to the match, but
+// the event box's end (below). (A few pixels at the view's edge that no
+// polygon covers keep whatever the last drawn frame left there.)
+// GAFFERON_EVERY_FRAME=1 draws them all.
+bool FrameSeen() {
+  if (gFrame.everyFrame < 0) {
+    const char* every = std::getenv("GAFFERON_EVERY_FRAME");
+    gFrame.everyFrame = every != nullptr && std::strcmp(every, "1") == 0 ? 1 : 0;
+  }
+  const uint64_t traffic = PlatInputTraffic();
+  const bool input = traffic != gFrame.traffic;
+  gFrame.traffic = traffic;
+  return gFrame.everyFrame != 0 || PlatFramesShown() || input || MenuRequest != 0 || PauseFlag != 0 ||
+         PeriodOver != 0 || ReplayPlaying != 0 || ReplayStartRequest != 0 || ReplayEndRequest != 0 ||
+         MatchGrabs_Wanted();
+}
+
 int RenderGameEnvironment() {
   if (!SwFrame_PaceFrame()) return 0;
-  DrawGameEnvironment();
-  ShowDBuffer((static_cast<int>(GfxScreen.width) - ScreenWidth) / 2,
-              (static_cast<int>(GfxScreen.height) - ScreenHeight) / 2, GetGameScreen(), GAME_SCREEN_BORDER,
-              GAME_SCREEN_BORDER, ScreenWidth, ScreenHeight);
+  if (FrameSeen()) {
+    DrawGameEnvironment();
+    ShowDBuffer((static_cast<int>(GfxScreen.width) - ScreenWidth) / 2,
+                (static_cast<int>(GfxScreen.height) - ScreenHeight) / 2, GetGameScreen(), GAME_SCREEN_BORDER,
+                GAME_SCREEN_BORDER, ScreenWidth, ScreenHeight);
+  } else {
+    // The event box ends on the first frame drawn past its time: an unseen
+    // frame ends it too.
+    const int event = EventTicker_Current();
+    if (event != -1 && ReplayPlaying == 0 && MenuRequest == 0) {
+      EventLineParts parts;
+      EventBox_Begin(event, &parts);
+    }
+  }
   MatchGrabs_FrameShown();
   ReadMatchInput();
   return 1;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -226,6 +227,38 @@ TEST_F(EngineTest, BadScriptLinesAreRefused) {
   std::string error;
   EXPECT_FALSE(PlatLoadEventScriptFile("/nonexistent/script", &error));
   EXPECT_NE(error.find("cannot open"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The input count moves for what the player does and for nothing else: a
+// headless match draws a frame only when it may have been looked at.
+TEST(InputTrafficTest, MovesForInputOnly) {
+  struct Case {
+    uint32_t message;
+    bool input;
+  };
+  const Case cases[] = {
+      {WM_KEYDOWN, true},     {WM_KEYUP, true},     {WM_SYSKEYDOWN, true}, {WM_MOUSEMOVE, true},
+      {WM_LBUTTONDOWN, true}, {WM_RBUTTONUP, true}, {WM_MBUTTONUP, true},  {WM_CLOSE, true},
+      {WM_KILLFOCUS, true},   {WM_ACTIVATEAPP, true}, {WM_PAINT, false},   {WM_NULL, false},
+      {WM_DESTROY, false},    {WM_SETCURSOR, false},
+  };
+  PlatMsg m;
+  while (PlatPeekMessage(&m, true)) {
+  }
+  for (const Case& c : cases) {
+    const uint64_t before = PlatInputTraffic();
+    PlatPostMessage(c.message, 0, 0);
+    const uint64_t queued = PlatInputTraffic();
+    ASSERT_TRUE(PlatPeekMessage(&m, false));
+    EXPECT_EQ(PlatInputTraffic(), queued) << "a look that leaves the message, message " << c.message;
+    ASSERT_TRUE(PlatPeekMessage(&m, true));
+    EXPECT_EQ(queued - before, c.input ? 1u : 0u) << "queued, message " << c.message;
+    EXPECT_EQ(PlatInputTraffic() - queued, c.input ? 1u : 0u) << "taken, message " << c.message;
+  }
 }
 
 }  // namespace
