@@ -33,12 +33,12 @@
 
 #include <cstdint>
 
-#include "season/stepprobe.h"
+#include "engine/stepprobe.h"
 
 void AdvanceDay();
 void ProcessDay(int16_t full);
 
-// The steps the two run, for a test to watch (season/stepprobe.h): the club
+// The steps the two run, for a test to watch (engine/stepprobe.h): the club
 // simulation's daily, weekly, monthly and year-end steps, the awards, the end
 // of the season, the play-off finals, the next season's set-up and the cup
 // draws, each named for the function it runs.

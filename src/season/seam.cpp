@@ -65,53 +65,6 @@ std::vector<SeamCall> gCalls;
 void Note(const char* name, std::initializer_list<int32_t> args = {}) { gCalls.push_back(SeamCall{name, args}); }
 
 constexpr int16_t NO_MANAGER_PLAYER = 1;
-constexpr int16_t NO_HONOUR_HOLDER = 255;
-
-constexpr int PLAYOFF_TABLE_SIZE = 6 * 4;
-constexpr uint8_t NO_PLAYOFF_CLUB = 255;
-
-// What the play-off table stub hands out: no club in any place.
-std::array<uint8_t, PLAYOFF_TABLE_SIZE> EmptyPlayoffTable() {
-  std::array<uint8_t, PLAYOFF_TABLE_SIZE> table;
-  table.fill(NO_PLAYOFF_CLUB);
-  return table;
-}
-std::array<uint8_t, PLAYOFF_TABLE_SIZE> gPlayoffTable = EmptyPlayoffTable();
-
-constexpr SeasonEngineSeam kSeasonStubs = {
-    [] { Note("EndOfSeason"); },
-    [] { Note("Season_AddPlayOffFinals"); },
-    [] { Note("StartNewSeason"); },
-    [] { Note("DrawCupRound"); },
-    [](int16_t division) { Note("Honours_SelectManagerOfYear", {division}); },
-    [](int16_t division) { Note("Honours_SelectPlayerOfYear", {division}); },
-    [](int16_t division) { Note("Honours_SelectYoungPlayer", {division}); },
-    [](int16_t division) { Note("Honours_SelectTopScorer", {division}); },
-    [](int16_t division) { Note("Honours_SelectManagerOfMonth", {division}); },
-    [] { Note("CupDraw_ClearTable"); },
-    [] { Note("SetEuroCupHolders"); },
-    [] { Note("SelectEuropeanEntrants"); },
-    [] { Note("ShuffleEuroEntrantsB"); },
-    [] { Note("GNW_ClearHumanDealLists"); },
-    [](int32_t day, int16_t fixture) -> int16_t { Note("Fixture_Reschedule", {day, fixture}); return -1; },
-    [](int16_t season, int16_t index) -> int16_t {
-      Note("Honours_GetHolder", {season, index});
-      return NO_HONOUR_HOLDER;
-    },
-    []() -> int16_t { Note("PackCupDrawTable"); return 0; },
-    []() -> int16_t { Note("UnpackCupDrawTable"); return 0; },
-    [](const uint8_t*, const uint8_t*, const uint8_t*) -> int16_t { Note("CupDraw_Unpack"); return 0; },
-    [](int16_t fixture, int16_t firstCode, int16_t competition, int16_t honourKind, int16_t legBase) {
-      Note("CupTie_Resolve", {fixture, firstCode, competition, honourKind, legBase});
-    },
-    [](int16_t club, int16_t side, int16_t fixture) { Note("UpdatePlayersAfterMatch", {club, side, fixture}); },
-    [](int16_t club, int32_t attendance, int16_t) { Note("UpdateCrowdRecords", {club, attendance}); },
-    [](int16_t side) { Note("FillPlayerMatchRecords", {side}); },
-    [](int16_t club, int16_t kind) { Note("Honours_RecordWinner", {club, kind}); },
-    [](int16_t club, int16_t n) { Note("Club_AwardSquadExperience", {club, n}); },
-    [](int16_t club) { Note("Club_ApplyRelegationClauses", {club}); },
-    []() -> uint8_t* { Note("GetPlayoffTable"); return gPlayoffTable.data(); },
-};
 
 constexpr ClubSimSeam kClubSimStubs = {
     [](int16_t club) -> int16_t { Note("GetClubManager", {club}); return NO_MANAGER_PLAYER; },
@@ -259,7 +212,6 @@ constexpr MatchEngineSeam kMatchEngineStubs = {
 }  // namespace
 
 // The stubs from program start, before any reset.
-SeasonEngineSeam SeasonEngine = kSeasonStubs;
 ClubSimSeam ClubSim = kClubSimStubs;
 MenuSystemSeam MenuSystem = kMenuStubs;
 MatchEngineSeam MatchEngine = kMatchEngineStubs;
@@ -278,11 +230,9 @@ int Seam_CountCalls(const char* name) {
 void Seam_ClearCalls() { gCalls.clear(); }
 
 void Seam_Reset() {
-  SeasonEngine = kSeasonStubs;
   ClubSim = kClubSimStubs;
   MenuSystem = kMenuStubs;
   MatchEngine = kMatchEngineStubs;
-  gPlayoffTable = EmptyPlayoffTable();
   CurrentManager = -1;
   ViewedClub = -1;
   RedrawMenuBackgroundHook = nullptr;
@@ -291,35 +241,6 @@ void Seam_Reset() {
 REGISTER_RESET(RESET_SEASON, Seam_Reset);
 
 void Seam_ConnectGame() {
-  SeasonEngine.endOfSeason = EndOfSeason;
-  SeasonEngine.addPlayOffFinals = Season_AddPlayOffFinals;
-  SeasonEngine.startNewSeason = StartNewSeason;
-  SeasonEngine.selectManagerOfYear = Honours_SelectManagerOfYear;
-  SeasonEngine.selectPlayerOfYear = Honours_SelectPlayerOfYear;
-  SeasonEngine.selectYoungPlayer = Honours_SelectYoungPlayer;
-  SeasonEngine.selectTopScorer = Honours_SelectTopScorer;
-  SeasonEngine.selectManagerOfMonth = Honours_SelectManagerOfMonth;
-  SeasonEngine.drawCupRound = DrawCupRound;
-  SeasonEngine.cupDrawClearTable = CupDraw_ClearTable;
-  SeasonEngine.shuffleEuroEntrantsB = ShuffleEuroEntrantsB;
-  SeasonEngine.rescheduleFixture = Fixture_Reschedule;
-  SeasonEngine.setEuroCupHolders = SetEuroCupHolders;
-  SeasonEngine.selectEuropeanEntrants = SelectEuropeanEntrants;
-  SeasonEngine.honoursGetHolder = [](int16_t season, int16_t index) { return Honours_GetHolder(season, index); };
-  SeasonEngine.packCupDrawTable = [] { return static_cast<int16_t>(PackCupDrawTable()); };
-  SeasonEngine.unpackCupDrawTable = [] { return static_cast<int16_t>(UnpackCupDrawTable()); };
-  SeasonEngine.cupDrawUnpack = [](const uint8_t* groupWords, const uint8_t* maskWords, const uint8_t* values) {
-    // Unpacked into a scratch table: a file being checked changes nothing.
-    static PackedCupDraw packed;
-    static CupDrawRounds scratch;
-    std::memcpy(packed.groupWords, groupWords, sizeof packed.groupWords);
-    std::memcpy(packed.maskWords, maskWords, sizeof packed.maskWords);
-    std::memcpy(packed.values, values, sizeof packed.values);
-    return static_cast<int16_t>(CupDraw_Unpack(packed, &scratch));
-  };
-  SeasonEngine.cupTieResolve = [](int16_t fixture, int16_t firstCode, int16_t competition, int16_t honourKind,
-                                 int16_t legBase) { CupTie_Resolve(fixture, firstCode, competition, honourKind, legBase); };
-  SeasonEngine.updatePlayersAfterMatch = UpdatePlayersAfterMatch;
   ClubSim.yearEndPlayerTurnover = YearEndPlayers;
   // The club simulation: squads, managers and captains, the countdowns, the
   // money limits.
@@ -351,7 +272,6 @@ void Seam_ConnectGame() {
   ClubSim.evaluateBidForPlayer = EvaluateBidForPlayer;
   ClubSim.evaluatePlayerOffer = EvaluatePlayerOffer;
   // The human manager's deals and the transfer log.
-  SeasonEngine.clearHumanDealLists = GNW_ClearHumanDealLists;
   ClubSim.dailyClubAI = DailyClubAI;
   // The hourglass while a day or a new season is worked out.
   MenuSystem.setBusyPointer = [](int16_t enter) { SetBusyPointer(enter); };
@@ -381,12 +301,6 @@ void Seam_ConnectGame() {
   ClubSim.managerListGetKind = ManagerList_GetKind;
   ClubSim.managerListGetA = ManagerList_GetA;
   ClubSim.managerListGetB = ManagerList_GetB;
-  SeasonEngine.updateCrowdRecords = UpdateCrowdRecords;
-  SeasonEngine.fillPlayerMatchRecords = FillPlayerMatchRecords;
-  SeasonEngine.honoursRecordWinner = Honours_RecordWinner;
-  SeasonEngine.clubAwardSquadExperience = Club_AwardSquadExperience;
-  SeasonEngine.clubApplyRelegationClauses = Club_ApplyRelegationClauses;
-  SeasonEngine.getPlayoffTable = [] { return &PlayoffTable[0][0]; };
   MenuSystem.loadNamesFile = LoadNamesFile;
   // Staff hiring, club money events, grounds and stands.
   ClubSim.computerClubsHireStaff = [](int16_t, int16_t) { ComputerClubsHireStaff(); };

@@ -8,22 +8,26 @@ namespace {
 
 std::vector<StepCall> gSteps;
 std::map<std::string, void (*)()> gActions;
+std::map<std::string, int32_t (*)(const std::vector<int32_t>&)> gAnswers;
 
 void StepLog_Reset() {
   gSteps.clear();
   gActions.clear();
+  gAnswers.clear();
 }
 REGISTER_RESET(RESET_SEASON, StepLog_Reset);
 
 }  // namespace
 
-void RecordStep(const char* step, std::initializer_list<int32_t> args) {
+int32_t RecordStep(const char* step, std::initializer_list<int32_t> args) {
   const auto action = gActions.find(step);
   if (action != gActions.end()) {
     action->second();
-    return;
+    return 0;
   }
   gSteps.push_back(StepCall{step, args});
+  const auto answer = gAnswers.find(step);
+  return answer != gAnswers.end() ? answer->second(gSteps.back().args) : 0;
 }
 
 const std::vector<StepCall>& StepLog() { return gSteps; }
@@ -44,3 +48,5 @@ int StepLog_Count(const char* name) {
 void StepLog_Clear() { gSteps.clear(); }
 
 void StepLog_On(const char* name, void (*action)()) { gActions[name] = action; }
+
+void StepLog_Answer(const char* name, int32_t (*answer)(const std::vector<int32_t>&)) { gAnswers[name] = answer; }
