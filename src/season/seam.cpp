@@ -82,33 +82,11 @@ constexpr ClubSimSeam kClubSimStubs = {
     [](int16_t first, int16_t second) { Note("UpdateTransferWindows", {first, second}); },
     [](int16_t player) -> int16_t { Note("GetPlayerTacticType", {player}); return 0; },
     [](int16_t player) { Note("EstimatePlayerStats", {player}); },
-    [] { Note("SquadUnrestEvent"); },
-    [] { Note("ClubsDailyTeamDecay"); },
-    [] { Note("DailyClubAI"); },
-    [] { Note("ComputerClubsBuyPlayers"); },
-    [] { Note("DailyInjuryStep"); },
-    [] { Note("Reserve_ClearAllPicked"); },
-    [] { Note("MonthlyContractStep"); },
-    [] { Note("RerollStaffCandidates"); },
-    [] { Note("PostBoardConfidenceNews"); },
-    [] { Note("BoardResignationEvent"); },
-    [] { Note("NewChairmanWindfallEvent"); },
-    [] { Note("BuildReputationTable"); },
-    [] { Note("WeeklyWagePayments"); },
-    [] { Note("WeeklyLoanStep"); },
-    [] { Note("WeeklyYouthStep"); },
-    [] { Note("ApplyClubInterestAndDebt"); },
-    [] { Note("WeeklySuspensionCountdown"); },
-    [] { Note("PayClubSponsorship"); },
-    [] { Note("ClubsYearEndGroundUpdate"); },
-    [] { Note("YearEndPlayerTurnover"); },
     [](int16_t player, int16_t injury, int16_t club) { Note("InjurePlayer", {player, injury, club}); },
     [] { Note("PickTeamCaptain"); },
     [](int16_t club) -> int16_t { Note("FindClubCaptain", {club}); return -1; },
     [](int16_t club) -> int16_t { Note("CalcClubFormScore", {club}); return 0; },
     [](int16_t club) -> int16_t { Note("CalcRepRankScore", {club}); return 0; },
-    [] { Note("FillReservePool"); },
-    [] { Note("SetAllClubsExpectedPlace"); },
     [] { Note("ClearJobOffer"); },
     [](int16_t club) -> int32_t { Note("CalcClubMaxWage", {club}); return 0; },
     [](int16_t club) -> int32_t { Note("GetClubSpendingBudget", {club}); return 0; },
@@ -241,17 +219,12 @@ void Seam_Reset() {
 REGISTER_RESET(RESET_SEASON, Seam_Reset);
 
 void Seam_ConnectGame() {
-  ClubSim.yearEndPlayerTurnover = YearEndPlayers;
-  // The club simulation: squads, managers and captains, the countdowns, the
-  // money limits.
+  // The club simulation: squads, managers and captains, the money limits.
   ClubSim.getClubManager = GetClubManager;
   ClubSim.clearClubCaptainFlags = ClearClubCaptainFlags;
   ClubSim.getPlayerTacticType = GetPlayerTacticType;
   ClubSim.pickTeamCaptain = PickTeamCaptain;
   ClubSim.findClubCaptain = FindClubCaptain;
-  ClubSim.dailyInjuryStep = InjuryCountdown;
-  ClubSim.monthlyContractStep = ContractCountdown;
-  ClubSim.weeklyLoanStep = LoanExpiryStep;
   ClubSim.injurePlayer = [](int16_t player, int16_t, int16_t club) { MatchInjury(player, club); };
   ClubSim.calcClubMaxWage = CalcClubMaxWage;
   ClubSim.getClubSpendingBudget = GetClubSpendingBudget;
@@ -271,8 +244,6 @@ void Seam_ConnectGame() {
   ClubSim.calcComputerOfferPrice = CalcComputerOfferPrice;
   ClubSim.evaluateBidForPlayer = EvaluateBidForPlayer;
   ClubSim.evaluatePlayerOffer = EvaluatePlayerOffer;
-  // The human manager's deals and the transfer log.
-  ClubSim.dailyClubAI = DailyClubAI;
   // The hourglass while a day or a new season is worked out.
   MenuSystem.setBusyPointer = [](int16_t enter) { SetBusyPointer(enter); };
   // The facade's redraw of the plain menu background.
@@ -281,20 +252,13 @@ void Seam_ConnectGame() {
     SaveScreenBackground();
     UpdateMenuScreen();
   };
-  // Team selection: the match day serves the bans that the week's first day
-  // has begun.
+  // Team selection and the match ratings.
   ClubSim.selectMatchTeam = SelectMatchTeam;
   ClubSim.completeMatchTeam = CompleteMatchTeam;
-  ClubSim.weeklySuspensionCountdown = BanWaitCountdown;
   ClubSim.matchPlayerRating = MatchPlayerRating;
   ClubSim.estimatePlayerStats = EstimatePlayerStats;
-  // The transfer day, the reserve pool, the wages, the staff market and the
-  // human manager's event list.
+  // The transfer day and the human manager's event list.
   ClubSim.updateTransferWindows = UpdateTransferWindows;
-  ClubSim.fillReservePool = FillReservePool;
-  ClubSim.reserveClearAllPicked = ClearReservePicks;
-  ClubSim.rerollStaffCandidates = TurnOverStaffCandidates;
-  ClubSim.weeklyWagePayments = PayWeeklyWages;
   ClubSim.managerListSet = ManagerList_Set;
   ClubSim.managerListFindFree = ManagerList_FindFree;
   ClubSim.managerListDropKinds = ManagerList_DropKinds;
@@ -302,38 +266,24 @@ void Seam_ConnectGame() {
   ClubSim.managerListGetA = ManagerList_GetA;
   ClubSim.managerListGetB = ManagerList_GetB;
   MenuSystem.loadNamesFile = LoadNamesFile;
-  // Staff hiring, club money events, grounds and stands.
+  // Staff hiring and the human club's ground plans.
   ClubSim.computerClubsHireStaff = [](int16_t, int16_t) { ComputerClubsHireStaff(); };
   ClubSim.humanClubsAppointCoach = [](int16_t) { HumanClubsAppointCoach(); };
   ClubSim.staffContractCountdown = StaffContractCountdown;
-  ClubSim.boardResignationEvent = BoardResignationEvent;
-  ClubSim.newChairmanWindfallEvent = NewChairmanWindfallEvent;
-  ClubSim.applyClubInterestAndDebt = ApplyClubInterestAndDebt;
-  ClubSim.payClubSponsorship = PayClubSponsorship;
-  ClubSim.clubsYearEndGroundUpdate = ClubsYearEndGroundUpdate;
   ClubSim.humanGroundRedevelopment = HumanGroundRedevelopment;
-  // The day's training and the ratings' daily decay.
+  // The day's training.
   ClubSim.trainingStep = TrainingStep;
-  ClubSim.clubsDailyTeamDecay = DecayClubRatings;
-  // Boards, job offers and manager changes; the squad unrest event.
-  ClubSim.computerClubsBuyPlayers = ComputerClubsManagerChanges;
-  ClubSim.postBoardConfidenceNews = PostBoardConfidenceNews;
-  ClubSim.buildReputationTable = BuildReputationTable;
+  // Boards, job offers and manager changes.
   ClubSim.boardWouldSackManager = BoardWouldSackManager;
   ClubSim.calcClubFormScore = CalcClubFormScore;
   ClubSim.calcFinanceScore = CalcFinanceScore;
   ClubSim.calcRepRankScore = CalcRepRankScore;
-  ClubSim.setAllClubsExpectedPlace = SetAllClubsExpectedPlace;
   ClubSim.applyForManagerJob = ApplyForManagerJob;
   ClubSim.clearJobOffer = ClearJobOffer;
   ClubSim.getJobOfferClub = GetJobOfferClub;
   ClubSim.getJobOfferExpiry = GetJobOfferExpiry;
   ClubSim.getJobOfferKind = GetJobOfferKind;
   ClubSim.releaseClubManager = ReleaseClubManager;
-  ClubSim.squadUnrestEvent = SquadUnrestEvent;
-  // The year end, retirements and new players: the year end itself is
-  // connected above; the clubs' youth intake joins the week.
-  ClubSim.weeklyYouthStep = YouthIntake;
   // The kits a match's sides wear, the tactic records and the header badge.
   MenuSystem.getTeamDesign = [](int16_t homeClub, int16_t otherClub, int16_t contrast) {
     return GetTeamDesign(GNW_GetClubDbId(homeClub), GNW_GetClubDbId(otherClub), contrast);

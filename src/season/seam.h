@@ -28,35 +28,6 @@ struct ClubSimSeam {
   void (*updateTransferWindows)(int16_t first, int16_t second);
   int16_t (*getPlayerTacticType)(int16_t player);
   void (*estimatePlayerStats)(int16_t player);
-  // The steps of the day's tick (season/calendar.h), in the order it runs
-  // them. Every day: the unrest event (on about one day in seven), then the
-  // daily steps; then updateTransferWindows(1, 1).
-  void (*squadUnrestEvent)();
-  void (*clubsDailyTeamDecay)();
-  void (*dailyClubAI)();
-  void (*computerClubsBuyPlayers)();
-  void (*dailyInjuryStep)();
-  void (*reserveClearAllPicked)();
-  // On the day a month ends: these two, computerClubsHireStaff, and the
-  // board's verdict during the league season.
-  void (*monthlyContractStep)();
-  void (*rerollStaffCandidates)();
-  void (*postBoardConfidenceNews)();
-  // Weekday 2 (the weekly money totals are cleared between the third and the
-  // fourth).
-  void (*boardResignationEvent)();
-  void (*newChairmanWindfallEvent)();
-  void (*buildReputationTable)();
-  void (*weeklyWagePayments)();
-  void (*weeklyLoanStep)();
-  void (*weeklyYouthStep)();
-  // The week's first day (weekday 0; weekday 1 in game country 2).
-  void (*applyClubInterestAndDebt)();
-  void (*weeklySuspensionCountdown)();
-  // The new year (the end of a day's advance).
-  void (*payClubSponsorship)();
-  void (*clubsYearEndGroundUpdate)();
-  void (*yearEndPlayerTurnover)();
   // A player hurt in a match goes on the injury list (injury value from the match).
   void (*injurePlayer)(int16_t player, int16_t injury, int16_t club);
   // Flags the starter of the current squad list's club with the best claim to
@@ -66,8 +37,6 @@ struct ClubSimSeam {
   int16_t (*findClubCaptain)(int16_t club);
   int16_t (*calcClubFormScore)(int16_t club);  // 0-60 from the last 30 days' results
   int16_t (*calcRepRankScore)(int16_t club);   // 0-24: league rank against reputation rank
-  void (*fillReservePool)();                   // the reserve pool from free agents and unattached players
-  void (*setAllClubsExpectedPlace)();          // every league club's expected place
   // The new game's steps of the club simulation:
   void (*clearJobOffer)();             // the current human manager's job offer -1
   // The money limits of a club whose squad list the caller has just built:

@@ -364,8 +364,6 @@ TEST_F(StaffTest, TheGameConnectsTheStaffSteps) {
   Club_SetBalance(kClub, 5000000);
   ClubSim.computerClubsHireStaff(0, 0);
   EXPECT_EQ(Club_GetPhysioContract(kClub), STAFF_NEW_CONTRACT);
-  // The weekly wages pay the staff.
-  EXPECT_EQ(ClubSim.weeklyWagePayments, &PayWeeklyWages);
 }
 
 }  // namespace

@@ -31,23 +31,18 @@ TEST_F(SeamTest, StubsNoteTheirCallsAndAnswerNeutralValues) {
 TEST_F(SeamTest, TheClubSimulationsStubsAnswerNothingDone) {
   EXPECT_EQ(ClubSim.calcClubFormScore(4), 0);
   EXPECT_EQ(ClubSim.calcRepRankScore(4), 0);
-  ClubSim.fillReservePool();
-  ClubSim.buildReputationTable();
-  ClubSim.setAllClubsExpectedPlace();
   const std::vector<std::string> expected = {
-      "CalcClubFormScore", "CalcRepRankScore",
-      "FillReservePool", "BuildReputationTable", "SetAllClubsExpectedPlace"};
+      "CalcClubFormScore", "CalcRepRankScore"};
   std::vector<std::string> names;
   for (const SeamCall& call : Seam_Calls()) names.push_back(call.name);
   EXPECT_EQ(names, expected);
 }
 
 TEST_F(SeamTest, TheLoadsEntriesAnswerNothingDone) {
-  ClubSim.buildReputationTable();
   MenuSystem.loadNamesFile();
   std::vector<std::string> names;
   for (const SeamCall& call : Seam_Calls()) names.push_back(call.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"BuildReputationTable", "LoadNamesFile"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"LoadNamesFile"}));
 }
 
 TEST_F(SeamTest, AResetPutsTheStubsBack) {
