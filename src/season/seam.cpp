@@ -105,10 +105,6 @@ constexpr ClubSimSeam kClubSimStubs = {
     [](int16_t manager, int16_t entry) -> int16_t { Note("ManagerList_GetKind", {manager, entry}); return 0; },
     [](int16_t manager, int16_t entry) -> int16_t { Note("ManagerList_GetA", {manager, entry}); return 0; },
     [](int16_t manager, int16_t entry) -> int16_t { Note("ManagerList_GetB", {manager, entry}); return 0; },
-    [](int16_t player) -> int16_t { Note("FindClubForPlayer", {player}); return -1; },
-    [](int16_t player, int16_t club) -> int32_t { Note("CalcComputerOfferPrice", {player, club}); return -1; },
-    [] { Note("StaffContractCountdown"); },
-    [] { Note("TrainingStep"); },
     [](int16_t player) -> int32_t { Note("GetPlayerValue", {player}); return 0; },
     [](int16_t player) -> int32_t { Note("GetPlayerAskingPrice", {player}); return 0; },
     [](int16_t player, int16_t slot) { Note("BidInfo_Start", {player, slot}); },
@@ -238,10 +234,7 @@ void Seam_ConnectGame() {
   ClubSim.concludeContractOffer = ConcludeContractOffer;
   ClubSim.loanPlayer = [](int16_t player, int16_t club) { LoanPlayer(player, club); };
   ClubSim.completeTransfer = CompleteTransfer;
-  // The computer clubs' side of the market: the club for a player out of
-  // contract, their offers, and their answers when the human manager haggles.
-  ClubSim.findClubForPlayer = FindClubForPlayer;
-  ClubSim.calcComputerOfferPrice = CalcComputerOfferPrice;
+  // The computer clubs' answers when the human manager haggles.
   ClubSim.evaluateBidForPlayer = EvaluateBidForPlayer;
   ClubSim.evaluatePlayerOffer = EvaluatePlayerOffer;
   // The hourglass while a day or a new season is worked out.
@@ -269,10 +262,7 @@ void Seam_ConnectGame() {
   // Staff hiring and the human club's ground plans.
   ClubSim.computerClubsHireStaff = [](int16_t, int16_t) { ComputerClubsHireStaff(); };
   ClubSim.humanClubsAppointCoach = [](int16_t) { HumanClubsAppointCoach(); };
-  ClubSim.staffContractCountdown = StaffContractCountdown;
   ClubSim.humanGroundRedevelopment = HumanGroundRedevelopment;
-  // The day's training.
-  ClubSim.trainingStep = TrainingStep;
   // Boards, job offers and manager changes.
   ClubSim.boardWouldSackManager = BoardWouldSackManager;
   ClubSim.calcClubFormScore = CalcClubFormScore;

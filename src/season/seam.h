@@ -55,12 +55,6 @@ struct ClubSimSeam {
   int16_t (*managerListGetKind)(int16_t manager, int16_t entry);
   int16_t (*managerListGetA)(int16_t manager, int16_t entry);
   int16_t (*managerListGetB)(int16_t manager, int16_t entry);
-  // A computer-run club that wants the player (his contract ran out), else -1.
-  int16_t (*findClubForPlayer)(int16_t player);
-  // The fee the club offers for the player, or -1 when it will not bid.
-  int32_t (*calcComputerOfferPrice)(int16_t player, int16_t club);
-  void (*staffContractCountdown)();    // the month's countdown of the clubs' staff contracts
-  void (*trainingStep)();              // the day's training of every club (not on weekday 1)
   // The transfer market as the human manager's deals use it (the world facade):
   int32_t (*getPlayerValue)(int16_t player);        // the value clubs, bids and screens use
   int32_t (*getPlayerAskingPrice)(int16_t player);  // what the owning club asks

@@ -358,7 +358,6 @@ namespace {
 
 TEST_F(StaffTest, TheGameConnectsTheStaffSteps) {
   Seam_ConnectGame();
-  EXPECT_EQ(ClubSim.staffContractCountdown, &StaffContractCountdown);
   ClubSim.humanClubsAppointCoach(0);
   EXPECT_EQ(Club_GetCoachContract(tw::kHumanClub), HUMAN_COACH_CONTRACT);
   Club_SetBalance(kClub, 5000000);
