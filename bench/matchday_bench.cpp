@@ -64,8 +64,7 @@ void QuietSeams() {
   MenuSystem.pollWhileProcessing = [] {};
   MatchEngine.footballSetupTeamFormation = [](int16_t) {};
   MatchEngine.setMatchSetupTactics = [] {};
-  SeasonEngine.updatePlayersAfterMatch = [](int16_t, int16_t, int16_t) {};
-  SeasonEngine.updateCrowdRecords = [](int16_t, int32_t, int16_t) {};
+  MatchDayStepProbe = [](const char*, std::initializer_list<int32_t>) -> int32_t { return 0; };
 }
 
 // The new game's world of England with its season's fixtures; answers false

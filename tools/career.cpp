@@ -130,6 +130,7 @@
 #include "menus/office.h"
 #include "platform/platform.h"
 #include "season/careerrun.h"
+#include "season/cupdraw.h"
 #include "season/matchday.h"
 #include "season/fixgen.h"
 #include "season/newgame.h"
@@ -526,7 +527,7 @@ struct Hasher {
 void WriteDigest(std::FILE* out) {
   std::fprintf(out, "seasons=%d day=%d", SeasonCounter, DayOfSeason);
   // The cup draw goes into its saved form as a save puts it.
-  SeasonEngine.packCupDrawTable();
+  PackCupDrawTable();
   for (SaveFileKind kind : {SAVE_FILE_GAME, SAVE_FILE_PERM}) {
     const std::vector<uint8_t> image = SaveFile_WorldImage(kind);
     size_t at = 0;

@@ -5,11 +5,11 @@
 #include "clubsim/injuries.h"
 #include "clubsim/simcounts.h"
 #include "clubsim/squadlist.h"
+#include "clubsim/training.h"
 #include "clubsim/transfers.h"
 #include "engine/poll.h"
 #include "engine/reset.h"
 #include "engine/rand.h"
-#include "season/seam.h"
 #include "season/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
@@ -350,6 +350,12 @@ bool LeftOutOfDailySteps(int16_t p, int16_t* club) {
 void DailyTick_Reset() { gMembers.built = false; }
 REGISTER_RESET(RESET_CLUBSIM, DailyTick_Reset);
 
+StepProbe ClubDayStepProbe = nullptr;
+namespace {
+void ClubDayStepProbe_Reset() { ClubDayStepProbe = nullptr; }
+}  // namespace
+REGISTER_RESET(RESET_CLUBSIM, ClubDayStepProbe_Reset);
+
 bool RequestBlackoutToday() {
   if (!IsGameCountry(GameCountry)) return false;
   for (const BlackoutPair& pair : kRequestBlackout[GameCountry]) {
@@ -445,7 +451,7 @@ void DailyClubAI() {
   FatigueAndIllnessStep();
   if (Weekday != TRAINING_REST_WEEKDAY) {
     Poll();
-    ClubSim.trainingStep();
+    RunStep(ClubDayStepProbe, "TrainingStep", TrainingStep);
   }
   Poll();
 }

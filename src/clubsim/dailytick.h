@@ -7,9 +7,13 @@
 
 #include <cstdint>
 
+#include "engine/stepprobe.h"
+
 // Once a simulated day, after the calendar has moved on: the steps below in
 // their order, then the bid decisions and (but on weekday 1) the training.
 void DailyClubAI();
+// The day's training within it, for a test to watch (engine/stepprobe.h).
+extern StepProbe ClubDayStepProbe;
 
 // Morale and relations of the players whose day of the week it is.
 void DressingRoomStep();

@@ -4,14 +4,16 @@
 
 #include "clubsim/bids.h"
 #include "clubsim/clubsvc.h"
+#include "clubsim/compbids.h"
 #include "clubsim/contracts.h"
 #include "clubsim/simcounts.h"
 #include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
+#include "clubsim/staffhire.h"
 #include "clubsim/transfers.h"
 #include "clubsim/valuation.h"
 #include "engine/rand.h"
-#include "season/seam.h"
+#include "engine/reset.h"
 #include "season/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
@@ -21,6 +23,12 @@
 #include "world/players.h"
 #include "world/playerstats.h"
 #include "world/textmess.h"
+
+StepProbe ContractStepProbe = nullptr;
+namespace {
+void ContractStepProbe_Reset() { ContractStepProbe = nullptr; }
+}  // namespace
+REGISTER_RESET(RESET_CLUBSIM, ContractStepProbe_Reset);
 
 namespace {
 
@@ -129,7 +137,7 @@ void ConsiderBuyingLoanee(int16_t p, int16_t owner, int16_t borrower) {
     return;
   }
   int32_t price = Player_GetManPrice(p);
-  if (price == -1) price = Player_GetTxList(p) ? GetPlayerValue(p) : ClubSim.calcComputerOfferPrice(p, borrower);
+  if (price == -1) price = Player_GetTxList(p) ? GetPlayerValue(p) : AskStep<int32_t>(ContractStepProbe, "CalcComputerOfferPrice", [&] { return CalcComputerOfferPrice(p, borrower); }, {p, borrower});
   if (price < 0 || price > budget) return;
   const int16_t answer = BidInfo_FindFreeSlot();
   if (answer < 0) return;
@@ -166,7 +174,8 @@ void ContractRunsOut(int16_t p, int16_t club) {
     Player_SetContract(p, MANAGER_CONTRACT);
     return;
   }
-  const int16_t newClub = ClubSim.findClubForPlayer(p);
+  const int16_t newClub =
+      AskStep<int16_t>(ContractStepProbe, "FindClubForPlayer", [p] { return FindClubForPlayer(p); }, {p});
   if (newClub < 0) {
     Player_SetContract(p, 0);
     if (Club_GetControl(club) != 0) Post(NEWS_FREE_TRANSFER, club, -1, p, -1, -1, -1, -1);
@@ -381,7 +390,7 @@ void ContractCountdown() {
     }
     Player_SetContract(p, left);
   }
-  ClubSim.staffContractCountdown();
+  RunStep(ContractStepProbe, "StaffContractCountdown", StaffContractCountdown);
 }
 
 void BanWaitCountdown() {

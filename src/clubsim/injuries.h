@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "engine/stepprobe.h"
+
 // Injury types: 0 absence without leave, 1-7 illnesses, 8-36 injuries.
 constexpr int NUM_INJURY_TYPES = 37;
 constexpr int16_t INJURY_TYPE_AWOL = 0;
@@ -62,6 +64,10 @@ void LoanExpiryStep();
 // (managers, 12 months) or moves to a club that wants him on a free
 // transfer. The staff contracts follow.
 void ContractCountdown();
+// What the contracts' countdown asks of other parts (a club that wants a
+// player out of contract, a computer club's loan fee, the staff contracts'
+// countdown), for a test to watch or answer (engine/stepprobe.h).
+extern StepProbe ContractStepProbe;
 
 // On the week's first day: ban waits run down; a ban that begins is news.
 void BanWaitCountdown();

@@ -1,23 +1,50 @@
 #include "season/calendar.h"
 
+#include "clubsim/boards.h"
+#include "clubsim/dailytick.h"
+#include "clubsim/grounds.h"
+#include "clubsim/injuries.h"
+#include "clubsim/money.h"
+#include "clubsim/reserves.h"
+#include "clubsim/staffhire.h"
+#include "clubsim/transferday.h"
+#include "clubsim/unrest.h"
+#include "clubsim/upkeep.h"
+#include "clubsim/yearend.h"
+#include "clubsim/youth.h"
 #include "engine/rand.h"
+#include "engine/reset.h"
 #include "menus/exm_text.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
 #include "season/calendar_step.h"
+#include "season/cupdraw.h"
+#include "season/endseason.h"
 #include "season/fixgen.h"
-#include "season/seam.h"
 #include "season/seasonstate.h"
 #include "world/calendar.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
+#include "world/honours.h"
 #include "world/playerstats.h"
 #include "world/static_country.h"
 #include "world/textmess.h"
 #include "world/weeklyaccounts.h"
 #include "world/worldgen.h"
 
+StepProbe CalendarStepProbe = nullptr;
+
 namespace {
+void CalendarStepProbe_Reset() { CalendarStepProbe = nullptr; }
+}  // namespace
+REGISTER_RESET(RESET_SEASON, CalendarStepProbe_Reset);
+
+namespace {
+
+template <class Run>
+void Step(const char* name, Run&& run, std::initializer_list<int32_t> args = {}) {
+  RunStep(CalendarStepProbe, name, run, args);
+}
 
 constexpr int16_t kAwardsDay = 15;    // 15 June: the season's awards
 constexpr int16_t kAwardsMonth = 5;
@@ -77,53 +104,53 @@ void ClearWeeklyMoneyTotals() {
 void SimulateDay(bool monthEnded) {
   // The stat tables stay as they are all day: the players' stats are kept.
   const PlayerStatCacheScope statCache;
-  if (GameRandom() % kUnrestChance == 0) ClubSim.squadUnrestEvent();
+  if (GameRandom() % kUnrestChance == 0) Step("SquadUnrestEvent", SquadUnrestEvent);
   TransferDeadlineNews();
 
-  ClubSim.clubsDailyTeamDecay();
-  ClubSim.dailyClubAI();
-  ClubSim.computerClubsBuyPlayers();
-  ClubSim.dailyInjuryStep();
-  ClubSim.reserveClearAllPicked();
-  ClubSim.updateTransferWindows(1, 1);
+  Step("ClubsDailyTeamDecay", DecayClubRatings);
+  Step("DailyClubAI", DailyClubAI);
+  Step("ComputerClubsBuyPlayers", ComputerClubsManagerChanges);
+  Step("DailyInjuryStep", InjuryCountdown);
+  Step("Reserve_ClearAllPicked", ClearReservePicks);
+  Step("UpdateTransferWindows", [] { UpdateTransferWindows(1, 1); }, {1, 1});
 
   if (monthEnded) {
-    ClubSim.monthlyContractStep();
-    ClubSim.rerollStaffCandidates();
-    ClubSim.computerClubsHireStaff(0, 0);
-    if (FirstMatchDay < DayOfSeason && DayOfSeason < Postdate) ClubSim.postBoardConfidenceNews();
+    Step("MonthlyContractStep", ContractCountdown);
+    Step("RerollStaffCandidates", TurnOverStaffCandidates);
+    Step("ComputerClubsHireStaff", ComputerClubsHireStaff, {0, 0});
+    if (FirstMatchDay < DayOfSeason && DayOfSeason < Postdate) Step("PostBoardConfidenceNews", PostBoardConfidenceNews);
   }
 
   if (Weekday == kWeeklyStepsDay) {
-    ClubSim.boardResignationEvent();
-    ClubSim.newChairmanWindfallEvent();
-    ClubSim.buildReputationTable();
+    Step("BoardResignationEvent", BoardResignationEvent);
+    Step("NewChairmanWindfallEvent", NewChairmanWindfallEvent);
+    Step("BuildReputationTable", BuildReputationTable);
     ClearWeeklyMoneyTotals();
-    ClubSim.weeklyWagePayments();
-    ClubSim.weeklyLoanStep();
-    ClubSim.weeklyYouthStep();
+    Step("WeeklyWagePayments", PayWeeklyWages);
+    Step("WeeklyLoanStep", LoanExpiryStep);
+    Step("WeeklyYouthStep", YouthIntake);
   }
 
   EmptyDayStep();
 
   const int16_t weekStart = GameCountry == kCountryWithWeekdayOneStart ? 1 : 0;
   if (Weekday == weekStart) {
-    ClubSim.applyClubInterestAndDebt();
-    ClubSim.weeklySuspensionCountdown();
+    Step("ApplyClubInterestAndDebt", ApplyClubInterestAndDebt);
+    Step("WeeklySuspensionCountdown", BanWaitCountdown);
   }
 }
 
 void NewYear() {
   ++SeasonCounter;
   SortCupSeedingByDivision();
-  ClubSim.payClubSponsorship();
-  ClubSim.clubsYearEndGroundUpdate();
-  ClubSim.yearEndPlayerTurnover();
+  Step("PayClubSponsorship", PayClubSponsorship);
+  Step("ClubsYearEndGroundUpdate", ClubsYearEndGroundUpdate);
+  Step("YearEndPlayerTurnover", YearEndPlayers);
   MoneyRate2 = NEW_YEAR_MONEY_RATE;
   MoneyRate1 = NEW_YEAR_MONEY_RATE;
   InterestRate = NEW_YEAR_INTEREST_RATE;
   MoneyPool_Set(MONEY_POOL_START);
-  SeasonEngine.startNewSeason();
+  Step("StartNewSeason", StartNewSeason);
   EmptyYearStep();
   Clubs_CarryBalancesForward();
 }
@@ -146,7 +173,7 @@ void ProcessDay(int16_t full) {
   const bool monthEnds = DayOfMonth >= Calendar_MonthLength(Month, Year);
   if (monthEnds && full && FirstMatchDay + kMonthAwardsAfter < DayOfSeason && DayOfSeason < Postdate) {
     const int16_t divisions = Calendar_DivisionsWithClubs();
-    for (int16_t division = 0; division < divisions; ++division) SeasonEngine.selectManagerOfMonth(division);
+    for (int16_t division = 0; division < divisions; ++division) Step("Honours_SelectManagerOfMonth", [division] { Honours_SelectManagerOfMonth(division); }, {division});
   }
 
   const int crossed = AdvanceDayCounters();
@@ -165,17 +192,17 @@ void AdvanceDay() {
   if (DayOfMonth == kAwardsDay && Month == kAwardsMonth && IsGameCountry(GameCountry))
     for (int16_t division = 0; division < NUM_DIVISIONS; ++division) {
       if (CountryDivisionInfo.sizes[GameCountry][division].value == 0) continue;
-      SeasonEngine.selectManagerOfYear(division);
-      SeasonEngine.selectPlayerOfYear(division);
-      SeasonEngine.selectYoungPlayer(division);
-      SeasonEngine.selectTopScorer(division);
+      Step("Honours_SelectManagerOfYear", [division] { Honours_SelectManagerOfYear(division); }, {division});
+      Step("Honours_SelectPlayerOfYear", [division] { Honours_SelectPlayerOfYear(division); }, {division});
+      Step("Honours_SelectYoungPlayer", [division] { Honours_SelectYoungPlayer(division); }, {division});
+      Step("Honours_SelectTopScorer", [division] { Honours_SelectTopScorer(division); }, {division});
     }
 
   if (DayOfSeason == Postdate) {
     SortCupSeedingByLeaguePlace();
-    SeasonEngine.endOfSeason();
+    Step("EndOfSeason", EndOfSeason);
   } else if (DayOfSeason == Postdate + kPlayOffFinalsAfter) {
-    SeasonEngine.addPlayOffFinals();
+    Step("Season_AddPlayOffFinals", Season_AddPlayOffFinals);
   }
 
   ProcessDay(1);
@@ -183,7 +210,7 @@ void AdvanceDay() {
   DailySlot_ClearAll();
   Fixture_PostponeWinterMatches();
   if (DayOfSeason > FirstMatchDay) ++DaysSinceFirstMatch;
-  SeasonEngine.drawCupRound();
+  Step("DrawCupRound", DrawCupRound);
 
   if (!IsLeapYear(Year) && DayOfSeason == kLeapOnlyDay) DayOfSeason = kNewYearDay;
   if (DayOfSeason >= kNewYearDay) NewYear();

@@ -33,8 +33,16 @@
 
 #include <cstdint>
 
+#include "engine/stepprobe.h"
+
 void AdvanceDay();
 void ProcessDay(int16_t full);
+
+// The steps the two run, for a test to watch (engine/stepprobe.h): the club
+// simulation's daily, weekly, monthly and year-end steps, the awards, the end
+// of the season, the play-off finals, the next season's set-up and the cup
+// draws, each named for the function it runs.
+extern StepProbe CalendarStepProbe;
 
 // The market opens again: text 1030.
 constexpr int16_t TEXT_TRANSFER_MARKET_OPEN = 1030;

@@ -5,7 +5,7 @@
 
 #include "engine/reset.h"
 #include "season/cupdraw.h"
-#include "season/seam.h"
+#include "season/fixgen.h"
 #include "season/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
@@ -117,7 +117,8 @@ bool MoveLeagueFixture(int16_t fixture) {
   const int16_t day = Fixture_GetDay(fixture);
   const int16_t home = Fixture_GetHomeClub(fixture);
   const int16_t away = Fixture_GetAwayClub(fixture);
-  if (SeasonEngine.rescheduleFixture(day, fixture) < 0) {
+  if (AskStep<int16_t>(CupTieStepProbe, "Fixture_Reschedule", [&] { return Fixture_Reschedule(day, fixture); },
+                      {day, fixture}) < 0) {
     std::printf("CupTie_AddFixture(): no free day for the league fixture %d v %d on day %d; it stays\n", home, away,
                 day);
     return false;
@@ -191,6 +192,12 @@ void CupTies_Reset() {
   gTies = CupTiesState{};
 }
 REGISTER_RESET(RESET_SEASON, CupTies_Reset);
+
+StepProbe CupTieStepProbe = nullptr;
+namespace {
+void CupTieStepProbe_Reset() { CupTieStepProbe = nullptr; }
+}  // namespace
+REGISTER_RESET(RESET_SEASON, CupTieStepProbe_Reset);
 
 int32_t CupTies_RefusedFixtures() { return gTies.refused; }
 

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "engine/stepprobe.h"
 #include "world/static_country.h"
 
 // What the match day knows of the cup fixture just played, set before the
@@ -32,6 +33,10 @@ constexpr int16_t CUP_HONOUR_FIRST = 9;
 
 // The match-day values zero, no fixture refused.
 void CupTies_Reset();
+
+// The move of a league fixture out of a cup match's way (Fixture_Reschedule),
+// for a test to watch or answer (engine/stepprobe.h).
+extern StepProbe CupTieStepProbe;
 
 // Adds one cup fixture of the round on today + dayOffset (days counted from
 // FirstMatchDay + DaysSinceFirstMatch): a league fixture of either club on

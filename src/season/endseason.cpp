@@ -4,15 +4,20 @@
 #include <cstdio>
 #include <cstring>
 
+#include "clubsim/boards.h"
+#include "clubsim/reserves.h"
+#include "clubsim/transferday.h"
 #include "engine/poll.h"
 #include "engine/reset.h"
+#include "season/cupdraw.h"
+#include "season/euroentrants.h"
 #include "season/fixgen.h"
 #include "season/progress.h"
-#include "season/seam.h"
 #include "season/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
+#include "world/funcs_deals.h"
 #include "world/history.h"
 #include "world/honours.h"
 #include "world/textmess.h"
@@ -284,8 +289,19 @@ void Season_ResetFixturesAndTables() {
   for (int16_t club = 0; club < NUM_CLUBS; ++club) Club_SetAvgAtt(club, 0);
 }
 
+StepProbe NewSeasonStepProbe = nullptr;
+
+namespace {
+void NewSeasonStepProbe_Reset() { NewSeasonStepProbe = nullptr; }
+template <class Run>
+void Step(const char* name, Run&& run, std::initializer_list<int32_t> args = {}) {
+  RunStep(NewSeasonStepProbe, name, run, args);
+}
+}  // namespace
+REGISTER_RESET(RESET_SEASON, NewSeasonStepProbe_Reset);
+
 void StartNewSeason() {
-  SeasonEngine.clearHumanDealLists();
+  Step("GNW_ClearHumanDealLists", GNW_ClearHumanDealLists);
   GNW_ClearChampionsLeagueGroups();
 
   ProgressWords.total = NEW_SEASON_STEPS;
@@ -297,27 +313,27 @@ void StartNewSeason() {
   DayOfSeason = 0;
   Honours_ShiftSeasons();
   step(1);
-  SeasonEngine.setEuroCupHolders();
+  Step("SetEuroCupHolders", SetEuroCupHolders);
   step(2);
-  SeasonEngine.selectEuropeanEntrants();
+  Step("SelectEuropeanEntrants", SelectEuropeanEntrants);
   step(3);
   Season_ResetFixturesAndTables();
   step(4);
   GenerateFixtures();
   step(5);
-  ClubSim.fillReservePool();
+  Step("FillReservePool", FillReservePool);
   step(6);
-  ClubSim.updateTransferWindows(0, 0);
+  Step("UpdateTransferWindows", [] { UpdateTransferWindows(0, 0); }, {0, 0});
   step(7);
-  SeasonEngine.shuffleEuroEntrantsB();
+  Step("ShuffleEuroEntrantsB", ShuffleEuroEntrantsB);
   step(8);
-  ClubSim.buildReputationTable();
+  Step("BuildReputationTable", BuildReputationTable);
   GNW_InitTrainingBuffer();
   step(9);
   DivisionClubs_Build();
   step(10);
   Fixture_AddPreSeasonFriendlies();
-  ClubSim.setAllClubsExpectedPlace();
+  Step("SetAllClubsExpectedPlace", SetAllClubsExpectedPlace);
   ProgressWords.total = ProgressWords.step = -1;
 
   for (int record = 0; record < NUM_FULL_CLUBS; ++record) ClubRecord_ResetSeasonLists(record);

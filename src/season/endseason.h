@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include "engine/stepprobe.h"
+
 #include "world/static_country.h"
 
 constexpr int PLAYOFF_PLACES = 4;
@@ -59,6 +61,11 @@ void Season_AddPlayOffFinals();
 // lists, the pre-season friendlies, then every club record's season lists.
 constexpr int NEW_SEASON_STEPS = 11;
 void StartNewSeason();
+// The steps of the next season's set-up that belong to other parts (the
+// human manager's deals, the European entrants, the reserve pool, the
+// transfer windows, the reputation table, the expected places), each named
+// for the function it runs, for a test to watch (engine/stepprobe.h).
+extern StepProbe NewSeasonStepProbe;
 
 // Every fixture slot empty, every league row's figures 0 (positions kept),
 // every club's average attendance 0.

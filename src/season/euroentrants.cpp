@@ -1,11 +1,12 @@
 // The European entrants of a season.
 #include "season/euroentrants.h"
 
+#include "world/honours.h"
+
 #include <cstring>
 
 #include "engine/rand.h"
 #include "engine/reset.h"
-#include "season/seam.h"
 #include "season/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
@@ -64,7 +65,7 @@ int16_t StartClub(int n) { return AsClub(Club_FindByDbId(EuroStartClubs[GameCoun
 // The club in place p of division 0.
 int16_t Place(int p) { return AsClub(DivisionTable[0][p]); }
 int16_t LastSeasonHolder(int byte) {
-  return AsClub(SeasonEngine.honoursGetHolder(kLastSeason, static_cast<int16_t>(byte)));
+  return AsClub(Honours_GetHolder(kLastSeason, static_cast<int16_t>(byte)));
 }
 
 int16_t RandomBlockClub(int country) {
@@ -252,8 +253,8 @@ void Euro_SetCupHoldersFromCountryRecord() {
 }
 
 void SetEuroCupHolders() {
-  EuroCupHolderB = HolderByte(SeasonEngine.honoursGetHolder(kLastSeason, kCompetition4Winner));
-  EuroCupHolderA = HolderByte(SeasonEngine.honoursGetHolder(kLastSeason, kCompetition6Winner));
+  EuroCupHolderB = HolderByte(Honours_GetHolder(kLastSeason, kCompetition4Winner));
+  EuroCupHolderA = HolderByte(Honours_GetHolder(kLastSeason, kCompetition6Winner));
 }
 
 void SelectEuropeanEntrants() {

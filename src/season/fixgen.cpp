@@ -10,7 +10,7 @@
 #include "engine/reset.h"
 #include "season/calendar.h"
 #include "season/calendar_step.h"
-#include "season/seam.h"
+#include "season/cupdraw.h"
 #include "season/seasonstate.h"
 #include "world/calendar.h"
 #include "world/clubs.h"
@@ -24,6 +24,12 @@ int16_t MetCount[MAX_ROUND_SLOTS][MAX_ROUND_SLOTS];
 int16_t PlacedCount[MAX_ROUND_SLOTS];
 
 REGISTER_RESET(RESET_SEASON, FixGen_Reset);
+
+StepProbe FixtureGenStepProbe = nullptr;
+namespace {
+void FixtureGenStepProbe_Reset() { FixtureGenStepProbe = nullptr; }
+}  // namespace
+REGISTER_RESET(RESET_SEASON, FixtureGenStepProbe_Reset);
 
 namespace {
 
@@ -546,7 +552,7 @@ int GenerateFixtures() {
   // reschedules count their days from today.
   RestoreCalendar(saved);
   AddSuperCup(country, leftOut);
-  SeasonEngine.cupDrawClearTable();  // the season's cup draws start afresh
+  RunStep(FixtureGenStepProbe, "CupDraw_ClearTable", CupDraw_ClearTable);  // the season's cup draws start afresh
   RestoreCalendar(saved);
   DaysSinceFirstMatch = 0;
   if (leftOut) std::printf("GenerateFixtures(): Error: %d fixtures left out, the fixture list is full\n", leftOut);

@@ -9,6 +9,8 @@
 // postponements do, and the tables are put in order every day.
 #pragma once
 
+#include "engine/stepprobe.h"
+
 #include <cstdint>
 
 #include "world/fixtures.h"
@@ -70,6 +72,8 @@ const RoundRobinCounters& RoundRobin_Counters();
 // Fixture_Add refuses (list full) is left out and counted. Answers the
 // number left out (0 when all were added).
 int GenerateFixtures();
+// The cup-draw table's emptying, for a test to watch (engine/stepprobe.h).
+extern StepProbe FixtureGenStepProbe;
 
 // The super-cup pair from the honour holders (world clubs, 255 or -1 none):
 // the league champions against the first cup's winner, the league's

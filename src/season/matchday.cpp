@@ -9,7 +9,10 @@
 #include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "menus/menucont.h"
+#include "season/cupties.h"
+#include "season/endseason.h"
 #include "season/playfix.h"
+#include "season/postmatch.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
 #include "season/simsheet.h"
@@ -18,6 +21,7 @@
 #include "world/fixtures.h"
 #include "world/funcs.h"
 #include "world/history.h"
+#include "world/honours.h"
 #include "world/lists.h"
 #include "world/players.h"
 #include "world/playerstats.h"
@@ -44,6 +48,25 @@ int16_t FollowedCompetition = -1;
 int16_t FollowedDivision = -1;
 int16_t PostMatchView;
 uint8_t PostMatchFlags;
+
+StepProbe MatchDayStepProbe = nullptr;
+
+namespace {
+
+void MatchDayStepProbe_Reset() { MatchDayStepProbe = nullptr; }
+
+template <class Run>
+void Step(const char* name, Run&& run, std::initializer_list<int32_t> args = {}) {
+  RunStep(MatchDayStepProbe, name, run, args);
+}
+
+void ResolveCupTie(int16_t fixture, int16_t firstCode, int16_t competition, int16_t honourKind, int16_t legBase) {
+  Step("CupTie_Resolve", [=] { CupTie_Resolve(fixture, firstCode, competition, honourKind, legBase); },
+       {fixture, firstCode, competition, honourKind, legBase});
+}
+
+}  // namespace
+REGISTER_RESET(RESET_SEASON, MatchDayStepProbe_Reset);
 
 namespace {
 
@@ -226,15 +249,14 @@ void KnockOutOfPlayoffs(int16_t home, int16_t away) {
   const int winner = Winner(CurrentMatchScores);
   if (winner < 0) return;
   const int16_t loser = winner == 0 ? away : home;
-  uint8_t* table = SeasonEngine.getPlayoffTable();
-  if (table == nullptr) return;
+  uint8_t* table = &PlayoffTable[0][0];
   for (int i = 0; i < PLAYOFF_TABLE_PLACES; ++i)
     if (table[i] == loser) table[i] = NO_PLAYOFF_CLUB;
 }
 
 void SetDivisionWithNews(int16_t club, int16_t division, int16_t experience, int news, int16_t event) {
   Club_SetDivision(club, division);
-  SeasonEngine.clubAwardSquadExperience(club, experience);
+  Step("Club_AwardSquadExperience", [=] { Club_AwardSquadExperience(club, experience); }, {club, experience});
   SetNewsArgs(club, -1, -1, -1, -1, -1, -1, -1, -1);
   ShowNewsMessage(GetRandomNewsText(news), 0, NEWS_SHOW_HUMAN_CLUB, club, -1);
   ClubEventLog_Add(0, club, 0, division, event);
@@ -252,7 +274,7 @@ void BookPlayoffFinal(int16_t home, int16_t away) {
   } else if (winnerDivision > loserDivision) {
     SetDivisionWithNews(winner, static_cast<int16_t>(winnerDivision - 1), 3, NEWS_PLAYOFF_PROMOTION, EVENT_PROMOTED);
     SetDivisionWithNews(loser, static_cast<int16_t>(loserDivision + 1), 1, NEWS_RELEGATED, EVENT_RELEGATED);
-    SeasonEngine.clubApplyRelegationClauses(loser);
+    Step("Club_ApplyRelegationClauses", [=] { Club_ApplyRelegationClauses(loser); }, {loser});
   }
 }
 
@@ -279,15 +301,18 @@ void BookByCompetition(int16_t fixture, int16_t code, int16_t home, int16_t away
     BookPlayoffFinal(home, away);
   } else if (code == COMP_SUPER_CUP) {
     const int winner = Winner(CurrentMatchScores);
-    if (winner >= 0) SeasonEngine.honoursRecordWinner(winner == 0 ? home : away, HONOUR_SUPER_CUP);
+    if (winner >= 0) {
+      const int16_t club = winner == 0 ? home : away;
+      Step("Honours_RecordWinner", [=] { Honours_RecordWinner(club, HONOUR_SUPER_CUP); }, {club, HONOUR_SUPER_CUP});
+    }
   } else if (const CupRoundRecord* round = RoundRecord(code)) {
     const int16_t cup = static_cast<int16_t>(CupOf(code));
     const int16_t firstCode = static_cast<int16_t>(COMP_CUP_FIRST + COMP_CUP_CODES * cup);
     if (IsSecondLegCode(code)) {
-      SeasonEngine.cupTieResolve(fixture, firstCode, cup, static_cast<int16_t>(9 + 2 * cup),
-                                 static_cast<int16_t>(firstCode + CUP_ROUNDS));
+      ResolveCupTie(fixture, firstCode, cup, static_cast<int16_t>(9 + 2 * cup),
+                    static_cast<int16_t>(firstCode + CUP_ROUNDS));
     } else if (round->legs != 2 && round->legs != 3) {
-      SeasonEngine.cupTieResolve(fixture, firstCode, cup, static_cast<int16_t>(9 + 2 * cup), firstCode);
+      ResolveCupTie(fixture, firstCode, cup, static_cast<int16_t>(9 + 2 * cup), firstCode);
     }
   }
 }
@@ -595,9 +620,10 @@ void BookPlayedFixture(int16_t fixture) {
 
   RunPostMatchPages(home, away);
 
-  SeasonEngine.updatePlayersAfterMatch(home, 0, fixture);
-  SeasonEngine.updatePlayersAfterMatch(away, 1, fixture);
-  if (Fixture_GetLegFlag(fixture) == 0) SeasonEngine.updateCrowdRecords(home, MatchAttendance, away);
+  Step("UpdatePlayersAfterMatch", [=] { UpdatePlayersAfterMatch(home, 0, fixture); }, {home, 0, fixture});
+  Step("UpdatePlayersAfterMatch", [=] { UpdatePlayersAfterMatch(away, 1, fixture); }, {away, 1, fixture});
+  if (Fixture_GetLegFlag(fixture) == 0)
+    Step("UpdateCrowdRecords", [=] { UpdateCrowdRecords(home, MatchAttendance, away); }, {home, MatchAttendance});
   MenuSystem.pollWhileProcessing();
 
   ResultNews(fixture, code, home, away);

@@ -17,6 +17,8 @@
 
 #include <cstdint>
 
+#include "engine/stepprobe.h"
+
 // ---- the match-day values, valid from PrepareFixture to the end of the same
 // PlayNextFixture ----
 
@@ -126,3 +128,10 @@ int16_t FindHumanFixtureComp(int16_t manager, int16_t* division);
 void MatchDay_ResetValues();
 
 void MatchDay_Reset();
+
+// The bookings of a played match that belong to other parts (the players'
+// and the crowd's records, the watched side's match records, the cup ties'
+// decisions, the play-off promotions' experience and relegation releases,
+// the super cup's winner), each named for the function it runs, for a test
+// to watch (engine/stepprobe.h).
+extern StepProbe MatchDayStepProbe;

@@ -340,7 +340,7 @@ int16_t NewGame_PlayoffClub(int gameCountry, int division, int slot) {
 
 void Season_DrawCupsForDay() {
   if (DayOfSeason > FirstMatchDay) ++DaysSinceFirstMatch;
-  SeasonEngine.drawCupRound();
+  RunStep(NewGameStepProbe, "DrawCupRound", DrawCupRound);
 }
 
 namespace {
@@ -511,3 +511,9 @@ void NewGame_Reset() {
   std::memset(MatchStatsSummary, 0, sizeof MatchStatsSummary);
 }
 REGISTER_RESET(RESET_SEASON, NewGame_Reset);
+
+StepProbe NewGameStepProbe = nullptr;
+namespace {
+void NewGameStepProbe_Reset() { NewGameStepProbe = nullptr; }
+}  // namespace
+REGISTER_RESET(RESET_SEASON, NewGameStepProbe_Reset);

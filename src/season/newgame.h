@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/stepprobe.h"
 #include "world/source_records.h"
 
 constexpr const char* TOTSTAT_FILE_NAME = "stats\\totstat.dat";
@@ -94,6 +95,8 @@ int16_t NewGame_PlayoffClub(int gameCountry, int division, int slot);
 // The cup draw's count of the day: past FirstMatchDay the days since the
 // first matchday go up by one; then the rounds due today are drawn.
 void Season_DrawCupsForDay();
+// The day's cup draw, for a test to watch (engine/stepprobe.h).
+extern StepProbe NewGameStepProbe;
 
 // Puts human manager `manager` (1 for the first) in charge of every club
 // whose control is that number: his own player record (number manager - 1)

@@ -607,7 +607,8 @@ void PlayFixture(int16_t home, int16_t away, int16_t followed) {
   LastMatchWatched = 0;
   if (watched || resultPending == 0) {
     LastMatchWatched = 1;
-    SeasonEngine.fillPlayerMatchRecords(Team(0)[SETUP_TEAM_HUMAN] != 0 ? 0 : 1);
+    const int16_t side = Team(0)[SETUP_TEAM_HUMAN] != 0 ? 0 : 1;
+    RunStep(MatchDayStepProbe, "FillPlayerMatchRecords", [side] { FillPlayerMatchRecords(side); }, {side});
     StoreReportSummary();
     NoteLastMatch(MatchDayFixture);
   }

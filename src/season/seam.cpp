@@ -65,53 +65,6 @@ std::vector<SeamCall> gCalls;
 void Note(const char* name, std::initializer_list<int32_t> args = {}) { gCalls.push_back(SeamCall{name, args}); }
 
 constexpr int16_t NO_MANAGER_PLAYER = 1;
-constexpr int16_t NO_HONOUR_HOLDER = 255;
-
-constexpr int PLAYOFF_TABLE_SIZE = 6 * 4;
-constexpr uint8_t NO_PLAYOFF_CLUB = 255;
-
-// What the play-off table stub hands out: no club in any place.
-std::array<uint8_t, PLAYOFF_TABLE_SIZE> EmptyPlayoffTable() {
-  std::array<uint8_t, PLAYOFF_TABLE_SIZE> table;
-  table.fill(NO_PLAYOFF_CLUB);
-  return table;
-}
-std::array<uint8_t, PLAYOFF_TABLE_SIZE> gPlayoffTable = EmptyPlayoffTable();
-
-constexpr SeasonEngineSeam kSeasonStubs = {
-    [] { Note("EndOfSeason"); },
-    [] { Note("Season_AddPlayOffFinals"); },
-    [] { Note("StartNewSeason"); },
-    [] { Note("DrawCupRound"); },
-    [](int16_t division) { Note("Honours_SelectManagerOfYear", {division}); },
-    [](int16_t division) { Note("Honours_SelectPlayerOfYear", {division}); },
-    [](int16_t division) { Note("Honours_SelectYoungPlayer", {division}); },
-    [](int16_t division) { Note("Honours_SelectTopScorer", {division}); },
-    [](int16_t division) { Note("Honours_SelectManagerOfMonth", {division}); },
-    [] { Note("CupDraw_ClearTable"); },
-    [] { Note("SetEuroCupHolders"); },
-    [] { Note("SelectEuropeanEntrants"); },
-    [] { Note("ShuffleEuroEntrantsB"); },
-    [] { Note("GNW_ClearHumanDealLists"); },
-    [](int32_t day, int16_t fixture) -> int16_t { Note("Fixture_Reschedule", {day, fixture}); return -1; },
-    [](int16_t season, int16_t index) -> int16_t {
-      Note("Honours_GetHolder", {season, index});
-      return NO_HONOUR_HOLDER;
-    },
-    []() -> int16_t { Note("PackCupDrawTable"); return 0; },
-    []() -> int16_t { Note("UnpackCupDrawTable"); return 0; },
-    [](const uint8_t*, const uint8_t*, const uint8_t*) -> int16_t { Note("CupDraw_Unpack"); return 0; },
-    [](int16_t fixture, int16_t firstCode, int16_t competition, int16_t honourKind, int16_t legBase) {
-      Note("CupTie_Resolve", {fixture, firstCode, competition, honourKind, legBase});
-    },
-    [](int16_t club, int16_t side, int16_t fixture) { Note("UpdatePlayersAfterMatch", {club, side, fixture}); },
-    [](int16_t club, int32_t attendance, int16_t) { Note("UpdateCrowdRecords", {club, attendance}); },
-    [](int16_t side) { Note("FillPlayerMatchRecords", {side}); },
-    [](int16_t club, int16_t kind) { Note("Honours_RecordWinner", {club, kind}); },
-    [](int16_t club, int16_t n) { Note("Club_AwardSquadExperience", {club, n}); },
-    [](int16_t club) { Note("Club_ApplyRelegationClauses", {club}); },
-    []() -> uint8_t* { Note("GetPlayoffTable"); return gPlayoffTable.data(); },
-};
 
 constexpr ClubSimSeam kClubSimStubs = {
     [](int16_t club) -> int16_t { Note("GetClubManager", {club}); return NO_MANAGER_PLAYER; },
@@ -129,33 +82,11 @@ constexpr ClubSimSeam kClubSimStubs = {
     [](int16_t first, int16_t second) { Note("UpdateTransferWindows", {first, second}); },
     [](int16_t player) -> int16_t { Note("GetPlayerTacticType", {player}); return 0; },
     [](int16_t player) { Note("EstimatePlayerStats", {player}); },
-    [] { Note("SquadUnrestEvent"); },
-    [] { Note("ClubsDailyTeamDecay"); },
-    [] { Note("DailyClubAI"); },
-    [] { Note("ComputerClubsBuyPlayers"); },
-    [] { Note("DailyInjuryStep"); },
-    [] { Note("Reserve_ClearAllPicked"); },
-    [] { Note("MonthlyContractStep"); },
-    [] { Note("RerollStaffCandidates"); },
-    [] { Note("PostBoardConfidenceNews"); },
-    [] { Note("BoardResignationEvent"); },
-    [] { Note("NewChairmanWindfallEvent"); },
-    [] { Note("BuildReputationTable"); },
-    [] { Note("WeeklyWagePayments"); },
-    [] { Note("WeeklyLoanStep"); },
-    [] { Note("WeeklyYouthStep"); },
-    [] { Note("ApplyClubInterestAndDebt"); },
-    [] { Note("WeeklySuspensionCountdown"); },
-    [] { Note("PayClubSponsorship"); },
-    [] { Note("ClubsYearEndGroundUpdate"); },
-    [] { Note("YearEndPlayerTurnover"); },
     [](int16_t player, int16_t injury, int16_t club) { Note("InjurePlayer", {player, injury, club}); },
     [] { Note("PickTeamCaptain"); },
     [](int16_t club) -> int16_t { Note("FindClubCaptain", {club}); return -1; },
     [](int16_t club) -> int16_t { Note("CalcClubFormScore", {club}); return 0; },
     [](int16_t club) -> int16_t { Note("CalcRepRankScore", {club}); return 0; },
-    [] { Note("FillReservePool"); },
-    [] { Note("SetAllClubsExpectedPlace"); },
     [] { Note("ClearJobOffer"); },
     [](int16_t club) -> int32_t { Note("CalcClubMaxWage", {club}); return 0; },
     [](int16_t club) -> int32_t { Note("GetClubSpendingBudget", {club}); return 0; },
@@ -174,10 +105,6 @@ constexpr ClubSimSeam kClubSimStubs = {
     [](int16_t manager, int16_t entry) -> int16_t { Note("ManagerList_GetKind", {manager, entry}); return 0; },
     [](int16_t manager, int16_t entry) -> int16_t { Note("ManagerList_GetA", {manager, entry}); return 0; },
     [](int16_t manager, int16_t entry) -> int16_t { Note("ManagerList_GetB", {manager, entry}); return 0; },
-    [](int16_t player) -> int16_t { Note("FindClubForPlayer", {player}); return -1; },
-    [](int16_t player, int16_t club) -> int32_t { Note("CalcComputerOfferPrice", {player, club}); return -1; },
-    [] { Note("StaffContractCountdown"); },
-    [] { Note("TrainingStep"); },
     [](int16_t player) -> int32_t { Note("GetPlayerValue", {player}); return 0; },
     [](int16_t player) -> int32_t { Note("GetPlayerAskingPrice", {player}); return 0; },
     [](int16_t player, int16_t slot) { Note("BidInfo_Start", {player, slot}); },
@@ -259,7 +186,6 @@ constexpr MatchEngineSeam kMatchEngineStubs = {
 }  // namespace
 
 // The stubs from program start, before any reset.
-SeasonEngineSeam SeasonEngine = kSeasonStubs;
 ClubSimSeam ClubSim = kClubSimStubs;
 MenuSystemSeam MenuSystem = kMenuStubs;
 MatchEngineSeam MatchEngine = kMatchEngineStubs;
@@ -278,11 +204,9 @@ int Seam_CountCalls(const char* name) {
 void Seam_ClearCalls() { gCalls.clear(); }
 
 void Seam_Reset() {
-  SeasonEngine = kSeasonStubs;
   ClubSim = kClubSimStubs;
   MenuSystem = kMenuStubs;
   MatchEngine = kMatchEngineStubs;
-  gPlayoffTable = EmptyPlayoffTable();
   CurrentManager = -1;
   ViewedClub = -1;
   RedrawMenuBackgroundHook = nullptr;
@@ -291,46 +215,12 @@ void Seam_Reset() {
 REGISTER_RESET(RESET_SEASON, Seam_Reset);
 
 void Seam_ConnectGame() {
-  SeasonEngine.endOfSeason = EndOfSeason;
-  SeasonEngine.addPlayOffFinals = Season_AddPlayOffFinals;
-  SeasonEngine.startNewSeason = StartNewSeason;
-  SeasonEngine.selectManagerOfYear = Honours_SelectManagerOfYear;
-  SeasonEngine.selectPlayerOfYear = Honours_SelectPlayerOfYear;
-  SeasonEngine.selectYoungPlayer = Honours_SelectYoungPlayer;
-  SeasonEngine.selectTopScorer = Honours_SelectTopScorer;
-  SeasonEngine.selectManagerOfMonth = Honours_SelectManagerOfMonth;
-  SeasonEngine.drawCupRound = DrawCupRound;
-  SeasonEngine.cupDrawClearTable = CupDraw_ClearTable;
-  SeasonEngine.shuffleEuroEntrantsB = ShuffleEuroEntrantsB;
-  SeasonEngine.rescheduleFixture = Fixture_Reschedule;
-  SeasonEngine.setEuroCupHolders = SetEuroCupHolders;
-  SeasonEngine.selectEuropeanEntrants = SelectEuropeanEntrants;
-  SeasonEngine.honoursGetHolder = [](int16_t season, int16_t index) { return Honours_GetHolder(season, index); };
-  SeasonEngine.packCupDrawTable = [] { return static_cast<int16_t>(PackCupDrawTable()); };
-  SeasonEngine.unpackCupDrawTable = [] { return static_cast<int16_t>(UnpackCupDrawTable()); };
-  SeasonEngine.cupDrawUnpack = [](const uint8_t* groupWords, const uint8_t* maskWords, const uint8_t* values) {
-    // Unpacked into a scratch table: a file being checked changes nothing.
-    static PackedCupDraw packed;
-    static CupDrawRounds scratch;
-    std::memcpy(packed.groupWords, groupWords, sizeof packed.groupWords);
-    std::memcpy(packed.maskWords, maskWords, sizeof packed.maskWords);
-    std::memcpy(packed.values, values, sizeof packed.values);
-    return static_cast<int16_t>(CupDraw_Unpack(packed, &scratch));
-  };
-  SeasonEngine.cupTieResolve = [](int16_t fixture, int16_t firstCode, int16_t competition, int16_t honourKind,
-                                 int16_t legBase) { CupTie_Resolve(fixture, firstCode, competition, honourKind, legBase); };
-  SeasonEngine.updatePlayersAfterMatch = UpdatePlayersAfterMatch;
-  ClubSim.yearEndPlayerTurnover = YearEndPlayers;
-  // The club simulation: squads, managers and captains, the countdowns, the
-  // money limits.
+  // The club simulation: squads, managers and captains, the money limits.
   ClubSim.getClubManager = GetClubManager;
   ClubSim.clearClubCaptainFlags = ClearClubCaptainFlags;
   ClubSim.getPlayerTacticType = GetPlayerTacticType;
   ClubSim.pickTeamCaptain = PickTeamCaptain;
   ClubSim.findClubCaptain = FindClubCaptain;
-  ClubSim.dailyInjuryStep = InjuryCountdown;
-  ClubSim.monthlyContractStep = ContractCountdown;
-  ClubSim.weeklyLoanStep = LoanExpiryStep;
   ClubSim.injurePlayer = [](int16_t player, int16_t, int16_t club) { MatchInjury(player, club); };
   ClubSim.calcClubMaxWage = CalcClubMaxWage;
   ClubSim.getClubSpendingBudget = GetClubSpendingBudget;
@@ -344,15 +234,9 @@ void Seam_ConnectGame() {
   ClubSim.concludeContractOffer = ConcludeContractOffer;
   ClubSim.loanPlayer = [](int16_t player, int16_t club) { LoanPlayer(player, club); };
   ClubSim.completeTransfer = CompleteTransfer;
-  // The computer clubs' side of the market: the club for a player out of
-  // contract, their offers, and their answers when the human manager haggles.
-  ClubSim.findClubForPlayer = FindClubForPlayer;
-  ClubSim.calcComputerOfferPrice = CalcComputerOfferPrice;
+  // The computer clubs' answers when the human manager haggles.
   ClubSim.evaluateBidForPlayer = EvaluateBidForPlayer;
   ClubSim.evaluatePlayerOffer = EvaluatePlayerOffer;
-  // The human manager's deals and the transfer log.
-  SeasonEngine.clearHumanDealLists = GNW_ClearHumanDealLists;
-  ClubSim.dailyClubAI = DailyClubAI;
   // The hourglass while a day or a new season is worked out.
   MenuSystem.setBusyPointer = [](int16_t enter) { SetBusyPointer(enter); };
   // The facade's redraw of the plain menu background.
@@ -361,65 +245,35 @@ void Seam_ConnectGame() {
     SaveScreenBackground();
     UpdateMenuScreen();
   };
-  // Team selection: the match day serves the bans that the week's first day
-  // has begun.
+  // Team selection and the match ratings.
   ClubSim.selectMatchTeam = SelectMatchTeam;
   ClubSim.completeMatchTeam = CompleteMatchTeam;
-  ClubSim.weeklySuspensionCountdown = BanWaitCountdown;
   ClubSim.matchPlayerRating = MatchPlayerRating;
   ClubSim.estimatePlayerStats = EstimatePlayerStats;
-  // The transfer day, the reserve pool, the wages, the staff market and the
-  // human manager's event list.
+  // The transfer day and the human manager's event list.
   ClubSim.updateTransferWindows = UpdateTransferWindows;
-  ClubSim.fillReservePool = FillReservePool;
-  ClubSim.reserveClearAllPicked = ClearReservePicks;
-  ClubSim.rerollStaffCandidates = TurnOverStaffCandidates;
-  ClubSim.weeklyWagePayments = PayWeeklyWages;
   ClubSim.managerListSet = ManagerList_Set;
   ClubSim.managerListFindFree = ManagerList_FindFree;
   ClubSim.managerListDropKinds = ManagerList_DropKinds;
   ClubSim.managerListGetKind = ManagerList_GetKind;
   ClubSim.managerListGetA = ManagerList_GetA;
   ClubSim.managerListGetB = ManagerList_GetB;
-  SeasonEngine.updateCrowdRecords = UpdateCrowdRecords;
-  SeasonEngine.fillPlayerMatchRecords = FillPlayerMatchRecords;
-  SeasonEngine.honoursRecordWinner = Honours_RecordWinner;
-  SeasonEngine.clubAwardSquadExperience = Club_AwardSquadExperience;
-  SeasonEngine.clubApplyRelegationClauses = Club_ApplyRelegationClauses;
-  SeasonEngine.getPlayoffTable = [] { return &PlayoffTable[0][0]; };
   MenuSystem.loadNamesFile = LoadNamesFile;
-  // Staff hiring, club money events, grounds and stands.
+  // Staff hiring and the human club's ground plans.
   ClubSim.computerClubsHireStaff = [](int16_t, int16_t) { ComputerClubsHireStaff(); };
   ClubSim.humanClubsAppointCoach = [](int16_t) { HumanClubsAppointCoach(); };
-  ClubSim.staffContractCountdown = StaffContractCountdown;
-  ClubSim.boardResignationEvent = BoardResignationEvent;
-  ClubSim.newChairmanWindfallEvent = NewChairmanWindfallEvent;
-  ClubSim.applyClubInterestAndDebt = ApplyClubInterestAndDebt;
-  ClubSim.payClubSponsorship = PayClubSponsorship;
-  ClubSim.clubsYearEndGroundUpdate = ClubsYearEndGroundUpdate;
   ClubSim.humanGroundRedevelopment = HumanGroundRedevelopment;
-  // The day's training and the ratings' daily decay.
-  ClubSim.trainingStep = TrainingStep;
-  ClubSim.clubsDailyTeamDecay = DecayClubRatings;
-  // Boards, job offers and manager changes; the squad unrest event.
-  ClubSim.computerClubsBuyPlayers = ComputerClubsManagerChanges;
-  ClubSim.postBoardConfidenceNews = PostBoardConfidenceNews;
-  ClubSim.buildReputationTable = BuildReputationTable;
+  // Boards, job offers and manager changes.
   ClubSim.boardWouldSackManager = BoardWouldSackManager;
   ClubSim.calcClubFormScore = CalcClubFormScore;
   ClubSim.calcFinanceScore = CalcFinanceScore;
   ClubSim.calcRepRankScore = CalcRepRankScore;
-  ClubSim.setAllClubsExpectedPlace = SetAllClubsExpectedPlace;
   ClubSim.applyForManagerJob = ApplyForManagerJob;
   ClubSim.clearJobOffer = ClearJobOffer;
   ClubSim.getJobOfferClub = GetJobOfferClub;
   ClubSim.getJobOfferExpiry = GetJobOfferExpiry;
   ClubSim.getJobOfferKind = GetJobOfferKind;
   ClubSim.releaseClubManager = ReleaseClubManager;
-  ClubSim.squadUnrestEvent = SquadUnrestEvent;
-  // The year end, retirements and new players: the year end itself is
-  // connected above; the clubs' youth intake joins the week.
-  ClubSim.weeklyYouthStep = YouthIntake;
   // The kits a match's sides wear, the tactic records and the header badge.
   MenuSystem.getTeamDesign = [](int16_t homeClub, int16_t otherClub, int16_t contrast) {
     return GetTeamDesign(GNW_GetClubDbId(homeClub), GNW_GetClubDbId(otherClub), contrast);

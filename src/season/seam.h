@@ -1,7 +1,5 @@
 // The call tables left between the season, the world facade and the parts
-// they call: the season engine (the day advance's turning points, the cup
-// draws, the season's awards, the match day's bookings), the club simulation,
-// the menu system and the match engine. Parts called directly elsewhere are
+// they call: the club simulation, the menu system and the match engine. Parts called directly elsewhere are
 // not in them.
 //
 // Each entry point is a function pointer in one table per part. At start every
@@ -15,63 +13,6 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-struct SeasonEngineSeam {
-  // The season's turning points that the day advance reaches: the end of the
-  // league season (on Postdate), the play-off finals (17 days later), the next
-  // season's set-up (when the year is over; it sets DayOfSeason to 0) and the
-  // daily cup-draw step.
-  void (*endOfSeason)();
-  void (*addPlayOffFinals)();
-  void (*startNewSeason)();
-  void (*drawCupRound)();
-  // The roll of honour's awards for one division (0-5) of the game country:
-  // the four season awards on 15 June, the manager of the month at a month end.
-  void (*selectManagerOfYear)(int16_t division);
-  void (*selectPlayerOfYear)(int16_t division);
-  void (*selectYoungPlayer)(int16_t division);
-  void (*selectTopScorer)(int16_t division);
-  void (*selectManagerOfMonth)(int16_t division);
-  void (*cupDrawClearTable)();  // every entry of the cup-draw table -1 (the season's fixture generation)
-  void (*setEuroCupHolders)();  // last season's winners of European cups 6 and 4 from the roll of honour
-  void (*selectEuropeanEntrants)();  // the three European entrant lists of the new season
-  void (*shuffleEuroEntrantsB)();    // European competition 5's entrants into its first round
-  void (*clearHumanDealLists)();     // the human manager's agreed sales, pending contracts and approaches
-  // Adds a copy of a league fixture on a later free day (Fixture_Reschedule):
-  // the new slot, or -1 when no day is free and nothing was added. The caller
-  // removes the old fixture.
-  int16_t (*rescheduleFixture)(int32_t day, int16_t fixture);
-  // Byte `index` (0-26) of roll-of-honour season `season` (0 the current): a
-  // world club, 255 none.
-  int16_t (*honoursGetHolder)(int16_t season, int16_t index);
-  // Packs the cup-draw table into its three saved chunks before a save; 0, or
-  // a negative code when it does not fit (the save must not go on).
-  int16_t (*packCupDrawTable)();
-  // Rebuilds the cup-draw table from the saved chunks after a load; 0 or a negative code.
-  int16_t (*unpackCupDrawTable)();
-  // Checks the chunks of a file being loaded (group words 224 bytes, mask
-  // words 640, values 800) without changing anything: 0 when they unpack
-  // into a sound table, else the negative unpack code.
-  int16_t (*cupDrawUnpack)(const uint8_t* groupWords, const uint8_t* maskWords, const uint8_t* values);
-  // The decision of a cup tie after one of its matches (the cup ties).
-  void (*cupTieResolve)(int16_t fixture, int16_t firstCode, int16_t competition, int16_t honourKind,
-                        int16_t legBase);
-  // The post-match updates of one side's players (side 0 home, 1 away).
-  void (*updatePlayersAfterMatch)(int16_t club, int16_t side, int16_t fixture);
-  // The home club's record and record low crowds.
-  void (*updateCrowdRecords)(int16_t club, int32_t attendance, int16_t opponent);
-  // The watched side's player match records for the report screens.
-  void (*fillPlayerMatchRecords)(int16_t side);
-  // A title or trophy into the roll of honour (the honours).
-  void (*honoursRecordWinner)(int16_t club, int16_t kind);
-  // Experience for every player of the club with a shirt (the honours).
-  void (*clubAwardSquadExperience)(int16_t club, int16_t n);
-  // The releases a relegation brings (the honours).
-  void (*clubApplyRelegationClauses)(int16_t club);
-  // The end of season's play-off table: 6 divisions x 4 club bytes, 255 empty
-  // or beaten.
-  uint8_t* (*getPlayoffTable)();
-};
 
 struct ClubSimSeam {
   int16_t (*getClubManager)(int16_t club);  // 1 (the player that stands for no manager) when it has none
@@ -87,35 +28,6 @@ struct ClubSimSeam {
   void (*updateTransferWindows)(int16_t first, int16_t second);
   int16_t (*getPlayerTacticType)(int16_t player);
   void (*estimatePlayerStats)(int16_t player);
-  // The steps of the day's tick (season/calendar.h), in the order it runs
-  // them. Every day: the unrest event (on about one day in seven), then the
-  // daily steps; then updateTransferWindows(1, 1).
-  void (*squadUnrestEvent)();
-  void (*clubsDailyTeamDecay)();
-  void (*dailyClubAI)();
-  void (*computerClubsBuyPlayers)();
-  void (*dailyInjuryStep)();
-  void (*reserveClearAllPicked)();
-  // On the day a month ends: these two, computerClubsHireStaff, and the
-  // board's verdict during the league season.
-  void (*monthlyContractStep)();
-  void (*rerollStaffCandidates)();
-  void (*postBoardConfidenceNews)();
-  // Weekday 2 (the weekly money totals are cleared between the third and the
-  // fourth).
-  void (*boardResignationEvent)();
-  void (*newChairmanWindfallEvent)();
-  void (*buildReputationTable)();
-  void (*weeklyWagePayments)();
-  void (*weeklyLoanStep)();
-  void (*weeklyYouthStep)();
-  // The week's first day (weekday 0; weekday 1 in game country 2).
-  void (*applyClubInterestAndDebt)();
-  void (*weeklySuspensionCountdown)();
-  // The new year (the end of a day's advance).
-  void (*payClubSponsorship)();
-  void (*clubsYearEndGroundUpdate)();
-  void (*yearEndPlayerTurnover)();
   // A player hurt in a match goes on the injury list (injury value from the match).
   void (*injurePlayer)(int16_t player, int16_t injury, int16_t club);
   // Flags the starter of the current squad list's club with the best claim to
@@ -125,8 +37,6 @@ struct ClubSimSeam {
   int16_t (*findClubCaptain)(int16_t club);
   int16_t (*calcClubFormScore)(int16_t club);  // 0-60 from the last 30 days' results
   int16_t (*calcRepRankScore)(int16_t club);   // 0-24: league rank against reputation rank
-  void (*fillReservePool)();                   // the reserve pool from free agents and unattached players
-  void (*setAllClubsExpectedPlace)();          // every league club's expected place
   // The new game's steps of the club simulation:
   void (*clearJobOffer)();             // the current human manager's job offer -1
   // The money limits of a club whose squad list the caller has just built:
@@ -145,12 +55,6 @@ struct ClubSimSeam {
   int16_t (*managerListGetKind)(int16_t manager, int16_t entry);
   int16_t (*managerListGetA)(int16_t manager, int16_t entry);
   int16_t (*managerListGetB)(int16_t manager, int16_t entry);
-  // A computer-run club that wants the player (his contract ran out), else -1.
-  int16_t (*findClubForPlayer)(int16_t player);
-  // The fee the club offers for the player, or -1 when it will not bid.
-  int32_t (*calcComputerOfferPrice)(int16_t player, int16_t club);
-  void (*staffContractCountdown)();    // the month's countdown of the clubs' staff contracts
-  void (*trainingStep)();              // the day's training of every club (not on weekday 1)
   // The transfer market as the human manager's deals use it (the world facade):
   int32_t (*getPlayerValue)(int16_t player);        // the value clubs, bids and screens use
   int32_t (*getPlayerAskingPrice)(int16_t player);  // what the owning club asks
@@ -218,7 +122,6 @@ struct MatchEngineSeam {
   void (*setMatchSetupTactics)();
 };
 
-extern SeasonEngineSeam SeasonEngine;
 extern ClubSimSeam ClubSim;
 extern MenuSystemSeam MenuSystem;
 extern MatchEngineSeam MatchEngine;
@@ -244,8 +147,8 @@ void Seam_ClearCalls();
 // before their parts exist: team selection picks a stand-in team
 // (season/teamsel_standin.h), the match engine plays the watched match in the
 // background simulation (PlayMatchInBackgroundStandIn, season/playfix.h), the
-// match report is left at once, the day's results are the plain results page
-// and the play-off table stub is an empty one.
+// match report is left at once and the day's results are the plain results
+// page.
 void Seam_Reset();
 
 // Points every entry whose part exists at its real function.

@@ -47,6 +47,12 @@
 
 REGISTER_RESET(RESET_WORLD, SaveGame_Reset);
 
+StepProbe SaveGameStepProbe = nullptr;
+namespace {
+void SaveGameStepProbe_Reset() { SaveGameStepProbe = nullptr; }
+}  // namespace
+REGISTER_RESET(RESET_WORLD, SaveGameStepProbe_Reset);
+
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -888,9 +894,24 @@ bool PermFileSound(const std::string& name, const Staging& s) {
                    s.Block(PRM0_MINOR_CLUBS) + sizeof MinorClubsBlock.minorClubs, IDENTITY_BYTES_IN_MINOR_BLOCK);
 }
 
+// Whether the packed chunks of a file being loaded (group words 224 bytes,
+// mask words 640, values 800) unpack into a sound table: 0, else the negative
+// unpack code. They are unpacked into a scratch table: a file being checked
+// changes nothing.
+int16_t CheckPackedCupDraw(const uint8_t* groupWords, const uint8_t* maskWords, const uint8_t* values) {
+  static PackedCupDraw packed;
+  static CupDrawRounds scratch;
+  std::memcpy(packed.groupWords, groupWords, sizeof packed.groupWords);
+  std::memcpy(packed.maskWords, maskWords, sizeof packed.maskWords);
+  std::memcpy(packed.values, values, sizeof packed.values);
+  return static_cast<int16_t>(CupDraw_Unpack(packed, &scratch));
+}
+
 bool CupDrawSound(const std::string& name, const Staging& s) {
-  const int16_t r = SeasonEngine.cupDrawUnpack(s.Block(SAV0_CUP_DRAW_GROUP_WORDS), s.Block(SAV0_CUP_DRAW_MASK_WORDS),
-                                               s.Block(SAV0_CUP_DRAW_VALUES));
+  const int16_t r = AskStep<int16_t>(SaveGameStepProbe, "CupDraw_Unpack", [&] {
+    return CheckPackedCupDraw(s.Block(SAV0_CUP_DRAW_GROUP_WORDS), s.Block(SAV0_CUP_DRAW_MASK_WORDS),
+                              s.Block(SAV0_CUP_DRAW_VALUES));
+  });
   if (r == 0) return true;
   SetError("%s: the packed cup draw table is damaged (%d)", name.c_str(), r);
   return false;
@@ -1019,7 +1040,8 @@ int SaveGameSlot(int16_t slot) {
   gLastError.clear();
   const std::string game = SaveFile_Name(SAVE_FILE_GAME, slot, false);
   const std::string perm = SaveFile_Name(SAVE_FILE_PERM, slot, false);
-  const int16_t packed = SeasonEngine.packCupDrawTable();
+  const int16_t packed =
+      AskStep<int16_t>(SaveGameStepProbe, "PackCupDrawTable", [] { return static_cast<int16_t>(PackCupDrawTable()); });
   if (packed != 0) {
     SetError("%s: the cup draw table cannot be packed (%d)", game.c_str(), packed);
     return SAVE_WRITE_FAILED;
@@ -1063,8 +1085,8 @@ void RebuildUnsavedState() {
   PlayerCareerLog_Reindex();
   AfterPermLoad();
   RebuildLeagueTables();
-  ClubSim.buildReputationTable();
-  SeasonEngine.unpackCupDrawTable();
+  RunStep(SaveGameStepProbe, "BuildReputationTable", BuildReputationTable);
+  RunStep(SaveGameStepProbe, "UnpackCupDrawTable", UnpackCupDrawTable);
   // Every club's squad list built afresh, as the day the game was saved
   // ended: the club simulation reads the available players each list
   // counted when it was last built.

@@ -35,6 +35,8 @@
 // nothing is logged.
 #pragma once
 
+#include "engine/stepprobe.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -146,6 +148,11 @@ void RebuildUnsavedState();
 // The words of the last failure ("" after a success), e.g.
 // "SaveData\save3: block 40 size differs from the table's".
 const char* SaveGame_LastError();
+
+// The steps of a save and a load that belong to other parts (the cup draw
+// table's packing, its check and unpacking, the reputation table), each named
+// for the function it runs, for a test to watch or answer (engine/stepprobe.h).
+extern StepProbe SaveGameStepProbe;
 
 // File names: "SaveData\save3", "SaveData\perm3", "a:\SaveTeam"; for
 // reading slot 100 the CD root goes in front.

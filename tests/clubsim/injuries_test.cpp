@@ -9,6 +9,7 @@
 #include "menus/exm_text.h"
 #include "menus/menuprims.h"
 #include "season/seam.h"
+#include "support/step_log.h"
 #include "season/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
@@ -20,6 +21,18 @@ namespace {
 
 class InjuriesTest : public WorldTest {
  public:
+  void SetUp() override {
+    WorldTest::SetUp();
+    WatchOtherParts();
+  }
+  // No club wants a player out of contract and no computer club names a
+  // loan fee; the staff contracts' countdown is seen, not run.
+  static void WatchOtherParts() {
+    ContractStepProbe = RecordStep;
+    StepLog_Answer("FindClubForPlayer", [](const std::vector<int32_t>&) -> int32_t { return -1; });
+    StepLog_Answer("CalcComputerOfferPrice", [](const std::vector<int32_t>&) -> int32_t { return -1; });
+  }
+
   int16_t AddPlayer(int16_t club, int position = 5, int wage = 100) {
     const int16_t p = PlayerCount;
     PlayerCount = PlayerTotalCount = static_cast<int16_t>(p + 1);
@@ -126,6 +139,7 @@ TEST_F(InjuriesTest, AnInjuryTakesTheFirstFreeSlotWithItsLogsAndNews) {
   };
   for (const Case& c : cases) {
     ResetWorld();
+    WatchOtherParts();
     BuildTestWorld();
     Patient_SetPlayerNo(0, tw::kItalian);  // slot 0 taken
     Patient_SetInjuryTime(0, 5);
@@ -203,6 +217,7 @@ TEST_F(InjuriesTest, APlayerComesBackWithTheNewsOfWhatKeptHimOut) {
   };
   for (const Case& c : cases) {
     ResetWorld();
+    WatchOtherParts();
     BuildTestWorld();
     InjurePlayer(tw::kForward, 3, c.type, 0);
     Player_SetFitness(tw::kForward, 1);
@@ -240,6 +255,7 @@ TEST_F(InjuriesTest, TheCountdownFreesASlotOfAPlayerWhoIsNoLonger) {
 TEST_F(InjuriesTest, AColdSpreadsInASquadOfSixteenButNotOfFifteen) {
   for (int available : {15, 16}) {
     ResetWorld();
+    WatchOtherParts();
     BuildTestWorld();
     const int16_t sick = AddPlayer(tw::kLeagueClub);
     AddPlayers(tw::kLeagueClub, available - 1);  // with the midfielder
@@ -285,6 +301,7 @@ TEST_F(InjuriesTest, ACatchingColdIsNews) {
 TEST_F(InjuriesTest, TrainingInjuriesInASquadOfTwentyOrLessAreShort) {
   for (int available : {20, 21}) {
     ResetWorld();
+    WatchOtherParts();
     BuildTestWorld();
     AddPlayers(tw::kHumanClub, available - 3);
     ASSERT_EQ(BuildClubSquadList(tw::kHumanClub), available);
@@ -318,6 +335,7 @@ TEST_F(InjuriesTest, TrainingInjuriesInASquadOfTwentyOrLessAreShort) {
 TEST_F(InjuriesTest, MatchInjuriesInASquadOfEighteenOrLessAreShort) {
   for (int available : {18, 19}) {
     ResetWorld();
+    WatchOtherParts();
     BuildTestWorld();
     AddPlayers(tw::kLeagueClub, available - 1);
     ASSERT_EQ(BuildClubSquadList(tw::kLeagueClub), available);
@@ -400,6 +418,7 @@ TEST_F(InjuriesTest, ContractsRunDownMonthByMonth) {
   };
   for (const Case& c : cases) {
     ResetWorld();
+    WatchOtherParts();
     BuildTestWorld();
     const int16_t p = AddPlayer(c.club);
     Player_SetContract(p, c.contract);
@@ -413,12 +432,12 @@ TEST_F(InjuriesTest, ContractsRunDownMonthByMonth) {
       while (CountClubSquadPlayers(c.club) < c.listed) AddPlayer(c.club);
       ASSERT_EQ(CountClubSquadPlayers(c.club), c.listed) << c.name;
     }
-    Seam_ClearCalls();
+    StepLog_Clear();
     ContractCountdown();
     EXPECT_EQ(Player_GetContract(p), c.contractAfter) << c.name;
     EXPECT_EQ(Player_GetSaleStatus(p), c.saleStatusAfter) << c.name;
     EXPECT_EQ(Player_GetClub(p), c.club) << c.name;
-    EXPECT_EQ(Seam_CountCalls("StaffContractCountdown"), 1) << c.name;
+    EXPECT_EQ(StepLog_Count("StaffContractCountdown"), 1) << c.name;
   }
 }
 
@@ -440,6 +459,7 @@ TEST_F(InjuriesTest, BanWaitsRunDownAndABeginningBanIsNews) {
   const std::vector<Case> cases = {{2, 3, 1, false}, {1, 3, 0, true}, {1, 0, 0, false}, {0, 2, 0, false}};
   for (const Case& c : cases) {
     ResetWorld();
+    WatchOtherParts();
     BuildTestWorld();
     Player_SetBanwait(tw::kForward, c.wait);
     Player_SetSuspension(tw::kForward, c.suspension);

@@ -325,13 +325,8 @@ TEST_F(SponsorshipTest, AHumanClubBelowItsExpectedPlaceCostsItsManagerAPointAPla
 
 namespace {
 
-TEST_F(MoneyTest, TheGameConnectsTheMoneyAndGroundSteps) {
+TEST_F(MoneyTest, TheGameConnectsTheGroundPlans) {
   Seam_ConnectGame();
-  EXPECT_EQ(ClubSim.boardResignationEvent, &BoardResignationEvent);
-  EXPECT_EQ(ClubSim.newChairmanWindfallEvent, &NewChairmanWindfallEvent);
-  EXPECT_EQ(ClubSim.applyClubInterestAndDebt, &ApplyClubInterestAndDebt);
-  EXPECT_EQ(ClubSim.payClubSponsorship, &PayClubSponsorship);
-  EXPECT_EQ(ClubSim.clubsYearEndGroundUpdate, &ClubsYearEndGroundUpdate);
   EXPECT_EQ(ClubSim.humanGroundRedevelopment, &HumanGroundRedevelopment);
 }
 

@@ -24,6 +24,7 @@
 #include "season/careerrun.h"
 #include "season/progress.h"
 #include "season/seam.h"
+#include "support/step_log.h"
 #include "season/seasonstate.h"
 #include "season/worldcheck.h"
 #include "support/career_world.h"
@@ -63,10 +64,11 @@ class TrainingTest : public WorldTest {
 
 TEST_F(TrainingTest, TheTickTrainsOnEveryWeekdayButOne) {
   for (int16_t weekday = 0; weekday < 7; ++weekday) {
-    Seam_ClearCalls();
+    ClubDayStepProbe = RecordStep;
+    StepLog_Clear();
     Weekday = weekday;
     DailyClubAI();
-    EXPECT_EQ(Seam_CountCalls("TrainingStep"), weekday == 1 ? 0 : 1) << "weekday " << weekday;
+    EXPECT_EQ(StepLog_Count("TrainingStep"), weekday == 1 ? 0 : 1) << "weekday " << weekday;
   }
 }
 
@@ -609,7 +611,7 @@ TEST_F(TrainingCareerTest, DecayAndTrainingTogetherKeepTheRatingsUpDayAfterDay) 
   }
   EXPECT_EQ(trainingDays, 18);
   // The decay alone: within ten days every rating is down to a few points.
-  ClubSim.trainingStep = [] {};
+  ClubDayStepProbe = [](const char*, std::initializer_list<int32_t>) -> int32_t { return 0; };  // no training
   for (int day = 0; day < 10; ++day) Career_PlayDay();
   int highestTeamwork = 0, highestSetPiece = 0;
   for (int16_t club = 0; club < NUM_CLUBS; ++club) {

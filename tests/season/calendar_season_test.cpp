@@ -24,10 +24,10 @@
 #include "season/calendar.h"
 #include "season/fixgen.h"
 #include "season/newgame.h"
-#include "season/seam.h"
 #include "season/seasonstate.h"
 #include "support/scratch_dir.h"
 #include "support/source_db.h"
+#include "support/step_log.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
@@ -129,6 +129,7 @@ class SeasonRunTest : public EngineTest, public ::testing::WithParamInterface<in
     ASSERT_EQ(srcdb::BuiltTotStat().size(), static_cast<size_t>(TOTSTAT_SIZE)) << "no generated database";
     scratch.emplace("gafferon_calendar_season");
     StartWindowAndTimer();  // the world's making polls the window
+    CalendarStepProbe = RecordStep;  // the day's steps are seen, not run
   }
   void TearDown() override {
     scratch.reset();
@@ -155,7 +156,6 @@ class SeasonRunTest : public EngineTest, public ::testing::WithParamInterface<in
       ++DayOfSeason;
       ++absoluteDay;
       if (DayOfSeason > FirstMatchDay) ++DaysSinceFirstMatch;
-      SeasonEngine.drawCupRound();
     }
     MonthCounter = 0;
     Clubs_CarryBalancesForward();
@@ -189,7 +189,7 @@ class SeasonRunTest : public EngineTest, public ::testing::WithParamInterface<in
       const int deadlineEvent = DeadlineEventOfDay(day);
       const int16_t monthCounter = MonthCounter;
       for (int32_t& figure : WeeklyAccounts.figures) figure = 1;
-      Seam_ClearCalls();
+      StepLog_Clear();
       MenuPrims_ClearCalls();
 
       AdvanceDay();
@@ -205,14 +205,14 @@ class SeasonRunTest : public EngineTest, public ::testing::WithParamInterface<in
       }
 
       // Every day.
-      EXPECT_EQ(Seam_CountCalls("DailyClubAI"), 1) << where;
-      EXPECT_EQ(Seam_CountCalls("DrawCupRound"), 1) << where;
+      EXPECT_EQ(StepLog_Count("DailyClubAI"), 1) << where;
+      EXPECT_EQ(StepLog_Count("DrawCupRound"), 1) << where;
 
       // Month ends: the monthly steps, the manager of the month well inside
       // the season, the league places under the next month slot.
-      EXPECT_EQ(Seam_CountCalls("MonthlyContractStep"), monthEnds ? 1 : 0) << where;
+      EXPECT_EQ(StepLog_Count("MonthlyContractStep"), monthEnds ? 1 : 0) << where;
       const bool monthAward = monthEnds && FirstMatchDay + 21 < day && day < Postdate;
-      EXPECT_EQ(Seam_CountCalls("Honours_SelectManagerOfMonth"), monthAward ? divisions : 0) << where;
+      EXPECT_EQ(StepLog_Count("Honours_SelectManagerOfMonth"), monthAward ? divisions : 0) << where;
       EXPECT_EQ(MonthCounter, monthEnds ? (monthCounter + 1) % 12 : monthCounter) << where;
       if (monthEnds) {
         EXPECT_EQ(Club_GetMonthLeaguePos(humanClub, 0, MonthCounter), Club_GetOverallRank(humanClub)) << where;
@@ -220,8 +220,8 @@ class SeasonRunTest : public EngineTest, public ::testing::WithParamInterface<in
 
       // Weeks: the weekday-2 steps, the week's interest and bans, the
       // weekly account.
-      EXPECT_EQ(Seam_CountCalls("WeeklyWagePayments"), next.weekday == 2 ? 1 : 0) << where;
-      EXPECT_EQ(Seam_CountCalls("ApplyClubInterestAndDebt"), next.weekday == interestWeekday ? 1 : 0) << where;
+      EXPECT_EQ(StepLog_Count("WeeklyWagePayments"), next.weekday == 2 ? 1 : 0) << where;
+      EXPECT_EQ(StepLog_Count("ApplyClubInterestAndDebt"), next.weekday == interestWeekday ? 1 : 0) << where;
       // (The new season's fixture generation steps through weeks of its own.)
       if (!newYear) {
         EXPECT_EQ(WeeklyAccounts.figures[0], next.weekday == 0 ? 0 : 1) << where;
@@ -233,7 +233,7 @@ class SeasonRunTest : public EngineTest, public ::testing::WithParamInterface<in
       // The transfer deadlines.
       const std::vector<int> events = DeadlineEvents();
       for (int event : events) ++(event == 0 ? marketOpenings : deadlineNews);
-      monthEndsSeen += Seam_CountCalls("MonthlyContractStep");
+      monthEndsSeen += StepLog_Count("MonthlyContractStep");
       if (deadlineEvent < 0) {
         EXPECT_TRUE(events.empty()) << where;
       } else {
@@ -243,12 +243,12 @@ class SeasonRunTest : public EngineTest, public ::testing::WithParamInterface<in
       // The season's awards on 15 June, its end on Postdate, the play-off
       // finals 17 days later.
       const bool awardsDay = date.dayOfMonth == 15 && date.month == 5;
-      EXPECT_EQ(Seam_CountCalls("Honours_SelectPlayerOfYear"), awardsDay ? divisions : 0) << where;
-      EXPECT_EQ(Seam_CountCalls("EndOfSeason"), day == Postdate ? 1 : 0) << where;
-      EXPECT_EQ(Seam_CountCalls("Season_AddPlayOffFinals"), day == Postdate + 17 ? 1 : 0) << where;
+      EXPECT_EQ(StepLog_Count("Honours_SelectPlayerOfYear"), awardsDay ? divisions : 0) << where;
+      EXPECT_EQ(StepLog_Count("EndOfSeason"), day == Postdate ? 1 : 0) << where;
+      EXPECT_EQ(StepLog_Count("Season_AddPlayOffFinals"), day == Postdate + 17 ? 1 : 0) << where;
 
       // The new year.
-      EXPECT_EQ(Seam_CountCalls("PayClubSponsorship"), newYear ? 1 : 0) << where;
+      EXPECT_EQ(StepLog_Count("PayClubSponsorship"), newYear ? 1 : 0) << where;
       EXPECT_EQ(MoneyPool, newYear ? MONEY_POOL_START : kPoolBefore) << where;
       if (HasFailure()) return lastDay;
     }
@@ -267,10 +267,10 @@ TEST_P(SeasonRunTest, TwoSeasonsDayByDay) {
   // on 10 July 2000.
   static bool startedNext;
   startedNext = false;
-  SeasonEngine.startNewSeason = [] {
+  StepLog_On("StartNewSeason", [] {
     startedNext = true;
     NextSeasonStandIn();
-  };
+  });
   EXPECT_EQ(PlaySeason(country, 0), 365);
   if (HasFailure()) return;
   EXPECT_TRUE(startedNext);

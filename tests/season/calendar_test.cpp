@@ -13,8 +13,8 @@
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
 #include "season/fixgen.h"
-#include "season/seam.h"
 #include "season/seasonstate.h"
+#include "support/step_log.h"
 #include "support/test_world.h"
 #include "world/calendar.h"
 #include "world/clubs.h"
@@ -28,7 +28,7 @@ using Names = std::vector<std::string>;
 
 Names CallNames() {
   Names names;
-  for (const SeamCall& call : Seam_Calls()) names.push_back(call.name);
+  for (const StepCall& call : StepLog()) names.push_back(call.name);
   return names;
 }
 
@@ -91,6 +91,7 @@ class DayTickTest : public WorldTest {
     Postdate = 300;
     DeadlineDay1 = DeadlineDay2 = DeadlineDay3 = 1000;  // out of the way
     WindowOpenDay1 = WindowOpenDay2 = WindowOpenDay3 = 1000;
+    CalendarStepProbe = RecordStep;  // the steps are seen, not run
   }
 };
 
@@ -114,7 +115,7 @@ TEST_F(DayTickTest, ACalendarOnlyDayMovesTheDateAndNothingElse) {
   for (const Case& c : cases) {
     SetDate(200, c.weekday, c.dayOfMonth, c.month, c.year);
     MonthCounter = 4;
-    Seam_ClearCalls();
+    StepLog_Clear();
     const uint32_t state = GameRandomState();
     ProcessDay(0);
     EXPECT_EQ(Weekday, c.toWeekday) << c.what;
@@ -123,7 +124,7 @@ TEST_F(DayTickTest, ACalendarOnlyDayMovesTheDateAndNothingElse) {
     EXPECT_EQ(Year, c.toYear) << c.what;
     EXPECT_EQ(DayOfSeason, 200) << c.what;
     EXPECT_EQ(MonthCounter, 4) << c.what;
-    EXPECT_TRUE(Seam_Calls().empty()) << c.what;
+    EXPECT_TRUE(StepLog().empty()) << c.what;
     EXPECT_EQ(GameRandomState(), state) << c.what;
   }
   EXPECT_TRUE(MenuPrims_Calls().empty());
@@ -170,9 +171,9 @@ TEST_F(DayTickTest, AMonthEndThatStartsAWeekRunsEveryStepInOrder) {
       "ApplyClubInterestAndDebt", "WeeklySuspensionCountdown",
   };
   EXPECT_EQ(CallNames(), expected);
-  for (int d = 0; d < 5; ++d) EXPECT_EQ(Seam_Calls()[d].args, std::vector<int32_t>{d});
-  EXPECT_EQ(Seam_Calls()[11].args, (std::vector<int32_t>{1, 1}));
-  EXPECT_EQ(Seam_Calls()[14].args, (std::vector<int32_t>{0, 0}));
+  for (int d = 0; d < 5; ++d) EXPECT_EQ(StepLog()[d].args, std::vector<int32_t>{d});
+  EXPECT_EQ(StepLog()[11].args, (std::vector<int32_t>{1, 1}));
+  EXPECT_EQ(StepLog()[14].args, (std::vector<int32_t>{0, 0}));
 }
 
 TEST_F(DayTickTest, WeekdayTwoRunsTheWeeksMoneyStepsWithTheTotalsClearedBetween) {
@@ -183,8 +184,8 @@ TEST_F(DayTickTest, WeekdayTwoRunsTheWeeksMoneyStepsWithTheTotalsClearedBetween)
   Club_SetMiscIn(tw::kHumanClub, 900);
   Club_SetMiscOut(tw::kLeagueClub, 1000);
   static int32_t totalsSeen[2];
-  ClubSim.buildReputationTable = [] { totalsSeen[0] = WeeklyTotals(); };
-  ClubSim.weeklyWagePayments = [] { totalsSeen[1] = WeeklyTotals(); };
+  StepLog_On("BuildReputationTable", [] { totalsSeen[0] = WeeklyTotals(); });
+  StepLog_On("WeeklyWagePayments", [] { totalsSeen[1] = WeeklyTotals(); });
 
   SetDate(60, 1, 8, 8, 1999);  // the day before weekday 2, mid-month
   SeedUnrest(false);
@@ -210,10 +211,10 @@ TEST_F(DayTickTest, TheWeeksInterestAndBansFallOnWeekdayOneInCountryTwo) {
   for (const Case& c : cases) {
     GameCountry = c.country;
     SetDate(60, c.weekdayBefore, 8, 8, 1999);
-    Seam_ClearCalls();
+    StepLog_Clear();
     ProcessDay(1);
-    EXPECT_EQ(Seam_CountCalls("ApplyClubInterestAndDebt"), c.runs ? 1 : 0) << int(c.country) << " " << c.weekdayBefore;
-    EXPECT_EQ(Seam_CountCalls("WeeklySuspensionCountdown"), c.runs ? 1 : 0);
+    EXPECT_EQ(StepLog_Count("ApplyClubInterestAndDebt"), c.runs ? 1 : 0) << int(c.country) << " " << c.weekdayBefore;
+    EXPECT_EQ(StepLog_Count("WeeklySuspensionCountdown"), c.runs ? 1 : 0);
     if (c.runs) {
       EXPECT_EQ(CallNames().back(), "WeeklySuspensionCountdown");
     }
@@ -228,7 +229,7 @@ TEST_F(DayTickTest, UnrestComesOnOneDayInSeven) {
     ProcessDay(1);
     ++days;
   }
-  const int unrest = Seam_CountCalls("SquadUnrestEvent");
+  const int unrest = StepLog_Count("SquadUnrestEvent");
   EXPECT_GT(unrest, days / 7 - 100);
   EXPECT_LT(unrest, days / 7 + 100);
 }
@@ -254,17 +255,17 @@ TEST_F(DayTickTest, TheManagerOfTheMonthOnlyWellInsideTheSeason) {
   for (const Case& c : cases) {
     GameCountry = c.country;
     SetDate(c.day, 2, 30, 8, 1999);  // 30 September
-    Seam_ClearCalls();
+    StepLog_Clear();
     ProcessDay(1);
-    EXPECT_EQ(Seam_CountCalls("Honours_SelectManagerOfMonth"), c.awards) << c.day << " " << int(c.country);
-    EXPECT_EQ(Seam_CountCalls("MonthlyContractStep"), 1);
+    EXPECT_EQ(StepLog_Count("Honours_SelectManagerOfMonth"), c.awards) << c.day << " " << int(c.country);
+    EXPECT_EQ(StepLog_Count("MonthlyContractStep"), 1);
   }
   // Not on the calendar-only step.
   GameCountry = 0;
   SetDate(150, 2, 30, 8, 1999);
-  Seam_ClearCalls();
+  StepLog_Clear();
   ProcessDay(0);
-  EXPECT_TRUE(Seam_Calls().empty());
+  EXPECT_TRUE(StepLog().empty());
 }
 
 class MonthPlacesTest : public EngineTest {
@@ -278,6 +279,7 @@ class MonthPlacesTest : public EngineTest {
     SortLeagueTables();
     FirstMatchDay = 28;
     Postdate = 300;
+    CalendarStepProbe = RecordStep;
   }
 };
 
@@ -413,7 +415,7 @@ TEST_F(DayAdvanceTest, TablesAreSortedUpToPostdateOnly) {
     static bool* seen;
     expectedLeader = leader;
     seen = &sortedFirst;
-    SeasonEngine.endOfSeason = [] { *seen = DivisionTable[0][0] == expectedLeader; };
+    StepLog_On("EndOfSeason", [] { *seen = DivisionTable[0][0] == expectedLeader; });
     SetDate(day, 3, 10, 4, 2000);
     AdvanceDay();
     EXPECT_EQ(DivisionTable[0][0], leader) << day;
@@ -438,7 +440,7 @@ TEST_F(DayAdvanceTest, TheSeasonsAwardsOnFifteenthJune) {
   for (const Case& c : cases) {
     GameCountry = c.country;
     SetDate(340, 3, 15, 5, 2000);
-    Seam_ClearCalls();
+    StepLog_Clear();
     AdvanceDay();
     Names expected;
     std::vector<std::vector<int32_t>> args;
@@ -450,16 +452,16 @@ TEST_F(DayAdvanceTest, TheSeasonsAwardsOnFifteenthJune) {
     Names names = CallNames();
     names.resize(expected.size());
     EXPECT_EQ(names, expected) << int(c.country);
-    EXPECT_EQ(Seam_CountCalls("Honours_SelectTopScorer"), static_cast<int>(c.divisions.size())) << int(c.country);
-    for (size_t i = 0; i < args.size(); ++i) EXPECT_EQ(Seam_Calls()[i].args, args[i]);
+    EXPECT_EQ(StepLog_Count("Honours_SelectTopScorer"), static_cast<int>(c.divisions.size())) << int(c.country);
+    for (size_t i = 0; i < args.size(); ++i) EXPECT_EQ(StepLog()[i].args, args[i]);
   }
   // 15 June only.
   GameCountry = 0;
   for (const auto& [day, month] : std::vector<std::pair<int16_t, int16_t>>{{14, 5}, {16, 5}, {15, 4}, {15, 6}}) {
     SetDate(340, 3, day, month, 2000);
-    Seam_ClearCalls();
+    StepLog_Clear();
     AdvanceDay();
-    EXPECT_EQ(Seam_CountCalls("Honours_SelectManagerOfYear"), 0) << day << "/" << month;
+    EXPECT_EQ(StepLog_Count("Honours_SelectManagerOfYear"), 0) << day << "/" << month;
   }
 }
 
@@ -469,15 +471,15 @@ TEST_F(DayAdvanceTest, PostdateEndsTheSeasonAfterSeedingTheCupsByLeaguePlace) {
   CupSeedingList[0] = tw::kLeagueClub;
   CupSeedingList[1] = tw::kHumanClub;
   static bool seededByPlace;
-  SeasonEngine.endOfSeason = [] {
+  StepLog_On("EndOfSeason", [] {
     seededByPlace = CupSeedingList[Club_GetOverallRank(tw::kHumanClub) - 1] == tw::kHumanClub &&
                     CupSeedingList[Club_GetOverallRank(tw::kLeagueClub) - 1] == tw::kLeagueClub;
-  };
+  });
   for (int16_t day = 298; day <= 320; ++day) {
     SetDate(day, 3, 10, 4, 2000);
-    Seam_ClearCalls();
+    StepLog_Clear();
     AdvanceDay();
-    EXPECT_EQ(Seam_CountCalls("Season_AddPlayOffFinals"), day == 317 ? 1 : 0) << day;
+    EXPECT_EQ(StepLog_Count("Season_AddPlayOffFinals"), day == 317 ? 1 : 0) << day;
   }
   EXPECT_TRUE(seededByPlace);
   ASSERT_LT(Club_GetOverallRank(tw::kHumanClub), Club_GetOverallRank(tw::kLeagueClub));
@@ -500,11 +502,11 @@ TEST_F(DayAdvanceTest, DayThreeSixtyFiveIsPlayedOnlyInALeapSeason) {
   for (const Case& c : cases) {
     SetDate(c.day, 3, c.dayOfMonth, 6, c.year);
     SeasonCounter = 4;
-    Seam_ClearCalls();
+    StepLog_Clear();
     AdvanceDay();
     EXPECT_EQ(DayOfSeason, c.dayAfter) << c.what;  // the new season's set-up is not here to set 0
     EXPECT_EQ(SeasonCounter, c.newYear ? 5 : 4) << c.what;
-    EXPECT_EQ(Seam_CountCalls("StartNewSeason"), c.newYear ? 1 : 0) << c.what;
+    EXPECT_EQ(StepLog_Count("StartNewSeason"), c.newYear ? 1 : 0) << c.what;
   }
 }
 
@@ -519,12 +521,12 @@ TEST_F(DayAdvanceTest, TheNewYear) {
   CupSeedingList[2] = -1;
   Club_SetBalanceCarriedForward(tw::kHumanClub, 1);
   static bool readyForTheNewSeason;
-  SeasonEngine.startNewSeason = [] {
+  StepLog_On("StartNewSeason", [] {
     readyForTheNewSeason = SeasonCounter == 3 && MoneyPool == 400000000 && MoneyRate1 == 17 && MoneyRate2 == 17 &&
                            InterestRate == 1 && CupSeedingList[0] == tw::kHumanClub;
     Club_SetBalance(tw::kHumanClub, 777000);  // the set-up's own money moves
     DayOfSeason = 0;
-  };
+  });
   SetDate(364, 3, 9, 6, 2001);
   SeedUnrest(false);
   AdvanceDay();

@@ -15,7 +15,7 @@
 #include "season/cup_support.h"
 #include "season/cupdraw.h"
 #include "season/fixgen.h"
-#include "season/seam.h"
+#include "support/step_log.h"
 #include "season/seasonstate.h"
 #include "support/test_world.h"
 #include "world/honours.h"
@@ -44,6 +44,10 @@ class CupTieTest : public LeagueWorldTest {
     FirstMatchDay = kFirstMatchDay;
     Postdate = 330;
     Today(0);
+    // A league fixture in a cup match's way finds no free day unless a test
+    // gives one.
+    CupTieStepProbe = RecordStep;
+    StepLog_Answer("Fixture_Reschedule", [](const std::vector<int32_t>&) -> int32_t { return -1; });
   }
 
   // The day DaysSinceFirstMatch = d.
@@ -81,12 +85,6 @@ class CupTieTest : public LeagueWorldTest {
     for (const MenuPrimCall& call : MenuPrims_Calls())
       if (call.name == "DoMessageBox") texts.push_back(call.text);
     return texts;
-  }
-  static std::vector<std::vector<int32_t>> SeamArgs(const char* name) {
-    std::vector<std::vector<int32_t>> out;
-    for (const SeamCall& call : Seam_Calls())
-      if (call.name == name) out.push_back(call.args);
-    return out;
   }
 };
 
@@ -332,7 +330,9 @@ class CupFixturePlaceTest : public CupTieTest {
  protected:
   void SetUp() override {
     CupTieTest::SetUp();
-    SeasonEngine.rescheduleFixture = cuptest::MoveToLatestFreeDay;
+    StepLog_Answer("Fixture_Reschedule", [](const std::vector<int32_t>& args) -> int32_t {
+      return cuptest::MoveToLatestFreeDay(args[0], static_cast<int16_t>(args[1]));
+    });
     Club_SetControl(tw::kHumanClub, 1);
   }
 };
@@ -417,13 +417,13 @@ TEST_F(CupFixturePlaceTest, TheLeagueFixtureOnTheNewDayGivesWayToo) {
 }
 
 TEST_F(CupFixturePlaceTest, ALeagueFixtureWithNoFreeDayStaysAndTheCupMatchMovesOn) {
-  Seam_Reset();  // the stub: no free day
+  StepLog_Answer("Fixture_Reschedule", [](const std::vector<int32_t>&) -> int32_t { return -1; });  // no free day
   const int cupDay = kFirstMatchDay + 120;
   Fixture_Add(cupDay, COMP_LEAGUE, 10, 12, 0);
   const int16_t slot = CupTie_AddFixture(10, 11, 120, 0, 0, 0, 0);
   EXPECT_EQ(Fixture_GetDay(slot), cupDay + 2);  // never two matches on one day
   EXPECT_EQ(Fixture_GetDay(FixturesOf(COMP_LEAGUE, 10, 12)[0]), cupDay);
-  EXPECT_EQ(Seam_CountCalls("Fixture_Reschedule"), 2);
+  EXPECT_EQ(StepLog_Count("Fixture_Reschedule"), 2);
 }
 
 TEST_F(CupFixturePlaceTest, AFullFixtureListRefusesTheCupFixtureWithoutHarm) {

@@ -22,6 +22,7 @@
 #include "season/playoff_support.h"
 #include "season/progress.h"
 #include "season/seam.h"
+#include "support/step_log.h"
 #include "season/seasonstate.h"
 #include "support/scratch_dir.h"
 #include "support/source_db.h"
@@ -351,7 +352,9 @@ TEST_P(SeasonCycleTest, ASeasonEndsAndTheNextBegins) {
 
   // ---- the year is over: the next season ----
   const HonoursSeasonRecord ended = HonoursSeasons[0];
-  Seam_ClearCalls();
+  FixtureGenStepProbe = RecordStep;
+  NewSeasonStepProbe = RecordStep;
+  StepLog_Clear();
   ++SeasonCounter;
   SetDay(start, 366);  // 1999-2000 has a 29 February: day 366 is the next 10 July
   ASSERT_EQ(Month, 6);
@@ -365,7 +368,7 @@ TEST_P(SeasonCycleTest, ASeasonEndsAndTheNextBegins) {
   EXPECT_EQ(ProgressWords.step, -1);
   EXPECT_EQ(std::memcmp(HonoursSeasons[1].bytes, ended.bytes, HONOURS_RECORD_SIZE), 0);
   EXPECT_EQ(Honours_GetHolder(0, HOLDER_DIV0_CHAMPION), 255);
-  EXPECT_EQ(Seam_CountCalls("CupDraw_ClearTable"), 1);
+  EXPECT_EQ(StepLog_Count("CupDraw_ClearTable"), 1);
 
   // Every league club plays its new division's round robin; no old fixture is left.
   std::vector<int> matches(NUM_CLUBS, 0);

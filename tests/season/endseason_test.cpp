@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,6 @@
 #include "season/fixgen.h"
 #include "season/playoff_support.h"
 #include "season/progress.h"
-#include "season/seam.h"
 #include "season/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
@@ -369,14 +369,20 @@ TEST_F(EndSeasonTest, TheNewSeasonRunsItsElevenStepsInOrder) {
   // Each step's work notes the progress step it ran under.
   static std::vector<std::pair<std::string, int>> steps;
   steps.clear();
-  SeasonEngine.clearHumanDealLists = [] { steps.push_back({"deals", ProgressWords.step}); };
-  SeasonEngine.setEuroCupHolders = [] { steps.push_back({"holders", ProgressWords.step}); };
-  SeasonEngine.selectEuropeanEntrants = [] { steps.push_back({"entrants", ProgressWords.step}); };
-  SeasonEngine.cupDrawClearTable = [] { steps.push_back({"draws", ProgressWords.step}); };
-  ClubSim.fillReservePool = [] { steps.push_back({"reserves", ProgressWords.step}); };
-  ClubSim.updateTransferWindows = [](int16_t first, int16_t) { steps.push_back({"windows", ProgressWords.step + 100 * first}); };
-  SeasonEngine.shuffleEuroEntrantsB = [] { steps.push_back({"shuffle", ProgressWords.step}); };
-  ClubSim.buildReputationTable = [] { steps.push_back({"reputation", ProgressWords.step}); };
+  const StepProbe noteStep = [](const char* step, std::initializer_list<int32_t> args) -> int32_t {
+    static const std::map<std::string, std::string> kLabels = {
+        {"GNW_ClearHumanDealLists", "deals"},   {"SetEuroCupHolders", "holders"},
+        {"SelectEuropeanEntrants", "entrants"}, {"CupDraw_ClearTable", "draws"},
+        {"FillReservePool", "reserves"},        {"UpdateTransferWindows", "windows"},
+        {"ShuffleEuroEntrantsB", "shuffle"},    {"BuildReputationTable", "reputation"},
+        {"SetAllClubsExpectedPlace", "expected"},
+    };
+    const std::string label = kLabels.at(step);
+    steps.push_back({label, ProgressWords.step + (label == "windows" ? 100 * *args.begin() : 0)});
+    return 0;
+  };
+  NewSeasonStepProbe = noteStep;
+  FixtureGenStepProbe = noteStep;
   // The human club's training buffer is set up afresh: the step after which
   // it is first seen set up.
   static int16_t trainingSeenAt;
@@ -389,7 +395,6 @@ TEST_F(EndSeasonTest, TheNewSeasonRunsItsElevenStepsInOrder) {
         if (trainingSeenAt == -2 && TrainingBuffer.initialised != 0) trainingSeenAt = ProgressWords.step;
       },
       -1, 0);
-  ClubSim.setAllClubsExpectedPlace = [] { steps.push_back({"expected", ProgressWords.step}); };
 
   ++SeasonCounter;
   DayOfSeason = 366;

@@ -10,13 +10,13 @@
 
 #include "engine/rand.h"
 #include "season/fixgen.h"
-#include "season/seam.h"
 #include "season/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
 #include "world/static_clubs.h"
+#include "world/honours.h"
 #include "world/static_country.h"
 
 namespace {
@@ -24,24 +24,23 @@ namespace {
 constexpr int kListASize = EURO_LIST_A_SIZE, kListBSize = EURO_LIST_B_SIZE, kListCSize = EURO_LIST_C_SIZE;
 constexpr int16_t kStartRep = 30;  // every club of the league world
 
-// The roll of honour the new season reads: last season's bytes (world clubs,
-// 255 none); the seam answers them in place of the honours module.
-uint8_t gLastSeason[27];
+// The roll of honour the new season reads: last season's holder bytes (world
+// clubs, 255 none).
+uint8_t* const gLastSeason = HonoursSeasons[1].bytes;
+void ClearLastSeason() { std::memset(gLastSeason, HONOUR_NO_CLUB, HONOUR_HOLDER_BYTES); }
 
 class EuroEntrantsTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    std::memset(gLastSeason, 255, sizeof gLastSeason);
+    ClearLastSeason();
   }
 
   // The game country's world as a new game lays it out, its first division
   // in club order.
   static void MakeWorld(int country, uint32_t seed = 7) {
     ResetWorld();
-    SeasonEngine.honoursGetHolder = [](int16_t season, int16_t index) -> int16_t {
-      return season == 1 && index >= 0 && index < 27 ? gLastSeason[index] : 255;
-    };
+    ClearLastSeason();
     BuildCountryLeagueWorld(country);
     DivisionClubOrder_Build();
     SortLeagueTables();

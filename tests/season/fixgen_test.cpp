@@ -11,7 +11,7 @@
 #include "engine/winlib.h"
 #include "menus/menuprims.h"
 #include "season/calendar_step.h"
-#include "season/seam.h"
+#include "support/step_log.h"
 #include "season/seasonstate.h"
 #include "world/calendar.h"
 #include "world/honours.h"
@@ -574,7 +574,8 @@ TEST_F(FixGenTest, ALaterSeasonsSuperCupComesFromTheRollOfHonour) {
     Honours_ShiftSeasons();
     SeasonCounter = 2;
     GameSeedRandom(5);
-    Seam_ClearCalls();
+    FixtureGenStepProbe = RecordStep;
+    StepLog_Clear();
     ASSERT_EQ(GenerateFixtures(), 0);
     std::vector<ListedFixture> cups;
     for (const ListedFixture& f : ListFixtures())
@@ -586,7 +587,7 @@ TEST_F(FixGenTest, ALaterSeasonsSuperCupComesFromTheRollOfHonour) {
     EXPECT_EQ(Fixture_FindClubMatchOnDay(8, country == 0 ? FirstMatchDay : FirstMatchDay + 1),
               country == 0 ? -1 : Fixture_Find(3, 8, COMP_SUPER_CUP));
     // The season's cup draws start afresh.
-    EXPECT_EQ(Seam_CountCalls("CupDraw_ClearTable"), 1);
+    EXPECT_EQ(StepLog_Count("CupDraw_ClearTable"), 1);
   }
 }
 

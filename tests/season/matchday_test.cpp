@@ -17,7 +17,9 @@
 #include "menus/menuprims.h"
 #include "season/matchday_support.h"
 #include "season/playfix.h"
+#include "season/endseason.h"
 #include "season/seam.h"
+#include "support/step_log.h"
 #include "season/seasonstate.h"
 #include "world/honours.h"
 #include "world/calendar.h"
@@ -50,6 +52,7 @@ class MatchDayTest : public LeagueWorldTest {
     DayOfSeason = kToday;
     FirstMatchDay = kFirstMatchDay;
     Postdate = 300;
+    MatchDayStepProbe = RecordStep;  // the bookings of other parts are seen, not run
   }
 
   static int16_t Add(int code, int home, int away, int flag = 0, int day = kToday) {
@@ -80,10 +83,13 @@ class MatchDayTest : public LeagueWorldTest {
     return total;
   }
 
-  static std::vector<SeamCall> CallsOf(const char* name) {
-    std::vector<SeamCall> calls;
-    for (const SeamCall& call : Seam_Calls())
+  // The calls of the name, from the match day's steps and the call tables.
+  static std::vector<StepCall> CallsOf(const char* name) {
+    std::vector<StepCall> calls;
+    for (const StepCall& call : StepLog())
       if (call.name == name) calls.push_back(call);
+    for (const SeamCall& call : Seam_Calls())
+      if (call.name == name) calls.push_back(StepCall{call.name, call.args});
     return calls;
   }
 };
@@ -422,7 +428,7 @@ TEST_F(MatchDayTest, APlayOffSecondLegIsDecidedOnAggregateAndAwayGoals) {
   };
   for (const Case& c : cases) {
     Fixtures_Reset();
-    uint8_t* table = SeasonEngine.getPlayoffTable();
+    uint8_t* table = &PlayoffTable[0][0];
     const uint8_t row[4] = {X, Y, kC, kE};
     std::copy(row, row + 4, table + 2 * 4);
     Fixture_SetResult(Add(1, X, Y, 0, kToday - 3), c.firstHome, c.firstAway);
@@ -453,7 +459,7 @@ TEST_F(MatchDayTest, APlayOffSecondLegIsDecidedOnAggregateAndAwayGoals) {
 }
 
 TEST_F(MatchDayTest, ASingleMatchPlayOffSemiFinalPutsItsLoserOut) {
-  uint8_t* table = SeasonEngine.getPlayoffTable();
+  uint8_t* table = &PlayoffTable[0][0];
   table[8] = 44;
   table[9] = 45;
   // England plays two legs: a first leg decides nothing.
@@ -471,7 +477,7 @@ TEST_F(MatchDayTest, ACupSecondLegReadsItsFirstLegAndTheCupTiesDecide) {
   const int16_t first = Add(21, 44, 45, 0, kToday - 14);
   Fixture_SetResult(first, 2, 1);
   PlayAs(Add(21, 46, 47), 1, 1);  // another first leg: the tie is not decided yet
-  EXPECT_EQ(Seam_CountCalls("CupTie_Resolve"), 0);
+  EXPECT_EQ(StepLog_Count("CupTie_Resolve"), 0);
 
   const int16_t second = Add(29, 45, 44);
   PrepareFixture(second);
@@ -482,7 +488,7 @@ TEST_F(MatchDayTest, ACupSecondLegReadsItsFirstLegAndTheCupTiesDecide) {
   EXPECT_EQ(PenaltiesRule, 1);
   WriteMatchResult(1, 0);
   BookPlayedFixture(second);
-  std::vector<SeamCall> calls = CallsOf("CupTie_Resolve");
+  std::vector<StepCall> calls = CallsOf("CupTie_Resolve");
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].args, (std::vector<int32_t>{second, 21, 1, 11, 29}));
   // The cup ties turn the scores into the tie's: the match day leaves them.
@@ -490,6 +496,8 @@ TEST_F(MatchDayTest, ACupSecondLegReadsItsFirstLegAndTheCupTiesDecide) {
   EXPECT_EQ(CurrentMatchScores[1], 0);
 
   Seam_ClearCalls();
+
+  StepLog_Clear();
   const int16_t single = Add(5, 48, 49);
   PlayAs(single, 2, 2);
   calls = CallsOf("CupTie_Resolve");
@@ -497,8 +505,9 @@ TEST_F(MatchDayTest, ACupSecondLegReadsItsFirstLegAndTheCupTiesDecide) {
   EXPECT_EQ(calls[0].args, (std::vector<int32_t>{Find(48, 49, 5), 5, 0, 9, 5}));
   // A group match is settled by the next round's draw.
   Seam_ClearCalls();
+  StepLog_Clear();
   PlayAs(Add(101, 50, kForeign), 1, 0);
-  EXPECT_EQ(Seam_CountCalls("CupTie_Resolve"), 0);
+  EXPECT_EQ(StepLog_Count("CupTie_Resolve"), 0);
 }
 
 TEST_F(MatchDayTest, AMissingFirstLegStopsTheGame) {
@@ -569,7 +578,10 @@ TEST_F(MatchDayTest, ShootOutsAreListedAndMarkTheFixture) {
 }
 
 TEST_F(MatchDayTest, TheSuperCupWinnerGoesIntoTheRollOfHonour) {
-  SeasonEngine.honoursRecordWinner = Honours_RecordWinner;
+  StepLog_Answer("Honours_RecordWinner", [](const std::vector<int32_t>& args) -> int32_t {
+    Honours_RecordWinner(static_cast<int16_t>(args[0]), static_cast<int16_t>(args[1]));
+    return 0;
+  });
   const int superCup = Honours_HolderByte(HONOUR_SUPER_CUP);
   PlayAs(Add(COMP_SUPER_CUP, 44, 45), 1, 1, 3, 4);
   EXPECT_EQ(Honours_GetHolder(0, superCup), 45);  // on penalties
@@ -591,6 +603,7 @@ TEST_F(MatchDayTest, APlayOffFinalPromotesItsWinner) {
   };
   for (const Case& c : cases) {
     Seam_ClearCalls();
+    StepLog_Clear();
     ClubEventLog_Clear();
     Fixtures_Reset();
     Club_SetDivision(44, c.homeDivision);
@@ -601,11 +614,11 @@ TEST_F(MatchDayTest, APlayOffFinalPromotesItsWinner) {
     PlayAs(Add(3, 44, 45, 1), c.home, c.away, c.homeShootout, c.awayShootout);
     EXPECT_EQ(Club_GetDivision(44), c.homeAfter);
     EXPECT_EQ(Club_GetDivision(45), c.awayAfter);
-    EXPECT_EQ(Seam_CountCalls("Club_ApplyRelegationClauses"), c.relegations);
+    EXPECT_EQ(StepLog_Count("Club_ApplyRelegationClauses"), c.relegations);
     const bool moved = c.homeAfter != c.homeDivision || c.awayAfter != c.awayDivision;
     EXPECT_EQ(ClubEventLog_Used(), (moved ? 1 : 0) + c.relegations);
     if (!moved) continue;
-    const std::vector<SeamCall> experience = CallsOf("Club_AwardSquadExperience");
+    const std::vector<StepCall> experience = CallsOf("Club_AwardSquadExperience");
     ASSERT_GE(experience.size(), 1u);
     const int16_t winner = c.homeAfter < c.homeDivision ? 44 : 45;
     EXPECT_EQ(experience[0].args, (std::vector<int32_t>{winner, 3}));
@@ -626,18 +639,19 @@ TEST_F(MatchDayTest, EverySideGetsItsPostMatchUpdates) {
   SetStands(0, 10);
   const int16_t f = Add(COMP_LEAGUE, 0, 1);
   PlayAs(f, 1, 0);
-  std::vector<SeamCall> players = CallsOf("UpdatePlayersAfterMatch");
+  std::vector<StepCall> players = CallsOf("UpdatePlayersAfterMatch");
   ASSERT_EQ(players.size(), 2u);
   EXPECT_EQ(players[0].args, (std::vector<int32_t>{0, 0, f}));
   EXPECT_EQ(players[1].args, (std::vector<int32_t>{1, 1, f}));
-  std::vector<SeamCall> crowd = CallsOf("UpdateCrowdRecords");
+  std::vector<StepCall> crowd = CallsOf("UpdateCrowdRecords");
   ASSERT_EQ(crowd.size(), 1u);
   EXPECT_EQ(crowd[0].args, (std::vector<int32_t>{0, MatchAttendance}));
   // No crowd record on neutral ground.
   Seam_ClearCalls();
+  StepLog_Clear();
   PlayAs(Add(3, 2, 3, 1), 1, 0);
-  EXPECT_EQ(Seam_CountCalls("UpdatePlayersAfterMatch"), 2);
-  EXPECT_EQ(Seam_CountCalls("UpdateCrowdRecords"), 0);
+  EXPECT_EQ(StepLog_Count("UpdatePlayersAfterMatch"), 2);
+  EXPECT_EQ(StepLog_Count("UpdateCrowdRecords"), 0);
 }
 
 // ---------------------------------------------------------------- the human club
@@ -652,13 +666,13 @@ TEST_F(MatchDayTest, AWatchedMatchHasItsPagesUnlessASoakRunIsOn) {
   ASSERT_EQ(PlayNextFixture(nullptr), FIXTURE_PLAYED);
   EXPECT_EQ(LastMatchWatched, 1);
   EXPECT_EQ(Seam_CountCalls("HumanClubPlayedMatch"), 1);
-  const std::vector<SeamCall> report = CallsOf("RunPostMatchPage");
+  const std::vector<StepCall> report = CallsOf("RunPostMatchPage");
   ASSERT_EQ(report.size(), 1u);
   EXPECT_EQ(report[0].args, std::vector<int32_t>{0});
   EXPECT_EQ(PostMatchView, 0);
   EXPECT_EQ(PostMatchFlags, POST_MATCH_LEFT) << "bits 4 and 5 end with the pages";
   // The watched side's player records: the away side, the human one.
-  const std::vector<SeamCall> records = CallsOf("FillPlayerMatchRecords");
+  const std::vector<StepCall> records = CallsOf("FillPlayerMatchRecords");
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].args, std::vector<int32_t>{1});
 
@@ -680,6 +694,7 @@ TEST_F(MatchDayTest, AWatchedMatchHasItsPagesUnlessASoakRunIsOn) {
 
   // A soak run shows no pages, but the human club has still played.
   Seam_ClearCalls();
+  StepLog_Clear();
   SoakRunActive = 1;
   MenuSystem.runPostMatchPage = [](int16_t, uint8_t*) { ADD_FAILURE() << "no pages in a soak run"; };
   Add(COMP_LEAGUE, 3, 1);

@@ -29,6 +29,7 @@
 #include "season/newgame.h"
 #include "season/postmatch.h"
 #include "season/seam.h"
+#include "support/step_log.h"
 #include "season/seasonstate.h"
 #include "season/simmatch.h"
 #include "world/clubs.h"
@@ -52,6 +53,7 @@ class PlayFixTest : public LeagueWorldTest {
  protected:
   void SetUp() override {
     LeagueWorldTest::SetUp();
+    MatchDayStepProbe = RecordStep;  // the watched side's match records are seen, not filled
     ClearMatchSetupRecord();
     DayOfSeason = 50;
     // Abilities 0-7, physical 8-14, personality 15-21.
@@ -474,6 +476,7 @@ class PlayFixtureTest : public PlayFixTest {
     const int16_t f = Fixture_Add(DayOfSeason, COMP_LEAGUE, home, away, 0);
     PrepareFixture(f);
     Seam_ClearCalls();
+    StepLog_Clear();
     engineCalls.clear();
     MatchEngine.playMatchGetResult = [] {
       engineCalls.push_back("PlayMatchGetResult");
@@ -495,6 +498,7 @@ class PlayFixtureTest : public PlayFixTest {
   std::vector<std::string> CallNames() {
     std::vector<std::string> names;
     for (const SeamCall& call : Seam_Calls()) names.push_back(call.name);
+    for (const StepCall& call : StepLog()) names.push_back(call.name);  // the match records come last
     return names;
   }
 };
@@ -506,7 +510,7 @@ TEST_F(PlayFixtureTest, AComputerMatchIsPlayedInTheBackground) {
   EXPECT_EQ(BackgroundMatchFlag, 1);
   EXPECT_EQ(LastMatchWatched, 0);
   EXPECT_EQ(EngineCalls("PlayMatchGetResult"), 0);
-  EXPECT_EQ(Seam_CountCalls("FillPlayerMatchRecords"), 0);
+  EXPECT_EQ(StepLog_Count("FillPlayerMatchRecords"), 0);
   // Both sides in their background shapes, the club names written.
   for (int side = 0; side < 2; ++side) EXPECT_EQ(SlotField(side, 1, TACTICS_SLOT_Y), 3) << side;
   const uint8_t* team = GetMatchSetupRecord() + MATCH_SETUP_TEAM_OFFSET[1];
@@ -537,7 +541,7 @@ TEST_F(PlayFixtureTest, AHumanClubsMatchGoesToTheMatchEngine) {
                                            "Football_SetupTeamFormation 1", "UninitMenuSystem",
                                            "PlayMatchGetResult", "InitMenuSystem"};
   EXPECT_EQ(engineCalls, engine);
-  EXPECT_EQ(Seam_Calls().back().args, std::vector<int32_t>{1});  // the away side is the human one
+  EXPECT_EQ(StepLog().back().args, std::vector<int32_t>{1});  // the away side is the human one
   EXPECT_EQ(LastMatchWatched, 1);
   EXPECT_EQ(BackgroundMatchFlag, 0);
   EXPECT_EQ(SimSheets.backgroundMatches, 0);

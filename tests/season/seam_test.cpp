@@ -28,56 +28,33 @@ TEST_F(SeamTest, StubsNoteTheirCallsAndAnswerNeutralValues) {
   EXPECT_TRUE(Seam_Calls().empty());
 }
 
-TEST_F(SeamTest, TheSeasonEndsStubsAnswerNothingDone) {
-  SeasonEngine.cupDrawClearTable();
-  SeasonEngine.setEuroCupHolders();
-  SeasonEngine.selectEuropeanEntrants();
-  SeasonEngine.shuffleEuroEntrantsB();
-  SeasonEngine.clearHumanDealLists();
+TEST_F(SeamTest, TheClubSimulationsStubsAnswerNothingDone) {
   EXPECT_EQ(ClubSim.calcClubFormScore(4), 0);
   EXPECT_EQ(ClubSim.calcRepRankScore(4), 0);
-  ClubSim.fillReservePool();
-  ClubSim.buildReputationTable();
-  ClubSim.setAllClubsExpectedPlace();
   const std::vector<std::string> expected = {
-      "CupDraw_ClearTable", "SetEuroCupHolders", "SelectEuropeanEntrants", "ShuffleEuroEntrantsB",
-      "GNW_ClearHumanDealLists", "CalcClubFormScore", "CalcRepRankScore",
-      "FillReservePool", "BuildReputationTable", "SetAllClubsExpectedPlace"};
+      "CalcClubFormScore", "CalcRepRankScore"};
   std::vector<std::string> names;
   for (const SeamCall& call : Seam_Calls()) names.push_back(call.name);
   EXPECT_EQ(names, expected);
 }
 
-TEST_F(SeamTest, TheRecordsAndTheRescheduleStubsChangeNothing) {
-  EXPECT_EQ(SeasonEngine.rescheduleFixture(120, 33), -1);  // no free day: nothing added
-  ASSERT_EQ(Seam_Calls().size(), 1u);
-  EXPECT_EQ(Seam_Calls()[0].name, "Fixture_Reschedule");
-  EXPECT_EQ(Seam_Calls()[0].args, (std::vector<int32_t>{120, 33}));
-}
-
-TEST_F(SeamTest, TheSaveAndLoadEntriesAnswerSuccess) {
-  const uint8_t chunk[1] = {0};
-  EXPECT_EQ(SeasonEngine.packCupDrawTable(), 0);
-  EXPECT_EQ(SeasonEngine.unpackCupDrawTable(), 0);
-  EXPECT_EQ(SeasonEngine.cupDrawUnpack(chunk, chunk, chunk), 0);
-  ClubSim.buildReputationTable();
+TEST_F(SeamTest, TheLoadsEntriesAnswerNothingDone) {
   MenuSystem.loadNamesFile();
   std::vector<std::string> names;
   for (const SeamCall& call : Seam_Calls()) names.push_back(call.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"PackCupDrawTable", "UnpackCupDrawTable", "CupDraw_Unpack",
-                                             "BuildReputationTable", "LoadNamesFile"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"LoadNamesFile"}));
 }
 
 TEST_F(SeamTest, AResetPutsTheStubsBack) {
-  SeasonEngine.honoursGetHolder = [](int16_t, int16_t) -> int16_t { return 7; };
+  ClubSim.getClubManager = [](int16_t) -> int16_t { return 7; };
   CurrentManager = 4;
   ViewedClub = 9;
   ResetAllModules();
-  EXPECT_EQ(SeasonEngine.honoursGetHolder(0, 3), 255);
+  EXPECT_EQ(ClubSim.getClubManager(3), 1);
   EXPECT_EQ(CurrentManager, -1);
   EXPECT_EQ(ViewedClub, -1);
   ASSERT_EQ(Seam_Calls().size(), 1u);
-  EXPECT_EQ(Seam_Calls()[0].name, "Honours_GetHolder");
+  EXPECT_EQ(Seam_Calls()[0].name, "GetClubManager");
   std::vector<std::string> names;
   for (int i = 0; i < ResetCount(); ++i) names.push_back(ResetName(i));
   EXPECT_NE(std::find(names.begin(), names.end(), "Seam_Reset"), names.end());

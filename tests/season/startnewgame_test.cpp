@@ -26,6 +26,8 @@
 #include "season/postmatch.h"
 #include "season/progress.h"
 #include "season/seam.h"
+#include "season/fixgen.h"
+#include "support/step_log.h"
 #include "season/seasonstate.h"
 #include "support/scratch_dir.h"
 #include "support/source_db.h"
@@ -65,6 +67,9 @@ class StartNewGameTest : public EngineTest {
   }
 
   static void NewGame(int country, uint32_t seed = kSeed) {
+    // The cup draws and the cup-draw table's emptying are seen, not run.
+    NewGameStepProbe = RecordStep;
+    FixtureGenStepProbe = RecordStep;
     GameCountry = static_cast<int8_t>(country);
     GameSeedRandom(seed);
     GNW_StartNewGame();
@@ -257,14 +262,15 @@ TEST_P(EveryCountry, MakesAConsistentWorld) {
   for (int k = 0; k < TRAINING_SLIDERS; ++k)
     EXPECT_EQ(TrainingSliders.stored[k], TrainingSliders.sliders[k].value) << k;
 
-  // What still goes through the season's call table: the cup draws of the
-  // pre-season days and the emptied cup-draw table.
+  // What a new game asks of other parts: the cup draws of the pre-season
+  // days and the emptied cup-draw table, nothing of the call tables.
   std::vector<std::string> calls;
   int draws = 0;
-  for (const SeamCall& call : Seam_Calls()) {
+  for (const StepCall& call : StepLog()) {
     if (call.name == "DrawCupRound") ++draws;
     else calls.push_back(call.name);
   }
+  for (const SeamCall& call : Seam_Calls()) calls.push_back(call.name);
   EXPECT_EQ(calls, std::vector<std::string>{"CupDraw_ClearTable"});
   EXPECT_EQ(draws, days);
 }
@@ -432,6 +438,7 @@ TEST_F(StartNewGameTest, PlayOffPlacesStandBelowTheAutomaticPromotionPlaces) {
 }
 
 TEST_F(StartNewGameTest, TheCupDrawsCountTheDaysPastTheFirstMatchday) {
+  NewGameStepProbe = RecordStep;
   FirstMatchDay = 30;
   DaysSinceFirstMatch = 0;
   for (int16_t day : {29, 30, 31, 32}) {
@@ -439,7 +446,7 @@ TEST_F(StartNewGameTest, TheCupDrawsCountTheDaysPastTheFirstMatchday) {
     Season_DrawCupsForDay();
   }
   EXPECT_EQ(DaysSinceFirstMatch, 2);
-  EXPECT_EQ(Seam_CountCalls("DrawCupRound"), 4);
+  EXPECT_EQ(StepLog_Count("DrawCupRound"), 4);
 }
 
 TEST_F(StartNewGameTest, AResetForgetsTheSettingsTheStartDateAndTheSummary) {

@@ -30,6 +30,7 @@
 #include "season/newgame.h"
 #include "season/postmatch.h"
 #include "season/seam.h"
+#include "support/step_log.h"
 #include "season/seasonstate.h"
 #include "support/scratch_dir.h"
 #include "support/source_db.h"
@@ -127,6 +128,7 @@ class SaveGameTest : public EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
+    SaveGameStepProbe = RecordStep;  // the cup draw table and the reputation table are seen, not worked
     ASSERT_EQ(srcdb::BuiltTotStat().size(), static_cast<size_t>(TOTSTAT_SIZE)) << "no generated database";
     scratch.emplace("gafferon_savegame");
     fs::create_directories("SaveData");
@@ -239,6 +241,7 @@ class SaveGameTest : public EngineTest {
   void FreshProgram() {
     ResetAllModules();
     StartWindowAndTimer();
+    SaveGameStepProbe = RecordStep;
   }
 
   // Changes to the world after a save, so a load that took anything would show.
@@ -348,12 +351,13 @@ TEST_F(SaveGameTest, SaveLoadSaveGivesTheSameFilesAndRebuildsWhatIsNotSaved) {
   EXPECT_EQ(ViewedClub, humanClub);
   EXPECT_EQ(MenuStateWord, 1);
   EXPECT_STREQ(ManagerNameWorking, "Gaffer Athletic");
-  for (const char* call : {"CupDraw_Unpack", "BuildReputationTable", "UnpackCupDrawTable", "LoadNamesFile"})
-    EXPECT_EQ(Seam_CountCalls(call), 1) << call;
+  for (const char* call : {"CupDraw_Unpack", "BuildReputationTable", "UnpackCupDrawTable"})
+    EXPECT_EQ(StepLog_Count(call), 1) << call;
+  EXPECT_EQ(Seam_CountCalls("LoadNamesFile"), 1);
   // No transfer step: it would list and bid with the generator's numbers,
   // and the loaded game would no longer go on as the saved one.
   EXPECT_EQ(Seam_CountCalls("UpdateTransferWindows"), 0);
-  EXPECT_EQ(Seam_CountCalls("PackCupDrawTable"), 1);  // the second save
+  EXPECT_EQ(StepLog_Count("PackCupDrawTable"), 1);  // the second save
 }
 
 // The last match's figures (block 75, seven int16 per side in their order)
@@ -688,11 +692,11 @@ TEST_F(SaveGameTest, ADamagedCupDrawTableIsRefused) {
   ASSERT_EQ(SaveGameSlot(kSlot), SAVE_OK);
   ChangeWorld();
   const WorldState changed = WorldState::Now();
-  SeasonEngine.cupDrawUnpack = [](const uint8_t*, const uint8_t*, const uint8_t*) -> int16_t { return -5; };
+  StepLog_Answer("CupDraw_Unpack", [](const std::vector<int32_t>&) -> int32_t { return -5; });
   EXPECT_EQ(LoadGameSlot(kSlot), SAVE_WRONG_FILE);
   EXPECT_TRUE(std::regex_search(SaveGame_LastError(), std::regex("cup draw table is damaged \\(-5\\)")));
   EXPECT_TRUE(WorldState::Now() == changed);
-  EXPECT_EQ(Seam_CountCalls("UnpackCupDrawTable"), 0);
+  EXPECT_EQ(StepLog_Count("UnpackCupDrawTable"), 0);
 }
 
 // ---- failed writes ----
@@ -764,7 +768,7 @@ TEST_F(FailedSaveTest, NoSaveFolderAndATableThatCannotBePacked) {
   fs::rename("Elsewhere", "SaveData");
   ExpectOldSaveAndNoTemporaries();
 
-  SeasonEngine.packCupDrawTable = []() -> int16_t { return -2; };
+  StepLog_Answer("PackCupDrawTable", [](const std::vector<int32_t>&) -> int32_t { return -2; });
   EXPECT_EQ(SaveGameSlot(kSlot), SAVE_WRITE_FAILED);
   EXPECT_TRUE(std::regex_search(SaveGame_LastError(), std::regex("cup draw table cannot be packed \\(-2\\)")));
   ExpectOldSaveAndNoTemporaries();
