@@ -1048,7 +1048,56 @@ RASTER_INLINE void ColourQuad(const Ctx& c, uint8_t* p, uint32_t mask, const Qua
     out.hi = Lerp16(fogColour, out.hi, t.hi);
   }
   constexpr ptrdiff_t bpp = K == kTarget888 ? 4 : 2;
-  if (c.blend) {
+  if (c.blend && c.srcBlend == PLAT_BLEND_SRCALPHA && c.dstBlend == PLAT_BLEND_INVSRCALPHA) {
+    // The usual see-through blend, four at a time: each channel
+    // min(Mul255(s, a) + Mul255(d, 255 - a), 255).
+    __m128i old;
+    if (mask == 0xF) {
+      old = K == kTarget888 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(p))
+                            : _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                                 _mm_setzero_si128());
+    } else {  // only the pixels coloured: the span may end before the quad
+      uint32_t o[4] = {0, 0, 0, 0};
+      for (int i = 0; i < 4; ++i) {
+        if (!(mask & (1u << i))) continue;
+        if (K == kTarget888) {
+          std::memcpy(&o[i], p + i * bpp, 4);
+        } else {
+          uint16_t s;
+          std::memcpy(&s, p + i * bpp, 2);
+          o[i] = s;
+        }
+      }
+      old = Gather4(&o[0], &o[1], &o[2], &o[3]);
+    }
+    __m128i dst;  // 0x00RRGGBB per pixel, as UnpackTarget gives the channels
+    if (K == kTarget888) {
+      dst = _mm_and_si128(old, _mm_set1_epi32(0x00FFFFFF));
+    } else {
+      const __m128i five = _mm_set1_epi32(31);
+      __m128i r5 = _mm_and_si128(_mm_srli_epi32(old, K == kTarget565 ? 11 : 10), five);
+      __m128i b5 = _mm_and_si128(old, five);
+      __m128i g;
+      if (K == kTarget565) {
+        __m128i g6 = _mm_and_si128(_mm_srli_epi32(old, 5), _mm_set1_epi32(63));
+        g = _mm_or_si128(_mm_slli_epi32(g6, 2), _mm_srli_epi32(g6, 4));
+      } else {
+        __m128i g5 = _mm_and_si128(_mm_srli_epi32(old, 5), five);
+        g = _mm_or_si128(_mm_slli_epi32(g5, 3), _mm_srli_epi32(g5, 2));
+      }
+      __m128i r = _mm_or_si128(_mm_slli_epi32(r5, 3), _mm_srli_epi32(r5, 2));
+      __m128i b = _mm_or_si128(_mm_slli_epi32(b5, 3), _mm_srli_epi32(b5, 2));
+      dst = _mm_or_si128(_mm_or_si128(_mm_slli_epi32(r, 16), _mm_slli_epi32(g, 8)), b);
+    }
+    Wide d = Widen(dst);
+    // Each pixel's alpha over its four channels.
+    const __m128i a255 = _mm_set1_epi16(255);
+    __m128i alo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(out.lo, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    __m128i ahi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(out.hi, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    out.lo = _mm_min_epi16(_mm_add_epi16(Mul255Q(out.lo, alo), Mul255Q(d.lo, _mm_sub_epi16(a255, alo))), a255);
+    out.hi = _mm_min_epi16(_mm_add_epi16(Mul255Q(out.hi, ahi), Mul255Q(d.hi, _mm_sub_epi16(a255, ahi))), a255);
+    // On to the packing and the stores below.
+  } else if (c.blend) {
     alignas(16) uint16_t ch[16];
     _mm_store_si128(reinterpret_cast<__m128i*>(ch), out.lo);
     _mm_store_si128(reinterpret_cast<__m128i*>(ch + 8), out.hi);

@@ -897,6 +897,9 @@ const LoopCase kLoopCases[] = {
     // triangles reaching past the far plane.
     {"pitchNoDepth", &k555, &kZ15S1, 64, kLin, kMinLin, PLAT_TFP_LINEAR, kWrap, PLAT_FOG_LINEAR, false, false, true,
      false, kMod, kTex, kDif, PLAT_TOP_SELECTARG1, PLAT_CMP_LESSEQUAL, 0, 1, true},
+    // See-through icons over the scene: point-sampled, blended, no depth test.
+    {"overlay555", &k555, &kZ16, 32, kPt, kMinPt, PLAT_TFP_POINT, kWrap, PLAT_FOG_NONE, true, false, true, false, kMod,
+     kTex, kDif, PLAT_TOP_SELECTARG1, PLAT_CMP_LESSEQUAL, 0, 1, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PixelLoopTest, ::testing::ValuesIn(kLoopCases),
