@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/reset.h"
+#include "platform/d3draster.h"
 #include "platform/d3dstate.h"
 #include "platform/platform.h"
 
@@ -326,8 +327,12 @@ void WriteTga(PlatSurface* target, const char* base, const char* tag) {
   }
 }
 
-// With D3D_BENCH_SCALAR set, the pixel loops colour one pixel at a time.
-void PickPixelLoops() { RasterUseVectors(std::getenv("D3D_BENCH_SCALAR") == nullptr); }
+// With D3D_BENCH_SCALAR set, the pixel loops colour one pixel at a time; with
+// D3D_BENCH_SSE2 set, they run their plain SSE2 build even where AVX2 is there.
+void PickPixelLoops() {
+  RasterUseVectors(std::getenv("D3D_BENCH_SCALAR") == nullptr);
+  RasterUseWideUnits(std::getenv("D3D_BENCH_SSE2") == nullptr);
+}
 
 void MatchFrame(benchmark::State& state, uint32_t w, uint32_t h, uint32_t bits, uint32_t mipFilter = PLAT_TFP_POINT) {
   PickPixelLoops();

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/d3draster.h"
 #include "platform/d3dstate.h"
 
 // The pixel loops colour four pixels at a time with SSE2 where the machine has
@@ -21,6 +22,13 @@
 #include <emmintrin.h>
 #else
 #define RASTER_VECTORS 0
+#endif
+// Where the compiler can build for AVX2 as well, the pixel loops come twice,
+// and machines that have it run that build.
+#if RASTER_VECTORS && defined(__x86_64__) && defined(__GNUC__)
+#define RASTER_WIDE 1
+#else
+#define RASTER_WIDE 0
 #endif
 
 // The pixel loops want the optimiser's full effort (loop unswitching lifts the
@@ -617,6 +625,7 @@ RASTER_INLINE uint32_t PackDiffuse(float r, float g, float b, float a) {
 // ---------------------------------------------------------------------------
 
 bool g_rasterVectors = true;
+bool g_rasterWide = true;  // the AVX2 build of the pixel loops where the machine has it
 
 #if RASTER_VECTORS
 
@@ -1039,7 +1048,56 @@ RASTER_INLINE void ColourQuad(const Ctx& c, uint8_t* p, uint32_t mask, const Qua
     out.hi = Lerp16(fogColour, out.hi, t.hi);
   }
   constexpr ptrdiff_t bpp = K == kTarget888 ? 4 : 2;
-  if (c.blend) {
+  if (c.blend && c.srcBlend == PLAT_BLEND_SRCALPHA && c.dstBlend == PLAT_BLEND_INVSRCALPHA) {
+    // The usual see-through blend, four at a time: each channel
+    // min(Mul255(s, a) + Mul255(d, 255 - a), 255).
+    __m128i old;
+    if (mask == 0xF) {
+      old = K == kTarget888 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(p))
+                            : _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
+                                                 _mm_setzero_si128());
+    } else {  // only the pixels coloured: the span may end before the quad
+      uint32_t o[4] = {0, 0, 0, 0};
+      for (int i = 0; i < 4; ++i) {
+        if (!(mask & (1u << i))) continue;
+        if (K == kTarget888) {
+          std::memcpy(&o[i], p + i * bpp, 4);
+        } else {
+          uint16_t s;
+          std::memcpy(&s, p + i * bpp, 2);
+          o[i] = s;
+        }
+      }
+      old = Gather4(&o[0], &o[1], &o[2], &o[3]);
+    }
+    __m128i dst;  // 0x00RRGGBB per pixel, as UnpackTarget gives the channels
+    if (K == kTarget888) {
+      dst = _mm_and_si128(old, _mm_set1_epi32(0x00FFFFFF));
+    } else {
+      const __m128i five = _mm_set1_epi32(31);
+      __m128i r5 = _mm_and_si128(_mm_srli_epi32(old, K == kTarget565 ? 11 : 10), five);
+      __m128i b5 = _mm_and_si128(old, five);
+      __m128i g;
+      if (K == kTarget565) {
+        __m128i g6 = _mm_and_si128(_mm_srli_epi32(old, 5), _mm_set1_epi32(63));
+        g = _mm_or_si128(_mm_slli_epi32(g6, 2), _mm_srli_epi32(g6, 4));
+      } else {
+        __m128i g5 = _mm_and_si128(_mm_srli_epi32(old, 5), five);
+        g = _mm_or_si128(_mm_slli_epi32(g5, 3), _mm_srli_epi32(g5, 2));
+      }
+      __m128i r = _mm_or_si128(_mm_slli_epi32(r5, 3), _mm_srli_epi32(r5, 2));
+      __m128i b = _mm_or_si128(_mm_slli_epi32(b5, 3), _mm_srli_epi32(b5, 2));
+      dst = _mm_or_si128(_mm_or_si128(_mm_slli_epi32(r, 16), _mm_slli_epi32(g, 8)), b);
+    }
+    Wide d = Widen(dst);
+    // Each pixel's alpha over its four channels.
+    const __m128i a255 = _mm_set1_epi16(255);
+    __m128i alo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(out.lo, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    __m128i ahi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(out.hi, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    out.lo = _mm_min_epi16(_mm_add_epi16(Mul255Q(out.lo, alo), Mul255Q(d.lo, _mm_sub_epi16(a255, alo))), a255);
+    out.hi = _mm_min_epi16(_mm_add_epi16(Mul255Q(out.hi, ahi), Mul255Q(d.hi, _mm_sub_epi16(a255, ahi))), a255);
+    // On to the packing and the stores below.
+  } else if (c.blend) {
     alignas(16) uint16_t ch[16];
     _mm_store_si128(reinterpret_cast<__m128i*>(ch), out.lo);
     _mm_store_si128(reinterpret_cast<__m128i*>(ch + 8), out.hi);
@@ -1125,8 +1183,8 @@ RASTER_INLINE int64_t CeilDiv(int64_t n, int64_t d) { return -FloorDiv(-n, d); }
 // perspective and shading of the draw; the depth and stencil stage runs
 // first, so hidden pixels cost no colour work.
 template <TargetKind K, bool Tex, bool Persp, bool Gouraud>
-void DrawTriangleT(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const ScreenVertex* v2,
-                   const float* flatColour) {
+RASTER_INLINE void DrawTriangleBody(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const ScreenVertex* v2,
+                                    const float* flatColour) {
   int64_t area = static_cast<int64_t>(v1->X - v0->X) * (v2->Y - v0->Y) -
                  static_cast<int64_t>(v2->X - v0->X) * (v1->Y - v0->Y);
   if (area == 0) return;
@@ -1198,6 +1256,8 @@ void DrawTriangleT(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const
   const Ctx pc = c;
 #if RASTER_VECTORS
   const bool depthQuad = pc.zpixels && pc.zTest && !pc.stencil && pc.zmask < 0x80000000u;
+  // Neither depth test nor stencil: a pixel goes on unless beyond the far plane.
+  const bool noDepth = !pc.zpixels || (!pc.zTest && !pc.stencil);
 #endif
   float vals[kPlanes];
   for (int64_t y = y0; y <= y1; ++y) {
@@ -1304,7 +1364,11 @@ void DrawTriangleT(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const
           _mm_store_ps(qd.b, b0);
         }
         uint32_t mask = 0;
-        if (depthQuad) {
+        if (noDepth) {
+          const __m128i lanes = _mm_cmpgt_epi32(_mm_set1_epi32(n), _mm_setr_epi32(0, 1, 2, 3));
+          const __m128 inRange = _mm_cmple_ps(_mm_load_ps(qd.z), _mm_set1_ps(1.0f));
+          mask = static_cast<uint32_t>(_mm_movemask_ps(_mm_and_ps(inRange, _mm_castsi128_ps(lanes))));
+        } else if (depthQuad) {
           uint8_t* zp = zrow + static_cast<ptrdiff_t>(x) * pc.zbytes;
           mask = pc.zbytes == 2 ? DepthQuad<2>(pc, zp, n, qd.z) : DepthQuad<4>(pc, zp, n, qd.z);
         } else {
@@ -1354,10 +1418,36 @@ void DrawTriangleT(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const
   }
 }
 
+template <TargetKind K, bool Tex, bool Persp, bool Gouraud>
+void DrawTriangleT(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const ScreenVertex* v2,
+                   const float* flatColour) {
+  DrawTriangleBody<K, Tex, Persp, Gouraud>(c, v0, v1, v2, flatColour);
+}
+
+#if RASTER_WIDE
+// The same loops built for machines with AVX2: the compiler's own choice of
+// instructions (three-operand forms, wider shuffles) for the same operations,
+// so the same bytes; no fused multiply-adds (contraction is off).
+template <TargetKind K, bool Tex, bool Persp, bool Gouraud>
+__attribute__((target("avx2,bmi2"))) void DrawTriangleWide(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1,
+                                                          const ScreenVertex* v2, const float* flatColour) {
+  DrawTriangleBody<K, Tex, Persp, Gouraud>(c, v0, v1, v2, flatColour);
+}
+
+bool WideUnits() {
+  static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2");
+  return has;
+}
+#endif
+
 using TriangleFn = void (*)(Ctx&, const ScreenVertex*, const ScreenVertex*, const ScreenVertex*, const float*);
 
 template <TargetKind K, bool Tex, bool Persp>
 TriangleFn PickShading(bool gouraud) {
+#if RASTER_WIDE
+  if (g_rasterWide && WideUnits())
+    return gouraud ? &DrawTriangleWide<K, Tex, Persp, true> : &DrawTriangleWide<K, Tex, Persp, false>;
+#endif
   return gouraud ? &DrawTriangleT<K, Tex, Persp, true> : &DrawTriangleT<K, Tex, Persp, false>;
 }
 template <TargetKind K, bool Tex>
@@ -1968,6 +2058,7 @@ PlatResult RasterSphereVisibility(PlatDevice3D& d, const float* centres, const f
 }
 
 void RasterUseVectors(bool on) { g_rasterVectors = on; }
+void RasterUseWideUnits(bool on) { g_rasterWide = on; }
 
 void RasterFree(PlatDevice3D& d) {
   delete d.raster;

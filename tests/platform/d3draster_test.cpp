@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/d3draster.h"
 #include "platform/d3dstate.h"
 #include "support/engine_fixture.h"
 
@@ -718,6 +719,7 @@ struct LoopCase {
   uint32_t zFunc;
   float lodBias;
   float uvScale = 1;  // texture coordinates spread this much wider
+  bool depthOff = false;  // a z-buffer, but neither tested nor written
 };
 
 void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
@@ -726,9 +728,10 @@ class PixelLoopTest : public RasterTest, public ::testing::WithParamInterface<Lo
  protected:
   // Random triangles (in perspective, and pre-transformed at random depths
   // and 1/w), some off the edges; the target's and z-buffer's bytes after.
-  std::vector<uint8_t> Scene(bool vectors) {
+  std::vector<uint8_t> Scene(bool vectors, bool wide = true) {
     const LoopCase& lc = GetParam();
     RasterUseVectors(vectors);
+    RasterUseWideUnits(wide);
     Make(61, 47, *lc.target, lc.z);
     Perspective(dev.projection);
     PlatSurface* tex = nullptr;
@@ -785,6 +788,7 @@ class PixelLoopTest : public RasterTest, public ::testing::WithParamInterface<Lo
       dev.renderState[PLAT_RS_STENCILPASS] = PLAT_STENCILOP_INCR;
     }
     dev.renderState[PLAT_RS_ZFUNC] = lc.zFunc;
+    if (lc.depthOff) dev.renderState[PLAT_RS_ZENABLE] = 0;
     dev.renderState[PLAT_RS_SHADEMODE] = lc.gouraud ? PLAT_SHADE_GOURAUD : PLAT_SHADE_FLAT;
     dev.renderState[PLAT_RS_TEXTUREPERSPECTIVE] = lc.perspective ? 1 : 0;
     dev.renderState[PLAT_RS_CULLMODE] = PLAT_CULL_NONE;
@@ -822,6 +826,7 @@ class PixelLoopTest : public RasterTest, public ::testing::WithParamInterface<Lo
     }
     dev.texture = nullptr;
     RasterUseVectors(true);
+    RasterUseWideUnits(true);
     return out;
   }
 };
@@ -835,6 +840,16 @@ TEST_P(PixelLoopTest, FourAtATimeGivesTheSameBytes) {
   bool any = false;
   for (uint8_t b : one) any = any || b;
   EXPECT_TRUE(any);
+}
+
+// The loops built for wider vector units, where the machine has them, and
+// the plain ones must leave the same bytes too.
+TEST_P(PixelLoopTest, WideUnitsGiveTheSameBytes) {
+  std::vector<uint8_t> plain = Scene(true, false), wide = Scene(true, true);
+  ASSERT_EQ(plain.size(), wide.size());
+  size_t differ = 0;
+  for (size_t i = 0; i < plain.size(); ++i) differ += plain[i] != wide[i];
+  EXPECT_EQ(differ, 0u);
 }
 
 constexpr uint32_t kLin = PLAT_TFG_LINEAR, kPt = PLAT_TFG_POINT;
@@ -878,6 +893,13 @@ const LoopCase kLoopCases[] = {
      kMod, kTex, kDif, kMod, PLAT_CMP_LESSEQUAL, 0, 1.0e7f},
     {"farAffine", &k555, &kZ16, 32, kLin, kMinLin, PLAT_TFP_NONE, kWrap, PLAT_FOG_NONE, false, true, false, false,
      kMod, kTex, kDif, kMod, PLAT_CMP_LESSEQUAL, 0, 2.0e6f},
+    // The pitch as the match draws it: a z-buffer there but switched off,
+    // triangles reaching past the far plane.
+    {"pitchNoDepth", &k555, &kZ15S1, 64, kLin, kMinLin, PLAT_TFP_LINEAR, kWrap, PLAT_FOG_LINEAR, false, false, true,
+     false, kMod, kTex, kDif, PLAT_TOP_SELECTARG1, PLAT_CMP_LESSEQUAL, 0, 1, true},
+    // See-through icons over the scene: point-sampled, blended, no depth test.
+    {"overlay555", &k555, &kZ16, 32, kPt, kMinPt, PLAT_TFP_POINT, kWrap, PLAT_FOG_NONE, true, false, true, false, kMod,
+     kTex, kDif, PLAT_TOP_SELECTARG1, PLAT_CMP_LESSEQUAL, 0, 1, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PixelLoopTest, ::testing::ValuesIn(kLoopCases),
