@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "menus/pagebtns.h"
-#include "menus/soak.h"  // PollWhileProcessing, FindHumanClubFixtureOnDay, FormatFixtureCompetitionText
+#include "menus/debug/soak_run.h"  // PollWhileProcessing, FindHumanClubFixtureOnDay, FormatFixtureCompetitionText
 
 // DayFlags bits.
 enum : uint8_t {

@@ -1,7 +1,7 @@
 // The soak tool's analysis screens: the money sums and the maximum value's
 // digits, the deficient squads, the club picker, one club's squad and
 // transfers, the soak target page; and each screen in the real menu loop.
-#include "menus/c_mnsoak.h"
+#include "menus/debug/soak_screens.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 
 #include "clubsim/valuation.h"
 #include "menus/club_screen.h"
+#include "menus/debug/soak_run.h"
 #include "menus/exm_text.h"
 #include "menus/menucont.h"
-#include "menus/soak.h"
 #include "season/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

@@ -1,4 +1,4 @@
-#include "menus/soak.h"
+#include "menus/debug/soak_run.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,5 +1,5 @@
-// The soak tool's analysis screens (see c_mnsoak.h).
-#include "menus/c_mnsoak.h"
+// The soak tool's analysis screens (see soak_screens.h).
+#include "menus/debug/soak_screens.h"
 
 #include <algorithm>
 #include <cinttypes>

@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "menus/debug/soak_run.h"
 #include "menus/exmenu.h"
-#include "menus/soak.h"
 
 extern const MenuItem SoakMoneyMenu[];
 extern const MenuItem SoakSquadsMenu[];

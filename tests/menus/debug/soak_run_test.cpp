@@ -1,7 +1,7 @@
 // The soak tool: its stop conditions on a league world, the options pop-up,
 // the season and club utilities, a soak run of the continue loop stopped by a
 // club's balance, and the news test screen in a loaded career.
-#include "menus/soak.h"
+#include "menus/debug/soak_run.h"
 
 #include <gtest/gtest.h>
 
