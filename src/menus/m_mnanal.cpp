@@ -20,7 +20,7 @@
 #include "menus/menuprims.h"
 #include "menus/office.h"
 #include "menus/pagebtns.h"
-#include "menus/statscr.h"
+#include "menus/screens/stats/stats_common.h"
 #include "season/contgame.h"
 #include "season/matchday.h"
 #include "season/seasonstate.h"

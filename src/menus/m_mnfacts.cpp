@@ -17,7 +17,7 @@
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/menuprims.h"
-#include "menus/statscr.h"
+#include "menus/screens/stats/stats_common.h"
 #include "season/matchday.h"
 #include "season/postmatch.h"
 #include "season/seasonstate.h"

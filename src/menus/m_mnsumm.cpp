@@ -14,7 +14,7 @@
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
-#include "menus/statscr.h"
+#include "menus/screens/stats/stats_common.h"
 #include "season/matchday.h"
 #include "season/newgame.h"
 #include "season/postmatch.h"

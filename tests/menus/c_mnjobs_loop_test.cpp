@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "menus/c_mnjobs.h"
-#include "menus/c_mnrank.h"
 #include "menus/menu_harness.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
+#include "menus/screens/stats/rankings.h"
 #include "season/seam.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

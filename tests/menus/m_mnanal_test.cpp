@@ -23,7 +23,7 @@
 #include "menus/m_mnsumm.h"
 #include "menus/menuprims.h"
 #include "menus/office.h"
-#include "menus/statscr.h"
+#include "menus/screens/stats/stats_common.h"
 #include "season/contgame.h"
 #include "season/matchday.h"
 #include "season/playfix.h"

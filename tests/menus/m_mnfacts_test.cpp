@@ -10,7 +10,7 @@
 #include "gamecode/matchrec.h"
 #include "menus/club_screen.h"
 #include "menus/m_mnanal.h"
-#include "menus/statscr.h"
+#include "menus/screens/stats/stats_common.h"
 #include "season/matchday.h"
 #include "season/postmatch.h"
 #include "season/seasonstate.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "menus/c_mnrow.h"
 #include "menus/menu_harness.h"
 #include "menus/menucont.h"
+#include "menus/screens/stats/rest_of_the_world.h"
 #include "menus/textfit.h"
 #include "season/careerrun.h"
 #include "season/seasonstate.h"

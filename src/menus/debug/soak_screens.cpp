@@ -14,7 +14,7 @@
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
-#include "menus/statscr.h"
+#include "menus/screens/stats/stats_common.h"
 #include "season/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

@@ -3,7 +3,7 @@
 // the way to a squad (a foreign club outside the world by the squad screen's
 // foreign flag), the match's figures, and the blanks and halves when there
 // is nothing to divide.
-#include "menus/c_mnrow.h"
+#include "menus/screens/stats/rest_of_the_world.h"
 
 #include <gtest/gtest.h>
 

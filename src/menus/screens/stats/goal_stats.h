@@ -15,12 +15,14 @@
 // All three read the club's full record (its goal log, discipline log and
 // season match totals) and the fixture list. Two tab buttons switch to the
 // other two screens; the exit icon goes back to the office.
+//
+// The file is named for Goal stats, the first of the three.
 #pragma once
 
 #include <cstdint>
 
 #include "menus/exmenu.h"
-#include "menus/statscr.h"
+#include "menus/screens/stats/stats_common.h"
 
 extern const MenuItem GoalStatsMenu[];
 extern const MenuItem AttendanceStatsMenu[];

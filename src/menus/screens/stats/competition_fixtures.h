@@ -10,6 +10,9 @@
 // The Domestic Roll Of Honour (option 12) shows last season's champions and
 // runners-up of a division; for the top division also the first cup's winner
 // and the clubs that went into Europe, for a lower one its play-off clubs.
+//
+// The file is named for the fixtures screen; the Domestic Roll Of Honour
+// shares it.
 #pragma once
 
 #include <cstdint>

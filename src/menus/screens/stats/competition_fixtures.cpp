@@ -1,6 +1,6 @@
 // The competition fixtures screen and the Domestic Roll Of Honour (see
-// c_mncomp.h).
-#include "menus/c_mncomp.h"
+// competition_fixtures.h).
+#include "menus/screens/stats/competition_fixtures.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -11,6 +11,9 @@
 // played fixture with the figures of the match result record: the three
 // flank shares, possession, shots, shots on target, corners, the man of the
 // match and the crowd, with bars in the two sides' kit colours.
+//
+// The file is named for Rest of the World; the match statistics screen shares
+// it.
 #pragma once
 
 #include <cstdint>

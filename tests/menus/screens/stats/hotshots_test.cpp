@@ -9,11 +9,11 @@
 #include <string>
 
 #include "clubsim/clubsvc.h"
-#include "menus/c_mnhot.h"
 #include "menus/club_screen.h"
 #include "menus/exm_text.h"
 #include "menus/m_mn0.h"
 #include "menus/menucont.h"
+#include "menus/screens/stats/hotshots.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
 #include "support/test_world.h"

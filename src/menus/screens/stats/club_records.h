@@ -17,6 +17,8 @@
 // The club screens show MenuClub (the office's Club Data rows set it).
 // Each screen's values are computed apart from drawing into a view that the
 // tests read.
+//
+// The file is named for Club Records, the first of these screens.
 #pragma once
 
 #include <cstdint>

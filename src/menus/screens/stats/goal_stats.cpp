@@ -1,5 +1,5 @@
-// Goal, attendance and miscellaneous statistics (see c_mngoal.h).
-#include "menus/c_mngoal.h"
+// Goal, attendance and miscellaneous statistics (see goal_stats.h).
+#include "menus/screens/stats/goal_stats.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,6 +9,9 @@
 // - The Champions League groups (option 48): one group's table, worked out
 //   from its played matches, and its twelve matches; two arrows step through
 //   the eight groups, a club's name opens its squad.
+//
+// The file is named for the fixture sheets; the Champions League groups share
+// it.
 #pragma once
 
 #include <cstdint>

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "menus/c_mnrank.h"
 #include "menus/exm_text.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
+#include "menus/screens/stats/rankings.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/funcs.h"

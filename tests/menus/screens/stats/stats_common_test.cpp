@@ -1,6 +1,6 @@
 // The statistics screens' shared pieces: the bar's colours and shape, the
 // row bank, the paging step and the post-match fixture search.
-#include "menus/statscr.h"
+#include "menus/screens/stats/stats_common.h"
 
 #include <gtest/gtest.h>
 

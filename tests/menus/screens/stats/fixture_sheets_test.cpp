@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "menus/c_mnsheet.h"
 #include "menus/club_screen.h"
 #include "menus/exm_text.h"
 #include "menus/menucont.h"
+#include "menus/screens/stats/fixture_sheets.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
 #include "support/test_world.h"

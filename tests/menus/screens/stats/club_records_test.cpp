@@ -1,6 +1,6 @@
 // The records, honours and history screens: each screen's figures on a small
 // world, and each screen once in the real menu loop.
-#include "menus/c_mnrecs.h"
+#include "menus/screens/stats/club_records.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-// The ranked lists (see c_mnrank.h).
-#include "menus/c_mnrank.h"
+// The ranked lists (see rankings.h).
+#include "menus/screens/stats/rankings.h"
 
 #include <algorithm>
 #include <cstdio>

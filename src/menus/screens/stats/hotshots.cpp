@@ -1,5 +1,5 @@
-// The player rankings of the league (see c_mnhot.h).
-#include "menus/c_mnhot.h"
+// The player rankings of the league (see hotshots.h).
+#include "menus/screens/stats/hotshots.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,7 +13,7 @@
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/menuprims.h"
-#include "menus/statscr.h"
+#include "menus/screens/stats/stats_common.h"
 #include "menus/textfit.h"
 #include "world/funcs.h"
 #include "world/records.h"

@@ -1,14 +1,14 @@
-// What the statistics screens share (see statscr.h).
-#include "menus/statscr.h"
+// What the statistics screens share (see stats_common.h).
+#include "menus/screens/stats/stats_common.h"
 
 #include <algorithm>
 
 #include "engine/reset.h"
-#include "menus/c_mnrow.h"
 #include "menus/exmenu.h"
 #include "menus/machine.h"
 #include "menus/menupc.h"
 #include "menus/menuprims.h"
+#include "menus/screens/stats/rest_of_the_world.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
 

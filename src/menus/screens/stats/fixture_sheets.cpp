@@ -1,5 +1,5 @@
-// The fixture sheets and the Champions League groups (see c_mnsheet.h).
-#include "menus/c_mnsheet.h"
+// The fixture sheets and the Champions League groups (see fixture_sheets.h).
+#include "menus/screens/stats/fixture_sheets.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +12,7 @@
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/menuprims.h"
-#include "menus/statscr.h"
+#include "menus/screens/stats/stats_common.h"
 #include "season/postmatch.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"

@@ -12,6 +12,9 @@
 // - The teams of the season (option 58): the eleven best (or worst, or
 //   youngest, ...) players of the season on a 1-4-4-2 plan; "All Stars" and
 //   "Pants People" are picked per division.
+//
+// The file is named for Hotshots; the Average Performance List, Club Hotshots
+// and the teams of the season share it.
 #pragma once
 
 #include <cstdint>

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "menus/c_mncomp.h"
 #include "menus/exm_text.h"
 #include "menus/menu_harness.h"
 #include "menus/menucont.h"
+#include "menus/screens/stats/competition_fixtures.h"
 #include "season/endseason.h"
 #include "season/euroentrants.h"
 #include "season/seasonstate.h"

@@ -1,7 +1,7 @@
 // Goal, attendance and miscellaneous statistics: what each screen counts from
 // the club record and the fixture list, its axes and bars, the scorer list's
 // scrolling, the tabs, and each screen once in the real menu loop.
-#include "menus/c_mngoal.h"
+#include "menus/screens/stats/goal_stats.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "menus/club_screen.h"
 #include "menus/menucont.h"
 #include "menus/office.h"
-#include "menus/statscr.h"
+#include "menus/screens/stats/stats_common.h"
 #include "season/postmatch.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"

@@ -1,5 +1,5 @@
-// The records, honours and history screens (see c_mnrecs.h).
-#include "menus/c_mnrecs.h"
+// The records, honours and history screens (see club_records.h).
+#include "menus/screens/stats/club_records.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -15,7 +15,7 @@
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/money.h"
-#include "menus/statscr.h"
+#include "menus/screens/stats/stats_common.h"
 #include "menus/textfit.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"

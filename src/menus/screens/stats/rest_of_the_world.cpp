@@ -1,5 +1,5 @@
-// Rest of the World and the match statistics screen (see c_mnrow.h).
-#include "menus/c_mnrow.h"
+// Rest of the World and the match statistics screen (see rest_of_the_world.h).
+#include "menus/screens/stats/rest_of_the_world.h"
 
 #include <algorithm>
 #include <cstdio>
