@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "menus/m_mnsumm.h"
 #include "menus/menu_harness.h"
 #include "menus/menucont.h"
 #include "engine/bytes.h"
+#include "menus/screens/match_day/match_summary.h"
 #include "menus/screens/stats/fixture_sheets.h"
 #include "menus/screens/stats/hotshots.h"
 #include "menus/screens/stats/stats_common.h"

@@ -1,5 +1,5 @@
-// Match Facts: the table and the graphs (see m_mnfacts.h).
-#include "menus/m_mnfacts.h"
+// Match Facts: the table and the graphs (see match_facts.h).
+#include "menus/screens/match_day/match_facts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,11 +12,11 @@
 #include "gamecode/matchrec.h"
 #include "generic/exhibit.h"
 #include "menus/exm_text.h"
-#include "menus/m_mnanal.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/menuprims.h"
+#include "menus/screens/match_day/match_analysis.h"
 #include "menus/screens/stats/stats_common.h"
 #include "season/matchday.h"
 #include "season/postmatch.h"

@@ -1,5 +1,5 @@
-// The match summary (see m_mnsumm.h).
-#include "menus/m_mnsumm.h"
+// The match summary (see match_summary.h).
+#include "menus/screens/match_day/match_summary.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,10 +10,10 @@
 #include "engine/debug.h"
 #include "engine/reset.h"
 #include "menus/exm_text.h"
-#include "menus/m_mnfacts.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
+#include "menus/screens/match_day/match_facts.h"
 #include "menus/screens/stats/stats_common.h"
 #include "season/matchday.h"
 #include "season/newgame.h"

@@ -13,7 +13,7 @@
 // side was chosen for this visit. With bit 5 set the screens belong to the
 // pages after the match just played and read the MatchResult; otherwise
 // the saved player match records. The exit is the one of the pages after a
-// match (PostMatch_Exit, menus/m_mnanal.h).
+// match (PostMatch_Exit, menus/screens/match_day/match_analysis.h).
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The screens around the human club's match: the view choice, Match
 // Analysis, the Timeline and the pages after a match, on the small test world
 // with a made-up MatchSetup and MatchResult.
-#include "menus/m_mnanal.h"
+#include "menus/screens/match_day/match_analysis.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,9 +20,9 @@
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
 #include "menus/club_screen.h"
-#include "menus/m_mnsumm.h"
 #include "menus/menuprims.h"
 #include "menus/office.h"
+#include "menus/screens/match_day/match_summary.h"
 #include "menus/screens/stats/stats_common.h"
 #include "season/contgame.h"
 #include "season/matchday.h"

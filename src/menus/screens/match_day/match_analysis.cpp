@@ -1,5 +1,5 @@
-// The screens around the human club's match (see m_mnanal.h).
-#include "menus/m_mnanal.h"
+// The screens around the human club's match (see match_analysis.h).
+#include "menus/screens/match_day/match_analysis.h"
 
 #include <algorithm>
 #include <cstdio>

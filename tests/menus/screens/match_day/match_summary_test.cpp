@@ -1,6 +1,6 @@
 // The match summary on the small test world: the scorer columns from the
 // last match's event summary, the figures, the title and the buttons.
-#include "menus/m_mnsumm.h"
+#include "menus/screens/match_day/match_summary.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "engine/bytes.h"
 #include "menus/club_screen.h"
 #include "menus/exm_text.h"
-#include "menus/m_mnfacts.h"
+#include "menus/screens/match_day/match_facts.h"
 #include "season/matchday.h"
 #include "season/newgame.h"
 #include "season/postmatch.h"

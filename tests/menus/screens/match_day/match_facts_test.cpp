@@ -1,6 +1,6 @@
 // Match Facts, the table and the graphs, on the small test world with the
 // saved player match records or a made-up MatchResult.
-#include "menus/m_mnfacts.h"
+#include "menus/screens/match_day/match_facts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/bytes.h"
 #include "gamecode/matchrec.h"
 #include "menus/club_screen.h"
-#include "menus/m_mnanal.h"
+#include "menus/screens/match_day/match_analysis.h"
 #include "menus/screens/stats/stats_common.h"
 #include "season/matchday.h"
 #include "season/postmatch.h"

@@ -18,6 +18,8 @@
 // Results marks a shoot-out winner with "*" (and a footnote); a second leg of
 // a two-legged round shows a fourth column: the first leg's score on Today's
 // Fixtures, the aggregate on Classified Results.
+//
+// The file is named for Today's Fixtures; Classified Results shares it.
 #pragma once
 
 #include <cstdint>

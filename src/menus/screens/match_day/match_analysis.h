@@ -17,6 +17,9 @@
 //
 // Each page's tabs name the next page and leave; its exit icon ends the
 // pages (and, from the menus, goes back to the office).
+//
+// The file is named for Match Analysis; the view choice before the match and
+// the other pages after it share it.
 #pragma once
 
 #include <cstdint>

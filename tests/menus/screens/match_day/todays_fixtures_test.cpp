@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "menus/c_mnresults.h"
 #include "menus/club_screen.h"
 #include "menus/exm_text.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
+#include "menus/screens/match_day/todays_fixtures.h"
 #include "season/contgame.h"
 #include "season/matchday.h"
 #include "season/seam.h"

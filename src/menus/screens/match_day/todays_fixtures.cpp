@@ -1,5 +1,5 @@
-// Today's Fixtures and Classified Results (see c_mnresults.h).
-#include "menus/c_mnresults.h"
+// Today's Fixtures and Classified Results (see todays_fixtures.h).
+#include "menus/screens/match_day/todays_fixtures.h"
 
 #include <algorithm>
 #include <cstdio>
