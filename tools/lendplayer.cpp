@@ -21,8 +21,8 @@
 
 #include "clubsim/squadlist.h"
 #include "menus/c_mnload.h"
-#include "menus/c_mnshort.h"
 #include "menus/menucont.h"
+#include "menus/screens/transfers/short_list.h"
 #include "season/seasonstate.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"

@@ -8,11 +8,11 @@
 #include "clubsim/training.h"
 #include "engine/debug.h"
 #include "engine/reset.h"
-#include "menus/c_mnshort.h"
 #include "menus/exm_text.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/money.h"
+#include "menus/screens/transfers/short_list.h"
 #include "world/clubs.h"
 #include "world/funcs.h"
 

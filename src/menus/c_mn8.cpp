@@ -7,13 +7,13 @@
 #include "engine/debug.h"
 #include "clubsim/squadlist.h"
 #include "engine/reset.h"
-#include "menus/c_mnshort.h"
 #include "menus/exm_text.h"
 #include "menus/m_mn0.h"
 #include "menus/m_mn7.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
+#include "menus/screens/transfers/short_list.h"
 #include "world/funcs.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "engine/debug.h"
 #include "engine/reset.h"
 #include "menus/c_mn8.h"
-#include "menus/c_mnshort.h"
 #include "menus/m_mn0.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
+#include "menus/screens/transfers/short_list.h"
 #include "world/funcs.h"
 #include "world/players.h"
 

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "menus/c_mnshort.h"
 #include "menus/m_mn0.h"
 #include "menus/m_mn7.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
+#include "menus/screens/transfers/short_list.h"
 #include "season/playfix.h"
 #include "season/seam.h"
 #include "support/test_world.h"

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "menus/c_mn8.h"
-#include "menus/c_mnshort.h"
 #include "menus/exm_text.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/menuprims.h"
+#include "menus/screens/transfers/short_list.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
 #include "support/test_world.h"

@@ -8,11 +8,11 @@
 
 #include <string>
 
-#include "menus/c_mnshort.h"
 #include "menus/m_mn0.h"
 #include "menus/menu_harness.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
+#include "menus/screens/transfers/short_list.h"
 #include "season/playfix.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"

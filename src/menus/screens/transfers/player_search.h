@@ -10,6 +10,8 @@
 // skills and sorted with the short-list comparator. The criteria can be
 // stored under a name in eight slots and restored later; the slots and the
 // slot restored last go into the saved game.
+//
+// The file is named for Player Search; Stats Analysis shares it.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// Player Search and Stats Analysis (see m_mn30.h).
-#include "menus/m_mn30.h"
+// Player Search and Stats Analysis (see player_search.h).
+#include "menus/screens/transfers/player_search.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,7 +10,6 @@
 #include "engine/debug.h"
 #include "engine/reset.h"
 #include "menus/c_mn8.h"
-#include "menus/c_mnshort.h"
 #include "menus/exm_text.h"
 #include "menus/gfx_gen.h"
 #include "menus/m_mn0.h"
@@ -19,6 +18,7 @@
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
 #include "menus/money.h"
+#include "menus/screens/transfers/short_list.h"
 #include "menus/textfit.h"
 #include "season/seasonstate.h"
 #include "world/funcs.h"

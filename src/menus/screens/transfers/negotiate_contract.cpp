@@ -1,5 +1,5 @@
-// The Negotiate Contract screen (see c_mncont.h).
-#include "menus/c_mncont.h"
+// The Negotiate Contract screen (see negotiate_contract.h).
+#include "menus/screens/transfers/negotiate_contract.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,13 +8,13 @@
 #include "clubsim/valuation.h"
 #include "engine/debug.h"
 #include "engine/reset.h"
-#include "menus/c_mnshort.h"
 #include "menus/exm_text.h"
 #include "menus/m_mn0.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/money.h"
+#include "menus/screens/transfers/short_list.h"
 #include "world/clubs.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"

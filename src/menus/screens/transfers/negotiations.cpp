@@ -1,5 +1,5 @@
-// The Negotiations screen (see c_mnneg.h).
-#include "menus/c_mnneg.h"
+// The Negotiations screen (see negotiations.h).
+#include "menus/screens/transfers/negotiations.h"
 
 #include <algorithm>
 #include <cstdint>

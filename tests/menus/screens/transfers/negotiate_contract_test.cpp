@@ -3,7 +3,7 @@
 // buttons, an offer at and below the wanted wage, the signing of a bought
 // player, the quit that drops the bid, and the screen in the menu loop.
 #include "menus/club_screen.h"
-#include "menus/c_mncont.h"
+#include "menus/screens/transfers/negotiate_contract.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/poll.h"
-#include "menus/c_mnshort.h"
 #include "menus/exm_text.h"
 #include "menus/langtext.h"
 #include "menus/m_mn0.h"
@@ -20,6 +19,7 @@
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
 #include "menus/money.h"
+#include "menus/screens/transfers/short_list.h"
 #include "support/test_world.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"

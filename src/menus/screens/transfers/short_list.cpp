@@ -1,5 +1,5 @@
 // The short list, the marked list and the player sort keys.
-#include "menus/c_mnshort.h"
+#include "menus/screens/transfers/short_list.h"
 
 #include <algorithm>
 #include <cstdio>

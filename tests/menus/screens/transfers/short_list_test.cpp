@@ -1,6 +1,6 @@
 // The short list, the marked list and the player sort keys, on the small
 // test world.
-#include "menus/c_mnshort.h"
+#include "menus/screens/transfers/short_list.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 // bytes refused, and the screen run in the menu loop.
 #include "menus/club_screen.h"
 #include "menus/m_mn0.h"
-#include "menus/m_mn30.h"
 #include "menus/m_mn7.h"
+#include "menus/screens/transfers/player_search.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@
 #include "engine/input.h"
 #include "engine/mem_win.h"
 #include "menus/exm_text.h"
-#include "menus/c_mnshort.h"
 #include "menus/gfx_gen.h"
 #include "menus/menucont.h"
+#include "menus/screens/transfers/short_list.h"
 #include "season/seasonstate.h"
 #include "support/test_world.h"
 #include "world/funcs.h"

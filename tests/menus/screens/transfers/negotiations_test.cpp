@@ -5,7 +5,7 @@
 // showing interest, the player page and back, the ways out, and a talk run
 // in the menu loop until it concludes.
 #include "menus/club_screen.h"
-#include "menus/c_mnneg.h"
+#include "menus/screens/transfers/negotiations.h"
 #include "world/players.h"
 
 #include <gtest/gtest.h>
