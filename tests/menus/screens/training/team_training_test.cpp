@@ -3,7 +3,7 @@
 // between openings, the images of the tools and slots, the chart's
 // development point, scales and curve points, and both screens run in the
 // menu loop.
-#include "menus/c_mn15_team.h"
+#include "menus/screens/training/team_training.h"
 
 #include <gtest/gtest.h>
 

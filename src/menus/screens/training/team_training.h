@@ -12,6 +12,8 @@
 // The player development chart: for the screen's player (MenuPlayer), how
 // each of his eight ability stats has grown from its base value with his
 // development, one small chart per stat.
+//
+// The file is named for Team Training; the player development chart shares it.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The Training Schedule screen (see c_mn15.h).
-#include "menus/c_mn15.h"
+// The Training Schedule screen (see training_schedule.h).
+#include "menus/screens/training/training_schedule.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // values are stored in, the rest bar, the coach panel, the second page's
 // labels, balance and stored copy, and both pages run in the menu loop.
 #include "menus/club_screen.h"
-#include "menus/c_mntrain.h"
+#include "menus/screens/training/training_rows.h"
 
 #include <gtest/gtest.h>
 

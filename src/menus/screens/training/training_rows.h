@@ -14,6 +14,9 @@
 // (clubsim/training.h): loaded when the page opens, stored when it is left.
 //
 // Neither page changes the day's training; the rows live for the run only.
+//
+// The file is named for the first page, the player training rows; the training
+// sliders page shares it.
 #pragma once
 
 #include <cstdint>

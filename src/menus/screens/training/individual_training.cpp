@@ -1,5 +1,5 @@
-// The Individual Training screen (see c_mnindiv.h).
-#include "menus/c_mnindiv.h"
+// The Individual Training screen (see individual_training.h).
+#include "menus/screens/training/individual_training.h"
 
 #include <algorithm>
 #include <cstdio>

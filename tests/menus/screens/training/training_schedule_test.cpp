@@ -4,7 +4,7 @@
 // days sorted again, the progress bars, scrolling, and the screen run in the
 // menu loop.
 #include "menus/club_screen.h"
-#include "menus/c_mn15.h"
+#include "menus/screens/training/training_schedule.h"
 
 #include <gtest/gtest.h>
 

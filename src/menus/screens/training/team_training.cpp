@@ -1,5 +1,5 @@
-// Team Training and the player development chart (see c_mn15_team.h).
-#include "menus/c_mn15_team.h"
+// Team Training and the player development chart (see team_training.h).
+#include "menus/screens/training/team_training.h"
 
 #include <cstdint>
 #include <cstdio>

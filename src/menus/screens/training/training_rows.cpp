@@ -1,5 +1,5 @@
-// The player training rows and the training sliders (see c_mntrain.h).
-#include "menus/c_mntrain.h"
+// The player training rows and the training sliders (see training_rows.h).
+#include "menus/screens/training/training_rows.h"
 
 #include <algorithm>
 #include <cstdio>

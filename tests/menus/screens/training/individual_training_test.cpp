@@ -4,7 +4,7 @@
 // every code and side, the player without a training group, and the screen
 // run in the real menu loop.
 #include "menus/club_screen.h"
-#include "menus/c_mnindiv.h"
+#include "menus/screens/training/individual_training.h"
 
 #include <gtest/gtest.h>
 
