@@ -16,11 +16,11 @@
 
 #include "engine/bytes.h"
 #include "menus/exm_text.h"
-#include "menus/m_mn0.h"
 #include "menus/menu_harness.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
 #include "menus/money.h"
+#include "menus/screens/club/player_page.h"
 #include "support/career_world.h"
 #include "support/scratch_dir.h"
 #include "support/test_world.h"

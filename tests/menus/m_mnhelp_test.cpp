@@ -18,10 +18,10 @@
 
 #include "engine/gfx.h"
 #include "menus/exm_text.h"
-#include "menus/m_mn7.h"
 #include "menus/menu_harness.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
+#include "menus/screens/club/squad.h"
 #include "support/career_world.h"
 #include "support/engine_fixture.h"
 #include "support/grab_out.h"

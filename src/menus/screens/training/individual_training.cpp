@@ -6,13 +6,13 @@
 
 #include "engine/debug.h"
 #include "engine/reset.h"
-#include "menus/c_mn8.h"
 #include "menus/exm_text.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/money.h"
 #include "menus/menuprims.h"
+#include "menus/screens/club/player_stats.h"
 #include "world/funcs.h"
 #include "world/players.h"
 

@@ -4,8 +4,8 @@
 // shirt swaps, the stored searches by name and across a save, their damaged
 // bytes refused, and the screen run in the menu loop.
 #include "menus/club_screen.h"
-#include "menus/m_mn0.h"
-#include "menus/m_mn7.h"
+#include "menus/screens/club/player_page.h"
+#include "menus/screens/club/squad.h"
 #include "menus/screens/transfers/player_search.h"
 
 #include <gtest/gtest.h>

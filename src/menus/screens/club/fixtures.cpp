@@ -1,5 +1,5 @@
-// The club's fixtures and the league table (see c_mnfix.h).
-#include "menus/c_mnfix.h"
+// The club's fixtures and the league table (see fixtures.h).
+#include "menus/screens/club/fixtures.h"
 
 #include <algorithm>
 #include <cstdio>

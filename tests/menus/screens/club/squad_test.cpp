@@ -2,16 +2,16 @@
 // the shirt swaps with the roles they carry, the duties, the refusals and
 // the way back.
 #include "menus/club_screen.h"
-#include "menus/m_mn7.h"
+#include "menus/screens/club/squad.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "menus/m_mn0.h"
 #include "menus/menu_harness.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
+#include "menus/screens/club/player_page.h"
 #include "menus/screens/transfers/short_list.h"
 #include "season/playfix.h"
 #include "season/seam.h"

@@ -1,15 +1,15 @@
 // The Statistics screen on the small test world: the figures, the sources,
 // the sorts and their pop-up ticks, the duties with the shirt-1 rule, the
 // shirt swaps and the rows past the list's end.
-#include "menus/c_mn22.h"
+#include "menus/screens/club/statistics.h"
 
 #include <gtest/gtest.h>
 
-#include "menus/c_mn8.h"
-#include "menus/m_mn0.h"
-#include "menus/m_mn7.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
+#include "menus/screens/club/player_page.h"
+#include "menus/screens/club/player_stats.h"
+#include "menus/screens/club/squad.h"
 #include "menus/screens/transfers/short_list.h"
 #include "season/playfix.h"
 #include "season/seam.h"

@@ -55,7 +55,7 @@ int16_t PlayerStats_Scroll(int16_t delta);
 int16_t PlayerStats_RowClick(int16_t row);
 // A click on visible row `row`'s shirt: the loan refusal, the pick or the swap.
 int16_t PlayerStats_ShirtClick(int16_t row);
-// A choose button (role as in m_mn7.h: captain, corner, penalty, free kick).
+// A choose button (role as in squad.h: captain, corner, penalty, free kick).
 int16_t PlayerStats_ChooseButton(int16_t role);
 int16_t PlayerStats_MatchStats();
 int16_t PlayerStats_Back();

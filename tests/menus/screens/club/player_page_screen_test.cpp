@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "menus/m_mn0.h"
 #include "menus/menucont.h"
 #include "menus/menu_harness.h"
+#include "menus/screens/club/player_page.h"
 #include "support/test_world.h"
 #include "world/funcs.h"
 

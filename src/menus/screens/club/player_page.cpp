@@ -1,5 +1,5 @@
-// Select League To Play and the player page (see m_mn0.h).
-#include "menus/m_mn0.h"
+// Select League To Play and the player page (see player_page.h).
+#include "menus/screens/club/player_page.h"
 
 #include <cmath>
 #include <cstdio>

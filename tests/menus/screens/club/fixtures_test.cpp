@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "menus/c_mnfix.h"
 #include "engine/poll.h"
 #include "menus/exm_text.h"
 #include "menus/menu_harness.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/office.h"
+#include "menus/screens/club/fixtures.h"
 #include "platform/platform.h"
 #include "season/seasonstate.h"
 #include "support/test_world.h"

@@ -1,5 +1,5 @@
-// The Player Stats screen (see c_mn8.h).
-#include "menus/c_mn8.h"
+// The Player Stats screen (see player_stats.h).
+#include "menus/screens/club/player_stats.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,11 +8,11 @@
 #include "clubsim/squadlist.h"
 #include "engine/reset.h"
 #include "menus/exm_text.h"
-#include "menus/m_mn0.h"
-#include "menus/m_mn7.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
+#include "menus/screens/club/player_page.h"
+#include "menus/screens/club/squad.h"
 #include "menus/screens/transfers/short_list.h"
 #include "world/funcs.h"
 

@@ -1,4 +1,4 @@
-// The Skill improvement page of the Player Stats module (see c_mn8.h): the
+// The Skill improvement page of the Player Stats module (see player_stats.h): the
 // human club's squad against the squad's progress snapshot, one skill at a
 // time.
 #include <algorithm>
@@ -7,11 +7,11 @@
 #include "clubsim/training.h"
 #include "engine/debug.h"
 #include "engine/reset.h"
-#include "menus/c_mn8.h"
-#include "menus/m_mn0.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
+#include "menus/screens/club/player_page.h"
+#include "menus/screens/club/player_stats.h"
 #include "menus/screens/transfers/short_list.h"
 #include "world/funcs.h"
 #include "world/players.h"

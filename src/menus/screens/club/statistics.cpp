@@ -1,5 +1,5 @@
-// The Statistics screen (see c_mn22.h).
-#include "menus/c_mn22.h"
+// The Statistics screen (see statistics.h).
+#include "menus/screens/club/statistics.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,13 +7,13 @@
 #include "clubsim/squadlist.h"
 #include "engine/debug.h"
 #include "engine/reset.h"
-#include "menus/c_mn8.h"
 #include "menus/exm_text.h"
-#include "menus/m_mn0.h"
-#include "menus/m_mn7.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
+#include "menus/screens/club/player_page.h"
+#include "menus/screens/club/player_stats.h"
+#include "menus/screens/club/squad.h"
 #include "menus/screens/transfers/short_list.h"
 #include "menus/textfit.h"
 #include "season/seasonstate.h"

@@ -4,7 +4,7 @@
 // all twelve are in use), Undo and Reset, the list, a bad skill column, the
 // designer's tactic reaching the human club's match, and the screen run in
 // the menu loop.
-#include "menus/j_mn2.h"
+#include "menus/screens/club/tactics_designer.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +23,10 @@
 #include "gamecode/matchrec.h"
 #include "menus/club_screen.h"
 #include "menus/gfx_gen.h"
-#include "menus/m_mn0.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
+#include "menus/screens/club/player_page.h"
 #include "season/seam.h"
 #include "support/scratch_dir.h"
 #include "world/funcs.h"

@@ -10,6 +10,8 @@
 // The league table (option 9) shows one division of the game country with
 // the home and away records, fifteen rows at a time; a row opens that club's
 // squad, and the "Division" list picks another division.
+//
+// The file is named for Fixtures; the league table shares it.
 #pragma once
 
 #include <cstdint>

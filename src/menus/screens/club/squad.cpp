@@ -1,5 +1,5 @@
-// The Squad screen (see m_mn7.h).
-#include "menus/m_mn7.h"
+// The Squad screen (see squad.h).
+#include "menus/screens/club/squad.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,10 +8,10 @@
 #include "engine/debug.h"
 #include "engine/reset.h"
 #include "menus/exm_text.h"
-#include "menus/m_mn0.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/money.h"
+#include "menus/screens/club/player_page.h"
 #include "menus/screens/transfers/short_list.h"
 #include "season/playfix.h"
 #include "season/seasonstate.h"

@@ -1,18 +1,18 @@
 // Select League To Play's carousel and the player page's actions, run
 // headless: message boxes are only logged, question boxes answer what the
 // test sets.
-#include "menus/m_mn0.h"
+#include "menus/screens/club/player_page.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "menus/c_mn8.h"
 #include "menus/exm_text.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/menuprims.h"
+#include "menus/screens/club/player_stats.h"
 #include "menus/screens/transfers/short_list.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"

@@ -2,14 +2,14 @@
 // column sorts of both statistics groups, scrolling, the shirt swaps and
 // their loan refusals, the chosen roles and the player page.
 #include "menus/club_screen.h"
-#include "menus/c_mn8.h"
+#include "menus/screens/club/player_stats.h"
 
 #include <gtest/gtest.h>
 
-#include "menus/m_mn0.h"
-#include "menus/m_mn7.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
+#include "menus/screens/club/player_page.h"
+#include "menus/screens/club/squad.h"
 #include "menus/screens/transfers/short_list.h"
 #include "season/playfix.h"
 #include "season/seam.h"

@@ -1,5 +1,5 @@
-// The Arrange Friendly screen (see c_mnarrange.h).
-#include "menus/c_mnarrange.h"
+// The Arrange Friendly screen (see arrange_friendly.h).
+#include "menus/screens/club/arrange_friendly.h"
 
 #include <algorithm>
 #include <cstdio>

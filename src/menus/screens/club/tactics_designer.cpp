@@ -1,5 +1,5 @@
-// The Tactics Designer (see j_mn2.h).
-#include "menus/j_mn2.h"
+// The Tactics Designer (see tactics_designer.h).
+#include "menus/screens/club/tactics_designer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +12,10 @@
 #include "engine/reset.h"
 #include "menus/exm_text.h"
 #include "menus/gfx_gen.h"
-#include "menus/m_mn0.h"
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/money.h"
+#include "menus/screens/club/player_page.h"
 #include "menus/textfit.h"
 #include "season/playfix.h"
 #include "world/funcs.h"

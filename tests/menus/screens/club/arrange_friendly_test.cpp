@@ -2,7 +2,7 @@
 // the calendar), which days can be chosen, which clubs are free around a
 // day, the booking at home or away, a full fixture list, the tours and the
 // arrows that never leave their ranges.
-#include "menus/c_mnarrange.h"
+#include "menus/screens/club/arrange_friendly.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,9 @@
 // country whose leagues a new career runs. The player page shows MenuPlayer:
 // his identity, eighteen skills, condition, contract and statistics, and a
 // pop-up of the actions the manager's relation to him allows.
+//
+// The file is named for the player page, the larger of the two; Select League
+// To Play shares it.
 #pragma once
 
 #include <cstdint>
