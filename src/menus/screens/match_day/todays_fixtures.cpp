@@ -11,7 +11,7 @@
 #include "menus/machine.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
-#include "menus/office.h"
+#include "menus/screens/office/managers_office.h"
 #include "season/contgame.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"

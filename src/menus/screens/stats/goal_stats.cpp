@@ -15,7 +15,7 @@
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/menuprims.h"
-#include "menus/office.h"
+#include "menus/screens/office/managers_office.h"
 #include "season/postmatch.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

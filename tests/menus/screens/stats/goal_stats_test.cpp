@@ -11,7 +11,7 @@
 #include "engine/bytes.h"
 #include "menus/club_screen.h"
 #include "menus/menucont.h"
-#include "menus/office.h"
+#include "menus/screens/office/managers_office.h"
 #include "menus/screens/stats/stats_common.h"
 #include "season/postmatch.h"
 #include "season/seam.h"

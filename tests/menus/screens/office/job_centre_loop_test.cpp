@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "menus/c_mnjobs.h"
 #include "menus/menu_harness.h"
 #include "menus/menucont.h"
 #include "menus/menuprims.h"
+#include "menus/screens/office/job_centre.h"
 #include "menus/screens/stats/rankings.h"
 #include "season/seam.h"
 #include "support/test_world.h"

@@ -5,7 +5,7 @@
 // Reject. Accepting takes the job (TakeManagerJob); a manager leaving his
 // club may first hear his board plead with him to stay.
 //
-// The hub (option 3, office_hub.cpp) is the screen the career comes back to
+// The hub (option 3, managers_office.cpp) is the screen the career comes back to
 // after every day, match and statistics page. It shows one division of the
 // game country at a time: its clubs by name, and with "Info Box" on the shown
 // club's manager, form, league place, ground, crowds, rating, money and next
@@ -21,6 +21,9 @@
 //     or 1 at random; while it is 1, the spot at y 150-189 pays 200,000 from
 //     the transfer pool to the shown club and the spot at y 200-239 pays the
 //     shown club's money back to the pool, up to 200,000.
+//
+// This header serves both: the club page's code is club_page.cpp, the hub's
+// managers_office.cpp.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // their totals, the balances, the redevelopment cost or the text beside its
 // blank, the screen's own labels, and the screen run in the menu loop.
 #include "menus/club_screen.h"
-#include "menus/c_mnfin.h"
+#include "menus/screens/office/finances.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "menus/c_mnstaff.h"
 #include "menus/exm_text.h"
 #include "menus/langtext.h"
 #include "menus/menu_harness.h"
 #include "menus/menucont.h"
+#include "menus/screens/office/staff_appointments.h"
 #include "season/seam.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

@@ -1,5 +1,5 @@
-// Set Price and the assistant's advice (see m_mnprice.h).
-#include "menus/m_mnprice.h"
+// Set Price and the assistant's advice (see set_price.h).
+#include "menus/screens/office/set_price.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/money.h"
-#include "menus/office.h"
+#include "menus/screens/office/managers_office.h"
 #include "world/clubs.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"

@@ -1,5 +1,5 @@
-// The Job Centre (see c_mnjobs.h).
-#include "menus/c_mnjobs.h"
+// The Job Centre (see job_centre.h).
+#include "menus/screens/office/job_centre.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 // test, the sack paid into the money pool, the clicks that are ignored, and
 // the screen run in the menu loop with its question box.
 #include "menus/club_screen.h"
-#include "menus/c_mnstaff.h"
+#include "menus/screens/office/staff_appointments.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // names (once for a run of lines about one player, the other side's players
 // by their own names, none for a line without a player), its exits; and both
 // screens in the menu loop.
-#include "menus/m_mnprice.h"
+#include "menus/screens/office/set_price.h"
 
 #include <gtest/gtest.h>
 

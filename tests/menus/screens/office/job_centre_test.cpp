@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "menus/c_mnjobs.h"
 #include "menus/exm_text.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/menuprims.h"
+#include "menus/screens/office/job_centre.h"
 #include "season/seam.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

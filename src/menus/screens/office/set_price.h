@@ -13,6 +13,8 @@
 // report on the squad. AdviceRequest says which, for which side, and where
 // the squad report goes back to. A line about a player follows his name; the
 // name is shown once for a run of lines about the same player.
+//
+// The file is named for Set Price; the assistant's advice shares it.
 #pragma once
 
 #include <cstdint>

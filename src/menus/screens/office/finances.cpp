@@ -1,5 +1,5 @@
-// The Finances screen (see c_mnfin.h).
-#include "menus/c_mnfin.h"
+// The Finances screen (see finances.h).
+#include "menus/screens/office/finances.h"
 
 #include <cstdint>
 

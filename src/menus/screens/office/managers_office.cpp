@@ -1,4 +1,4 @@
-// The Manager's Office hub (option 3): see office.h.
+// The Manager's Office hub (option 3): see managers_office.h.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -15,8 +15,8 @@
 #include "menus/menupc.h"
 #include "menus/menuprims.h"
 #include "menus/money.h"
-#include "menus/office.h"
 #include "menus/screens/club/player_page.h"
+#include "menus/screens/office/managers_office.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"

@@ -4,7 +4,7 @@
 // of "Go To Game", the autosave on a new month, the division rows, the bids
 // rows' player page, the hidden debug spots; and the screen in the menu loop.
 #include "menus/club_screen.h"
-#include "menus/office.h"
+#include "menus/screens/office/managers_office.h"
 
 #include <gtest/gtest.h>
 

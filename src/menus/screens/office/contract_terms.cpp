@@ -1,5 +1,5 @@
 // Contract Terms.
-#include "menus/c_mnterms.h"
+#include "menus/screens/office/contract_terms.h"
 
 #include <algorithm>
 #include <limits>
@@ -11,7 +11,7 @@
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/menuprims.h"
-#include "menus/office.h"
+#include "menus/screens/office/managers_office.h"
 #include "world/funcs.h"
 #include "world/players.h"
 #include "world/textmess.h"

@@ -1,5 +1,5 @@
-// The Staff Appointments screen (see c_mnstaff.h).
-#include "menus/c_mnstaff.h"
+// The Staff Appointments screen (see staff_appointments.h).
+#include "menus/screens/office/staff_appointments.h"
 
 #include <cstdint>
 
