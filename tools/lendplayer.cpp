@@ -20,8 +20,8 @@
 #include <string>
 
 #include "clubsim/squadlist.h"
-#include "menus/c_mnload.h"
 #include "menus/menucont.h"
+#include "menus/screens/start/save_and_load.h"
 #include "menus/screens/transfers/short_list.h"
 #include "season/seasonstate.h"
 #include "world/funcs.h"

@@ -24,11 +24,11 @@
 #include "engine/poll.h"
 
 #include "menus/exm_text.h"
-#include "menus/m_mn5.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/menuprims.h"
 #include "menus/screens/club/player_page.h"
+#include "menus/screens/start/select_team.h"
 #include "season/careerrun.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"

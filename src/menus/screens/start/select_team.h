@@ -4,6 +4,8 @@
 // division; a click on a club makes it the screen club and opens its club
 // page (option 73). The second lets the manager type his name and goes on to
 // the Manager's Office (option 3).
+//
+// The file is named for Select Team To Manage; Input Manager Name shares it.
 #pragma once
 
 #include <cstdint>

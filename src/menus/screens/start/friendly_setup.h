@@ -11,6 +11,8 @@
 // time, season lines (club, appearances, goals, average performance) and the
 // events of his career (transfers, loans, injuries, appointments, awards,
 // honours, sackings), with a totals row over his seasons.
+//
+// The file is named for Friendly Setup; Player History shares it.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // and round trip, every failure code, the screen's rows and buttons in the
 // menu loop, and a career saved and loaded again through the screen's
 // handlers.
-#include "menus/c_mnload.h"
+#include "menus/screens/start/save_and_load.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

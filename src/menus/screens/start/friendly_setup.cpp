@@ -1,5 +1,5 @@
-// Friendly Setup and Player History (see c_mnfriend.h).
-#include "menus/c_mnfriend.h"
+// Friendly Setup and Player History (see friendly_setup.h).
+#include "menus/screens/start/friendly_setup.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,8 @@
 // The start page (the first screen of the front end: a new career, a saved
 // game, a friendly or a saved replay) and Past Transfers (the world's
 // completed transfers, newest first, sixteen rows at a time).
+//
+// The file is named for the start page; Past Transfers shares it.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Select Team To Manage and Input Manager Name.
-#include "menus/m_mn5.h"
+#include "menus/screens/start/select_team.h"
 
 #include <algorithm>
 #include <cstring>

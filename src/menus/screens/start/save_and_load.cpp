@@ -1,5 +1,5 @@
 // The save and load screens and the index of the save slots.
-#include "menus/c_mnload.h"
+#include "menus/screens/start/save_and_load.h"
 
 #include <algorithm>
 #include <cstdio>

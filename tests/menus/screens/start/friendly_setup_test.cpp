@@ -3,7 +3,7 @@
 // swapped and the match started; Player History: the rows of a career log,
 // the totals, the scrolling and the way back. Both screens also run in the
 // menu loop.
-#include "menus/c_mnfriend.h"
+#include "menus/screens/start/friendly_setup.h"
 
 #include <gtest/gtest.h>
 

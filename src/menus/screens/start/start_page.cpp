@@ -1,7 +1,7 @@
-// The start page and Past Transfers (see c_mnstart.h).
-#include "menus/c_mnstart.h"
+// The start page and Past Transfers (see start_page.h).
+#include "menus/screens/start/start_page.h"
 
-#include "menus/c_mnload.h"
+#include "menus/screens/start/save_and_load.h"
 
 #include <cstdio>
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "menus/c_mnstart.h"
 #include "menus/exm_text.h"
 #include "menus/menucont.h"
 #include "menus/menupc.h"
 #include "menus/menuprims.h"
+#include "menus/screens/start/start_page.h"
 #include "support/test_world.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
