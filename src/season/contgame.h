@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "menus/pagebtns.h"
+#include "menus/system/page_buttons.h"
 #include "menus/debug/soak_run.h"  // PollWhileProcessing, FindHumanClubFixtureOnDay, FormatFixtureCompetitionText
 
 // DayFlags bits.

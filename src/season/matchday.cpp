@@ -8,7 +8,7 @@
 #include "engine/bytes.h"
 #include "engine/reset.h"
 #include "gamecode/matchrec.h"
-#include "menus/menucont.h"
+#include "menus/system/front_end_controller.h"
 #include "season/playfix.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"

@@ -1,13 +1,13 @@
 // The debug soak run: the game plays on by itself, day after day, until its
 // end date, a club's balance at or below a threshold, or a squad short of
-// players; SoakRunActive (menus/menucont.h) is its state. The module also
+// players; SoakRunActive (menus/system/front_end_controller.h) is its state. The module also
 // keeps the small season and club utilities of the day loop and the fixture
 // pages, the soak options pop-up and the news test screen.
 #pragma once
 
 #include <cstdint>
 
-#include "menus/exmenu.h"
+#include "menus/system/menu_interpreter.h"
 
 // Flags bits.
 enum : uint8_t {

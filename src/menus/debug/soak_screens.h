@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "menus/debug/soak_run.h"
-#include "menus/exmenu.h"
+#include "menus/system/menu_interpreter.h"
 
 extern const MenuItem SoakMoneyMenu[];
 extern const MenuItem SoakSquadsMenu[];

@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-#include "menus/exmenu.h"
+#include "menus/system/menu_interpreter.h"
 
 extern const MenuItem ClubFixturesMenu[];
 extern const MenuItem LeagueTableMenu[];

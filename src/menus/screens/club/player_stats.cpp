@@ -7,13 +7,13 @@
 #include "engine/debug.h"
 #include "clubsim/squadlist.h"
 #include "engine/reset.h"
-#include "menus/exm_text.h"
-#include "menus/machine.h"
-#include "menus/menucont.h"
-#include "menus/menuprims.h"
 #include "menus/screens/club/player_page.h"
 #include "menus/screens/club/squad.h"
 #include "menus/screens/transfers/short_list.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/menu_machine.h"
+#include "menus/system/menu_primitives.h"
+#include "menus/system/text_numbers.h"
 #include "world/funcs.h"
 
 namespace {

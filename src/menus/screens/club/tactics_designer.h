@@ -7,7 +7,7 @@
 // which one to overwrite when all twelve are in use.
 //
 // The user's tactic is the tactics designer's selection 0 of the tactic
-// store (menus/gfx_gen.h), which the match set-up of the human club reads.
+// store (menus/system/tactic_store.h), which the match set-up of the human club reads.
 //
 // A player slot of a tactic (the 30 bytes from byte 30k of the record for the
 // player wearing shirt k + 1): the role byte, four bytes kept as they are,
@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-#include "menus/exmenu.h"
+#include "menus/system/menu_interpreter.h"
 
 extern const MenuItem TacticsDesignerMenu[];
 

@@ -26,7 +26,7 @@
 
 #include "gamecode/matchrec.h"
 #include "generic/infopages.h"
-#include "menus/exmenu.h"
+#include "menus/system/menu_interpreter.h"
 
 extern const MenuItem MatchAnalysisMenu[];
 extern const MenuItem MatchTimelineMenu[];

@@ -3,7 +3,7 @@
 // the matches (Today's Fixtures, opened by "Go To Game" on the way into the
 // day) and after them (Classified Results, opened by the day loop when the
 // day had results). One module serves both tables; the shared page flag
-// TodaysFixturesFromMenu (menus/menucont.h) tells the handler which one runs:
+// TodaysFixturesFromMenu (menus/system/front_end_controller.h) tells the handler which one runs:
 // 1 Today's Fixtures, 0 Classified Results.
 //
 // A fixture's group comes from its competition code: codes 0-3 the division
@@ -24,7 +24,7 @@
 
 #include <cstdint>
 
-#include "menus/exmenu.h"
+#include "menus/system/menu_interpreter.h"
 
 extern const MenuItem TodaysFixturesMenu[];
 extern const MenuItem ClassifiedResultsMenu[];

@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <string>
 
-#include "menus/exmenu.h"
+#include "menus/system/menu_interpreter.h"
 #include "world/teamrecord.h"
 
 // ---- Friendly Setup ----

@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "menus/exmenu.h"
+#include "menus/system/menu_interpreter.h"
 
 constexpr int SAVE_SLOT_COUNT = 11;
 constexpr int16_t AUTOSAVE_SLOT = 10;

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/reset.h"
-#include "menus/exm_text.h"
-#include "menus/machine.h"
-#include "menus/menucont.h"
-#include "menus/menupc.h"
-#include "menus/menuprims.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/menu_buffer.h"
+#include "menus/system/menu_machine.h"
+#include "menus/system/menu_primitives.h"
+#include "menus/system/text_numbers.h"
 #include "world/funcs.h"
 #include "world/savegame.h"
 #include "world/screenstate.h"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "menus/exmenu.h"
+#include "menus/system/menu_interpreter.h"
 
 extern const MenuItem StartPageMenu[];
 extern const MenuItem PastTransfersMenu[];

@@ -23,7 +23,7 @@
 
 #include <cstdint>
 
-#include "menus/exmenu.h"
+#include "menus/system/menu_interpreter.h"
 
 extern const MenuItem ClubRecordsMenu[];
 extern const MenuItem ClubTransfersMenu[];

@@ -21,8 +21,8 @@
 
 #include <cstdint>
 
-#include "menus/exmenu.h"
 #include "menus/screens/stats/stats_common.h"
+#include "menus/system/menu_interpreter.h"
 
 extern const MenuItem GoalStatsMenu[];
 extern const MenuItem AttendanceStatsMenu[];

@@ -19,7 +19,7 @@
 
 #include <cstdint>
 
-#include "menus/exmenu.h"
+#include "menus/system/menu_interpreter.h"
 
 extern const MenuItem HotshotsMenu[];
 extern const MenuItem ClubHotshotsMenu[];

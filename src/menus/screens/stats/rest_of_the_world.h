@@ -18,7 +18,7 @@
 
 #include <cstdint>
 
-#include "menus/exmenu.h"
+#include "menus/system/menu_interpreter.h"
 
 extern const MenuItem RestOfWorldMenu[];
 extern const MenuItem MatchStatsMenu[];

@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "engine/reset.h"
-#include "menus/exmenu.h"
-#include "menus/machine.h"
-#include "menus/menupc.h"
-#include "menus/menuprims.h"
 #include "menus/screens/stats/rest_of_the_world.h"
+#include "menus/system/menu_buffer.h"
+#include "menus/system/menu_interpreter.h"
+#include "menus/system/menu_machine.h"
+#include "menus/system/menu_primitives.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
 

@@ -19,7 +19,7 @@
 #include <cstdint>
 
 #include "clubsim/training.h"
-#include "menus/exmenu.h"
+#include "menus/system/menu_interpreter.h"
 
 extern const MenuItem TeamTrainingMenu[];
 extern const MenuItem DevChartMenu[];

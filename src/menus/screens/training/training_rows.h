@@ -21,7 +21,7 @@
 
 #include <cstdint>
 
-#include "menus/exmenu.h"
+#include "menus/system/menu_interpreter.h"
 
 extern const MenuItem TrainingRowsMenu[];     // option 70
 extern const MenuItem TrainingSlidersMenu[];  // option 71

@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "menus/exmenu.h"
+#include "menus/system/menu_interpreter.h"
 
 extern const MenuItem ContractMenu[];
 

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <string>
 
-#include "menus/exmenu.h"
+#include "menus/system/menu_interpreter.h"
 
 extern const MenuItem PlayerSearchMenu[];
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/bytes.h"
-#include "menus/menucont.h"
-#include "menus/menuprims.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/menu_primitives.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
 #include "support/test_world.h"

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/poll.h"
-#include "menus/exm_text.h"
 #include "menus/menu_harness.h"
-#include "menus/menucont.h"
-#include "menus/menupc.h"
 #include "menus/screens/club/fixtures.h"
 #include "menus/screens/office/managers_office.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/menu_buffer.h"
+#include "menus/system/text_numbers.h"
 #include "platform/platform.h"
 #include "season/seasonstate.h"
 #include "support/test_world.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "menus/menucont.h"
 #include "menus/menu_harness.h"
 #include "menus/screens/club/player_page.h"
+#include "menus/system/front_end_controller.h"
 #include "support/test_world.h"
 #include "world/funcs.h"
 

@@ -7,13 +7,13 @@
 
 #include <string>
 
-#include "menus/exm_text.h"
-#include "menus/machine.h"
-#include "menus/menucont.h"
-#include "menus/menupc.h"
-#include "menus/menuprims.h"
 #include "menus/screens/club/player_stats.h"
 #include "menus/screens/transfers/short_list.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/menu_buffer.h"
+#include "menus/system/menu_machine.h"
+#include "menus/system/menu_primitives.h"
+#include "menus/system/text_numbers.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
 #include "support/test_world.h"

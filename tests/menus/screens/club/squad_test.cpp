@@ -9,10 +9,10 @@
 #include <string>
 
 #include "menus/menu_harness.h"
-#include "menus/menucont.h"
-#include "menus/menuprims.h"
 #include "menus/screens/club/player_page.h"
 #include "menus/screens/transfers/short_list.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/menu_primitives.h"
 #include "season/playfix.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"

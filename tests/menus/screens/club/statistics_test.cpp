@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "menus/menucont.h"
-#include "menus/menuprims.h"
 #include "menus/screens/club/player_page.h"
 #include "menus/screens/club/player_stats.h"
 #include "menus/screens/club/squad.h"
 #include "menus/screens/transfers/short_list.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/menu_primitives.h"
 #include "season/playfix.h"
 #include "season/seam.h"
 #include "support/test_world.h"

@@ -9,8 +9,8 @@
 
 #include "engine/bytes.h"
 #include "menus/club_screen.h"
-#include "menus/exm_text.h"
 #include "menus/screens/match_day/match_facts.h"
+#include "menus/system/text_numbers.h"
 #include "season/matchday.h"
 #include "season/newgame.h"
 #include "season/postmatch.h"

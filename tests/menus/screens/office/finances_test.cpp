@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "menus/exm_text.h"
-#include "menus/langtext.h"
 #include "menus/menu_harness.h"
-#include "menus/menucont.h"
 #include "menus/screens/office/staff_appointments.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/language_table.h"
+#include "menus/system/text_numbers.h"
 #include "season/seam.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

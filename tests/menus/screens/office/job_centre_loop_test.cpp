@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "menus/menu_harness.h"
-#include "menus/menucont.h"
-#include "menus/menuprims.h"
 #include "menus/screens/office/job_centre.h"
 #include "menus/screens/stats/rankings.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/menu_primitives.h"
 #include "season/seam.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

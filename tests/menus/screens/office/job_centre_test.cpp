@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "menus/exm_text.h"
-#include "menus/menucont.h"
-#include "menus/menupc.h"
-#include "menus/menuprims.h"
 #include "menus/screens/office/job_centre.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/menu_buffer.h"
+#include "menus/system/menu_primitives.h"
+#include "menus/system/text_numbers.h"
 #include "season/seam.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

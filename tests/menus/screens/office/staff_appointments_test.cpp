@@ -11,17 +11,17 @@
 #include <string>
 
 #include "clubsim/staffpool.h"
-#include "menus/exm_text.h"
-#include "menus/machine.h"
 #include "menus/menu_harness.h"
-#include "menus/menucont.h"
-#include "menus/menuprims.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/language_table.h"
+#include "menus/system/menu_machine.h"
+#include "menus/system/menu_primitives.h"
+#include "menus/system/text_numbers.h"
 #include "season/seam.h"
 #include "support/test_world.h"
 #include "world/funcs.h"
 #include "world/clubs.h"
 #include "world/funcs_finance.h"
-#include "menus/langtext.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "engine/bytes.h"
-#include "menus/exm_text.h"
 #include "menus/menu_harness.h"
-#include "menus/menucont.h"
-#include "menus/menuprims.h"
-#include "menus/money.h"
 #include "menus/screens/club/player_page.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/menu_primitives.h"
+#include "menus/system/money_format.h"
+#include "menus/system/text_numbers.h"
 #include "support/career_world.h"
 #include "support/scratch_dir.h"
 #include "support/test_world.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "menus/exm_text.h"
-#include "menus/menucont.h"
-#include "menus/menupc.h"
-#include "menus/menuprims.h"
 #include "menus/screens/start/start_page.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/menu_buffer.h"
+#include "menus/system/menu_primitives.h"
+#include "menus/system/text_numbers.h"
 #include "support/test_world.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "menus/club_screen.h"
-#include "menus/exm_text.h"
-#include "menus/exmenu_keys.h"
-#include "menus/menucont.h"
-#include "menus/money.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/menu_keyboard.h"
+#include "menus/system/money_format.h"
+#include "menus/system/text_numbers.h"
 #include "season/seasonstate.h"
 #include "world/clubs.h"
 #include "world/funcs.h"

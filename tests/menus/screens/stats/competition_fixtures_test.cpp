@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "menus/exm_text.h"
 #include "menus/menu_harness.h"
-#include "menus/menucont.h"
 #include "menus/screens/stats/competition_fixtures.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/text_numbers.h"
 #include "season/endseason.h"
 #include "season/euroentrants.h"
 #include "season/seasonstate.h"

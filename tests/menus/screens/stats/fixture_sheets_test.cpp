@@ -7,9 +7,9 @@
 #include <string>
 
 #include "menus/club_screen.h"
-#include "menus/exm_text.h"
-#include "menus/menucont.h"
 #include "menus/screens/stats/fixture_sheets.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/text_numbers.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
 #include "support/test_world.h"

@@ -10,9 +10,9 @@
 
 #include "engine/bytes.h"
 #include "menus/club_screen.h"
-#include "menus/menucont.h"
 #include "menus/screens/office/managers_office.h"
 #include "menus/screens/stats/stats_common.h"
+#include "menus/system/front_end_controller.h"
 #include "season/postmatch.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"

@@ -10,10 +10,10 @@
 
 #include "clubsim/clubsvc.h"
 #include "menus/club_screen.h"
-#include "menus/exm_text.h"
-#include "menus/menucont.h"
 #include "menus/screens/club/player_page.h"
 #include "menus/screens/stats/hotshots.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/text_numbers.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
 #include "support/test_world.h"

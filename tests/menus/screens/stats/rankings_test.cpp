@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "menus/exm_text.h"
-#include "menus/menucont.h"
-#include "menus/menupc.h"
 #include "menus/screens/stats/rankings.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/menu_buffer.h"
+#include "menus/system/text_numbers.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/funcs.h"

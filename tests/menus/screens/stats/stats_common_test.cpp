@@ -6,7 +6,7 @@
 
 #include <tuple>
 
-#include "menus/exmenu.h"
+#include "menus/system/menu_interpreter.h"
 #include "season/seasonstate.h"
 #include "support/test_world.h"
 #include "world/fixtures.h"

@@ -12,12 +12,12 @@
 #include <string>
 
 #include "clubsim/training.h"
-#include "menus/exm_text.h"
-#include "menus/langtext.h"
-#include "menus/machine.h"
 #include "menus/menu_harness.h"
-#include "menus/menucont.h"
-#include "menus/menuprims.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/language_table.h"
+#include "menus/system/menu_machine.h"
+#include "menus/system/menu_primitives.h"
+#include "menus/system/text_numbers.h"
 #include "season/seam.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
