@@ -19,11 +19,11 @@
 #include "engine/reset.h"
 #include "engine/timerint.h"
 #include "engine/winlib.h"
-#include "menus/exmenu.h"
-#include "menus/exmenu_demo.h"
-#include "menus/machine.h"
-#include "menus/menucont.h"
-#include "menus/menupc.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/menu_buffer.h"
+#include "menus/system/menu_interpreter.h"
+#include "menus/system/menu_machine.h"
+#include "menus/system/menu_showcase.h"
 #include "platform/platform.h"
 
 namespace {

@@ -49,7 +49,7 @@ add_custom_command(
 list(APPEND GAFFERON_DATASET_HD_GENERATED ${GAFFERON_DATASET_HD_DIR}/stats/totstat.dat
      ${GAFFERON_DATASET_HD_DIR}/stats/names.dat)
 # The menu graphics: icon files, fonts and backgrounds in menugfx. Their
-# names come from src/menus/menugfx_files.h, so the command stands for them
+# names come from src/menus/system/menu_graphics_files.h, so the command stands for them
 # all through a stamp kept beside the pak folders.
 set(GAFFERON_MENUGFX_STAMP ${GAFFERON_DATASET_DIR}/menugfx.stamp)
 add_custom_command(

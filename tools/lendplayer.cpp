@@ -20,9 +20,9 @@
 #include <string>
 
 #include "clubsim/squadlist.h"
-#include "menus/c_mnload.h"
-#include "menus/c_mnshort.h"
-#include "menus/menucont.h"
+#include "menus/screens/start/save_and_load.h"
+#include "menus/screens/transfers/short_list.h"
+#include "menus/system/front_end_controller.h"
 #include "season/seasonstate.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"

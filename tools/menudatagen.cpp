@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "engine/bytes.h"
-#include "menus/menugfx_files.h"
+#include "menus/system/menu_graphics_files.h"
 #include "toolfiles.h"
 
 namespace {

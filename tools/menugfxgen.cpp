@@ -1,5 +1,5 @@
 // menugfxgen --out DIR: writes the menu graphics of the data set into
-// DIR/menugfx: every icon file of the icon-file table (menus/menugfx_files.h)
+// DIR/menugfx: every icon file of the icon-file table (menus/system/menu_graphics_files.h)
 // with exactly its frame count, the three menu fonts with their width files,
 // and the full-screen backgrounds. Everything is drawn procedurally from fixed
 // rules, so the same program always writes the same bytes.
@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "engine/bytes.h"
-#include "menus/kittab.h"
-#include "menus/menugfx_files.h"
 #include "bitmapfont.h"
+#include "menus/system/kit_designs.h"
+#include "menus/system/menu_graphics_files.h"
 #include "toolfiles.h"
 
 namespace {

@@ -32,7 +32,7 @@
 #include "gamecode/matchstate.h"
 #include "generic/kitload.h"
 #include "generic/pccamera.h"
-#include "menus/kittab.h"
+#include "menus/system/kit_designs.h"
 #include "render256/fontgame.h"
 #include "render256/perspfill.h"
 #include "render256/swcamera.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/bytes.h"
-#include "menus/menugfx_files.h"
+#include "menus/system/menu_graphics_files.h"
 
 // Writes the bytes as the file; on failure says so on stderr in the tool's
 // name and answers false.

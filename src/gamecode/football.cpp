@@ -13,7 +13,7 @@
 #include "gamecode/matchres.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
-#include "menus/gfx_gen.h"
+#include "menus/system/tactic_store.h"
 
 namespace {
 

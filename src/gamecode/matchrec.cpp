@@ -5,7 +5,7 @@
 
 #include "engine/bytes.h"
 #include "engine/reset.h"
-#include "menus/gfx_gen.h"
+#include "menus/system/tactic_store.h"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "generic/hud.h"
 #include "generic/matchctrl.h"
 #include "generic/matchgrabs.h"
-#include "menus/kittab.h"
-#include "menus/machine.h"
-#include "menus/menupc.h"
+#include "menus/system/kit_designs.h"
+#include "menus/system/menu_buffer.h"
+#include "menus/system/menu_machine.h"
 #include "platform/layout.h"
 
 namespace {

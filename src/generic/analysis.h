@@ -5,7 +5,7 @@
 // the team figures, each side's latest goals, cards and substitutions, and a
 // "Subs/Tactics" button that opens the in-match menus.
 //
-// The panel is drawn with the menu machine (menus/machine.h): Analysis_Create
+// The panel is drawn with the menu machine (menus/system/menu_machine.h): Analysis_Create
 // opens the menu system, Analysis_Destroy closes it. Each part of the panel is
 // redrawn on its own cadence of the frame counter; a full redraw (after the
 // in-match menus) draws every part in the next frame.

@@ -16,8 +16,8 @@
 #include "gamecode/matchstates.h"
 #include "generic/ingmenu.h"
 #include "generic/ingnav.h"
-#include "menus/gnlayer.h"
-#include "menus/gnmap.h"
+#include "menus/system/gn_display_maps.h"
+#include "menus/system/gn_layer.h"
 
 InfoPagesState InfoPages;
 

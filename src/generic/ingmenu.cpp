@@ -21,7 +21,7 @@
 #include "generic/overlay.h"
 #include "generic/pausemenu.h"
 #include "generic/s_mn0.h"
-#include "menus/machine.h"
+#include "menus/system/menu_machine.h"
 #include "render256/vidopt.h"
 
 int16_t InGameMenuCode = 0;

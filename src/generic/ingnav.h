@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "menus/gnlayer.h"
-#include "menus/gnmap.h"
+#include "menus/system/gn_display_maps.h"
+#include "menus/system/gn_layer.h"
 
 // Position class of a MatchSetupPlayer position code: 0 goalkeeper, 1 defender (1-4), 2 midfielder (5-9, 13),
 // 3 attacker (10-12), -1 any other.

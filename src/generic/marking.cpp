@@ -12,7 +12,7 @@
 #include "gamecode/matchrun.h"
 #include "generic/ingmenu.h"
 #include "generic/ingnav.h"
-#include "menus/gnlayer.h"
+#include "menus/system/gn_layer.h"
 
 MarkingState Marking;
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "generic/s_mn0.h"
-#include "menus/gnmap.h"
+#include "menus/system/gn_display_maps.h"
 
 enum MarkingPage : int16_t {
   MARKING_PAGE_INSTRUCTIONS = 0,

@@ -20,7 +20,7 @@
 #include "generic/hud.h"
 #include "generic/ingmenu.h"
 #include "generic/pccamera.h"
-#include "menus/machine.h"
+#include "menus/system/menu_machine.h"
 #include "platform/layout.h"
 #include "render256/mgraphic.h"
 #include "render256/swscreen.h"

@@ -18,9 +18,9 @@
 #include "generic/ingmenu.h"
 #include "generic/ingnav.h"
 #include "generic/pccamera.h"
-#include "menus/gnlayer.h"
-#include "menus/gnmap.h"
-#include "menus/menucont.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/gn_display_maps.h"
+#include "menus/system/gn_layer.h"
 #include "render256/vidopt.h"
 #include "season/playfix.h"
 

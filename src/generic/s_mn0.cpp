@@ -17,9 +17,9 @@
 #include "gamecode/matchstates.h"
 #include "generic/ingmenu.h"
 #include "generic/ingnav.h"
-#include "menus/exm_text.h"
-#include "menus/gfx_gen.h"
-#include "menus/gnlayer.h"
+#include "menus/system/gn_layer.h"
+#include "menus/system/tactic_store.h"
+#include "menus/system/text_numbers.h"
 
 SubsTacticsState SubsTactics;
 

@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "menus/gnmap.h"
+#include "menus/system/gn_display_maps.h"
 
 // ---- the formation slot ----
 

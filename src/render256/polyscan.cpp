@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/reset.h"
-#include "menus/machine.h"
+#include "menus/system/menu_machine.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "engine/gfx.h"
 #include "engine/reset.h"
 #include "engine/winlib.h"
-#include "menus/exm_text.h"
-#include "menus/gnlayer.h"
-#include "menus/gnmap.h"
-#include "menus/machine.h"
+#include "menus/system/gn_display_maps.h"
+#include "menus/system/gn_layer.h"
+#include "menus/system/menu_machine.h"
+#include "menus/system/text_numbers.h"
 
 #define ABORT_FILE "vidopt"
 

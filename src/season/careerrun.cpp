@@ -1,7 +1,7 @@
 #include "season/careerrun.h"
 
 #include "engine/rand.h"
-#include "menus/menucont.h"
+#include "menus/system/front_end_controller.h"
 #include "season/newgame.h"
 #include "season/seasonstate.h"
 #include "world/clubs.h"

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "menus/pagebtns.h"
-#include "menus/soak.h"  // PollWhileProcessing, FindHumanClubFixtureOnDay, FormatFixtureCompetitionText
+#include "menus/system/page_buttons.h"
+#include "menus/debug/soak_run.h"  // PollWhileProcessing, FindHumanClubFixtureOnDay, FormatFixtureCompetitionText
 
 // DayFlags bits.
 enum : uint8_t {

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "menus/pagebtns.h"
+#include "menus/system/page_buttons.h"
 
 constexpr int PREMATCH_ROWS = 16;
 constexpr int PREMATCH_LIST = 10;

@@ -11,7 +11,7 @@
 #include "engine/bytes.h"
 #include "engine/debug.h"
 #include "engine/reset.h"
-#include "menus/exm_text.h"
+#include "menus/system/text_numbers.h"
 #include "season/postmatch.h"
 #include "season/calendar_step.h"
 #include "season/seam.h"

@@ -40,7 +40,7 @@ void TexD3D_FreeRamps();
 void TexD3D_SetRampColour(int colourSet, int colour, int ramp, int slot);
 // Slots 1-4 of ramps 0-3: slot s of ramp r from colours[s - 1 + 4 r].
 void TexD3D_SetTeamRamps(int colourSet, const int16_t colours[TEXD3D_RAMP_COLOURS]);
-// The sixteen ramp colours of a side's 48-byte kit design (menus/kittab.h):
+// The sixteen ramp colours of a side's 48-byte kit design (menus/system/kit_designs.h):
 // ramp 0 the shirt, 1 the shorts, 2 the socks, 3 the goalkeeper's kit. Slot 1
 // of each is the part's own colour: for the shirt, shorts and socks the
 // colour of the colour slot (1-3) the design gives that part (a slot outside

@@ -12,9 +12,9 @@
 
 #include "engine/timerint.h"
 #include "engine/winlib.h"
-#include "menus/exm_text.h"
+#include "menus/system/menu_primitives.h"
+#include "menus/system/text_numbers.h"
 #include "platform/platform.h"
-#include "menus/menuprims.h"
 #include "season/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

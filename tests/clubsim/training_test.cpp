@@ -20,7 +20,7 @@
 #include "clubsim/upkeep.h"
 #include "engine/bytes.h"
 #include "engine/rand.h"
-#include "menus/menuprims.h"
+#include "menus/system/menu_primitives.h"
 #include "season/careerrun.h"
 #include "season/progress.h"
 #include "season/seam.h"

@@ -13,7 +13,7 @@
 #include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
 #include "clubsim/valuation.h"
-#include "menus/menuprims.h"
+#include "menus/system/menu_primitives.h"
 #include "season/careerrun.h"
 #include "season/seasonstate.h"
 #include "support/career_world.h"

@@ -11,7 +11,7 @@
 #include "clubsim/injuries.h"
 #include "clubsim/simcounts.h"
 #include "engine/rand.h"
-#include "menus/menuprims.h"
+#include "menus/system/menu_primitives.h"
 #include "season/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

@@ -15,7 +15,7 @@
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
-#include "menus/gfx_gen.h"
+#include "menus/system/tactic_store.h"
 #include "support/engine_fixture.h"
 #include "support/scratch_dir.h"
 

@@ -15,7 +15,7 @@
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "generic/matchctrl.h"
-#include "menus/machine.h"
+#include "menus/system/menu_machine.h"
 #include "support/engine_fixture.h"
 
 namespace {

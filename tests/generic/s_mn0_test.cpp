@@ -20,7 +20,7 @@
 #include "gamecode/matchstates.h"
 #include "generic/ingmenu.h"
 #include "generic/ingnav.h"
-#include "menus/gfx_gen.h"
+#include "menus/system/tactic_store.h"
 #include "support/engine_fixture.h"
 #include "support/scratch_dir.h"
 

@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "menus/c_mnterms.h"
-#include "menus/m_mn5.h"
 #include "menus/menu_harness.h"
-#include "menus/menucont.h"
-#include "menus/office.h"
+#include "menus/screens/office/contract_terms.h"
+#include "menus/screens/office/managers_office.h"
+#include "menus/screens/start/select_team.h"
+#include "menus/system/front_end_controller.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/funcs.h"

@@ -8,8 +8,8 @@
 #include "engine/bytes.h"
 #include "gamecode/matchrec.h"
 #include "menus/menu_harness.h"
-#include "menus/menucont.h"
-#include "menus/menuprims.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/menu_primitives.h"
 #include "season/seam.h"
 #include "support/test_world.h"
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "gamecode/replay.h"
-#include "menus/c_mnstart.h"
-#include "menus/exmenu.h"
-#include "menus/machine.h"
 #include "menus/menu_harness.h"
-#include "menus/exm_text.h"
-#include "menus/menucont.h"
+#include "menus/screens/start/start_page.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/menu_interpreter.h"
+#include "menus/system/menu_machine.h"
+#include "menus/system/text_numbers.h"
 #include "season/seasonstate.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "menus/c_mnrow.h"
 #include "menus/menu_harness.h"
-#include "menus/menucont.h"
-#include "menus/textfit.h"
+#include "menus/screens/stats/rest_of_the_world.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/text_layout_watch.h"
 #include "season/careerrun.h"
 #include "season/seasonstate.h"
 #include "support/career_world.h"

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "menus/c_mnhot.h"
-#include "menus/c_mnsheet.h"
-#include "menus/m_mnsumm.h"
 #include "menus/menu_harness.h"
-#include "menus/menucont.h"
-#include "menus/statscr.h"
 #include "engine/bytes.h"
+#include "menus/screens/match_day/match_summary.h"
+#include "menus/screens/stats/fixture_sheets.h"
+#include "menus/screens/stats/hotshots.h"
+#include "menus/screens/stats/stats_common.h"
+#include "menus/system/front_end_controller.h"
 #include "season/careerrun.h"
 #include "season/newgame.h"
 #include "season/postmatch.h"

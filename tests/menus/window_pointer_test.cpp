@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/poll.h"
-#include "menus/exmenu.h"
-#include "menus/machine.h"
 #include "menus/menu_harness.h"
+#include "menus/system/menu_interpreter.h"
+#include "menus/system/menu_machine.h"
 #include "platform/platform.h"
 
 namespace {

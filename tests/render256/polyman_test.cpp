@@ -16,7 +16,7 @@
 #include "gamecode/motion.h"
 #include "generic/kitload.h"
 #include "generic/pccamera.h"
-#include "menus/kittab.h"
+#include "menus/system/kit_designs.h"
 #include "render256/playernames.h"
 #include "render256/swcamera.h"
 #include "render256/swground.h"

@@ -5,9 +5,9 @@
 #include <tuple>
 #include <vector>
 
+#include "menus/system/menu_buffer.h"
+#include "menus/system/menu_machine.h"
 #include "render256/canvas.h"
-#include "menus/machine.h"
-#include "menus/menupc.h"
 #include "support/engine_fixture.h"
 #include "support/menu_screen.h"
 

@@ -12,9 +12,9 @@
 
 #include "engine/dxenum.h"
 #include "engine/gfx.h"
-#include "menus/gnlayer.h"
-#include "menus/gnmap.h"
 #include "menus/menu_harness.h"
+#include "menus/system/gn_display_maps.h"
+#include "menus/system/gn_layer.h"
 #include "support/grab_out.h"
 #include "platform/platform.h"
 #include "render256/vidopt.h"

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "engine/rand.h"
-#include "menus/exm_text.h"
-#include "menus/menuprims.h"
+#include "menus/system/menu_primitives.h"
+#include "menus/system/text_numbers.h"
 #include "season/calendar.h"
 #include "season/fixgen.h"
 #include "season/newgame.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/rand.h"
-#include "menus/exm_text.h"
-#include "menus/menucont.h"
-#include "menus/menuprims.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/menu_primitives.h"
+#include "menus/system/text_numbers.h"
 #include "season/fixgen.h"
 #include "season/seasonstate.h"
 #include "support/step_log.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/menuprims.h"
+#include "menus/system/menu_primitives.h"
 #include "season/cup_support.h"
 #include "season/cupdraw.h"
 #include "season/fixgen.h"

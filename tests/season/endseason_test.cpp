@@ -16,7 +16,7 @@
 #include "engine/rand.h"
 #include "engine/timerint.h"
 #include "engine/winlib.h"
-#include "menus/menuprims.h"
+#include "menus/system/menu_primitives.h"
 #include "season/fixgen.h"
 #include "season/playoff_support.h"
 #include "season/progress.h"

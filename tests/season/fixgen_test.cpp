@@ -9,7 +9,7 @@
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "engine/winlib.h"
-#include "menus/menuprims.h"
+#include "menus/system/menu_primitives.h"
 #include "season/calendar_step.h"
 #include "support/step_log.h"
 #include "season/seasonstate.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/reset.h"
-#include "menus/machine.h"
+#include "menus/system/menu_machine.h"
 #include "support/engine_fixture.h"
 
 namespace {

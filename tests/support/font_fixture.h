@@ -9,7 +9,7 @@
 
 #include "engine/bytes.h"
 #include "engine/pakwrite.h"
-#include "menus/menugfx_files.h"
+#include "menus/system/menu_graphics_files.h"
 
 // A GFX0 header and `pixels` as they are.
 inline std::vector<uint8_t> Gfx0File(int width, int height, int frames, const std::vector<uint8_t>& pixels) {

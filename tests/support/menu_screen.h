@@ -16,7 +16,7 @@
 #include "engine/poll.h"
 #include "engine/timerint.h"
 #include "engine/winlib.h"
-#include "menus/menupc.h"
+#include "menus/system/menu_buffer.h"
 #include "platform/platform.h"
 
 namespace menutest {

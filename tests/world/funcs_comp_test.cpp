@@ -6,8 +6,8 @@
 
 #include "clubsim/squadlist.h"
 #include "clubsim/training.h"
-#include "menus/exm_text.h"
-#include "menus/menuprims.h"
+#include "menus/system/menu_primitives.h"
+#include "menus/system/text_numbers.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
 #include "support/test_world.h"

@@ -22,8 +22,8 @@
 
 #include "engine/bytes.h"
 #include "engine/rand.h"
-#include "menus/m_mn30.h"
-#include "menus/m_mnsumm.h"
+#include "menus/screens/match_day/match_summary.h"
+#include "menus/screens/transfers/player_search.h"
 #include "platform/platform.h"
 #include "season/calendar_step.h"
 #include "season/fixgen.h"

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/rand.h"
-#include "menus/exm_text.h"
-#include "menus/langtext.h"
-#include "menus/menucont.h"
-#include "menus/menuprims.h"
-#include "menus/money.h"
+#include "menus/system/front_end_controller.h"
+#include "menus/system/language_table.h"
+#include "menus/system/menu_primitives.h"
+#include "menus/system/money_format.h"
+#include "menus/system/text_numbers.h"
 #include "season/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

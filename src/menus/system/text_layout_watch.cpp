@@ -1,0 +1,204 @@
+#include "menus/system/text_layout_watch.h"
+
+#include "menus/system/menu_machine.h"
+#include "platform/layout.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+// Glyph cells carry a little blank round the ink: overlaps and overhangs of
+// this many pixels or fewer are not seen on the screen.
+constexpr int kSlack = 2;
+// A box or picture larger than this (a sixteenth of the screen) drawn over
+// texts is a panel laid over the screen.
+constexpr int kOverlayArea = PLAT_LAYOUT_WIDTH * PLAT_LAYOUT_HEIGHT / 16;
+
+enum class Kind { Text, Box, Picture };
+
+struct Note {
+  Kind kind;
+  int x, y, w, h;
+  int layer;
+  std::string text;
+  bool background = false;  // part of the kept background
+};
+
+struct Watch {
+  bool on = false;
+  bool print = false;
+  int inString = 0;
+  int layer = 0;              // the layers open: 0 the screen itself
+  std::vector<int> layerSlots;  // the section of each layer over the screen
+  std::vector<Note> notes;
+  std::vector<std::string> faults;
+  std::set<std::string> seen;
+};
+Watch gWatch;
+
+// Whether the two rectangles share more than the slack in both directions.
+bool Overlap(const Note& a, int x, int y, int w, int h) {
+  const int across = std::min(a.x + a.w, x + w) - std::max(a.x, x);
+  const int down = std::min(a.y + a.h, y + h) - std::max(a.y, y);
+  return across > kSlack && down > kSlack;
+}
+
+// Whether the rectangle x, y, w, h lies inside the note (give or take the slack).
+bool Inside(int x, int y, int w, int h, const Note& outer) {
+  return x >= outer.x - kSlack && y >= outer.y - kSlack && x + w <= outer.x + outer.w + kSlack &&
+         y + h <= outer.y + outer.h + kSlack;
+}
+
+std::string Describe(const Note& n) {
+  char where[64];
+  std::snprintf(where, sizeof where, " at %d,%d %dx%d", n.x, n.y, n.w, n.h);
+  switch (n.kind) {
+    case Kind::Text: return "\"" + n.text + "\"" + where;
+    case Kind::Box: return std::string("a box") + where;
+    case Kind::Picture: return std::string("a picture") + where;
+  }
+  return where;
+}
+
+void Fault(const std::string& fault) {
+  if (gWatch.faults.size() >= 200 || !gWatch.seen.insert(fault).second) return;
+  gWatch.faults.push_back(fault);
+  if (gWatch.print) std::fprintf(stderr, "text layout: %s\n", fault.c_str());
+}
+
+void NoteFrame(Kind kind, int x, int y, int w, int h) {
+  if (!gWatch.on || gWatch.inString > 0 || w <= 0 || h <= 0) return;
+  const Note frame{kind, x, y, w, h, gWatch.layer, {}, false};
+  // Texts under it: wholly covered ones are gone; a text it covers in part
+  // is cut, unless it is a panel laid over the screen (a box of news, a
+  // picture behind a message), which hides what it covers.
+  const bool overlay = w * h > kOverlayArea;
+  auto& notes = gWatch.notes;
+  for (auto it = notes.begin(); it != notes.end();) {
+    if (it->layer == gWatch.layer && Overlap(*it, x, y, w, h) && (it->kind == Kind::Text || overlay)) {
+      if (it->kind == Kind::Text && !overlay && !Inside(it->x, it->y, it->w, it->h, frame))
+        Fault(Describe(*it) + " is cut by " + Describe(frame));
+      it = notes.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  notes.push_back(frame);
+}
+
+}  // namespace
+
+void TextFit_Enable(bool on) {
+  TextFit_Clear();
+  gWatch.on = on;
+}
+
+bool TextFit_Enabled() { return gWatch.on; }
+
+void TextFit_EnableFromEnvironment() {
+  if (gWatch.on || std::getenv("GAFFERON_TEXT_WATCH") == nullptr) return;
+  TextFit_Enable(true);
+  gWatch.print = true;
+}
+
+void TextFit_Clear() {
+  gWatch.notes.clear();
+  gWatch.faults.clear();
+  gWatch.seen.clear();
+  gWatch.layer = 0;
+  gWatch.layerSlots.clear();
+  gWatch.inString = 0;
+}
+
+void TextFit_OpenLayer(int slot) {
+  if (!gWatch.on) return;
+  gWatch.layerSlots.push_back(slot);
+  gWatch.layer = static_cast<int>(gWatch.layerSlots.size());
+}
+
+void TextFit_CloseLayer(int slot) {
+  if (!gWatch.on) return;
+  auto& slots = gWatch.layerSlots;
+  const auto found = std::find(slots.begin(), slots.end(), slot);
+  if (found == slots.end()) return;
+  const int layer = static_cast<int>(found - slots.begin()) + 1;
+  slots.erase(found, slots.end());
+  gWatch.layer = layer - 1;
+  auto& notes = gWatch.notes;
+  notes.erase(std::remove_if(notes.begin(), notes.end(), [&](const Note& n) { return n.layer >= layer; }), notes.end());
+}
+
+void TextFit_NoteText(int x, int y, int width, int height, const char* text) {
+  if (!gWatch.on || gWatch.inString > 0 || text == nullptr || *text == '\0' || width <= 0 || height <= 0) return;
+  if (x < 0 || y < 0 || x + width > PLAT_LAYOUT_WIDTH || y + height > PLAT_LAYOUT_HEIGHT)
+    Fault(Describe(Note{Kind::Text, x, y, width, height, gWatch.layer, text, false}) + " leaves the screen");
+  // The ink of a line: the glyph cells' top sixth is left for accents and
+  // their last twelfth is blank.
+  y += height / 6;
+  height = height * 3 / 4;
+  const Note note{Kind::Text, x, y, width, height, gWatch.layer, text, false};
+  for (const Note& other : gWatch.notes) {
+    if (other.layer != gWatch.layer || !Overlap(other, x, y, width, height)) continue;
+    if (other.kind == Kind::Text) {
+      // The same text in the same place is a redraw, or a pixel or two
+      // off, its shadow.
+      if (other.text == note.text && std::abs(other.x - x) <= kSlack && std::abs(other.y - y) <= kSlack) continue;
+      Fault(Describe(note) + " overlaps " + Describe(other));
+    } else if (!Inside(x, y, width, height, other)) {
+      Fault(Describe(note) + " crosses the edge of " + Describe(other));
+    }
+  }
+  gWatch.notes.push_back(note);
+}
+
+void TextFit_NoteBox(int x, int y, int width, int height) { NoteFrame(Kind::Box, x, y, width, height); }
+
+void TextFit_NotePicture(int x, int y, int width, int height) { NoteFrame(Kind::Picture, x, y, width, height); }
+
+void TextFit_NewScreen() { gWatch.notes.clear(); }
+
+void TextFit_MarkBackground() {
+  for (Note& n : gWatch.notes) n.background = true;
+}
+
+void TextFit_Erase(int x, int y, int width, int height) {
+  if (!gWatch.on) return;
+  const Note erased{Kind::Box, x, y, width, height, 0, {}, false};
+  auto& notes = gWatch.notes;
+  notes.erase(std::remove_if(notes.begin(), notes.end(),
+                             [&](const Note& n) {
+                               return !n.background &&
+                                      (Inside(n.x, n.y, n.w, n.h, erased) || Overlap(n, x, y, width, height));
+                             }),
+              notes.end());
+}
+
+void TextFit_BeginString() { ++gWatch.inString; }
+
+void TextFit_EndString() {
+  if (gWatch.inString > 0) --gWatch.inString;
+}
+
+const std::vector<std::string>& TextFit_Faults() { return gWatch.faults; }
+
+// ---- fitting ----
+
+size_t FittingTextLength(const char* text, int width) {
+  if (!text) return 0;
+  std::string head = text;
+  while (!head.empty() && GetStringSize(head.c_str(), nullptr, nullptr) > width) head.pop_back();
+  return head.size();
+}
+
+void DoTextAddrFitted(int x, int y, uint16_t alignment, const char* text, int width) {
+  const char* shown = text ? text : "";
+  const int font = GetFont();
+  int tried = font;
+  while (tried > 0 && GetStringSize(shown, nullptr, nullptr) > width) SetFont(--tried);
+  const size_t length = FittingTextLength(shown, width);
+  DoTextAddr(x, y, alignment, std::string(shown, length).c_str());
+  SetFont(font);
+}

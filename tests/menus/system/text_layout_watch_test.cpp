@@ -1,0 +1,57 @@
+// The text layout watch on its own: what counts as a fault and what does not.
+#include "menus/system/text_layout_watch.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+struct WatchCase {
+  const char* what;
+  std::function<void()> draw;
+  size_t faults;
+};
+
+TEST(TextFitTest, FaultsByCase) {
+  const WatchCase cases[] = {
+      {"two texts apart", [] { TextFit_NoteText(10, 10, 50, 16, "A"); TextFit_NoteText(70, 10, 50, 16, "B"); }, 0},
+      {"two texts overlapping", [] { TextFit_NoteText(10, 10, 50, 16, "A"); TextFit_NoteText(40, 12, 50, 16, "B"); }, 1},
+      {"lines 12 apart in a 16-high font", [] { TextFit_NoteText(10, 18, 60, 16, "A"); TextFit_NoteText(10, 30, 60, 16, "B"); }, 0},
+      {"a shadow one pixel off", [] { TextFit_NoteText(10, 10, 50, 16, "A"); TextFit_NoteText(11, 11, 50, 16, "A"); }, 0},
+      {"a text inside its button", [] { TextFit_NoteBox(0, 0, 100, 30); TextFit_NoteText(10, 7, 80, 16, "A"); }, 0},
+      {"a text wider than its button", [] { TextFit_NoteBox(0, 0, 50, 30); TextFit_NoteText(-5, 7, 60, 16, "A"); }, 2},
+      {"a text past the right edge", [] { TextFit_NoteText(600, 10, 60, 16, "A"); }, 1},
+      {"a badge drawn over a text's end", [] { TextFit_NoteText(10, 10, 60, 16, "A"); TextFit_NotePicture(60, 8, 20, 20); }, 1},
+      {"a panel laid over the screen", [] { TextFit_NoteText(10, 10, 60, 16, "A"); TextFit_NotePicture(40, 0, 440, 200); }, 0},
+      {"a text redrawn after its place was restored",
+       [] { TextFit_NoteText(10, 10, 60, 16, "A"); TextFit_Erase(0, 0, 100, 40); TextFit_NoteText(10, 10, 70, 16, "B"); }, 0},
+      {"a drop-down over texts, then gone",
+       [] {
+         TextFit_NoteText(10, 10, 60, 16, "A");
+         TextFit_OpenLayer(3);
+         TextFit_NoteBox(20, 0, 80, 60);
+         TextFit_NoteText(25, 12, 60, 16, "Row");
+         TextFit_CloseLayer(3);
+         TextFit_NoteText(200, 10, 60, 16, "B");
+       }, 0},
+  };
+  for (const WatchCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TextFit_Enable(true);
+    c.draw();
+    EXPECT_EQ(TextFit_Faults().size(), c.faults);
+    TextFit_Enable(false);
+  }
+}
+
+TEST(TextFitTest, OffNotesNothing) {
+  TextFit_Enable(false);
+  TextFit_NoteText(10, 10, 50, 16, "A");
+  TextFit_NoteText(10, 10, 50, 16, "B");
+  TextFit_NoteText(630, 10, 50, 16, "C");
+  EXPECT_TRUE(TextFit_Faults().empty());
+}
+
+}  // namespace
