@@ -8,8 +8,10 @@
 #include "clubsim/training.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/text_numbers.h"
+#include "season/calendar.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
+#include "support/step_log.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
@@ -731,32 +733,39 @@ TEST_F(FixtureLookupTest, RandomValuesForADivision) {
 
 // ------------------------------------------------------------------ bridges
 
-class BridgesTest : public WorldTest {};
+class BridgesTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    CalendarStepProbe = RecordStep;  // the day's steps are seen, not run
+  }
+};
 
 TEST_F(BridgesTest, AdvanceDayRunsTheDayAdvanceInsideTheBusyState) {
   GNW_AdvanceDay();
   EXPECT_EQ(DayOfSeason, 1);
   EXPECT_EQ(DayOfMonth, 11);
-  ASSERT_GE(Seam_Calls().size(), 3u);
+  ASSERT_GE(Seam_Calls().size(), 2u);
   EXPECT_EQ(Seam_Calls().front().name, "SetBusyPointer");
   EXPECT_EQ(Seam_Calls().front().args, std::vector<int32_t>{1});
   EXPECT_EQ(Seam_Calls().back().name, "SetBusyPointer");
   EXPECT_EQ(Seam_Calls().back().args, std::vector<int32_t>{0});
-  EXPECT_EQ(Seam_CountCalls("DailyClubAI"), 1);
+  EXPECT_EQ(StepLog_Count("DailyClubAI"), 1);
   EXPECT_EQ(SquadProgress[0].player, -1);  // no new season: no snapshot
 
   // The last day of a season (2000/01 has no 29 February): the new year, and
   // the human club's squad progress is kept.
   Seam_ClearCalls();
+  StepLog_Clear();
   DayOfSeason = 364;
   DayOfMonth = 9;
   Month = 6;
   Year = 2001;
   GNW_AdvanceDay();
   EXPECT_EQ(SeasonCounter, 1);
-  const size_t n = Seam_Calls().size();
-  ASSERT_GE(n, 2u);
-  EXPECT_EQ(Seam_Calls()[n - 2].name, "StartNewSeason");
+  EXPECT_EQ(StepLog_Count("StartNewSeason"), 1);
+  ASSERT_FALSE(Seam_Calls().empty());
+  EXPECT_EQ(Seam_Calls().back().name, "SetBusyPointer");
   ASSERT_NE(SquadProgress[0].player, -1);
   EXPECT_EQ(Player_GetClub(SquadProgress[0].player), tw::kHumanClub);
 }

@@ -52,10 +52,12 @@
 #include "menus/system/language_table.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/text_numbers.h"
+#include "season/calendar.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
 #include "support/scratch_dir.h"
 #include "support/source_db.h"
+#include "support/step_log.h"
 #include "support/test_world.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
@@ -88,6 +90,7 @@ class FrontEndTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    CalendarStepProbe = RecordStep;  // a day played from the menus is seen, not run
     gScreens.clear();
     gQuestions.clear();
     gAnswer = 0;
