@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "clubsim/injuries.h"
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/debug.h"
@@ -225,7 +226,10 @@ void UpdatePlayer(int16_t p, int place, const MatchContext& m) {
   const int16_t injury = LoadI16(stats + PLAYER_STATS_INJURY);
   if (injury > 0) {
     const bool hurt = m.background ? GameRandom() % 100 < INJURY_CHANCE : injury > 1;
-    if (hurt) ClubSim.injurePlayer(p, injury, m.club);
+    if (hurt) {
+      const int16_t club = m.club;
+      RunStep(PostMatchStepProbe, "InjurePlayer", [p, club] { MatchInjury(p, club); }, {p, injury, club});
+    }
   }
 }
 
@@ -617,3 +621,9 @@ void PostMatch_Reset() {
   FollowedDivision = -1;
 }
 REGISTER_RESET(RESET_SEASON, PostMatch_Reset);
+
+StepProbe PostMatchStepProbe = nullptr;
+namespace {
+void PostMatchStepProbe_Reset() { PostMatchStepProbe = nullptr; }
+}  // namespace
+REGISTER_RESET(RESET_SEASON, PostMatchStepProbe_Reset);

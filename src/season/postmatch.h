@@ -95,6 +95,10 @@ void PostMatchUpdates(int16_t fixture, int32_t attendance, bool neutral);
 // players, records and logs. A fixture index that names no fixture stops the
 // program ("Invalid fixture slot no. %d") unless the code is 117 or 118.
 void UpdatePlayersAfterMatch(int16_t club, int16_t side, int16_t fixture);
+// A player hurt in the match going on the injury list (InjurePlayer: the
+// player, the match's injury value, the club), for a test to watch
+// (engine/stepprobe.h).
+extern StepProbe PostMatchStepProbe;
 // A crowd above the record is the new record (news and a club event from the
 // second season on); otherwise a crowd not above the record low, or a first
 // low, is the new low.

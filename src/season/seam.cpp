@@ -82,7 +82,6 @@ constexpr ClubSimSeam kClubSimStubs = {
     [](int16_t first, int16_t second) { Note("UpdateTransferWindows", {first, second}); },
     [](int16_t player) -> int16_t { Note("GetPlayerTacticType", {player}); return 0; },
     [](int16_t player) { Note("EstimatePlayerStats", {player}); },
-    [](int16_t player, int16_t injury, int16_t club) { Note("InjurePlayer", {player, injury, club}); },
     [] { Note("PickTeamCaptain"); },
     [](int16_t club) -> int16_t { Note("FindClubCaptain", {club}); return -1; },
     [](int16_t club) -> int16_t { Note("CalcClubFormScore", {club}); return 0; },
@@ -221,7 +220,6 @@ void Seam_ConnectGame() {
   ClubSim.getPlayerTacticType = GetPlayerTacticType;
   ClubSim.pickTeamCaptain = PickTeamCaptain;
   ClubSim.findClubCaptain = FindClubCaptain;
-  ClubSim.injurePlayer = [](int16_t player, int16_t, int16_t club) { MatchInjury(player, club); };
   ClubSim.calcClubMaxWage = CalcClubMaxWage;
   ClubSim.getClubSpendingBudget = GetClubSpendingBudget;
   ClubSim.getPlayerValue = GetPlayerValue;

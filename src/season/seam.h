@@ -28,8 +28,6 @@ struct ClubSimSeam {
   void (*updateTransferWindows)(int16_t first, int16_t second);
   int16_t (*getPlayerTacticType)(int16_t player);
   void (*estimatePlayerStats)(int16_t player);
-  // A player hurt in a match goes on the injury list (injury value from the match).
-  void (*injurePlayer)(int16_t player, int16_t injury, int16_t club);
   // Flags the starter of the current squad list's club with the best claim to
   // the armband as its captain (the caller builds the club's list first).
   void (*pickTeamCaptain)();

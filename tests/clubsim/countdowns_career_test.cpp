@@ -27,7 +27,6 @@ class CountdownsCareerTest : public CareerWorldTest {
     ClubSim.getClubManager = GetClubManager;
     ClubSim.clearClubCaptainFlags = ClearClubCaptainFlags;
     ClubSim.getPlayerTacticType = GetPlayerTacticType;
-    ClubSim.injurePlayer = [](int16_t player, int16_t, int16_t club) { MatchInjury(player, club); };
     ClubSim.pickTeamCaptain = PickTeamCaptain;
     ClubSim.findClubCaptain = FindClubCaptain;
   }

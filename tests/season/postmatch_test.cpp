@@ -13,6 +13,7 @@
 #include "gamecode/matchrec.h"
 #include "season/newgame.h"
 #include "season/seam.h"
+#include "support/step_log.h"
 #include "season/seasonstate.h"
 #include "season/sim_squads.h"
 #include "season/simmatch.h"
@@ -44,6 +45,7 @@ class PostMatchTest : public LeagueWorldTest {
  protected:
   void SetUp() override {
     LeagueWorldTest::SetUp();
+    PostMatchStepProbe = RecordStep;  // the injuries are seen, not booked
     DayOfSeason = kDay;
     DayOfMonth = 18;
     Month = 7;  // August
@@ -349,8 +351,8 @@ TEST_F(PostMatchTest, WatchedMatchesInjureOnlyTheBadlyHurt) {
   Set(0, 6, Line{40, 0, 0, 0, 10, 2});
   Set(0, 12, Line{0, 0, 0, 0, 0, 2});   // never came on
   Play();
-  ASSERT_EQ(Seam_CountCalls("InjurePlayer"), 1);
-  for (const SeamCall& call : Seam_Calls()) {
+  ASSERT_EQ(StepLog_Count("InjurePlayer"), 1);
+  for (const StepCall& call : StepLog()) {
     if (call.name == "InjurePlayer") {
       EXPECT_EQ(call.args, (std::vector<int32_t>{PlayerOf(kHome, 6), 2, kHome}));
     }
@@ -366,7 +368,7 @@ TEST_F(PostMatchTest, BackgroundMatchesInjureAboutThreeInTen) {
     DayOfSeason = static_cast<int16_t>(1 + m % 300);
     Play(COMP_SPECIAL);
   }
-  const int hurt = Seam_CountCalls("InjurePlayer");
+  const int hurt = StepLog_Count("InjurePlayer");
   EXPECT_GT(hurt, kMatches * 22 / 100);
   EXPECT_LT(hurt, kMatches * 38 / 100);
 }
