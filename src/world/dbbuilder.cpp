@@ -252,21 +252,22 @@ void Builder::MakeSquads() {
   const int budget = MAX_SOURCE_PLAYERS - NUM_GAME_COUNTRIES * (kFreeAgents + kFreeManagers + kYoungPlayers);
   // Room is kept for the listed clubs still to come (27 players and a manager
   // at most each): a club abroad is dropped before a club a list names.
-  constexpr int kLargestListedSquad = 27 + 1;
+  constexpr int kLargestListedSquad = 28 + 1;
   int listedToCome = 0;
   for (int db = 0; db < NUM_DB_CLUBS; ++db)
     if (clubs[db].named && clubs[db].listed && !IsSpecialClubNumber(db)) ++listedToCome;
   for (int db = 0; db < NUM_DB_CLUBS; ++db) {
     const ClubInfo& k = clubs[db];
     if (!k.named || IsSpecialClubNumber(db)) continue;
-    // A richer club keeps a bigger squad: 24-27 players in a top division,
-    // 22-25 in a second, 18-21 below. The clubs of the top two divisions have
-    // the money to want 22-26 fit players; a world that starts them with
-    // fewer fills their squads in its first seasons with trainees and buys of
-    // one age, and that wave grows old through the league for twenty years.
+    // A richer club keeps a bigger squad: 25-28 players in a top division,
+    // 24-27 in a second, 18-21 below. The clubs of the top two divisions have
+    // the money to want 24-28 players and keep them; a world that starts them
+    // with fewer fills their squads in its first seasons with buys and
+    // trainees of one age, squads pass the 28 at which the youth intake stops,
+    // and the leagues of the small countries grow old for twenty years.
     const int size = !k.listed ? rnd.Range(16, 18)
-                     : k.division == 0 ? rnd.Range(24, 27)
-                     : k.division == 1 ? rnd.Range(22, 25)
+                     : k.division == 0 ? rnd.Range(25, 28)
+                     : k.division == 1 ? rnd.Range(24, 27)
                                        : rnd.Range(18, 21);
     if (k.listed) --listedToCome;
     if (!k.listed && static_cast<int>(players.size()) + size + 1 + listedToCome * kLargestListedSquad > budget) continue;

@@ -17,8 +17,8 @@ dir=$2
 make_workdir "$dir"
 
 # The career: England, the first club of the top division, one season (seed
-# 10: a career whose season ends with a post vacant for "Apply").
-saved_career "After one season" --club -1 --seed 10
+# 16, or JOBS_SEED: a career whose season ends with a post vacant for "Apply").
+saved_career "After one season" --club -1 --seed "${JOBS_SEED:-16}"
 
 # The Global Menus' drop-down hangs under its title (300, 8): row n at 27 + 20 n.
 global() {

@@ -11,12 +11,12 @@
 #   asking price (grab); "Offer": "Rejected" (grab); the 1,000 digit raises
 #   it in two rounds of "Offer" until the selling club agrees and the bid is
 #   made (the news, grab). Done to the search, Done to the office.
-# - Seven days ("Do a Day"): on the seventh the selling club takes the bid and
+# - Eight days ("Do a Day"): on the eighth the selling club takes the bid and
 #   Negotiate Contract (14) opens (grab). An offer of his present wage is "Rejected" (grab); the
 #   wage digits raise it to the wage he wants (grab), and at "Offer" he signs
 #   and joins the club: Club Menus, "View Squad" lists him (grab).
-# - A second cheap player (the first result) bought at his asking price
-#   ("Accept"); eight days later his contract's "Quit Negotiations"
+# - A second cheap player (the second result) bought at his asking price
+#   ("Accept"); five days later his contract's "Quit Negotiations"
 #   withdraws the bid and leaves his page (grab): no bid, answer slot or pending contract
 #   is left; three more days bring no contract back and no signing. File,
 #   "Quit", "Yes".
@@ -31,10 +31,10 @@ make_workdir "$dir"
 # The career's seed; the rows of the search results the two deals open; the
 # 10,000 steps the right button takes off the first offer; the days each bid
 # waits for its answer (the last of them brings the contract).
-seed=23 first_row=7 second_row=0 cuts=30 first_days=7 second_days=8
+seed=34 first_row=7 second_row=1 cuts=28 first_days=8 second_days=5
 # The wage digits that raise his present wage to the wage he wants: 80 adds
 # 1,000, 110 adds 100, 140 adds 25.
-wage_ups="110 110 140 140"
+wage_ups="80 80 80 110 110 110 110 110 140 140"
 saved_career "Buy" --club 60 --seed "$seed" --clauses
 
 # buy_route T ROW: from the office at tick T, Player Search, the result in
@@ -101,16 +101,17 @@ EOF2
   cat <<'EOF2'
 4900 key ScrollLock
 5000 click 170 380
-# the news of the signing and of the fee away
+# the news of the signing, of the fee and of the club's record signing away
 5100 click 320 240
 5200 click 320 240
+5300 click 320 240
 # Club Menus, "View Squad" (grab); back
 5400 click 205 8
 5500 click 210 47
 5700 key ScrollLock
 5800 click 590 456
 EOF2
-  echo "# the second deal: the first result"
+  echo "# the second deal: the second result"
   buy_route 6000 "$second_row"
   echo "# the days before his club answers"
   for k in $(seq $((second_days - 1))); do day_round $((7900 + 300 * k)); done
@@ -139,8 +140,10 @@ GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script "$game" -window -debug general=10 
 fail() { echo "$1"; exit 1; }
 has() { grep -qF "$1" stdout.log || fail "no line '$1'"; }
 options=$(grep -F "DoMainMenu(): option" stdout.log | sed 's/.*option //' | tr '\n' ' ')
-[ "$options" = "24 49 3 19 4 10 4 19 3 46 3 46 3 46 3 46 3 46 3 46 3 46 14 3 7 3 19 4 10 4 19 3 46 3 46 3 46 3 46 3 46 3 46 3 46 3 46 14 4 3 46 3 46 3 46 3 -1 " ] ||
-  fail "options: $options"
+# days N: the office (3) and "Do a Day" (46) N times
+days() { local k; for k in $(seq "$1"); do printf '3 46 '; done; }
+want="24 49 3 19 4 10 4 19 $(days "$first_days")14 3 7 3 19 4 10 4 19 $(days "$second_days")14 4 3 46 3 46 3 46 3 -1 "
+[ "$options" = "$want" ] || fail "options: $options, expected $want"
 
 # line N: the Negotiations line of a player and an action, its offer and ask
 neg() { grep -F "Negotiations(): $2 player $1 " stdout.log | head -1; }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The Manager's Office and the match day around it, in a new career (seed 8):
+# The Manager's Office and the match day around it, in a new career (seed 5;
+# OFFICE_SEED picks another when a changed world needs a new route):
 # - the office: the normal view (grab), "Info Box" (grab), "Bids" (grab),
 #   "Squad Info" (grab), the division list (grab) and Division 1 (grab), then
 #   back to the Premier Division and the normal view;
@@ -119,7 +120,7 @@ EOF2
   quit_events $((A + 5600))
   echo "$((A + 9300)) close"
 } > script
-GAFFERON_SEED=8 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script "$game" -window -no3d -debug general=10 -log
+GAFFERON_SEED=${OFFICE_SEED:-5} GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script "$game" -window -no3d -debug general=10 -log
 
 fail() { echo "$1"; exit 1; }
 has() { grep -qF -- "$1" stdout.log || fail "no line '$1'"; }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The statistics screens of a new career (seed 8) after its first match day
+# The statistics screens of a new career (seed 5; OFFICE_SEED picks another when
+# a changed world needs a new route) after its first match day
 # (the route of office_hub.sh: three weeks, "Go To Game", the match watched,
 # its analysis left, the day's results left for the office), each grabbed:
 # 1. "Club Data": Goal stats, its tabs to Attendance stats and Misc. stats;
@@ -114,7 +115,7 @@ global_row() { at click 300 8; at click 360 "$1"; }
   quit_events "$t"
   echo "$((t + 4000)) close"
 } > script
-GAFFERON_SEED=8 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script "$game" -window -no3d -debug general=10 -log
+GAFFERON_SEED=${OFFICE_SEED:-5} GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script "$game" -window -no3d -debug general=10 -log
 
 fail() { echo "$1"; exit 1; }
 has() { grep -qF -- "$1" stdout.log || fail "no line '$1'"; }

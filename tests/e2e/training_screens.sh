@@ -6,14 +6,14 @@
 # first a coach on Staff Appointments. Then Club Menus, "Training" (23):
 # - Skill painted on three days of the first keeper's week (row 0) and the
 #   second keeper given "Regular Training" by his plan list (grab of the list);
-# - "Retrain as Attacker" from the Retraining tab, then row 8: 16 weeks asked
+# - "Retrain as Attacker" from the Retraining tab, then row 7: 22 weeks asked
 #   (grab of the question), "Yes";
 # - Team Training (22): the Penalties drill into three slots (grab), back by
 #   "Training Schedule"; the "Improvement" head (20, grab) and back; the
 #   Individual Training tab and a row: Individual Training (78, grab), a
 #   share clicked, Done; back to the office.
 # Seven times "Do a Day", then "Training" again (grab: the bars have moved),
-# the Individual Training tab off, T.Pemhayshaw's row: his player page,
+# the Individual Training tab off, R.Langdalridge's row: his player page,
 # "Improvement History" (28: the development chart, grab), back to his page,
 # Done back to the schedule, back to the office. File, "Quit", "Yes".
 set -eu
@@ -65,10 +65,10 @@ saved_career "Training" --club 60 --seed 3 --clauses
 4650 click 428 122
 4700 key ScrollLock
 4800 click 450 184
-# the Retraining tab, "Retrain as Attacker", row 8: the question (grab), "Yes" (grab)
+# the Retraining tab, "Retrain as Attacker", row 7: the question (grab), "Yes" (grab)
 4900 click 158 455
 5000 click 120 430
-5100 click 120 318
+5100 click 120 290
 5200 key ScrollLock
 5300 click 300 310
 5400 key ScrollLock
@@ -101,7 +101,7 @@ $t click 205 8
 $((t + 100)) click 210 147
 $((t + 300)) key ScrollLock
 $((t + 400)) click 480 455
-# T.Pemhayshaw (row 7): his page, the action list, "Improvement History" (grab)
+# R.Langdalridge (row 7): his page, the action list, "Improvement History" (grab)
 $((t + 500)) click 120 290
 $((t + 700)) click 120 455
 $((t + 800)) click 110 427
@@ -127,25 +127,25 @@ has "StaffScreen(): club 60 hires candidate"
 grep -q "DoMessageBox(): You have not hired any coaching staff" stdout.log && fail "the club has no coaching staff"
 
 # the schedule: three days painted, the plans given, the retraining ordered
-for day in 1 2 3; do has "TrainingSchedule(): player 396 day $day -> 0"; done
-for p in 403 405 406 408; do has "TrainingSchedule(): player $p plan 0"; done
-has "TrainingSchedule(): player 400 plan 2"
-has "TrainingSchedule(): player 407 retrains as type 3 over 16 weeks"
+for day in 1 2 3; do has "TrainingSchedule(): player 404 day $day -> 0"; done
+for p in 410 415 418 422; do has "TrainingSchedule(): player $p plan 0"; done
+has "TrainingSchedule(): player 405 plan 2"
+has "TrainingSchedule(): player 418 retrains as type 3 over 22 weeks"
 for slot in "day 0 slot 0" "day 1 slot 1" "day 2 slot 2"; do has "TeamTraining(): $slot -> kind 3"; done
 has "Improvement(): skill 44"
 has "TrainingSchedule(): individual training 1"
-has "IndividualTraining(): player 396 type 0 shares 40 30 30 (opened)"
-grep -qE "IndividualTraining\(\): player 396 type 0 shares [0-9]+ [0-9]+ [0-9]+ \(left\)" stdout.log ||
+has "IndividualTraining(): player 404 type 0 shares 40 30 30 (opened)"
+grep -qE "IndividualTraining\(\): player 404 type 0 shares [0-9]+ [0-9]+ [0-9]+ \(left\)" stdout.log ||
   fail "Individual Training was not left"
-grep -F "IndividualTraining(): player 396" stdout.log | tail -1 | grep -q "40 30 30" && fail "no share changed"
+grep -F "IndividualTraining(): player 404" stdout.log | tail -1 | grep -q "40 30 30" && fail "no share changed"
 
 # a week later: training values up, the retraining under way
 after=$(grep -n "PlayDayFixtures(): day 6" stdout.log | cut -d: -f1)
 tail -n +"$after" stdout.log > week.log
 grep -qE "TrainingSchedule\(\): player [0-9]+ training \+[1-9]" week.log || fail "no training value moved in the week"
-left=$(sed -nE 's/.*player 407 training .*, retraining ([0-9]+) of 16 weeks left/\1/p' week.log | tail -1)
-[ -n "$left" ] && [ "$left" -lt 16 ] || fail "the retraining did not move: ${left:-none} of 16 weeks left"
-has "DevChart(): player 406 at"
+left=$(sed -nE 's/.*player 418 training .*, retraining ([0-9]+) of 22 weeks left/\1/p' week.log | tail -1)
+[ -n "$left" ] && [ "$left" -lt 22 ] || fail "the retraining did not move: ${left:-none} of 22 weeks left"
+has "DevChart(): player 418 at"
 
 name_grabs schedule plan_list retrain_question retrained team_training improvement individual_training \
   schedule_week dev_chart

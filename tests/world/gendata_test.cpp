@@ -224,7 +224,10 @@ TEST_F(GendataTest, EveryClubThatCanPlayHasAProperSquadAndOneManager) {
 // A club keeps the squad its money can carry: the top division's squads are
 // the biggest, the lower divisions' (wanting only sixteen) the smallest, so
 // the first season's market is not the big clubs filling a gap of several
-// players each while the small ones sell a surplus.
+// players each while the small ones sell a surplus. The top two divisions
+// start near the 24-28 players their clubs keep over a long career: a world
+// that starts them smaller fills them in its first seasons with players of
+// one age, who then grow old together.
 TEST_F(GendataTest, HigherDivisionsKeepBiggerSquads) {
   for (int g = 0; g < NUM_GAME_COUNTRIES; ++g) {
     SCOPED_TRACE(g);
@@ -238,6 +241,8 @@ TEST_F(GendataTest, HigherDivisionsKeepBiggerSquads) {
       sizes[d] = static_cast<double>(players) / clubs;
     }
     ASSERT_GE(divisions, 2);
+    EXPECT_GE(sizes[0], 26.0);
+    EXPECT_GE(sizes[1], 25.0);
     EXPECT_GT(sizes[0], sizes[1] + 0.5);
     for (int d = 2; d < divisions; ++d) EXPECT_GT(sizes[0], sizes[d] + 2.0) << "division " << d;
   }
