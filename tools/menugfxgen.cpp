@@ -225,12 +225,12 @@ void DrawStepArrows(Canvas* c) {
   c->Fill(3, half - 1, c->width - 6, 1, edge);
 }
 
-// The message box: a panel with a title strip and a button well at the foot.
+// The message box: a panel with a title strip. It has no button well of its
+// own: a message box writes "Left click to continue" at its foot, wider than
+// any well, and a question box draws its own buttons there.
 void DrawMessageBox(Canvas* c) {
   c->Fill(0, 0, c->width, c->height, Rgb565(40, 60, 110));
   c->Fill(0, 0, c->width, 28, Rgb565(20, 30, 70));
-  c->Fill(170, c->height - 44, 100, 32, Rgb565(70, 100, 160));
-  c->Frame(170, c->height - 44, 100, 32, Rgb565(200, 210, 240));
   c->Frame(0, 0, c->width, c->height, Rgb565(200, 210, 240));
   c->Frame(1, 1, c->width - 2, c->height - 2, Rgb565(10, 15, 40));
 }
