@@ -431,6 +431,7 @@ void TrainingStep() {
   const bool closeSeason = DayOfSeason >= Postdate + CLOSE_SEASON_AFTER_POSTDATE;
   const std::bitset<256> controls = LeagueControls();
   bool ratingsSet[FIRST_SPECIAL_CLUB] = {};
+  const PlayerDigest* digests = Player_Digests();
   for (int16_t p = 0; p < PlayerCount; ++p) {
     if (closeSeason) {
       CloseSeasonDay(p);
@@ -439,7 +440,7 @@ void TrainingStep() {
     ++ProgressWords.step;
     if (p % PLAYERS_PER_POLL == 0) Poll();
     int16_t club = -1;
-    if (LeftOutOfDailySteps(p, &club)) continue;
+    if (LeftOutOfDailySteps(digests, p, &club)) continue;
     if (Club_GetTrainingClause(club) != 0) {
       const int16_t control = Club_GetControl(club);
       if (control >= 0 && control < 256 && controls.test(static_cast<size_t>(control))) ScheduledTraining(p);
