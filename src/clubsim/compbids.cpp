@@ -12,6 +12,7 @@
 #include "clubsim/squadplan.h"
 #include "clubsim/transferday.h"
 #include "clubsim/valuation.h"
+#include "engine/bytes.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "season/seam.h"
@@ -103,14 +104,21 @@ void UpdateScreenTable(const uint8_t clubBits[256], const bool foreignNationalit
 
 // Marks the players the injury list holds for this search: the first entry
 // holding a player is the one that counts; out for more than four days with
-// an injury or illness puts him out of the search.
+// an injury or illness puts him out of the search. The list is read straight
+// from its entries (player number, type, time), thousands of searches a day.
+int16_t gMarked[NUM_PATIENTS];
+int32_t gMarkedCount = 0;
+
 void MarkInjuryList() {
   ScreenTable& t = gScreen;
+  gMarkedCount = 0;
   for (int16_t slot = 0; slot < NUM_PATIENTS; ++slot) {
-    const int16_t p = Patient_GetPlayerNo(slot);
+    const uint8_t* entry = PatientList[slot].bytes;
+    const int16_t p = LoadI16(entry);
     if (p < 0 || p >= t.count || (t.bits[p] & SCREEN_PATIENT_SEEN) != 0) continue;
     t.bits[p] |= SCREEN_PATIENT_SEEN;
-    if (Patient_GetInjuryTime(slot) > 4 && Patient_GetInjuryType(slot) != 0) t.bits[p] |= SCREEN_INJURED;
+    gMarked[gMarkedCount++] = p;
+    if (entry[3] > 4 && entry[2] != 0) t.bits[p] |= SCREEN_INJURED;
   }
 }
 
@@ -119,10 +127,8 @@ void MarkInjuryList() {
 void UnmarkInjuryList() {
   ScreenTable& t = gScreen;
   constexpr uint8_t keep = static_cast<uint8_t>(~(SCREEN_PATIENT_SEEN | SCREEN_INJURED));
-  for (int16_t slot = 0; slot < NUM_PATIENTS; ++slot) {
-    const int16_t p = Patient_GetPlayerNo(slot);
-    if (p >= 0 && p < t.count) t.bits[p] &= keep;
-  }
+  for (int32_t k = 0; k < gMarkedCount; ++k) t.bits[gMarked[k]] &= keep;
+  gMarkedCount = 0;
 }
 
 bool WorldClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
