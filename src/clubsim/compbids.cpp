@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "clubsim/bids.h"
 #include "clubsim/simcounts.h"
@@ -447,31 +448,39 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
     if (last > 2) ++pending;  // the draw that steps onto the last player ends the search
     state = AdvanceRandom(state, pending);
   } else {
-    int32_t p = 2;
-    while (p < last) {
-      // Every stride moves on at least one player, stopping early at the last
-      // player or at one the human manager is bidding for.
-      const int x = NextRandom(&state);
-      int32_t next = p + (stride == 10 ? x % 10 + 1 : x % stride + 1);
-      for (int h = 0; h < humans; ++h)
-        if (human[h] > p && human[h] < next) next = human[h];
-      p = std::min(next, last);
-      if (p >= last) break;
+    // The walk, with the check for the human manager's targets only when he
+    // has any (stride is 10 here).
+    const auto walk = [&](auto withHumans) {
+      int32_t p = 2;
+      while (p < last) {
+        // Every stride moves on at least one player, stopping early at the
+        // last player or at one the human manager is bidding for.
+        const int x = NextRandom(&state);
+        int32_t next = p + x % 10 + 1;
+        if constexpr (decltype(withHumans)::value) {
+          for (int h = 0; h < humans; ++h)
+            if (human[h] > p && human[h] < next) next = human[h];
+        }
+        if (next >= last) break;
+        p = next;
 
-      // The first tests: a foreign player when the squad has enough of them,
-      // no wage, a manager, no career appearances, out injured for long; then
-      // the club, with its roll (a draw only for a player its club rolls for).
-      // The draw is taken on a copy and kept only when it counts, so the
-      // walk does not wait on a guess about the player's club.
-      const uint8_t b = bits[p];
-      const bool out = (b & skip) != 0;
-      const bool rolls = !out && (b & roll) != 0;
-      uint32_t rolled = state;
-      const int y = NextRandom(&rolled);
-      state = rolls ? rolled : state;
-      if (out || (rolls && !RollComesUp(y, rollMagic, fastRoll, s.division))) continue;
-      consider(p);
-    }
+        // The first tests: a foreign player when the squad has enough of
+        // them, no wage, a manager, no career appearances, out injured for
+        // long; then the club, with its roll (a draw only for a player its
+        // club rolls for). The draw is taken on a copy and kept only when it
+        // counts, so the walk does not wait on a guess about the player's club.
+        const uint8_t b = bits[p];
+        const bool out = (b & skip) != 0;
+        const bool rolls = !out && (b & roll) != 0;
+        uint32_t rolled = state;
+        const int y = NextRandom(&rolled);
+        state = rolls ? rolled : state;
+        if (out || (rolls && !RollComesUp(y, rollMagic, fastRoll, s.division))) continue;
+        consider(p);
+      }
+    };
+    if (humans > 0) walk(std::true_type{});
+    else walk(std::false_type{});
   }
   UnmarkInjuryList();
   GameSetRandomState(state);

@@ -300,15 +300,33 @@ void MarkBestPlayersNotForSale(int16_t club) {
   const int length = std::clamp<int>(SquadListLength, 0, SQUAD_LIST_SIZE);
   std::copy(SquadList, SquadList + length, copy);
   const int picks = Club_GetRep(club) / 4 + 2;
+  // What the picks compare, read once per player: marking a player not for
+  // sale changes neither anybody's listing nor his ratings.
+  bool eligible[SQUAD_LIST_SIZE];
+  int16_t positions[SQUAD_LIST_SIZE];
+  int32_t potentials[SQUAD_LIST_SIZE], presents[SQUAD_LIST_SIZE];
+  bool potentialKnown[SQUAD_LIST_SIZE] = {}, presentKnown[SQUAD_LIST_SIZE] = {};
+  for (int i = 0; i < length; ++i) {
+    const int16_t p = copy[i];
+    eligible[i] = p >= 0 && Player_GetTxReq(p) == 0 && Player_GetTxList(p) == 0;
+    if (eligible[i]) positions[i] = Player_GetStoredPosition(p);
+  }
+  const auto rating = [&](int i, bool present) {
+    int32_t* kept = present ? presents : potentials;
+    bool* known = present ? presentKnown : potentialKnown;
+    if (!known[i]) {
+      kept[i] = present ? RatePlayer(copy[i], positions[i]) : RatePlayerPotential(copy[i], positions[i]);
+      known[i] = true;
+    }
+    return kept[i];
+  };
   for (int k = 0; k < picks; ++k) {
     const bool last = k == picks - 1;
     int best = -1;
     int32_t bestRating = INT32_MIN;
     for (int i = 0; i < length; ++i) {
-      const int16_t p = copy[i];
-      if (p < 0 || Player_GetTxReq(p) != 0 || Player_GetTxList(p) != 0) continue;
-      const int16_t position = Player_GetStoredPosition(p);
-      const int32_t r = last ? RatePlayer(p, position) : RatePlayerPotential(p, position);
+      if (copy[i] < 0 || !eligible[i]) continue;
+      const int32_t r = rating(i, last);
       if (best < 0 || r > bestRating) {
         best = i;
         bestRating = r;

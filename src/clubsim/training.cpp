@@ -432,6 +432,10 @@ void TrainingStep() {
   const std::bitset<256> controls = LeagueControls();
   bool ratingsSet[FIRST_SPECIAL_CLUB] = {};
   const PlayerDigest* digests = Player_Digests();
+  // Each club's training clause, read when first needed: the day's training
+  // changes no club's contract.
+  int8_t clause[FIRST_SPECIAL_CLUB];
+  std::fill(std::begin(clause), std::end(clause), int8_t{-1});
   for (int16_t p = 0; p < PlayerCount; ++p) {
     if (closeSeason) {
       CloseSeasonDay(p);
@@ -441,7 +445,8 @@ void TrainingStep() {
     if (p % PLAYERS_PER_POLL == 0) Poll();
     int16_t club = -1;
     if (LeftOutOfDailySteps(digests, p, &club)) continue;
-    if (Club_GetTrainingClause(club) != 0) {
+    if (clause[club] < 0) clause[club] = Club_GetTrainingClause(club) != 0 ? 1 : 0;
+    if (clause[club] != 0) {
       const int16_t control = Club_GetControl(club);
       if (control >= 0 && control < 256 && controls.test(static_cast<size_t>(control))) ScheduledTraining(p);
       continue;

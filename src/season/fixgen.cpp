@@ -129,18 +129,28 @@ RoundResult BuildRound(int n, int r, int w, int& offset, int& positions) {
     if ((w & 1) == 0) {
       const int wanted = (r ^ p) & 1;  // 1: an odd slot
       auto fits = [&](int s) { return !PlacedCount[s] && (s & 1) == wanted && (!away || MetCount[home][s] == 0); };
+      // The redraws run on a copy of the generator's state, handed back
+      // around each poll and at the end.
       int draws = 1, next = 0;
+      uint32_t state = GameRandomState();
       while (!fits(candidate)) {
-        if (draws % kRejectionsPerPoll == 0) Poll();
+        if (draws % kRejectionsPerPoll == 0) {
+          GameSetRandomState(state);
+          Poll();
+          state = GameRandomState();
+        }
         if (draws < kRandomCandidates) {
-          candidate = GameRandom() % n;
+          state = state * 1103515245u + 12345u;
+          candidate = static_cast<int>((state >> 16) & 32767u) % n;
           ++draws;
         } else if (next < n) {
           candidate = next++;
         } else {
+          GameSetRandomState(state);
           return RoundResult::kRestart;
         }
       }
+      GameSetRandomState(state);
     } else {
       auto fits = [&](int s) {
         return !PlacedCount[s] && (!away || ((s & 1) == (home & 1) && MetCount[home][s] == 0));
@@ -205,13 +215,19 @@ uint32_t SlotsOf(int r) {
 }
 
 // Draws rand() % range until the test holds, at most kRepairDraws times; -1 when it never did.
+// The draws run on a copy of the generator's state (the same numbers as
+// GameRandom() gives, without a call per draw), handed back at the end.
 template <typename Test>
 int DrawWhere(int range, Test test) {
-  for (int draw = 0; draw < kRepairDraws; ++draw) {
-    int value = GameRandom() % range;
-    if (test(value)) return value;
+  uint32_t state = GameRandomState();
+  int found = -1;
+  for (int draw = 0; draw < kRepairDraws && found < 0; ++draw) {
+    state = state * 1103515245u + 12345u;
+    const int value = static_cast<int>((state >> 16) & 32767u) % range;
+    if (test(value)) found = value;
   }
-  return -1;
+  GameSetRandomState(state);
+  return found;
 }
 
 void SetPairPlace(int a, int b, int place) { g.pairPlace[a][b] = g.pairPlace[b][a] = static_cast<int16_t>(place); }
