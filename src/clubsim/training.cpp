@@ -152,9 +152,19 @@ int CoachingBonus(int16_t club, int16_t position) {
   return 1 + Staff(Club_GetCoach, Club_GetCoachContract, club);
 }
 
+// The player's fields read once for all five stats (KeptPresentStat reads
+// them for each).
 int AbilitySum(int16_t p) {
   int sum = 0;
-  for (int stat = STAT_KEEPING; stat <= STAT_SHOOTING; ++stat) sum += KeptPresentStat(p, stat);
+  if (p < 0 || p >= PlayerTotalCount) {
+    // Out of range, the getters stop the program with their message.
+    for (int stat = STAT_KEEPING; stat <= STAT_SHOOTING; ++stat) sum += KeptPresentStat(p, stat);
+    return sum;
+  }
+  PlayerStatFields f;
+  Player_ReadStatFields(p, &f);
+  PlayerStatCacheEntry* const kept = PlayerStat_CacheEntry(p, f);
+  for (int stat = STAT_KEEPING; stat <= STAT_SHOOTING; ++stat) sum += PlayerStat_Present(kept, f, stat);
   return sum;
 }
 
@@ -167,9 +177,14 @@ void SkillTraining(int16_t p, int32_t skillWork, int bonus) {
   const int age = Player_GetAge(p);
   const int rounds = Rounds(skillWork, 20);
   TrainingInjuryCheck(p);
+  // One roll of rand() % 5 == 0 a round, on a copy of the generator's state.
+  uint32_t state = GameRandomState();
   int gains = 0;
-  for (int i = 0; i < rounds; ++i)
-    if (GameRandom() % 5 == 0) ++gains;
+  for (int i = 0; i < rounds; ++i) {
+    state = state * 1103515245u + 12345u;
+    gains += static_cast<int>((state >> 16) & 32767u) % 5 == 0 ? 1 : 0;
+  }
+  GameSetRandomState(state);
   if (gains == 0) return;
 
   const int before = AbilitySum(p);

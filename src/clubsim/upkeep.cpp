@@ -164,7 +164,12 @@ void SelectionMorale(int16_t club) {
   if (!Club_IsGameCountryLeagueClub(club)) return;
   const int32_t leagueClubs = std::max<int32_t>(CountLeagueClubs(), 1);
   const int32_t standing = 100 - Club_GetOverallRank(club) * 100 / leagueClubs;
-  const bool matchToday = Fixture_FindClubMatchOnDay(club, DayOfSeason) >= 0;
+  // Whether the club plays today, looked up only when a debut may need it.
+  int matchToday = -1;
+  const auto playsToday = [&] {
+    if (matchToday < 0) matchToday = Fixture_FindClubMatchOnDay(club, DayOfSeason) >= 0 ? 1 : 0;
+    return matchToday != 0;
+  };
   for (int i = 0; i < SquadListLength; ++i) {
     const int16_t player = SquadList[i];
     if (player < 0 || player >= PlayerCount || Player_GetClub(player) != club) continue;
@@ -184,7 +189,7 @@ void SelectionMorale(int16_t club) {
         if (GameRandom() % 10 == 0) News(NEWS_LEFT_OUT, club, player);
       }
     } else if (shirt <= MATCH_SHIRTS) {
-      if (Player_GetWage(player) != 0 && matchToday && SeasonCounter > 0 &&
+      if (Player_GetWage(player) != 0 && SeasonCounter > 0 && playsToday() &&
           PlayerCareerLog_HasClub(player, Club_GetDbId(club)) == 0)
         News(NEWS_DEBUT, club, player);
       const int16_t careerApps = Player_GetCareerApps(player);
