@@ -117,6 +117,30 @@ int StartValue(int offset, int p, int r, int w, int candidate) {
 
 enum class RoundResult { kDone, kRestart, kFailed };
 
+// Whether any of slots 0 to n - 1 passes the test.
+template <typename Fits>
+bool AnySlotFits(int n, Fits fits) {
+  for (int s = 0; s < n; ++s)
+    if (fits(s)) return true;
+  return false;
+}
+
+// The generator's state n draws on: x -> a x + c taken n times is
+// x -> A x + C, built from the step's binary powers.
+uint32_t AdvanceRandom(uint32_t state, int n) {
+  uint32_t a = 1103515245u, c = 12345u;
+  uint32_t bigA = 1u, bigC = 0u;
+  for (uint32_t k = static_cast<uint32_t>(n); k != 0; k >>= 1) {
+    if (k & 1u) {
+      bigA *= a;
+      bigC = bigC * a + c;
+    }
+    c = c * a + c;
+    a *= a;
+  }
+  return bigA * state + bigC;
+}
+
 // One round, position by position. Cross rounds (w even) pair even slots with
 // odd ones, home parity alternating by round; same-parity rounds (w odd) pair
 // even with even and odd with odd.
@@ -133,6 +157,13 @@ RoundResult BuildRound(int n, int r, int w, int& offset, int& positions) {
       // around each poll and at the end.
       int draws = 1, next = 0;
       uint32_t state = GameRandomState();
+      if (!fits(candidate) && !AnySlotFits(n, fits)) {
+        // Nothing can fit: every redraw and the ordered scan would fail, so
+        // the generator moves past all the redraws at once, with one poll.
+        Poll();
+        GameSetRandomState(AdvanceRandom(GameRandomState(), kRandomCandidates - draws));
+        return RoundResult::kRestart;
+      }
       while (!fits(candidate)) {
         if (draws % kRejectionsPerPoll == 0) {
           GameSetRandomState(state);
@@ -156,6 +187,13 @@ RoundResult BuildRound(int n, int r, int w, int& offset, int& positions) {
         return !PlacedCount[s] && (!away || ((s & 1) == (home & 1) && MetCount[home][s] == 0));
       };
       int start = 0, rejections = 0;
+      if (!fits(candidate) && !AnySlotFits(n, fits)) {
+        // Nothing can fit: the ordered scan would run to its limit; it ends
+        // as that would, with one poll.
+        Poll();
+        offset = (offset + GameRandom() % n) & 31;
+        return RoundResult::kRestart;
+      }
       while (!fits(candidate)) {
         if (rejections % kRejectionsPerPoll == 0) Poll();
         if (++rejections >= kSameParityRejections) {
