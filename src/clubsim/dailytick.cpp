@@ -194,7 +194,14 @@ void News(int kind, int16_t club, int16_t player, int16_t other = -1, int16_t nu
   ShowNewsMessage(GetRandomNewsText(kind), 0, NEWS_SHOW_HUMAN_CLUB, club, -1);
 }
 
-bool TakesTurnToday(int16_t p) { return p % 7 == Weekday; }
+// The players who take their turn today (player number % 7 is the weekday),
+// in player order: the first of them, then every seventh.
+template <typename Fn>
+void ForEachTakingTurnToday(Fn fn) {
+  if (Weekday < 0 || Weekday > 6) return;
+  for (int32_t p = Weekday; p < PlayerCount; p += 7)
+    if (!fn(static_cast<int16_t>(p))) return;
+}
 
 // ---- morale and relations ----
 
@@ -431,8 +438,10 @@ void SettleForeignPlayer(int16_t player) {
 
 void DressingRoomStep() {
   const MembersInUse members;
-  for (int16_t p = 0; p < PlayerCount; ++p)
-    if (TakesTurnToday(p)) MoraleAndRelations(p);
+  ForEachTakingTurnToday([](int16_t p) {
+    MoraleAndRelations(p);
+    return true;
+  });
 }
 
 void SeasonEventsStep() {
@@ -442,8 +451,7 @@ void SeasonEventsStep() {
 }
 
 void TransferRequestStep() {
-  for (int16_t p = 0; p < PlayerCount; ++p)
-    if (TakesTurnToday(p) && !TransferRequest(p)) break;
+  ForEachTakingTurnToday([](int16_t p) { return TransferRequest(p); });
 }
 
 void FatigueAndIllnessStep() {
