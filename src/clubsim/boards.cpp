@@ -382,8 +382,12 @@ void NoteVacancies() {
   manager.fill(-1);
   playing.fill(-1);
   int32_t free = 0;
+  // A player whose digest flags neither a manager nor a playing manager
+  // counts for nothing here: only the flagged have their records read.
+  const PlayerDigest* digests = Player_Digests();
   for (int16_t p = 0; p < PlayerCount; ++p) {
-    const int16_t club = Player_GetClub(p);
+    if ((digests[p].flags & PLAYER_DIGEST_MANAGER) == 0) continue;
+    const int16_t club = digests[p].club;
     if (club == PLAYER_CLUB_NONE && p != NO_MANAGER_PLAYER && IsManagerRecord(p)) ++free;
     if (!IsWorldClub(club)) continue;
     if (manager[club] < 0 && p != NO_MANAGER_PLAYER && IsManagerRecord(p)) manager[club] = p;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "clubsim/bids.h"
 #include "clubsim/simcounts.h"
@@ -12,6 +13,7 @@
 #include "clubsim/squadplan.h"
 #include "clubsim/transferday.h"
 #include "clubsim/valuation.h"
+#include "engine/bytes.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "season/seam.h"
@@ -103,14 +105,21 @@ void UpdateScreenTable(const uint8_t clubBits[256], const bool foreignNationalit
 
 // Marks the players the injury list holds for this search: the first entry
 // holding a player is the one that counts; out for more than four days with
-// an injury or illness puts him out of the search.
+// an injury or illness puts him out of the search. The list is read straight
+// from its entries (player number, type, time), thousands of searches a day.
+int16_t gMarked[NUM_PATIENTS];
+int32_t gMarkedCount = 0;
+
 void MarkInjuryList() {
   ScreenTable& t = gScreen;
+  gMarkedCount = 0;
   for (int16_t slot = 0; slot < NUM_PATIENTS; ++slot) {
-    const int16_t p = Patient_GetPlayerNo(slot);
+    const uint8_t* entry = PatientList[slot].bytes;
+    const int16_t p = LoadI16(entry);
     if (p < 0 || p >= t.count || (t.bits[p] & SCREEN_PATIENT_SEEN) != 0) continue;
     t.bits[p] |= SCREEN_PATIENT_SEEN;
-    if (Patient_GetInjuryTime(slot) > 4 && Patient_GetInjuryType(slot) != 0) t.bits[p] |= SCREEN_INJURED;
+    gMarked[gMarkedCount++] = p;
+    if (entry[3] > 4 && entry[2] != 0) t.bits[p] |= SCREEN_INJURED;
   }
 }
 
@@ -119,10 +128,8 @@ void MarkInjuryList() {
 void UnmarkInjuryList() {
   ScreenTable& t = gScreen;
   constexpr uint8_t keep = static_cast<uint8_t>(~(SCREEN_PATIENT_SEEN | SCREEN_INJURED));
-  for (int16_t slot = 0; slot < NUM_PATIENTS; ++slot) {
-    const int16_t p = Patient_GetPlayerNo(slot);
-    if (p >= 0 && p < t.count) t.bits[p] &= keep;
-  }
+  for (int32_t k = 0; k < gMarkedCount; ++k) t.bits[gMarked[k]] &= keep;
+  gMarkedCount = 0;
 }
 
 bool WorldClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
@@ -131,12 +138,6 @@ int32_t Stat(int16_t player, int stat) { return Player_GetPersonalityStat(player
 bool HasShirt(int16_t p) { return Player_GetShirt(p) >= 1 && Player_GetShirt(p) <= 11; }
 bool MarketPriceSet(int16_t p) { return Player_GetManPrice(p) != -1; }
 int32_t ToMoney(int64_t x) { return static_cast<int32_t>(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX)); }
-
-// Whether the player's buy-out clause lets him leave his owner for the
-// bidder: a stronger bidder. A player of no club is never held.
-bool BuyOutAllowsMove(int16_t bidder, int16_t owner) {
-  return !WorldClub(owner) || BidderStanding(bidder) < OwnerStanding(owner);
-}
 
 // The average rating of the club's starters (the sum over shirts 1-11 / 11).
 int32_t ShirtedAverage(int16_t club) {
@@ -201,6 +202,11 @@ struct TargetSearch {
   bool foreignClub[NUM_CLUBS];
   int16_t clubDivision[NUM_CLUBS];
   bool otherBidsCounted;
+  int32_t bidderStanding;              // BidderStanding(club)
+  uint32_t standingMark;               // this search's mark on the owners' standings below
+  uint32_t ownerStandingMark[NUM_CLUBS];
+  int32_t ownerStanding[NUM_CLUBS];
+  bool clubOut[256];                   // by club code: every player there fails a later test
   uint32_t countMark;                  // this search's mark on the counts below
   uint32_t otherBidMark[MAX_PLAYERS];  // the search that counted the player's bids
   uint16_t otherBids[MAX_PLAYERS];     // his count, when the mark is this search's
@@ -224,6 +230,16 @@ struct TargetSearch {
     }
     return p >= 0 && p < MAX_PLAYERS && otherBidMark[p] == countMark ? otherBids[p] : 0;
   }
+  // Whether the buy-out clause lets the player leave his owner for the bidder
+  // (BuyOutAllowsMove), the standings worked out once a search.
+  bool BuyOutAllows(int16_t owner) {
+    if (owner < 0 || owner >= NUM_CLUBS) return true;
+    if (ownerStandingMark[owner] != standingMark) {
+      ownerStandingMark[owner] = standingMark;
+      ownerStanding[owner] = OwnerStanding(owner);
+    }
+    return bidderStanding < ownerStanding[owner];
+  }
 };
 TargetSearch gSearch;
 
@@ -231,6 +247,11 @@ TargetSearch gSearch;
 // club's with its roll), which draw nothing; k is the price factor.
 bool PassesLaterTests(TargetSearch& s, int16_t p, int32_t* rating) {
   const TransferWorkingSet& w = TransferWork;
+  // What his club alone rules out, and the listing the wage test asks for,
+  // before his record is read whole.
+  const int16_t digestClub = gScreen.digests[p].club;
+  if (digestClub >= 0 && digestClub < 256 && s.clubOut[digestClub]) return false;
+  if ((Player_GetTxList(p) != 0 ? 1 : 0) != s.flagB && Player_GetLoanList(p) == 0) return false;
   PlayerScreenFields f;
   if (!Player_ReadScreenFields(p, &f)) return false;  // not reached: the scan stays among the full records
   const int16_t c = f.club;
@@ -240,7 +261,7 @@ bool PassesLaterTests(TargetSearch& s, int16_t p, int32_t* rating) {
   if (f.saleStatus) {
     k = 3;
     if (f.brClause) {
-      if (!BuyOutAllowsMove(s.club, PlayerOwningClub(p))) return false;
+      if (!s.BuyOutAllows(PlayerOwningClub(p))) return false;
       k = 1;
     }
   }
@@ -315,6 +336,28 @@ bool AbroadRollComesUp(int x, int32_t division) {
   }
 }
 
+// Whether a drawn x (0-32767) lets the player be looked at; the fast form
+// holds for every division above -1.
+bool RollComesUp(int y, uint64_t rollMagic, bool fastRoll, int32_t division) {
+  return fastRoll ? static_cast<uint64_t>(y) * rollMagic <= rollMagic - 1 : AbroadRollComesUp(y, division);
+}
+
+// The generator's state n draws on, in the steps of a binary power of its
+// step: x -> a x + c taken n times is x -> A x + C.
+uint32_t AdvanceRandom(uint32_t state, int32_t n) {
+  uint32_t a = 1103515245u, c = 12345u;  // one step, then squared
+  uint32_t bigA = 1u, bigC = 0u;          // the steps taken so far
+  for (uint32_t k = static_cast<uint32_t>(n); k != 0; k >>= 1) {
+    if (k & 1u) {
+      bigA *= a;
+      bigC = bigC * a + c;
+    }
+    c = c * a + c;
+    a *= a;
+  }
+  return bigA * state + bigC;
+}
+
 }  // namespace
 
 int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int32_t budget, int32_t maxWage) {
@@ -348,6 +391,17 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
   for (int16_t nationality = 0; nationality < 256; ++nationality)
     foreignNationality[nationality] = NationalityCountsForeign(nationality);
   UpdateScreenTable(clubBits, foreignNationality);
+  // The later tests a player fails by his club alone: too far below the
+  // bidder, abroad or at home against the search's flag, a squad too small
+  // to sell.
+  for (int16_t c = 0; c < 256; ++c) {
+    const bool worldClub = WorldClub(c);
+    const bool foreign = worldClub && s.foreignClub[c];
+    s.clubOut[c] = (worldClub && s.division - s.clubDivision[c] > 2) || (flagA == 0 && foreign) ||
+                   (flagA == 1 && !foreign) || (worldClub && getsquadsize(c) <= 16);
+  }
+  s.bidderStanding = BidderStanding(club);
+  ++s.standingMark;
   MarkInjuryList();
   const bool top = s.division == 0;
   const uint8_t skip = static_cast<uint8_t>(SCREEN_DIGEST_OUT | SCREEN_INJURED |
@@ -364,38 +418,69 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
   uint32_t state = GameRandomState();
 
   const int32_t last = gScreen.count - 1;  // the players the table holds
-  int32_t p = 2;
   int16_t best = -1;
   int32_t bestRating = 0;
-  while (p < last) {
-    // Every stride moves on at least one player, stopping early at the last
-    // player or at one the human manager is bidding for.
-    const int x = NextRandom(&state);
-    int32_t next = p + (stride == 10 ? x % 10 + 1 : stride == 1 ? 1 : x % stride + 1);  // no division for an open search
-    for (int h = 0; h < humans; ++h)
-      if (human[h] > p && human[h] < next) next = human[h];
-    p = std::min(next, last);
-    if (p >= last) break;
-
-    // The first tests: a foreign player when the squad has enough of them,
-    // no wage, a manager, no career appearances, out injured for long; then
-    // the club, with its roll (a draw only for a player its club rolls for).
-    const uint8_t b = bits[p];
-    const bool out = (b & skip) != 0;
-    const bool rolls = !out && (b & roll) != 0;
-    uint32_t rolled = state;
-    const int y = NextRandom(&rolled);
-    state = rolls ? rolled : state;
-    const bool comesUp = fastRoll ? static_cast<uint64_t>(y) * rollMagic <= rollMagic - 1
-                                  : rolls && AbroadRollComesUp(y, s.division);
-    if (out || (rolls && !comesUp)) continue;
-
+  const auto consider = [&](int32_t p) {
     int32_t q = 0;
-    if (!PassesLaterTests(s, static_cast<int16_t>(p), &q)) continue;
+    if (!PassesLaterTests(s, static_cast<int16_t>(p), &q)) return;
     if (q > bestRating) {
       best = static_cast<int16_t>(p);
       bestRating = q;
     }
+  };
+  if (stride == 1) {
+    // An open search steps on every player from 3 to the last but one,
+    // drawing once for each and once more for each player his club rolls
+    // for: the generator is brought forward only where a roll is read.
+    int32_t pending = 0;  // draws owed since the state was last brought forward
+    for (int32_t p = 3; p < last; ++p) {
+      const uint8_t b = bits[p];
+      ++pending;
+      if ((b & skip) != 0) continue;
+      if ((b & roll) != 0) {
+        state = AdvanceRandom(state, pending);
+        pending = 0;
+        const int y = NextRandom(&state);
+        if (!RollComesUp(y, rollMagic, fastRoll, s.division)) continue;
+      }
+      consider(p);
+    }
+    if (last > 2) ++pending;  // the draw that steps onto the last player ends the search
+    state = AdvanceRandom(state, pending);
+  } else {
+    // The walk, with the check for the human manager's targets only when he
+    // has any (stride is 10 here).
+    const auto walk = [&](auto withHumans) {
+      int32_t p = 2;
+      while (p < last) {
+        // Every stride moves on at least one player, stopping early at the
+        // last player or at one the human manager is bidding for.
+        const int x = NextRandom(&state);
+        int32_t next = p + x % 10 + 1;
+        if constexpr (decltype(withHumans)::value) {
+          for (int h = 0; h < humans; ++h)
+            if (human[h] > p && human[h] < next) next = human[h];
+        }
+        if (next >= last) break;
+        p = next;
+
+        // The first tests: a foreign player when the squad has enough of
+        // them, no wage, a manager, no career appearances, out injured for
+        // long; then the club, with its roll (a draw only for a player its
+        // club rolls for). The draw is taken on a copy and kept only when it
+        // counts, so the walk does not wait on a guess about the player's club.
+        const uint8_t b = bits[p];
+        const bool out = (b & skip) != 0;
+        const bool rolls = !out && (b & roll) != 0;
+        uint32_t rolled = state;
+        const int y = NextRandom(&rolled);
+        state = rolls ? rolled : state;
+        if (out || (rolls && !RollComesUp(y, rollMagic, fastRoll, s.division))) continue;
+        consider(p);
+      }
+    };
+    if (humans > 0) walk(std::true_type{});
+    else walk(std::false_type{});
   }
   UnmarkInjuryList();
   GameSetRandomState(state);

@@ -74,14 +74,17 @@ constexpr BlackoutPair kRequestBlackout[NUM_GAME_COUNTRIES][3] = {
     {kLateSeason, kLateSeason, kLateSeason},
 };
 
-// The players of each club in player order (managers too), built afresh
-// while the dressing-room step runs: nobody changes club during it.
-// With each its temperament and aggression, which the rival and friend
-// searches compare (personality stats come from the player's identity, which
-// nothing changes after the world is made).
+// The players of each club in player order (managers too), built for a
+// club when first asked for while the dressing-room step runs: nobody changes
+// club during it. With each its temperament and aggression, which the rival
+// and friend searches compare (personality stats come from the player's
+// identity, which nothing changes after the world is made).
 struct ClubMembers {
-  bool built = false;
-  int32_t start[NUM_CLUBS + 1] = {};
+  bool built = false;     // a scope is open
+  uint32_t mark = 0;      // the open scope's
+  uint32_t clubMark[NUM_CLUBS] = {};  // the scope that built the club's list
+  int32_t start[NUM_CLUBS] = {}, end[NUM_CLUBS] = {};
+  int32_t used = 0;       // places taken in the lists below
   int16_t players[MAX_PLAYERS] = {};
   int16_t temperament[MAX_PLAYERS] = {};
   int16_t aggression[MAX_PLAYERS] = {};
@@ -90,38 +93,50 @@ ClubMembers gMembers;
 
 void BuildClubMembers() {
   ClubMembers& m = gMembers;
-  std::fill(std::begin(m.start), std::end(m.start), 0);
-  const PlayerDigest* digests = Player_Digests();  // each player's club, as Player_GetClub answers
-  for (int16_t p = 0; p < PlayerCount; ++p) {
-    const int16_t club = digests[p].club;
-    if (club >= 0 && club < NUM_CLUBS) ++m.start[club + 1];
-  }
-  for (int c = 0; c < NUM_CLUBS; ++c) m.start[c + 1] += m.start[c];
-  int32_t next[NUM_CLUBS];
-  std::copy(m.start, m.start + NUM_CLUBS, next);
-  for (int16_t p = 0; p < PlayerCount; ++p) {
-    const int16_t club = digests[p].club;
-    if (club < 0 || club >= NUM_CLUBS) continue;
-    const int32_t k = next[club]++;
-    m.players[k] = p;
-    m.temperament[k] = Player_GetPersonalityStat(p, STAT_TEMPERAMENT);
-    m.aggression[k] = Player_GetPersonalityStat(p, STAT_AGGRESSION);
-  }
+  ++m.mark;
+  m.used = 0;
   m.built = true;
+}
+
+void AddMember(ClubMembers& m, int16_t p) {
+  if (m.used >= MAX_PLAYERS) return;  // not reached: each player is at one club
+  m.players[m.used] = p;
+  m.temperament[m.used] = Player_GetPersonalityStat(p, STAT_TEMPERAMENT);
+  m.aggression[m.used] = Player_GetPersonalityStat(p, STAT_AGGRESSION);
+  ++m.used;
+}
+
+// The club's list in this scope, built now when it is not yet.
+void BuildMembersOf(int16_t club) {
+  ClubMembers& m = gMembers;
+  if (m.clubMark[club] == m.mark) return;
+  m.clubMark[club] = m.mark;
+  m.start[club] = m.used;
+  const PlayerIndexList list = Player_ListAtClub(club);
+  if (list.players != nullptr) {
+    for (int32_t k = 0; k < list.count; ++k) AddMember(m, list.players[k]);
+  } else {
+    const PlayerDigest* digests = Player_Digests();  // each player's club, as Player_GetClub answers
+    for (int16_t p = 0; p < PlayerCount; ++p)
+      if (digests[p].club == club) AddMember(m, p);
+  }
+  m.end[club] = m.used;
 }
 
 // Calls fn(q) for every player of the club, in player order.
 template <typename Fn>
 void ForEachMember(int16_t club, Fn fn) {
   if (club < 0 || club >= NUM_CLUBS) return;
-  for (int32_t k = gMembers.start[club]; k < gMembers.start[club + 1]; ++k) fn(gMembers.players[k]);
+  BuildMembersOf(club);
+  for (int32_t k = gMembers.start[club]; k < gMembers.end[club]; ++k) fn(gMembers.players[k]);
 }
 
 // The same, fn(q, k) with k the member's place in the lists.
 template <typename Fn>
 void ForEachMemberAt(int16_t club, Fn fn) {
   if (club < 0 || club >= NUM_CLUBS) return;
-  for (int32_t k = gMembers.start[club]; k < gMembers.start[club + 1]; ++k) fn(gMembers.players[k], k);
+  BuildMembersOf(club);
+  for (int32_t k = gMembers.start[club]; k < gMembers.end[club]; ++k) fn(gMembers.players[k], k);
 }
 
 // Keeps the member lists for the scope: the tick's dressing-room step, or a
@@ -179,7 +194,14 @@ void News(int kind, int16_t club, int16_t player, int16_t other = -1, int16_t nu
   ShowNewsMessage(GetRandomNewsText(kind), 0, NEWS_SHOW_HUMAN_CLUB, club, -1);
 }
 
-bool TakesTurnToday(int16_t p) { return p % 7 == Weekday; }
+// The players who take their turn today (player number % 7 is the weekday),
+// in player order: the first of them, then every seventh.
+template <typename Fn>
+void ForEachTakingTurnToday(Fn fn) {
+  if (Weekday < 0 || Weekday > 6) return;
+  for (int32_t p = Weekday; p < PlayerCount; p += 7)
+    if (!fn(static_cast<int16_t>(p))) return;
+}
 
 // ---- morale and relations ----
 
@@ -308,7 +330,7 @@ bool TransferRequest(int16_t p) {
 // ---- fatigue recovery and illness ----
 
 // physio: per club its physio's level when under contract, else 0.
-void RecoverAndFallIll(int16_t p, const int16_t physio[FIRST_SPECIAL_CLUB]) {
+void RecoverAndFallIll(int16_t p, const int16_t physio[FIRST_SPECIAL_CLUB], const PlayerDigest* digests) {
   // Fatigue recovers by 0-5 a day down to nothing: a player with none (most
   // of them) keeps his record as it is.
   const int16_t fatigue = Player_GetFatigue(p);
@@ -316,7 +338,7 @@ void RecoverAndFallIll(int16_t p, const int16_t physio[FIRST_SPECIAL_CLUB]) {
   if (fatigue != 0 && recovered != 0) Player_SetFatigue(p, fatigue - recovered);
   if (p % PLAYERS_PER_POLL == 0) Poll();
   int16_t club = -1;
-  if (LeftOutOfDailySteps(p, &club)) return;
+  if (LeftOutOfDailySteps(digests, p, &club)) return;
 
   if (GameRandom() % 40 < physio[club]) return;
   if (GameRandom() % (KeptPresentStat(p, STAT_RESILIENCE) + 1) != 0) return;
@@ -331,10 +353,11 @@ void RecoverAndFallIll(int16_t p, const int16_t physio[FIRST_SPECIAL_CLUB]) {
 
 }  // namespace
 
-bool LeftOutOfDailySteps(int16_t p, int16_t* club) {
+bool LeftOutOfDailySteps(int16_t p, int16_t* club) { return LeftOutOfDailySteps(Player_Digests(), p, club); }
+
+bool LeftOutOfDailySteps(const PlayerDigest* digests, int16_t p, int16_t* club) {
   // The digest answers for nearly every player: only one flagged as a
   // manager (or a boss) has his record read, to tell which.
-  const PlayerDigest* digests = Player_Digests();
   if (p < 0 || p >= PlayerCount) return true;  // not reached: the passes run over the full records
   const PlayerDigest& d = digests[p];
   if (d.club < 0 || d.club >= FIRST_SPECIAL_CLUB || (d.flags & PLAYER_DIGEST_NO_WAGE) != 0) return true;
@@ -415,8 +438,10 @@ void SettleForeignPlayer(int16_t player) {
 
 void DressingRoomStep() {
   const MembersInUse members;
-  for (int16_t p = 0; p < PlayerCount; ++p)
-    if (TakesTurnToday(p)) MoraleAndRelations(p);
+  ForEachTakingTurnToday([](int16_t p) {
+    MoraleAndRelations(p);
+    return true;
+  });
 }
 
 void SeasonEventsStep() {
@@ -426,8 +451,7 @@ void SeasonEventsStep() {
 }
 
 void TransferRequestStep() {
-  for (int16_t p = 0; p < PlayerCount; ++p)
-    if (TakesTurnToday(p) && !TransferRequest(p)) break;
+  ForEachTakingTurnToday([](int16_t p) { return TransferRequest(p); });
 }
 
 void FatigueAndIllnessStep() {
@@ -435,7 +459,8 @@ void FatigueAndIllnessStep() {
   int16_t physio[FIRST_SPECIAL_CLUB];
   for (int16_t club = 0; club < FIRST_SPECIAL_CLUB; ++club)
     physio[club] = Club_GetPhysioContract(club) ? Club_GetPhysio(club) : int16_t{0};
-  for (int16_t p = 0; p < PlayerCount; ++p) RecoverAndFallIll(p, physio);
+  const PlayerDigest* digests = Player_Digests();
+  for (int16_t p = 0; p < PlayerCount; ++p) RecoverAndFallIll(p, physio, digests);
 }
 
 void DailyClubAI() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/stepprobe.h"
+#include "world/players.h"
 
 // Once a simulated day, after the calendar has moved on: the steps below in
 // their order, then the bid decisions and (but on weekday 1) the training.
@@ -30,6 +31,8 @@ void FatigueAndIllnessStep();
 // of no world club (250 and up), a manager, without a wage, or injured
 // (the in flag). When not, *club is his club.
 bool LeftOutOfDailySteps(int16_t player, int16_t* club);
+// The same with the digests at hand (Player_Digests(), asked once a pass).
+bool LeftOutOfDailySteps(const PlayerDigest* digests, int16_t player, int16_t* club);
 
 // A team-mate of the opposite temperament who stands above the player, else
 // -1; a strided scan of the player table from a random start.

@@ -67,13 +67,20 @@ namespace {
 
 // One player's turn in a list build: in the list when he belongs to the club
 // and is no manager, counted out when he cannot play.
-void AddToBuild(int16_t p, int16_t club, int16_t* unavailable) {
-  if (!OfClubList(p, club)) return;
-  const int16_t position = ListPosition(p);
+void AddToBuild(int16_t p, int16_t club, int16_t* unavailable, const PlayerDigest* digests) {
+  // A full record whose digest flags no manager (nor boss) plays at his
+  // stored position, and the digest knows whether he has a wage.
+  const PlayerDigest* d = p >= 0 && p < PlayerCount ? &digests[p] : nullptr;
+  if (d != nullptr ? !(d->club == club || (Player_GetOnLoan(p) && Player_GetLoanClub(p) == club))
+                   : !OfClubList(p, club))
+    return;
+  const bool plain = d != nullptr && (d->flags & PLAYER_DIGEST_MANAGER) == 0;
+  const int16_t position = plain ? Player_GetStoredPosition(p) : ListPosition(p);
   if (position == POSITION_MANAGER) return;
   ++SquadPositionCounts[PositionGroup(position)];
-  const bool out = Player_GetPosition(p) == POSITION_MANAGER || Injured(p) || Suspended(p) ||
-                   (p < PlayerCount && Player_GetWage(p) == 0);
+  const bool out = plain ? Injured(p) || Suspended(p) || (d->flags & PLAYER_DIGEST_NO_WAGE) != 0
+                         : Player_GetPosition(p) == POSITION_MANAGER || Injured(p) || Suspended(p) ||
+                               (p < PlayerCount && Player_GetWage(p) == 0);
   if (out) ++*unavailable;
   if (SquadListLength < SQUAD_LIST_SIZE) {
     SquadList[SquadListLength++] = p;
@@ -108,6 +115,7 @@ int16_t FinishBuild(int16_t club, int16_t unavailable) {
 int16_t BuildFromLists(int16_t club, PlayerIndexList members, const int16_t* lent, int32_t lentCount) {
   StartBuild(club);
   int16_t unavailable = 0;
+  const PlayerDigest* digests = Player_Digests();
 
   int32_t i = 0, j = 0;
   while (i < members.count || j < lentCount) {
@@ -121,7 +129,7 @@ int16_t BuildFromLists(int16_t club, PlayerIndexList members, const int16_t* len
       ++i;
       ++j;
     }
-    AddToBuild(p, club, &unavailable);
+    AddToBuild(p, club, &unavailable, digests);
   }
 
   return FinishBuild(club, unavailable);
@@ -138,8 +146,9 @@ int16_t BuildClubSquadList(int16_t club) {
   // A club the index does not keep: the pass over the records.
   StartBuild(club);
   int16_t unavailable = 0;
+  const PlayerDigest* digests = Player_Digests();
   for (int16_t p = Player_NextAtClubOrOnLoan(0, club); p >= 0; p = Player_NextAtClubOrOnLoan(p + 1, club))
-    AddToBuild(p, club, &unavailable);
+    AddToBuild(p, club, &unavailable, digests);
   return FinishBuild(club, unavailable);
 }
 
@@ -192,16 +201,22 @@ void AppendToSquadList(int16_t player) {
 void CountAllClubSquads(int16_t counts[NUM_CLUBS]) {
   std::fill(counts, counts + NUM_CLUBS, int16_t{0});
   const PlayerDigest* digests = Player_Digests();
+  // This runs over every player more than once a day: the digest says who
+  // is no manager (nor boss) without reading his record.
+  const auto manager = [digests](int16_t p) {
+    return (digests[p].flags & PLAYER_DIGEST_MANAGER) != 0 && ListPosition(p) == POSITION_MANAGER;
+  };
   for (int16_t p = 0; p < PlayerCount; ++p) {
-    // This runs over every player more than once a day: the digest says who
-    // is no manager (nor boss) without reading his record.
-    const PlayerDigest& d = digests[p];
-    if ((d.flags & PLAYER_DIGEST_MANAGER) != 0 && ListPosition(p) == POSITION_MANAGER) continue;
-    const int16_t club = d.club;
-    if (club >= 0 && club < NUM_CLUBS) ++counts[club];
-    if (!Player_GetOnLoan(p)) continue;
+    const int16_t club = digests[p].club;
+    if (club >= 0 && club < NUM_CLUBS && !manager(p)) ++counts[club];
+  }
+  // A player on loan counts for the club that lent him too.
+  const PlayerIndexList lent = Player_ListOnLoan();
+  for (int32_t k = 0; k < lent.count; ++k) {
+    const int16_t p = lent.players[k];
+    if (p < 0 || p >= PlayerCount || manager(p)) continue;
     const int16_t owner = Player_GetLoanClub(p);
-    if (owner != club && owner >= 0 && owner < NUM_CLUBS) ++counts[owner];
+    if (owner != digests[p].club && owner >= 0 && owner < NUM_CLUBS) ++counts[owner];
   }
 }
 

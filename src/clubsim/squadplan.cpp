@@ -61,6 +61,7 @@ struct KeptRatings {
   uint32_t mark = 0;
   PlayerStatFields fields{};
   int32_t ratings[KEPT_RATINGS];
+  int32_t potentials[NUM_STORED_POSITIONS];  // the potential ratings, kept the same way
 };
 KeptRatings* gKeptRatings = nullptr;  // MAX_PLAYERS of them, once first needed
 
@@ -72,21 +73,28 @@ bool SameStatFields(const PlayerStatFields& a, const PlayerStatFields& b) {
 }
 
 // Where the player's rating at the position is kept (NOT_RATED until worked
-// out), emptied first when his stat cache entry has changed since.
-int32_t* KeptRating(int16_t player, const PlayerStatCacheEntry& entry, int16_t position, bool keeperRule) {
+// out), emptied first when his stat cache entry has changed since. A
+// potential rating is worked out from the same fields and tables as the
+// present one, so it is kept beside it.
+int32_t* KeptRating(int16_t player, const PlayerStatCacheEntry& entry, int16_t position, bool keeperRule,
+                    Stats which) {
   if (player < 0 || player >= MAX_PLAYERS) return nullptr;
   if (gKeptRatings == nullptr) {
     static std::unique_ptr<KeptRatings[]> store = std::make_unique<KeptRatings[]>(MAX_PLAYERS);
     gKeptRatings = store.get();
-    for (int q = 0; q < MAX_PLAYERS; ++q)
+    for (int q = 0; q < MAX_PLAYERS; ++q) {
       std::fill(std::begin(gKeptRatings[q].ratings), std::end(gKeptRatings[q].ratings), NOT_RATED);
+      std::fill(std::begin(gKeptRatings[q].potentials), std::end(gKeptRatings[q].potentials), NOT_RATED);
+    }
   }
   KeptRatings& k = gKeptRatings[player];
   if (k.mark != entry.mark || !SameStatFields(k.fields, entry.fields)) {
     k.mark = entry.mark;
     k.fields = entry.fields;
     std::fill(std::begin(k.ratings), std::end(k.ratings), NOT_RATED);
+    std::fill(std::begin(k.potentials), std::end(k.potentials), NOT_RATED);
   }
+  if (which == Stats::Potential) return keeperRule ? &k.potentials[position] : nullptr;
   // In goal an outfield player rates apart with the quarter and without it.
   const bool whole = position == 0 && !keeperRule && entry.fields.storedPosition != 0;
   return &k.ratings[whole ? NUM_STORED_POSITIONS : position];
@@ -116,10 +124,10 @@ int32_t Rate(int16_t player, int16_t position, Stats which, bool keeperRule = tr
   PlayerStatFields f;
   Player_ReadStatFields(player, &f);
   const int32_t years = f.age < 7 ? 8 - f.age : 1;
-  PlayerStatCacheEntry* const kept = which == Stats::Present ? PlayerStat_CacheEntry(player, f) : nullptr;
-  // A present rating already worked out from the same kept stats is given
-  // again.
-  int32_t* const rated = kept != nullptr ? KeptRating(player, *kept, position, keeperRule) : nullptr;
+  PlayerStatCacheEntry* const entry = PlayerStat_CacheEntry(player, f);
+  PlayerStatCacheEntry* const kept = which == Stats::Present ? entry : nullptr;
+  // A rating already worked out from the same kept stats is given again.
+  int32_t* const rated = entry != nullptr ? KeptRating(player, *entry, position, keeperRule, which) : nullptr;
   if (rated != nullptr && *rated != NOT_RATED) return *rated;
   const auto stat = [&](int s) -> int32_t {
     return which == Stats::Present ? PlayerStat_Present(kept, f, s) : PlayerStat_PotentialFromFields(f, s, years);
@@ -292,15 +300,33 @@ void MarkBestPlayersNotForSale(int16_t club) {
   const int length = std::clamp<int>(SquadListLength, 0, SQUAD_LIST_SIZE);
   std::copy(SquadList, SquadList + length, copy);
   const int picks = Club_GetRep(club) / 4 + 2;
+  // What the picks compare, read once per player: marking a player not for
+  // sale changes neither anybody's listing nor his ratings.
+  bool eligible[SQUAD_LIST_SIZE];
+  int16_t positions[SQUAD_LIST_SIZE];
+  int32_t potentials[SQUAD_LIST_SIZE], presents[SQUAD_LIST_SIZE];
+  bool potentialKnown[SQUAD_LIST_SIZE] = {}, presentKnown[SQUAD_LIST_SIZE] = {};
+  for (int i = 0; i < length; ++i) {
+    const int16_t p = copy[i];
+    eligible[i] = p >= 0 && Player_GetTxReq(p) == 0 && Player_GetTxList(p) == 0;
+    if (eligible[i]) positions[i] = Player_GetStoredPosition(p);
+  }
+  const auto rating = [&](int i, bool present) {
+    int32_t* kept = present ? presents : potentials;
+    bool* known = present ? presentKnown : potentialKnown;
+    if (!known[i]) {
+      kept[i] = present ? RatePlayer(copy[i], positions[i]) : RatePlayerPotential(copy[i], positions[i]);
+      known[i] = true;
+    }
+    return kept[i];
+  };
   for (int k = 0; k < picks; ++k) {
     const bool last = k == picks - 1;
     int best = -1;
     int32_t bestRating = INT32_MIN;
     for (int i = 0; i < length; ++i) {
-      const int16_t p = copy[i];
-      if (p < 0 || Player_GetTxReq(p) != 0 || Player_GetTxList(p) != 0) continue;
-      const int16_t position = Player_GetStoredPosition(p);
-      const int32_t r = last ? RatePlayer(p, position) : RatePlayerPotential(p, position);
+      if (copy[i] < 0 || !eligible[i]) continue;
+      const int32_t r = rating(i, last);
       if (best < 0 || r > bestRating) {
         best = i;
         bestRating = r;

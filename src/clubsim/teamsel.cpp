@@ -200,6 +200,64 @@ void CloseSelection(int16_t club, int16_t competition, int16_t mode) {
   SelectionMorale(club);
 }
 
+// While one side is picked, what each listed player brings to every slot
+// does not change: only the shirts move (and a reserve may join the list).
+// The picks of one selection read each player's fields once and rate him
+// once per position; a pick that falls back on the reserve pool forgets it
+// all, as taking a reserve writes records.
+constexpr int32_t NOT_RATED = INT32_MIN;
+struct SlotCandidate {
+  int16_t player = -1;
+  bool out = false;  // at another club, banned, cup-tied elsewhere, injured
+  int16_t position = 0, morale = 0, fatigue = 0, fitness = 0, stored = 0, side = 0;
+  int32_t ratings[13];
+};
+struct SelectionMemo {
+  int depth = 0;
+  int16_t club = -1, competition = -1;
+  SlotCandidate entries[SQUAD_LIST_SIZE];
+  void Forget() {
+    for (SlotCandidate& e : entries) e.player = -1;
+  }
+};
+SelectionMemo gSelection;
+
+class SelectionScope {
+ public:
+  SelectionScope(int16_t club, int16_t competition) {
+    if (gSelection.depth++ != 0) return;
+    gSelection.club = club;
+    gSelection.competition = competition;
+    gSelection.Forget();
+  }
+  ~SelectionScope() { --gSelection.depth; }
+  SelectionScope(const SelectionScope&) = delete;
+  SelectionScope& operator=(const SelectionScope&) = delete;
+};
+
+// The list entry's fields as PickPlayerForSlot reads them, from the memo
+// when a selection of this club and competition is open.
+SlotCandidate& CandidateAt(int i, int16_t p, int16_t club, int16_t competition, int16_t cup, SlotCandidate* scratch) {
+  const bool memo = gSelection.depth > 0 && gSelection.club == club && gSelection.competition == competition;
+  SlotCandidate& e = memo ? gSelection.entries[i] : *scratch;
+  if (memo && e.player == p) return e;
+  e.player = p;
+  e.out = false;
+  if (club != EXHIBITION_CLUB)
+    e.out = Player_IsUnavailable(p) != 0 || Player_GetClub(p) != club || Banned(p, competition);
+  e.out = e.out || !CupTieAllows(p, club, cup) || Player_GetInFlag(p) != 0;
+  if (!e.out) {
+    e.position = Player_GetPosition(p);
+    e.morale = Player_GetMorale(p);
+    e.fatigue = Player_GetFatigue(p);
+    e.fitness = Player_GetFitness(p);
+    e.stored = Player_GetStoredPosition(p);
+    e.side = Player_GetSide(p);
+  }
+  std::fill(std::begin(e.ratings), std::end(e.ratings), NOT_RATED);
+  return e;
+}
+
 }  // namespace
 
 int16_t CupIndexOfCompetition(int16_t competition) {
@@ -215,23 +273,23 @@ int16_t PickPlayerForSlot(int16_t position, int16_t side, int16_t club, int16_t 
   const bool lineRule = substitute != 1 && SquadListLength < SQUAD_LIST_SIZE && Club_IsGameCountryLeagueClub(club);
   int16_t best = -1;
   int32_t bestQ = -1;
+  SlotCandidate scratch;
   for (int i = 0; i < SquadListLength && i < SQUAD_LIST_SIZE; ++i) {
     const int16_t p = SquadList[i];
     if (!Listed(p)) continue;
-    if (club != EXHIBITION_CLUB) {
-      if (Player_GetShirt(p) != 0 || Player_IsUnavailable(p) != 0 || Player_GetClub(p) != club) continue;
-      if (Banned(p, competition)) continue;
-    }
-    if (!CupTieAllows(p, club, cup) || Player_GetInFlag(p) != 0) continue;
-    if (lineRule && (position == KEEPER_POSITION) != (Player_GetPosition(p) == KEEPER_POSITION)) continue;
+    if (club != EXHIBITION_CLUB && Player_GetShirt(p) != 0) continue;
+    SlotCandidate& c = CandidateAt(i, p, club, competition, cup, &scratch);
+    if (c.out) continue;
+    if (lineRule && (position == KEEPER_POSITION) != (c.position == KEEPER_POSITION)) continue;
 
-    const int16_t morale = Player_GetMorale(p), fatigue = Player_GetFatigue(p);
-    const bool otherGroup = PositionGroup(Player_GetStoredPosition(p)) != PositionGroup(position);
+    const int16_t morale = c.morale, fatigue = c.fatigue;
+    const bool otherGroup = PositionGroup(c.stored) != PositionGroup(position);
     int32_t q;
     if (variant == 0) {
-      q = PositionRating(p, position);
+      if (c.ratings[position] == NOT_RATED) c.ratings[position] = PositionRating(p, position);
+      q = c.ratings[position];
       if (morale < 30) q = q / 70 * (morale + 10);
-      q = q / 70 * (Player_GetFitness(p) + 10);
+      q = q / 70 * (c.fitness + 10);
       q = q / 70 * (60 - fatigue + 10);
       if (otherGroup) q = q / 100 * 60;
     } else {
@@ -239,10 +297,10 @@ int16_t PickPlayerForSlot(int16_t position, int16_t side, int16_t club, int16_t 
       q = std::max<int32_t>(-1000 * Player_GetReservedE(p), 0);
       q = q / 70 * (morale + 10);
       q = q / 70 * (60 - fatigue + 10);
-      if (Player_GetStoredPosition(p) != position) q = q / 100 * 50;
+      if (c.stored != position) q = q / 100 * 50;
     }
     if (position != KEEPER_POSITION) {
-      const int16_t his = Player_GetSide(p);
+      const int16_t his = c.side;
       if (side == SIDE_LEFT || side == SIDE_RIGHT) {
         if (his != side && his != SIDE_ANY) q = q * 50 / 100;
       } else if (side == SIDE_CENTRAL && (his == SIDE_LEFT || his == SIDE_RIGHT)) {
@@ -258,6 +316,7 @@ int16_t PickPlayerForSlot(int16_t position, int16_t side, int16_t club, int16_t 
   if (best >= 0) return best;
 
   // Nobody listed can play: the reserve pool, which may have nobody either.
+  gSelection.Forget();
   const int16_t reserve = PickReservePlayer(club, position, cup, IsEuroCode(competition));
   if (reserve < 0) return -1;
   if (Player_GetWage(reserve) == 0 && reserve < PlayerCount) {
@@ -272,18 +331,21 @@ int16_t PickPlayerForSlot(int16_t position, int16_t side, int16_t club, int16_t 
 void SelectMatchTeam(int16_t club, int16_t competition, int16_t mode, int16_t substitutes) {
   ClearClubShirts(club);
   const int16_t variant = mode == SELECT_VARIANT ? 1 : 0;
-  GiveShirt(PickPlayerForSlot(KEEPER_POSITION, SIDE_ANY, club, 0, 0, variant, competition), 1);
-  const bool computerRun = club >= 0 && club < NUM_CLUBS && Club_GetControl(club) == 0;
-  for (const int16_t shirt : kFormationShirtOrder[ManagerTactic()]) {
-    const int16_t p = PickForShirt(shirt, club, variant, competition);
-    GiveShirt(p, shirt);
-    if (p >= 0 && computerRun) Player_SetLoanList(p, 0);
+  {
+    const SelectionScope selection(club, competition);
+    GiveShirt(PickPlayerForSlot(KEEPER_POSITION, SIDE_ANY, club, 0, 0, variant, competition), 1);
+    const bool computerRun = club >= 0 && club < NUM_CLUBS && Club_GetControl(club) == 0;
+    for (const int16_t shirt : kFormationShirtOrder[ManagerTactic()]) {
+      const int16_t p = PickForShirt(shirt, club, variant, competition);
+      GiveShirt(p, shirt);
+      if (p >= 0 && computerRun) Player_SetLoanList(p, 0);
+    }
+    PickTeamCaptain();
+    const int16_t subs = std::clamp<int16_t>(substitutes, 0, MAX_MATCH_SUBSTITUTES);
+    for (int16_t k = 0; k < subs; ++k)
+      GiveShirt(PickPlayerForSlot(kSubstitutePositions[k], SIDE_ANY, club, 1, 0, variant, competition),
+                static_cast<int16_t>(STARTERS + 1 + k));
   }
-  PickTeamCaptain();
-  const int16_t subs = std::clamp<int16_t>(substitutes, 0, MAX_MATCH_SUBSTITUTES);
-  for (int16_t k = 0; k < subs; ++k)
-    GiveShirt(PickPlayerForSlot(kSubstitutePositions[k], SIDE_ANY, club, 1, 0, variant, competition),
-              static_cast<int16_t>(STARTERS + 1 + k));
   CloseSelection(club, competition, mode);
   // The season of a club abroad or outside the league is not followed match
   // by match: its players' figures are made up from their ability.

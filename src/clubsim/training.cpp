@@ -152,9 +152,19 @@ int CoachingBonus(int16_t club, int16_t position) {
   return 1 + Staff(Club_GetCoach, Club_GetCoachContract, club);
 }
 
+// The player's fields read once for all five stats (KeptPresentStat reads
+// them for each).
 int AbilitySum(int16_t p) {
   int sum = 0;
-  for (int stat = STAT_KEEPING; stat <= STAT_SHOOTING; ++stat) sum += KeptPresentStat(p, stat);
+  if (p < 0 || p >= PlayerTotalCount) {
+    // Out of range, the getters stop the program with their message.
+    for (int stat = STAT_KEEPING; stat <= STAT_SHOOTING; ++stat) sum += KeptPresentStat(p, stat);
+    return sum;
+  }
+  PlayerStatFields f;
+  Player_ReadStatFields(p, &f);
+  PlayerStatCacheEntry* const kept = PlayerStat_CacheEntry(p, f);
+  for (int stat = STAT_KEEPING; stat <= STAT_SHOOTING; ++stat) sum += PlayerStat_Present(kept, f, stat);
   return sum;
 }
 
@@ -167,9 +177,14 @@ void SkillTraining(int16_t p, int32_t skillWork, int bonus) {
   const int age = Player_GetAge(p);
   const int rounds = Rounds(skillWork, 20);
   TrainingInjuryCheck(p);
+  // One roll of rand() % 5 == 0 a round, on a copy of the generator's state.
+  uint32_t state = GameRandomState();
   int gains = 0;
-  for (int i = 0; i < rounds; ++i)
-    if (GameRandom() % 5 == 0) ++gains;
+  for (int i = 0; i < rounds; ++i) {
+    state = state * 1103515245u + 12345u;
+    gains += static_cast<int>((state >> 16) & 32767u) % 5 == 0 ? 1 : 0;
+  }
+  GameSetRandomState(state);
   if (gains == 0) return;
 
   const int before = AbilitySum(p);
@@ -431,6 +446,11 @@ void TrainingStep() {
   const bool closeSeason = DayOfSeason >= Postdate + CLOSE_SEASON_AFTER_POSTDATE;
   const std::bitset<256> controls = LeagueControls();
   bool ratingsSet[FIRST_SPECIAL_CLUB] = {};
+  const PlayerDigest* digests = Player_Digests();
+  // Each club's training clause, read when first needed: the day's training
+  // changes no club's contract.
+  int8_t clause[FIRST_SPECIAL_CLUB];
+  std::fill(std::begin(clause), std::end(clause), int8_t{-1});
   for (int16_t p = 0; p < PlayerCount; ++p) {
     if (closeSeason) {
       CloseSeasonDay(p);
@@ -439,8 +459,9 @@ void TrainingStep() {
     ++ProgressWords.step;
     if (p % PLAYERS_PER_POLL == 0) Poll();
     int16_t club = -1;
-    if (LeftOutOfDailySteps(p, &club)) continue;
-    if (Club_GetTrainingClause(club) != 0) {
+    if (LeftOutOfDailySteps(digests, p, &club)) continue;
+    if (clause[club] < 0) clause[club] = Club_GetTrainingClause(club) != 0 ? 1 : 0;
+    if (clause[club] != 0) {
       const int16_t control = Club_GetControl(club);
       if (control >= 0 && control < 256 && controls.test(static_cast<size_t>(control))) ScheduledTraining(p);
       continue;

@@ -55,11 +55,6 @@ struct ManagerEntry {
 };
 ManagerEntry gManagerList[MANAGER_LIST_SIZE];
 
-bool AbsentWithoutLeave(int16_t player) {
-  const int16_t slot = InjuryList_FindPlayer(player);
-  return slot >= 0 && Patient_GetInjuryType(slot) == INJURY_TYPE_AWOL;
-}
-
 bool IsManager(int16_t player) {
   return Player_GetPosition(player) == POSITION_MANAGER || Player_GetManager(player) != 0;
 }
@@ -131,9 +126,19 @@ void ComputerSquadBuying(int16_t club) {
 
 void PayWeeklyWages() {
   if (DayOfSeason > Postdate + WAGES_AFTER_POSTDATE) return;
+  // Who is absent without leave (the first entry of the injury list holding
+  // him says so), read in one pass over the list: paying wages moves nobody
+  // on or off it.
+  static uint8_t absent[MAX_PLAYERS];  // 0 not on the list, 1 on it, 2 absent without leave
+  for (int16_t slot = 0; slot < NUM_PATIENTS; ++slot) {
+    const int16_t p = Patient_GetPlayerNo(slot);
+    if (p >= 0 && p < MAX_PLAYERS && absent[p] == 0)
+      absent[p] = Patient_GetInjuryType(slot) == INJURY_TYPE_AWOL ? 2 : 1;
+  }
   for (int16_t player = 0; player < PlayerCount; ++player) {
     const int16_t club = Player_GetClub(player);
-    if (!Club_IsGameCountryLeagueClub(club) || IsManager(player) || AbsentWithoutLeave(player)) continue;
+    if (!Club_IsGameCountryLeagueClub(club) || IsManager(player) || (player < MAX_PLAYERS && absent[player] == 2))
+      continue;
     const int16_t division = Club_GetDivision(club);
     if (Club_GetBalance(club) > -OverdraftLimit[division]) {
       const int64_t wage = static_cast<int64_t>(Player_GetWage(player)) * WAGE_UNIT;
@@ -148,6 +153,10 @@ void PayWeeklyWages() {
       Player_SetMorale(player, Player_GetMorale(player) * Player_GetPersonalityStat(player, STAT_PATIENCE) / 200);
     }
   }
+  for (int16_t slot = 0; slot < NUM_PATIENTS; ++slot) {
+    const int16_t p = Patient_GetPlayerNo(slot);
+    if (p >= 0 && p < MAX_PLAYERS) absent[p] = 0;
+  }
   PayStaffWages();
 }
 
@@ -155,7 +164,12 @@ void SelectionMorale(int16_t club) {
   if (!Club_IsGameCountryLeagueClub(club)) return;
   const int32_t leagueClubs = std::max<int32_t>(CountLeagueClubs(), 1);
   const int32_t standing = 100 - Club_GetOverallRank(club) * 100 / leagueClubs;
-  const bool matchToday = Fixture_FindClubMatchOnDay(club, DayOfSeason) >= 0;
+  // Whether the club plays today, looked up only when a debut may need it.
+  int matchToday = -1;
+  const auto playsToday = [&] {
+    if (matchToday < 0) matchToday = Fixture_FindClubMatchOnDay(club, DayOfSeason) >= 0 ? 1 : 0;
+    return matchToday != 0;
+  };
   for (int i = 0; i < SquadListLength; ++i) {
     const int16_t player = SquadList[i];
     if (player < 0 || player >= PlayerCount || Player_GetClub(player) != club) continue;
@@ -175,7 +189,7 @@ void SelectionMorale(int16_t club) {
         if (GameRandom() % 10 == 0) News(NEWS_LEFT_OUT, club, player);
       }
     } else if (shirt <= MATCH_SHIRTS) {
-      if (Player_GetWage(player) != 0 && matchToday && SeasonCounter > 0 &&
+      if (Player_GetWage(player) != 0 && SeasonCounter > 0 && playsToday() &&
           PlayerCareerLog_HasClub(player, Club_GetDbId(club)) == 0)
         News(NEWS_DEBUT, club, player);
       const int16_t careerApps = Player_GetCareerApps(player);

@@ -117,6 +117,30 @@ int StartValue(int offset, int p, int r, int w, int candidate) {
 
 enum class RoundResult { kDone, kRestart, kFailed };
 
+// Whether any of slots 0 to n - 1 passes the test.
+template <typename Fits>
+bool AnySlotFits(int n, Fits fits) {
+  for (int s = 0; s < n; ++s)
+    if (fits(s)) return true;
+  return false;
+}
+
+// The generator's state n draws on: x -> a x + c taken n times is
+// x -> A x + C, built from the step's binary powers.
+uint32_t AdvanceRandom(uint32_t state, int n) {
+  uint32_t a = 1103515245u, c = 12345u;
+  uint32_t bigA = 1u, bigC = 0u;
+  for (uint32_t k = static_cast<uint32_t>(n); k != 0; k >>= 1) {
+    if (k & 1u) {
+      bigA *= a;
+      bigC = bigC * a + c;
+    }
+    c = c * a + c;
+    a *= a;
+  }
+  return bigA * state + bigC;
+}
+
 // One round, position by position. Cross rounds (w even) pair even slots with
 // odd ones, home parity alternating by round; same-parity rounds (w odd) pair
 // even with even and odd with odd.
@@ -129,23 +153,47 @@ RoundResult BuildRound(int n, int r, int w, int& offset, int& positions) {
     if ((w & 1) == 0) {
       const int wanted = (r ^ p) & 1;  // 1: an odd slot
       auto fits = [&](int s) { return !PlacedCount[s] && (s & 1) == wanted && (!away || MetCount[home][s] == 0); };
+      // The redraws run on a copy of the generator's state, handed back
+      // around each poll and at the end.
       int draws = 1, next = 0;
+      uint32_t state = GameRandomState();
+      if (!fits(candidate) && !AnySlotFits(n, fits)) {
+        // Nothing can fit: every redraw and the ordered scan would fail, so
+        // the generator moves past all the redraws at once, with one poll.
+        Poll();
+        GameSetRandomState(AdvanceRandom(GameRandomState(), kRandomCandidates - draws));
+        return RoundResult::kRestart;
+      }
       while (!fits(candidate)) {
-        if (draws % kRejectionsPerPoll == 0) Poll();
+        if (draws % kRejectionsPerPoll == 0) {
+          GameSetRandomState(state);
+          Poll();
+          state = GameRandomState();
+        }
         if (draws < kRandomCandidates) {
-          candidate = GameRandom() % n;
+          state = state * 1103515245u + 12345u;
+          candidate = static_cast<int>((state >> 16) & 32767u) % n;
           ++draws;
         } else if (next < n) {
           candidate = next++;
         } else {
+          GameSetRandomState(state);
           return RoundResult::kRestart;
         }
       }
+      GameSetRandomState(state);
     } else {
       auto fits = [&](int s) {
         return !PlacedCount[s] && (!away || ((s & 1) == (home & 1) && MetCount[home][s] == 0));
       };
       int start = 0, rejections = 0;
+      if (!fits(candidate) && !AnySlotFits(n, fits)) {
+        // Nothing can fit: the ordered scan would run to its limit; it ends
+        // as that would, with one poll.
+        Poll();
+        offset = (offset + GameRandom() % n) & 31;
+        return RoundResult::kRestart;
+      }
       while (!fits(candidate)) {
         if (rejections % kRejectionsPerPoll == 0) Poll();
         if (++rejections >= kSameParityRejections) {
@@ -205,13 +253,19 @@ uint32_t SlotsOf(int r) {
 }
 
 // Draws rand() % range until the test holds, at most kRepairDraws times; -1 when it never did.
+// The draws run on a copy of the generator's state (the same numbers as
+// GameRandom() gives, without a call per draw), handed back at the end.
 template <typename Test>
 int DrawWhere(int range, Test test) {
-  for (int draw = 0; draw < kRepairDraws; ++draw) {
-    int value = GameRandom() % range;
-    if (test(value)) return value;
+  uint32_t state = GameRandomState();
+  int found = -1;
+  for (int draw = 0; draw < kRepairDraws && found < 0; ++draw) {
+    state = state * 1103515245u + 12345u;
+    const int value = static_cast<int>((state >> 16) & 32767u) % range;
+    if (test(value)) found = value;
   }
-  return -1;
+  GameSetRandomState(state);
+  return found;
 }
 
 void SetPairPlace(int a, int b, int place) { g.pairPlace[a][b] = g.pairPlace[b][a] = static_cast<int16_t>(place); }

@@ -237,10 +237,14 @@ void BuildMatchSetupPlayer(int16_t player, int side, int entry, int16_t competit
   uint8_t* p = SetupEntry(side, entry);
   auto put = [p](int field, int value) { StoreI16(p + field, static_cast<int16_t>(value)); };
 
+  // Every stat from the player's fields read once, as the stat getters
+  // work each out.
   int ab[8], ph[15], pe[22];
-  for (int k = 0; k <= 7; ++k) ab[k] = Player_GetAbilityStat(player, k);
-  for (int k = 8; k <= 14; ++k) ph[k] = Player_GetPhysicalStat(player, k);
-  for (int k = 15; k <= 21; ++k) pe[k] = Player_GetPersonalityStat(player, k);
+  PlayerStatFields fields;
+  Player_ReadStatFields(player, &fields);
+  for (int k = 0; k <= 7; ++k) ab[k] = PlayerStat_FromFields(fields, k);
+  for (int k = 8; k <= 14; ++k) ph[k] = PlayerStat_FromFields(fields, k);
+  for (int k = 15; k <= 21; ++k) pe[k] = PlayerStat_FromFields(fields, k);
   const int fatigue = Player_GetFatigue(player), fitness = Player_GetFitness(player);
   const int morale = Player_GetMorale(player), experience = Player_GetExperience(player);
 
@@ -273,9 +277,10 @@ void BuildMatchSetupPlayer(int16_t player, int side, int entry, int16_t competit
   const int formDivisor = std::max(moraleGap + pressure, -99) + 100;
   auto formed = [&](int v) { return v * 100 / formDivisor * experienceFactor / (100 * leagueFactor); };
 
+  // The surname, cut to leave room for its terminator.
   std::memset(p + SETUP_PLAYER_SURNAME, 0, SETUP_PLAYER_SURNAME_SIZE);
-  std::snprintf(reinterpret_cast<char*>(p + SETUP_PLAYER_SURNAME), SETUP_PLAYER_SURNAME_SIZE, "%s",
-                GNW_GetPlayerSurname(player));
+  const char* surname = GNW_GetPlayerSurname(player);
+  std::memcpy(p + SETUP_PLAYER_SURNAME, surname, strnlen(surname, static_cast<size_t>(SETUP_PLAYER_SURNAME_SIZE - 1)));
   const int16_t position = Player_GetStoredPosition(player);
   p[SETUP_PLAYER_POSITION_BYTE] = static_cast<uint8_t>(position);
   put(SETUP_PLAYER_LOOK1, Player_GetLook(player, 0));

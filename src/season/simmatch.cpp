@@ -107,6 +107,23 @@ int32_t Roll(int32_t modulus) {
   return r % modulus;
 }
 
+// Counts how many of n rolls of GameRandom() % modulus fall below `below`,
+// drawn on a copy of the generator's state (the same numbers, without a call
+// per roll) that is handed back at the end.
+int RollsBelow(int n, int32_t modulus, int32_t below) {
+  uint32_t state = GameRandomState();
+  const bool halfOrMore = modulus > GAME_RAND_MAX / 2;
+  int count = 0;
+  for (int k = 0; k < n; ++k) {
+    state = state * 1103515245u + 12345u;
+    const int32_t r = static_cast<int32_t>((state >> 16) & 32767u);
+    const int32_t roll = halfOrMore ? (r >= modulus ? r - modulus : r) : r % modulus;
+    count += roll < below ? 1 : 0;
+  }
+  GameSetRandomState(state);
+  return count;
+}
+
 int16_t Saturate16(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, -INT16_LIMIT - 1, INT16_LIMIT)); }
 
 // A weighted sum after the two modifiers: the penalty byte (physical 11) takes
@@ -387,8 +404,7 @@ int SimShotAction(int side, int shooter, int kind, int* goalKind) {
   const int32_t k = keeper >= 0 ? gSim.playerRatings[other][keeper][SIM_KEEPER_RATING] : 0;
   const int32_t total = base + bonus + k;
   if (total < 1) return SIM_OUTCOME_MISSED;
-  int won = 0;
-  for (int d = 0; d < DUELS; ++d) won += Roll(total) < base + bonus ? 1 : 0;
+  const int won = RollsBelow(DUELS, total, base + bonus);
   if (won > DUELS - won) {
     *goalKind = kind == SIM_SHOT_AFTER_INJURY ? SIM_GOAL_AFTER_INJURY
                 : kind == SIM_SHOT_FREE_KICK  ? SIM_GOAL_FREE_KICK
@@ -548,16 +564,12 @@ void RunPeriod(int period) {
 
   for (int side = 0; side < SIM_SIDES; ++side) {
     const int other = 1 - side;
-    int chances = 0;
     gSim.scoring[side] = 1;
     const int32_t d = std::max<int32_t>(1, r[other].r[1] + r[side].r[2]);
-    for (int t = 0; t < CHANCE_TRIALS; ++t) chances += Roll(d) < r[side].r[2] ? 1 : 0;
+    int chances = RollsBelow(CHANCE_TRIALS, d, r[side].r[2]);
     chances = chances * 4 * minutes / 3000;
     const int32_t g = (r[side].r[3] + r[side].r[4]) / 2;
-    for (int c = 0; c < chances; ++c) {
-      const int32_t e = std::max<int32_t>(1, r[other].r[0] + g);
-      if (Roll(e) < g) ++gSim.scoring[side];
-    }
+    gSim.scoring[side] += RollsBelow(chances, std::max<int32_t>(1, r[other].r[0] + g), g);
   }
   CutSimScoringCounts(&gSim.scoring[0], &gSim.scoring[1]);
 
