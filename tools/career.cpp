@@ -769,7 +769,7 @@ int main(int argc, char** argv) {
   if (!StartEngine(o, argv[0])) return 1;
   if (o.engine) {
     Seam_ConnectMatchEngine();
-    MatchEngine.playMatchGetResult = PlayAndNote;
+    PlayWatchedMatchHook = PlayAndNote;
   }
 
   int16_t human = -1;

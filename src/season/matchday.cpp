@@ -426,7 +426,7 @@ void PrepareClubMatch(int16_t home, int16_t away, bool cupRules) {
 
   PrepareSide(0, home, substitutes, COMP_LEAGUE, false);
   PrepareSide(1, away, substitutes, COMP_LEAGUE, false);
-  MatchEngine.setMatchSetupTactics();
+  SetMatchTacticsHook();
   for (int skill : NORMALISED_SKILLS) NormaliseMatchSkill(skill);
 }
 
@@ -594,7 +594,7 @@ void PrepareFixture(int16_t fixture) {
 
   PrepareSide(0, home, substitutes, code, neutral);
   PrepareSide(1, away, substitutes, code, neutral);
-  MatchEngine.setMatchSetupTactics();
+  SetMatchTacticsHook();
 }
 
 void BookPlayedFixture(int16_t fixture) {

@@ -203,9 +203,18 @@ void SetUpEngineSides(int16_t home, int16_t away) {
   NameAndKitSides(home, away);
   for (int side = 0; side < SIDES; ++side) {
     if (Team(side)[SETUP_TEAM_HUMAN] == 0) BuildComputerFormation(side, clubs[side], -1);
-    else MatchEngine.footballSetupTeamFormation(static_cast<int16_t>(side));
+    else SetUpSideFormationHook(static_cast<int16_t>(side));
   }
 }
+
+namespace {
+void NoSideFormation(int16_t) {}
+void NoMatchTactics() {}
+}  // namespace
+
+uint8_t* (*PlayWatchedMatchHook)() = PlayMatchInBackgroundStandIn;
+void (*SetUpSideFormationHook)(int16_t side) = NoSideFormation;
+void (*SetMatchTacticsHook)() = NoMatchTactics;
 
 void PlayFix_ClearHumanChoices() { HumanChoices = HumanMatchChoices{-1, -1, -1, -1}; }
 
@@ -218,6 +227,9 @@ void PlayFix_Reset() {
   PlayFix_ClearHumanChoices();
   MatchReportSummary = MatchReportSummaryRecord{};
   gPlay = PlayFixState{};
+  PlayWatchedMatchHook = PlayMatchInBackgroundStandIn;
+  SetUpSideFormationHook = NoSideFormation;
+  SetMatchTacticsHook = NoMatchTactics;
 }
 REGISTER_RESET(RESET_SEASON, PlayFix_Reset);
 // As a new program has them: empty shirt maps, no human choices.
@@ -573,7 +585,7 @@ void PlayFixture(int16_t home, int16_t away, int16_t followed) {
   gPlay.followed = followed;
   const int16_t clubs[SIDES] = {home, away};
   NameAndKitSides(home, away);
-  for (int side = 0; side < SIDES; ++side) MatchEngine.footballSetupTeamFormation(static_cast<int16_t>(side));
+  for (int side = 0; side < SIDES; ++side) SetUpSideFormationHook(static_cast<int16_t>(side));
   int resultPending = 1;
   bool watched = false;
 
@@ -587,18 +599,18 @@ void PlayFixture(int16_t home, int16_t away, int16_t followed) {
     }
     for (int side = 0; side < SIDES; ++side) {
       if (Team(side)[SETUP_TEAM_HUMAN] == 0) BuildComputerFormation(side, clubs[side], -1);
-      else MatchEngine.footballSetupTeamFormation(static_cast<int16_t>(side));
+      else SetUpSideFormationHook(static_cast<int16_t>(side));
     }
     BackgroundMatchFlag = 0;
     MenuSystem.uninitMenuSystem();
     StoreI16(GetMatchSetupRecord() + SETUP_DISPLAY_MODE, displayMode);
-    MatchEngine.playMatchGetResult();
+    PlayWatchedMatchHook();
     MenuSystem.initMenuSystem();
     watched = true;
   } else {
     for (int side = 0; side < SIDES; ++side) {
       if (Team(side)[SETUP_TEAM_HUMAN] == 0) BuildComputerFormation(side, clubs[side], 0);
-      else MatchEngine.footballSetupTeamFormation(static_cast<int16_t>(side));
+      else SetUpSideFormationHook(static_cast<int16_t>(side));
     }
     BackgroundMatchFlag = 1;
     resultPending = RunBackgroundMatch(home, away, code, ExtraTimeRule, 0, PenaltiesRule, followed);

@@ -90,4 +90,17 @@ void SetUpEngineSides(int16_t home, int16_t away);
 // the formation a computer-run side has there, and the MatchResult answered.
 uint8_t* PlayMatchInBackgroundStandIn();
 
+// The match engine's calls for the watched match of a human-managed club.
+// The game points them at the engine as it starts (Seam_ConnectMatchEngine);
+// until then, and after each reset, the match is played in the background
+// simulation (PlayMatchInBackgroundStandIn), which needs neither formations
+// nor tactics, so the other two do nothing.
+// Plays the match the MatchSetup describes and answers the MatchResult.
+extern uint8_t* (*PlayWatchedMatchHook)();
+// Fills the side's in-match formation slots from its tactic.
+extern void (*SetUpSideFormationHook)(int16_t side);
+// Gives each team block its tactic: a human side's choice, a computer side's
+// stock one.
+extern void (*SetMatchTacticsHook)();
+
 void PlayFix_Reset();

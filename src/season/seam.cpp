@@ -173,21 +173,11 @@ constexpr MenuSystemSeam kMenuStubs = {
     },
 };
 
-// Until the match engine is connected a watched match is played in the
-// background simulation, which needs neither formations nor tactics: the
-// tools keep it for speed, so these are quiet.
-constexpr MatchEngineSeam kMatchEngineStubs = {
-    []() -> uint8_t* { return PlayMatchInBackgroundStandIn(); },
-    [](int16_t) {},
-    [] {},
-};
-
 }  // namespace
 
 // The stubs from program start, before any reset.
 ClubSimSeam ClubSim = kClubSimStubs;
 MenuSystemSeam MenuSystem = kMenuStubs;
-MatchEngineSeam MatchEngine = kMatchEngineStubs;
 int16_t CurrentManager = -1;
 int16_t ViewedClub = -1;
 
@@ -205,7 +195,6 @@ void Seam_ClearCalls() { gCalls.clear(); }
 void Seam_Reset() {
   ClubSim = kClubSimStubs;
   MenuSystem = kMenuStubs;
-  MatchEngine = kMatchEngineStubs;
   CurrentManager = -1;
   ViewedClub = -1;
   RedrawMenuBackgroundHook = nullptr;
@@ -302,9 +291,9 @@ int16_t ComputerSideTactic(int16_t manager) {
 }
 
 void Seam_ConnectMatchEngine() {
-  MatchEngine.playMatchGetResult = PlayFixtureMatch;
-  MatchEngine.footballSetupTeamFormation = Football_SetupTeamFormation;
-  MatchEngine.setMatchSetupTactics = [] {
+  PlayWatchedMatchHook = PlayFixtureMatch;
+  SetUpSideFormationHook = Football_SetupTeamFormation;
+  SetMatchTacticsHook = [] {
     // Entry 16 of each team block is the side's manager.
     const uint8_t* setup = GetMatchSetupRecord();
     int16_t tactic[2];

@@ -1,6 +1,6 @@
 // The call tables left between the season, the world facade and the parts
-// they call: the club simulation, the menu system and the match engine. Parts called directly elsewhere are
-// not in them.
+// they call: the club simulation and the menu system. Parts called directly
+// elsewhere are not in them.
 //
 // Each entry point is a function pointer in one table per part. At start every
 // entry points at a stub that notes the call (its name and arguments) in the
@@ -110,19 +110,8 @@ struct MenuSystemSeam {
   void (*classifiedResults)();
 };
 
-// The match engine: the watched match of a human-managed club.
-struct MatchEngineSeam {
-  // Plays the match the MatchSetup describes and answers the MatchResult.
-  uint8_t* (*playMatchGetResult)();
-  // The side's in-match formation slots from its tactic.
-  void (*footballSetupTeamFormation)(int16_t side);
-  // Each team block's tactic: a human side's choice, a computer side's stock one.
-  void (*setMatchSetupTactics)();
-};
-
 extern ClubSimSeam ClubSim;
 extern MenuSystemSeam MenuSystem;
-extern MatchEngineSeam MatchEngine;
 
 // The club simulation's current-manager word: the manager whose choices a
 // team selection follows.
@@ -143,17 +132,16 @@ void Seam_ClearCalls();
 // Every pointer at its stub, the log empty, no current manager, no club viewed.
 // A few stubs do more than note their call, so that a match day can be played
 // before their parts exist: team selection picks a stand-in team
-// (season/teamsel_standin.h), the match engine plays the watched match in the
-// background simulation (PlayMatchInBackgroundStandIn, season/playfix.h), the
-// match report is left at once and the day's results are the plain results
-// page.
+// (season/teamsel_standin.h), the match report is left at once and the day's
+// results are the plain results page.
 void Seam_Reset();
 
 // Points every entry whose part exists at its real function.
 void Seam_ConnectGame();
 
-// The match engine for the watched matches of human-managed clubs (the game
-// does so as it starts; a tool may keep the background simulation for speed).
+// Points the match engine hooks (season/playfix.h) at the engine for the
+// watched matches of human-managed clubs (the game does so as it starts; a
+// tool may keep the background simulation for speed).
 // The computer sides' tactic: the manager's tactic type x 5 + his style, his
 // personality band / 2 (0-4).
 void Seam_ConnectMatchEngine();

@@ -156,7 +156,7 @@ TEST_F(MatchDayTest, TheHumanClubsMatchIsPlayedLastOfItsGroupWhenTheDayIsReorder
   ASSERT_EQ(Fixture_OrderTodayForHumanClub(), 1);
   static int engineMatches = 0;
   engineMatches = 0;
-  MatchEngine.playMatchGetResult = [] {
+  PlayWatchedMatchHook = [] {
     ++engineMatches;
     return PlayMatchInBackgroundStandIn();
   };
@@ -372,7 +372,7 @@ TEST_F(MatchDayTest, EachCompetitionSetsTheRulesOfTheTie) {
 TEST_F(MatchDayTest, TheHeaderNamesTheOfficialTheGroundAndTheDay) {
   static int tacticsSet = 0;
   tacticsSet = 0;
-  MatchEngine.setMatchSetupTactics = [] { ++tacticsSet; };
+  SetMatchTacticsHook = [] { ++tacticsSet; };
   const int16_t f = Add(COMP_LEAGUE, 0, 1);
   GameSeedRandom(11);
   PrepareFixture(f);

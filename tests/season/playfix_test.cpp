@@ -478,11 +478,11 @@ class PlayFixtureTest : public PlayFixTest {
     Seam_ClearCalls();
     StepLog_Clear();
     engineCalls.clear();
-    MatchEngine.playMatchGetResult = [] {
+    PlayWatchedMatchHook = [] {
       engineCalls.push_back("PlayMatchGetResult");
       return PlayMatchInBackgroundStandIn();
     };
-    MatchEngine.footballSetupTeamFormation = [](int16_t side) {
+    SetUpSideFormationHook = [](int16_t side) {
       engineCalls.push_back("Football_SetupTeamFormation " + std::to_string(side));
     };
     MenuSystem.uninitMenuSystem = [] { engineCalls.push_back("UninitMenuSystem"); };
@@ -521,7 +521,7 @@ TEST_F(PlayFixtureTest, AHumanClubsMatchGoesToTheMatchEngine) {
   Club_SetControl(21, 1);
   Prepare(20, 21);
   MatchViewMode = 2;
-  MatchEngine.playMatchGetResult = []() -> uint8_t* {
+  PlayWatchedMatchHook = []() -> uint8_t* {
     engineCalls.push_back("PlayMatchGetResult");
     uint8_t* result = GetMatchResultRecord();
     StoreI16(result + TEAM_MATCH_RECORD_OFFSET[0] + 4, 6);   // shots on target
@@ -563,7 +563,7 @@ TEST_F(PlayFixtureTest, ASoakRunPlaysTheHumanClubsMatchAsTheComputers) {
   Prepare(20, 21);
   MatchViewMode = 2;
   SoakRunActive = 1;
-  MatchEngine.playMatchGetResult = []() -> uint8_t* {
+  PlayWatchedMatchHook = []() -> uint8_t* {
     EXPECT_EQ(LoadI16(GetMatchSetupRecord() + SETUP_DISPLAY_MODE), MATCH_VIEW_DEFAULT);
     for (int side = 0; side < 2; ++side) EXPECT_EQ(GetMatchSetupRecord()[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN], 0);
     return GetMatchResultRecord();
@@ -594,8 +594,8 @@ struct TacticCase {
 
 TEST_F(PlayFixtureTest, WithTheMatchEngineEachSideGetsItsTactic) {
   Seam_ConnectMatchEngine();
-  EXPECT_EQ(MatchEngine.playMatchGetResult, &PlayFixtureMatch);
-  EXPECT_EQ(MatchEngine.footballSetupTeamFormation, &Football_SetupTeamFormation);
+  EXPECT_EQ(PlayWatchedMatchHook, &PlayFixtureMatch);
+  EXPECT_EQ(SetUpSideFormationHook, &Football_SetupTeamFormation);
   Club_SetControl(20, 1);
   SetTacticsDesignerSelection(0, 44);
   SetTacticsDesignerSelection(1, 2);
