@@ -61,8 +61,8 @@ void QuietSeams() {
   ClubSim.getPlayerTacticType = [](int16_t) -> int16_t { return 0; };
   ClubSim.pickTeamCaptain = [] {};
   ClubSim.findClubCaptain = [](int16_t) -> int16_t { return -1; };
-  MenuSystem.getTeamDesign = [](int16_t, int16_t, int16_t) -> const uint8_t* { return nullptr; };
-  MenuSystem.pollWhileProcessing = [] {};
+  TeamKitDesignHook = nullptr;
+  KeepAliveHook = nullptr;
   SetUpSideFormationHook = [](int16_t) {};
   SetMatchTacticsHook = [] {};
   MatchDayStepProbe = [](const char*, std::initializer_list<int32_t>) -> int32_t { return 0; };

@@ -191,7 +191,8 @@ void NameAndKitSides(int16_t home, int16_t away) {
     std::memset(team + SETUP_TEAM_NAME, 0, SETUP_TEAM_NAME_SIZE);
     std::snprintf(reinterpret_cast<char*>(team + SETUP_TEAM_NAME), SETUP_TEAM_NAME_SIZE, "%s",
                   GNW_GetClubName(GNW_GetClubDbId(clubs[side])));
-    const uint8_t* kit = MenuSystem.getTeamDesign(home, away, static_cast<int16_t>(side));
+    const uint8_t* kit =
+        TeamKitDesignHook != nullptr ? TeamKitDesignHook(home, away, static_cast<int16_t>(side)) : nullptr;
     if (kit != nullptr) std::memcpy(team + SETUP_TEAM_KIT, kit, SETUP_TEAM_KIT_SIZE);
   }
 }
@@ -215,6 +216,9 @@ void NoMatchTactics() {}
 uint8_t* (*PlayWatchedMatchHook)() = PlayMatchInBackgroundStandIn;
 void (*SetUpSideFormationHook)(int16_t side) = NoSideFormation;
 void (*SetMatchTacticsHook)() = NoMatchTactics;
+const uint8_t* (*TeamKitDesignHook)(int16_t homeClub, int16_t otherClub, int16_t contrast) = nullptr;
+void (*CloseMenusForMatchHook)() = nullptr;
+void (*ReopenMenusAfterMatchHook)() = nullptr;
 
 void PlayFix_ClearHumanChoices() { HumanChoices = HumanMatchChoices{-1, -1, -1, -1}; }
 
@@ -230,6 +234,8 @@ void PlayFix_Reset() {
   PlayWatchedMatchHook = PlayMatchInBackgroundStandIn;
   SetUpSideFormationHook = NoSideFormation;
   SetMatchTacticsHook = NoMatchTactics;
+  TeamKitDesignHook = nullptr;
+  CloseMenusForMatchHook = ReopenMenusAfterMatchHook = nullptr;
 }
 REGISTER_RESET(RESET_SEASON, PlayFix_Reset);
 // As a new program has them: empty shirt maps, no human choices.
@@ -602,10 +608,10 @@ void PlayFixture(int16_t home, int16_t away, int16_t followed) {
       else SetUpSideFormationHook(static_cast<int16_t>(side));
     }
     BackgroundMatchFlag = 0;
-    MenuSystem.uninitMenuSystem();
+    if (CloseMenusForMatchHook != nullptr) CloseMenusForMatchHook();
     StoreI16(GetMatchSetupRecord() + SETUP_DISPLAY_MODE, displayMode);
     PlayWatchedMatchHook();
-    MenuSystem.initMenuSystem();
+    if (ReopenMenusAfterMatchHook != nullptr) ReopenMenusAfterMatchHook();
     watched = true;
   } else {
     for (int side = 0; side < SIDES; ++side) {

@@ -103,4 +103,15 @@ extern void (*SetUpSideFormationHook)(int16_t side);
 // stock one.
 extern void (*SetMatchTacticsHook)();
 
+// The menus' part in a watched match (the menus sit above the season; the game
+// sets these as it starts). The 48-byte kit design a side wears: with
+// contrast 0 the home club's home kit, with 1 the other club's kit that
+// clashes least with it (club numbers of the world); null hook or answer: the
+// side keeps the kit it has.
+extern const uint8_t* (*TeamKitDesignHook)(int16_t homeClub, int16_t otherClub, int16_t contrast);
+// The front end gives the display to the match before it and takes it back
+// after it; null in a run without the menus.
+extern void (*CloseMenusForMatchHook)();
+extern void (*ReopenMenusAfterMatchHook)();
+
 void PlayFix_Reset();

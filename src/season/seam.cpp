@@ -54,6 +54,7 @@
 #include "season/teamsel_standin.h"
 #include "world/funcs.h"
 #include "world/players.h"
+#include "world/savegame.h"
 #include "world/funcs_deals.h"
 #include "world/funcs_finance.h"
 #include "world/honours.h"
@@ -149,35 +150,11 @@ constexpr ClubSimSeam kClubSimStubs = {
 };
 
 
-constexpr MenuSystemSeam kMenuStubs = {
-    [](int16_t enter) { Note("SetBusyPointer", {enter}); },
-    [](int16_t first, int16_t value) { Note("ChooseMatchViewMode", {first, value}); },
-    [] { Note("LoadNamesFile"); },
-    [](int16_t homeClub, int16_t otherClub, int16_t contrast) -> const uint8_t* {
-      Note("GetTeamDesign", {homeClub, otherClub, contrast});
-      return nullptr;
-    },
-    [] {},  // no menus to close or reopen around a match played in the background
-    [] {},
-    [] { Note("PollWhileProcessing"); },
-    [](int16_t list, uint8_t* reportFlags) {
-      Note("RunPostMatchPage", {list});
-      if (reportFlags != nullptr) *reportFlags |= 1;  // the user leaves the report at once
-    },
-    [] { Note("HumanClubPlayedMatch"); },
-    []() -> int16_t { Note("GetCurrentTactic"); return 0; },
-    [](int16_t tactic) -> const uint8_t* { Note("GetTacticRecord", {tactic}); return nullptr; },
-    [] {
-      Note("ClassifiedResults");
-      ShowDayResultsPage();
-    },
-};
 
 }  // namespace
 
 // The stubs from program start, before any reset.
 ClubSimSeam ClubSim = kClubSimStubs;
-MenuSystemSeam MenuSystem = kMenuStubs;
 int16_t CurrentManager = -1;
 int16_t ViewedClub = -1;
 
@@ -194,10 +171,13 @@ void Seam_ClearCalls() { gCalls.clear(); }
 
 void Seam_Reset() {
   ClubSim = kClubSimStubs;
-  MenuSystem = kMenuStubs;
   CurrentManager = -1;
   ViewedClub = -1;
   RedrawMenuBackgroundHook = nullptr;
+  BusyPointerHook = nullptr;
+  ChooseMatchViewHook = nullptr;
+  HumanTacticRecordHook = nullptr;
+  LoadNamesFileHook = nullptr;
   gCalls.clear();
 }
 REGISTER_RESET(RESET_SEASON, Seam_Reset);
@@ -225,7 +205,7 @@ void Seam_ConnectGame() {
   ClubSim.evaluateBidForPlayer = EvaluateBidForPlayer;
   ClubSim.evaluatePlayerOffer = EvaluatePlayerOffer;
   // The hourglass while a day or a new season is worked out.
-  MenuSystem.setBusyPointer = [](int16_t enter) { SetBusyPointer(enter); };
+  BusyPointerHook = [](int16_t enter) { SetBusyPointer(enter); };
   // The facade's redraw of the plain menu background.
   RedrawMenuBackgroundHook = [] {
     DoBackground(0);
@@ -245,7 +225,7 @@ void Seam_ConnectGame() {
   ClubSim.managerListGetKind = ManagerList_GetKind;
   ClubSim.managerListGetA = ManagerList_GetA;
   ClubSim.managerListGetB = ManagerList_GetB;
-  MenuSystem.loadNamesFile = LoadNamesFile;
+  LoadNamesFileHook = LoadNamesFile;
   // Staff hiring and the human club's ground plans.
   ClubSim.computerClubsHireStaff = [](int16_t, int16_t) { ComputerClubsHireStaff(); };
   ClubSim.humanClubsAppointCoach = [](int16_t) { HumanClubsAppointCoach(); };
@@ -262,12 +242,11 @@ void Seam_ConnectGame() {
   ClubSim.getJobOfferKind = GetJobOfferKind;
   ClubSim.releaseClubManager = ReleaseClubManager;
   // The kits a match's sides wear, the tactic records and the header badge.
-  MenuSystem.getTeamDesign = [](int16_t homeClub, int16_t otherClub, int16_t contrast) {
+  TeamKitDesignHook = [](int16_t homeClub, int16_t otherClub, int16_t contrast) {
     return GetTeamDesign(GNW_GetClubDbId(homeClub), GNW_GetClubDbId(otherClub), contrast);
   };
-  MenuSystem.getTacticRecord = [](int16_t tactic) -> const uint8_t* { return GetTacticRecord(tactic); };
   // The human club's tactic is the one the tactics designer chose.
-  MenuSystem.getCurrentTactic = [] { return GetTacticsDesignerSelection(0); };
+  HumanTacticRecordHook = []() -> const uint8_t* { return GetTacticRecord(GetTacticsDesignerSelection(0)); };
   ExMenu.drawClubBadge = GfxGenDrawClubBadge;
   // The continue option and the keep-alive of the day's fixtures (which
   // keeps the pre-match pages live while they are on show).
@@ -275,12 +254,12 @@ void Seam_ConnectGame() {
     FrontEnd_NoteSeam("ContinueGame");
     ContinueGame();
   };
-  MenuSystem.pollWhileProcessing = PollWhileProcessing;
+  KeepAliveHook = PollWhileProcessing;
   // Around the human club's match: the choice of how to follow it, the pages
   // after it, and the office's note that the new manager has played.
-  MenuSystem.chooseMatchViewMode = [](int16_t, int16_t) { ChooseMatchViewMode(); };
-  MenuSystem.runPostMatchPage = RunPostMatchPage;
-  MenuSystem.humanClubPlayedMatch = PostMatch_HumanClubPlayed;
+  ChooseMatchViewHook = [](int16_t) { ChooseMatchViewMode(); };
+  PostMatchPageHook = RunPostMatchPage;
+  HumanClubPlayedMatchHook = PostMatch_HumanClubPlayed;
 }
 
 int16_t ComputerSideTactic(int16_t manager) {

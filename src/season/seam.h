@@ -83,35 +83,8 @@ struct ClubSimSeam {
   void (*releaseClubManager)(int16_t club);  // the club's manager leaves, its post vacant
 };
 
-struct MenuSystemSeam {
-  void (*setBusyPointer)(int16_t enter);  // 1 enter, 0 leave (nested)
-  void (*chooseMatchViewMode)(int16_t first, int16_t value);  // the league screens' view choice
-  void (*loadNamesFile)();  // stats\names.dat into the name buffer (after a load)
-  // The 48-byte kit design a side wears (null for none): with contrast 0 the
-  // home club's home kit, with 1 the other club's kit that clashes least with
-  // it (club numbers of the world).
-  const uint8_t* (*getTeamDesign)(int16_t homeClub, int16_t otherClub, int16_t contrast);
-  void (*uninitMenuSystem)();  // before a watched match
-  void (*initMenuSystem)();    // after it
-  void (*pollWhileProcessing)();  // the keep-alive of long day processing
-  // One page after the human club's match: the page the view names (0 Match
-  // Analysis, 2 Timeline, another value the pitch-action page); leaving the
-  // pages sets bit 0 of *flags (PostMatchFlags, season/matchday.h).
-  void (*runPostMatchPage)(int16_t view, uint8_t* flags);
-  // The human club has played a match (its appointment is no longer new).
-  void (*humanClubPlayedMatch)();
-  // The human club's current tactic number (0-39 stock, 40-51 custom) and a
-  // tactic's 330-byte TacticsRecord (null for none).
-  int16_t (*getCurrentTactic)();
-  const uint8_t* (*getTacticRecord)(int16_t tactic);
-  // The day's results screen, after RunDayResultsMenu (season/contgame.h)
-  // has listed the results; the game puts Classified Results here, the stub
-  // shows the plain results page (ShowDayResultsPage).
-  void (*classifiedResults)();
-};
 
 extern ClubSimSeam ClubSim;
-extern MenuSystemSeam MenuSystem;
 
 // The club simulation's current-manager word: the manager whose choices a
 // team selection follows.

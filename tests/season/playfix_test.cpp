@@ -485,8 +485,14 @@ class PlayFixtureTest : public PlayFixTest {
     SetUpSideFormationHook = [](int16_t side) {
       engineCalls.push_back("Football_SetupTeamFormation " + std::to_string(side));
     };
-    MenuSystem.uninitMenuSystem = [] { engineCalls.push_back("UninitMenuSystem"); };
-    MenuSystem.initMenuSystem = [] { engineCalls.push_back("InitMenuSystem"); };
+    // The kits each side wears, asked of the menus before anything else.
+    TeamKitDesignHook = [](int16_t, int16_t, int16_t) -> const uint8_t* {
+      kitCalls.push_back("GetTeamDesign");
+      return nullptr;
+    };
+    kitCalls.clear();
+    CloseMenusForMatchHook = [] { engineCalls.push_back("UninitMenuSystem"); };
+    ReopenMenusAfterMatchHook = [] { engineCalls.push_back("InitMenuSystem"); };
     return f;
   }
   int EngineCalls(const std::string& name) {
@@ -495,8 +501,9 @@ class PlayFixtureTest : public PlayFixTest {
   }
   // What reached the match engine and the menus around the watched match.
   static inline std::vector<std::string> engineCalls;
+  static inline std::vector<std::string> kitCalls;
   std::vector<std::string> CallNames() {
-    std::vector<std::string> names;
+    std::vector<std::string> names = kitCalls;
     for (const SeamCall& call : Seam_Calls()) names.push_back(call.name);
     for (const StepCall& call : StepLog()) names.push_back(call.name);  // the match records come last
     return names;
