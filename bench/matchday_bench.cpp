@@ -59,8 +59,6 @@ void QuietSeams() {
     StandInCompleteMatchTeam(club, substitutes);
   };
   ClubSim.getPlayerTacticType = [](int16_t) -> int16_t { return 0; };
-  ClubSim.pickTeamCaptain = [] {};
-  ClubSim.findClubCaptain = [](int16_t) -> int16_t { return -1; };
   TeamKitDesignHook = nullptr;
   KeepAliveHook = nullptr;
   SetUpSideFormationHook = [](int16_t) {};

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/rand.h"
@@ -367,8 +368,9 @@ void BuildMatchSetupTeam(int side, int16_t club) {
   int16_t captainShirt = human ? ShirtInRange(side, HumanChoices.captain, 1, STARTERS) : int16_t{0};
   if (captainShirt == 0) {
     if (SquadListClub != club) BuildClubSquadList(club);
-    ClubSim.pickTeamCaptain();
-    const int16_t captain = ClubSim.findClubCaptain(club);
+    RunStep(MatchDayStepProbe, "PickTeamCaptain", PickTeamCaptain);
+    const int16_t captain =
+        AskStep<int16_t>(MatchDayStepProbe, "FindClubCaptain", [club] { return FindClubCaptain(club); }, {club});
     captainShirt = captain >= 0 ? ShirtInRange(side, captain, 1, STARTERS) : int16_t{0};
     if (captainShirt == 0) captainShirt = 1;
   }

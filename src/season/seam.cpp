@@ -83,8 +83,6 @@ constexpr ClubSimSeam kClubSimStubs = {
     [](int16_t first, int16_t second) { Note("UpdateTransferWindows", {first, second}); },
     [](int16_t player) -> int16_t { Note("GetPlayerTacticType", {player}); return 0; },
     [](int16_t player) { Note("EstimatePlayerStats", {player}); },
-    [] { Note("PickTeamCaptain"); },
-    [](int16_t club) -> int16_t { Note("FindClubCaptain", {club}); return -1; },
     [](int16_t club) -> int16_t { Note("CalcClubFormScore", {club}); return 0; },
     [](int16_t club) -> int16_t { Note("CalcRepRankScore", {club}); return 0; },
     [] { Note("ClearJobOffer"); },
@@ -187,8 +185,6 @@ void Seam_ConnectGame() {
   ClubSim.getClubManager = GetClubManager;
   ClubSim.clearClubCaptainFlags = ClearClubCaptainFlags;
   ClubSim.getPlayerTacticType = GetPlayerTacticType;
-  ClubSim.pickTeamCaptain = PickTeamCaptain;
-  ClubSim.findClubCaptain = FindClubCaptain;
   ClubSim.calcClubMaxWage = CalcClubMaxWage;
   ClubSim.getClubSpendingBudget = GetClubSpendingBudget;
   ClubSim.getPlayerValue = GetPlayerValue;

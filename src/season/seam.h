@@ -28,11 +28,6 @@ struct ClubSimSeam {
   void (*updateTransferWindows)(int16_t first, int16_t second);
   int16_t (*getPlayerTacticType)(int16_t player);
   void (*estimatePlayerStats)(int16_t player);
-  // Flags the starter of the current squad list's club with the best claim to
-  // the armband as its captain (the caller builds the club's list first).
-  void (*pickTeamCaptain)();
-  // The club's first player with the captain flag, -1 none.
-  int16_t (*findClubCaptain)(int16_t club);
   int16_t (*calcClubFormScore)(int16_t club);  // 0-60 from the last 30 days' results
   int16_t (*calcRepRankScore)(int16_t club);   // 0-24: league rank against reputation rank
   // The new game's steps of the club simulation:

@@ -262,7 +262,7 @@ TEST_F(PlayFixTest, TheCaptainAndTakersComeFromTheStarters) {
   Club_SetSetPieces3(0, 0);
   FirstLegGoals[0] = 2;
 
-  ClubSim.findClubCaptain = [](int16_t) -> int16_t { return 103; };
+  StepLog_Answer("FindClubCaptain", [](const std::vector<int32_t>&) -> int32_t { return 103; });
   BuildMatchSetupTeam(0, 0);
   const uint8_t* team = GetMatchSetupRecord() + MATCH_SETUP_TEAM_OFFSET[0];
   EXPECT_EQ(LoadI16(team + SETUP_TEAM_CAPTAIN), 7);
@@ -273,14 +273,15 @@ TEST_F(PlayFixTest, TheCaptainAndTakersComeFromTheStarters) {
   for (int k = 0; k < 4; ++k) EXPECT_EQ(LoadI16(team + SETUP_TEAM_RATINGS + 2 * k), ratings[k]) << k;
   EXPECT_EQ(team[SETUP_TEAM_HUMAN], 0);
   EXPECT_EQ(LoadI16(team + SETUP_TEAM_FIRST_LEG_GOALS), 2);
-  EXPECT_EQ(Seam_CountCalls("PickTeamCaptain"), 1);
+  EXPECT_EQ(StepLog_Count("PickTeamCaptain"), 1);
+  EXPECT_EQ(StepLog_Count("FindClubCaptain"), 1);
   EXPECT_EQ(HumanChoices.cornerTaker, -1);  // a computer club's picks are nobody's choice
 
   // No captain, or one who does not play: shirt 1.
-  ClubSim.findClubCaptain = [](int16_t) -> int16_t { return -1; };
+  StepLog_Answer("FindClubCaptain", [](const std::vector<int32_t>&) -> int32_t { return -1; });
   BuildMatchSetupTeam(0, 0);
   EXPECT_EQ(LoadI16(team + SETUP_TEAM_CAPTAIN), 1);
-  ClubSim.findClubCaptain = [](int16_t) -> int16_t { return 104; };
+  StepLog_Answer("FindClubCaptain", [](const std::vector<int32_t>&) -> int32_t { return 104; });
   BuildMatchSetupTeam(0, 0);
   EXPECT_EQ(LoadI16(team + SETUP_TEAM_CAPTAIN), 1);
 
