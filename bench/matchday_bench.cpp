@@ -27,6 +27,7 @@
 #include "season/fixgen.h"
 #include "season/matchday.h"
 #include "season/newgame.h"
+#include "season/playfix.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
 #include "season/teamsel_standin.h"
@@ -58,12 +59,10 @@ void QuietSeams() {
     StandInCompleteMatchTeam(club, substitutes);
   };
   ClubSim.getPlayerTacticType = [](int16_t) -> int16_t { return 0; };
-  ClubSim.pickTeamCaptain = [] {};
-  ClubSim.findClubCaptain = [](int16_t) -> int16_t { return -1; };
-  MenuSystem.getTeamDesign = [](int16_t, int16_t, int16_t) -> const uint8_t* { return nullptr; };
-  MenuSystem.pollWhileProcessing = [] {};
-  MatchEngine.footballSetupTeamFormation = [](int16_t) {};
-  MatchEngine.setMatchSetupTactics = [] {};
+  TeamKitDesignHook = nullptr;
+  KeepAliveHook = nullptr;
+  SetUpSideFormationHook = [](int16_t) {};
+  SetMatchTacticsHook = [] {};
   MatchDayStepProbe = [](const char*, std::initializer_list<int32_t>) -> int32_t { return 0; };
 }
 

@@ -127,6 +127,7 @@
 #include "menus/screens/club/tactics_designer.h"
 #include "menus/screens/office/managers_office.h"
 #include "menus/system/front_end_controller.h"
+#include "menus/system/menu_primitives.h"
 #include "menus/system/tactic_store.h"
 #include "platform/platform.h"
 #include "season/careerrun.h"
@@ -769,7 +770,7 @@ int main(int argc, char** argv) {
   if (!StartEngine(o, argv[0])) return 1;
   if (o.engine) {
     Seam_ConnectMatchEngine();
-    MatchEngine.playMatchGetResult = PlayAndNote;
+    PlayWatchedMatchHook = PlayAndNote;
   }
 
   int16_t human = -1;
@@ -860,6 +861,10 @@ int main(int argc, char** argv) {
         PrintTopScorers(season);
       }
       GNW_AdvanceDay();
+      // Without a menu screen the menus' drawing primitives (the news ticker
+      // draws as news arrives) keep a log for tests to read; nobody reads it
+      // here, and over a long career it would only grow.
+      MenuPrims_ClearCalls();
       ClubSimCounts_NoteSquads();
       if (digest) WriteDigest(digest);
       if (o.check) {

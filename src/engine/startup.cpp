@@ -24,6 +24,8 @@
 #include "menus/screens/club/fixtures.h"
 #include "menus/screens/match_day/todays_fixtures.h"
 #include "menus/system/front_end_controller.h"
+#include "season/contgame.h"
+#include "season/playfix.h"
 #include "season/seam.h"
 #include "platform/platform.h"
 #include "render256/vidopt.h"
@@ -181,10 +183,10 @@ int GameMain(int wordCount, char** words) {
   Seam_ConnectMatchEngine();  // the human clubs' matches are played, not simulated
   // A watched match takes the display from the front end and gives it back,
   // and its in-match menus open over it.
-  MenuSystem.uninitMenuSystem = CloseMenusForMatch;
-  MenuSystem.initMenuSystem = ReopenMenusAfterMatch;
+  CloseMenusForMatchHook = CloseMenusForMatch;
+  ReopenMenusAfterMatchHook = ReopenMenusAfterMatch;
   // The day's results are the menus' Classified Results.
-  MenuSystem.classifiedResults = RunClassifiedResults;
+  DayResultsScreenHook = RunClassifiedResults;
   FixtureMatch_UseInGameMenus(true);
   RunFrontEnd();
 

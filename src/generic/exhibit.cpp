@@ -97,7 +97,7 @@ void ShowResultPages() {
   PostMatchView = POST_MATCH_ANALYSIS;
   // A leave from an earlier visit must not end this one before it starts.
   PostMatchFlags = static_cast<uint8_t>((PostMatchFlags & ~POST_MATCH_LEFT) | POST_MATCH_FROM_RESULTS);
-  while ((PostMatchFlags & POST_MATCH_LEFT) == 0) MenuSystem.runPostMatchPage(PostMatchView, &PostMatchFlags);
+  while ((PostMatchFlags & POST_MATCH_LEFT) == 0) PostMatchPageHook(PostMatchView, &PostMatchFlags);
   PostMatchFlags = static_cast<uint8_t>(PostMatchFlags & ~(POST_MATCH_SIDE_CHOSEN | POST_MATCH_FROM_RESULTS));
 }
 

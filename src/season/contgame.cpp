@@ -36,6 +36,7 @@ int16_t CurrentPage = PAGE_NONE;
 uint8_t PressedButton = 255;
 PageButton PreMatchButtons[PAGE_BUTTON_LIST_SIZE] = {};
 int16_t DayStopFlag = 0;
+void (*DayResultsScreenHook)() = ShowDayResultsPage;
 int16_t CurrentFixtureSlot = 0;
 int16_t DayResultSlots[DAY_RESULT_SLOTS] = {};
 uint8_t MatchDayFlags = 0;
@@ -81,6 +82,7 @@ void ContGame_Reset() {
   for (int16_t& slot : DayResultSlots) slot = 0;
   MatchDayFlags = 0;
   PreMatchPointerFrame = WaitPointerFrame;
+  DayResultsScreenHook = ShowDayResultsPage;
   gCont = ContGameState{};
 }
 REGISTER_RESET(RESET_SEASON, ContGame_Reset);
@@ -520,7 +522,7 @@ void RunDayResultsMenu() {
   CollectDayShootouts();
   if (!IsMenuSystemOpen()) return;  // nothing to show it on, no OK to wait for
   DPRINT(DEBUG_GENERAL, 10, "RunDayResultsMenu(): %d results\n", gCont.resultsCount);
-  MenuSystem.classifiedResults();
+  DayResultsScreenHook();
 }
 
 void ShowDayResultsPage() {

@@ -73,8 +73,12 @@ bool PreMatchPagesShown();
 // division or cup (its own included), the day's shoot-out list
 // (DayResultSlots: each slot a fixture in bits 0-14, the sign set when the
 // away side won, 0x7FFF in bits 0-14 ends it), then the results screen of the
-// menus (MenuSystem.classifiedResults) while the menu system is open.
+// menus (DayResultsScreenHook) while the menu system is open.
 void RunDayResultsMenu();
+// The menus' results screen for the list above (Classified Results; the menus
+// sit above the season, the game sets it as it starts). After a reset it is
+// the plain results page, ShowDayResultsPage.
+extern void (*DayResultsScreenHook)();
 // The results page the day loop showed before the menus had a results
 // screen: the list above on one page, left with the OK icon.
 void ShowDayResultsPage();

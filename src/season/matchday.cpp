@@ -377,12 +377,12 @@ void ResultNews(int16_t fixture, int16_t code, int16_t home, int16_t away) {
 
 void RunPostMatchPages(int16_t home, int16_t away) {
   if (!Human(home) && !Human(away)) return;
-  MenuSystem.humanClubPlayedMatch();
+  if (HumanClubPlayedMatchHook != nullptr) HumanClubPlayedMatchHook();
   if (SoakRunActive != 0 || LastMatchWatched == 0) return;
   PostMatchView = POST_MATCH_ANALYSIS;
   // A leave from the last visit must not end this one before it starts.
   PostMatchFlags = static_cast<uint8_t>((PostMatchFlags & ~POST_MATCH_LEFT) | POST_MATCH_FROM_RESULTS);
-  while ((PostMatchFlags & POST_MATCH_LEFT) == 0) MenuSystem.runPostMatchPage(PostMatchView, &PostMatchFlags);
+  while ((PostMatchFlags & POST_MATCH_LEFT) == 0) PostMatchPageHook(PostMatchView, &PostMatchFlags);
   // The pages are over: a later visit from the menus shows the saved report.
   PostMatchFlags = static_cast<uint8_t>(PostMatchFlags & ~(POST_MATCH_SIDE_CHOSEN | POST_MATCH_FROM_RESULTS));
 }
@@ -426,9 +426,17 @@ void PrepareClubMatch(int16_t home, int16_t away, bool cupRules) {
 
   PrepareSide(0, home, substitutes, COMP_LEAGUE, false);
   PrepareSide(1, away, substitutes, COMP_LEAGUE, false);
-  MatchEngine.setMatchSetupTactics();
+  SetMatchTacticsHook();
   for (int skill : NORMALISED_SKILLS) NormaliseMatchSkill(skill);
 }
+
+namespace {
+void LeavePostMatchPages(int16_t /*view*/, uint8_t* flags) { *flags |= POST_MATCH_LEFT; }
+}  // namespace
+
+void (*PostMatchPageHook)(int16_t view, uint8_t* flags) = LeavePostMatchPages;
+void (*HumanClubPlayedMatchHook)() = nullptr;
+void (*KeepAliveHook)() = nullptr;
 
 void MatchDay_Reset() {
   std::fill(std::begin(CurrentMatchScores), std::end(CurrentMatchScores), int16_t{0});
@@ -445,6 +453,9 @@ void MatchDay_Reset() {
   PostMatchView = 0;
   PostMatchFlags = 0;
   MatchSideWatcher = nullptr;
+  PostMatchPageHook = LeavePostMatchPages;
+  HumanClubPlayedMatchHook = nullptr;
+  KeepAliveHook = nullptr;
 }
 REGISTER_RESET(RESET_SEASON, MatchDay_Reset);
 // As a new program has them: no fixture being played, nothing followed.
@@ -594,7 +605,7 @@ void PrepareFixture(int16_t fixture) {
 
   PrepareSide(0, home, substitutes, code, neutral);
   PrepareSide(1, away, substitutes, code, neutral);
-  MatchEngine.setMatchSetupTactics();
+  SetMatchTacticsHook();
 }
 
 void BookPlayedFixture(int16_t fixture) {
@@ -616,7 +627,7 @@ void BookPlayedFixture(int16_t fixture) {
   // The fixture keeps what its goal fields hold (at most 14 each).
   Fixture_SetResult(fixture, CurrentMatchScores[HOME_GOALS], CurrentMatchScores[AWAY_GOALS]);
   if (homeShootout != awayShootout) Fixture_SetShootoutFlag(fixture, 1);
-  MenuSystem.pollWhileProcessing();
+  if (KeepAliveHook != nullptr) KeepAliveHook();
 
   RunPostMatchPages(home, away);
 
@@ -624,7 +635,7 @@ void BookPlayedFixture(int16_t fixture) {
   Step("UpdatePlayersAfterMatch", [=] { UpdatePlayersAfterMatch(away, 1, fixture); }, {away, 1, fixture});
   if (Fixture_GetLegFlag(fixture) == 0)
     Step("UpdateCrowdRecords", [=] { UpdateCrowdRecords(home, MatchAttendance, away); }, {home, MatchAttendance});
-  MenuSystem.pollWhileProcessing();
+  if (KeepAliveHook != nullptr) KeepAliveHook();
 
   ResultNews(fixture, code, home, away);
   BookByCompetition(fixture, code, home, away);
@@ -649,12 +660,12 @@ int PlayNextFixture(int16_t* fixture) {
   const int16_t home = Fixture_GetHomeClub(found), away = Fixture_GetAwayClub(found);
   const bool followed =
       code == FollowedCompetition && (code != COMP_LEAGUE || Club_GetDivision(home) == FollowedDivision);
-  MenuSystem.pollWhileProcessing();
+  if (KeepAliveHook != nullptr) KeepAliveHook();
 
   for (int skill : NORMALISED_SKILLS) NormaliseMatchSkill(skill);
   ++FixturesPlayedCount;
   PlayFixture(home, away, followed ? 1 : 0);
-  MenuSystem.pollWhileProcessing();
+  if (KeepAliveHook != nullptr) KeepAliveHook();
 
   BookPlayedFixture(found);
   MatchDayFixture = -1;

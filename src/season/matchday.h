@@ -74,6 +74,16 @@ constexpr uint8_t POST_MATCH_LEFT = 0x01;
 constexpr uint8_t POST_MATCH_SIDE_CHOSEN = 0x10;
 constexpr uint8_t POST_MATCH_FROM_RESULTS = 0x20;
 constexpr int16_t POST_MATCH_ANALYSIS = 0, POST_MATCH_TIMELINE = 2, POST_MATCH_PITCH_ACTION = 3;
+// One of those pages (the menus sit above the season; the game sets it as it
+// starts): the page the view names; leaving the pages sets POST_MATCH_LEFT in
+// *flags. After a reset it leaves the pages at once (a run without the menus).
+extern void (*PostMatchPageHook)(int16_t view, uint8_t* flags);
+// The office's note that the human club has played a match (its manager's
+// appointment is no longer new); null in a run without the menus.
+extern void (*HumanClubPlayedMatchHook)();
+// The keep-alive of a long day's processing (the pre-match pages stay live
+// while the day's fixtures are played); null in a run without the menus.
+extern void (*KeepAliveHook)();
 
 // The share of gate receipts paid away as the levy, in per cent: the season's
 // second money rate (MoneyRate2), 17 at a new game and every new year.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/rand.h"
@@ -191,7 +192,8 @@ void NameAndKitSides(int16_t home, int16_t away) {
     std::memset(team + SETUP_TEAM_NAME, 0, SETUP_TEAM_NAME_SIZE);
     std::snprintf(reinterpret_cast<char*>(team + SETUP_TEAM_NAME), SETUP_TEAM_NAME_SIZE, "%s",
                   GNW_GetClubName(GNW_GetClubDbId(clubs[side])));
-    const uint8_t* kit = MenuSystem.getTeamDesign(home, away, static_cast<int16_t>(side));
+    const uint8_t* kit =
+        TeamKitDesignHook != nullptr ? TeamKitDesignHook(home, away, static_cast<int16_t>(side)) : nullptr;
     if (kit != nullptr) std::memcpy(team + SETUP_TEAM_KIT, kit, SETUP_TEAM_KIT_SIZE);
   }
 }
@@ -203,9 +205,21 @@ void SetUpEngineSides(int16_t home, int16_t away) {
   NameAndKitSides(home, away);
   for (int side = 0; side < SIDES; ++side) {
     if (Team(side)[SETUP_TEAM_HUMAN] == 0) BuildComputerFormation(side, clubs[side], -1);
-    else MatchEngine.footballSetupTeamFormation(static_cast<int16_t>(side));
+    else SetUpSideFormationHook(static_cast<int16_t>(side));
   }
 }
+
+namespace {
+void NoSideFormation(int16_t) {}
+void NoMatchTactics() {}
+}  // namespace
+
+uint8_t* (*PlayWatchedMatchHook)() = PlayMatchInBackgroundStandIn;
+void (*SetUpSideFormationHook)(int16_t side) = NoSideFormation;
+void (*SetMatchTacticsHook)() = NoMatchTactics;
+const uint8_t* (*TeamKitDesignHook)(int16_t homeClub, int16_t otherClub, int16_t contrast) = nullptr;
+void (*CloseMenusForMatchHook)() = nullptr;
+void (*ReopenMenusAfterMatchHook)() = nullptr;
 
 void PlayFix_ClearHumanChoices() { HumanChoices = HumanMatchChoices{-1, -1, -1, -1}; }
 
@@ -218,6 +232,11 @@ void PlayFix_Reset() {
   PlayFix_ClearHumanChoices();
   MatchReportSummary = MatchReportSummaryRecord{};
   gPlay = PlayFixState{};
+  PlayWatchedMatchHook = PlayMatchInBackgroundStandIn;
+  SetUpSideFormationHook = NoSideFormation;
+  SetMatchTacticsHook = NoMatchTactics;
+  TeamKitDesignHook = nullptr;
+  CloseMenusForMatchHook = ReopenMenusAfterMatchHook = nullptr;
 }
 REGISTER_RESET(RESET_SEASON, PlayFix_Reset);
 // As a new program has them: empty shirt maps, no human choices.
@@ -354,8 +373,9 @@ void BuildMatchSetupTeam(int side, int16_t club) {
   int16_t captainShirt = human ? ShirtInRange(side, HumanChoices.captain, 1, STARTERS) : int16_t{0};
   if (captainShirt == 0) {
     if (SquadListClub != club) BuildClubSquadList(club);
-    ClubSim.pickTeamCaptain();
-    const int16_t captain = ClubSim.findClubCaptain(club);
+    RunStep(MatchDayStepProbe, "PickTeamCaptain", PickTeamCaptain);
+    const int16_t captain =
+        AskStep<int16_t>(MatchDayStepProbe, "FindClubCaptain", [club] { return FindClubCaptain(club); }, {club});
     captainShirt = captain >= 0 ? ShirtInRange(side, captain, 1, STARTERS) : int16_t{0};
     if (captainShirt == 0) captainShirt = 1;
   }
@@ -578,7 +598,7 @@ void PlayFixture(int16_t home, int16_t away, int16_t followed) {
   gPlay.followed = followed;
   const int16_t clubs[SIDES] = {home, away};
   NameAndKitSides(home, away);
-  for (int side = 0; side < SIDES; ++side) MatchEngine.footballSetupTeamFormation(static_cast<int16_t>(side));
+  for (int side = 0; side < SIDES; ++side) SetUpSideFormationHook(static_cast<int16_t>(side));
   int resultPending = 1;
   bool watched = false;
 
@@ -592,18 +612,18 @@ void PlayFixture(int16_t home, int16_t away, int16_t followed) {
     }
     for (int side = 0; side < SIDES; ++side) {
       if (Team(side)[SETUP_TEAM_HUMAN] == 0) BuildComputerFormation(side, clubs[side], -1);
-      else MatchEngine.footballSetupTeamFormation(static_cast<int16_t>(side));
+      else SetUpSideFormationHook(static_cast<int16_t>(side));
     }
     BackgroundMatchFlag = 0;
-    MenuSystem.uninitMenuSystem();
+    if (CloseMenusForMatchHook != nullptr) CloseMenusForMatchHook();
     StoreI16(GetMatchSetupRecord() + SETUP_DISPLAY_MODE, displayMode);
-    MatchEngine.playMatchGetResult();
-    MenuSystem.initMenuSystem();
+    PlayWatchedMatchHook();
+    if (ReopenMenusAfterMatchHook != nullptr) ReopenMenusAfterMatchHook();
     watched = true;
   } else {
     for (int side = 0; side < SIDES; ++side) {
       if (Team(side)[SETUP_TEAM_HUMAN] == 0) BuildComputerFormation(side, clubs[side], 0);
-      else MatchEngine.footballSetupTeamFormation(static_cast<int16_t>(side));
+      else SetUpSideFormationHook(static_cast<int16_t>(side));
     }
     BackgroundMatchFlag = 1;
     resultPending = RunBackgroundMatch(home, away, code, ExtraTimeRule, 0, PenaltiesRule, followed);

@@ -90,4 +90,28 @@ void SetUpEngineSides(int16_t home, int16_t away);
 // the formation a computer-run side has there, and the MatchResult answered.
 uint8_t* PlayMatchInBackgroundStandIn();
 
+// The match engine's calls for the watched match of a human-managed club.
+// The game points them at the engine as it starts (Seam_ConnectMatchEngine);
+// until then, and after each reset, the match is played in the background
+// simulation (PlayMatchInBackgroundStandIn), which needs neither formations
+// nor tactics, so the other two do nothing.
+// Plays the match the MatchSetup describes and answers the MatchResult.
+extern uint8_t* (*PlayWatchedMatchHook)();
+// Fills the side's in-match formation slots from its tactic.
+extern void (*SetUpSideFormationHook)(int16_t side);
+// Gives each team block its tactic: a human side's choice, a computer side's
+// stock one.
+extern void (*SetMatchTacticsHook)();
+
+// The menus' part in a watched match (the menus sit above the season; the game
+// sets these as it starts). The 48-byte kit design a side wears: with
+// contrast 0 the home club's home kit, with 1 the other club's kit that
+// clashes least with it (club numbers of the world); null hook or answer: the
+// side keeps the kit it has.
+extern const uint8_t* (*TeamKitDesignHook)(int16_t homeClub, int16_t otherClub, int16_t contrast);
+// The front end gives the display to the match before it and takes it back
+// after it; null in a run without the menus.
+extern void (*CloseMenusForMatchHook)();
+extern void (*ReopenMenusAfterMatchHook)();
+
 void PlayFix_Reset();

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "clubsim/injuries.h"
+#include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/debug.h"
@@ -593,8 +594,8 @@ int16_t FindBestCornerTaker(int16_t club) { return FindBestTakerByStats(club, {P
 
 int16_t PickAndFindCaptain(int16_t club) {
   if (SquadListClub != club) BuildClubSquadList(club);
-  ClubSim.pickTeamCaptain();
-  return ClubSim.findClubCaptain(club);
+  RunStep(PostMatchStepProbe, "PickTeamCaptain", PickTeamCaptain);
+  return AskStep<int16_t>(PostMatchStepProbe, "FindClubCaptain", [club] { return FindClubCaptain(club); }, {club});
 }
 
 int16_t RunOfHomeWins(int16_t club, int16_t lastFixture) { return RunOfWins(club, lastFixture, true); }

@@ -193,7 +193,7 @@ void BuildFormation(int side, int16_t club, bool human) {
   uint8_t* out = PreMatch.formations[side];
   std::memset(out, 0, TACTICS_RECORD_SIZE);
   if (human) {
-    const uint8_t* record = MenuSystem.getTacticRecord(MenuSystem.getCurrentTactic());
+    const uint8_t* record = HumanTacticRecord();
     if (record != nullptr) std::memcpy(out, record, TACTICS_RECORD_SIZE);
     return;
   }

@@ -54,6 +54,7 @@
 #include "season/teamsel_standin.h"
 #include "world/funcs.h"
 #include "world/players.h"
+#include "world/savegame.h"
 #include "world/funcs_deals.h"
 #include "world/funcs_finance.h"
 #include "world/honours.h"
@@ -82,8 +83,6 @@ constexpr ClubSimSeam kClubSimStubs = {
     [](int16_t first, int16_t second) { Note("UpdateTransferWindows", {first, second}); },
     [](int16_t player) -> int16_t { Note("GetPlayerTacticType", {player}); return 0; },
     [](int16_t player) { Note("EstimatePlayerStats", {player}); },
-    [] { Note("PickTeamCaptain"); },
-    [](int16_t club) -> int16_t { Note("FindClubCaptain", {club}); return -1; },
     [](int16_t club) -> int16_t { Note("CalcClubFormScore", {club}); return 0; },
     [](int16_t club) -> int16_t { Note("CalcRepRankScore", {club}); return 0; },
     [] { Note("ClearJobOffer"); },
@@ -149,45 +148,11 @@ constexpr ClubSimSeam kClubSimStubs = {
 };
 
 
-constexpr MenuSystemSeam kMenuStubs = {
-    [](int16_t enter) { Note("SetBusyPointer", {enter}); },
-    [](int16_t first, int16_t value) { Note("ChooseMatchViewMode", {first, value}); },
-    [] { Note("LoadNamesFile"); },
-    [](int16_t homeClub, int16_t otherClub, int16_t contrast) -> const uint8_t* {
-      Note("GetTeamDesign", {homeClub, otherClub, contrast});
-      return nullptr;
-    },
-    [] {},  // no menus to close or reopen around a match played in the background
-    [] {},
-    [] { Note("PollWhileProcessing"); },
-    [](int16_t list, uint8_t* reportFlags) {
-      Note("RunPostMatchPage", {list});
-      if (reportFlags != nullptr) *reportFlags |= 1;  // the user leaves the report at once
-    },
-    [] { Note("HumanClubPlayedMatch"); },
-    []() -> int16_t { Note("GetCurrentTactic"); return 0; },
-    [](int16_t tactic) -> const uint8_t* { Note("GetTacticRecord", {tactic}); return nullptr; },
-    [] {
-      Note("ClassifiedResults");
-      ShowDayResultsPage();
-    },
-};
-
-// Until the match engine is connected a watched match is played in the
-// background simulation, which needs neither formations nor tactics: the
-// tools keep it for speed, so these are quiet.
-constexpr MatchEngineSeam kMatchEngineStubs = {
-    []() -> uint8_t* { return PlayMatchInBackgroundStandIn(); },
-    [](int16_t) {},
-    [] {},
-};
 
 }  // namespace
 
 // The stubs from program start, before any reset.
 ClubSimSeam ClubSim = kClubSimStubs;
-MenuSystemSeam MenuSystem = kMenuStubs;
-MatchEngineSeam MatchEngine = kMatchEngineStubs;
 int16_t CurrentManager = -1;
 int16_t ViewedClub = -1;
 
@@ -204,11 +169,13 @@ void Seam_ClearCalls() { gCalls.clear(); }
 
 void Seam_Reset() {
   ClubSim = kClubSimStubs;
-  MenuSystem = kMenuStubs;
-  MatchEngine = kMatchEngineStubs;
   CurrentManager = -1;
   ViewedClub = -1;
   RedrawMenuBackgroundHook = nullptr;
+  BusyPointerHook = nullptr;
+  ChooseMatchViewHook = nullptr;
+  HumanTacticRecordHook = nullptr;
+  LoadNamesFileHook = nullptr;
   gCalls.clear();
 }
 REGISTER_RESET(RESET_SEASON, Seam_Reset);
@@ -218,8 +185,6 @@ void Seam_ConnectGame() {
   ClubSim.getClubManager = GetClubManager;
   ClubSim.clearClubCaptainFlags = ClearClubCaptainFlags;
   ClubSim.getPlayerTacticType = GetPlayerTacticType;
-  ClubSim.pickTeamCaptain = PickTeamCaptain;
-  ClubSim.findClubCaptain = FindClubCaptain;
   ClubSim.calcClubMaxWage = CalcClubMaxWage;
   ClubSim.getClubSpendingBudget = GetClubSpendingBudget;
   ClubSim.getPlayerValue = GetPlayerValue;
@@ -236,7 +201,7 @@ void Seam_ConnectGame() {
   ClubSim.evaluateBidForPlayer = EvaluateBidForPlayer;
   ClubSim.evaluatePlayerOffer = EvaluatePlayerOffer;
   // The hourglass while a day or a new season is worked out.
-  MenuSystem.setBusyPointer = [](int16_t enter) { SetBusyPointer(enter); };
+  BusyPointerHook = [](int16_t enter) { SetBusyPointer(enter); };
   // The facade's redraw of the plain menu background.
   RedrawMenuBackgroundHook = [] {
     DoBackground(0);
@@ -256,7 +221,7 @@ void Seam_ConnectGame() {
   ClubSim.managerListGetKind = ManagerList_GetKind;
   ClubSim.managerListGetA = ManagerList_GetA;
   ClubSim.managerListGetB = ManagerList_GetB;
-  MenuSystem.loadNamesFile = LoadNamesFile;
+  LoadNamesFileHook = LoadNamesFile;
   // Staff hiring and the human club's ground plans.
   ClubSim.computerClubsHireStaff = [](int16_t, int16_t) { ComputerClubsHireStaff(); };
   ClubSim.humanClubsAppointCoach = [](int16_t) { HumanClubsAppointCoach(); };
@@ -273,12 +238,11 @@ void Seam_ConnectGame() {
   ClubSim.getJobOfferKind = GetJobOfferKind;
   ClubSim.releaseClubManager = ReleaseClubManager;
   // The kits a match's sides wear, the tactic records and the header badge.
-  MenuSystem.getTeamDesign = [](int16_t homeClub, int16_t otherClub, int16_t contrast) {
+  TeamKitDesignHook = [](int16_t homeClub, int16_t otherClub, int16_t contrast) {
     return GetTeamDesign(GNW_GetClubDbId(homeClub), GNW_GetClubDbId(otherClub), contrast);
   };
-  MenuSystem.getTacticRecord = [](int16_t tactic) -> const uint8_t* { return GetTacticRecord(tactic); };
   // The human club's tactic is the one the tactics designer chose.
-  MenuSystem.getCurrentTactic = [] { return GetTacticsDesignerSelection(0); };
+  HumanTacticRecordHook = []() -> const uint8_t* { return GetTacticRecord(GetTacticsDesignerSelection(0)); };
   ExMenu.drawClubBadge = GfxGenDrawClubBadge;
   // The continue option and the keep-alive of the day's fixtures (which
   // keeps the pre-match pages live while they are on show).
@@ -286,12 +250,12 @@ void Seam_ConnectGame() {
     FrontEnd_NoteSeam("ContinueGame");
     ContinueGame();
   };
-  MenuSystem.pollWhileProcessing = PollWhileProcessing;
+  KeepAliveHook = PollWhileProcessing;
   // Around the human club's match: the choice of how to follow it, the pages
   // after it, and the office's note that the new manager has played.
-  MenuSystem.chooseMatchViewMode = [](int16_t, int16_t) { ChooseMatchViewMode(); };
-  MenuSystem.runPostMatchPage = RunPostMatchPage;
-  MenuSystem.humanClubPlayedMatch = PostMatch_HumanClubPlayed;
+  ChooseMatchViewHook = [](int16_t) { ChooseMatchViewMode(); };
+  PostMatchPageHook = RunPostMatchPage;
+  HumanClubPlayedMatchHook = PostMatch_HumanClubPlayed;
 }
 
 int16_t ComputerSideTactic(int16_t manager) {
@@ -302,9 +266,9 @@ int16_t ComputerSideTactic(int16_t manager) {
 }
 
 void Seam_ConnectMatchEngine() {
-  MatchEngine.playMatchGetResult = PlayFixtureMatch;
-  MatchEngine.footballSetupTeamFormation = Football_SetupTeamFormation;
-  MatchEngine.setMatchSetupTactics = [] {
+  PlayWatchedMatchHook = PlayFixtureMatch;
+  SetUpSideFormationHook = Football_SetupTeamFormation;
+  SetMatchTacticsHook = [] {
     // Entry 16 of each team block is the side's manager.
     const uint8_t* setup = GetMatchSetupRecord();
     int16_t tactic[2];

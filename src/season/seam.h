@@ -1,6 +1,6 @@
 // The call tables left between the season, the world facade and the parts
-// they call: the club simulation, the menu system and the match engine. Parts called directly elsewhere are
-// not in them.
+// they call: the club simulation and the menu system. Parts called directly
+// elsewhere are not in them.
 //
 // Each entry point is a function pointer in one table per part. At start every
 // entry points at a stub that notes the call (its name and arguments) in the
@@ -28,11 +28,6 @@ struct ClubSimSeam {
   void (*updateTransferWindows)(int16_t first, int16_t second);
   int16_t (*getPlayerTacticType)(int16_t player);
   void (*estimatePlayerStats)(int16_t player);
-  // Flags the starter of the current squad list's club with the best claim to
-  // the armband as its captain (the caller builds the club's list first).
-  void (*pickTeamCaptain)();
-  // The club's first player with the captain flag, -1 none.
-  int16_t (*findClubCaptain)(int16_t club);
   int16_t (*calcClubFormScore)(int16_t club);  // 0-60 from the last 30 days' results
   int16_t (*calcRepRankScore)(int16_t club);   // 0-24: league rank against reputation rank
   // The new game's steps of the club simulation:
@@ -83,46 +78,8 @@ struct ClubSimSeam {
   void (*releaseClubManager)(int16_t club);  // the club's manager leaves, its post vacant
 };
 
-struct MenuSystemSeam {
-  void (*setBusyPointer)(int16_t enter);  // 1 enter, 0 leave (nested)
-  void (*chooseMatchViewMode)(int16_t first, int16_t value);  // the league screens' view choice
-  void (*loadNamesFile)();  // stats\names.dat into the name buffer (after a load)
-  // The 48-byte kit design a side wears (null for none): with contrast 0 the
-  // home club's home kit, with 1 the other club's kit that clashes least with
-  // it (club numbers of the world).
-  const uint8_t* (*getTeamDesign)(int16_t homeClub, int16_t otherClub, int16_t contrast);
-  void (*uninitMenuSystem)();  // before a watched match
-  void (*initMenuSystem)();    // after it
-  void (*pollWhileProcessing)();  // the keep-alive of long day processing
-  // One page after the human club's match: the page the view names (0 Match
-  // Analysis, 2 Timeline, another value the pitch-action page); leaving the
-  // pages sets bit 0 of *flags (PostMatchFlags, season/matchday.h).
-  void (*runPostMatchPage)(int16_t view, uint8_t* flags);
-  // The human club has played a match (its appointment is no longer new).
-  void (*humanClubPlayedMatch)();
-  // The human club's current tactic number (0-39 stock, 40-51 custom) and a
-  // tactic's 330-byte TacticsRecord (null for none).
-  int16_t (*getCurrentTactic)();
-  const uint8_t* (*getTacticRecord)(int16_t tactic);
-  // The day's results screen, after RunDayResultsMenu (season/contgame.h)
-  // has listed the results; the game puts Classified Results here, the stub
-  // shows the plain results page (ShowDayResultsPage).
-  void (*classifiedResults)();
-};
-
-// The match engine: the watched match of a human-managed club.
-struct MatchEngineSeam {
-  // Plays the match the MatchSetup describes and answers the MatchResult.
-  uint8_t* (*playMatchGetResult)();
-  // The side's in-match formation slots from its tactic.
-  void (*footballSetupTeamFormation)(int16_t side);
-  // Each team block's tactic: a human side's choice, a computer side's stock one.
-  void (*setMatchSetupTactics)();
-};
 
 extern ClubSimSeam ClubSim;
-extern MenuSystemSeam MenuSystem;
-extern MatchEngineSeam MatchEngine;
 
 // The club simulation's current-manager word: the manager whose choices a
 // team selection follows.
@@ -143,17 +100,16 @@ void Seam_ClearCalls();
 // Every pointer at its stub, the log empty, no current manager, no club viewed.
 // A few stubs do more than note their call, so that a match day can be played
 // before their parts exist: team selection picks a stand-in team
-// (season/teamsel_standin.h), the match engine plays the watched match in the
-// background simulation (PlayMatchInBackgroundStandIn, season/playfix.h), the
-// match report is left at once and the day's results are the plain results
-// page.
+// (season/teamsel_standin.h), the match report is left at once and the day's
+// results are the plain results page.
 void Seam_Reset();
 
 // Points every entry whose part exists at its real function.
 void Seam_ConnectGame();
 
-// The match engine for the watched matches of human-managed clubs (the game
-// does so as it starts; a tool may keep the background simulation for speed).
+// Points the match engine hooks (season/playfix.h) at the engine for the
+// watched matches of human-managed clubs (the game does so as it starts; a
+// tool may keep the background simulation for speed).
 // The computer sides' tactic: the manager's tactic type x 5 + his style, his
 // personality band / 2 (0-4).
 void Seam_ConnectMatchEngine();

@@ -379,6 +379,18 @@ int16_t GNW_IsPlayerCupTied(int16_t player);
 // while no menus are running (tools, tests).
 void GNW_RedrawMenuBackground();
 extern void (*RedrawMenuBackgroundHook)();
+// The menus' busy pointer around long work: 1 shows the hourglass, 0 takes it
+// away (nested). The game sets it as it starts; null (nothing shown) in
+// tools and tests.
+extern void (*BusyPointerHook)(int16_t enter);
+// The menus' choice of how the user follows his club's match (the league
+// screens' view value); null (no choice made) in tools and tests.
+extern void (*ChooseMatchViewHook)(int16_t value);
+// The human club's current tactic as a 330-byte TacticsRecord: the one the
+// menus' Tactics Designer has chosen. Null hook or null answer: no record (a
+// run without the menus).
+extern const uint8_t* (*HumanTacticRecordHook)();
+const uint8_t* HumanTacticRecord();
 void GNW_ChooseMatchView(int16_t value);
 // Passes a club event to the club event log (the log's own argument order is
 // player, club, value2, value, type).

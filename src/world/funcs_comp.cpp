@@ -577,7 +577,7 @@ int16_t GNW_PlayNextFixture() {
 }
 
 void GNW_AdvanceDay() {
-  MenuSystem.setBusyPointer(1);
+  if (BusyPointerHook != nullptr) BusyPointerHook(1);
   const int16_t season = SeasonCounter;
   AdvanceDay();
   if (SeasonCounter != season) SnapshotSquadProgress(GNW_GetHumanClub(1));
@@ -586,7 +586,7 @@ void GNW_AdvanceDay() {
   // a save made now builds every list afresh, so both go on from the same
   // counts and the same current list.
   BuildEverySquadList();
-  MenuSystem.setBusyPointer(0);
+  if (BusyPointerHook != nullptr) BusyPointerHook(0);
 }
 
 void GNW_StartNewGame() { StartNewGame(); }
@@ -616,6 +616,12 @@ void GNW_CompleteMatchTeam(int16_t club, int16_t substitutes) {
 int16_t GNW_IsPlayerCupTied(int16_t player) { return Player_IsCupTiedForNextMatch(player); }
 
 void (*RedrawMenuBackgroundHook)() = nullptr;
+void (*BusyPointerHook)(int16_t enter) = nullptr;
+void (*ChooseMatchViewHook)(int16_t value) = nullptr;
+const uint8_t* (*HumanTacticRecordHook)() = nullptr;
+
+const uint8_t* HumanTacticRecord() { return HumanTacticRecordHook != nullptr ? HumanTacticRecordHook() : nullptr; }
+
 
 void GNW_RedrawMenuBackground() {
   if (RedrawMenuBackgroundHook != nullptr) RedrawMenuBackgroundHook();
@@ -624,9 +630,9 @@ void GNW_RedrawMenuBackground() {
 void GNW_ChooseMatchView(int16_t value) {
   if (MatchViewBusyFlags & 1) {
     MatchViewBusyFlags = static_cast<int16_t>(MatchViewBusyFlags & ~1);
-    MenuSystem.setBusyPointer(0);
+    if (BusyPointerHook != nullptr) BusyPointerHook(0);
   }
-  MenuSystem.chooseMatchViewMode(0, value);
+  if (ChooseMatchViewHook != nullptr) ChooseMatchViewHook(value);
 }
 
 void GNW_AddClubHistoryEvent(int16_t player, int16_t value, int16_t club, int16_t value2, int16_t type) {

@@ -118,7 +118,7 @@ constexpr int16_t RIGHT_COLUMN_LIMIT = 10;  // 11-14 the right
 constexpr int16_t SIDE_LEFT = 1, SIDE_RIGHT = 2, SIDE_BOTH = 3;
 constexpr int16_t PACE_STAT = 8;
 
-const uint8_t* CurrentTacticRecord() { return MenuSystem.getTacticRecord(MenuSystem.getCurrentTactic()); }
+const uint8_t* CurrentTacticRecord() { return HumanTacticRecord(); }
 
 // The squad report's lines about one player of the match squad.
 void ReportOnPlayer(AdviceWriter& w, int16_t p, const uint8_t* tactic) {

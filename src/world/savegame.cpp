@@ -48,6 +48,7 @@
 REGISTER_RESET(RESET_WORLD, SaveGame_Reset);
 
 StepProbe SaveGameStepProbe = nullptr;
+void (*LoadNamesFileHook)() = nullptr;
 namespace {
 void SaveGameStepProbe_Reset() { SaveGameStepProbe = nullptr; }
 }  // namespace
@@ -1095,7 +1096,7 @@ void RebuildUnsavedState() {
   MenuStateWord = 1;
   ViewedClub = GNW_GetHumanClub(1);
   for (int16_t& word : InGameWords) word = 0;
-  MenuSystem.loadNamesFile();
+  if (LoadNamesFileHook != nullptr) LoadNamesFileHook();
   // The names file has just put player 0's surname entry back to the name
   // the world was made with: the saved manager's name goes over it again.
   TakeManagerName();

@@ -153,6 +153,10 @@ const char* SaveGame_LastError();
 // table's packing, its check and unpacking, the reputation table), each named
 // for the function it runs, for a test to watch or answer (engine/stepprobe.h).
 extern StepProbe SaveGameStepProbe;
+// Reads the menus' names file into the name buffer after a load (the menus
+// sit above the world; the game sets it as it starts). Null: a run without
+// the menus keeps the names it has.
+extern void (*LoadNamesFileHook)();
 
 // File names: "SaveData\save3", "SaveData\perm3", "a:\SaveTeam"; for
 // reading slot 100 the CD root goes in front.

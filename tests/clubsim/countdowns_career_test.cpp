@@ -27,8 +27,6 @@ class CountdownsCareerTest : public CareerWorldTest {
     ClubSim.getClubManager = GetClubManager;
     ClubSim.clearClubCaptainFlags = ClearClubCaptainFlags;
     ClubSim.getPlayerTacticType = GetPlayerTacticType;
-    ClubSim.pickTeamCaptain = PickTeamCaptain;
-    ClubSim.findClubCaptain = FindClubCaptain;
   }
 
   // The injury flag iff one injury-list slot (time 1 or more); the on-loan

@@ -248,8 +248,6 @@ TEST_F(SquadTest, ALoanEndsInTheListAndLeavesTheMoveToTheCaller) {
 }
 
 TEST_F(SquadTest, TheMatchDaysCaptainChoiceBuildsTheClubsListWhenItHoldsAnother) {
-  ClubSim.pickTeamCaptain = PickTeamCaptain;
-  ClubSim.findClubCaptain = FindClubCaptain;
   Player_SetShirt(tw::kForward, 9);
   Player_SetShirt(tw::kMidfielder, 4);
   BuildClubSquadList(tw::kLeagueClub);

@@ -209,7 +209,7 @@ TEST_F(ExhibitTest, SetUpPutsBothTeamsAndTheFriendlysRulesIntoTheMatchSetup) {
 std::vector<int16_t> gPagesShown;
 TEST_F(ExhibitTest, TheResultScreenShowsTheMatchsPagesUntilTheyAreLeft) {
   gPagesShown.clear();
-  MenuSystem.runPostMatchPage = [](int16_t view, uint8_t* flags) {
+  PostMatchPageHook = [](int16_t view, uint8_t* flags) {
     gPagesShown.push_back(view);
     EXPECT_NE(*flags & POST_MATCH_FROM_RESULTS, 0) << "the pages show the match just played";
     // Analysis -> the Timeline tab -> Pitch Action tab -> the exit icon.

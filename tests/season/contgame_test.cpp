@@ -132,10 +132,10 @@ class ContinueGameTest : public EngineTest {
     Seam_ConnectGame();
     human_ = Career_StartNew(0, 1, -1);
     ASSERT_GE(human_, 0);
-    MenuSystem.pollWhileProcessing = RecordingKeepAlive;
+    KeepAliveHook = RecordingKeepAlive;
     // The pages after the human club's match are the post-match pages' own
     // tests' business: here the user leaves them at once.
-    MenuSystem.runPostMatchPage = [](int16_t, uint8_t* flags) { *flags |= POST_MATCH_LEFT; };
+    PostMatchPageHook = [](int16_t, uint8_t* flags) { *flags |= POST_MATCH_LEFT; };
     PreMatchPointerFrame = ScriptedFrame;
     gScript = PageScript{};
     gSeen.clear();

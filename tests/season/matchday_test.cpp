@@ -53,6 +53,12 @@ class MatchDayTest : public LeagueWorldTest {
     FirstMatchDay = kFirstMatchDay;
     Postdate = 300;
     MatchDayStepProbe = RecordStep;  // the bookings of other parts are seen, not run
+    // The menus' part after the human club's match, seen in the same log.
+    HumanClubPlayedMatchHook = [] { RecordStep("HumanClubPlayedMatch", {}); };
+    PostMatchPageHook = [](int16_t view, uint8_t* flags) {
+      RecordStep("RunPostMatchPage", {view});
+      *flags |= POST_MATCH_LEFT;
+    };
   }
 
   static int16_t Add(int code, int home, int away, int flag = 0, int day = kToday) {
@@ -156,7 +162,7 @@ TEST_F(MatchDayTest, TheHumanClubsMatchIsPlayedLastOfItsGroupWhenTheDayIsReorder
   ASSERT_EQ(Fixture_OrderTodayForHumanClub(), 1);
   static int engineMatches = 0;
   engineMatches = 0;
-  MatchEngine.playMatchGetResult = [] {
+  PlayWatchedMatchHook = [] {
     ++engineMatches;
     return PlayMatchInBackgroundStandIn();
   };
@@ -372,7 +378,7 @@ TEST_F(MatchDayTest, EachCompetitionSetsTheRulesOfTheTie) {
 TEST_F(MatchDayTest, TheHeaderNamesTheOfficialTheGroundAndTheDay) {
   static int tacticsSet = 0;
   tacticsSet = 0;
-  MatchEngine.setMatchSetupTactics = [] { ++tacticsSet; };
+  SetMatchTacticsHook = [] { ++tacticsSet; };
   const int16_t f = Add(COMP_LEAGUE, 0, 1);
   GameSeedRandom(11);
   PrepareFixture(f);
@@ -659,13 +665,13 @@ TEST_F(MatchDayTest, EverySideGetsItsPostMatchUpdates) {
 TEST_F(MatchDayTest, AWatchedMatchHasItsPagesUnlessASoakRunIsOn) {
   Club_SetControl(1, 1);
   PlayNextFixture(nullptr);  // nothing today
-  EXPECT_EQ(Seam_CountCalls("HumanClubPlayedMatch"), 0);
+  EXPECT_EQ(StepLog_Count("HumanClubPlayedMatch"), 0);
   Add(COMP_LEAGUE, 0, 1);
   // A leave from an earlier visit does not end these pages before they start.
   PostMatchFlags = POST_MATCH_LEFT | POST_MATCH_SIDE_CHOSEN;
   ASSERT_EQ(PlayNextFixture(nullptr), FIXTURE_PLAYED);
   EXPECT_EQ(LastMatchWatched, 1);
-  EXPECT_EQ(Seam_CountCalls("HumanClubPlayedMatch"), 1);
+  EXPECT_EQ(StepLog_Count("HumanClubPlayedMatch"), 1);
   const std::vector<StepCall> report = CallsOf("RunPostMatchPage");
   ASSERT_EQ(report.size(), 1u);
   EXPECT_EQ(report[0].args, std::vector<int32_t>{0});
@@ -679,7 +685,7 @@ TEST_F(MatchDayTest, AWatchedMatchHasItsPagesUnlessASoakRunIsOn) {
   // The pages go on until the user leaves them: each page's tab names the next.
   static std::vector<std::pair<int16_t, uint8_t>> shown;
   shown.clear();
-  MenuSystem.runPostMatchPage = [](int16_t view, uint8_t* flags) {
+  PostMatchPageHook = [](int16_t view, uint8_t* flags) {
     shown.emplace_back(view, *flags);
     if (view == 0) PostMatchView = 2;                      // the Timeline tab
     else if (view == 2) PostMatchView = 3;                 // the Pitch Action tab
@@ -696,10 +702,10 @@ TEST_F(MatchDayTest, AWatchedMatchHasItsPagesUnlessASoakRunIsOn) {
   Seam_ClearCalls();
   StepLog_Clear();
   SoakRunActive = 1;
-  MenuSystem.runPostMatchPage = [](int16_t, uint8_t*) { ADD_FAILURE() << "no pages in a soak run"; };
+  PostMatchPageHook = [](int16_t, uint8_t*) { ADD_FAILURE() << "no pages in a soak run"; };
   Add(COMP_LEAGUE, 3, 1);
   PlayNextFixture(nullptr);
-  EXPECT_EQ(Seam_CountCalls("HumanClubPlayedMatch"), 1);
+  EXPECT_EQ(StepLog_Count("HumanClubPlayedMatch"), 1);
 }
 
 TEST_F(MatchDayTest, TheHumanClubsResultsMakeTheNews) {

@@ -262,7 +262,7 @@ TEST_F(PlayFixTest, TheCaptainAndTakersComeFromTheStarters) {
   Club_SetSetPieces3(0, 0);
   FirstLegGoals[0] = 2;
 
-  ClubSim.findClubCaptain = [](int16_t) -> int16_t { return 103; };
+  StepLog_Answer("FindClubCaptain", [](const std::vector<int32_t>&) -> int32_t { return 103; });
   BuildMatchSetupTeam(0, 0);
   const uint8_t* team = GetMatchSetupRecord() + MATCH_SETUP_TEAM_OFFSET[0];
   EXPECT_EQ(LoadI16(team + SETUP_TEAM_CAPTAIN), 7);
@@ -273,14 +273,15 @@ TEST_F(PlayFixTest, TheCaptainAndTakersComeFromTheStarters) {
   for (int k = 0; k < 4; ++k) EXPECT_EQ(LoadI16(team + SETUP_TEAM_RATINGS + 2 * k), ratings[k]) << k;
   EXPECT_EQ(team[SETUP_TEAM_HUMAN], 0);
   EXPECT_EQ(LoadI16(team + SETUP_TEAM_FIRST_LEG_GOALS), 2);
-  EXPECT_EQ(Seam_CountCalls("PickTeamCaptain"), 1);
+  EXPECT_EQ(StepLog_Count("PickTeamCaptain"), 1);
+  EXPECT_EQ(StepLog_Count("FindClubCaptain"), 1);
   EXPECT_EQ(HumanChoices.cornerTaker, -1);  // a computer club's picks are nobody's choice
 
   // No captain, or one who does not play: shirt 1.
-  ClubSim.findClubCaptain = [](int16_t) -> int16_t { return -1; };
+  StepLog_Answer("FindClubCaptain", [](const std::vector<int32_t>&) -> int32_t { return -1; });
   BuildMatchSetupTeam(0, 0);
   EXPECT_EQ(LoadI16(team + SETUP_TEAM_CAPTAIN), 1);
-  ClubSim.findClubCaptain = [](int16_t) -> int16_t { return 104; };
+  StepLog_Answer("FindClubCaptain", [](const std::vector<int32_t>&) -> int32_t { return 104; });
   BuildMatchSetupTeam(0, 0);
   EXPECT_EQ(LoadI16(team + SETUP_TEAM_CAPTAIN), 1);
 
@@ -478,15 +479,21 @@ class PlayFixtureTest : public PlayFixTest {
     Seam_ClearCalls();
     StepLog_Clear();
     engineCalls.clear();
-    MatchEngine.playMatchGetResult = [] {
+    PlayWatchedMatchHook = [] {
       engineCalls.push_back("PlayMatchGetResult");
       return PlayMatchInBackgroundStandIn();
     };
-    MatchEngine.footballSetupTeamFormation = [](int16_t side) {
+    SetUpSideFormationHook = [](int16_t side) {
       engineCalls.push_back("Football_SetupTeamFormation " + std::to_string(side));
     };
-    MenuSystem.uninitMenuSystem = [] { engineCalls.push_back("UninitMenuSystem"); };
-    MenuSystem.initMenuSystem = [] { engineCalls.push_back("InitMenuSystem"); };
+    // The kits each side wears, asked of the menus before anything else.
+    TeamKitDesignHook = [](int16_t, int16_t, int16_t) -> const uint8_t* {
+      kitCalls.push_back("GetTeamDesign");
+      return nullptr;
+    };
+    kitCalls.clear();
+    CloseMenusForMatchHook = [] { engineCalls.push_back("UninitMenuSystem"); };
+    ReopenMenusAfterMatchHook = [] { engineCalls.push_back("InitMenuSystem"); };
     return f;
   }
   int EngineCalls(const std::string& name) {
@@ -495,8 +502,9 @@ class PlayFixtureTest : public PlayFixTest {
   }
   // What reached the match engine and the menus around the watched match.
   static inline std::vector<std::string> engineCalls;
+  static inline std::vector<std::string> kitCalls;
   std::vector<std::string> CallNames() {
-    std::vector<std::string> names;
+    std::vector<std::string> names = kitCalls;
     for (const SeamCall& call : Seam_Calls()) names.push_back(call.name);
     for (const StepCall& call : StepLog()) names.push_back(call.name);  // the match records come last
     return names;
@@ -521,7 +529,7 @@ TEST_F(PlayFixtureTest, AHumanClubsMatchGoesToTheMatchEngine) {
   Club_SetControl(21, 1);
   Prepare(20, 21);
   MatchViewMode = 2;
-  MatchEngine.playMatchGetResult = []() -> uint8_t* {
+  PlayWatchedMatchHook = []() -> uint8_t* {
     engineCalls.push_back("PlayMatchGetResult");
     uint8_t* result = GetMatchResultRecord();
     StoreI16(result + TEAM_MATCH_RECORD_OFFSET[0] + 4, 6);   // shots on target
@@ -563,7 +571,7 @@ TEST_F(PlayFixtureTest, ASoakRunPlaysTheHumanClubsMatchAsTheComputers) {
   Prepare(20, 21);
   MatchViewMode = 2;
   SoakRunActive = 1;
-  MatchEngine.playMatchGetResult = []() -> uint8_t* {
+  PlayWatchedMatchHook = []() -> uint8_t* {
     EXPECT_EQ(LoadI16(GetMatchSetupRecord() + SETUP_DISPLAY_MODE), MATCH_VIEW_DEFAULT);
     for (int side = 0; side < 2; ++side) EXPECT_EQ(GetMatchSetupRecord()[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN], 0);
     return GetMatchResultRecord();
@@ -594,8 +602,8 @@ struct TacticCase {
 
 TEST_F(PlayFixtureTest, WithTheMatchEngineEachSideGetsItsTactic) {
   Seam_ConnectMatchEngine();
-  EXPECT_EQ(MatchEngine.playMatchGetResult, &PlayFixtureMatch);
-  EXPECT_EQ(MatchEngine.footballSetupTeamFormation, &Football_SetupTeamFormation);
+  EXPECT_EQ(PlayWatchedMatchHook, &PlayFixtureMatch);
+  EXPECT_EQ(SetUpSideFormationHook, &Football_SetupTeamFormation);
   Club_SetControl(20, 1);
   SetTacticsDesignerSelection(0, 44);
   SetTacticsDesignerSelection(1, 2);

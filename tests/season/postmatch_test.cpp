@@ -876,10 +876,13 @@ TEST_F(PostMatchTest, TakersAreTheStartersWithTheBestStatistics) {
 }
 
 TEST_F(PostMatchTest, PickAndFindCaptainAsksTheClubSimulation) {
-  EXPECT_EQ(PickAndFindCaptain(kHome), -1);
-  ASSERT_EQ(Seam_Calls().size(), 2u);
-  EXPECT_EQ(Seam_Calls()[0].name, "PickTeamCaptain");
-  EXPECT_EQ(Seam_Calls()[1].name, "FindClubCaptain");
+  StepLog_Clear();
+  StepLog_Answer("FindClubCaptain", [](const std::vector<int32_t>& args) -> int32_t { return args[0] + 1000; });
+  EXPECT_EQ(PickAndFindCaptain(kHome), kHome + 1000);
+  ASSERT_EQ(StepLog().size(), 2u);
+  EXPECT_EQ(StepLog()[0].name, "PickTeamCaptain");
+  EXPECT_EQ(StepLog()[1].name, "FindClubCaptain");
+  EXPECT_EQ(StepLog()[1].args, std::vector<int32_t>{kHome});
 }
 
 TEST_F(PostMatchTest, RunsOfWinsCountTheLastFourOnOneSide) {

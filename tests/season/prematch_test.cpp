@@ -427,7 +427,7 @@ TEST_F(PreMatchTest, RepeatedFormationPagesPlaceEveryFigureAlike) {
   static uint8_t tactic[TACTICS_RECORD_SIZE];
   std::memset(tactic, 0, sizeof tactic);
   for (int k = 1; k < 11; ++k) SetSlot(tactic, k, static_cast<int16_t>(k), static_cast<int16_t>(3 + k % 3));
-  MenuSystem.getTacticRecord = [](int16_t) -> const uint8_t* { return tactic; };
+  HumanTacticRecordHook = []() -> const uint8_t* { return tactic; };
   BuildPreMatchInfo(AddFixture(kToday, COMP_LEAGUE, kHome, kAway));
   EXPECT_EQ(std::memcmp(PreMatch.formations[0], tactic, sizeof tactic), 0);
 
@@ -554,7 +554,7 @@ TEST_F(PreMatchTest, TheSummaryPageDrawsItsPanelAndLines) {
 // ---- the pages on the screen ----
 
 TEST_F(PreMatchScreenTest, EveryPageDrawsOnTheMenuScreenAndIsGrabbed) {
-  MenuSystem.getTacticRecord = [](int16_t tactic) -> const uint8_t* { return GetTacticRecord(tactic); };
+  HumanTacticRecordHook = []() -> const uint8_t* { return GetTacticRecord(0); };
   for (int side = 0; side < 2; ++side) {
     const int16_t first = FirstPlayer(side == 0 ? kHome : kAway);
     for (int s = 0; s < 16; ++s) {

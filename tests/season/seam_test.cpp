@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "engine/reset.h"
+#include "menus/system/menu_interpreter.h"
+#include "menus/system/front_end_controller.h"
 #include "menus/system/menu_machine.h"
 #include "support/engine_fixture.h"
+#include "world/funcs.h"
+#include "world/savegame.h"
 
 namespace {
 
@@ -18,11 +22,9 @@ class SeamTest : public EngineTest {};
 TEST_F(SeamTest, StubsNoteTheirCallsAndAnswerNeutralValues) {
   EXPECT_EQ(ClubSim.getClubManager(12), 1);  // the player that stands for no manager
   ClubSim.selectMatchTeam(3, 21, 0, 5);
-  MenuSystem.setBusyPointer(1);
-  ASSERT_EQ(Seam_Calls().size(), 3u);
+  ASSERT_EQ(Seam_Calls().size(), 2u);
   EXPECT_EQ(Seam_Calls()[1].name, "SelectMatchTeam");
   EXPECT_EQ(Seam_Calls()[1].args, (std::vector<int32_t>{3, 21, 0, 5}));
-  EXPECT_EQ(Seam_CountCalls("SetBusyPointer"), 1);
   EXPECT_EQ(Seam_CountCalls("StartNewGame"), 0);
   Seam_ClearCalls();
   EXPECT_TRUE(Seam_Calls().empty());
@@ -38,11 +40,17 @@ TEST_F(SeamTest, TheClubSimulationsStubsAnswerNothingDone) {
   EXPECT_EQ(names, expected);
 }
 
-TEST_F(SeamTest, TheLoadsEntriesAnswerNothingDone) {
-  MenuSystem.loadNamesFile();
-  std::vector<std::string> names;
-  for (const SeamCall& call : Seam_Calls()) names.push_back(call.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"LoadNamesFile"}));
+// Before the game connects them, the menus' hooks are empty: a run without
+// the menus shows no pointer and reads no names file.
+TEST_F(SeamTest, TheMenusHooksAreEmptyUntilTheGameConnectsThem) {
+  EXPECT_EQ(BusyPointerHook, nullptr);
+  EXPECT_EQ(LoadNamesFileHook, nullptr);
+  EXPECT_EQ(HumanTacticRecord(), nullptr);
+  Seam_ConnectGame();
+  EXPECT_EQ(LoadNamesFileHook, &LoadNamesFile);
+  ResetAllModules();
+  EXPECT_EQ(BusyPointerHook, nullptr);
+  EXPECT_EQ(LoadNamesFileHook, nullptr);
 }
 
 TEST_F(SeamTest, AResetPutsTheStubsBack) {
@@ -68,14 +76,13 @@ namespace {
 // seam: a day's work shows the hourglass and takes it away again.
 TEST_F(SeamTest, TheGameConnectsTheBusyPointerToTheMenuMachine) {
   Seam_ConnectGame();
-  MenuSystem.setBusyPointer(1);
-  MenuSystem.setBusyPointer(1);
+  BusyPointerHook(1);
+  BusyPointerHook(1);
   EXPECT_EQ(BusyPointerCount(), 2);
-  MenuSystem.setBusyPointer(0);
-  MenuSystem.setBusyPointer(0);
-  MenuSystem.setBusyPointer(0);  // one too many leaves it at rest
+  BusyPointerHook(0);
+  BusyPointerHook(0);
+  BusyPointerHook(0);  // one too many leaves it at rest
   EXPECT_EQ(BusyPointerCount(), 0);
-  EXPECT_EQ(Seam_CountCalls("SetBusyPointer"), 0);
 }
 
 }  // namespace

@@ -738,6 +738,9 @@ class BridgesTest : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     CalendarStepProbe = RecordStep;  // the day's steps are seen, not run
+    // The menus' busy pointer and view choice, seen in the same log.
+    BusyPointerHook = [](int16_t enter) { RecordStep("SetBusyPointer", {enter}); };
+    ChooseMatchViewHook = [](int16_t value) { RecordStep("ChooseMatchViewMode", {value}); };
   }
 };
 
@@ -745,11 +748,12 @@ TEST_F(BridgesTest, AdvanceDayRunsTheDayAdvanceInsideTheBusyState) {
   GNW_AdvanceDay();
   EXPECT_EQ(DayOfSeason, 1);
   EXPECT_EQ(DayOfMonth, 11);
-  ASSERT_GE(Seam_Calls().size(), 2u);
-  EXPECT_EQ(Seam_Calls().front().name, "SetBusyPointer");
-  EXPECT_EQ(Seam_Calls().front().args, std::vector<int32_t>{1});
-  EXPECT_EQ(Seam_Calls().back().name, "SetBusyPointer");
-  EXPECT_EQ(Seam_Calls().back().args, std::vector<int32_t>{0});
+  ASSERT_GE(StepLog().size(), 3u);
+  EXPECT_EQ(StepLog().front().name, "SetBusyPointer");
+  EXPECT_EQ(StepLog().front().args, std::vector<int32_t>{1});
+  EXPECT_EQ(StepLog().back().name, "SetBusyPointer");
+  EXPECT_EQ(StepLog().back().args, std::vector<int32_t>{0});
+  EXPECT_EQ(StepLog_Count("SetBusyPointer"), 2);
   EXPECT_EQ(StepLog_Count("DailyClubAI"), 1);
   EXPECT_EQ(SquadProgress[0].player, -1);  // no new season: no snapshot
 
@@ -764,8 +768,8 @@ TEST_F(BridgesTest, AdvanceDayRunsTheDayAdvanceInsideTheBusyState) {
   GNW_AdvanceDay();
   EXPECT_EQ(SeasonCounter, 1);
   EXPECT_EQ(StepLog_Count("StartNewSeason"), 1);
-  ASSERT_FALSE(Seam_Calls().empty());
-  EXPECT_EQ(Seam_Calls().back().name, "SetBusyPointer");
+  ASSERT_FALSE(StepLog().empty());
+  EXPECT_EQ(StepLog().back().name, "SetBusyPointer");
   ASSERT_NE(SquadProgress[0].player, -1);
   EXPECT_EQ(Player_GetClub(SquadProgress[0].player), tw::kHumanClub);
 }
@@ -802,7 +806,6 @@ TEST_F(BridgesTest, EveryBridgeForwardsItsArguments) {
       {[] { EXPECT_EQ(GNW_GetClubManager(6), 1); }, "GetClubManager", {6}},
       {[] { GNW_GetPlayerTactic(tw::kKeeper); }, "GetPlayerTacticType", {tw::kKeeper}},
       {[] { GNW_GeneratePlayerStats(tw::kKeeper); }, "EstimatePlayerStats", {tw::kKeeper}},
-      {[] { GNW_ChooseMatchView(2); }, "ChooseMatchViewMode", {0, 2}},
   };
   for (const auto& c : cases) {
     Seam_ClearCalls();
@@ -811,6 +814,11 @@ TEST_F(BridgesTest, EveryBridgeForwardsItsArguments) {
     EXPECT_EQ(Seam_Calls()[0].name, c.name);
     EXPECT_EQ(Seam_Calls()[0].args, c.args) << c.name;
   }
+  StepLog_Clear();
+  GNW_ChooseMatchView(2);
+  ASSERT_EQ(StepLog().size(), 1u);
+  EXPECT_EQ(StepLog()[0].name, "ChooseMatchViewMode");
+  EXPECT_EQ(StepLog()[0].args, std::vector<int32_t>{2});
 }
 
 TEST_F(BridgesTest, TheTrainingBridgesReachTheHumanClubsTraining) {
@@ -893,9 +901,10 @@ TEST_F(BridgesTest, MenuBackgroundAndTheMatchViewsBusyState) {
   MatchViewBusyFlags = 3;
   GNW_ChooseMatchView(1);
   EXPECT_EQ(MatchViewBusyFlags, 2);
-  ASSERT_EQ(Seam_Calls().size(), 2u);
-  EXPECT_EQ(Seam_Calls()[0].name, "SetBusyPointer");
-  EXPECT_EQ(Seam_Calls()[0].args, std::vector<int32_t>{0});
+  ASSERT_EQ(StepLog().size(), 2u);
+  EXPECT_EQ(StepLog()[0].name, "SetBusyPointer");
+  EXPECT_EQ(StepLog()[0].args, std::vector<int32_t>{0});
+  EXPECT_EQ(StepLog()[1].name, "ChooseMatchViewMode");
 }
 
 TEST_F(BridgesTest, FixturesAndFriendliesGoToTheFixtureList) {

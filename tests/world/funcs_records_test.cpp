@@ -556,10 +556,7 @@ class AdviceTest : public WorldTest {
     WorldTest::SetUp();
     gTactic = TestTactic{};
     for (int shirt = 2; shirt <= 11; ++shirt) gTactic.Slot(shirt, 7, 8, -1, -1);  // central, no running
-    MenuSystem.getCurrentTactic = []() -> int16_t { return 41; };
-    MenuSystem.getTacticRecord = [](int16_t tactic) -> const uint8_t* {
-      return tactic == 41 ? gTactic.bytes : nullptr;
-    };
+    HumanTacticRecordHook = []() -> const uint8_t* { return gTactic.bytes; };
     // The club's starters: a fit, happy, experienced keeper, defender,
     // midfielder (from club 1) and forward.
     Player_SetClub(tw::kMidfielder, tw::kHumanClub);
@@ -731,7 +728,7 @@ TEST_F(AdviceTest, TheKeepersShirtHasNoPositionLinesAndNoTacticMeansNone) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], std::make_pair(ADVICE_NOT_LEFT_SIDED, tw::kDefender));
   // Without a tactic record the report leaves the position lines out.
-  MenuSystem.getTacticRecord = [](int16_t) -> const uint8_t* { return nullptr; };
+  HumanTacticRecordHook = []() -> const uint8_t* { return nullptr; };
   EXPECT_EQ(GNW_BuildSquadReport(tw::kHumanClub), 0);
 }
 
@@ -854,7 +851,7 @@ TEST_F(MatchAdviceTest, TheTacticsInstructionsAndTheFlanks) {
   expected = {{1283, tw::kDefender}, {1286, tw::kForward}};
   EXPECT_EQ(Lines(GNW_BuildAssistantAdvice(0), {1283, 1286}), expected);
   // Without a tactic the instructions are not judged.
-  MenuSystem.getTacticRecord = [](int16_t) -> const uint8_t* { return nullptr; };
+  HumanTacticRecordHook = []() -> const uint8_t* { return nullptr; };
   EXPECT_EQ(GNW_BuildAssistantAdvice(0), 0);
 }
 

@@ -129,6 +129,7 @@ class SaveGameTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     SaveGameStepProbe = RecordStep;  // the cup draw table and the reputation table are seen, not worked
+    LoadNamesFileHook = [] { RecordStep("LoadNamesFile", {}); };
     ASSERT_EQ(srcdb::BuiltTotStat().size(), static_cast<size_t>(TOTSTAT_SIZE)) << "no generated database";
     scratch.emplace("gafferon_savegame");
     fs::create_directories("SaveData");
@@ -242,6 +243,7 @@ class SaveGameTest : public EngineTest {
     ResetAllModules();
     StartWindowAndTimer();
     SaveGameStepProbe = RecordStep;
+    LoadNamesFileHook = [] { RecordStep("LoadNamesFile", {}); };
   }
 
   // Changes to the world after a save, so a load that took anything would show.
@@ -353,7 +355,7 @@ TEST_F(SaveGameTest, SaveLoadSaveGivesTheSameFilesAndRebuildsWhatIsNotSaved) {
   EXPECT_STREQ(ManagerNameWorking, "Gaffer Athletic");
   for (const char* call : {"CupDraw_Unpack", "BuildReputationTable", "UnpackCupDrawTable"})
     EXPECT_EQ(StepLog_Count(call), 1) << call;
-  EXPECT_EQ(Seam_CountCalls("LoadNamesFile"), 1);
+  EXPECT_EQ(StepLog_Count("LoadNamesFile"), 1);
   // No transfer step: it would list and bid with the generator's numbers,
   // and the loaded game would no longer go on as the saved one.
   EXPECT_EQ(Seam_CountCalls("UpdateTransferWindows"), 0);
@@ -1191,7 +1193,7 @@ TEST_F(SaveGameTest, ALoadKeepsTheManagersName) {
     ASSERT_EQ(SaveGameSlot(kSlot), SAVE_OK) << SaveGame_LastError();
 
     FreshProgram();
-    MenuSystem.loadNamesFile = names_file::Load;
+    LoadNamesFileHook = names_file::Load;
     ASSERT_EQ(LoadGameSlot(kSlot), SAVE_OK) << SaveGame_LastError();
     EXPECT_STREQ(ManagerNameSaved, c.saved);
     EXPECT_STREQ(ManagerNameWorking, c.saved);

@@ -62,6 +62,7 @@
 #include "render256/vidopt.h"
 #include "season/contgame.h"
 #include "season/matchday.h"
+#include "season/playfix.h"
 #include "season/seam.h"
 #include "season/seasonstate.h"
 #include "season/simmatch.h"
@@ -138,7 +139,7 @@ FrontEndSeamTable StubSeams() {
       [] { NoteSeam("ContinueGame"); },
       [] {
         NoteSeam("PlayMatchGetResult");
-        MatchEngine.playMatchGetResult();
+        PlayWatchedMatchHook();
       },
       [](int16_t mode) {
         NoteSeam("SetMatchRunMode");

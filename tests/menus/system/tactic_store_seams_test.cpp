@@ -5,6 +5,7 @@
 #include "menus/system/kit_designs.h"
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/tactic_store.h"
+#include "season/playfix.h"
 #include "season/seam.h"
 #include "support/test_world.h"
 #include "world/funcs.h"
@@ -20,14 +21,17 @@ TEST_F(GfxGenSeamsTest, TheConnectedGameWearsTheTablesKitsAndFindsTheTactics) {
   const int16_t homeDb = GNW_GetClubDbId(home), awayDb = GNW_GetClubDbId(away);
   // The first team sheet: the home club's home kit; the second: the away
   // club's kit that clashes least with it.
-  EXPECT_EQ(MenuSystem.getTeamDesign(home, away, 0), GetHomeDesign(homeDb));
-  EXPECT_EQ(MenuSystem.getTeamDesign(home, away, 1), GetTeamDesign(homeDb, awayDb, 1));
-  EXPECT_EQ(MenuSystem.getTacticRecord(40), GetTacticRecord(40));
+  EXPECT_EQ(TeamKitDesignHook(home, away, 0), GetHomeDesign(homeDb));
+  EXPECT_EQ(TeamKitDesignHook(home, away, 1), GetTeamDesign(homeDb, awayDb, 1));
+  // The human club's tactic is the designer's choice (the Tactics Designer's
+  // tests follow a custom one to the match).
+  EXPECT_NE(HumanTacticRecordHook, nullptr);
   EXPECT_EQ(ExMenu.drawClubBadge, &GfxGenDrawClubBadge);
 }
 
 TEST_F(GfxGenSeamsTest, BeforeConnectingNothingIsDrawnOrWorn) {
-  EXPECT_EQ(MenuSystem.getTeamDesign(tw::kHumanClub, tw::kLeagueClub, 0), nullptr);
+  EXPECT_EQ(TeamKitDesignHook, nullptr);
+  EXPECT_EQ(HumanTacticRecord(), nullptr);
   EXPECT_NE(ExMenu.drawClubBadge, &GfxGenDrawClubBadge);
 }
 

@@ -433,8 +433,8 @@ TEST_F(DesignerTest, ACustomTacticReachesTheHumanClubsMatch) {
   Open(40);
   TacticsDesigner_ToggleLongBall(4);
   Drag(1, 3, 1, 9);
-  EXPECT_EQ(MenuSystem.getCurrentTactic(), 40);
-  EXPECT_EQ(MenuSystem.getTacticRecord(MenuSystem.getCurrentTactic()), Custom(0));
+  EXPECT_EQ(GetTacticsDesignerSelection(0), 40);
+  EXPECT_EQ(HumanTacticRecord(), Custom(0));
   uint8_t* setup = ClearMatchSetupRecord();
   setup[MATCH_SETUP_TEAM_OFFSET[0] + SETUP_TEAM_HUMAN] = 1;
   setup[MATCH_SETUP_TEAM_OFFSET[1] + SETUP_TEAM_HUMAN] = 0;

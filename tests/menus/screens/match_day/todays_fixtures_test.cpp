@@ -495,14 +495,16 @@ TEST_F(ResultsTest, TheDayLoopCollectsTheDaysShootOuts) {
   ShootoutList[ShootoutCount++] = old;
   ShootoutList[ShootoutCount++] = first | SHOOTOUT_AWAY_WON;
   ShootoutList[ShootoutCount++] = second;
-  Seam_ClearCalls();
+  static int resultsScreens = 0;
+  resultsScreens = 0;
+  DayResultsScreenHook = [] { ++resultsScreens; };
   RunDayResultsMenu();
   EXPECT_EQ(DayResultSlots[0], static_cast<int16_t>(static_cast<uint16_t>(first) | kShootoutAway));
   EXPECT_EQ(DayResultSlots[1], second);
   for (int i = 2; i < DAY_RESULT_SLOTS; ++i) EXPECT_EQ(DayResultSlots[i], kEndMark) << i;
   EXPECT_EQ(DayResultsCount(), 1);
   EXPECT_EQ(DayResultsFixture(0), own);
-  EXPECT_EQ(Seam_CountCalls("ClassifiedResults"), 0) << "no screen, no results screen";
+  EXPECT_EQ(resultsScreens, 0) << "no screen, no results screen";
 }
 
 // A day starts with an empty shoot-out list, so the list holds the day's

@@ -215,7 +215,7 @@ class AdviceScreenTest : public ClubScreenTest {
   void SetUp() override {
     ClubScreenTest::SetUp();
     PriceAdvice_Reset();
-    MenuSystem.getTacticRecord = [](int16_t) -> const uint8_t* { return nullptr; };
+    HumanTacticRecordHook = []() -> const uint8_t* { return nullptr; };
     for (int side = 0; side < 2; ++side)
       for (int place = 0; place < 16; ++place) {
         uint8_t* s = Stats(side, place);
