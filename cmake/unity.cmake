@@ -45,6 +45,11 @@ endfunction()
 # Files compiled alone (paths from the top of the source tree).
 set(GAFFERON_UNITY_ALONE
   tests/clubsim/money_test.cpp
+  tests/clubsim/teamsel_test.cpp
+  tests/clubsim/unrest_test.cpp
+  tests/clubsim/upkeep_test.cpp
+  tests/clubsim/yearend_test.cpp
+  tests/clubsim/youth_test.cpp
   tests/engine/sound_test.cpp
   tests/gamecode/attackdir_test.cpp
   tests/gamecode/ball_test.cpp
@@ -85,6 +90,7 @@ set(GAFFERON_UNITY_ALONE
   tests/platform/d3draster_test.cpp
   tests/render256/mgraphic_test.cpp
   tests/render256/swmarkings_test.cpp
+  tests/render256/textures_test.cpp
   tests/season/cupseason_test.cpp
   tests/season/cupties_test.cpp
   tests/season/matchday_test.cpp
