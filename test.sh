@@ -12,7 +12,10 @@ dir=build
 flags="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAFFERON_WERROR=ON -DGAFFERON_TESTS_PER_SUITE=ON"
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
-  flags="-DCMAKE_BUILD_TYPE=Debug -DGAFFERON_SANITIZE=ON -DGAFFERON_BUILD_BENCH=OFF -DGAFFERON_WERROR=ON"
+  # Line tables only (-g1): the sanitisers' reports still name file and line,
+  # and each file compiles about a fifth faster than with full debug data.
+  flags="-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DGAFFERON_SANITIZE=ON -DGAFFERON_BUILD_BENCH=OFF"
+  flags="$flags -DGAFFERON_WERROR=ON"
 fi
 cmake -S . -B "$dir" -G Ninja $flags >/dev/null
 cmake --build "$dir"
