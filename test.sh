@@ -9,10 +9,16 @@ scripts/deps.sh
 dir=build
 # One test process per test suite rather than per test case: some 2,800 fewer
 # starts of the test program (about 0.17 s of CPU each), the same tests.
-flags="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAFFERON_WERROR=ON -DGAFFERON_TESTS_PER_SUITE=ON"
+# The test program is compiled in batches of files (a unity build): each of
+# its files pays for GoogleTest's headers and code about as much as for its
+# own.
+flags="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAFFERON_WERROR=ON -DGAFFERON_TESTS_PER_SUITE=ON -DGAFFERON_UNITY=ON"
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
-  flags="-DCMAKE_BUILD_TYPE=Debug -DGAFFERON_SANITIZE=ON -DGAFFERON_BUILD_BENCH=OFF -DGAFFERON_WERROR=ON"
+  # Line tables only (-g1): the sanitisers' reports still name file and line,
+  # and each file compiles about a fifth faster than with full debug data.
+  flags="-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DGAFFERON_SANITIZE=ON -DGAFFERON_BUILD_BENCH=OFF"
+  flags="$flags -DGAFFERON_WERROR=ON"
 fi
 cmake -S . -B "$dir" -G Ninja $flags >/dev/null
 cmake --build "$dir"

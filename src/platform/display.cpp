@@ -112,6 +112,10 @@ struct DisplayState {
   uint32_t lastConverted = 0;   // the present count `last` was made for
   PlatSurface* dirtyPrimary = nullptr;  // drawn into directly; shown at the next pump
   std::vector<PendingCopy> pending;     // desktop copies not yet made, in order
+  // Row buffers of copies made or dropped, kept for the next ones: a copy
+  // per frame would otherwise take (and clear) a fresh screenful of memory
+  // each time, which the sanitised build pays for dearly.
+  std::vector<std::vector<uint8_t>> spareRows;
   bool paintPending = false;
   PlatRect paint{};
   int cursorX = 0, cursorY = 0;
@@ -267,6 +271,11 @@ void CopyToDesktop(PlatSurface* dest, int32_t x, int32_t y, const uint8_t* src, 
   }
 }
 
+// A made or dropped copy's row buffer kept for the next copy.
+void KeepRows(DisplayState& d, PendingCopy& p) {
+  if (d.spareRows.size() < 4) d.spareRows.push_back(std::move(p.rows));
+}
+
 // The desktop copies waiting for s made, in the order they were asked for,
 // before its pixels are read or written.
 void Settle(const PlatSurface* s) {
@@ -280,6 +289,7 @@ void Settle(const PlatSurface* s) {
     }
     CopyToDesktop(p.dest, p.x, p.y, p.rows.data(), static_cast<size_t>(p.width) * BytesPerPixel(p.format), p.width,
                   p.height, p.format, p.hasPalette ? p.palette : nullptr);
+    KeepRows(d, p);
   }
   d.pending = std::move(others);
 }
@@ -698,11 +708,17 @@ PlatResult PlatDesktopBlt(PlatSurface* dest, int32_t x, int32_t y, PlatSurface* 
   if (dest->primary && !dest->locked && !FramesShown()) {
     // Nothing shows the primary: the copy is made when its pixels are next
     // needed. A copy over the whole of it makes the ones before it moot.
-    if (x <= 0 && y <= 0 && x + static_cast<int64_t>(w) >= dest->width && y + static_cast<int64_t>(h) >= dest->height)
+    if (x <= 0 && y <= 0 && x + static_cast<int64_t>(w) >= dest->width && y + static_cast<int64_t>(h) >= dest->height) {
+      for (PendingCopy& p : d.pending)
+        if (p.dest == dest) KeepRows(d, p);
       std::erase_if(d.pending, [dest](const PendingCopy& p) { return p.dest == dest; });
-    else if (d.pending.size() >= 16)
+    } else if (d.pending.size() >= 16)
       Settle(dest);
     PendingCopy& p = d.pending.emplace_back();
+    if (!d.spareRows.empty()) {
+      p.rows = std::move(d.spareRows.back());
+      d.spareRows.pop_back();
+    }
     p.dest = dest;
     p.x = x;
     p.y = y;
