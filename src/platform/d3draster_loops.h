@@ -32,15 +32,27 @@
 #define RASTER_WIDE 0
 #endif
 
+// The sanitised build checks the same code at the build's own level: forcing
+// O3 and inlining on it there only makes the compile very long.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define RASTER_SANITISED 1
+#else
+#define RASTER_SANITISED 0
+#endif
+
 // The pixel loops want the optimiser's full effort (loop unswitching lifts the
 // per-draw state tests out of them). Float results are unchanged: no fast
 // maths, no contraction.
-#if defined(__GNUC__) && !defined(__clang__)
+#if defined(__GNUC__) && !defined(__clang__) && !RASTER_SANITISED
 #pragma GCC optimize("O3")
 #endif
 
 // The pixel path's small helpers go inline into the pixel loops.
+#if RASTER_SANITISED
+#define RASTER_INLINE inline
+#else
 #define RASTER_INLINE inline __attribute__((always_inline))
+#endif
 
 namespace raster {
 
