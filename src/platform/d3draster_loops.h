@@ -1124,10 +1124,6 @@ RASTER_INLINE void DrawTriangleBody(Ctx& c, const ScreenVertex* v0, const Screen
       const __m128 dB = _mm_setr_ps(ddx[2 + AF], ddx[2 + AR], ddx[2 + AG], ddx[2 + AB]);
       float alpha = vals[2 + AA];
       const float dAlpha = ddx[2 + AA];
-      // Flat shading with fog wants only the fog's depth of the second
-      // group: it steps alone, one lane at a time, as alpha does.
-      float fogDepth = vals[2 + AF];
-      const float dFogDepth = ddx[2 + AF];
       for (int64_t x = xl; x <= xr; x += 4) {
         const int n = static_cast<int>(std::min<int64_t>(4, xr - x + 1));
         Quad qd;
@@ -1135,15 +1131,11 @@ RASTER_INLINE void DrawTriangleBody(Ctx& c, const ScreenVertex* v0, const Screen
         __m128 a0 = _mm_setr_ps(0, 1, 0, 0), a1 = a0, a2 = a0, a3 = a0;
         __m128 b0 = _mm_setzero_ps(), b1 = b0, b2 = b0, b3 = b0;
         float al[4] = {0, 0, 0, 0};  // alpha, stepped one lane at a time
-        float fd[4] = {0, 0, 0, 0};  // the fog's depth when flat
         a0 = stepA;
         stepA = _mm_add_ps(stepA, dA);
-        if (gouraud) {
+        if (gouraud || fog) {
           b0 = stepB;
           stepB = _mm_add_ps(stepB, dB);
-        } else if (fog) {
-          fd[0] = fogDepth;
-          fogDepth += dFogDepth;
         }
         if (gouraud) {
           al[0] = alpha;
@@ -1152,12 +1144,9 @@ RASTER_INLINE void DrawTriangleBody(Ctx& c, const ScreenVertex* v0, const Screen
         if (n > 1) {
           a1 = stepA;
           stepA = _mm_add_ps(stepA, dA);
-          if (gouraud) {
+          if (gouraud || fog) {
             b1 = stepB;
             stepB = _mm_add_ps(stepB, dB);
-          } else if (fog) {
-            fd[1] = fogDepth;
-            fogDepth += dFogDepth;
           }
           if (gouraud) {
             al[1] = alpha;
@@ -1167,12 +1156,9 @@ RASTER_INLINE void DrawTriangleBody(Ctx& c, const ScreenVertex* v0, const Screen
         if (n > 2) {
           a2 = stepA;
           stepA = _mm_add_ps(stepA, dA);
-          if (gouraud) {
+          if (gouraud || fog) {
             b2 = stepB;
             stepB = _mm_add_ps(stepB, dB);
-          } else if (fog) {
-            fd[2] = fogDepth;
-            fogDepth += dFogDepth;
           }
           if (gouraud) {
             al[2] = alpha;
@@ -1182,12 +1168,9 @@ RASTER_INLINE void DrawTriangleBody(Ctx& c, const ScreenVertex* v0, const Screen
         if (n > 3) {
           a3 = stepA;
           stepA = _mm_add_ps(stepA, dA);
-          if (gouraud) {
+          if (gouraud || fog) {
             b3 = stepB;
             stepB = _mm_add_ps(stepB, dB);
-          } else if (fog) {
-            fd[3] = fogDepth;
-            fogDepth += dFogDepth;
           }
           if (gouraud) {
             al[3] = alpha;
@@ -1200,14 +1183,14 @@ RASTER_INLINE void DrawTriangleBody(Ctx& c, const ScreenVertex* v0, const Screen
         _mm_store_ps(qd.q, a1);
         _mm_store_ps(qd.u, a2);
         _mm_store_ps(qd.v, a3);
-        if (gouraud) {
+        if (gouraud || fog) {
           _MM_TRANSPOSE4_PS(b0, b1, b2, b3);
           _mm_store_ps(qd.f, b0);
           _mm_store_ps(qd.r, b1);
           _mm_store_ps(qd.g, b2);
           _mm_store_ps(qd.b, b3);
         } else {
-          _mm_store_ps(qd.f, _mm_setr_ps(fd[0], fd[1], fd[2], fd[3]));
+          _mm_store_ps(qd.f, b0);
           _mm_store_ps(qd.r, b0);
           _mm_store_ps(qd.g, b0);
           _mm_store_ps(qd.b, b0);
