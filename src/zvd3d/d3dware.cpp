@@ -67,6 +67,10 @@ struct D3DGameState {
   LoadBarGfx loadBar{};
   uint32_t hudStamp = 0;
   int framesDrawn = 0, framesSkipped = 0;
+  // The frame-rate line of the log: the tick its second began at and the
+  // frames shown and skipped since.
+  uint32_t rateStamp = 0;
+  int rateShown = 0, rateSkipped = 0;
   // The motions were loaded by this view (a match run loads its own first
   // and keeps them across the changes of view).
   bool ownMotions = false;
@@ -414,6 +418,8 @@ void D3DGame_Init() {
   gGame.deadline = now;
   gGame.hudStamp = now;
   gGame.framesDrawn = gGame.framesSkipped = 0;
+  gGame.rateStamp = now;
+  gGame.rateShown = gGame.rateSkipped = 0;
   gGame.replaySeen = ReplayPlaying;
   gGame.fade = 0;
 
@@ -484,10 +490,30 @@ void D3DGame_DrawFrame() {
   D3DEndScene();
 }
 
+namespace {
+// Once a second of the match clock, the log (graphics channel, level 10)
+// gets the frames shown on screen in that second and those the pacing
+// skipped; the count is scaled to a whole second when the line comes late.
+constexpr uint32_t kRateTicks = 100;
+void CountFrame(uint32_t now, bool shown) {
+  if (shown)
+    ++gGame.rateShown;
+  else
+    ++gGame.rateSkipped;
+  const uint32_t elapsed = now - gGame.rateStamp;
+  if (elapsed < kRateTicks) return;
+  DPRINT(DEBUG_GRAPHICS, 10, "d3dware: %.1f frames a second shown (%d in %u ticks, %d skipped)\n",
+         gGame.rateShown * static_cast<double>(kRateTicks) / elapsed, gGame.rateShown, elapsed, gGame.rateSkipped);
+  gGame.rateStamp = now;
+  gGame.rateShown = gGame.rateSkipped = 0;
+}
+}  // namespace
+
 int D3DGame_RenderFrame() {
   const uint32_t now = gGame.clock.now();
   if (!D3DGame_PaceFrame(&gGame.deadline, now, QuickWatch != 0)) {
     ++gGame.framesSkipped;
+    CountFrame(now, false);
     return 0;
   }
   // Wait for the tick the frame is due at (the deadline may stand between
@@ -510,6 +536,7 @@ int D3DGame_RenderFrame() {
   else
     ShowScreen(PlatRect{0, 0, static_cast<int32_t>(ScreenW()), static_cast<int32_t>(ScreenH())});
   ++gGame.framesDrawn;
+  CountFrame(gGame.clock.now(), true);
   MatchGrabs_FrameShown();
   Poll();
   ReadMatchInput();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "d3d_fixture.h"
+#include "engine/debug.h"
 #include "engine/poll.h"
 #include "gamecode/goalcomment.h"
 #include "gamecode/matchrec.h"
@@ -65,6 +66,23 @@ TEST_F(D3DGameTest, ALateFrameDrawsAndPollsNothing) {
   EXPECT_EQ(gWaits, 0);
   EXPECT_EQ(D3DGame_FramesSkipped(), 1);
   EXPECT_EQ(D3DGame_FramesDrawn(), 0);
+}
+
+TEST_F(D3DGameTest, TheLogCountsTheFramesOfEachSecondOfTheClock) {
+  SetDebugLevel(DEBUG_GRAPHICS, 10);
+  testing::internal::CaptureStdout();
+  // Every frame is late (the deadline starts at tick 0): each is skipped.
+  // A line as soon as a second has gone by since the count began, then at
+  // the first frame a whole second after that one.
+  for (uint32_t tick : {1000u, 1050u, 1099u, 1100u, 1150u}) {
+    gNow = tick;
+    EXPECT_EQ(D3DGame_RenderFrame(), 0);
+  }
+  const std::string out = testing::internal::GetCapturedStdout();
+  SetDebugLevel(DEBUG_GRAPHICS, 0);
+  EXPECT_EQ(out,
+            "d3dware: 0.0 frames a second shown (0 in 1000 ticks, 1 skipped)\n"
+            "d3dware: 0.0 frames a second shown (0 in 100 ticks, 3 skipped)\n");
 }
 
 // Two overlapping shadow quads of black at alpha 128 on a white screen.
