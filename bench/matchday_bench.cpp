@@ -28,7 +28,7 @@
 #include "season/matchday.h"
 #include "season/newgame.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "season/teamsel_standin.h"
 #include "world/calendar.h"
 #include "world/fixtures.h"

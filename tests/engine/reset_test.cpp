@@ -13,7 +13,7 @@
 #include "menus/screens/club/fixtures.h"
 #include "menus/system/front_end_controller.h"
 #include "render256/vidopt.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/lists.h"

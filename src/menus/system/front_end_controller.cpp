@@ -63,7 +63,7 @@
 #include "season/contgame.h"
 #include "season/matchday.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "season/simmatch.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
