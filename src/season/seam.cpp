@@ -50,7 +50,7 @@
 #include "season/matchday.h"
 #include "season/playfix.h"
 #include "season/postmatch.h"
-#include "world/seasonstate.h"
+#include "season/seasonstate.h"
 #include "season/teamsel_standin.h"
 #include "world/funcs.h"
 #include "world/players.h"
