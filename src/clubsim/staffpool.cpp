@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/rand.h"
-#include "engine/reset.h"
+#include "platform/reset.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/debug.h"
-#include "engine/reset.h"
+#include "platform/reset.h"
 
 #define ABORT_FILE "onexit"
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "engine/reset.h"
+#include "platform/reset.h"
 
 MatchCounts MatchCountsNow;
 bool MatchCountsFollowFlights = false;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "engine/reset.h"
+#include "platform/reset.h"
 #include "gamecode/actions.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "engine/bytes.h"
-#include "engine/reset.h"
+#include "platform/reset.h"
 #include "gamecode/football.h"
 #include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/reset.h"
+#include "platform/reset.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/reset.h"
+#include "platform/reset.h"
 #include "menus/system/menu_machine.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/reset.h"
+#include "platform/reset.h"
 #include "gamecode/matchobj.h"
 #include "render256/nodfile.h"
 

@@ -11,7 +11,7 @@
 #include "engine/bytes.h"
 #include "engine/debug.h"
 #include "engine/rand.h"
-#include "engine/reset.h"
+#include "platform/reset.h"
 #include "gamecode/matchrec.h"
 #include "season/newgame.h"
 #include "season/playfix.h"

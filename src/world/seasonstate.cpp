@@ -1,6 +1,6 @@
 #include "world/seasonstate.h"
 
-#include "engine/reset.h"
+#include "platform/reset.h"
 
 int16_t DayOfSeason;
 int16_t Weekday;

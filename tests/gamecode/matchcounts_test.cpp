@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "engine/reset.h"
+#include "platform/reset.h"
 #include "support/engine_fixture.h"
 
 namespace {

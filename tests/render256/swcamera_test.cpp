@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/reset.h"
+#include "platform/reset.h"
 #include "gamecode/matchobj.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/reset.h"
+#include "platform/reset.h"
 #include "menus/system/menu_machine.h"
 #include "support/engine_fixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/reset.h"
+#include "platform/reset.h"
 
 namespace {
 

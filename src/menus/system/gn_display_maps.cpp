@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/debug.h"
-#include "engine/reset.h"
+#include "platform/reset.h"
 #include "menus/system/gn_layer.h"
 #include "menus/system/text_numbers.h"
 

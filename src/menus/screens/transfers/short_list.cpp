@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "engine/reset.h"
+#include "platform/reset.h"
 #include "menus/system/front_end_controller.h"
 #include "world/funcs.h"
 
