@@ -20,7 +20,7 @@
 #include "engine/pakfile.h"
 #include "engine/pakwrite.h"
 #include "engine/poll.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "engine/winlib.h"
 #include "platform/platform.h"

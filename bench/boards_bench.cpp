@@ -6,7 +6,7 @@
 #include "bench_world.h"
 #include "clubsim/boards.h"
 #include "clubsim/unrest.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "engine/winlib.h"
 #include "platform/platform.h"

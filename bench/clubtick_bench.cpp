@@ -9,7 +9,7 @@
 #include "bench_world.h"
 #include "clubsim/dailytick.h"
 #include "engine/poll.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "engine/winlib.h"
 #include "platform/platform.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "platform/d3draster.h"
 #include "platform/d3dstate.h"
 #include "platform/platform.h"

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/winlib.h"
 #include "platform/platform.h"
 #include "season/fixgen.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "season/fixgen.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"

@@ -16,7 +16,7 @@
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
 #include "engine/pakwrite.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchobj.h"
 #include "render256/swcamera.h"
 #include "render256/swground.h"

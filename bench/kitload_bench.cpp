@@ -10,7 +10,7 @@
 #include "engine/bytes.h"
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "generic/kitload.h"
 #include "menus/system/kit_designs.h"

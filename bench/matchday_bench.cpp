@@ -19,7 +19,7 @@
 #include "engine/pakfile.h"
 #include "engine/pakwrite.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "engine/winlib.h"
 #include "platform/platform.h"

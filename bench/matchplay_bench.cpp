@@ -12,7 +12,7 @@
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/football.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"

@@ -5,7 +5,7 @@
 #include "engine/bytes.h"
 #include "engine/mem_win.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/headlessmatch.h"

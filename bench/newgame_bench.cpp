@@ -8,7 +8,7 @@
 
 #include "bench_world.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/winlib.h"
 #include "platform/platform.h"
 #include "season/newgame.h"

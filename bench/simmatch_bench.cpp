@@ -9,7 +9,7 @@
 
 #include "engine/bytes.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "season/simmatch.h"
 #include "season/simsheet.h"

@@ -14,7 +14,7 @@
 #include "engine/pakfile.h"
 #include "engine/pakwrite.h"
 #include "engine/poll.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/sound.h"
 #include "engine/timerint.h"
 #include "engine/winlib.h"

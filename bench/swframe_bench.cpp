@@ -23,7 +23,7 @@
 #include "engine/pakfile.h"
 #include "engine/poll.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"

@@ -17,7 +17,7 @@
 #include "clubsim/teamsel.h"
 #include "clubsim/transferday.h"
 #include "clubsim/valuation.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "engine/winlib.h"
 #include "platform/platform.h"

@@ -11,7 +11,7 @@
 #include "bench_world.h"
 #include "engine/bytes.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/playmatch.h"

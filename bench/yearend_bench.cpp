@@ -10,7 +10,7 @@
 #include "bench_world.h"
 #include "clubsim/yearend.h"
 #include "clubsim/youth.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "engine/winlib.h"
 #include "platform/platform.h"

@@ -24,7 +24,7 @@
 #include "demo_engine.h"
 #include "engine/dxenum.h"
 #include "engine/poll.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "engine/windlg.h"
 #include "platform/platform.h"

@@ -36,7 +36,7 @@
 #include "engine/bytes.h"
 #include "engine/gfx.h"
 #include "engine/mcivideo.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/system/film_reader.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"

@@ -76,7 +76,7 @@
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/actions.h"
 #include "gamecode/ball.h"
 #include "gamecode/comments.h"

@@ -39,7 +39,7 @@
 #include "engine/debug.h"
 #include "engine/gfx.h"
 #include "engine/input.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
 #include "engine/poll.h"

@@ -6,7 +6,7 @@
 
 #include "clubsim/squadlist.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "platform/platform.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"

@@ -13,7 +13,7 @@
 #include "clubsim/transferday.h"
 #include "clubsim/valuation.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"

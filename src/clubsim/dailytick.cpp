@@ -8,7 +8,7 @@
 #include "clubsim/training.h"
 #include "clubsim/transfers.h"
 #include "engine/poll.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/rand.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"

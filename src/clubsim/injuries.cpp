@@ -13,7 +13,7 @@
 #include "clubsim/transfers.h"
 #include "clubsim/valuation.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "clubsim/squadlist.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/records.h"

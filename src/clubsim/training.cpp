@@ -13,7 +13,7 @@
 #include "engine/debug.h"
 #include "engine/poll.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "season/progress.h"
 #include "world/seasonstate.h"
 #include "world/calendar.h"

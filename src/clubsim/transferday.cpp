@@ -10,7 +10,7 @@
 #include "clubsim/teamsel.h"
 #include "clubsim/upkeep.h"
 #include "engine/poll.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "season/progress.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"

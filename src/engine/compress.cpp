@@ -16,7 +16,7 @@
 #include "engine/debug.h"
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 
 #define ABORT_FILE "compress"
 

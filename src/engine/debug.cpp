@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/onexit.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/strcase.h"
 #include "engine/winlib.h"
 #include "platform/platform.h"

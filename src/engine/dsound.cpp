@@ -7,7 +7,7 @@
 #include "engine/debug.h"
 #include "engine/dxerror.h"
 #include "engine/onexit.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 
 #define ABORT_FILE "dsound"
 

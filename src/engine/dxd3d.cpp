@@ -11,7 +11,7 @@
 #include "engine/dxenum.h"
 #include "engine/dxerror.h"
 #include "engine/onexit.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/winlib.h"
 
 #define ABORT_FILE "dxd3d"

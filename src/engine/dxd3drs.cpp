@@ -6,7 +6,7 @@
 #include "engine/debug.h"
 #include "engine/dxd3d.h"
 #include "engine/dxerror.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/winlib.h"
 
 #define ABORT_FILE "dxd3drs"

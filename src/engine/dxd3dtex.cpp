@@ -12,7 +12,7 @@
 #include "engine/dxerror.h"
 #include "engine/gfx.h"
 #include "engine/mem_win.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 
 #define ABORT_FILE "dxd3dtex"
 

@@ -8,7 +8,7 @@
 #include "engine/dxenum.h"
 #include "engine/dxerror.h"
 #include "engine/onexit.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 
 #define ABORT_FILE "dxdraw"
 

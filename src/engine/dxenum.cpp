@@ -7,7 +7,7 @@
 
 #include "engine/debug.h"
 #include "engine/dxerror.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "platform/platform.h"
 
 #define ABORT_FILE "dxenum"

@@ -12,7 +12,7 @@
 #include "engine/input.h"
 #include "engine/mem_win.h"
 #include "engine/onexit.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 
 #define ABORT_FILE "gfx"
 

@@ -9,7 +9,7 @@
 #include "engine/debug.h"
 #include "engine/mem_win.h"
 #include "engine/poll.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "platform/platform.h"
 

@@ -7,7 +7,7 @@
 #include "engine/input.h"
 #include "engine/onexit.h"
 #include "engine/poll.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/winlib.h"
 
 namespace {

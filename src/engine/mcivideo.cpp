@@ -11,7 +11,7 @@
 #include "engine/input.h"
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "menus/system/film_reader.h"
 #include "platform/platform.h"

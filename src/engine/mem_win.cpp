@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 
 #define ABORT_FILE "mem_win"

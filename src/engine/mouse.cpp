@@ -3,7 +3,7 @@
 // their calibrated centre.
 #include "engine/debug.h"
 #include "engine/input.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/winlib.h"
 #include "platform/platform.h"
 

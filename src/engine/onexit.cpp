@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 
 #define ABORT_FILE "onexit"
 

@@ -24,7 +24,7 @@
 #include "engine/compress.h"
 #include "engine/debug.h"
 #include "engine/mem_win.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "platform/platform.h"
 
 #define ABORT_FILE "pakfile"

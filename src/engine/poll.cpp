@@ -2,7 +2,7 @@
 #include "engine/poll.h"
 
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "engine/winlib.h"
 

@@ -1,6 +1,6 @@
 #include "engine/rand.h"
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 
 namespace {
 uint32_t gRandState = GAME_RAND_START_SEED;

@@ -4,7 +4,7 @@
 #include "engine/debug.h"
 #include "engine/onexit.h"
 #include "engine/poll.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/winlib.h"
 #include "platform/platform.h"
 

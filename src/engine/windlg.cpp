@@ -15,7 +15,7 @@
 #include "engine/input.h"
 #include "engine/mem_win.h"
 #include "engine/poll.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/strcase.h"
 #include "engine/timerint.h"
 #include "engine/winlib.h"

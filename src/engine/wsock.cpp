@@ -6,7 +6,7 @@
 #include "engine/debug.h"
 #include "engine/onexit.h"
 #include "engine/poll.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "platform/platform.h"
 #include "platform/sockets.h"

@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/basicacts.h"
 #include "gamecode/challenge.h"
 #include "gamecode/control.h"

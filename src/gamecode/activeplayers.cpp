@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/actions.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"

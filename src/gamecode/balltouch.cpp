@@ -4,7 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/ball.h"
 #include "gamecode/football.h"
 #include "gamecode/matchcounts.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/actions.h"
 #include "gamecode/ball.h"
 #include "gamecode/balltouch.h"

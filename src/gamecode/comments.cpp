@@ -5,7 +5,7 @@
 
 #include "engine/debug.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchstate.h"

@@ -8,7 +8,7 @@
 
 #include "engine/bytes.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/football.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"

@@ -7,7 +7,7 @@
 
 #include "engine/bytes.h"
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchres.h"

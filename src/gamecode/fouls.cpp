@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/actions.h"
 #include "gamecode/activeplayers.h"
 #include "gamecode/attackdir.h"

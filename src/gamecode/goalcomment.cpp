@@ -1,7 +1,7 @@
 #include "gamecode/goalcomment.h"
 
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/activeplayers.h"
 #include "gamecode/balltouch.h"
 #include "gamecode/matchobj.h"

@@ -11,7 +11,7 @@
 
 #include "engine/bytes.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/ball.h"
 #include "gamecode/football.h"
 #include "gamecode/matchclock.h"

@@ -3,7 +3,7 @@
 
 #include "engine/bytes.h"
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchstate.h"

@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/actions.h"
 #include "gamecode/activeplayers.h"
 #include "gamecode/football.h"

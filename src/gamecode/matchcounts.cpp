@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 
 MatchCounts MatchCountsNow;
 bool MatchCountsFollowFlights = false;

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 
 MatchObject MatchObjects[MATCH_OBJECTS];
 int16_t PlayerMinuteOn[MATCH_PLAYERS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,

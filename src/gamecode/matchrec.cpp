@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/bytes.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/system/tactic_store.h"
 
 namespace {

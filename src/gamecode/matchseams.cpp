@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/input.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/activeplayers.h"
 #include "gamecode/attackdir.h"
 #include "gamecode/comments.h"

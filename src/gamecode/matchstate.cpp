@@ -1,7 +1,7 @@
 // The state of the match being played.
 #include "gamecode/matchstate.h"
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 
 int8_t period;
 uint8_t EndsFlag;

@@ -4,7 +4,7 @@
 
 #include "engine/debug.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/actions.h"
 #include "gamecode/activeplayers.h"
 #include "gamecode/attackdir.h"

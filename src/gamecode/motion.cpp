@@ -9,7 +9,7 @@
 #include "engine/debug.h"
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchobj.h"
 #include "menus/system/loading_bar.h"
 

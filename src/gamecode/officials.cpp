@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/actions.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"

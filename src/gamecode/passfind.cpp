@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/activeplayers.h"
 #include "gamecode/attackdir.h"
 #include "gamecode/basicacts.h"

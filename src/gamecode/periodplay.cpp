@@ -1,7 +1,7 @@
 // The per-period counts of the players' play with the ball.
 #include "gamecode/periodplay.h"
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchstate.h"
 

@@ -2,7 +2,7 @@
 // result compiled once the last period is over.
 #include "gamecode/playmatch.h"
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 
 #include <cstring>
 

@@ -6,7 +6,7 @@
 #include "engine/bytes.h"
 #include "engine/debug.h"
 #include "engine/mem_win.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
 #include "gamecode/matchstate.h"

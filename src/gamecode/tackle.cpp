@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/actions.h"
 #include "gamecode/balltouch.h"
 #include "gamecode/football.h"

@@ -10,7 +10,7 @@
 #include <initializer_list>
 
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/actions.h"
 #include "gamecode/basicacts.h"
 #include "gamecode/activeplayers.h"

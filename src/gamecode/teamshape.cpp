@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/bytes.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/actions.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"

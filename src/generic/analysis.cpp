@@ -10,7 +10,7 @@
 #include "engine/bytes.h"
 #include "engine/debug.h"
 #include "engine/gfx.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "gamecode/comments.h"
 #include "gamecode/football.h"

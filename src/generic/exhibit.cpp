@@ -6,7 +6,7 @@
 
 #include "engine/bytes.h"
 #include "engine/poll.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/fixturematch.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchrun.h"

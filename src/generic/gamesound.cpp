@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 
 int16_t MenuVolume = MENU_VOLUME_DEFAULT;
 int16_t EffectsVolume = EFFECTS_VOLUME_DEFAULT;

@@ -6,7 +6,7 @@
 
 #include "engine/bytes.h"
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "engine/bytes.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/football.h"
 #include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"

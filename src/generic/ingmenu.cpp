@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "gamecode/football.h"
 #include "gamecode/matchframe.h"

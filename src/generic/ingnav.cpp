@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/bytes.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/football.h"
 #include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"

@@ -11,7 +11,7 @@
 
 #include "engine/bytes.h"
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchframe.h"
 #include "gamecode/matchrec.h"
 #include "menus/system/kit_designs.h"

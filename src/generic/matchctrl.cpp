@@ -9,7 +9,7 @@
 #include "engine/debug.h"
 #include "engine/gfx.h"
 #include "engine/input.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchframe.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/gfx.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "gamecode/matchstate.h"
 

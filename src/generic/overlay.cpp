@@ -11,7 +11,7 @@
 
 #include "engine/bytes.h"
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "gamecode/football.h"
 #include "gamecode/matchclock.h"

@@ -7,7 +7,7 @@
 
 #include "engine/debug.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/sound.h"
 #include "engine/timerint.h"
 #include "gamecode/matchframe.h"

@@ -8,7 +8,7 @@
 #include "engine/gfx0.h"
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "menus/system/menu_graphics_files.h"
 #include "render256/swscreen.h"

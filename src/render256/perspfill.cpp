@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/bytes.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "render256/fontgame.h"
 #include "render256/swscreen.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/system/menu_machine.h"
 
 namespace {

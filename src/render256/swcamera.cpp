@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchobj.h"
 #include "render256/nodfile.h"
 

@@ -10,7 +10,7 @@
 #include "engine/gfx.h"
 #include "engine/input.h"
 #include "engine/mem_win.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/sound.h"
 #include "engine/timerint.h"
 #include "gamecode/highlight.h"

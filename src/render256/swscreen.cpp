@@ -8,7 +8,7 @@
 #include "engine/debug.h"
 #include "engine/input.h"
 #include "engine/pakfile.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "gamecode/matchframe.h"
 #include "gamecode/matchrec.h"

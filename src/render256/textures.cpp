@@ -7,7 +7,7 @@
 #include "engine/bytes.h"
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/debug.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/debug.h"
 #include "engine/dxenum.h"
 #include "engine/gfx.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/winlib.h"
 #include "menus/system/gn_display_maps.h"
 #include "menus/system/gn_layer.h"

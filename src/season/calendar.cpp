@@ -13,7 +13,7 @@
 #include "clubsim/yearend.h"
 #include "clubsim/youth.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/system/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/text_numbers.h"

@@ -9,7 +9,7 @@
 #include "engine/debug.h"
 #include "engine/input.h"
 #include "engine/poll.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/startup.h"
 #include "engine/timerint.h"
 #include "menus/debug/soak_run.h"

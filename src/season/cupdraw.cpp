@@ -8,7 +8,7 @@
 #include "engine/bytes.h"
 #include "engine/poll.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "season/cupties.h"
 #include "world/seasonstate.h"
 #include "world/fixtures.h"

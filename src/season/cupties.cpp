@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "season/cupdraw.h"
 #include "season/fixgen.h"
 #include "world/seasonstate.h"

@@ -8,7 +8,7 @@
 #include "clubsim/reserves.h"
 #include "clubsim/transferday.h"
 #include "engine/poll.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "season/cupdraw.h"
 #include "season/euroentrants.h"
 #include "season/fixgen.h"

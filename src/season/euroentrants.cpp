@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

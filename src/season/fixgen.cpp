@@ -7,7 +7,7 @@
 
 #include "engine/poll.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "season/calendar.h"
 #include "season/calendar_step.h"
 #include "season/cupdraw.h"

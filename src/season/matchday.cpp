@@ -6,7 +6,7 @@
 
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "menus/system/front_end_controller.h"
 #include "season/cupties.h"

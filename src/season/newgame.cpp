@@ -16,7 +16,7 @@
 #include "engine/debug.h"
 #include "engine/pakfile.h"
 #include "engine/poll.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "season/calendar.h"
 #include "season/calendar_step.h"

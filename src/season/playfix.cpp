@@ -12,7 +12,7 @@
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "menus/system/front_end_controller.h"
 #include "season/matchday.h"

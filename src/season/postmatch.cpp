@@ -11,7 +11,7 @@
 #include "engine/bytes.h"
 #include "engine/debug.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "season/newgame.h"
 #include "season/playfix.h"

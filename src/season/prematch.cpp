@@ -7,7 +7,7 @@
 
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "menus/system/front_end_controller.h"
 #include "menus/system/menu_machine.h"

@@ -1,6 +1,6 @@
 #include "season/progress.h"
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 
 ProgressWordPair ProgressWords = {-1, -1};
 

@@ -30,7 +30,7 @@
 #include "clubsim/yearend.h"
 #include "clubsim/youth.h"
 #include "engine/bytes.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/fixturematch.h"
 #include "gamecode/football.h"
 #include "gamecode/matchrec.h"

@@ -7,7 +7,7 @@
 
 #include "engine/bytes.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "gamecode/matchrec.h"
 #include "world/fixtures.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/bytes.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "world/seasonstate.h"
 #include "world/funcs.h"

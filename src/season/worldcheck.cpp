@@ -11,7 +11,7 @@
 #include "clubsim/youth.h"
 #include "clubsim/teamsel.h"
 #include "engine/bytes.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "season/matchday.h"
 #include "season/postmatch.h"
 #include "world/seasonstate.h"

@@ -1,7 +1,7 @@
 #include "world/calendar.h"
 
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "season/calendar_step.h"
 #include "season/progress.h"
 #include "world/seasonstate.h"

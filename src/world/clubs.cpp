@@ -7,7 +7,7 @@
 
 #include "clubsim/clubsvc.h"
 #include "clubsim/squadlist.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "world/seasonstate.h"
 #include "world/fixtures.h"
 #include "world/nationality.h"

@@ -7,7 +7,7 @@
 #include "clubsim/clubsvc.h"
 #include "clubsim/squadlist.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "season/fixgen.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"

@@ -10,7 +10,7 @@
 #include "clubsim/training.h"
 #include "engine/bytes.h"
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/system/text_numbers.h"
 #include "season/postmatch.h"
 #include "season/calendar_step.h"

@@ -10,7 +10,7 @@
 #include "clubsim/training.h"
 #include "engine/debug.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/money_format.h"
 #include "menus/system/text_numbers.h"

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"

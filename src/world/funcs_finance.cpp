@@ -9,7 +9,7 @@
 #include "clubsim/squadlist.h"
 #include "clubsim/staffpool.h"
 #include "engine/bytes.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"

@@ -11,7 +11,7 @@
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "menus/system/text_numbers.h"
 #include "season/endseason.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/bytes.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/players.h"

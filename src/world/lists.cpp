@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "clubsim/clubsvc.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "world/recordbytes.h"
 #include "world/records.h"
 #include "world/recordbits.h"

@@ -7,7 +7,7 @@
 #include "engine/bytes.h"
 #include "engine/debug.h"
 #include "engine/poll.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "gamecode/matchrec.h"
 #include "menus/system/front_end_controller.h"

@@ -8,7 +8,7 @@
 
 #include "clubsim/clubsvc.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/nationality.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "clubsim/clubsvc.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "world/players.h"
 #include "world/recordbits.h"
 

@@ -14,7 +14,7 @@
 #include "clubsim/training.h"
 #include "engine/bytes.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/startup.h"
 #include "menus/screens/transfers/player_search.h"
 #include "menus/screens/transfers/short_list.h"

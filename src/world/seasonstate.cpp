@@ -1,6 +1,6 @@
 #include "world/seasonstate.h"
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 
 int16_t DayOfSeason;
 int16_t Weekday;

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/bytes.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 
 TacticsRecord CustomTactics[CUSTOM_TACTIC_RECORDS];
 int16_t TacticSelections[TACTIC_SELECTIONS];

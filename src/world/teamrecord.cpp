@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/bytes.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 
 TeamRecord TeamSlots[TEAM_SLOTS];
 

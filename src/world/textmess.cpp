@@ -6,7 +6,7 @@
 
 #include "engine/debug.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/system/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/money_format.h"

@@ -1,7 +1,7 @@
 #include "world/weeklyaccounts.h"
 
 #include "clubsim/clubsvc.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "world/clubs.h"
 
 WeeklyAccountsRecord WeeklyAccounts;

@@ -11,7 +11,7 @@
 #include "engine/debug.h"
 #include "engine/poll.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "season/newgame.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"

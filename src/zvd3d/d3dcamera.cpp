@@ -5,7 +5,7 @@
 #include "engine/debug.h"
 #include "engine/dxd3d.h"
 #include "engine/gfx.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "platform/plat3d.h"
 
 namespace {

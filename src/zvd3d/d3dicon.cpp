@@ -15,7 +15,7 @@
 #include "engine/gfx.h"
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "zvd3d/gfxmgr.h"
 
 #define ABORT_FILE "d3dicon"

@@ -16,7 +16,7 @@
 #include "engine/dxd3dtex.h"
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/motion.h"

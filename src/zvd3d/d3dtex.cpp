@@ -11,7 +11,7 @@
 #include "engine/dxd3dtex.h"
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "menus/system/kit_designs.h"
 

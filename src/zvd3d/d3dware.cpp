@@ -12,7 +12,7 @@
 #include "engine/gfx.h"
 #include "engine/input.h"
 #include "engine/poll.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/sound.h"
 #include "engine/timerint.h"
 #include "engine/winlib.h"

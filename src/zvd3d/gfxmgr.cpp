@@ -14,7 +14,7 @@
 #include "engine/dxd3d.h"
 #include "engine/dxd3dtex.h"
 #include "engine/gfx.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "platform/platform.h"
 
 #define ABORT_FILE "gfxmgr"

@@ -8,7 +8,7 @@
 
 #include "clubsim/squadlist.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "support/engine_fixture.h"
 
 namespace {

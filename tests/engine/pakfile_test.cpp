@@ -13,7 +13,7 @@
 
 #include "engine/compress.h"
 #include "engine/pakwrite.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "support/engine_fixture.h"
 #include "support/scratch_dir.h"
 

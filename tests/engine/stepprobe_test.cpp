@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "season/calendar.h"
 #include "season/cupties.h"
 #include "season/endseason.h"

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchobj.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/winlib.h"
 #include "menus/system/menu_primitives.h"
 #include "season/calendar_step.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "clubsim/clubsvc.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"
 #include "support/scratch_dir.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/system/menu_machine.h"
 #include "support/engine_fixture.h"
 

@@ -17,7 +17,7 @@
 #include "engine/bytes.h"
 #include "engine/poll.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "season/endseason.h"
 #include "season/euroentrants.h"

@@ -21,7 +21,7 @@
 #include "engine/onexit.h"
 #include "engine/pakfile.h"
 #include "engine/poll.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "engine/winlib.h"
 #include "platform/platform.h"

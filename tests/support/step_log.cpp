@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "season/progress.h"
 #include "world/seasonstate.h"
 #include "support/engine_fixture.h"

@@ -9,7 +9,7 @@
 
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/system/language_table.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"

@@ -7,7 +7,7 @@
 #include "engine/input.h"
 #include "engine/poll.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "menus/system/front_end_controller.h"
 #include "menus/system/menu_buffer.h"

@@ -10,7 +10,7 @@
 #include "engine/bytes.h"
 #include "engine/debug.h"
 #include "engine/pakfile.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "generic/exhibit.h"
 #include "generic/gamesound.h"
 #include "generic/matchctrl.h"

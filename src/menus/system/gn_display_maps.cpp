@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/system/gn_layer.h"
 #include "menus/system/text_numbers.h"
 

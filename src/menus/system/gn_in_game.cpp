@@ -17,7 +17,7 @@
 #include "engine/gfx.h"
 #include "engine/input.h"
 #include "engine/poll.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/system/gn_layer.h"
 #include "menus/system/text_layout_watch.h"
 #include "menus/system/text_numbers.h"

@@ -4,7 +4,7 @@
 
 #include "engine/debug.h"
 #include "engine/input.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "menus/system/gn_in_game.h"
 #include "menus/system/menu_machine.h"

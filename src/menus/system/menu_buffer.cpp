@@ -12,7 +12,7 @@
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
 #include "engine/poll.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "engine/winlib.h"
 #include "menus/system/menu_graphics_files.h"

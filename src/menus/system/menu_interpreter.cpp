@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "menus/system/front_end_controller.h"
 #include "menus/system/menu_buffer.h"

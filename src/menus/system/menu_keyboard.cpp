@@ -10,7 +10,7 @@
 
 #include "engine/debug.h"
 #include "engine/input.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"

@@ -13,7 +13,7 @@
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
 #include "engine/poll.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/sound.h"
 #include "engine/timerint.h"
 #include "engine/colconv.h"

@@ -3,7 +3,7 @@
 #include "menus/system/menu_primitives.h"
 
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_graphics_files.h"
 #include "menus/system/menu_machine.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"

@@ -3,7 +3,7 @@
 #include "menus/system/page_buttons.h"
 
 #include "engine/input.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"

@@ -9,7 +9,7 @@
 #include "engine/gfx0.h"
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/system/kit_designs.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_graphics_files.h"

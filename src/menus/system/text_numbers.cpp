@@ -9,7 +9,7 @@
 #include "engine/debug.h"
 #include "engine/input.h"
 #include "engine/mem_win.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "engine/timerint.h"
 #include "menus/system/language_table.h"
 #include "menus/system/menu_buffer.h"

@@ -6,7 +6,7 @@
 
 #include "engine/debug.h"
 #include "clubsim/squadlist.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/screens/club/player_page.h"
 #include "menus/screens/club/squad.h"
 #include "menus/screens/transfers/short_list.h"

@@ -6,7 +6,7 @@
 #include "clubsim/squadlist.h"
 #include "clubsim/training.h"
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/screens/club/player_page.h"
 #include "menus/screens/club/player_stats.h"
 #include "menus/screens/transfers/short_list.h"

@@ -9,7 +9,7 @@
 
 #include "engine/bytes.h"
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "menus/screens/office/managers_office.h"
 #include "menus/screens/stats/stats_common.h"

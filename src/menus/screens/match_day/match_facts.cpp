@@ -8,7 +8,7 @@
 
 #include "engine/bytes.h"
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "generic/exhibit.h"
 #include "menus/screens/match_day/match_analysis.h"

@@ -8,7 +8,7 @@
 
 #include "engine/bytes.h"
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/screens/match_day/match_facts.h"
 #include "menus/screens/stats/stats_common.h"
 #include "menus/system/front_end_controller.h"

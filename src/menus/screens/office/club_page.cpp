@@ -10,7 +10,7 @@
 #include "clubsim/boards.h"
 #include "clubsim/squadlist.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/screens/club/fixtures.h"
 #include "menus/system/front_end_controller.h"
 #include "menus/system/menu_buffer.h"

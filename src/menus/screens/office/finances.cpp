@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/system/front_end_controller.h"
 #include "menus/system/money_format.h"
 #include "menus/system/text_numbers.h"

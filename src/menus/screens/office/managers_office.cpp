@@ -7,7 +7,7 @@
 
 #include "engine/debug.h"
 #include "engine/rand.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/screens/club/player_page.h"
 #include "menus/screens/office/managers_office.h"
 #include "menus/screens/start/save_and_load.h"

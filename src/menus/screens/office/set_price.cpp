@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/screens/office/managers_office.h"
 #include "menus/system/front_end_controller.h"
 #include "menus/system/menu_buffer.h"

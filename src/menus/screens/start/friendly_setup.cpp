@@ -8,7 +8,7 @@
 
 #include "engine/bytes.h"
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/screens/club/player_page.h"
 #include "menus/system/front_end_controller.h"
 #include "menus/system/menu_buffer.h"

@@ -10,7 +10,7 @@
 
 #include "engine/bytes.h"
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/system/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_graphics_files.h"

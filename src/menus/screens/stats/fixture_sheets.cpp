@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/screens/stats/stats_common.h"
 #include "menus/system/front_end_controller.h"
 #include "menus/system/menu_buffer.h"

@@ -6,7 +6,7 @@
 
 #include "clubsim/squadlist.h"
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/screens/club/player_page.h"
 #include "menus/screens/stats/stats_common.h"
 #include "menus/system/front_end_controller.h"

@@ -7,7 +7,7 @@
 
 #include "clubsim/clubsvc.h"
 #include "engine/bytes.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "menus/screens/club/squad.h"
 #include "menus/system/front_end_controller.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/screens/stats/rest_of_the_world.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_interpreter.h"

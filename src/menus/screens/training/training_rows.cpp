@@ -10,7 +10,7 @@
 #include "clubsim/squadlist.h"
 #include "clubsim/training.h"
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/screens/club/player_page.h"
 #include "menus/screens/transfers/short_list.h"
 #include "menus/system/front_end_controller.h"

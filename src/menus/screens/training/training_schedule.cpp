@@ -7,7 +7,7 @@
 #include "clubsim/squadlist.h"
 #include "clubsim/training.h"
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/screens/transfers/short_list.h"
 #include "menus/system/front_end_controller.h"
 #include "menus/system/menu_machine.h"

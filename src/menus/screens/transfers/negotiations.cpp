@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "engine/debug.h"
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/system/front_end_controller.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/money_format.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "platform/reset.h"
+#include "engine/reset.h"
 #include "menus/system/front_end_controller.h"
 #include "world/funcs.h"
 
