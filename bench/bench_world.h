@@ -26,7 +26,7 @@
 #include "platform/platform.h"
 #include "season/careerrun.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/source_records.h"
 
 namespace benchworld {

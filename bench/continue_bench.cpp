@@ -20,7 +20,7 @@
 #include "menus/system/menu_machine.h"
 #include "season/careerrun.h"
 #include "season/contgame.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 
 namespace {
 

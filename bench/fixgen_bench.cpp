@@ -7,7 +7,7 @@
 #include "engine/winlib.h"
 #include "platform/platform.h"
 #include "season/fixgen.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/static_country.h"

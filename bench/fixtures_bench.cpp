@@ -8,7 +8,7 @@
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "season/fixgen.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/static_country.h"

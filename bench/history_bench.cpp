@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/history.h"
 #include "world/players.h"

@@ -29,7 +29,7 @@
 #include "season/newgame.h"
 #include "season/playfix.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "season/teamsel_standin.h"
 #include "world/calendar.h"
 #include "world/fixtures.h"

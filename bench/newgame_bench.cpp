@@ -13,7 +13,7 @@
 #include "platform/platform.h"
 #include "season/newgame.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/fixtures.h"
 #include "world/players.h"
 #include "world/static_country.h"

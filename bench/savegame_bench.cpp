@@ -16,7 +16,7 @@
 
 #include "bench_world.h"
 #include "platform/platform.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/players.h"
 #include "world/savegame.h"
 

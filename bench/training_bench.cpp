@@ -13,7 +13,7 @@
 #include "platform/platform.h"
 #include "season/careerrun.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 
 namespace {
 

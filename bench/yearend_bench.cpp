@@ -16,7 +16,7 @@
 #include "platform/platform.h"
 #include "season/careerrun.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/history.h"
 #include "world/lists.h"

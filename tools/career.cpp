@@ -138,7 +138,7 @@
 #include "season/playfix.h"
 #include "season/postmatch.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "season/worldcheck.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

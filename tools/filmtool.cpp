@@ -37,7 +37,7 @@
 #include "engine/gfx.h"
 #include "engine/mcivideo.h"
 #include "engine/reset.h"
-#include "menus/system/film_reader.h"
+#include "engine/film_reader.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 

@@ -23,7 +23,7 @@
 #include "menus/screens/start/save_and_load.h"
 #include "menus/screens/transfers/short_list.h"
 #include "menus/system/front_end_controller.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
 #include "world/savegame.h"

@@ -61,7 +61,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "render256/vidopt.h"
 #include "season/progress.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "platform/platform.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/players.h"
 #include "world/playerstats.h"

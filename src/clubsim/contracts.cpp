@@ -8,7 +8,7 @@
 #include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
 #include "clubsim/valuation.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/players.h"

@@ -10,7 +10,7 @@
 #include "engine/poll.h"
 #include "engine/reset.h"
 #include "engine/rand.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"

@@ -8,7 +8,7 @@
 #include "clubsim/money.h"
 #include "clubsim/simcounts.h"
 #include "clubsim/squadlist.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/funcs_finance.h"
 #include "world/players.h"

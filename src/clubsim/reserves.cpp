@@ -4,7 +4,7 @@
 #include "clubsim/simcounts.h"
 #include "clubsim/squadlist.h"
 #include "clubsim/transferday.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/history.h"
 #include "world/lists.h"

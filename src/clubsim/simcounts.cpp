@@ -4,7 +4,7 @@
 
 #include "clubsim/squadlist.h"
 #include "engine/reset.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/records.h"
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "clubsim/squadlist.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/lists.h"
 #include "world/players.h"
 #include "world/playerstats.h"

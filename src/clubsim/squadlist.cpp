@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "engine/reset.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/lists.h"
 #include "world/players.h"
 #include "world/records.h"

@@ -12,7 +12,7 @@
 #include "clubsim/valuation.h"
 #include "engine/reset.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/funcs.h"
 #include "world/lists.h"

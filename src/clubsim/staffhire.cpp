@@ -10,7 +10,7 @@
 #include "clubsim/upkeep.h"
 #include "clubsim/valuation.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/funcs_finance.h"
 #include "world/players.h"

@@ -13,7 +13,7 @@
 #include "clubsim/upkeep.h"
 #include "engine/rand.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/lists.h"

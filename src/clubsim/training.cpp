@@ -15,7 +15,7 @@
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "season/progress.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/calendar.h"
 #include "world/clubs.h"
 #include "world/players.h"

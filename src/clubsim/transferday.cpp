@@ -13,7 +13,7 @@
 #include "engine/reset.h"
 #include "season/progress.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/static_clubs.h"

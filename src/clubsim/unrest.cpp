@@ -6,7 +6,7 @@
 #include "clubsim/squadlist.h"
 #include "engine/rand.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/funcs.h"
 #include "world/nationality.h"

@@ -16,7 +16,7 @@
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/funcs_deals.h"

@@ -6,7 +6,7 @@
 #include "clubsim/clubsvc.h"
 #include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/lists.h"

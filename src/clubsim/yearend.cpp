@@ -7,7 +7,7 @@
 #include "clubsim/valuation.h"
 #include "clubsim/youth.h"
 #include "engine/rand.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/lists.h"
 #include "world/players.h"

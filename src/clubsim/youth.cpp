@@ -7,7 +7,7 @@
 #include "clubsim/squadlist.h"
 #include "clubsim/yearend.h"
 #include "engine/rand.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/funcs.h"
 #include "world/history.h"

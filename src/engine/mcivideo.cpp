@@ -13,7 +13,7 @@
 #include "engine/pakfile.h"
 #include "engine/reset.h"
 #include "engine/timerint.h"
-#include "menus/system/film_reader.h"
+#include "engine/film_reader.h"
 #include "platform/platform.h"
 
 #define ABORT_FILE "mcivideo"

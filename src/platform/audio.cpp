@@ -21,7 +21,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/reset.h"
+#include "platform/reset.h"
 #include "platform/platform.h"
 
 struct PlatSoundBuffer {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/reset.h"
+#include "platform/reset.h"
 #include "platform/d3dstate.h"
 
 const uint8_t PLAT_3D_DEVICE_GUID[16] = {0x47, 0x61, 0x66, 0x66, 0x65, 0x72, 0x6F, 0x6E,

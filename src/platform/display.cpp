@@ -16,7 +16,7 @@
 #include "platform/platform.h"
 #include "platform/d3dstate.h"
 
-#include "engine/reset.h"
+#include "platform/reset.h"
 
 struct PlatPalette {
   uint32_t refs = 1;

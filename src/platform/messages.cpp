@@ -13,7 +13,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 
-#include "engine/reset.h"
+#include "platform/reset.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "season/cupdraw.h"
 #include "season/endseason.h"
 #include "season/fixgen.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/calendar.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

@@ -1,6 +1,6 @@
 #include "season/calendar_step.h"
 
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 
 const int16_t DaysInMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 

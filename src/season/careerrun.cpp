@@ -3,7 +3,7 @@
 #include "engine/rand.h"
 #include "menus/system/front_end_controller.h"
 #include "season/newgame.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"

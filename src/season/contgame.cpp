@@ -23,7 +23,7 @@
 #include "season/prematch.h"
 #include "season/progress.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "season/simmatch.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

@@ -10,7 +10,7 @@
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "season/cupties.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
 #include "world/static_clubs.h"

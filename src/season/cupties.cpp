@@ -6,7 +6,7 @@
 #include "engine/reset.h"
 #include "season/cupdraw.h"
 #include "season/fixgen.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"

@@ -13,7 +13,7 @@
 #include "season/euroentrants.h"
 #include "season/fixgen.h"
 #include "season/progress.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"

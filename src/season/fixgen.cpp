@@ -11,7 +11,7 @@
 #include "season/calendar.h"
 #include "season/calendar_step.h"
 #include "season/cupdraw.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/calendar.h"
 #include "world/clubs.h"
 #include "world/honours.h"

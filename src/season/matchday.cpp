@@ -14,7 +14,7 @@
 #include "season/playfix.h"
 #include "season/postmatch.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "season/simsheet.h"
 #include "world/calendar.h"
 #include "world/clubs.h"

@@ -28,7 +28,7 @@
 #include "season/postmatch.h"
 #include "season/progress.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"

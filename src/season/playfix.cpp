@@ -19,7 +19,7 @@
 #include "season/matchday.h"
 #include "season/postmatch.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "season/simmatch.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

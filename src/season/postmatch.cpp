@@ -17,7 +17,7 @@
 #include "season/newgame.h"
 #include "season/playfix.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/history.h"
 #include "world/players.h"

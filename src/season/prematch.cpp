@@ -16,7 +16,7 @@
 #include "season/contgame.h"
 #include "season/playfix.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "season/simmatch.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

@@ -7,7 +7,7 @@
 #include "engine/bytes.h"
 #include "engine/reset.h"
 #include "gamecode/matchrec.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/funcs.h"
 #include "world/static_cups.h"
 

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "clubsim/squadlist.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/fixtures.h"
 #include "world/players.h"
 #include "world/playerstats.h"

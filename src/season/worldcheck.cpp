@@ -14,7 +14,7 @@
 #include "engine/reset.h"
 #include "season/matchday.h"
 #include "season/postmatch.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/funcs_deals.h"

@@ -4,7 +4,7 @@
 #include "engine/reset.h"
 #include "season/calendar_step.h"
 #include "season/progress.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 
 DailySlotRecord DailySlots[NUM_OFFICIALS];
 

@@ -8,7 +8,7 @@
 #include "clubsim/clubsvc.h"
 #include "clubsim/squadlist.h"
 #include "engine/reset.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/fixtures.h"
 #include "world/nationality.h"
 #include "world/players.h"

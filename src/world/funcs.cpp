@@ -15,7 +15,7 @@
 #include "season/postmatch.h"
 #include "season/calendar_step.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/lists.h"

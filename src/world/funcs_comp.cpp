@@ -18,7 +18,7 @@
 #include "season/newgame.h"
 #include "season/matchday.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/calendar.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

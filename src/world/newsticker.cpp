@@ -14,7 +14,7 @@
 #include "menus/system/menu_primitives.h"
 #include "menus/system/money_format.h"
 #include "menus/system/text_numbers.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/funcs.h"
 

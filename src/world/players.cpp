@@ -9,7 +9,7 @@
 #include "clubsim/clubsvc.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/nationality.h"
 #include "world/recordbits.h"

@@ -13,7 +13,7 @@
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "season/newgame.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/lists.h"

@@ -21,7 +21,7 @@
 #include "menus/system/text_numbers.h"
 #include "platform/platform.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

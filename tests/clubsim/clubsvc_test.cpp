@@ -9,7 +9,7 @@
 #include "clubsim/squadlist.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/players.h"

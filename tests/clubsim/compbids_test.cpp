@@ -10,7 +10,7 @@
 #include "clubsim/squadplan.h"
 #include "engine/rand.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/funcs_deals.h"
 #include "world/lists.h"
 

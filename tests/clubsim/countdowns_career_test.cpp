@@ -10,7 +10,7 @@
 #include "clubsim/squadlist.h"
 #include "season/careerrun.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "season/worldcheck.h"
 #include "support/career_world.h"
 #include "world/clubs.h"

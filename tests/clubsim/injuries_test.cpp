@@ -10,7 +10,7 @@
 #include "menus/system/text_numbers.h"
 #include "season/seam.h"
 #include "support/step_log.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/history.h"

@@ -15,7 +15,7 @@
 #include "menus/system/menu_primitives.h"
 #include "menus/system/text_numbers.h"
 #include "platform/platform.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

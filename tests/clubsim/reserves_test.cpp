@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/lists.h"

@@ -7,7 +7,7 @@
 #include "clubsim/squadlist.h"
 #include "season/postmatch.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/lists.h"
 #include "world/players.h"

@@ -14,7 +14,7 @@
 #include "clubsim/upkeep.h"
 #include "clubsim/valuation.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/funcs_deals.h"
 #include "world/lists.h"

@@ -1,6 +1,6 @@
 #include "clubsim/squadlist.h"
 
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/funcs.h"
 #include "world/lists.h"

@@ -25,7 +25,7 @@
 #include "season/progress.h"
 #include "season/seam.h"
 #include "support/step_log.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "season/worldcheck.h"
 #include "support/career_world.h"
 #include "support/test_world.h"

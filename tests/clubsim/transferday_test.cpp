@@ -7,7 +7,7 @@
 #include "clubsim/squadlist.h"
 #include "clubsim/teamsel.h"
 #include "season/progress.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/players.h"

@@ -6,7 +6,7 @@
 
 #include "clubsim/staffpool.h"
 #include "engine/rand.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/lists.h"

@@ -15,7 +15,7 @@
 #include "clubsim/valuation.h"
 #include "menus/system/menu_primitives.h"
 #include "season/careerrun.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/career_world.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

@@ -12,7 +12,7 @@
 #include "clubsim/simcounts.h"
 #include "engine/rand.h"
 #include "menus/system/menu_primitives.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

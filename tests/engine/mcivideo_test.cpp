@@ -12,7 +12,7 @@
 
 #include "engine/bytes.h"
 #include "engine/pakwrite.h"
-#include "menus/system/film_reader.h"
+#include "engine/film_reader.h"
 #include "support/engine_fixture.h"
 #include "support/scratch_dir.h"
 

@@ -12,7 +12,7 @@
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/text_numbers.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
 

@@ -17,7 +17,7 @@
 #include "menus/system/front_end_controller.h"
 #include "menus/system/text_layout_watch.h"
 #include "season/careerrun.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/career_world.h"
 #include "support/grab_out.h"
 #include "support/scratch_dir.h"

@@ -24,7 +24,7 @@
 #include "season/calendar.h"
 #include "season/fixgen.h"
 #include "season/newgame.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/scratch_dir.h"
 #include "support/source_db.h"
 #include "support/step_log.h"

@@ -1,6 +1,6 @@
 #include "season/calendar_step.h"
 
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "menus/system/menu_primitives.h"
 #include "menus/system/text_numbers.h"
 #include "season/fixgen.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/step_log.h"
 #include "support/test_world.h"
 #include "world/calendar.h"

@@ -12,7 +12,7 @@
 #include "season/cupties.h"
 #include "season/fixgen.h"
 #include "season/newgame.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/source_db.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

@@ -15,7 +15,7 @@
 #include "engine/rand.h"
 #include "season/cup_support.h"
 #include "season/cupties.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"

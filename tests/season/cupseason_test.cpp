@@ -16,7 +16,7 @@
 #include "season/cupdraw.h"
 #include "season/cupties.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/scratch_dir.h"
 #include "support/source_db.h"
 #include "support/test_world.h"

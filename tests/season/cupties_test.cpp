@@ -16,7 +16,7 @@
 #include "season/cupdraw.h"
 #include "season/fixgen.h"
 #include "support/step_log.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/honours.h"
 #include "world/clubs.h"

@@ -23,7 +23,7 @@
 #include "season/progress.h"
 #include "season/seam.h"
 #include "support/step_log.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/scratch_dir.h"
 #include "support/source_db.h"
 #include "support/test_world.h"

@@ -20,7 +20,7 @@
 #include "season/fixgen.h"
 #include "season/playoff_support.h"
 #include "season/progress.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

@@ -10,7 +10,7 @@
 
 #include "engine/rand.h"
 #include "season/fixgen.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

@@ -12,7 +12,7 @@
 #include "menus/system/menu_primitives.h"
 #include "season/calendar_step.h"
 #include "support/step_log.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/calendar.h"
 #include "world/honours.h"
 #include "support/test_world.h"

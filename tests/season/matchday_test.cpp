@@ -20,7 +20,7 @@
 #include "season/endseason.h"
 #include "season/seam.h"
 #include "support/step_log.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/honours.h"
 #include "world/calendar.h"
 #include "world/clubs.h"

@@ -10,7 +10,7 @@
 #include "clubsim/clubsvc.h"
 #include "engine/reset.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/scratch_dir.h"
 #include "support/source_db.h"
 #include "support/test_world.h"

@@ -30,7 +30,7 @@
 #include "season/postmatch.h"
 #include "season/seam.h"
 #include "support/step_log.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "season/simmatch.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

@@ -14,7 +14,7 @@
 #include "season/newgame.h"
 #include "season/seam.h"
 #include "support/step_log.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "season/sim_squads.h"
 #include "season/simmatch.h"
 #include "support/test_world.h"

@@ -22,7 +22,7 @@
 #include "platform/platform.h"
 #include "season/contgame.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "season/simmatch.h"
 #include "support/menu_screen.h"
 #include "support/scratch_dir.h"

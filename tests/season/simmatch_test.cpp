@@ -9,7 +9,7 @@
 #include "engine/bytes.h"
 #include "engine/rand.h"
 #include "gamecode/matchrec.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "season/sim_squads.h"
 #include "support/test_world.h"
 #include "world/fixtures.h"

@@ -28,7 +28,7 @@
 #include "season/seam.h"
 #include "season/fixgen.h"
 #include "support/step_log.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/scratch_dir.h"
 #include "support/source_db.h"
 #include "support/test_world.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "season/matchday.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/career_world.h"
 #include "world/calendar.h"
 #include "world/clubs.h"

@@ -8,7 +8,7 @@
 #include "engine/bytes.h"
 #include "season/matchday.h"
 #include "season/postmatch.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/funcs.h"
 #include "world/lists.h"

@@ -5,7 +5,7 @@
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "season/progress.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/engine_fixture.h"
 
 namespace {

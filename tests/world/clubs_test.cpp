@@ -7,7 +7,7 @@
 
 #include "clubsim/clubsvc.h"
 #include "engine/rand.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/players.h"
 #include "world/recordbits.h"

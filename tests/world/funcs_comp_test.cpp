@@ -10,7 +10,7 @@
 #include "menus/system/text_numbers.h"
 #include "season/calendar.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/step_log.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

@@ -16,7 +16,7 @@
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
 #include "menus/system/text_numbers.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

@@ -20,7 +20,7 @@
 #include "menus/system/text_numbers.h"
 #include "season/postmatch.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "season/worldcheck.h"
 #include "support/career_world.h"
 #include "support/scratch_dir.h"

@@ -9,7 +9,7 @@
 #include "clubsim/staffpool.h"
 #include "engine/bytes.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "season/worldcheck.h"
 #include "support/career_world.h"
 #include "support/test_world.h"

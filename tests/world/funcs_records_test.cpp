@@ -15,7 +15,7 @@
 #include "season/euroentrants.h"
 #include "season/postmatch.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/career_world.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

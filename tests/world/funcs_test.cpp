@@ -12,7 +12,7 @@
 #include "engine/reset.h"
 #include "menus/system/language_table.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

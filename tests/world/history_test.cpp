@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/players.h"

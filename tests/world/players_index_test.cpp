@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/players.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/rand.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/lists.h"

@@ -12,7 +12,7 @@
 #include "season/fixgen.h"
 #include "season/newgame.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/scratch_dir.h"
 #include "support/source_db.h"
 #include "support/test_world.h"

@@ -31,7 +31,7 @@
 #include "season/postmatch.h"
 #include "season/seam.h"
 #include "support/step_log.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/scratch_dir.h"
 #include "support/source_db.h"
 #include "support/test_world.h"

@@ -14,7 +14,7 @@
 #include "clubsim/squadlist.h"
 #include "engine/rand.h"
 #include "season/newgame.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/scratch_dir.h"
 #include "support/source_db.h"
 #include "support/test_world.h"

@@ -17,7 +17,7 @@
 #include "menus/system/text_numbers.h"
 #include "season/contgame.h"
 #include "season/prematch.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"

@@ -64,7 +64,7 @@
 #include "season/matchday.h"
 #include "season/playfix.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "season/simmatch.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"

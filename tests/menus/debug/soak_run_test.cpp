@@ -21,7 +21,7 @@
 #include "menus/system/menu_machine.h"
 #include "menus/system/text_numbers.h"
 #include "season/contgame.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/career_world.h"
 #include "menus/menu_harness.h"
 #include "support/scratch_dir.h"

@@ -54,7 +54,7 @@
 #include "menus/system/text_numbers.h"
 #include "season/calendar.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/scratch_dir.h"
 #include "support/source_db.h"
 #include "support/step_log.h"

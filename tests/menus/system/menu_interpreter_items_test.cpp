@@ -10,7 +10,7 @@
 #include "menus/system/front_end_controller.h"
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/text_numbers.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/funcs.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "menus/system/money_format.h"
 #include "menus/system/text_numbers.h"
 #include "season/playfix.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/funcs.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "menus/system/menu_primitives.h"
 #include "menus/system/text_layout_watch.h"
 #include "menus/system/text_numbers.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/funcs.h"
 #include "world/screenstate.h"
 

@@ -23,7 +23,7 @@
 #include "menus/system/text_numbers.h"
 #include "season/contgame.h"
 #include "season/matchday.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/funcs.h"
 #include "world/funcs_records.h"
 

@@ -20,7 +20,7 @@
 #include "menus/system/text_numbers.h"
 #include "season/matchday.h"
 #include "season/postmatch.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
 #include "world/players.h"

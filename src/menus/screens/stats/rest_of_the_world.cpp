@@ -16,7 +16,7 @@
 #include "menus/system/money_format.h"
 #include "menus/system/text_layout_watch.h"
 #include "menus/system/text_numbers.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
 #include "world/static_clubs.h"

@@ -20,7 +20,7 @@
 #include "menus/system/tactic_store.h"
 #include "menus/system/text_layout_watch.h"
 #include "menus/system/text_numbers.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
 #include "world/funcs_finance.h"

@@ -15,7 +15,7 @@
 #include "menus/system/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/funcs.h"
 #include "world/players.h"

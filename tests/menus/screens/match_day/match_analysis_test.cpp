@@ -28,7 +28,7 @@
 #include "season/matchday.h"
 #include "season/playfix.h"
 #include "season/postmatch.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
 #include "world/funcs_records.h"

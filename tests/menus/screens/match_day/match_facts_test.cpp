@@ -13,7 +13,7 @@
 #include "menus/screens/stats/stats_common.h"
 #include "season/matchday.h"
 #include "season/postmatch.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
 

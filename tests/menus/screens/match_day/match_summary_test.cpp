@@ -14,7 +14,7 @@
 #include "season/matchday.h"
 #include "season/newgame.h"
 #include "season/postmatch.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
 

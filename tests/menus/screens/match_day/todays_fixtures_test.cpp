@@ -17,7 +17,7 @@
 #include "season/contgame.h"
 #include "season/matchday.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"

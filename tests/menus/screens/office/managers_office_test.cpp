@@ -31,7 +31,7 @@
 #include "menus/system/text_numbers.h"
 #include "season/careerrun.h"
 #include "season/seam.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/career_world.h"
 #include "support/grab_out.h"
 #include "support/scratch_dir.h"

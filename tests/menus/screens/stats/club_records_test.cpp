@@ -13,7 +13,7 @@
 #include "menus/system/menu_keyboard.h"
 #include "menus/system/money_format.h"
 #include "menus/system/text_numbers.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"

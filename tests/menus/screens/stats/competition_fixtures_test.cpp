@@ -10,7 +10,7 @@
 #include "menus/system/text_numbers.h"
 #include "season/endseason.h"
 #include "season/euroentrants.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

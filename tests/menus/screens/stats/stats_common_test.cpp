@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "menus/system/menu_interpreter.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/fixtures.h"
 

@@ -22,7 +22,7 @@
 #include "menus/system/front_end_controller.h"
 #include "menus/system/tactic_store.h"
 #include "menus/system/text_numbers.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"

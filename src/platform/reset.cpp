@@ -1,4 +1,4 @@
-#include "engine/reset.h"
+#include "platform/reset.h"
 
 #include <algorithm>
 #include <vector>

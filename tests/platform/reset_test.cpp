@@ -1,4 +1,4 @@
-#include "engine/reset.h"
+#include "platform/reset.h"
 
 #include <algorithm>
 #include <set>
@@ -13,7 +13,7 @@
 #include "menus/screens/club/fixtures.h"
 #include "menus/system/front_end_controller.h"
 #include "render256/vidopt.h"
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/lists.h"

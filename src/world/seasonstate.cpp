@@ -1,4 +1,4 @@
-#include "season/seasonstate.h"
+#include "world/seasonstate.h"
 
 #include "engine/reset.h"
 

@@ -7,7 +7,7 @@
 #include "engine/bytes.h"
 #include "engine/compress.h"
 #include "engine/mem_win.h"
-#include "menus/system/film_reader.h"
+#include "engine/film_reader.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The FILM reader (see film_reader.h).
-#include "menus/system/film_reader.h"
+#include "engine/film_reader.h"
 
 #include <cstring>
 
