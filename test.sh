@@ -9,10 +9,11 @@ scripts/deps.sh
 dir=build
 # One test process per test suite rather than per test case: some 2,800 fewer
 # starts of the test program (about 0.17 s of CPU each), the same tests.
-# The test program is compiled in batches of files (a unity build): each of
-# its files pays for GoogleTest's headers and code about as much as for its
-# own.
-flags="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAFFERON_WERROR=ON -DGAFFERON_TESTS_PER_SUITE=ON -DGAFFERON_UNITY=ON"
+# (-DGAFFERON_UNITY=ON compiles the test program in batches of files, about
+# 30 % less compile time, but a new test file moves the batches and can put
+# two files' helpers of one name together; it stays off until the test files
+# keep their helpers apart.)
+flags="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAFFERON_WERROR=ON -DGAFFERON_TESTS_PER_SUITE=ON"
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
   # Line tables only (-g1): the sanitisers' reports still name file and line,

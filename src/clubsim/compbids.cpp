@@ -316,10 +316,7 @@ int32_t OwnerStanding(int16_t club) {
 namespace {
 
 // The generator's next number, drawn on a copy of its state.
-int NextRandom(uint32_t* state) {
-  *state = *state * 1103515245u + 12345u;
-  return static_cast<int>((*state >> 16) & 32767u);
-}
+int NextRandom(uint32_t* state) { return GameRandomStep(state); }
 
 // The roll that lets a player abroad or in the reserve pool be looked at:
 // x % (100 x (the bidder's division + 1)) is 0. The league divisions get
@@ -342,21 +339,6 @@ bool RollComesUp(int y, uint64_t rollMagic, bool fastRoll, int32_t division) {
   return fastRoll ? static_cast<uint64_t>(y) * rollMagic <= rollMagic - 1 : AbroadRollComesUp(y, division);
 }
 
-// The generator's state n draws on, in the steps of a binary power of its
-// step: x -> a x + c taken n times is x -> A x + C.
-uint32_t AdvanceRandom(uint32_t state, int32_t n) {
-  uint32_t a = 1103515245u, c = 12345u;  // one step, then squared
-  uint32_t bigA = 1u, bigC = 0u;          // the steps taken so far
-  for (uint32_t k = static_cast<uint32_t>(n); k != 0; k >>= 1) {
-    if (k & 1u) {
-      bigA *= a;
-      bigC = bigC * a + c;
-    }
-    c = c * a + c;
-    a *= a;
-  }
-  return bigA * state + bigC;
-}
 
 }  // namespace
 
@@ -438,7 +420,7 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
       ++pending;
       if ((b & skip) != 0) continue;
       if ((b & roll) != 0) {
-        state = AdvanceRandom(state, pending);
+        state = GameRandomAdvance(state, pending);
         pending = 0;
         const int y = NextRandom(&state);
         if (!RollComesUp(y, rollMagic, fastRoll, s.division)) continue;
@@ -446,7 +428,7 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
       consider(p);
     }
     if (last > 2) ++pending;  // the draw that steps onto the last player ends the search
-    state = AdvanceRandom(state, pending);
+    state = GameRandomAdvance(state, pending);
   } else {
     // The walk, with the check for the human manager's targets only when he
     // has any (stride is 10 here).

@@ -166,10 +166,7 @@ constexpr int MAX_CANDIDATES = 128;
 int16_t StridedScan(const int16_t* candidates, int count, int stride) {
   if (count == 0) return -1;
   uint32_t state = GameRandomState();
-  const auto next = [&state] {
-    state = state * 1103515245u + 12345u;
-    return static_cast<int>((state >> 16) & 32767u);
-  };
+  const auto next = [&state] { return GameRandomStep(&state); };
   int16_t found = -1;
   int k = 0;
   for (int i = next() % stride; i < PlayerCount; i += next() % stride + 1) {

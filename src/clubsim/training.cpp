@@ -117,10 +117,7 @@ void News(int kind, int16_t club, int16_t player) {
 // (the same numbers), most with the usual m of 20.
 int Rounds(int32_t tries, int m) {
   uint32_t state = GameRandomState();
-  const auto next = [&state] {
-    state = state * 1103515245u + 12345u;
-    return static_cast<int>((state >> 16) & 32767u);
-  };
+  const auto next = [&state] { return GameRandomStep(&state); };
   int rounds = 0;
   if (m == 20) {
     for (int32_t i = 0; i < tries; ++i) rounds += next() % 20 == 1;
@@ -181,8 +178,7 @@ void SkillTraining(int16_t p, int32_t skillWork, int bonus) {
   uint32_t state = GameRandomState();
   int gains = 0;
   for (int i = 0; i < rounds; ++i) {
-    state = state * 1103515245u + 12345u;
-    gains += static_cast<int>((state >> 16) & 32767u) % 5 == 0 ? 1 : 0;
+    gains += GameRandomStep(&state) % 5 == 0 ? 1 : 0;
   }
   GameSetRandomState(state);
   if (gains == 0) return;

@@ -6,10 +6,7 @@ namespace {
 uint32_t gRandState = GAME_RAND_START_SEED;
 uint32_t gShowState[SHOW_STREAMS] = {GAME_RAND_START_SEED, GAME_RAND_START_SEED};
 
-int Step(uint32_t& state) {
-  state = state * 1103515245u + 12345u;
-  return static_cast<int>((state >> 16) & 32767u);
-}
+int Step(uint32_t& state) { return GameRandomStep(&state); }
 
 // The stream's own starting state from the common seed: the streams never
 // walk in step with each other or with the match.
@@ -24,6 +21,22 @@ int GameRandom() { return Step(gRandState); }
 
 uint32_t GameRandomState() { return gRandState; }
 void GameSetRandomState(uint32_t state) { gRandState = state; }
+
+// x -> a x + c taken n times is x -> A x + C, built from the step's binary
+// powers.
+uint32_t GameRandomAdvance(uint32_t state, int32_t n) {
+  uint32_t a = 1103515245u, c = 12345u;  // one step, then squared
+  uint32_t bigA = 1u, bigC = 0u;          // the steps taken so far
+  for (uint32_t k = static_cast<uint32_t>(n); k != 0; k >>= 1) {
+    if (k & 1u) {
+      bigA *= a;
+      bigC = bigC * a + c;
+    }
+    c = c * a + c;
+    a *= a;
+  }
+  return bigA * state + bigC;
+}
 
 void ShowSeedRandom(uint32_t seed) {
   for (int s = 0; s < SHOW_STREAMS; ++s) gShowState[s] = StreamSeed(seed, s);

@@ -12,6 +12,16 @@ constexpr int GAME_RAND_MAX = 32767;
 uint32_t GameRandomState();
 void GameSetRandomState(uint32_t state);
 
+// The generator's arithmetic on a state of the caller's own: a long run of
+// rolls can draw on a copy of GameRandomState() (the same numbers, without a
+// call per roll) and hand it back with GameSetRandomState().
+inline int GameRandomStep(uint32_t* state) {
+  *state = *state * 1103515245u + 12345u;
+  return static_cast<int>((*state >> 16) & 32767u);
+}
+// The state n rolls on from this one, in as many steps as n has bits.
+uint32_t GameRandomAdvance(uint32_t state, int32_t n);
+
 // The state before anything seeds the generator.
 constexpr uint32_t GAME_RAND_START_SEED = 1;
 // Back to the start state (a registered reset).

@@ -125,21 +125,6 @@ bool AnySlotFits(int n, Fits fits) {
   return false;
 }
 
-// The generator's state n draws on: x -> a x + c taken n times is
-// x -> A x + C, built from the step's binary powers.
-uint32_t AdvanceRandom(uint32_t state, int n) {
-  uint32_t a = 1103515245u, c = 12345u;
-  uint32_t bigA = 1u, bigC = 0u;
-  for (uint32_t k = static_cast<uint32_t>(n); k != 0; k >>= 1) {
-    if (k & 1u) {
-      bigA *= a;
-      bigC = bigC * a + c;
-    }
-    c = c * a + c;
-    a *= a;
-  }
-  return bigA * state + bigC;
-}
 
 // One round, position by position. Cross rounds (w even) pair even slots with
 // odd ones, home parity alternating by round; same-parity rounds (w odd) pair
@@ -161,7 +146,7 @@ RoundResult BuildRound(int n, int r, int w, int& offset, int& positions) {
         // Nothing can fit: every redraw and the ordered scan would fail, so
         // the generator moves past all the redraws at once, with one poll.
         Poll();
-        GameSetRandomState(AdvanceRandom(GameRandomState(), kRandomCandidates - draws));
+        GameSetRandomState(GameRandomAdvance(GameRandomState(), kRandomCandidates - draws));
         return RoundResult::kRestart;
       }
       while (!fits(candidate)) {
@@ -171,8 +156,7 @@ RoundResult BuildRound(int n, int r, int w, int& offset, int& positions) {
           state = GameRandomState();
         }
         if (draws < kRandomCandidates) {
-          state = state * 1103515245u + 12345u;
-          candidate = static_cast<int>((state >> 16) & 32767u) % n;
+          candidate = GameRandomStep(&state) % n;
           ++draws;
         } else if (next < n) {
           candidate = next++;
@@ -260,8 +244,7 @@ int DrawWhere(int range, Test test) {
   uint32_t state = GameRandomState();
   int found = -1;
   for (int draw = 0; draw < kRepairDraws && found < 0; ++draw) {
-    state = state * 1103515245u + 12345u;
-    const int value = static_cast<int>((state >> 16) & 32767u) % range;
+    const int value = GameRandomStep(&state) % range;
     if (test(value)) found = value;
   }
   GameSetRandomState(state);

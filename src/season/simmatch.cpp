@@ -115,8 +115,7 @@ int RollsBelow(int n, int32_t modulus, int32_t below) {
   const bool halfOrMore = modulus > GAME_RAND_MAX / 2;
   int count = 0;
   for (int k = 0; k < n; ++k) {
-    state = state * 1103515245u + 12345u;
-    const int32_t r = static_cast<int32_t>((state >> 16) & 32767u);
+    const int32_t r = GameRandomStep(&state);
     const int32_t roll = halfOrMore ? (r >= modulus ? r - modulus : r) : r % modulus;
     count += roll < below ? 1 : 0;
   }
