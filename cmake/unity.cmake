@@ -3,7 +3,10 @@
 # GoogleTest and GoogleMock, which cost a compiler run more than most of the
 # tests themselves; a batch parses and compiles that once. A clean build
 # (continuous integration, a new clone) gets much faster; an edit rebuilds
-# the edited file's batch. Off by default; ./test.sh turns it on.
+# the edited file's batch. Off by default, and ./test.sh leaves it off: a
+# test file added or removed shifts the batches after it, and two files with
+# a file-scope helper of one name (CountMessages, kClub) then meet in one
+# batch and fail the build. Turn it on where the tree is known to build so.
 #
 # Batches are fixed by a file's place in the target's sorted source list, so
 # that a file left out changes its own batch only. A file that cannot share
