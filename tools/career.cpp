@@ -127,7 +127,6 @@
 #include "menus/screens/club/tactics_designer.h"
 #include "menus/screens/office/managers_office.h"
 #include "menus/system/front_end_controller.h"
-#include "menus/system/menu_primitives.h"
 #include "menus/system/tactic_store.h"
 #include "platform/platform.h"
 #include "season/careerrun.h"
@@ -861,10 +860,6 @@ int main(int argc, char** argv) {
         PrintTopScorers(season);
       }
       GNW_AdvanceDay();
-      // Without a menu screen the menus' drawing primitives (the news ticker
-      // draws as news arrives) keep a log for tests to read; nobody reads it
-      // here, and over a long career it would only grow.
-      MenuPrims_ClearCalls();
       ClubSimCounts_NoteSquads();
       if (digest) WriteDigest(digest);
       if (o.check) {

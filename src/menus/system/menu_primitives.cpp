@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr size_t kMostLoggedCalls = 2048;
+
 struct MenuPrimsState {
   std::vector<MenuPrimCall> calls;
   MenuPrimCall scratch;  // where a call goes that is not kept
@@ -26,6 +28,10 @@ MenuPrimCall& Log(const char* name) {
     gPrims.scratch = MenuPrimCall{};
     return gPrims.scratch;
   }
+  // Without a screen the log is all that a draw leaves: a long headless run
+  // (a career of many seasons) keeps only the newer half once it is full.
+  if (gPrims.calls.size() >= kMostLoggedCalls)
+    gPrims.calls.erase(gPrims.calls.begin(), gPrims.calls.begin() + kMostLoggedCalls / 2);
   gPrims.calls.emplace_back();
   gPrims.calls.back().name = name;
   return gPrims.calls.back();
