@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Staff Appointments and Finances in a loaded career. The career tool plays
-# one season with Caddelstow Swifts (England, club 70: a small balance) and
+# one season with Nuthatchwick Harriers (England, club 89: a small balance) and
 # saves it in slot 1; the game loads it from the start page's "Load Game".
 # From the Manager's Office: Club Menus, "Finances" (grab) and back; Club
 # Menus, "Staff Appointments": the keeping coaches, a level-6 candidate who
 # refuses to join (the club cannot pay the release costs and 144 of his
-# weekly wages; grab of the message), a level-5 one hired (grab of the
+# weekly wages; grab of the message), a level-3 one hired (grab of the
 # question, then of the list), the youth scout sacked (grab of the question
 # with his figures, then of the list); back to the office, seven times "Do a
 # Day" (an event screen on the way is left by the same spot as "Done"), then
@@ -20,10 +20,15 @@ dir=$2
 make_workdir "$dir"
 
 # The saved career, slot 1 of the save index.
-# The club and seed (STAFF_CLUB, STAFF_SEED) are for finding a career that fits
-# the route again when the generated world changes.
-club=${STAFF_CLUB:-70}
+# The club and seed (STAFF_CLUB, STAFF_SEED), and the levels of the third and
+# fourth keeping coaches on the market (STAFF_HIRED, STAFF_REFUSED), are for
+# finding a career that fits the route again when the generated world changes:
+# the club needs an empty keeping-coach post, a youth scout, and a balance that
+# pays for the third candidate but not for the fourth.
+club=${STAFF_CLUB:-89}
 seed=${STAFF_SEED:-1}
+hired_level=${STAFF_HIRED:-3}
+refused_level=${STAFF_REFUSED:-6}
 saved_career "Season one" --club "$club" --seed "$seed"
 
 {
@@ -38,12 +43,12 @@ saved_career "Season one" --club "$club" --seed "$seed"
 2000 click 205 8
 2100 click 210 227
 2300 click 100 156
-# the fourth candidate (level 6), "Yes": he refuses (grab), the message clicked away
+# the fourth candidate (the dearer), "Yes": he refuses (grab), the message clicked away
 2400 click 520 196
 2550 click 248 296
 2650 key ScrollLock
 2750 click 320 240
-# the third (level 5): the question (grab), "Yes", the list (grab)
+# the third (the cheaper): the question (grab), "Yes", the list (grab)
 2900 click 520 176
 3000 key ScrollLock
 3100 click 248 296
@@ -75,9 +80,13 @@ esac
 days=$(grep -c "PlayDayFixtures(): day" stdout.log || true)
 [ "$days" = 7 ] || fail "$days days were played, not 7"
 
-grep -qE "StaffScreen\(\): club $club, candidate [0-9]+ \(kind 1, level 6\) refuses" stdout.log || fail "no refused hire"
+refusal=$(grep -E "StaffScreen\(\): club $club, candidate [0-9]+ \(kind 1, level $refused_level\) refuses" stdout.log) ||
+  fail "no refused hire"
+# he refuses because the club cannot pay what he would cost
+read -r needs balance < <(echo "$refusal" | sed -E 's/.* needs ([0-9]+), balance (-?[0-9]+)/\1 \2/')
+[ "$needs" -gt "$balance" ] || fail "refused though the club could pay: $refusal"
 grep -qF "DoMessageBox(): This person doesn't want to join your club." stdout.log || fail "no refusal message"
-hire=$(grep -E "StaffScreen\(\): club $club hires candidate [0-9]+ as kind 1, level 5, weekly wage" stdout.log) ||
+hire=$(grep -E "StaffScreen\(\): club $club hires candidate [0-9]+ as kind 1, level $hired_level, weekly wage" stdout.log) ||
   fail "no hire"
 wage=${hire##* }
 [ "$wage" -gt 0 ] || fail "the hired coach has no wage"
