@@ -71,6 +71,13 @@ int16_t CountManagers() {
   return count;
 }
 
+int16_t CountFreeManagers() {
+  int16_t count = 0;
+  for (int16_t p = 2; p < PlayerCount; ++p)
+    if (Player_GetPosition(p) == POSITION_MANAGER && Player_GetClub(p) == PLAYER_CLUB_NONE) ++count;
+  return count;
+}
+
 int16_t GetPlayerPersonalityBand(int16_t player) {
   return static_cast<int16_t>(Player_GetPersonalityStat(player, STAT_PERSONALITY_BAND) / PERSONALITY_BAND_SIZE);
 }

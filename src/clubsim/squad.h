@@ -30,6 +30,9 @@ void PickTeamCaptain();
 // Players with a full record who manage: in position 13, or with the
 // bossvane flag and not caretakers (each counted once).
 int16_t CountManagers();
+// Managers without a club (player 0 and the no-manager record aside): the
+// men a club without a manager can appoint.
+int16_t CountFreeManagers();
 
 // Personality stat 21 / 20.
 int16_t GetPlayerPersonalityBand(int16_t player);

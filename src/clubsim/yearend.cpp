@@ -239,7 +239,7 @@ void YearEndPlayers() {
   EndEveryLoan();
   ReturnReserves();
   ClearEveryBid();
-  int16_t managers = CountManagers();
+  int16_t managers = CountFreeManagers();
   for (int16_t s = 0; s < PlayerCount; ++s) NewYearOf(s, &managers);
   TopUpFreeAgents();
   ClearShirtsOutsideClubs();

@@ -20,9 +20,15 @@ void YearEnd_ResetPlayerSeason(int16_t player);
 // wage, so a player without one is given a wage of 1 for the clearing.
 void YearEnd_ClearMarketPrice(int16_t player);
 
-// Managers stop being made from retiring players once there are this many
-// (CountManagers); below the first mark a strong character suffices, between
-// the two a name in the game.
+// Managers stop being made from retiring players once this many are without
+// a club (CountFreeManagers); below the first mark a strong character
+// suffices, between the two a name in the game. The marks count the managers
+// out of work, not every manager: a world of 250 clubs always has more than
+// 134 managers, and counted that way no player ever turned to management, so
+// the managers out of work were used up as the clubs' own managers retired,
+// and from about the twentieth season the poorest clubs went years without
+// one. Counted out of work, they stay between the marks, one year end after
+// another.
 constexpr int16_t MANAGERS_EASY_MARK = 114;
 constexpr int16_t MANAGERS_FULL_MARK = 134;
 // The new year leaves at least this many free agents while young unattached

@@ -200,10 +200,14 @@ class YearEndLeagueTest : public LeagueWorldTest {
  protected:
   static constexpr int16_t kClub = 50;
 
-  // Makes the league world's first players managers until there are n.
+  // Makes the league world's first players managers without a club until
+  // there are n.
   static void MakeManagers(int n) {
-    for (int16_t p = 2; p < 2 + n; ++p) Player_SetPosition(p, POSITION_MANAGER);
-    ASSERT_EQ(CountManagers(), n);
+    for (int16_t p = 2; p < 2 + n; ++p) {
+      Player_SetPosition(p, POSITION_MANAGER);
+      Player_SetClub(p, PLAYER_CLUB_NONE);
+    }
+    ASSERT_EQ(CountFreeManagers(), n);
   }
   // A personality whose stat 19 is the value (template row 200 onwards).
   static void SetStat19(int16_t p, int value) {
@@ -286,7 +290,39 @@ TEST_F(YearEndLeagueTest, TheHundredAndThirtyFourthManagerIsTheLast) {
   YearEndPlayers();
   EXPECT_EQ(Player_GetPosition(first), POSITION_MANAGER);
   EXPECT_EQ(Player_GetAge(second), 0);
-  EXPECT_EQ(CountManagers(), 134);
+  EXPECT_EQ(CountFreeManagers(), 134);
+}
+
+// Every club has its manager, so the managers in all far outnumber the marks;
+// the marks count the ones out of work. With few of those, a strong character
+// turns to management; with enough, the same player retires.
+TEST_F(YearEndLeagueTest, TheMarksCountOnlyTheManagersOutOfWork) {
+  for (const bool fewFree : {true, false}) {
+    ResetWorld();
+    BuildLeagueWorld();
+    for (int16_t club = 0; club < tw::kLeagueClubs; ++club) {
+      const int16_t manager = static_cast<int16_t>(club * tw::kLeagueSquad + 17);
+      Player_SetPosition(manager, POSITION_MANAGER);
+      Player_SetAge(manager, 30);
+    }
+    for (int i = 0; i < (fewFree ? 20 : 140); ++i) {  // two more of the first 70 squads
+      const int16_t p = static_cast<int16_t>(i / 2 * tw::kLeagueSquad + 15 + i % 2);
+      Player_SetPosition(p, POSITION_MANAGER);
+      Player_SetClub(p, PLAYER_CLUB_NONE);
+    }
+    ASSERT_GE(CountManagers(), MANAGERS_FULL_MARK);
+    const int16_t p = AddPlayer(kClub, 8, 24);
+    SetStat19(p, 99);
+    Player_SetWage(p, 300);
+    YearEndPlayers();
+    if (fewFree) {
+      EXPECT_EQ(Player_GetPosition(p), POSITION_MANAGER);
+      EXPECT_EQ(Player_GetClub(p), PLAYER_CLUB_NONE);
+    } else {
+      EXPECT_EQ(Player_GetAge(p), 0) << "made again as a newcomer";
+      EXPECT_EQ(Player_GetPosition(p), 8);
+    }
+  }
 }
 
 TEST_F(YearEndLeagueTest, APlayingManagerPastHisPlayingYearsHangsUpHisBoots) {
