@@ -588,12 +588,26 @@ int16_t FindNewManager(int16_t club) {
   const int32_t c = ReputationScore(Club_GetRep(club));
   int16_t found = -1;
   int32_t best = -1;
+  // The best of the free managers below half the club's name, the first of
+  // equals: the club takes him only when nobody fits and nobody can be
+  // poached. The managers out of work grow less known as the seasons go by,
+  // and the smallest clubs, which may poach from nobody, would otherwise wait
+  // for years under a caretaker.
+  int16_t below = -1;
+  int32_t bestBelow = -1;
   for (int16_t p = 0; p < PlayerCount; ++p) {
     if (p == NO_MANAGER_PLAYER || !IsManagerRecord(p) || Player_GetClub(p) != PLAYER_CLUB_NONE ||
         Player_GetWage(p) == club)
       continue;
     const int32_t g = ReputationScore(Player_GetReputation(p));
-    if (g < c / 2 || g > c || g <= best) continue;
+    if (g < c / 2) {
+      if (g > bestBelow) {
+        below = p;
+        bestBelow = g;
+      }
+      continue;
+    }
+    if (g > c || g <= best) continue;
     found = p;
     best = g;
   }
@@ -613,6 +627,7 @@ int16_t FindNewManager(int16_t club) {
       bestPoach = g;
     }
   }
+  if (found < 0) found = below;
   if (found < 0) return NO_MANAGER_PLAYER;
 
   const int16_t his = Player_GetClub(found);

@@ -503,16 +503,17 @@ TEST_F(BoardsTest, AReleasedManagerLeavesHisMarkAndTheClubGainsReputation) {
   EXPECT_EQ(Player_GetClub(NO_MANAGER_PLAYER), 0);
 }
 
-TEST_F(BoardsTest, FreeManagersOutsideHalfToAllOfTheClubsNameAreNeverChosen) {
-  // Club 40 (reputation 30): c = 47, c / 2 = 23. No manager has a club to poach.
+TEST_F(BoardsTest, FreeManagersAboveTheClubsNameOrMarkedByItAreNeverChosen) {
+  // Club 40 (reputation 30): c = 47, c / 2 = 23. No manager has a club to poach,
+  // so the only free manager is taken even below half the club's name.
   for (int16_t club = 0; club < tw::kLeagueClubs; ++club) Player_SetManager(ManagerOf(club), 0);
   struct Case {
     int16_t rep;  // g = rep x 100 / 63
     int16_t mark;
     bool chosen;
   };
-  const Case cases[] = {{14, 255, false}, {15, 255, true}, {29, 255, true}, {30, 255, true},
-                        {31, 255, false}, {20, 40, false}, {20, 41, true}};
+  const Case cases[] = {{14, 255, true}, {15, 255, true}, {29, 255, true}, {30, 255, true},
+                        {31, 255, false}, {20, 40, false}, {20, 41, true}, {14, 40, false}};
   const int16_t free = 500;
   for (const Case& c : cases) {
     Player_SetClub(free, PLAYER_CLUB_NONE);
@@ -524,6 +525,32 @@ TEST_F(BoardsTest, FreeManagersOutsideHalfToAllOfTheClubsNameAreNeverChosen) {
       EXPECT_EQ(FindNewManager(40), c.chosen ? free : NO_MANAGER_PLAYER) << c.rep << " " << c.mark;
     }
   }
+}
+
+// A free manager below half the club's name is its last resort: a fitting
+// one comes first, then one poached from a smaller club, then he.
+TEST_F(BoardsTest, AManagerBelowHalfTheClubsNameIsTakenOnlyWhenNobodyElseCanBe) {
+  for (int16_t club = 0; club < tw::kLeagueClubs; ++club) Player_SetManager(ManagerOf(club), 0);
+  constexpr int16_t kLow = 500, kFitting = 501;
+  for (const int16_t p : {kLow, kFitting}) {
+    Player_SetClub(p, PLAYER_CLUB_NONE);
+    Player_SetManager(p, 1);
+    Player_SetWage(p, 255);
+  }
+  Player_SetReputation(kLow, 14);      // g = 22, below 47 / 2
+  Player_SetReputation(kFitting, 20);  // g = 31
+  for (uint32_t seed = 1; seed <= 6; ++seed) {
+    GameSeedRandom(seed);
+    EXPECT_EQ(FindNewManager(40), kFitting) << seed;
+  }
+  Player_SetReputation(kFitting, 31);  // g = 49: above the club's 47
+  EXPECT_EQ(FindNewManager(40), kLow);
+
+  // A smaller club's manager can be poached: he goes before the last resort.
+  constexpr int16_t kSmall = 100;  // division 4
+  Club_SetRep(kSmall, 10);
+  Player_SetManager(ManagerOf(kSmall), 1);
+  EXPECT_EQ(FindNewManager(40), ManagerOf(kSmall));
 }
 
 TEST_F(BoardsTest, TheBestFittingFreeManagerIsChosen) {
