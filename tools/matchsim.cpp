@@ -91,6 +91,7 @@
 #include "gamecode/headlessmatch.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
 #include "gamecode/officials.h"
 #include "gamecode/passes.h"
@@ -108,6 +109,7 @@
 #include "world/static_officials.h"
 #include "engine/gfx.h"
 #include "generic/pccamera.h"
+#include "generic/watchedviews.h"
 #include "zvd3d/d3dware.h"
 #include "d3dshot.h"
 #include "toolstart.h"
@@ -361,16 +363,18 @@ void PrintSideCounts() {
   }
 }
 
-// The seams wrapped once: the states and watches, the replay digest and the
-// commentary printed.
+// The seams wrapped once: the states and watches, the replay digest; and the
+// commentator's lines printed (the match has no other views: nobody watches).
 void InstallEngine(bool commentary) {
   gStates = MatchSeams.matchStateHandler;
   MatchSeams.matchStateHandler = StatesAndWatches;
   gRecordFrame = MatchSeams.replayRecordFrame;
   MatchSeams.replayRecordFrame = RecordAndDigest;
   if (commentary) {
-    gSay = MatchSeams.sayComment;
-    MatchSeams.sayComment = SayAndPrint;
+    gSay = [](int event, int priority, int side, int first, int second, int number) {
+      SayComment(event, priority, side, first, second, number);
+    };
+    CurrentMatchViews.sayComment = SayAndPrint;
   }
 }
 
@@ -518,7 +522,7 @@ struct RealOptions {
 
 struct RenderRun {
   const RealOptions* options = nullptr;
-  void (*drawFrame)() = nullptr;
+  void (*present)() = nullptr;  // the Commentary display's own
   int frames = 0;
 };
 RenderRun gRender;
@@ -552,7 +556,7 @@ void DrawWatchedFrame() {
 
 // Every frame the match shows counts; the F-th is drawn.
 void CountShownFrame() {
-  gRender.drawFrame();
+  gRender.present();
   if (++gRender.frames == gRender.options->renderFrame) DrawWatchedFrame();
 }
 
@@ -563,12 +567,14 @@ int RealMatch(const RealOptions& o, const char* argv0) {
   } else if (!StartWorld(o.dataDir, argv0, o.country, o.seed, &clubs, !o.renderFile.empty())) {
     return 1;
   }
-  InstallEngine(o.commentary);
   if (!o.renderFile.empty()) {
+    // The match is watched in the Commentary display until the frame to draw.
+    CurrentMatchViews = WatchedMatchViews();
     gRender.options = &o;
-    gRender.drawFrame = MatchSeams.analysisDrawFrame;
-    MatchSeams.analysisDrawFrame = CountShownFrame;
+    gRender.present = CurrentMatchViews.commentary.present;
+    CurrentMatchViews.commentary.present = CountShownFrame;
   }
+  InstallEngine(o.commentary);
   ClearRun();
   GameSeedRandom(o.seed);
   if (o.invented) {

@@ -9,11 +9,13 @@
 #include "gamecode/activeplayers.h"
 #include "gamecode/ball.h"
 #include "gamecode/balltouch.h"
+#include "gamecode/decide.h"
 #include "gamecode/football.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "generic/matchctrl.h"
@@ -25,7 +27,7 @@ constexpr int kCommentPriority = 1;
 constexpr int kNoHeightLimit = 1000;  // a pure distance test
 
 
-void Say(int event, int object) { MatchSeams.sayComment(event, kCommentPriority, SideOf(object), object, -1, 0); }
+void Say(int event, int object) { CurrentMatchViews.sayComment(event, kCommentPriority, SideOf(object), object, -1, 0); }
 
 // One unit towards the direction, the shorter way (a half turn goes down).
 void TurnOneUnit(MatchObject& o, int direction) {
@@ -259,7 +261,7 @@ void Action_LookForPass(int object) {
   if (o.motionFrame <= 50) return;
   o.frame = static_cast<int16_t>(o.frame - 5);  // hold the pose
   for (int kind = 0; kind < 4; ++kind)
-    if (MatchSeams.passOption(object, kind) != 0) return;
+    if (PlayPassOption(object, kind) != 0) return;
   const bool blocked = PathBlocked(object) != 0;
   if (!blocked && o.actionArg2 <= 50) {
     // His way is free: he turns to where he means to go and trots on.

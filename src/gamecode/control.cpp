@@ -16,6 +16,7 @@
 #include "gamecode/matchrun.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/passes.h"
@@ -256,7 +257,7 @@ void PlayBall(int object, const AirMember& m) {
       break;
     }
   }
-  MatchSeams.sayComment(comment, kCommentPriority, side, object, second, 0);
+  CurrentMatchViews.sayComment(comment, kCommentPriority, side, object, second, 0);
   LeaveBall(object, kSfxHeader);
   UpdateGoalDistance(object, side);
   if (HeaderAtGoal(m.code, second >= 0, GoalDistance)) CountHeaderShot(object);

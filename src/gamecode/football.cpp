@@ -13,6 +13,7 @@
 #include "gamecode/matchres.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "menus/system/tactic_store.h"
 
 namespace {
@@ -399,14 +400,14 @@ void Football_MakeSubstitution(int16_t side, int16_t on, int16_t off) {
   MatchObject& incoming = Object("Football_MakeSubstitution", side, on);
   MatchObject& leaving = Object("Football_MakeSubstitution", side, off);
   const int16_t onObject = ObjectOf(side, on), offObject = ObjectOf(side, off);
-  MatchSeams.sayComment(112, 0, side, offObject, onObject, 0);
-  MatchSeams.infoBar(11, onObject, offObject);  // the caption names b as "Player Off"
+  CurrentMatchViews.sayComment(112, 0, side, offObject, onObject, 0);
+  CurrentMatchViews.infoBar(11, onObject, offObject);  // the caption names b as "Player Off"
   const int16_t minute = static_cast<int16_t>(MatchSeams.matchTimeSeconds() / 60);
   AddMatchLogEntry(LOG_SUBSTITUTION, period, minute, side, offObject, onObject);
   ++MatchCountsNow.substitutions[side & 1];
   if (PlayerMinuteOn[onObject] < 0) PlayerMinuteOn[onObject] = minute;
   PlayerMinuteOff[offObject] = minute;
-  MatchSeams.clearPendingSubstitution(side);
+  CurrentMatchViews.clearPendingSubstitution(side);
   Football_SwapSquadSlots(side, on, off);
   leaving.offPitch = 1;
   leaving.takenOff = static_cast<int16_t>(leaving.takenOff + 1);

@@ -19,6 +19,7 @@
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
 #include "gamecode/teamops.h"
 
@@ -79,7 +80,7 @@ void ReplaceLostKeeper() {
   const int side = FoulingSide & 1;
   if (OnPitch(Keeper(side))) return;
   if (SideIsHuman(side)) {
-    MatchSeams.inGameMenuOpenSubsTactics(side);
+    CurrentMatchViews.openSubsTactics(side);
     if (OnPitch(Keeper(side))) return;
   }
   MatchSeams.replaceGoalkeeper(side);
@@ -107,7 +108,7 @@ bool HurtPlayer() {
     PlaceObjectAt(hurt, 0, 0);
     o.action = 0;
     o.offPitch = 1;
-    MatchSeams.activateHighLight(2, 200);
+    CurrentMatchViews.activateHighlight(2, 200);
     if (subsLeft) {
       SubstitutionRequest[side] = 1;
       Tire(o);
@@ -122,7 +123,7 @@ bool HurtPlayer() {
       Tire(o);
       Football_MakeSubstitution(static_cast<int16_t>(side), static_cast<int16_t>(newcomer - side * SIDE_OBJECTS),
                                 static_cast<int16_t>(hurt - side * SIDE_OBJECTS));
-      MatchSeams.infoBar(11, newcomer, hurt);
+      CurrentMatchViews.infoBar(11, newcomer, hurt);
       RequestsServed[side] = 0;
       ++MatchCountsNow.subsOfHurtPlayers;
     } else if (hurt == Keeper(side)) {
@@ -250,7 +251,7 @@ void FoulState() {
     // The side's penalties won are kept on its keeper's record, whichever
     // end the penalty is at.
     if (IsPlayer(Keeper(side))) ++MatchObjects[Keeper(side)].stat47;
-    MatchSeams.sayComment(104, 0, side, -1, -1, 0);
+    CurrentMatchViews.sayComment(104, 0, side, -1, -1, 0);
     restartX = kCentreX;
     restartY = static_cast<int16_t>(high ? 1850 : 314);
     ClearOffsideFlags();
@@ -304,7 +305,7 @@ void GoalState() {
     RefereeWhistle(2);
     FrameCountdowns[COUNTDOWN_POST_GOAL] = 100;
     if (period == 4) return;
-    MatchSeams.sfxPlay(Score[0] == Score[1] ? 14 : 15);
+    CurrentMatchViews.sfxPlay(Score[0] == Score[1] ? 14 : 15);
     ++Score[scorer];
     MatchSeams.replanTeams();
     if (IsPlayer(Keeper(conceder))) ++MatchObjects[Keeper(conceder)].goalsConceded;
@@ -313,8 +314,8 @@ void GoalState() {
     int credited = -1, ownGoal = -1;
     if (IsPlayer(last) && SideOf(last) == conceder && last != Keeper(conceder)) {
       ++MatchObjects[last].ownGoals;
-      MatchSeams.infoBar(9, last, -1);
-      MatchSeams.sayComment(101, 0, conceder, last, -1, 0);
+      CurrentMatchViews.infoBar(9, last, -1);
+      CurrentMatchViews.sayComment(101, 0, conceder, last, -1, 0);
       credited = ownGoal = last;
     } else {
       credited = IsPlayer(last) && last == Keeper(conceder) ? SideLastToucher[scorer] : last;
@@ -329,8 +330,8 @@ void GoalState() {
         ++MatchObjects[credited].goals;
         GoalScorer = static_cast<int16_t>(credited);
       }
-      MatchSeams.infoBar(8, credited, -1);
-      MatchSeams.sayComment(102, 0, scorer, credited, -1, 0);
+      CurrentMatchViews.infoBar(8, credited, -1);
+      CurrentMatchViews.sayComment(102, 0, scorer, credited, -1, 0);
     }
     MatchCounts_Goal(ownGoal >= 0, period, conceder);
     AddMatchLogEntry(0, period, CurrentEventMinute(), scorer, credited, 0);
@@ -353,7 +354,7 @@ void GoalState() {
     if (ownGoal < 0 && IsPlayer(assist) && SideOf(assist) == scorer && assist != credited) {
       ++MatchObjects[assist].assists;
       ++MatchObjects[assist].keyPasses;
-      MatchSeams.sayComment(103, 0, scorer, assist, -1, 0);
+      CurrentMatchViews.sayComment(103, 0, scorer, assist, -1, 0);
     }
     // The move is spent: its records credit no later goal.
     for (MoveRecord& m : MoveRecords) m = {0, -1};

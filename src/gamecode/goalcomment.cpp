@@ -7,6 +7,7 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 
 int16_t SideShots[2];
 int16_t RunOfPlayNoted[2];
@@ -33,7 +34,7 @@ int PlayerGoals(int object) {
 }
 
 void Say(int event, int side, int object, int number = 0) {
-  MatchSeams.sayComment(event, 0, side, object, -1, number);
+  CurrentMatchViews.sayComment(event, 0, side, object, -1, number);
 }
 
 // One event per bracket, in the bracket order: end, last five, last ten,

@@ -147,10 +147,6 @@ void HeadlessMatch_Install(MatchSeamTable& t) {
                        &t.computerManagerFirstStep, &t.computerManagerSecondStep, &t.updateManMarking})
     *f = LeftOut;
   t.initTeamShape = LeftOutForSide;
-  // Headless, whatever the set-up's display mode: no 3D view is built.
-  for (void (**f)() : {&t.createGameEnvironment, &t.updateGameEnvironment, &t.renderGameEnvironment,
-                       &t.firstDestroyGameEnvironment})
-    *f = LeftOut;
 }
 
 void BallOnlyMatch_Install(MatchSeamTable& t) {

@@ -23,7 +23,7 @@ struct BallOnlyPeriodCounts {
 // The shoot-out has no time: its own state ends it.
 void HeadlessMatch_Clock();
 // The ball-only match's clock and states, with no team shape or computer
-// manager (there are no players to move) and no 3D view.
+// manager (there are no players to move); shown with the views set, none unless a caller sets them.
 void HeadlessMatch_Install(MatchSeamTable& table);
 // The match with the ball alone: the above, and no players act and no
 // motions are read.

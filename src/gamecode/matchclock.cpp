@@ -17,6 +17,7 @@
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
 #include "gamecode/teamops.h"
 
@@ -153,10 +154,10 @@ void MatchClockTick() {
 }
 
 void EndOfPeriod() {
-  MatchSeams.sfxPlay(kSfxWhistle);
+  CurrentMatchViews.sfxPlay(kSfxWhistle);
   RefereeWhistle(kSignalPeriodEnd, kRefereeAfterPeriodEnd);
   MatchState = STATE_PERIOD_END;
-  if (period >= 0 && period <= 3) MatchSeams.sayComment(kFirstPeriodComment + period, 0, 0, -1, -1, 0);
+  if (period >= 0 && period <= 3) CurrentMatchViews.sayComment(kFirstPeriodComment + period, 0, 0, -1, -1, 0);
 
   // Nothing is left to restart.
   SavedState = STATE_OPEN_PLAY;
@@ -178,7 +179,7 @@ void EndOfPeriod() {
       MatchObject& o = MatchObjects[object];
       o.action = kCelebrate;
       o.actionArg2 = static_cast<int16_t>(GameRandom() % 2);  // the celebration's style
-      MatchSeams.sfxPlay(kSfxCelebration);
+      CurrentMatchViews.sfxPlay(kSfxCelebration);
       if (o.offPitch == 0) celebrant = object;
     }
     if (celebrant >= 0) GoalScorer = static_cast<int16_t>(celebrant);

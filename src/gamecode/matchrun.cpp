@@ -18,6 +18,7 @@
 #include "gamecode/matchres.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/officials.h"
 #include "gamecode/replay.h"
 #include "generic/hud.h"
@@ -159,7 +160,7 @@ int PeriodClockLength(int p) {
 
 int MatchRunStart() {
   MatchSeams.replayBufferAlloc();
-  if (replayMode == 3 && !MatchSeams.loadReplaySlot()) {
+  if (replayMode == 3 && !CurrentMatchViews.loadReplaySlot()) {
     MatchSeams.replayBufferFree();
     return 0;
   }
@@ -171,7 +172,7 @@ int MatchRunStart() {
 
 void PlayPeriod() {
   if (replayMode != 3) MatchSeams.replayBufferReset();
-  MatchSeams.kickOffSetup();
+  KickOffSetup();
   MatchFrame();
 }
 

@@ -17,6 +17,7 @@
 #include "gamecode/matchrun.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/passes.h"
@@ -66,7 +67,7 @@ void ReleaseBackheel(int object, const BackheelMember& m) {
     const int shirt = r.attr[SKILL_SHIRT];
     if (shirt >= 1 && shirt <= 16) ++PassesByShirt[object][shirt - 1];
     ThroughPass = 0;
-    MatchSeams.sayComment(m.comment, kCommentPriority, SideOf(object), object, receiver, 0);
+    CurrentMatchViews.sayComment(m.comment, kCommentPriority, SideOf(object), object, receiver, 0);
   }
   LeaveBall(object, kSfxPass);
   PassInFlight(object, receiver);
@@ -142,7 +143,7 @@ bool SlideTouch(int object) {
   ballVelY -= OffsetY;
   ballVelHeight = static_cast<int32_t>(GameRandom() % 512) * 256;
   o.actionArg = 1;
-  MatchSeams.sayComment(170, kCommentPriority, side, object, -1, 0);
+  CurrentMatchViews.sayComment(170, kCommentPriority, side, object, -1, 0);
   spinHold = kSpinHoldFrames;
   MarkOffsideCandidates(object);
   const int previous = BallCarrier;

@@ -16,6 +16,7 @@
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/shots.h"
@@ -50,7 +51,7 @@ constexpr int kLayOffAside = 48;       // a kick-off without a partner is laid t
 bool AttacksUp(int side) { return side == LowGoalSide; }
 
 void Say(int event, int object, int second) {
-  MatchSeams.sayComment(event, kCommentPriority, SideOf(object), object, second, 0);
+  CurrentMatchViews.sayComment(event, kCommentPriority, SideOf(object), object, second, 0);
 }
 
 void ClearSpin() {
@@ -402,7 +403,7 @@ void Action_KickOffTaker(int object) {
   if (hasPartner) {
     PassRecords[0] = {static_cast<int8_t>(object), static_cast<int8_t>(partner)};
     SendReceiver(partner, tx, ty);
-    MatchSeams.sayComment(237, kCommentPriority, SideOf(object), partner, -1, 0);
+    CurrentMatchViews.sayComment(237, kCommentPriority, SideOf(object), partner, -1, 0);
   }
   PassTimer = kPassTimer;
   LastPasser = static_cast<int16_t>(object);

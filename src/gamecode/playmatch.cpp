@@ -15,6 +15,7 @@
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/passes.h"
 #include "gamecode/replay.h"
 
@@ -32,7 +33,7 @@ void RunPeriod(int newPeriod, int side, int ends) {
 void HalfTimeScreens() {
   const uint8_t* setup = GetMatchSetupRecord();
   for (int side = 0; side < 2; ++side)
-    if (setup[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN]) MatchSeams.inGameMenuOpenSubsTactics(side);
+    if (setup[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN]) CurrentMatchViews.openSubsTactics(side);
 }
 
 bool TieLevel() { return Score[0] + MatchFirstLegGoals[0] == Score[1] + MatchFirstLegGoals[1]; }
@@ -111,7 +112,7 @@ void PlayMatch() {
     bool shootOut = MatchShootoutRule && TieLevel();
     if (shootOut && MatchAwayGoalsRule) shootOut = Score[1] == MatchFirstLegGoals[0];
     if (shootOut) {
-      MatchSeams.penaltyShootOutMenus();
+      CurrentMatchViews.shootOutMenus();
       EndsFlag = 0;
       LowGoalSide = 0;
       period = 4;

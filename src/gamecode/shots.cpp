@@ -18,6 +18,7 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/teamops.h"
@@ -90,7 +91,7 @@ const VolleyMember& VolleyOf(int code) {
 }
 
 void Say(int event, int object, int number) {
-  MatchSeams.sayComment(event, kCommentPriority, SideOf(object), object, -1, number);
+  CurrentMatchViews.sayComment(event, kCommentPriority, SideOf(object), object, -1, number);
 }
 
 // The call of a counted shot by its distance in yards.
@@ -224,7 +225,7 @@ void LeaveBall(int object, int sfx) {
   BallKicked(object);
   PossessionSide = static_cast<uint8_t>(SideOf(object));
   RefreshBallPrediction();
-  MatchSeams.sfxPlay(sfx);
+  CurrentMatchViews.sfxPlay(sfx);
 }
 
 bool BallInHands() { return keeperHolder != 0 || throwHolder != 0; }

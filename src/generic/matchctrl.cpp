@@ -16,6 +16,7 @@
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/replay.h"
 #include "generic/hud.h"
 #include "generic/ingmenu.h"
@@ -101,7 +102,7 @@ void ScreenSize(int* width, int* height) {
   *width = PLAT_LAYOUT_WIDTH;
   *height = PLAT_LAYOUT_HEIGHT;
   if (MatchDisplayMode() != kWatchMode) return;
-  if (MatchSeams.videoIsDirect3D()) {
+  if (CurrentMatchViews.watchIn3D()) {
     if (GfxScreen.width > 0 && GfxScreen.height > 0) {
       *width = static_cast<int>(GfxScreen.width);
       *height = static_cast<int>(GfxScreen.height);
@@ -259,7 +260,7 @@ void UpdateMatchKeys() {
   for (CameraKey& group : gCtrl.cameraKeys)
     if (Pressed(group.key)) SelectCamera(group);
 
-  const bool software = !MatchSeams.videoIsDirect3D();
+  const bool software = !CurrentMatchViews.watchIn3D();
   const bool nextMode = Pressed(MATCH_KEY_F4), previousMode = Pressed(MATCH_KEY_F3);
   if (software && (nextMode || previousMode)) {
     int width = 0, height = 0;
@@ -381,7 +382,7 @@ int16_t GetReplayCountdown() { return gCtrl.replayCountdown; }
 
 int FindTopOfReplayBar() {
   if (MatchDisplayMode() != kWatchMode) FatalError("Error: default case hit in FindTopOfReplayBar()");
-  if (MatchSeams.videoIsDirect3D())
+  if (CurrentMatchViews.watchIn3D())
     return static_cast<int>(GfxScreen.height) - D3DIcon_GetHeight(IconId(ICON_REPBAR));
   // The bar graphic's size is fixed: its file must have it.
   int height = MGraphicTable[MGRAPHIC_REPBAR].height;

@@ -6,6 +6,7 @@
 #include "gamecode/matchrun.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
 #include "gamecode/teamshape.h"
 #include "gamecode/matchseams.h"
@@ -31,7 +32,7 @@ class AttackDirTest : public EngineTest {
     offsideLine[1] = 1800;
     MatchState = STATE_OPEN_PLAY;
     g_comments.clear();
-    MatchSeams.sayComment = [](int event, int, int, int, int, int) { g_comments.push_back(event); };
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_comments.push_back(event); };
     for (int side = 0; side < 2; ++side)
       for (int place = 0; place < SIDE_OBJECTS; ++place) SideSlots[side][place] = static_cast<int16_t>(side * 16 + place);
   }

@@ -10,6 +10,7 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "generic/matchctrl.h"
@@ -34,7 +35,7 @@ class BasicActsTest : public EngineTest {
     MatchSeams.challengeDecision = [](int) { g_calls.push_back(3); };
     MatchSeams.dribbleDecision = [](int) { g_calls.push_back(4); };
     MatchSeams.clearBall = [](int, int) { g_calls.push_back(5); };
-    MatchSeams.sayComment = [](int event, int, int, int, int, int) { g_comments.push_back(event); };
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_comments.push_back(event); };
     MatchState = STATE_PERIOD_START;
     for (int i = 0; i < MATCH_PLAYERS; ++i) MatchObjects[i].offPitch = 1;
     SideSlots[0][0] = 0;

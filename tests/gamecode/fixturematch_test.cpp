@@ -12,6 +12,7 @@
 #include "gamecode/matchseams.h"
 #include "gamecode/headlessmatch.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/teamops.h"
 #include "support/engine_fixture.h"
 
@@ -77,6 +78,40 @@ std::vector<uint8_t> PlayBallOnlyFixture(uint32_t seed) {
   GameSeedRandom(seed);
   const uint8_t* result = PlayFixtureMatch();
   return std::vector<uint8_t>(result, result + MATCH_RESULT_SIZE);
+}
+
+// A fixture's match is shown with the views it was given (the game's, as it
+// watches it) for as long as it lasts; the caller's views come back after.
+// With none given the match keeps the caller's, and its in-match menus
+// answer at once.
+int gShownFrames;
+
+TEST_F(FixtureMatchTest, AFixtureIsShownWithTheViewsItWasGiven) {
+  InitMemory(9500);
+  BallOnlyMatch_Install(MatchSeams);
+  uint8_t* setup = ClearMatchSetupRecord();
+  for (int b : {SETUP_EXTRA_TIME, SETUP_PENALTIES, SETUP_SILVER_GOAL, SETUP_SECOND_LEG}) setup[b] = 0;
+  StoreI16(setup + SETUP_MATCH_LENGTH, 1);
+  StoreI16(setup + SETUP_DISPLAY_MODE, 0);
+  for (int side = 0; side < 2; ++side) FillInventedSide(setup + MATCH_SETUP_TEAM_OFFSET[side], side);
+  MatchViews shown = EmptyMatchViews();
+  shown.commentary.present = [] { ++gShownFrames; };
+  struct Case {
+    bool given;
+    bool shownFrames;
+  };
+  for (const Case c : {Case{true, true}, Case{false, false}}) {
+    SCOPED_TRACE(c.given ? "views given" : "none given");
+    gShownFrames = 0;
+    FixtureMatch_ShowWith(c.given ? &shown : nullptr);
+    const MatchViews callers = EmptyMatchViews();
+    CurrentMatchViews = callers;
+    PlayBallOnlyFixture(5);
+    EXPECT_EQ(gShownFrames > 0, c.shownFrames);
+    EXPECT_EQ(CurrentMatchViews.commentary.present, callers.commentary.present);
+    EXPECT_EQ(CurrentMatchViews.openMenus, callers.openMenus);
+  }
+  FixtureMatch_ShowWith(nullptr);
 }
 
 TEST_F(FixtureMatchTest, EachFixtureStartsFromAFreshMatchWithItsSetUpKept) {

@@ -15,6 +15,7 @@
 #include "gamecode/matchrec.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "menus/system/tactic_store.h"
 #include "support/engine_fixture.h"
 #include "support/scratch_dir.h"
@@ -285,14 +286,14 @@ TEST_F(FootballTest, SubstitutionPutsTheNewcomerExactlyWhereTheOtherLeftOff) {
   std::vector<std::string> calls;
   static std::vector<std::string>* seen;
   seen = &calls;
-  MatchSeams.sayComment = [](int event, int, int side, int first, int second, int) {
+  CurrentMatchViews.sayComment = [](int event, int, int side, int first, int second, int) {
     seen->push_back("say " + std::to_string(event) + " " + std::to_string(side) + " " + std::to_string(first) + " " +
                    std::to_string(second));
   };
-  MatchSeams.infoBar = [](int type, int first, int second) {
+  CurrentMatchViews.infoBar = [](int type, int first, int second) {
     seen->push_back("info " + std::to_string(type) + " " + std::to_string(first) + " " + std::to_string(second));
   };
-  MatchSeams.clearPendingSubstitution = [](int side) { seen->push_back("clear " + std::to_string(side)); };
+  CurrentMatchViews.clearPendingSubstitution = [](int side) { seen->push_back("clear " + std::to_string(side)); };
   MatchSeams.matchTimeSeconds = [] { return int32_t{61 * 60 + 5}; };
   period = 1;
   MatchObject& off = MatchObjects[16 + 9];
@@ -344,9 +345,9 @@ TEST_F(FootballTest, SubstitutionPutsTheNewcomerExactlyWhereTheOtherLeftOff) {
 // minute he came on, the man he replaced until then, a player sent off until
 // his dismissal; one who never left the bench has neither.
 TEST_F(FootballTest, RecordsKeepTheMinutesOnAndOff) {
-  MatchSeams.sayComment = [](int, int, int, int, int, int) {};
-  MatchSeams.infoBar = [](int, int, int) {};
-  MatchSeams.clearPendingSubstitution = [](int) {};
+  CurrentMatchViews.sayComment = [](int, int, int, int, int, int) {};
+  CurrentMatchViews.infoBar = [](int, int, int) {};
+  CurrentMatchViews.clearPendingSubstitution = [](int) {};
   MatchSeams.matchTimeSeconds = [] { return int32_t{60 * 60 + 30}; };
   Football_MakeSubstitution(0, 12, 4);
   PlayerMinuteOff[7] = 75;  // sent off

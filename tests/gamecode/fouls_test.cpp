@@ -17,6 +17,7 @@
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/teamops.h"
 #include "gamecode/teamshape.h"
 #include "support/engine_fixture.h"
@@ -33,11 +34,11 @@ class FoulsTest : public EngineTest {
     SetPitchGeometry();
     uint8_t* setup = ClearMatchSetupRecord();
     for (int side = 0; side < 2; ++side) setup[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN] = 0;
-    MatchSeams.infoBar = [](int type, int, int) { gEvents.push_back("I" + std::to_string(type)); };
-    MatchSeams.sayComment = [](int event, int, int, int first, int, int) {
+    CurrentMatchViews.infoBar = [](int type, int, int) { gEvents.push_back("I" + std::to_string(type)); };
+    CurrentMatchViews.sayComment = [](int event, int, int, int first, int, int) {
       gEvents.push_back("C" + std::to_string(event) + ":" + std::to_string(first));
     };
-    MatchSeams.sfxPlay = [](int effect) { gEvents.push_back("S" + std::to_string(effect)); };
+    CurrentMatchViews.sfxPlay = [](int effect) { gEvents.push_back("S" + std::to_string(effect)); };
     MatchSeams.replaceGoalkeeper = [](int side) { gEvents.push_back("K" + std::to_string(side)); };
     for (void (**f)() : {&MatchSeams.updateActivePlayers, &MatchSeams.updateMatchCounters,
                          &MatchSeams.teamShapeInterpolateZones, &MatchSeams.teamShapeSetTargets,

@@ -11,6 +11,7 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -35,7 +36,7 @@ class GoalCommentTest : public EngineTest {
     gSaid.clear();
     gSeconds = 20 * 60;
     SetPitchGeometry();
-    MatchSeams.sayComment = [](int event, int, int side, int first, int, int number) {
+    CurrentMatchViews.sayComment = [](int event, int, int side, int first, int, int number) {
       gSaid.push_back({event, side, first, number});
     };
     MatchSeams.matchTimeSeconds = [] { return gSeconds; };
@@ -325,7 +326,7 @@ TEST_F(GoalCommentTest, AggregateOfATwoLeggedTie) {
 // before the goal state raises the score.
 TEST_F(GoalCommentTest, SeamsReachTheGoalCommentary) {
   MatchSeams_Reset();
-  MatchSeams.sayComment = [](int event, int, int side, int first, int, int number) {
+  CurrentMatchViews.sayComment = [](int event, int, int side, int first, int, int number) {
     gSaid.push_back({event, side, first, number});
   };
   MatchSeams.matchTimeSeconds = [] { return gSeconds; };

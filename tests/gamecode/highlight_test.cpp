@@ -35,9 +35,6 @@ TEST_F(HighlightTest, OnlyGoalsAndNearMissesArmAReplayAndCount) {
   }
   ClearHighlightCount();
   EXPECT_EQ(GetHighlightCount(), 0);
-  // The seam reaches it.
-  MatchSeams.activateHighLight(1, 200);
-  EXPECT_EQ(GetHighlightCount(), 1);
 }
 
 TEST_F(HighlightTest, ABadTypeIsFatal) {

@@ -11,6 +11,7 @@
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/replay.h"
 #include "support/engine_fixture.h"
 
@@ -378,7 +379,7 @@ TEST_F(MatchRunTest, RunStartAndEnd) {
     replayMode = c.mode;
     MatchSeams.replayBufferAlloc = [] { calls += "alloc "; };
     MatchSeams.replayBufferFree = [] { calls += "free "; };
-    MatchSeams.loadReplaySlot = [] {
+    CurrentMatchViews.loadReplaySlot = [] {
       calls += "slot ";
       return loads;
     };

@@ -12,6 +12,7 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/passes.h"
@@ -43,7 +44,7 @@ class Outfield2Test : public EngineTest {
     SetPitchGeometry();
     Outfield2_Reset();
     g_said.clear();
-    MatchSeams.sayComment = [](int event, int, int, int first, int second, int) {
+    CurrentMatchViews.sayComment = [](int event, int, int, int first, int second, int) {
       if (event >= 100) g_said.push_back({event, first, second});
     };
     MatchSeams.targetPoint = [](int, int, int) { return 128; };  // straight up the pitch
@@ -103,14 +104,14 @@ TEST_F(Outfield2Test, TheMirroredTurns) {
       {11, MOTION_ANF027R, 8, false}, {12, MOTION_ANF027BR, 17, false}, {13, MOTION_ANF027CR, 37, true},
       {7, MOTION_ANF027, 8, false},   {8, MOTION_ANF027B, 17, false},   {9, MOTION_ANF027C, 37, true},
   };
-  MatchSeams.sayComment = [](int event, int, int, int first, int second, int) {
+  CurrentMatchViews.sayComment = [](int event, int, int, int first, int second, int) {
     g_said.push_back({event, first, second});
   };
   for (const Row& r : rows) {
     TearDown();
     SetUp();
     LoadBuiltMotions();
-    MatchSeams.sayComment = [](int event, int, int, int first, int second, int) {
+    CurrentMatchViews.sayComment = [](int event, int, int, int first, int second, int) {
       g_said.push_back({event, first, second});
     };
     MatchObject& p = Put(5, r.code, 796, 1000);

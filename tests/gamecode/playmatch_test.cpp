@@ -12,6 +12,7 @@
 #include "gamecode/headlessmatch.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/passes.h"
 #include "gamecode/replay.h"
 #include "support/engine_fixture.h"
@@ -50,8 +51,8 @@ class PlayMatchTest : public EngineTest {
     };
     MatchSeams.finishMatch = [] { gFlow += "finish"; };
     MatchSeams.playPeriod = ScriptedPeriod;
-    MatchSeams.inGameMenuOpenSubsTactics = [](int side) { gFlow += "S" + std::to_string(side) + " "; };
-    MatchSeams.penaltyShootOutMenus = [] { gFlow += "M "; };
+    CurrentMatchViews.openSubsTactics = [](int side) { gFlow += "S" + std::to_string(side) + " "; };
+    CurrentMatchViews.shootOutMenus = [] { gFlow += "M "; };
   }
 };
 
@@ -191,8 +192,8 @@ TEST_F(PlayMatchTest, StoredReplayThatCannotLoadLeavesTheRecordsAlone) {
   MatchSeams.playPeriod = ScriptedPeriod;
   MatchSeams.replayBufferAlloc = [] { gFlow += "alloc "; };
   MatchSeams.replayBufferFree = [] { gFlow += "free "; };
-  MatchSeams.analysisDestroy = [] { gFlow += "destroy "; };
-  MatchSeams.loadReplaySlot = [] { return 0; };
+  CurrentMatchViews.commentary.destroy = [] { gFlow += "destroy "; };
+  CurrentMatchViews.loadReplaySlot = [] { return 0; };
   replayMode = 3;
   Score[0] = 7;
   GetMatchResultRecord()[MATCH_LOG] = 0x12;

@@ -225,7 +225,7 @@ TEST_F(ReplayTest, AnAutomaticReplayEndsItselfAtTheNewestFrame) {
   EXPECT_EQ(ReplayPosition, 19);
   EXPECT_EQ(replayExit, 0);
   // The frame loop puts the live frame back.
-  MatchSeams.replayRestoreFrame();
+  ReplayRestoreLive();
   EXPECT_EQ(int{MatchObjects[0].x}, 777);
 
   // An instant replay (not automatic) pauses on the newest frame instead.

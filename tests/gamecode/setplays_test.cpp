@@ -15,6 +15,7 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/headlessmatch.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/playmatch.h"
 #include "gamecode/matchrun.h"
 #include "gamecode/matchseams.h"
@@ -41,7 +42,7 @@ class SetPlaysTest : public EngineTest {
     EngineTest::SetUp();
     SetPitchGeometry();
     g_said.clear();
-    MatchSeams.sayComment = [](int event, int, int, int, int, int) { g_said.push_back(event); };
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_said.push_back(event); };
     for (void (**f)() : {&MatchSeams.updateActivePlayers, &MatchSeams.updateMatchCounters,
                          &MatchSeams.teamShapeInterpolateZones, &MatchSeams.teamShapeSetTargets,
                          &MatchSeams.computerManagerFirstStep, &MatchSeams.computerManagerSecondStep,
@@ -543,7 +544,7 @@ namespace {
 // the shoot-out itself is played by the match's own frame loop.
 void LevelUntilTheShootOut() {
   if (period == 4) PlayPeriod();
-  else MatchSeams.kickOffSetup();
+  else KickOffSetup();
 }
 
 }  // namespace

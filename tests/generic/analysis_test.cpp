@@ -13,7 +13,9 @@
 #include "gamecode/matchseams.h"
 #include "gamecode/headlessmatch.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/playmatch.h"
+#include "generic/watchedviews.h"
 #include "menus/system/kit_designs.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
@@ -300,8 +302,10 @@ TEST_F(AnalysisScreenTest, AWholeMatchDrawsItsPanel) {
   GameSeedRandom(5);
   bool sawPanel = false;
   static bool* seen = &sawPanel;
-  MatchSeams.analysisUpdateTimedPause = [] {
+  CurrentMatchViews = WatchedMatchViews();
+  CurrentMatchViews.commentary.present = [] {
     if (IsMenuSystemOpen() && !Analysis_IsHeadless()) *seen = true;
+    Analysis_DrawFrame();
   };
   PlayMatchGetResult();
   EXPECT_TRUE(sawPanel);
