@@ -83,11 +83,12 @@
 #include "gamecode/compman.h"
 #include "gamecode/fixturematch.h"
 #include "gamecode/football.h"
+#include "gamecode/goalcomment.h"
+#include "gamecode/matchclock.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/activeplayers.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/headlessmatch.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
@@ -97,6 +98,7 @@
 #include "gamecode/passes.h"
 #include "gamecode/periodplay.h"
 #include "gamecode/playmatch.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/replay.h"
 #include "menus/system/front_end_controller.h"
 #include "platform/platform.h"
@@ -136,7 +138,7 @@ bool ParseInt(const char* text, long& out) {
 
 int BallOnly(uint32_t seed, int length, bool extraTime, bool shootout) {
   // The ball alone: no players act, no motions are read.
-  BallOnlyMatch_Install(MatchSeams);
+  BallOnlyMatch_Install(PlaySteps);
   uint8_t* setup = ClearMatchSetupRecord();
   setup[SETUP_EXTRA_TIME] = extraTime ? 1 : 0;
   setup[SETUP_PENALTIES] = shootout ? 1 : 0;
@@ -363,18 +365,20 @@ void PrintSideCounts() {
   }
 }
 
-// The seams wrapped once: the states and watches, the replay digest; and the
+// The steps of play wrapped once: the states and watches, the replay digest; and the
 // commentator's lines printed (the match has no other views: nobody watches).
 void InstallEngine(bool commentary) {
-  gStates = MatchSeams.matchStateHandler;
-  MatchSeams.matchStateHandler = StatesAndWatches;
-  gRecordFrame = MatchSeams.replayRecordFrame;
-  MatchSeams.replayRecordFrame = RecordAndDigest;
+  gStates = PlaySteps.matchStateHandler;
+  PlaySteps.matchStateHandler = StatesAndWatches;
+  gRecordFrame = PlaySteps.replayRecordFrame;
+  PlaySteps.replayRecordFrame = RecordAndDigest;
   if (commentary) {
     gSay = [](int event, int priority, int side, int first, int second, int number) {
       SayComment(event, priority, side, first, second, number);
     };
     CurrentMatchViews.sayComment = SayAndPrint;
+    CurrentMatchViews.goalScoredComment = GoalScoredComment;
+    CurrentMatchViews.scoreSituationComment = ScoreSituationComment;
   }
 }
 

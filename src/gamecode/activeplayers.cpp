@@ -10,10 +10,10 @@
 #include "gamecode/actions.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 
 int16_t ProcessedSide = 0;
 int16_t FramePhase = 0;

@@ -11,13 +11,13 @@
 #include "gamecode/basicacts.h"
 #include "gamecode/football.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
 #include "gamecode/officials.h"
 #include "gamecode/passfind.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamshape.h"
 
 int16_t GoalDistance = 0;

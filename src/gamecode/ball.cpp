@@ -14,10 +14,10 @@
 #include "gamecode/highlight.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/setplays.h"
 
 namespace {
@@ -178,7 +178,7 @@ void ScoreGoal(bool lowEnd) {
   if (std::abs(stepX - Pitch.goalPostMinX) <= near) place = 0;
   else if (std::abs(stepX - Pitch.goalPostMaxX) <= near) place = 2;
   Say((soft ? 183 : 174) + band * 3 + place, scoring, BallCarrier);
-  if (period != 4) MatchSeams.goalScoredComment();  // the score is raised later, by the goal state
+  if (period != 4) CurrentMatchViews.goalScoredComment();  // the score is raised later, by the goal state
   CurrentMatchViews.activateHighlight(0, kHighlightFrames);
   MatchState = STATE_GOAL;
   MatchStateTimer = 0;
@@ -470,7 +470,7 @@ void GiveCorner() {
   restartY = stepY;
   ballOutState = 2;
   MatchState = STATE_CORNER;
-  MatchSeams.replanTeams();
+  PlaySteps.replanTeams();
   CornerRecord = BallCarrier;
   ++MatchCountsNow.corners;
   if (IsPlayer(BallCarrier) && SideSlots[SideOf(BallCarrier)][0] == BallCarrier) ++MatchCountsNow.cornersAfterKeeper;
@@ -487,7 +487,7 @@ void GiveGoalKick() {
   restartX = stepX;
   restartY = stepY;
   keeperHolder = 0;
-  MatchSeams.replanTeams();
+  PlaySteps.replanTeams();
   MatchState = STATE_GOAL_KICK;
   GoalKickRecord = BallCarrier;
   ++MatchCountsNow.goalKicks;

@@ -10,14 +10,15 @@
 #include "gamecode/ball.h"
 #include "gamecode/balltouch.h"
 #include "gamecode/decide.h"
+#include "gamecode/decisions.h"
 #include "gamecode/football.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "generic/matchctrl.h"
 
 namespace {
@@ -226,10 +227,10 @@ void Action_OpenPlay(int object) {
   ++o.openPlayFrames;
   const int side = SideOf(object);
   if (o.hasBall != 0 || (o.touchLock > 0 && PossessionSide == side)) {
-    MatchSeams.onBallDecisions(object);
+    OnBallDecision(object);
     return;
   }
-  MatchSeams.offBallMovement(object);
+  OffBallMovement(object);
   if (o.action != 4) return;
   // Where the ball will be shortly.
   const int lookX = ballPredict[0][0], lookY = ballPredict[0][1];
@@ -242,7 +243,7 @@ void Action_OpenPlay(int object) {
   if (mDistance > 32 || (ballDirection == 256 && mDistance > 9)) {
     RunToPoint(object, lookX, lookY);
   } else {
-    MatchSeams.challengeDecision(object);
+    ChallengeDecision(object);
     ++o.pressingFrames;
   }
 }
@@ -250,7 +251,7 @@ void Action_OpenPlay(int object) {
 void Action_LookForPass(int object) {
   MatchObject& o = MatchObjects[object];
   const int side = SideOf(object);
-  o.turnFacing = static_cast<int16_t>(MatchSeams.targetPoint(object, 0, side));
+  o.turnFacing = static_cast<int16_t>(GoalTargetPoint(object, 0, side));
   ++o.actionArg2;
   if (o.hasBall == 0) {
     SetPlayerAction(object, 3);
@@ -274,21 +275,21 @@ void Action_LookForPass(int object) {
   }
   if (o.actionArg2 > 200) {
     Say(0, object);
-    MatchSeams.clearBall(object, o.turnFacing);
+    ClearBall(object, o.turnFacing);
   } else if (GoalDistance(side) > 1600 && o.attr[SKILL_POSITION] < 5) {
     Say(1, object);
-    MatchSeams.clearBall(object, o.facing);
+    ClearBall(object, o.facing);
   } else if (SkillRoll(o.attr[SKILL_INTELLIGENCE], 100) < GetEffectiveSkill(object, o.attr[SKILL_INTELLIGENCE])) {
-    MatchSeams.dribbleDecision(object);
+    DribbleDecision(object);
   } else {
     Say(0, object);
-    MatchSeams.clearBall(object, o.turnFacing);
+    ClearBall(object, o.turnFacing);
   }
 }
 
 void Action_OnTheBall(int object) {
   MatchObject& o = MatchObjects[object];
-  o.turnFacing = static_cast<int16_t>(MatchSeams.targetPoint(object, 0, SideOf(object)));
+  o.turnFacing = static_cast<int16_t>(GoalTargetPoint(object, 0, SideOf(object)));
   if (o.hasBall == 0) {
     SetPlayerAction(object, 3);
     return;

@@ -12,10 +12,10 @@
 #include "gamecode/matchclock.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/tackle.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include "gamecode/activeplayers.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/playmatch.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/replay.h"
 #include "gamecode/setplays.h"
 #include "gamecode/teamops.h"
@@ -70,18 +70,18 @@ void PrintMatchSituation(std::FILE* out, int frame) {
 
 void PrepareMatchLayer() {
   // Nothing of an earlier match carries over: the match layer starts afresh,
-  // keeping the set-up as written and the seams as installed.
+  // keeping the set-up as written and the steps of play as installed.
   static uint8_t setup[MATCH_SETUP_SIZE];
   std::memcpy(setup, GetMatchSetupRecord(), sizeof setup);
-  // A program that never ran the match layer's reset has no seams yet: it
+  // A program that never ran the match layer's reset has no steps yet: it
   // gets the reset's.
-  const MatchSeamTable seams = MatchSeams;
+  const PlayStepTable steps = PlaySteps;
   const MatchViews views = CurrentMatchViews;
   // The run's mode is the caller's choice too: a saved replay stays one.
   const int32_t mode = replayMode;
   FreeMotions();
   ResetModulesOf(RESET_MATCH);
-  if (seams.playPeriod != nullptr) MatchSeams = seams;
+  if (steps.matchClockTick != nullptr) PlaySteps = steps;
   CurrentMatchViews = views;
   replayMode = mode;
   std::memcpy(GetMatchSetupRecord(), setup, sizeof setup);
@@ -110,12 +110,12 @@ uint8_t* PlayFixtureMatch() {
     };
   }
   gFixture = FixtureMatchState{};
-  gFixture.clockTick = MatchSeams.matchClockTick;
-  MatchSeams.matchClockTick = ClockWithGuard;
+  gFixture.clockTick = PlaySteps.matchClockTick;
+  PlaySteps.matchClockTick = ClockWithGuard;
   uint8_t* result = PlayMatchGetResult();
   // The motions go back with the match: the menus have the memory again.
   FreeMotions();
-  MatchSeams.matchClockTick = gFixture.clockTick;
+  PlaySteps.matchClockTick = gFixture.clockTick;
   CurrentMatchViews = callersViews;
   return result;
 }

@@ -9,7 +9,7 @@ struct MatchViews;
 
 // Plays the match the MatchSetup describes from the match layer's start state
 // (whatever earlier matches left behind), the set-up kept as written and the
-// match seams as installed (the players' own handlers added), and answers the
+// steps of play as installed (the players' own handlers added), and answers the
 // MatchResult. The motions are read for the match and given back after it.
 uint8_t* PlayFixtureMatch();
 // The views a fixture's match is shown with while it is played. The game
@@ -20,7 +20,7 @@ uint8_t* PlayFixtureMatch();
 // the shoot-out takers in the default order.
 void FixtureMatch_ShowWith(const MatchViews* views);
 // The match layer from its start state for the MatchSetup as written: every
-// match module reset, the set-up, the installed seams and the match's views
+// match module reset, the set-up, the installed steps of play and the match's views
 // kept, the players' own handlers added.
 void PrepareMatchLayer();
 

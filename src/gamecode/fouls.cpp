@@ -1,6 +1,8 @@
 #include "gamecode/fouls.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 #include "engine/rand.h"
 #include "engine/reset.h"
@@ -16,11 +18,11 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchres.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 
 int16_t AfterGoalFrames = 0;
@@ -83,7 +85,7 @@ void ReplaceLostKeeper() {
     CurrentMatchViews.openSubsTactics(side);
     if (OnPitch(Keeper(side))) return;
   }
-  MatchSeams.replaceGoalkeeper(side);
+  ReplaceGoalkeeper(side);
   const int keeper = Keeper(side);
   if (!OnPitch(keeper)) return;
   WriteAction(keeper, kKeeperAction);
@@ -127,7 +129,7 @@ bool HurtPlayer() {
       RequestsServed[side] = 0;
       ++MatchCountsNow.subsOfHurtPlayers;
     } else if (hurt == Keeper(side)) {
-      MatchSeams.replaceGoalkeeper(side);
+      ReplaceGoalkeeper(side);
     }
   }
   ServeSubstitutionRequests();
@@ -307,7 +309,7 @@ void GoalState() {
     if (period == 4) return;
     CurrentMatchViews.sfxPlay(Score[0] == Score[1] ? 14 : 15);
     ++Score[scorer];
-    MatchSeams.replanTeams();
+    PlaySteps.replanTeams();
     if (IsPlayer(Keeper(conceder))) ++MatchObjects[Keeper(conceder)].goalsConceded;
 
     const int last = BallCarrier;
@@ -359,7 +361,7 @@ void GoalState() {
     // The move is spent: its records credit no later goal.
     for (MoveRecord& m : MoveRecords) m = {0, -1};
     AssistCandidate = -1;
-    MatchSeams.scoreSituationComment(scorer, credited);
+    CurrentMatchViews.scoreSituationComment(scorer, credited);
     if (ownGoal >= 0) return;
 
     CelebrationFlag = 1;
@@ -426,6 +428,30 @@ void AfterGoalState() {
     WriteAction(now, 23);
     MatchObjects[now].hasBall = 0;
   }
+}
+
+void ReplaceGoalkeeper(int side) {
+  side &= 1;
+  const int goalY = side == LowGoalSide ? Pitch.minY : Pitch.maxY;
+  int best = -1, bestDistance = 1 << 30;
+  for (int place = 1; place < SIDE_OBJECTS; ++place) {
+    const int object = SideSlots[side][place];
+    if (object < 0 || object >= MATCH_PLAYERS || MatchObjects[object].offPitch != 0) continue;
+    if (MatchObjects[object].rating < 0 || MatchObjects[object].onBench != 0) continue;
+    if (IsSentOff(MatchObjects[object])) continue;
+    const bool keeper = MatchObjects[object].attr[SKILL_POSITION] == 0;
+    const int distance = (keeper ? 0 : 1 << 20) + std::abs(MatchObjects[object].y - goalY) +
+                         std::abs(MatchObjects[object].x - Pitch.centreX);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = place;
+    }
+  }
+  if (best < 0) return;
+  std::swap(SideSlots[side][0], SideSlots[side][best]);
+  const int keeper = SideSlots[side][0];
+  MatchObjects[keeper].action = 122;
+  MatchObjects[keeper].playedInGoal = 1;
 }
 
 void Fouls_Reset() { AfterGoalFrames = 0; }

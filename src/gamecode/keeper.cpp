@@ -15,11 +15,11 @@
 #include "gamecode/kickexec.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "gamecode/teamops.h"
 

@@ -15,11 +15,11 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchres.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/officials.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/replay.h"
 
 StepProbe MatchFrameStepProbe = nullptr;
@@ -62,22 +62,22 @@ void ServeMenuRequest() {
 
 // One step of the live match, in the order the players' code relies on.
 void StepMatch() {
-  MatchSeams.teamShapeInterpolateZones();
-  MatchSeams.teamShapeSetTargets();
-  MatchSeams.computerManagerFirstStep();
-  MatchSeams.computerManagerSecondStep();
-  MatchSeams.updateManMarking();
-  MatchSeams.updateActivePlayers();
+  PlaySteps.teamShapeInterpolateZones();
+  PlaySteps.teamShapeSetTargets();
+  PlaySteps.computerManagerFirstStep();
+  PlaySteps.computerManagerSecondStep();
+  PlaySteps.updateManMarking();
+  PlaySteps.updateActivePlayers();
   BallUpdate();
-  MatchSeams.updateMatchCounters();
-  MatchSeams.teamShapeUpdate();
+  PlaySteps.updateMatchCounters();
+  PlaySteps.teamShapeUpdate();
   RunStep(MatchFrameStepProbe, "officials", UpdateOfficials);
-  MatchSeams.playerAction();
-  MatchSeams.matchStateHandler();
-  MatchSeams.matchClockTick();
+  PlaySteps.playerAction();
+  PlaySteps.matchStateHandler();
+  PlaySteps.matchClockTick();
   WatchPenalty();
   ++MatchFrameCounter;
-  if (!(RecordSuppress[0] && !RecordSuppress[1])) MatchSeams.replayRecordFrame();
+  if (!(RecordSuppress[0] && !RecordSuppress[1])) PlaySteps.replayRecordFrame();
   UpdateMatchDisplay();
   if (MatchState == STATE_OPEN_PLAY) UpdateHeatMaps(GetMatchResultRecord());
 }
@@ -164,7 +164,7 @@ void WritePeriodResult() {
 }  // namespace
 
 void MatchFrame() {
-  MatchSeams.replanTeams();
+  PlaySteps.replanTeams();
   while (!PeriodOver || ReplayPlaying) {
     // The window is polled by every display as it paces or shows its frame:
     // the loop has no poll of its own (a test watches the frames here).

@@ -16,9 +16,9 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/setplays.h"
 #include "gamecode/teamops.h"
 
@@ -621,7 +621,7 @@ void StoppageSubstitutions() {
     Football_MakeSubstitution(static_cast<int16_t>(side), static_cast<int16_t>(onPlayer),
                               static_cast<int16_t>(offPlayer));
     KeepManInGoal(side);
-    MatchSeams.replanTeams();
+    PlaySteps.replanTeams();
   }
 }
 
@@ -630,7 +630,7 @@ void KeepManInGoal(int side) {
   const int keeper = Keeper(side);
   if (OnPitch(keeper) && !IsSentOff(MatchObjects[keeper])) return;
   ++MatchCountsNow.keeperPutInGoal;
-  MatchSeams.replaceGoalkeeper(side);
+  ReplaceGoalkeeper(side);
 }
 
 void RunMatchState() {
@@ -690,13 +690,13 @@ void PlaceThrowInPair(int marker, int receiver) {
 
 void SnapPlayersToTargets() {
   for (int pass = 0; pass < 2; ++pass) {
-    MatchSeams.updateMatchCounters();
-    MatchSeams.updateActivePlayers();
-    MatchSeams.teamShapeInterpolateZones();
-    MatchSeams.teamShapeSetTargets();
-    MatchSeams.computerManagerFirstStep();
-    MatchSeams.computerManagerSecondStep();
-    MatchSeams.updateManMarking();
+    PlaySteps.updateMatchCounters();
+    PlaySteps.updateActivePlayers();
+    PlaySteps.teamShapeInterpolateZones();
+    PlaySteps.teamShapeSetTargets();
+    PlaySteps.computerManagerFirstStep();
+    PlaySteps.computerManagerSecondStep();
+    PlaySteps.updateManMarking();
   }
   for (int i = 0; i < MATCH_PLAYERS; ++i)
     if (OnPitch(i) && i != SideSlots[0][0] && i != SideSlots[1][0])

@@ -13,6 +13,8 @@ constexpr MatchDisplay kNoDisplay{Nothing, Nothing, Nothing, Nothing};
 
 constexpr MatchViews kEmptyViews{
     [](int, int, int, int, int, int) {},
+    Nothing,
+    [](int, int) {},
     [](int) {},
     [](int, int, int) {},
     [](int, int) {},

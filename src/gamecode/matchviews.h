@@ -26,6 +26,11 @@ struct MatchViews {
   // The commentator: the line for an event (its priority, side, the two
   // objects it names and a number).
   void (*sayComment)(int event, int priority, int side, int first, int second, int number);
+  // The goal commentary: the line as the ball crosses the goal line (before
+  // the score changes), and the summing-up after it changed (the scoring
+  // side and the scorer).
+  void (*goalScoredComment)();
+  void (*scoreSituationComment)(int side, int scorer);
   // A sound effect of the match.
   void (*sfxPlay)(int effect);
   // The information strip: the caption of the given type naming two things.

@@ -7,14 +7,15 @@
 
 #include "engine/reset.h"
 #include "gamecode/actions.h"
+#include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchres.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 
 OfficialsHandler OfficialsActionTable[OFFICIALS_CODES] = {};
@@ -214,7 +215,7 @@ bool ShowCard(int referee, int offender, int infoBar, int code) {
 }
 
 void LogCard(int kind, int offender) {
-  const int minute = MatchSeams.matchTimeSeconds() / 60;
+  const int minute = GetMatchTimeSeconds() / 60;
   AddMatchLogEntry(kind, period, minute, SideOf(offender), offender, 0);
   // A sending-off ends his match.
   if (kind == LOG_RED && offender >= 0 && offender < MATCH_PLAYERS && PlayerMinuteOff[offender] < 0)

@@ -14,11 +14,11 @@
 #include "gamecode/basicacts.h"
 #include "gamecode/challenge.h"
 #include "gamecode/comments.h"
+#include "gamecode/decisions.h"
 #include "gamecode/goalcomment.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
 #include "gamecode/matchviews.h"
@@ -26,6 +26,7 @@
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/balltouch.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "gamecode/tackle.h"
 #include "gamecode/teamops.h"
@@ -158,7 +159,7 @@ void Action_FollowBall(int object) {
     return;
   }
   // On the way he may meet the ball in the air.
-  MatchSeams.offBallMovement(object);
+  OffBallMovement(object);
   if (MatchObjects[object].action != 14) return;
   if (WaitedTooLong(object)) return;
   RunToPoint(object, ballX, ballY);

@@ -13,14 +13,15 @@
 #include "gamecode/attackdir.h"
 #include "gamecode/ball.h"
 #include "gamecode/balltouch.h"
+#include "gamecode/decisions.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/passes.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "gamecode/teamops.h"
 #include "generic/matchctrl.h"
@@ -137,7 +138,7 @@ bool SlideTouch(int object) {
   MatchObject& o = MatchObjects[object];
   if (BallInHands() || o.ballDistance >= 16 || o.actionArg != 0 || BallHeight >= 8) return false;
   const int side = SideOf(object);
-  const int direction = MatchSeams.targetPoint(object, 0, side) & 255;
+  const int direction = GoalTargetPoint(object, 0, side) & 255;
   PolarToOffset(direction, o.attr[SKILL_POWER] * 3072, 256);
   ballVelX += OffsetX;
   ballVelY -= OffsetY;
@@ -163,7 +164,7 @@ bool SlideTouch(int object) {
 void Action_SlidingTackle(int object) {
   if (!IsPlayer(object)) return;
   MatchObject& o = MatchObjects[object];
-  TurnTowards(object, MatchSeams.targetPoint(object, 0, SideOf(object)) & 255);
+  TurnTowards(object, GoalTargetPoint(object, 0, SideOf(object)) & 255);
   if (o.motionFrame < 50) {
     MovePlayer(object, 160, 8);
     KeepInsidePitch();
@@ -179,7 +180,7 @@ void Action_SlidingTackle(int object) {
 void Action_ReceiveTurn(int object) {
   if (!IsPlayer(object)) return;
   MatchObject& o = MatchObjects[object];
-  MatchSeams.offBallMovement(object);
+  OffBallMovement(object);
   if (o.action != 76) return;
   if (o.hasBall != 0 || (BallHeight == 0 && MatchState == STATE_OPEN_PLAY) || ballSpeed >= 2) {
     SetPlayerAction(object, kOpenPlay);

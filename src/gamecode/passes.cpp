@@ -12,13 +12,14 @@
 #include "gamecode/ball.h"
 #include "gamecode/balltouch.h"
 #include "gamecode/basicacts.h"
+#include "gamecode/decisions.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "gamecode/teamops.h"
 
@@ -415,7 +416,7 @@ void Action_KickOffTaker(int object) {
 void Action_PassReceiver(int object) {
   if (!IsPlayer(object)) return;
   MatchObject& o = MatchObjects[object];
-  MatchSeams.offBallMovement(object);
+  OffBallMovement(object);
   if (MatchState >= STATE_THROW_IN) SetPlayerAction(object, kGiveUp);
   if (o.action != kReceiver) return;
   if (o.hasBall || PossessionSide != SideOf(object)) {

@@ -12,15 +12,16 @@
 #include "gamecode/ball.h"
 #include "gamecode/balltouch.h"
 #include "gamecode/basicacts.h"
+#include "gamecode/decisions.h"
 #include "gamecode/goalcomment.h"
 #include "gamecode/kickexec.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 
 int16_t KeeperShotShooter = -1;
@@ -135,7 +136,7 @@ void StrikeShot(int object) {
     if (variant == 0) {
       ballVelHeight = kOne / 2 + placed * 256;
     } else {
-      MatchSeams.targetPoint(object, 1, side);
+      GoalTargetPoint(object, 1, side);
       const int shooting = o.attr[SKILL_SHOOTING];
       constexpr int32_t kBase = 118784;  // 1.8125
       if (SkillRoll(shooting, 100) < shooting) {
@@ -328,7 +329,7 @@ void Action_Volley(int object) {
   if (!IsPlayer(object)) return;
   MatchObject& o = MatchObjects[object];
   const VolleyMember& m = VolleyOf(o.action);
-  const int aim = MatchSeams.targetPoint(object, 1, SideOf(object));
+  const int aim = GoalTargetPoint(object, 1, SideOf(object));
   TurnOneStep(object, aim);
   for (int roll = 0; roll < 2; ++roll)
     if (GameRandom() % 100 < o.attr[SKILL_AGILITY]) TurnOneStep(object, aim);

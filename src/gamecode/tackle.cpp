@@ -8,10 +8,10 @@
 #include "gamecode/actions.h"
 #include "gamecode/balltouch.h"
 #include "gamecode/football.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 
 DuelCounts DuelTallies[MATCH_PLAYERS] = {};
 int16_t SideInjuryCount[2] = {};

@@ -8,7 +8,6 @@
 #include "engine/reset.h"
 #include "gamecode/matchframe.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
 #include "render256/swcamera.h"

@@ -2,6 +2,7 @@
 #include "generic/watchedviews.h"
 
 #include "gamecode/comments.h"
+#include "gamecode/goalcomment.h"
 #include "gamecode/highlight.h"
 #include "generic/analysis.h"
 #include "generic/hud.h"
@@ -24,6 +25,8 @@ MatchViews MakeWatchedViews() {
   v.sayComment = [](int event, int priority, int side, int first, int second, int number) {
     SayComment(event, priority, side, first, second, number);
   };
+  v.goalScoredComment = GoalScoredComment;
+  v.scoreSituationComment = ScoreSituationComment;
   v.sfxPlay = SFX_Play;
   v.infoBar = InfoBar;
   v.activateHighlight = ActivateHighLight;

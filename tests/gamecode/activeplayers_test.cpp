@@ -4,9 +4,9 @@
 
 #include "gamecode/actions.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
+#include "gamecode/playsteps.h"
 #include "support/engine_fixture.h"
 
 namespace {

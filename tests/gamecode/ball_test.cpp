@@ -11,9 +11,9 @@
 #include "gamecode/balltouch.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamshape.h"
 #include "support/engine_fixture.h"
 
@@ -721,7 +721,7 @@ TEST_F(BallTest, RestartsGivenByTheRules) {
   };
   static Seen seen;
   seen = {};
-  MatchSeams.replanTeams = [] { ++seen.replans; };
+  PlaySteps.replanTeams = [] { ++seen.replans; };
   SideMomentum[0] = SideMomentum[1] = 10;
 
   stepX = 600;

@@ -7,9 +7,9 @@
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
+#include "gamecode/playsteps.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/tackle.h"
 #include "support/engine_fixture.h"
 

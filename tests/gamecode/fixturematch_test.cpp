@@ -9,10 +9,10 @@
 #include "engine/rand.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/headlessmatch.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 #include "support/engine_fixture.h"
 
@@ -88,7 +88,7 @@ int gShownFrames;
 
 TEST_F(FixtureMatchTest, AFixtureIsShownWithTheViewsItWasGiven) {
   InitMemory(9500);
-  BallOnlyMatch_Install(MatchSeams);
+  BallOnlyMatch_Install(PlaySteps);
   uint8_t* setup = ClearMatchSetupRecord();
   for (int b : {SETUP_EXTRA_TIME, SETUP_PENALTIES, SETUP_SILVER_GOAL, SETUP_SECOND_LEG}) setup[b] = 0;
   StoreI16(setup + SETUP_MATCH_LENGTH, 1);
@@ -116,7 +116,7 @@ TEST_F(FixtureMatchTest, AFixtureIsShownWithTheViewsItWasGiven) {
 
 TEST_F(FixtureMatchTest, EachFixtureStartsFromAFreshMatchWithItsSetUpKept) {
   InitMemory(9500);  // the replay ring
-  BallOnlyMatch_Install(MatchSeams);
+  BallOnlyMatch_Install(PlaySteps);
   uint8_t* setup = ClearMatchSetupRecord();
   for (int b : {SETUP_EXTRA_TIME, SETUP_PENALTIES, SETUP_SILVER_GOAL, SETUP_SECOND_LEG}) setup[b] = 0;
   StoreI16(setup + SETUP_MATCH_LENGTH, 1);
@@ -138,8 +138,8 @@ TEST_F(FixtureMatchTest, EachFixtureStartsFromAFreshMatchWithItsSetUpKept) {
   // The headless match's own counts start again too.
   EXPECT_EQ(BallOnlyCounts(0).kicks, firstHalf.kicks);
   EXPECT_EQ(BallOnlyCounts(0).throwIns, firstHalf.throwIns);
-  // The seams are handed back as they were found.
-  EXPECT_EQ(MatchSeams.matchClockTick, &HeadlessMatch_Clock);
+  // The steps of play are handed back as they were found.
+  EXPECT_EQ(PlaySteps.matchClockTick, &HeadlessMatch_Clock);
 }
 
 }  // namespace

@@ -12,10 +12,11 @@
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
 #include "engine/pakwrite.h"
+#include "gamecode/matchclock.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
+#include "gamecode/playsteps.h"
 #include "menus/system/tactic_store.h"
 #include "support/engine_fixture.h"
 #include "support/scratch_dir.h"
@@ -294,7 +295,7 @@ TEST_F(FootballTest, SubstitutionPutsTheNewcomerExactlyWhereTheOtherLeftOff) {
     seen->push_back("info " + std::to_string(type) + " " + std::to_string(first) + " " + std::to_string(second));
   };
   CurrentMatchViews.clearPendingSubstitution = [](int side) { seen->push_back("clear " + std::to_string(side)); };
-  MatchSeams.matchTimeSeconds = [] { return int32_t{61 * 60 + 5}; };
+  MatchTimeProbe = [](const char*, std::initializer_list<int32_t>) -> int32_t { return int32_t{61 * 60 + 5}; };
   period = 1;
   MatchObject& off = MatchObjects[16 + 9];
   off.action = 4, off.x = 700, off.y = 900, off.fixedX = 700 << 16 | 0x8000, off.fixedY = 900 << 16 | 0x4000;
@@ -348,10 +349,10 @@ TEST_F(FootballTest, RecordsKeepTheMinutesOnAndOff) {
   CurrentMatchViews.sayComment = [](int, int, int, int, int, int) {};
   CurrentMatchViews.infoBar = [](int, int, int) {};
   CurrentMatchViews.clearPendingSubstitution = [](int) {};
-  MatchSeams.matchTimeSeconds = [] { return int32_t{60 * 60 + 30}; };
+  MatchTimeProbe = [](const char*, std::initializer_list<int32_t>) -> int32_t { return int32_t{60 * 60 + 30}; };
   Football_MakeSubstitution(0, 12, 4);
   PlayerMinuteOff[7] = 75;  // sent off
-  MatchSeams.matchTimeSeconds = [] { return int32_t{90 * 60}; };
+  MatchTimeProbe = [](const char*, std::initializer_list<int32_t>) -> int32_t { return int32_t{90 * 60}; };
   const struct {
     int16_t player;
     int on, off;

@@ -5,8 +5,8 @@
 #include "gamecode/ball.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/playsteps.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "gamecode/actions.h"
 #include "gamecode/ball.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "support/engine_fixture.h"
 

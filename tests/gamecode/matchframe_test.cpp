@@ -7,15 +7,15 @@
 #include "engine/mem_win.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/replay.h"
 #include "support/engine_fixture.h"
 
 namespace {
 
-std::string gCalls;  // every seam the frame called, in order
+std::string gCalls;  // every step the frame called, in order
 int gPolls;
 int gStopAfterPolls;              // the period ends (through the poll) after this many frames
 void (*gOnPoll)(int poll);        // a script run at each poll
@@ -80,7 +80,7 @@ class MatchFrameTest : public EngineTest {
     StoreI16(GetMatchSetupRecord() + SETUP_DISPLAY_MODE, 0);
     MatchFrameStepProbe = FrameStep;
     gRealRing = false;
-    MatchSeamTable& t = MatchSeams;
+    PlayStepTable& t = PlaySteps;
     t.replanTeams = [] { Add("replan"); };
     t.teamShapeInterpolateZones = [] { Add("zones"); };
     t.teamShapeSetTargets = [] { Add("targets"); };
@@ -243,7 +243,7 @@ Moment Now() { return Moment{PeriodFrames, MatchObjects[5].x, MatchObjects[5].y,
 TEST_F(MatchFrameTest, AnInstantReplayStandsTheMatchStill) {
   InitMemory(9500);
   ReplayBuffer_Alloc();
-  MatchSeamTable& t = MatchSeams;
+  PlayStepTable& t = PlaySteps;
   t.replayRecordFrame = ReplayRecordFrame;
   gRealRing = true;
   gOnRealReplayStep = [] {
@@ -467,7 +467,7 @@ TEST_F(MatchFrameTest, HeatMapsCountOpenPlayOnly) {
     SetUp();
     gStopAfterPolls = 3;
     gStateAfterStep = states[i];
-    MatchSeams.matchStateHandler = [] { MatchState = gStateAfterStep; };
+    PlaySteps.matchStateHandler = [] { MatchState = gStateAfterStep; };
     MatchFrame();
     EXPECT_EQ(BallHeatCount(), counted[i]) << states[i];
   }

@@ -10,10 +10,10 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchres.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 #include "support/engine_fixture.h"
 
@@ -35,10 +35,10 @@ class MatchStatesTest : public EngineTest {
     };
     CurrentMatchViews.sfxPlay = [](int effect) { gEvents.push_back("S" + std::to_string(effect)); };
     // The chase order and the players' places stay as the test sets them.
-    for (void (**f)() : {&MatchSeams.updateActivePlayers, &MatchSeams.updateMatchCounters,
-                         &MatchSeams.teamShapeInterpolateZones, &MatchSeams.teamShapeSetTargets,
-                         &MatchSeams.computerManagerFirstStep, &MatchSeams.computerManagerSecondStep,
-                         &MatchSeams.updateManMarking, &MatchSeams.replanTeams})
+    for (void (**f)() : {&PlaySteps.updateActivePlayers, &PlaySteps.updateMatchCounters,
+                         &PlaySteps.teamShapeInterpolateZones, &PlaySteps.teamShapeSetTargets,
+                         &PlaySteps.computerManagerFirstStep, &PlaySteps.computerManagerSecondStep,
+                         &PlaySteps.updateManMarking, &PlaySteps.replanTeams})
       *f = [] {};
     SubstitutesAllowed = 3;
     SubstitutionsAllowed = 3;
@@ -80,13 +80,13 @@ class MatchStatesTest : public EngineTest {
 };
 
 // The state table: the real handlers are in every entry and the match frame
-// reaches them through the seam.
-TEST_F(MatchStatesTest, EveryStateHasAHandlerAndTheSeamRunsIt) {
+// reaches them through the steps of play.
+TEST_F(MatchStatesTest, EveryStateHasAHandlerAndThePlayStepRunsIt) {
   for (auto h : MatchStateTable) EXPECT_NE(h, nullptr);
   MatchState = STATE_STOPPAGE;
   SavedState = STATE_CORNER;
   RefereeDecision = 0;
-  MatchSeams.matchStateHandler();
+  PlaySteps.matchStateHandler();
   EXPECT_EQ(MatchState, STATE_CORNER);
   EXPECT_EQ(MatchStateTimer, 1);
   MatchState = 31;  // outside the table: nothing happens
@@ -682,7 +682,7 @@ TEST_F(MatchStatesTest, StoppageSubstitutionForAnInjuredPlayer) {
     SCOPED_TRACE(c.name);
     SetUp();
     replans = 0;
-    MatchSeams.replanTeams = [] { ++replans; };
+    PlaySteps.replanTeams = [] { ++replans; };
     for (int place = 11; place < SIDE_OBJECTS; ++place) {
       MatchObject& bench = MatchObjects[16 + place];
       bench.rating = 0;

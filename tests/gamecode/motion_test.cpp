@@ -14,7 +14,7 @@
 #include "engine/pakwrite.h"
 #include "engine/poll.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
+#include "gamecode/playsteps.h"
 #include "menus/system/loading_bar.h"
 #include "support/built_game.h"
 #include "support/engine_fixture.h"

@@ -14,12 +14,12 @@
 #include "gamecode/highlight.h"
 #include "gamecode/matchres.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "support/built_game.h"
 #include "support/engine_fixture.h"
 
@@ -460,7 +460,7 @@ TEST_F(OfficialsTest, AMatchStartsWithNoCardsOrHighlightsAndTheOfficialsAtWork) 
 }
 
 TEST_F(OfficialsTest, TheOfficialsStepRunsTheirActions) {
-  MatchSeams_Reset();
+  PlaySteps_Reset();
   SetPlayerAction(REF, OFFICIALS_REFEREE_PLAY);
   MatchState = STATE_OPEN_PLAY;
   RefereeDecision = 7;

@@ -10,10 +10,10 @@
 #include "gamecode/football.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamshape.h"
 #include "support/engine_fixture.h"
 

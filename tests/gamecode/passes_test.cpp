@@ -10,11 +10,11 @@
 #include "gamecode/ball.h"
 #include "gamecode/balltouch.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 #include "support/engine_fixture.h"
 

@@ -5,9 +5,9 @@
 #include "engine/rand.h"
 #include "gamecode/football.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
+#include "gamecode/playsteps.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -17,11 +17,11 @@
 #include "gamecode/matchframe.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/headlessmatch.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/playmatch.h"
+#include "gamecode/playsteps.h"
 #include "generic/gamesound.h"
 #include "generic/hud.h"
 #include "generic/ingmenu.h"
@@ -118,7 +118,7 @@ class FollowMatchTest : public EngineTest {
 
     // The real match, watched; its views reduced to what they do besides
     // drawing, the in-match menus the game's own.
-    MatchSeams_Reset();
+    PlaySteps_Reset();
     CurrentMatchViews = WatchedMatchViews();
     CurrentMatchViews.watchIn3D = [] { return 0; };
     CurrentMatchViews.commentary = {[] {}, [] {}, ShowFrame, [] {}};
