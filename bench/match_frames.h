@@ -16,8 +16,8 @@
 #include "engine/rand.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/playmatch.h"
 #include "menus/system/front_end_controller.h"
 #include "season/careerrun.h"
@@ -86,8 +86,8 @@ inline bool RecordOnce(benchmark::State& state, const char* tool) {
   }
   r.home = clubs[0];
   r.away = clubs[1];
-  // The engine's frames, headless: the analysis view's drawing keeps them.
-  MatchSeams.analysisDrawFrame = Record;
+  // The engine's frames, headless: the Commentary display's place keeps them.
+  CurrentMatchViews.commentary.present = Record;
   GameSeedRandom(1);
   PrepareMatch(0);
   PlayMatchGetResult();

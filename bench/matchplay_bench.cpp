@@ -15,9 +15,10 @@
 #include "engine/reset.h"
 #include "gamecode/football.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
+#include "gamecode/matchrun.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/headlessmatch.h"
+#include "gamecode/playsteps.h"
 #include "platform/platform.h"
 
 namespace {
@@ -45,7 +46,7 @@ void BM_MatchFramesBothTeams(benchmark::State& state) {
   StoreI16(setup + SETUP_SUBSTITUTES, 3);
   for (int side = 0; side < 2; ++side) FillInventedSide(setup + MATCH_SETUP_TEAM_OFFSET[side], side);
   GameSeedRandom(1);
-  if (MatchSeams.prepareMatch() == 0) {
+  if (MatchRunStart() == 0) {
     state.SkipWithError("the match could not be prepared");
     return;
   }
@@ -55,10 +56,10 @@ void BM_MatchFramesBothTeams(benchmark::State& state) {
     EndsFlag = 0;
     LowGoalSide = 0;
     period = 0;
-    MatchSeams.playPeriod();
+    PlayPeriod();
     frames += PeriodFrames;
   }
-  MatchSeams.finishMatch();
+  MatchRunEnd();
   PakFileReset();
   fs::current_path(before);
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);

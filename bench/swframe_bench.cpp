@@ -15,6 +15,7 @@
 
 #include "../tools/toolstart.h"
 #include "bench_world.h"
+#include "gamecode/playsteps.h"
 #include "match_frames.h"
 #include "engine/bytes.h"
 #include "engine/dxenum.h"
@@ -26,7 +27,6 @@
 #include "engine/reset.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/playmatch.h"
 #include "generic/pccamera.h"

@@ -13,8 +13,8 @@
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/playmatch.h"
+#include "gamecode/playsteps.h"
 #include "menus/system/front_end_controller.h"
 #include "season/careerrun.h"
 #include "season/matchday.h"
@@ -39,8 +39,8 @@ bool StartOnce(benchmark::State& state) {
   SoakRunActive = 1;
   for (int16_t club = 0; club < NUM_CLUBS; ++club)
     if (Career_IsLeagueClub(club) && Club_GetCountry(club) == 0) gClubs.push_back(club);
-  gStates = MatchSeams.matchStateHandler;
-  MatchSeams.matchStateHandler = CountFrame;
+  gStates = PlaySteps.matchStateHandler;
+  PlaySteps.matchStateHandler = CountFrame;
   return gClubs.size() >= 2;
 }
 

@@ -83,19 +83,22 @@
 #include "gamecode/compman.h"
 #include "gamecode/fixturematch.h"
 #include "gamecode/football.h"
+#include "gamecode/goalcomment.h"
+#include "gamecode/matchclock.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/activeplayers.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/headlessmatch.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
 #include "gamecode/officials.h"
 #include "gamecode/passes.h"
 #include "gamecode/periodplay.h"
 #include "gamecode/playmatch.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/replay.h"
 #include "menus/system/front_end_controller.h"
 #include "platform/platform.h"
@@ -108,6 +111,7 @@
 #include "world/static_officials.h"
 #include "engine/gfx.h"
 #include "generic/pccamera.h"
+#include "generic/watchedviews.h"
 #include "zvd3d/d3dware.h"
 #include "d3dshot.h"
 #include "toolstart.h"
@@ -134,7 +138,7 @@ bool ParseInt(const char* text, long& out) {
 
 int BallOnly(uint32_t seed, int length, bool extraTime, bool shootout) {
   // The ball alone: no players act, no motions are read.
-  BallOnlyMatch_Install(MatchSeams);
+  BallOnlyMatch_Install(PlaySteps);
   uint8_t* setup = ClearMatchSetupRecord();
   setup[SETUP_EXTRA_TIME] = extraTime ? 1 : 0;
   setup[SETUP_PENALTIES] = shootout ? 1 : 0;
@@ -361,16 +365,20 @@ void PrintSideCounts() {
   }
 }
 
-// The seams wrapped once: the states and watches, the replay digest and the
-// commentary printed.
+// The steps of play wrapped once: the states and watches, the replay digest; and the
+// commentator's lines printed (the match has no other views: nobody watches).
 void InstallEngine(bool commentary) {
-  gStates = MatchSeams.matchStateHandler;
-  MatchSeams.matchStateHandler = StatesAndWatches;
-  gRecordFrame = MatchSeams.replayRecordFrame;
-  MatchSeams.replayRecordFrame = RecordAndDigest;
+  gStates = PlaySteps.matchStateHandler;
+  PlaySteps.matchStateHandler = StatesAndWatches;
+  gRecordFrame = PlaySteps.replayRecordFrame;
+  PlaySteps.replayRecordFrame = RecordAndDigest;
   if (commentary) {
-    gSay = MatchSeams.sayComment;
-    MatchSeams.sayComment = SayAndPrint;
+    gSay = [](int event, int priority, int side, int first, int second, int number) {
+      SayComment(event, priority, side, first, second, number);
+    };
+    CurrentMatchViews.sayComment = SayAndPrint;
+    CurrentMatchViews.goalScoredComment = GoalScoredComment;
+    CurrentMatchViews.scoreSituationComment = ScoreSituationComment;
   }
 }
 
@@ -518,7 +526,7 @@ struct RealOptions {
 
 struct RenderRun {
   const RealOptions* options = nullptr;
-  void (*drawFrame)() = nullptr;
+  void (*present)() = nullptr;  // the Commentary display's own
   int frames = 0;
 };
 RenderRun gRender;
@@ -552,7 +560,7 @@ void DrawWatchedFrame() {
 
 // Every frame the match shows counts; the F-th is drawn.
 void CountShownFrame() {
-  gRender.drawFrame();
+  gRender.present();
   if (++gRender.frames == gRender.options->renderFrame) DrawWatchedFrame();
 }
 
@@ -563,12 +571,14 @@ int RealMatch(const RealOptions& o, const char* argv0) {
   } else if (!StartWorld(o.dataDir, argv0, o.country, o.seed, &clubs, !o.renderFile.empty())) {
     return 1;
   }
-  InstallEngine(o.commentary);
   if (!o.renderFile.empty()) {
+    // The match is watched in the Commentary display until the frame to draw.
+    CurrentMatchViews = WatchedMatchViews();
     gRender.options = &o;
-    gRender.drawFrame = MatchSeams.analysisDrawFrame;
-    MatchSeams.analysisDrawFrame = CountShownFrame;
+    gRender.present = CurrentMatchViews.commentary.present;
+    CurrentMatchViews.commentary.present = CountShownFrame;
   }
+  InstallEngine(o.commentary);
   ClearRun();
   GameSeedRandom(o.seed);
   if (o.invented) {

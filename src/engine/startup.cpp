@@ -21,6 +21,7 @@
 #include "engine/winlib.h"
 #include "gamecode/fixturematch.h"
 #include "generic/gamesound.h"
+#include "generic/watchedviews.h"
 #include "menus/screens/club/fixtures.h"
 #include "menus/screens/match_day/todays_fixtures.h"
 #include "menus/system/front_end_controller.h"
@@ -182,12 +183,13 @@ int GameMain(int wordCount, char** words) {
   Seam_ConnectGame();  // the season engine's parts find each other
   Seam_ConnectMatchEngine();  // the human clubs' matches are played, not simulated
   // A watched match takes the display from the front end and gives it back,
-  // and its in-match menus open over it.
+  // and is shown with the game's views: the displays, the sound and the
+  // in-match menus over it.
   CloseMenusForMatchHook = CloseMenusForMatch;
   ReopenMenusAfterMatchHook = ReopenMenusAfterMatch;
   // The day's results are the menus' Classified Results.
   DayResultsScreenHook = RunClassifiedResults;
-  FixtureMatch_UseInGameMenus(true);
+  FixtureMatch_ShowWith(&WatchedMatchViews());
   RunFrontEnd();
 
   UninitialisePC();

@@ -11,12 +11,12 @@
 #include "gamecode/keeper.h"
 #include "gamecode/keeperpos.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/movement.h"
 #include "gamecode/outfield.h"
 #include "gamecode/outfield2.h"
 #include "gamecode/passes.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/restarts.h"
 #include "gamecode/setplays.h"
 #include "gamecode/shots.h"
@@ -96,7 +96,7 @@ bool Active(const MatchObject& p) { return p.offPitch == 0 && p.sentOff == 0 && 
 
 void TakeOff(int object) {
   MatchObject& p = MatchObjects[object];
-  if (p.offPitch == 0) MatchSeams.replanTeams();
+  if (p.offPitch == 0) PlaySteps.replanTeams();
   p.fixedX = 0;
   p.fixedY = 0;
   p.x = 0;

@@ -10,9 +10,10 @@
 #include "gamecode/actions.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 
 int16_t ProcessedSide = 0;
 int16_t FramePhase = 0;
@@ -197,8 +198,8 @@ void AdjustMomentum(int weight) {
     for (int side = 0; side < 2; ++side) {
       if (SideMomentum[side] <= SideMomentum[1 - side]) continue;
       const int behind = Score[1 - side] - Score[side];
-      if (behind == 0) MatchSeams.sayComment(kCommentTied, kCommentPriority, side, -1, -1, 0);
-      if (behind == 1) MatchSeams.sayComment(kCommentTrailingByOne, kCommentPriority, side, -1, -1, 0);
+      if (behind == 0) CurrentMatchViews.sayComment(kCommentTied, kCommentPriority, side, -1, -1, 0);
+      if (behind == 1) CurrentMatchViews.sayComment(kCommentTrailingByOne, kCommentPriority, side, -1, -1, 0);
     }
   }
   for (int16_t& m : SideMomentum)

@@ -11,12 +11,13 @@
 #include "gamecode/basicacts.h"
 #include "gamecode/football.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
 #include "gamecode/officials.h"
 #include "gamecode/passfind.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamshape.h"
 
 int16_t GoalDistance = 0;
@@ -197,12 +198,12 @@ void CheckOffside(int receiver) {
   if (std::abs(o.y - line) < 16) {
     // A close call: the linesman may give the benefit of the doubt.
     if (GameRandom() % 100 > offsideRoll) {
-      MatchSeams.sayComment(119, 0, side, receiver, -1, 0);
+      CurrentMatchViews.sayComment(119, 0, side, receiver, -1, 0);
       return;
     }
-    MatchSeams.sayComment(120, 0, side, receiver, -1, 0);
+    CurrentMatchViews.sayComment(120, 0, side, receiver, -1, 0);
   } else {
-    MatchSeams.sayComment(121, 0, side, receiver, -1, 0);
+    CurrentMatchViews.sayComment(121, 0, side, receiver, -1, 0);
   }
   restartX = BallFramePos[0];
   restartY = BallFramePos[1];

@@ -8,14 +8,16 @@
 
 #include "engine/rand.h"
 #include "gamecode/actions.h"
+#include "gamecode/activeplayers.h"
 #include "gamecode/attackdir.h"
 #include "gamecode/balltouch.h"
 #include "gamecode/highlight.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/setplays.h"
 
 namespace {
@@ -84,7 +86,7 @@ bool FlightStep(int64_t& vx, int64_t& vy, int64_t& vz, Frames& spinFrames, int64
 int DefendingSide(bool lowEnd) { return lowEnd ? LowGoalSide : 1 - LowGoalSide; }
 
 void Say(int event, int side, int first, int second = -1, int number = 0) {
-  MatchSeams.sayComment(event, kCommentPriority, side, first, second, number);
+  CurrentMatchViews.sayComment(event, kCommentPriority, side, first, second, number);
 }
 
 void WriteBallMarker() {
@@ -158,11 +160,11 @@ void Deflect(int entry, bool lowEnd) {
       break;
   }
   Say(ballSpeed > 10 ? comment : comment + 1, DefendingSide(lowEnd), BallCarrier);
-  MatchSeams.activateHighLight(1, kHighlightFrames);
+  CurrentMatchViews.activateHighlight(1, kHighlightFrames);
   stepHit = 1;
-  MatchSeams.sfxPlay(kSfxWoodwork);
+  CurrentMatchViews.sfxPlay(kSfxWoodwork);
   postCooldown = kPostCooldownFrames;
-  MatchSeams.crowdReaction(kCrowdWoodwork);
+  AdjustMomentum(kCrowdWoodwork);
 }
 
 void ScoreGoal(bool lowEnd) {
@@ -176,14 +178,14 @@ void ScoreGoal(bool lowEnd) {
   if (std::abs(stepX - Pitch.goalPostMinX) <= near) place = 0;
   else if (std::abs(stepX - Pitch.goalPostMaxX) <= near) place = 2;
   Say((soft ? 183 : 174) + band * 3 + place, scoring, BallCarrier);
-  if (period != 4) MatchSeams.goalScoredComment();  // the score is raised later, by the goal state
-  MatchSeams.activateHighLight(0, kHighlightFrames);
+  if (period != 4) CurrentMatchViews.goalScoredComment();  // the score is raised later, by the goal state
+  CurrentMatchViews.activateHighlight(0, kHighlightFrames);
   MatchState = STATE_GOAL;
   MatchStateTimer = 0;
-  MatchSeams.crowdReaction(kCrowdGoal);
+  AdjustMomentum(kCrowdGoal);
   ballOutState = 1;
   if (period == 4) {
-    MatchSeams.sfxPlay(kSfxShootoutGoal);
+    CurrentMatchViews.sfxPlay(kSfxShootoutGoal);
     ++ShootoutScore[scoring];
     ++MatchCountsNow.shootoutGoals;
   } else if (PenaltyTaker >= 0 && BallCarrier == PenaltyTaker) {
@@ -336,8 +338,8 @@ void OverGoalLine() {
     const int outside = std::max({Pitch.goalPostMinX - stepX, stepX - Pitch.goalPostMaxX, 0});
     const bool out = BallHeight > 19 || outside > 3;
     if (out && outside <= 60 && BallHeight < 36) {
-      MatchSeams.sfxPlay(kSfxNearMiss);
-      MatchSeams.activateHighLight(1, kHighlightFrames);
+      CurrentMatchViews.sfxPlay(kSfxNearMiss);
+      CurrentMatchViews.activateHighlight(1, kHighlightFrames);
     }
     if (period == 4) {
       MatchState = STATE_SHOOTOUT_KICK;
@@ -447,7 +449,7 @@ void BallAtFeet(int player) {
     const double a = ((p.facing + 40) & 255) * kTwoPi / 256.0;
     const int px = p.x + static_cast<int>(std::trunc(10.0 * std::sin(a)));
     const int py = p.y - static_cast<int>(std::trunc(10.0 * std::cos(a)));
-    MatchSeams.stepTowardsPoint(OBJECT_BALL, px, py);
+    StepTowardsPoint(OBJECT_BALL, px, py);
     ballX = MatchObjects[OBJECT_BALL].x;
     ballY = MatchObjects[OBJECT_BALL].y;
   } else {
@@ -468,14 +470,14 @@ void GiveCorner() {
   restartY = stepY;
   ballOutState = 2;
   MatchState = STATE_CORNER;
-  MatchSeams.replanTeams();
+  PlaySteps.replanTeams();
   CornerRecord = BallCarrier;
   ++MatchCountsNow.corners;
   if (IsPlayer(BallCarrier) && SideSlots[SideOf(BallCarrier)][0] == BallCarrier) ++MatchCountsNow.cornersAfterKeeper;
   else if (LastKickKind == KICK_SHOT) ++MatchCountsNow.cornersAfterShot;
   PossessionSide = static_cast<uint8_t>(1 - DefendingSide(lowEnd));
   Say(ballSpeed > 8 ? 172 : 173, PossessionSide, BallCarrier);
-  MatchSeams.crowdReaction(kCrowdCorner);
+  AdjustMomentum(kCrowdCorner);
 }
 
 void GiveGoalKick() {
@@ -485,7 +487,7 @@ void GiveGoalKick() {
   restartX = stepX;
   restartY = stepY;
   keeperHolder = 0;
-  MatchSeams.replanTeams();
+  PlaySteps.replanTeams();
   MatchState = STATE_GOAL_KICK;
   GoalKickRecord = BallCarrier;
   ++MatchCountsNow.goalKicks;
@@ -507,7 +509,7 @@ void GiveGoalKick() {
       comment = narrow ? 166 : 168;
     }
     Say(fast ? comment : comment + 1, 1 - PossessionSide, BallCarrier, -1, wide > 0 ? wide : high);
-    if (narrow) MatchSeams.crowdReaction(kCrowdNearMiss);
+    if (narrow) AdjustMomentum(kCrowdNearMiss);
     ShotFrame = -1;
   }
 }
@@ -545,13 +547,13 @@ void BallStepRules() {
     if (ballVelY != 0 && stepY == (ballVelY < 0 ? p.netBackMinY : p.netBackMaxY)) {
       ballVelY = -(ballVelY / 6);
       ballVelHeight += ballVelY;
-      MatchSeams.sfxPlay(kSfxBoard);
+      CurrentMatchViews.sfxPlay(kSfxBoard);
       stepHit = 1;
     }
     if (ballVelX != 0 && stepX == (ballVelX < 0 ? p.boundaryMinX : p.boundaryMaxX)) {
       ballVelX = -(ballVelX / 6);
       ballVelHeight += ballVelX;
-      MatchSeams.sfxPlay(kSfxBoard);
+      CurrentMatchViews.sfxPlay(kSfxBoard);
       stepHit = 1;
     }
   }
@@ -563,7 +565,7 @@ void BallStepRules() {
     if (flagX >= 0 && flagY >= 0 && MovingTowards(ballVelX, ballVelY, flagX - stepX, flagY - stepY)) {
       ballVelX = -(ballVelX / 6);
       ballVelY = -(ballVelY / 6);
-      MatchSeams.sfxPlay(kSfxBoard);
+      CurrentMatchViews.sfxPlay(kSfxBoard);
       stepHit = 1;
     }
   }
@@ -825,8 +827,9 @@ void BallUpdate() {
   BallFramePos[0] = ballX;
   BallFramePos[1] = ballY;
 
-  // 3-5. Spin for the drawing, the move and the rules at the final spot.
-  MatchSeams.updateBallSpin();
+  // 3-5. The move and the rules at the final spot. The ball's drawing angles
+  // are not turned yet: it is drawn unspun (a replay keeps the angles it
+  // recorded).
   FollowNewFlight();
   MoveBall();
   stepX = ballX;
@@ -954,8 +957,8 @@ BallLaunchOutcome RunBallLaunch(const BallLaunch& launch) {
   postCooldown = launch.postCooldown;
   UpdateBallSpeed();
 
-  g_launch = LaunchCounters{MatchSeams.sfxPlay, 0, 0};
-  MatchSeams.sfxPlay = CountingSfx;
+  g_launch = LaunchCounters{CurrentMatchViews.sfxPlay, 0, 0};
+  CurrentMatchViews.sfxPlay = CountingSfx;
   BallLaunchOutcome out;
   const int limit = std::max(launch.maxFrames, 1);
   for (int frame = 1; frame <= limit; ++frame) {
@@ -972,7 +975,7 @@ BallLaunchOutcome RunBallLaunch(const BallLaunch& launch) {
     else out.outcome = BallOutcome::StateChanged;
     break;
   }
-  MatchSeams.sfxPlay = g_launch.forward;
+  CurrentMatchViews.sfxPlay = g_launch.forward;
   out.restartX = restartX;
   out.restartY = restartY;
   out.possessionSide = PossessionSide;

@@ -73,7 +73,7 @@ struct BallLaunchOutcome {
 // Sets the pitch, resets the ball for the ground (holders, cooldowns and spin
 // cleared), places and launches it in the launch's match state, then runs
 // BallUpdate until the launch ends. The players, BallCarrier, LastKicker,
-// PassReceiver and LowGoalSide are what the caller left; the seams in force
-// are used (and still called) during the run.
+// PassReceiver and LowGoalSide are what the caller left; the steps and views
+// in force are used (and still called) during the run.
 BallLaunchOutcome RunBallLaunch(const BallLaunch& launch);
 const char* BallOutcomeName(BallOutcome outcome);

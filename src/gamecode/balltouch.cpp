@@ -10,9 +10,10 @@
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 
 int16_t PrevToucher = -1;
@@ -119,7 +120,7 @@ const KickEntry* FindKick(int action) {
 bool ClearanceOrShot() { return LastKickKind == KICK_CLEARANCE || LastKickKind == KICK_SHOT; }
 bool BallHeld() { return keeperHolder != 0 || throwHolder != 0; }
 
-void Say(int event, int object) { MatchSeams.sayComment(event, 0, SideOf(object), object, -1, 0); }
+void Say(int event, int object) { CurrentMatchViews.sayComment(event, 0, SideOf(object), object, -1, 0); }
 
 // Inside the player's own penalty area.
 bool InOwnArea(const MatchObject& o, int side) {

@@ -9,13 +9,16 @@
 #include "gamecode/activeplayers.h"
 #include "gamecode/ball.h"
 #include "gamecode/balltouch.h"
+#include "gamecode/decide.h"
+#include "gamecode/decisions.h"
 #include "gamecode/football.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "generic/matchctrl.h"
 
 namespace {
@@ -25,7 +28,7 @@ constexpr int kCommentPriority = 1;
 constexpr int kNoHeightLimit = 1000;  // a pure distance test
 
 
-void Say(int event, int object) { MatchSeams.sayComment(event, kCommentPriority, SideOf(object), object, -1, 0); }
+void Say(int event, int object) { CurrentMatchViews.sayComment(event, kCommentPriority, SideOf(object), object, -1, 0); }
 
 // One unit towards the direction, the shorter way (a half turn goes down).
 void TurnOneUnit(MatchObject& o, int direction) {
@@ -224,10 +227,10 @@ void Action_OpenPlay(int object) {
   ++o.openPlayFrames;
   const int side = SideOf(object);
   if (o.hasBall != 0 || (o.touchLock > 0 && PossessionSide == side)) {
-    MatchSeams.onBallDecisions(object);
+    OnBallDecision(object);
     return;
   }
-  MatchSeams.offBallMovement(object);
+  OffBallMovement(object);
   if (o.action != 4) return;
   // Where the ball will be shortly.
   const int lookX = ballPredict[0][0], lookY = ballPredict[0][1];
@@ -240,7 +243,7 @@ void Action_OpenPlay(int object) {
   if (mDistance > 32 || (ballDirection == 256 && mDistance > 9)) {
     RunToPoint(object, lookX, lookY);
   } else {
-    MatchSeams.challengeDecision(object);
+    ChallengeDecision(object);
     ++o.pressingFrames;
   }
 }
@@ -248,7 +251,7 @@ void Action_OpenPlay(int object) {
 void Action_LookForPass(int object) {
   MatchObject& o = MatchObjects[object];
   const int side = SideOf(object);
-  o.turnFacing = static_cast<int16_t>(MatchSeams.targetPoint(object, 0, side));
+  o.turnFacing = static_cast<int16_t>(GoalTargetPoint(object, 0, side));
   ++o.actionArg2;
   if (o.hasBall == 0) {
     SetPlayerAction(object, 3);
@@ -259,7 +262,7 @@ void Action_LookForPass(int object) {
   if (o.motionFrame <= 50) return;
   o.frame = static_cast<int16_t>(o.frame - 5);  // hold the pose
   for (int kind = 0; kind < 4; ++kind)
-    if (MatchSeams.passOption(object, kind) != 0) return;
+    if (PlayPassOption(object, kind) != 0) return;
   const bool blocked = PathBlocked(object) != 0;
   if (!blocked && o.actionArg2 <= 50) {
     // His way is free: he turns to where he means to go and trots on.
@@ -272,21 +275,21 @@ void Action_LookForPass(int object) {
   }
   if (o.actionArg2 > 200) {
     Say(0, object);
-    MatchSeams.clearBall(object, o.turnFacing);
+    ClearBall(object, o.turnFacing);
   } else if (GoalDistance(side) > 1600 && o.attr[SKILL_POSITION] < 5) {
     Say(1, object);
-    MatchSeams.clearBall(object, o.facing);
+    ClearBall(object, o.facing);
   } else if (SkillRoll(o.attr[SKILL_INTELLIGENCE], 100) < GetEffectiveSkill(object, o.attr[SKILL_INTELLIGENCE])) {
-    MatchSeams.dribbleDecision(object);
+    DribbleDecision(object);
   } else {
     Say(0, object);
-    MatchSeams.clearBall(object, o.turnFacing);
+    ClearBall(object, o.turnFacing);
   }
 }
 
 void Action_OnTheBall(int object) {
   MatchObject& o = MatchObjects[object];
-  o.turnFacing = static_cast<int16_t>(MatchSeams.targetPoint(object, 0, SideOf(object)));
+  o.turnFacing = static_cast<int16_t>(GoalTargetPoint(object, 0, SideOf(object)));
   if (o.hasBall == 0) {
     SetPlayerAction(object, 3);
     return;

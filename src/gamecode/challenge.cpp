@@ -13,12 +13,13 @@
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/officials.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/tackle.h"
 #include "gamecode/teamops.h"
 #include "generic/matchctrl.h"
@@ -184,7 +185,7 @@ void FoulTest(int challenger, int carrier, int family, FoulKind kind) {
 
 void Decide(int decision, int comment, int side, int challenger) {
   RefereeDecision = static_cast<int16_t>(decision);
-  MatchSeams.sayComment(comment, 0, side, challenger, -1, 0);
+  CurrentMatchViews.sayComment(comment, 0, side, challenger, -1, 0);
 }
 
 }  // namespace
@@ -240,12 +241,12 @@ void GiveFoul(int challenger, int carrier, FoulKind kind) {
   MatchObject& o = MatchObjects[challenger];
   const int side = SideOf(challenger);
   static constexpr int kComment[] = {300, 262, 303};
-  if (kind == FOUL_HOLDING) MatchSeams.sayComment(kComment[kind], 0, side, carrier, challenger, 0);
-  else MatchSeams.sayComment(kComment[kind], 0, side, challenger, carrier, 0);
+  if (kind == FOUL_HOLDING) CurrentMatchViews.sayComment(kComment[kind], 0, side, carrier, challenger, 0);
+  else CurrentMatchViews.sayComment(kComment[kind], 0, side, challenger, carrier, 0);
   ++(kind == FOUL_CHALLENGE ? MatchCountsNow.foulsChallenge : kind == FOUL_TACKLE ? MatchCountsNow.foulsTackle : MatchCountsNow.foulsHolding);
   DuelCounts& t = DuelTallies[challenger];
   ++(kind == FOUL_CHALLENGE ? t.challengeFouls : kind == FOUL_TACKLE ? t.tackleFouls : t.holdingFouls);
-  MatchSeams.infoBar(kind == FOUL_HOLDING ? 14 : 15, challenger, carrier);
+  CurrentMatchViews.infoBar(kind == FOUL_HOLDING ? 14 : 15, challenger, carrier);
   WhistleFoul(challenger, carrier);
   // A side down to seven men, or a keeper, is not cautioned any more.
   if (SideSendingsOff[side] >= kDismissedLimit || SideSlots[side][0] == challenger) return;
@@ -273,7 +274,7 @@ void GiveFoul(int challenger, int carrier, FoulKind kind) {
   }
   // The last man brought down a player through the middle: sent off.
   if (LastMan(side) == challenger && ballX > 412 && ballX < 1180) {
-    MatchSeams.sfxPlay(kRedCardSound);
+    CurrentMatchViews.sfxPlay(kRedCardSound);
     Decide(9, 263, side, challenger);
   }
 }
@@ -308,7 +309,7 @@ void Action_StandingChallenge(int object) {
     o.touchLock = 16;
     if (OpenPlay()) {
       CountWon(object, carrier);
-      MatchSeams.sayComment(301, 0, CurrentSide, object, carrier, 0);
+      CurrentMatchViews.sayComment(301, 0, CurrentSide, object, carrier, 0);
     }
   } else {
     // The man was clearing it: the challenger takes the ball off his foot.
@@ -317,7 +318,7 @@ void Action_StandingChallenge(int object) {
     o.hasBall = 1;
     o.action = kActionWonChallenge;
     BallAtFeet(object);
-    MatchSeams.sayComment(302, 0, CurrentSide, object, carrier, 0);
+    CurrentMatchViews.sayComment(302, 0, CurrentSide, object, carrier, 0);
   }
   TakePossession(object, carrier);
 }
@@ -350,7 +351,7 @@ void Action_Tackle(int object) {
   o.touchLock = 16;
   if (OpenPlay()) {
     CountWon(object, carrier);
-    MatchSeams.sayComment(LastKickKind == KICK_LOST_CHALLENGE ? 264 : 265, 0, CurrentSide, object, carrier, 0);
+    CurrentMatchViews.sayComment(LastKickKind == KICK_LOST_CHALLENGE ? 264 : 265, 0, CurrentSide, object, carrier, 0);
   }
   TakePossession(object, carrier);
 }
@@ -394,7 +395,7 @@ void Action_FirmBlock(int object) {
   if (OpenPlay() && carrier != object) {
     CountWon(object, carrier);
     SetPlayerAction(carrier, kActionStumbleForward);
-    MatchSeams.sayComment(238, 0, CurrentSide, object, carrier, 0);
+    CurrentMatchViews.sayComment(238, 0, CurrentSide, object, carrier, 0);
   }
   o.touchLock = 16;
   TakePossession(object, carrier);

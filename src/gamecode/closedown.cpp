@@ -12,9 +12,10 @@
 #include "gamecode/matchclock.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/tackle.h"
 
 namespace {
@@ -29,7 +30,7 @@ bool RunsAlong(int facing) { return facing < 32 || facing > 224 || (facing > 96 
 void Start(int defender, int carrier, int code, int comment) {
   ++(defender / SIDE_OBJECTS == LowGoalSide ? MatchCountsNow.chStartsAttackingHigh : MatchCountsNow.chStartsAttackingLow);
   SetPlayerAction(defender, code);
-  if (comment >= 0) MatchSeams.sayComment(comment, 0, defender / SIDE_OBJECTS, defender, carrier, 0);
+  if (comment >= 0) CurrentMatchViews.sayComment(comment, 0, defender / SIDE_OBJECTS, defender, carrier, 0);
 }
 
 void FaceBall(MatchObject& d) { d.facing = static_cast<uint8_t>(GetDirection256(ActorX, ActorY, ballX, ballY)); }

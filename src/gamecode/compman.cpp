@@ -10,13 +10,14 @@
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "gamecode/football.h"
+#include "gamecode/matchclock.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamshape.h"
 
 uint8_t SubstitutionChoice[2] = {NO_SUBSTITUTION, NO_SUBSTITUTION};
@@ -121,7 +122,7 @@ int SlotsInRow(int side, int alongBlock, int slots[TACTICS_SLOTS]) {
 // The match minute plus ten in the halves, 100 in extra time.
 int Urgency() {
   if (period >= 2) return 100;
-  return MatchSeams.matchTimeSeconds() / 60 + 10;
+  return GetMatchTimeSeconds() / 60 + 10;
 }
 
 // Along-blocks in the slot's across-block with nobody in them, ahead of (or
@@ -386,7 +387,7 @@ void ReplanTeams() {
       ResetAndRepairFormation(side);
     std::memcpy(WorkingFormation[side], Football_GetTeamFormation(static_cast<int16_t>(side)), TACTICS_RECORD_SIZE);
     CopyFormationInstructions(side);
-    MatchSeams.initTeamShape(side);
+    PlaySteps.initTeamShape(side);
   }
 }
 

@@ -10,16 +10,18 @@
 #include "gamecode/actions.h"
 #include "gamecode/attackdir.h"
 #include "gamecode/basicacts.h"
+#include "gamecode/decisions.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/freelane.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/passes.h"
 #include "gamecode/passfind.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "gamecode/teamops.h"
 
@@ -108,12 +110,12 @@ int AimOf(int object, const AirMember& m) {
   const MatchObject& o = MatchObjects[object];
   const int side = SideOf(object);
   switch (m.aim) {
-    case AIM_TARGET: return MatchSeams.targetPoint(object, 1, side);
+    case AIM_TARGET: return GoalTargetPoint(object, 1, side);
     case AIM_SHOT: return GetDirection256(ActorX, ActorY, ShotTargetX, ShotTargetY);
     case AIM_OVERHEAD:
       // Back to goal: the ball goes over his head, at goal only from close in.
       UpdateGoalDistance(object, side);
-      return (MatchSeams.targetPoint(object, GoalDistance < 25 * 16 ? 1 : 0, side) + 128) & 255;
+      return (GoalTargetPoint(object, GoalDistance < 25 * 16 ? 1 : 0, side) + 128) & 255;
     case AIM_PASS: return GetDirection256(ActorX, ActorY, PassPointX, PassPointY);
     case AIM_HEADER_TARGET: {
       UpdateGoalDistance(object, side);
@@ -128,9 +130,9 @@ int AimOf(int object, const AirMember& m) {
         gState.headerOwner = static_cast<int16_t>(object);
         gState.headerDirection =
             static_cast<int16_t>(GetDirection256(ActorX, ActorY, MatchObjects[mate].x, MatchObjects[mate].y));
-        return MatchSeams.targetPoint(object, 0, side);
+        return GoalTargetPoint(object, 0, side);
       }
-      return MatchSeams.targetPoint(object, 1, side);
+      return GoalTargetPoint(object, 1, side);
     }
     case AIM_NONE: return o.facing;
     case AIM_WANTED: break;
@@ -240,7 +242,7 @@ void PlayBall(int object, const AirMember& m) {
         second = receiver;
         direction = GetDirection256(ballX, ballY, MatchObjects[receiver].x, MatchObjects[receiver].y);
       } else {
-        direction = FindFreeLane(object, MatchSeams.targetPoint(object, 0, side), 350);
+        direction = FindFreeLane(object, GoalTargetPoint(object, 0, side), 350);
       }
       const bool clean = static_cast<int>(GameRandom() % 100) < skill;
       CountControl(object, clean);
@@ -256,7 +258,7 @@ void PlayBall(int object, const AirMember& m) {
       break;
     }
   }
-  MatchSeams.sayComment(comment, kCommentPriority, side, object, second, 0);
+  CurrentMatchViews.sayComment(comment, kCommentPriority, side, object, second, 0);
   LeaveBall(object, kSfxHeader);
   UpdateGoalDistance(object, side);
   if (HeaderAtGoal(m.code, second >= 0, GoalDistance)) CountHeaderShot(object);

@@ -19,12 +19,13 @@
 #include "gamecode/kickexec.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/passfind.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 #include "gamecode/teamshape.h"
 
@@ -39,7 +40,7 @@ constexpr int kFar = 32767;
 
 bool AttacksHigh(int side) { return side == LowGoalSide; }
 int Sheet(int object, int k) { return SheetSkill(MatchObjects[object], k); }
-void Say(int event, int object) { MatchSeams.sayComment(event, kCommentPriority, SideOf(object), object, -1, 0); }
+void Say(int event, int object) { CurrentMatchViews.sayComment(event, kCommentPriority, SideOf(object), object, -1, 0); }
 // 100 - a roll of 0 to the skill is below the skill (never for a skill of 0).
 bool RollOn(int skill) { return 100 - GameRandom() % (skill + 1) < skill; }
 

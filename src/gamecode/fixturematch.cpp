@@ -9,11 +9,12 @@
 #include "gamecode/activeplayers.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/playmatch.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/replay.h"
 #include "gamecode/setplays.h"
 #include "gamecode/teamops.h"
@@ -31,9 +32,8 @@ struct FixtureMatchState {
   int32_t stalls = 0;
 };
 FixtureMatchState gFixture;
-// Whether a fixture's match opens the in-match menus (the game) or has them
-// return at once (the tools, which run with no menus to show).
-bool gFixtureMenus = false;
+// The views a fixture's match is shown with: the game's, or none (the tools).
+const MatchViews* gFixtureViews = nullptr;
 
 // The match clock, then the guard against a period that never ends.
 void ClockWithGuard() {
@@ -70,48 +70,52 @@ void PrintMatchSituation(std::FILE* out, int frame) {
 
 void PrepareMatchLayer() {
   // Nothing of an earlier match carries over: the match layer starts afresh,
-  // keeping the set-up as written and the seams as installed.
+  // keeping the set-up as written and the steps of play as installed.
   static uint8_t setup[MATCH_SETUP_SIZE];
   std::memcpy(setup, GetMatchSetupRecord(), sizeof setup);
-  // A program that never ran the match layer's reset has no seams yet: it
+  // A program that never ran the match layer's reset has no steps yet: it
   // gets the reset's.
-  const MatchSeamTable seams = MatchSeams;
+  const PlayStepTable steps = PlaySteps;
+  const MatchViews views = CurrentMatchViews;
   // The run's mode is the caller's choice too: a saved replay stays one.
   const int32_t mode = replayMode;
   FreeMotions();
   ResetModulesOf(RESET_MATCH);
-  if (seams.playPeriod != nullptr) MatchSeams = seams;
+  if (steps.matchClockTick != nullptr) PlaySteps = steps;
+  CurrentMatchViews = views;
   replayMode = mode;
   std::memcpy(GetMatchSetupRecord(), setup, sizeof setup);
   Actions_InstallDefaults();
 }
 
-void FixtureMatch_UseInGameMenus(bool on) { gFixtureMenus = on; }
+void FixtureMatch_ShowWith(const MatchViews* views) { gFixtureViews = views; }
 
 namespace {
-void FixtureMenus_Reset() { gFixtureMenus = false; }
+void FixtureViews_Reset() { gFixtureViews = nullptr; }
 }  // namespace
-REGISTER_RESET(RESET_ENGINE, FixtureMenus_Reset);
+REGISTER_RESET(RESET_ENGINE, FixtureViews_Reset);
 
 uint8_t* PlayFixtureMatch() {
   PrepareMatchLayer();
-  if (gFixtureMenus) {
-    InstallInGameMenus(MatchSeams);
+  const MatchViews callersViews = CurrentMatchViews;
+  if (gFixtureViews != nullptr) {
+    CurrentMatchViews = *gFixtureViews;
   } else {
     // No one to answer them (the tools): the menus between the periods
     // return at once and the shoot-out takers line up in the default order.
-    MatchSeams.inGameMenuOpenSubsTactics = [](int) {};
-    MatchSeams.inGameMenusLoop = [](int) {};
-    MatchSeams.penaltyShootOutMenus = [] {
+    CurrentMatchViews.openSubsTactics = [](int) {};
+    CurrentMatchViews.openMenus = [](int) {};
+    CurrentMatchViews.shootOutMenus = [] {
       for (int side = 0; side < 2; ++side) DefaultShootOutOrder(side);
     };
   }
   gFixture = FixtureMatchState{};
-  gFixture.clockTick = MatchSeams.matchClockTick;
-  MatchSeams.matchClockTick = ClockWithGuard;
+  gFixture.clockTick = PlaySteps.matchClockTick;
+  PlaySteps.matchClockTick = ClockWithGuard;
   uint8_t* result = PlayMatchGetResult();
   // The motions go back with the match: the menus have the memory again.
   FreeMotions();
-  MatchSeams.matchClockTick = gFixture.clockTick;
+  PlaySteps.matchClockTick = gFixture.clockTick;
+  CurrentMatchViews = callersViews;
   return result;
 }

@@ -8,11 +8,13 @@
 #include "engine/bytes.h"
 #include "engine/debug.h"
 #include "engine/reset.h"
+#include "gamecode/matchclock.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchres.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
+#include "gamecode/playsteps.h"
 #include "menus/system/tactic_store.h"
 
 namespace {
@@ -312,7 +314,7 @@ void Football_FillPlayerMatchRecord(uint8_t* record, int16_t side, int16_t playe
   const int object = ObjectOf(side, player);
   const bool played = o.onBench == 0 || PlayerMinuteOn[object] >= 0;
   if (played) {
-    const int now = MatchSeams.matchTimeSeconds() / 60;
+    const int now = GetMatchTimeSeconds() / 60;
     r[115] = byte(PlayerMinuteOn[object] < 0 ? 0 : PlayerMinuteOn[object]);
     r[116] = byte(PlayerMinuteOff[object] >= 0 ? PlayerMinuteOff[object] : now);
   }
@@ -399,14 +401,14 @@ void Football_MakeSubstitution(int16_t side, int16_t on, int16_t off) {
   MatchObject& incoming = Object("Football_MakeSubstitution", side, on);
   MatchObject& leaving = Object("Football_MakeSubstitution", side, off);
   const int16_t onObject = ObjectOf(side, on), offObject = ObjectOf(side, off);
-  MatchSeams.sayComment(112, 0, side, offObject, onObject, 0);
-  MatchSeams.infoBar(11, onObject, offObject);  // the caption names b as "Player Off"
-  const int16_t minute = static_cast<int16_t>(MatchSeams.matchTimeSeconds() / 60);
+  CurrentMatchViews.sayComment(112, 0, side, offObject, onObject, 0);
+  CurrentMatchViews.infoBar(11, onObject, offObject);  // the caption names b as "Player Off"
+  const int16_t minute = static_cast<int16_t>(GetMatchTimeSeconds() / 60);
   AddMatchLogEntry(LOG_SUBSTITUTION, period, minute, side, offObject, onObject);
   ++MatchCountsNow.substitutions[side & 1];
   if (PlayerMinuteOn[onObject] < 0) PlayerMinuteOn[onObject] = minute;
   PlayerMinuteOff[offObject] = minute;
-  MatchSeams.clearPendingSubstitution(side);
+  CurrentMatchViews.clearPendingSubstitution(side);
   Football_SwapSquadSlots(side, on, off);
   leaving.offPitch = 1;
   leaving.takenOff = static_cast<int16_t>(leaving.takenOff + 1);

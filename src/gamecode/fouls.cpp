@@ -1,6 +1,8 @@
 #include "gamecode/fouls.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 #include "engine/rand.h"
 #include "engine/reset.h"
@@ -16,10 +18,11 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchres.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 
 int16_t AfterGoalFrames = 0;
@@ -79,10 +82,10 @@ void ReplaceLostKeeper() {
   const int side = FoulingSide & 1;
   if (OnPitch(Keeper(side))) return;
   if (SideIsHuman(side)) {
-    MatchSeams.inGameMenuOpenSubsTactics(side);
+    CurrentMatchViews.openSubsTactics(side);
     if (OnPitch(Keeper(side))) return;
   }
-  MatchSeams.replaceGoalkeeper(side);
+  ReplaceGoalkeeper(side);
   const int keeper = Keeper(side);
   if (!OnPitch(keeper)) return;
   WriteAction(keeper, kKeeperAction);
@@ -107,7 +110,7 @@ bool HurtPlayer() {
     PlaceObjectAt(hurt, 0, 0);
     o.action = 0;
     o.offPitch = 1;
-    MatchSeams.activateHighLight(2, 200);
+    CurrentMatchViews.activateHighlight(2, 200);
     if (subsLeft) {
       SubstitutionRequest[side] = 1;
       Tire(o);
@@ -122,11 +125,11 @@ bool HurtPlayer() {
       Tire(o);
       Football_MakeSubstitution(static_cast<int16_t>(side), static_cast<int16_t>(newcomer - side * SIDE_OBJECTS),
                                 static_cast<int16_t>(hurt - side * SIDE_OBJECTS));
-      MatchSeams.infoBar(11, newcomer, hurt);
+      CurrentMatchViews.infoBar(11, newcomer, hurt);
       RequestsServed[side] = 0;
       ++MatchCountsNow.subsOfHurtPlayers;
     } else if (hurt == Keeper(side)) {
-      MatchSeams.replaceGoalkeeper(side);
+      ReplaceGoalkeeper(side);
     }
   }
   ServeSubstitutionRequests();
@@ -250,7 +253,7 @@ void FoulState() {
     // The side's penalties won are kept on its keeper's record, whichever
     // end the penalty is at.
     if (IsPlayer(Keeper(side))) ++MatchObjects[Keeper(side)].stat47;
-    MatchSeams.sayComment(104, 0, side, -1, -1, 0);
+    CurrentMatchViews.sayComment(104, 0, side, -1, -1, 0);
     restartX = kCentreX;
     restartY = static_cast<int16_t>(high ? 1850 : 314);
     ClearOffsideFlags();
@@ -304,17 +307,17 @@ void GoalState() {
     RefereeWhistle(2);
     FrameCountdowns[COUNTDOWN_POST_GOAL] = 100;
     if (period == 4) return;
-    MatchSeams.sfxPlay(Score[0] == Score[1] ? 14 : 15);
+    CurrentMatchViews.sfxPlay(Score[0] == Score[1] ? 14 : 15);
     ++Score[scorer];
-    MatchSeams.replanTeams();
+    PlaySteps.replanTeams();
     if (IsPlayer(Keeper(conceder))) ++MatchObjects[Keeper(conceder)].goalsConceded;
 
     const int last = BallCarrier;
     int credited = -1, ownGoal = -1;
     if (IsPlayer(last) && SideOf(last) == conceder && last != Keeper(conceder)) {
       ++MatchObjects[last].ownGoals;
-      MatchSeams.infoBar(9, last, -1);
-      MatchSeams.sayComment(101, 0, conceder, last, -1, 0);
+      CurrentMatchViews.infoBar(9, last, -1);
+      CurrentMatchViews.sayComment(101, 0, conceder, last, -1, 0);
       credited = ownGoal = last;
     } else {
       credited = IsPlayer(last) && last == Keeper(conceder) ? SideLastToucher[scorer] : last;
@@ -329,8 +332,8 @@ void GoalState() {
         ++MatchObjects[credited].goals;
         GoalScorer = static_cast<int16_t>(credited);
       }
-      MatchSeams.infoBar(8, credited, -1);
-      MatchSeams.sayComment(102, 0, scorer, credited, -1, 0);
+      CurrentMatchViews.infoBar(8, credited, -1);
+      CurrentMatchViews.sayComment(102, 0, scorer, credited, -1, 0);
     }
     MatchCounts_Goal(ownGoal >= 0, period, conceder);
     AddMatchLogEntry(0, period, CurrentEventMinute(), scorer, credited, 0);
@@ -353,12 +356,12 @@ void GoalState() {
     if (ownGoal < 0 && IsPlayer(assist) && SideOf(assist) == scorer && assist != credited) {
       ++MatchObjects[assist].assists;
       ++MatchObjects[assist].keyPasses;
-      MatchSeams.sayComment(103, 0, scorer, assist, -1, 0);
+      CurrentMatchViews.sayComment(103, 0, scorer, assist, -1, 0);
     }
     // The move is spent: its records credit no later goal.
     for (MoveRecord& m : MoveRecords) m = {0, -1};
     AssistCandidate = -1;
-    MatchSeams.scoreSituationComment(scorer, credited);
+    CurrentMatchViews.scoreSituationComment(scorer, credited);
     if (ownGoal >= 0) return;
 
     CelebrationFlag = 1;
@@ -425,6 +428,30 @@ void AfterGoalState() {
     WriteAction(now, 23);
     MatchObjects[now].hasBall = 0;
   }
+}
+
+void ReplaceGoalkeeper(int side) {
+  side &= 1;
+  const int goalY = side == LowGoalSide ? Pitch.minY : Pitch.maxY;
+  int best = -1, bestDistance = 1 << 30;
+  for (int place = 1; place < SIDE_OBJECTS; ++place) {
+    const int object = SideSlots[side][place];
+    if (object < 0 || object >= MATCH_PLAYERS || MatchObjects[object].offPitch != 0) continue;
+    if (MatchObjects[object].rating < 0 || MatchObjects[object].onBench != 0) continue;
+    if (IsSentOff(MatchObjects[object])) continue;
+    const bool keeper = MatchObjects[object].attr[SKILL_POSITION] == 0;
+    const int distance = (keeper ? 0 : 1 << 20) + std::abs(MatchObjects[object].y - goalY) +
+                         std::abs(MatchObjects[object].x - Pitch.centreX);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = place;
+    }
+  }
+  if (best < 0) return;
+  std::swap(SideSlots[side][0], SideSlots[side][best]);
+  const int keeper = SideSlots[side][0];
+  MatchObjects[keeper].action = 122;
+  MatchObjects[keeper].playedInGoal = 1;
 }
 
 void Fouls_Reset() { AfterGoalFrames = 0; }

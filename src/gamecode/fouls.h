@@ -26,4 +26,8 @@ bool IsDirectFreeKick(int distance, int direction);
 // The scorer's celebration style from his agility: agility / 18 + 1, at most 6.
 int CelebrationStyle(int agility);
 
+// A side without its goalkeeper puts a keeper who came on from the bench in
+// his place, else the outfield player on the pitch nearest its goal (squad
+// place 0, the keeper's action).
+void ReplaceGoalkeeper(int side);
 void Fouls_Reset();

@@ -4,9 +4,11 @@
 #include "engine/reset.h"
 #include "gamecode/activeplayers.h"
 #include "gamecode/balltouch.h"
+#include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
+#include "gamecode/playsteps.h"
 
 int16_t SideShots[2];
 int16_t RunOfPlayNoted[2];
@@ -19,7 +21,7 @@ namespace {
 constexpr int kLastKickNoComment = 9;
 
 bool ExtraTime() { return period == 2 || period == 3; }
-int Minute() { return MatchSeams.matchTimeSeconds() / 60; }
+int Minute() { return GetMatchTimeSeconds() / 60; }
 
 // The side an object plays for, -1 for the officials, the ball and nobody.
 int PlayerSide(int object) {
@@ -33,7 +35,7 @@ int PlayerGoals(int object) {
 }
 
 void Say(int event, int side, int object, int number = 0) {
-  MatchSeams.sayComment(event, 0, side, object, -1, number);
+  CurrentMatchViews.sayComment(event, 0, side, object, -1, number);
 }
 
 // One event per bracket, in the bracket order: end, last five, last ten,

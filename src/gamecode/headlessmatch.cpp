@@ -19,9 +19,9 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchres.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/replay.h"
 
 namespace {
@@ -139,7 +139,7 @@ void HeadlessMatch_Clock() {
   if (period >= 0 && period < 5) gHeadless.counts[period].frames = PeriodFrames;
 }
 
-void HeadlessMatch_Install(MatchSeamTable& t) {
+void HeadlessMatch_Install(PlayStepTable& t) {
   t.matchClockTick = HeadlessMatch_Clock;
   t.matchStateHandler = BallOnlyStates;
   // No players to shape or manage.
@@ -147,13 +147,9 @@ void HeadlessMatch_Install(MatchSeamTable& t) {
                        &t.computerManagerFirstStep, &t.computerManagerSecondStep, &t.updateManMarking})
     *f = LeftOut;
   t.initTeamShape = LeftOutForSide;
-  // Headless, whatever the set-up's display mode: no 3D view is built.
-  for (void (**f)() : {&t.createGameEnvironment, &t.updateGameEnvironment, &t.renderGameEnvironment,
-                       &t.firstDestroyGameEnvironment})
-    *f = LeftOut;
 }
 
-void BallOnlyMatch_Install(MatchSeamTable& t) {
+void BallOnlyMatch_Install(PlayStepTable& t) {
   HeadlessMatch_Install(t);
   t.loadMotions = LeftOut;
   t.playerAction = LeftOut;

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-struct MatchSeamTable;
+struct PlayStepTable;
 
 // What the ball did in one period of a headless match.
 struct BallOnlyPeriodCounts {
@@ -23,11 +23,11 @@ struct BallOnlyPeriodCounts {
 // The shoot-out has no time: its own state ends it.
 void HeadlessMatch_Clock();
 // The ball-only match's clock and states, with no team shape or computer
-// manager (there are no players to move) and no 3D view.
-void HeadlessMatch_Install(MatchSeamTable& table);
+// manager (there are no players to move); shown with the views set, none unless a caller sets them.
+void HeadlessMatch_Install(PlayStepTable& table);
 // The match with the ball alone: the above, and no players act and no
 // motions are read.
-void BallOnlyMatch_Install(MatchSeamTable& table);
+void BallOnlyMatch_Install(PlayStepTable& table);
 // The counts of period p (0-4) of the last headless match.
 const BallOnlyPeriodCounts& BallOnlyCounts(int p);
 // A ball launch from (x, y, height) with a 16.16 velocity, PossessionSide and

@@ -15,10 +15,11 @@
 #include "gamecode/kickexec.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "gamecode/teamops.h"
 
@@ -70,7 +71,7 @@ struct KeeperState {
 KeeperState gState;
 
 
-void Say(int event, int object) { MatchSeams.sayComment(event, 0, SideOf(object), object, -1, 0); }
+void Say(int event, int object) { CurrentMatchViews.sayComment(event, 0, SideOf(object), object, -1, 0); }
 
 
 // The ball leaves the keeper with his stored kick, or upfield when none.
@@ -212,7 +213,7 @@ SaveResult KeeperSaveOutcome(int keeper, bool parryOnly) {
   if (result == SAVE_CATCH) {
     if (MatchState != STATE_OPEN_PLAY) return SAVE_NONE;
     ++k.counter43;
-    MatchSeams.sfxPlay(kSfxCatch);
+    CurrentMatchViews.sfxPlay(kSfxCatch);
     static constexpr int kHold[3] = {129, 137, 153};
     const int cls = KeeperDiveClass >= 0 && KeeperDiveClass <= 2 ? KeeperDiveClass : 0;
     const uint8_t side = k.actionArg;
@@ -225,7 +226,7 @@ SaveResult KeeperSaveOutcome(int keeper, bool parryOnly) {
     else if (penalty) ++k.penaltiesSaved, Say(136, keeper);
     else Say(137, keeper);
   } else if (result == SAVE_PARRY) {
-    MatchSeams.sfxPlay(kSfxParry);
+    CurrentMatchViews.sfxPlay(kSfxParry);
     Deflect(false, nearPost, false);
     AfterTouch(keeper);
     ++k.stat44;
@@ -268,7 +269,7 @@ bool ReachSaveOf(int keeper, ReachSave kind) {
   switch (kind) {
     case ReachSave::Catch:
       ++k.counter43;
-      MatchSeams.sfxPlay(kSfxCatch);
+      CurrentMatchViews.sfxPlay(kSfxCatch);
       Keeper_HoldBall(keeper);
       break;
     case ReachSave::Legs:
@@ -426,7 +427,7 @@ void Keeper_EasyTake(int object) {
     k.actionCounter = 1;
     ballVelX = static_cast<int32_t>(static_cast<int64_t>(ballVelX) * (GameRandom() % 100) / 100);
     ballVelY = static_cast<int32_t>(static_cast<int64_t>(ballVelY) * (GameRandom() % 100) / 100);
-    MatchSeams.sfxPlay(GameRandom() % 2 ? kSfxParry : kSfxTake);
+    CurrentMatchViews.sfxPlay(GameRandom() % 2 ? kSfxParry : kSfxTake);
     ActivateHighLight(1, kSaveHighlightFrames);
     Say(127, object);
   }
@@ -440,7 +441,7 @@ void PlayWithComment(int object, int motion, int comment, int sfx, int after) {
   MatchObject& k = MatchObjects[object];
   if (k.actionCounter == 0) {
     k.actionCounter = 1;
-    if (sfx >= 0) MatchSeams.sfxPlay(sfx);
+    if (sfx >= 0) CurrentMatchViews.sfxPlay(sfx);
     if (comment >= 0) Say(comment, object);
   }
   if (PlayMotion(object, motion, 1, after < 0 ? kHoldDecision : after) == 0 && after < 0) KeeperDecide(object);
@@ -451,7 +452,7 @@ void KickAfterMotion(int object, int motion, int comment) {
   MatchObject& k = MatchObjects[object];
   if (k.actionCounter == 0) {
     k.actionCounter = 1;
-    MatchSeams.sfxPlay(kSfxKick);
+    CurrentMatchViews.sfxPlay(kSfxKick);
     if (comment >= 0) Say(comment, object);
   }
   if (PlayMotion(object, motion, 1, kOpenPlayKeeper) == 0) KickFromKeeper(object);
@@ -482,7 +483,7 @@ void Keeper_Punch(int object) {
   ReachSaveOf(object, ReachSave::Punch);
   if (k.actionCounter == 0) {
     k.actionCounter = 1;
-    MatchSeams.sfxPlay(kSfxPunch);
+    CurrentMatchViews.sfxPlay(kSfxPunch);
     Say(128, object);
   }
   PlayMotion(object, 134, 1, kOpenPlayKeeper);
@@ -523,7 +524,7 @@ void Keeper_LegSave(int object) {
   ReachSaveOf(object, ReachSave::Legs);
   if (k.actionCounter == 0) {
     k.actionCounter = 1;
-    MatchSeams.sfxPlay(kSfxParry);
+    CurrentMatchViews.sfxPlay(kSfxParry);
     Say(157, object);
   }
   PlayMotion(object, k.action == 154 ? 137 : 117, 1, kOpenPlayKeeper);

@@ -17,13 +17,14 @@
 #include "gamecode/keeper.h"
 #include "gamecode/kickexec.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/meet.h"
 #include "gamecode/matchrun.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
 #include "gamecode/movement.h"
 #include "gamecode/officials.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "gamecode/tackle.h"
 #include "gamecode/teamops.h"
@@ -60,7 +61,7 @@ ReleaseState gRelease;
 
 bool LowEnd(int side) { return side == LowGoalSide; }
 void Say(int event, int object, int second = -1) {
-  MatchSeams.sayComment(event, 0, SideOf(object), object, second, 0);
+  CurrentMatchViews.sayComment(event, 0, SideOf(object), object, second, 0);
 }
 int Angle(int a, int b) {
   int d = (a - b) & 255;
@@ -641,7 +642,7 @@ constexpr int kKnockedSkills = 9;
 
 // The keeper's gather gives a free kick at his position.
 void GiveFoul(int keeper, int fouled, int foulingSide, int offender) {
-  MatchSeams.infoBar(15, offender, fouled);
+  CurrentMatchViews.infoBar(15, offender, fouled);
   keeperHolder = 0;  // the ball is dead for the free kick
   restartX = MatchObjects[keeper].x;
   restartY = MatchObjects[keeper].y;
@@ -721,7 +722,7 @@ void KeeperMeetsAttacker(int keeper, int attacker, bool attackerOnBall) {
       CardOrLecture(keeper, 146, 147, keeper);
     }
   } else if (GameRandom() % 100 > toughness && GameRandom() % 20 < 10 && SideSendingsOff[other] < kSendingsOffLimit) {
-    MatchSeams.infoBar(15, attacker, keeper);
+    CurrentMatchViews.infoBar(15, attacker, keeper);
     k.injury = 1;
     ++p.stat50;  // a foul of his (the record's +48 is the keepers' penalties saved)
     GiveFoul(keeper, keeper, other, attacker);
@@ -741,6 +742,6 @@ void KeeperMeetsAttacker(int keeper, int attacker, bool attackerOnBall) {
     p.fatigue = static_cast<int8_t>(p.fatigue * q / 100 > 127 ? 127 : p.fatigue * q / 100);
     DuelTallies[attacker].knocks = static_cast<int16_t>(DuelTallies[attacker].knocks + q - 100);
   }
-  MatchSeams.sfxPlay(11);
+  CurrentMatchViews.sfxPlay(11);
 }
 

@@ -17,10 +17,11 @@
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
 #include "gamecode/passfind.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 
 int16_t LandingPointX = 0, LandingPointY = 0;
@@ -37,7 +38,7 @@ constexpr int kMaxFlightFrames = 2000;
 
 bool AttacksHigh(int side) { return side == LowGoalSide; }
 int Sheet(int object, int k) { return SheetSkill(MatchObjects[object], k); }
-void Say(int event, int object) { MatchSeams.sayComment(event, kCommentPriority, SideOf(object), object, -1, 0); }
+void Say(int event, int object) { CurrentMatchViews.sayComment(event, kCommentPriority, SideOf(object), object, -1, 0); }
 
 int Across(int direction, int length) {
   return static_cast<int>(std::trunc(std::sin((direction & 255) * kTwoPi / 256.0) * length));

@@ -14,10 +14,11 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 
 uint8_t TimeUp = 0;
@@ -153,10 +154,10 @@ void MatchClockTick() {
 }
 
 void EndOfPeriod() {
-  MatchSeams.sfxPlay(kSfxWhistle);
+  CurrentMatchViews.sfxPlay(kSfxWhistle);
   RefereeWhistle(kSignalPeriodEnd, kRefereeAfterPeriodEnd);
   MatchState = STATE_PERIOD_END;
-  if (period >= 0 && period <= 3) MatchSeams.sayComment(kFirstPeriodComment + period, 0, 0, -1, -1, 0);
+  if (period >= 0 && period <= 3) CurrentMatchViews.sayComment(kFirstPeriodComment + period, 0, 0, -1, -1, 0);
 
   // Nothing is left to restart.
   SavedState = STATE_OPEN_PLAY;
@@ -178,7 +179,7 @@ void EndOfPeriod() {
       MatchObject& o = MatchObjects[object];
       o.action = kCelebrate;
       o.actionArg2 = static_cast<int16_t>(GameRandom() % 2);  // the celebration's style
-      MatchSeams.sfxPlay(kSfxCelebration);
+      CurrentMatchViews.sfxPlay(kSfxCelebration);
       if (o.offPitch == 0) celebrant = object;
     }
     if (celebrant >= 0) GoalScorer = static_cast<int16_t>(celebrant);
@@ -216,6 +217,20 @@ void CountFlankFrame(int side, int x) {
   ++FlankFrames[side][attacksUp ? 2 - third : third];
 }
 
+StepProbe MatchTimeProbe = nullptr;
+
+int32_t GetMatchTimeSeconds() {
+  return AskStep<int32_t>(MatchTimeProbe, "seconds", [] {
+    static constexpr int kMinutes[4] = {45, 45, 15, 15};
+    static constexpr int kStartMinute[4] = {0, 45, 90, 105};
+    if (period >= 4) return (kStartMinute[3] + kMinutes[3]) * 60;  // the shoot-out reads as the end of extra time
+    const int p = period < 0 ? 0 : period;
+    int64_t seconds = 0;
+    if (PeriodLengthFrames > 0) seconds = int64_t{kMinutes[p]} * PeriodFrames * 60 / PeriodLengthFrames;
+    return static_cast<int32_t>(seconds + kStartMinute[p] * 60);
+  });
+}
+
 void MatchClock_Reset() {
   TimeUp = 0;
   TotalFrames = 0;
@@ -227,3 +242,8 @@ void MatchClock_Reset() {
   std::memset(ThirdFrames, 0, sizeof ThirdFrames);
 }
 REGISTER_RESET(RESET_MATCH_PLAY, MatchClock_Reset);
+
+namespace {
+void MatchTimeProbe_Reset() { MatchTimeProbe = nullptr; }
+}  // namespace
+REGISTER_RESET(RESET_MATCH, MatchTimeProbe_Reset);

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include "engine/stepprobe.h"
+
 extern uint8_t TimeUp;           // the period's time, added time included, has run out
 extern int32_t TotalFrames;      // frames of the periods' regular time since the first kick-off
 extern int16_t ClockFrame;       // raised on every tick, never reset
@@ -33,6 +35,12 @@ extern int32_t ThirdFrames[2][3];
 constexpr int32_t FATIGUE_INTERVAL = 400;
 
 void MatchClockTick();
+// The game clock: seconds of play, read for the minutes of goals, cards and
+// the log (the shoot-out reads as the end of extra time).
+int32_t GetMatchTimeSeconds();
+// The game clock's window for tests (engine/stepprobe.h), unset in the game:
+// while set, its answer to "seconds" is the clock's.
+extern StepProbe MatchTimeProbe;
 // The whistle: the referee signals, the period-end state takes over, the
 // players stop, and after the second half (or extra time) the side ahead on
 // aggregate celebrates.

@@ -7,14 +7,22 @@
 #include <initializer_list>
 
 #include "engine/bytes.h"
+#include "engine/input.h"
+#include "engine/reset.h"
 #include "gamecode/ball.h"
 #include "gamecode/compman.h"
 #include "gamecode/football.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchres.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
+#include "gamecode/motion.h"
+#include "gamecode/officials.h"
+#include "gamecode/playsteps.h"
+#include "gamecode/replay.h"
+
+StepProbe MatchFrameStepProbe = nullptr;
 
 int MatchDisplayMode() { return LoadI16(GetMatchSetupRecord() + SETUP_DISPLAY_MODE); }
 
@@ -28,54 +36,54 @@ void ServeMenuRequest() {
   switch (MenuRequest) {
     case 1:
       MenuSide1Human = SideOneHuman();
-      MatchSeams.inGameMenusLoop(6);
+      CurrentMatchViews.openMenus(6);
       break;
     case 2:
-      MatchSeams.inGameMenusLoop(5);
+      CurrentMatchViews.openMenus(5);
       break;
     case 3:
-      MatchSeams.inGameMenusLoop(4);
+      CurrentMatchViews.openMenus(4);
       break;
     case 4:
       MenuSide1Human = SideOneHuman();
-      MatchSeams.inGameMenusLoop(1);
+      CurrentMatchViews.openMenus(1);
       break;
     case 5:
       MenuSide1Human = SideOneHuman();
-      MatchSeams.inGameMenusLoop(0);
+      CurrentMatchViews.openMenus(0);
       break;
     default:
       std::printf("ERROR: default case hit %d\n", MenuRequest);
       break;
   }
-  MatchSeams.keyFlush();
+  RunStep(MatchFrameStepProbe, "keyFlush", KeyFlush);
   MenuRequest = 0;
 }
 
 // One step of the live match, in the order the players' code relies on.
 void StepMatch() {
-  MatchSeams.teamShapeInterpolateZones();
-  MatchSeams.teamShapeSetTargets();
-  MatchSeams.computerManagerFirstStep();
-  MatchSeams.computerManagerSecondStep();
-  MatchSeams.updateManMarking();
-  MatchSeams.updateActivePlayers();
+  PlaySteps.teamShapeInterpolateZones();
+  PlaySteps.teamShapeSetTargets();
+  PlaySteps.computerManagerFirstStep();
+  PlaySteps.computerManagerSecondStep();
+  PlaySteps.updateManMarking();
+  PlaySteps.updateActivePlayers();
   BallUpdate();
-  MatchSeams.updateMatchCounters();
-  MatchSeams.teamShapeUpdate();
-  MatchSeams.updateOfficials();
-  MatchSeams.playerAction();
-  MatchSeams.matchStateHandler();
-  MatchSeams.matchClockTick();
+  PlaySteps.updateMatchCounters();
+  PlaySteps.teamShapeUpdate();
+  RunStep(MatchFrameStepProbe, "officials", UpdateOfficials);
+  PlaySteps.playerAction();
+  PlaySteps.matchStateHandler();
+  PlaySteps.matchClockTick();
   WatchPenalty();
   ++MatchFrameCounter;
-  if (!(RecordSuppress[0] && !RecordSuppress[1])) MatchSeams.replayRecordFrame();
+  if (!(RecordSuppress[0] && !RecordSuppress[1])) PlaySteps.replayRecordFrame();
   UpdateMatchDisplay();
   if (MatchState == STATE_OPEN_PLAY) UpdateHeatMaps(GetMatchResultRecord());
 }
 
 void EndReplay() {
-  MatchSeams.replayRestoreFrame();
+  RunStep(MatchFrameStepProbe, "restore", ReplayRestoreLive);
   ReplayPlaying = 0;
   ReplayEndRequest = 0;
   switch (ReplayFollowUp) {
@@ -117,7 +125,8 @@ void FillRenderObjects() {
         // In the holder's hands: his frame places the drawn ball (his record
         // is filled already); the ball itself stays where the rules keep it.
         r.height = static_cast<float>(BallHeight * 2.8);
-        MatchSeams.placeBallInHands(OBJECT_BALL, holder);
+        RunStep(MatchFrameStepProbe, "hands", [holder] { PlaceBallInHands(OBJECT_BALL, holder); },
+                {OBJECT_BALL, holder});
       } else {
         r.height = static_cast<float>(BallHeight * 2.8 + 2.5);
       }
@@ -155,20 +164,22 @@ void WritePeriodResult() {
 }  // namespace
 
 void MatchFrame() {
-  MatchSeams.replanTeams();
+  PlaySteps.replanTeams();
   while (!PeriodOver || ReplayPlaying) {
-    MatchSeams.poll();
+    // The window is polled by every display as it paces or shows its frame:
+    // the loop has no poll of its own (a test watches the frames here).
+    RunStep(MatchFrameStepProbe, "poll", [] {});
     if (MenuRequest && !ReplayPlaying) ServeMenuRequest();
     if (ReplayStartRequest) {
       ReplayStartRequest = 0;
-      MatchSeams.replayCaptureFrame();
+      RunStep(MatchFrameStepProbe, "capture", ReplayStart);
       ReplayPlaying = 1;
       ReplaySpeed[0] = 5;
       ReplaySpeed[1] = 5;
       ReplayPosition = 0;
     }
     if (ReplayPlaying)
-      MatchSeams.replayPlayStep();
+      RunStep(MatchFrameStepProbe, "replay", ReplayPlayStep);
     else if (!PauseFlag)
       StepMatch();
     if (ReplayEndRequest) EndReplay();
@@ -178,93 +189,23 @@ void MatchFrame() {
   WritePeriodResult();
 }
 
-void UpdateMatchDisplay() {
-  switch (MatchDisplayMode()) {
-    case 0:
-      MatchSeams.analysisUpdate();
-      break;
-    case 1:
-      MatchSeams.overlayUpdate();
-      break;
-    case 2:
-      // The begin-frame call is the highlights' countdown; the update (info
-      // bar, camera) comes with the drawing.
-      if (MatchSeams.videoIsDirect3D())
-        MatchSeams.d3dGameUpdateHighlight();
-      else
-        MatchSeams.updateGameHighlights();
-      break;
-    default:
-      break;
-  }
-}
+void UpdateMatchDisplay() { ShownMatchDisplay().beginFrame(); }
 
-void PresentMatchFrame() {
-  switch (MatchDisplayMode()) {
-    case 0:
-      MatchSeams.analysisUpdateTimedPause();
-      MatchSeams.analysisDrawFrame();
-      break;
-    case 1:
-      MatchSeams.overlayUpdateCamera();
-      MatchSeams.overlayDrawFrame();
-      break;
-    case 2:
-      if (MatchSeams.videoIsDirect3D()) {
-        MatchSeams.d3dGameUpdate();
-        MatchSeams.d3dGameRenderFrame();
-      } else {
-        MatchSeams.updateGameEnvironment();
-        MatchSeams.renderGameEnvironment();
-      }
-      break;
-    default:
-      break;
-  }
-}
+void PresentMatchFrame() { ShownMatchDisplay().present(); }
 
 void CreateMatchEnvironment() {
   EnvironmentDestroyed = 0;
   DisplayFlag = 0;
-  switch (MatchDisplayMode()) {
-    case 0:
-      MatchSeams.analysisCreate();
-      break;
-    case 1:
-      MatchSeams.sndStartChannels(8);
-      MatchSeams.sfxInit();
-      MatchSeams.overlayCreate();
-      break;
-    case 2:
-      if (MatchSeams.videoIsDirect3D())
-        MatchSeams.d3dGameInit();
-      else
-        MatchSeams.createGameEnvironment();
-      break;
-    default:
-      break;
-  }
-  MatchSeams.keyFlush();
+  ShownMatchDisplay().create();
+  RunStep(MatchFrameStepProbe, "keyFlush", KeyFlush);
 }
 
 void DestroyMatchEnvironment() {
-  switch (MatchDisplayMode()) {
-    case 0:
-      MatchSeams.analysisDestroy();
-      break;
-    case 1:
-      MatchSeams.overlayDestroy();
-      MatchSeams.sfxUninit();
-      MatchSeams.sndClearActiveChannels();
-      break;
-    case 2:
-      if (MatchSeams.videoIsDirect3D())
-        MatchSeams.d3dGameRelease();
-      else
-        MatchSeams.firstDestroyGameEnvironment();
-      break;
-    default:
-      break;
-  }
+  ShownMatchDisplay().destroy();
   EnvironmentDestroyed = 1;
 }
+
+namespace {
+void MatchFrameStepProbe_Reset() { MatchFrameStepProbe = nullptr; }
+}  // namespace
+REGISTER_RESET(RESET_MATCH, MatchFrameStepProbe_Reset);

@@ -8,11 +8,12 @@
 #include "engine/debug.h"
 #include "engine/reset.h"
 #include "gamecode/football.h"
+#include "gamecode/matchclock.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/playsteps.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ int GetCardRecordCount(int side) {
 
 int CurrentEventMinute() {
   const int cap = MINUTE_CAPS[period < 0 ? 0 : period > 3 ? 3 : period];
-  int minute = MatchSeams.matchTimeSeconds() / 60;
+  int minute = GetMatchTimeSeconds() / 60;
   if (minute <= 0) minute = 1;
   if (minute >= cap) minute = cap;
   return minute;

@@ -16,9 +16,10 @@
 #include "gamecode/matchframe.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchres.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/officials.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/replay.h"
 #include "generic/hud.h"
 
@@ -157,27 +158,29 @@ int PeriodClockLength(int p) {
   return p <= 1 ? length * 60 : p <= 3 ? length * 20 : 0;
 }
 
+StepProbe MatchRunStepProbe = nullptr;
+
 int MatchRunStart() {
-  MatchSeams.replayBufferAlloc();
-  if (replayMode == 3 && !MatchSeams.loadReplaySlot()) {
-    MatchSeams.replayBufferFree();
+  RunStep(MatchRunStepProbe, "alloc", ReplayBuffer_Alloc);
+  if (replayMode == 3 && !CurrentMatchViews.loadReplaySlot()) {
+    RunStep(MatchRunStepProbe, "free", ReplayBuffer_Free);
     return 0;
   }
-  MatchSeams.loadMotions();
+  PlaySteps.loadMotions();
   SetPitchGeometry();
   CreateMatchEnvironment();
   return 1;
 }
 
 void PlayPeriod() {
-  if (replayMode != 3) MatchSeams.replayBufferReset();
-  MatchSeams.kickOffSetup();
+  if (replayMode != 3) RunStep(MatchRunStepProbe, "reset", ReplayBuffer_Reset);
+  KickOffSetup();
   MatchFrame();
 }
 
 void MatchRunEnd() {
   DestroyMatchEnvironment();
-  MatchSeams.replayBufferFree();
+  RunStep(MatchRunStepProbe, "free", ReplayBuffer_Free);
 }
 
 void KickOffSetup() {
@@ -237,7 +240,7 @@ void SetupSideFormations() {
       Football_LoadMatchFormation(static_cast<int16_t>(side));
     std::memcpy(WorkingFormation[side], Football_GetTeamFormation(static_cast<int16_t>(side)), TACTICS_RECORD_SIZE);
     CopyFormationInstructions(side);
-    MatchSeams.initTeamShape(side);
+    PlaySteps.initTeamShape(side);
   }
 }
 
@@ -280,3 +283,8 @@ void MatchRun_Reset() {
   SideLastToucher[0] = SideLastToucher[1] = 0;
 }
 REGISTER_RESET(RESET_MATCH, MatchRun_Reset);
+
+namespace {
+void MatchRunStepProbe_Reset() { MatchRunStepProbe = nullptr; }
+}  // namespace
+REGISTER_RESET(RESET_MATCH, MatchRunStepProbe_Reset);

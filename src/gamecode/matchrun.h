@@ -9,7 +9,15 @@
 
 #include <cstdint>
 
+#include "engine/stepprobe.h"
 #include "gamecode/matchrec.h"
+
+// The match run's window for tests (engine/stepprobe.h), unset in the game:
+// while set, the run's steps are reported to it by name and not run -- the
+// replay ring's "alloc", "free" and "reset", and the match flow's
+// "prepare" (MatchRunStart, answered by the probe), "period" (PlayPeriod)
+// and "finish" (MatchRunEnd).
+extern StepProbe MatchRunStepProbe;
 
 // 0 when a stored replay cannot be loaded (the ring is freed again and
 // nothing is played); otherwise the motions are loaded (once), the pitch is

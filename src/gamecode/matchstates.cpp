@@ -16,8 +16,9 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/setplays.h"
 #include "gamecode/teamops.h"
 
@@ -131,7 +132,7 @@ void Offside() {
     return;
   }
   if (--MatchStateTimer != 0) return;
-  MatchSeams.infoBar(2, 0, 0);
+  CurrentMatchViews.infoBar(2, 0, 0);
   RefereeWhistle(1);
   MatchState = STATE_FREE_KICK_PLACED;
   MatchStateTimer = 0;
@@ -166,7 +167,7 @@ void ThrowIn() {
     return;
   }
   if (--MatchStateTimer != 0) return;
-  MatchSeams.infoBar(1, 0, 0);
+  CurrentMatchViews.infoBar(1, 0, 0);
   StopBall();
   BallHeight = 0;
   KeeperDecision = -1;
@@ -212,7 +213,7 @@ void GoalKick() {
   BallHeight = 0;
   RefereeWhistle(1);
   KeeperDecision = -1;
-  MatchSeams.infoBar(10, 0, 0);
+  CurrentMatchViews.infoBar(10, 0, 0);
   MatchState = STATE_GOAL_KICK_TAKEN;
   MatchStateTimer = 0;
   ClearOffsideFlags();
@@ -247,8 +248,8 @@ void Corner() {
   FrameCountdowns[COUNTDOWN_SET_PIECE] = 50;
   if (MatchStateTimer == 0) MatchStateTimer = 90;
   if (--MatchStateTimer != 0) return;
-  MatchSeams.sfxPlay(24);
-  MatchSeams.infoBar(0, 0, 0);
+  CurrentMatchViews.sfxPlay(24);
+  CurrentMatchViews.infoBar(0, 0, 0);
   StopBall();
   BallHeight = 0;
   RefereeWhistle(1);
@@ -332,7 +333,7 @@ void KickOffWhistle() {
   if (MoversCount != 0) return;
   if (MatchStateTimer == 0) {
     MatchStateTimer = 30;
-    MatchSeams.infoBar(5, 0, 0);
+    CurrentMatchViews.infoBar(5, 0, 0);
     return;
   }
   if (MatchStateTimer < 0 || --MatchStateTimer != 0) return;
@@ -363,9 +364,9 @@ void KeeperHolds() {
   const MatchObject& k = MatchObjects[keeper];
   if (!InPenaltyArea(k)) {
     // He carried the ball out of his area: a handball, and a red card.
-    MatchSeams.sayComment(323, 0, side, keeper, -1, 0);
-    MatchSeams.infoBar(13, keeper, 0);
-    MatchSeams.sayComment(324, 0, side, keeper, -1, 0);
+    CurrentMatchViews.sayComment(323, 0, side, keeper, -1, 0);
+    CurrentMatchViews.infoBar(13, keeper, 0);
+    CurrentMatchViews.sayComment(324, 0, side, keeper, -1, 0);
     FouledPlayer = BallCarrier;
     RefereeDecision = 9;
     FoulingSide = static_cast<uint8_t>(side);
@@ -442,7 +443,7 @@ bool ShootOutDecided(int k, int s0, int s1) {
 
 void EndShootOut(int s0, int s1) {
   const int winner = s1 > s0 ? 1 : 0;
-  MatchSeams.sayComment(105, 0, winner, -1, -1, 0);
+  CurrentMatchViews.sayComment(105, 0, winner, -1, -1, 0);
   MatchState = STATE_PERIOD_END;
   MatchStateTimer = 0;
   ballOutState = 0;
@@ -452,7 +453,7 @@ void EndShootOut(int s0, int s1) {
     const int object = SideSlots[winner][place];
     if (!IsPlayer(object)) continue;
     WriteAction(object, 69);
-    MatchSeams.sfxPlay(28);
+    CurrentMatchViews.sfxPlay(28);
   }
   ActivePlayer[0] = ActivePlayer[1] = NO_ACTIVE_PLAYER;
   ClockRunning = 0;
@@ -562,8 +563,8 @@ void PeriodStart() {
   SetRestartSide(kickOffSide & 1);
   const int taker = TakerNear(796, 1082, -1);
   WriteAction(taker, 24);
-  if (ClockRunning == 0 && period >= 0 && period <= 3) MatchSeams.sayComment(106 + period, 0, kickOffSide, -1, -1, 0);
-  MatchSeams.sayComment(ClockRunning == 0 && period == 0 ? 111 : 110, 0, kickOffSide, taker, -1, 0);
+  if (ClockRunning == 0 && period >= 0 && period <= 3) CurrentMatchViews.sayComment(106 + period, 0, kickOffSide, -1, -1, 0);
+  CurrentMatchViews.sayComment(ClockRunning == 0 && period == 0 ? 111 : 110, 0, kickOffSide, taker, -1, 0);
   KickOffTaker = static_cast<int16_t>(taker);
   int partner = NearestFreeTeamMate(796, 1082, taker);
   if (partner < 0) {
@@ -620,7 +621,7 @@ void StoppageSubstitutions() {
     Football_MakeSubstitution(static_cast<int16_t>(side), static_cast<int16_t>(onPlayer),
                               static_cast<int16_t>(offPlayer));
     KeepManInGoal(side);
-    MatchSeams.replanTeams();
+    PlaySteps.replanTeams();
   }
 }
 
@@ -629,7 +630,7 @@ void KeepManInGoal(int side) {
   const int keeper = Keeper(side);
   if (OnPitch(keeper) && !IsSentOff(MatchObjects[keeper])) return;
   ++MatchCountsNow.keeperPutInGoal;
-  MatchSeams.replaceGoalkeeper(side);
+  ReplaceGoalkeeper(side);
 }
 
 void RunMatchState() {
@@ -639,7 +640,7 @@ void RunMatchState() {
 void ServeSubstitutionRequests() {
   for (int side = 0; side < 2; ++side) {
     if (SubstitutionRequest[side] == 0) continue;
-    MatchSeams.inGameMenuOpenSubsTactics(side);
+    CurrentMatchViews.openSubsTactics(side);
     SideMomentum[side] = static_cast<int16_t>(SideMomentum[side] + 4);
     SubstitutionRequest[side] = 0;
     SideMomentum[1 - side] = static_cast<int16_t>(std::max(0, SideMomentum[1 - side] - 8));
@@ -689,13 +690,13 @@ void PlaceThrowInPair(int marker, int receiver) {
 
 void SnapPlayersToTargets() {
   for (int pass = 0; pass < 2; ++pass) {
-    MatchSeams.updateMatchCounters();
-    MatchSeams.updateActivePlayers();
-    MatchSeams.teamShapeInterpolateZones();
-    MatchSeams.teamShapeSetTargets();
-    MatchSeams.computerManagerFirstStep();
-    MatchSeams.computerManagerSecondStep();
-    MatchSeams.updateManMarking();
+    PlaySteps.updateMatchCounters();
+    PlaySteps.updateActivePlayers();
+    PlaySteps.teamShapeInterpolateZones();
+    PlaySteps.teamShapeSetTargets();
+    PlaySteps.computerManagerFirstStep();
+    PlaySteps.computerManagerSecondStep();
+    PlaySteps.updateManMarking();
   }
   for (int i = 0; i < MATCH_PLAYERS; ++i)
     if (OnPitch(i) && i != SideSlots[0][0] && i != SideSlots[1][0])

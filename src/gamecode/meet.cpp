@@ -12,13 +12,14 @@
 #include "gamecode/attackdir.h"
 #include "gamecode/ball.h"
 #include "gamecode/basicacts.h"
+#include "gamecode/decisions.h"
 #include "gamecode/kickexec.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/movement.h"
 #include "gamecode/passfind.h"
 #include "gamecode/periodplay.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 
 int16_t MeetFrame = 0, MeetDistance = 10000, MeetHeight = 0;
@@ -216,7 +217,7 @@ void TakeStillBall(int object) {
   BallCarrier = static_cast<int16_t>(object);
   PossessionSide = static_cast<uint8_t>(SideOf(object));
   NoteStillBallTake(object);
-  MatchSeams.onBallDecisions(object);
+  OnBallDecision(object);
 }
 
 void MeetOffBall(int object) {

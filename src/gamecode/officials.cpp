@@ -7,13 +7,15 @@
 
 #include "engine/reset.h"
 #include "gamecode/actions.h"
+#include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchres.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 
 OfficialsHandler OfficialsActionTable[OFFICIALS_CODES] = {};
@@ -163,7 +165,7 @@ void ShowSignal(int object) {
   const Signal& s = kSignals[kind - 1];
   o.facing = static_cast<uint8_t>(o.wantedFacing);
   if (PlayMotion(object, s.motion, 1, OFFICIALS_REFEREE_PLAY)) {
-    if (o.frame == s.soundFrame) MatchSeams.sfxPlay(s.sound);
+    if (o.frame == s.soundFrame) CurrentMatchViews.sfxPlay(s.sound);
     return;
   }
   SetPlayerAction(object, then);
@@ -202,8 +204,8 @@ bool ShowCard(int referee, int offender, int infoBar, int code) {
     return false;
   }
   if (CardStepCounter == 0) {
-    MatchSeams.infoBar(infoBar, offender, 0);
-    if (off.cardState != 0) MatchSeams.sfxPlay(kBookedSound);
+    CurrentMatchViews.infoBar(infoBar, offender, 0);
+    if (off.cardState != 0) CurrentMatchViews.sfxPlay(kBookedSound);
   }
   ++CardStepCounter;
   StopOffender(offender);
@@ -213,7 +215,7 @@ bool ShowCard(int referee, int offender, int infoBar, int code) {
 }
 
 void LogCard(int kind, int offender) {
-  const int minute = MatchSeams.matchTimeSeconds() / 60;
+  const int minute = GetMatchTimeSeconds() / 60;
   AddMatchLogEntry(kind, period, minute, SideOf(offender), offender, 0);
   // A sending-off ends his match.
   if (kind == LOG_RED && offender >= 0 && offender < MATCH_PLAYERS && PlayerMinuteOff[offender] < 0)
@@ -258,14 +260,14 @@ void Booking(int referee) {
   off.cardState = static_cast<int16_t>(off.cardState + 1);
   RecordCard(offender);
   if (off.cardState < 2) {
-    MatchSeams.activateHighLight(kCardHighlight, kCardHighlightFrames);
+    CurrentMatchViews.activateHighlight(kCardHighlight, kCardHighlightFrames);
     DecisionDone(referee);
     return;
   }
   // A second booking: he is sent off (counted there, once).
   CardStepCounter = 0;
   SetPlayerAction(referee, OFFICIALS_SENDING_OFF);
-  MatchSeams.sayComment(kCommentSecondCard, 0, side, offender, -1, 0);
+  CurrentMatchViews.sayComment(kCommentSecondCard, 0, side, offender, -1, 0);
 }
 
 void SendingOff(int referee) {
@@ -284,8 +286,8 @@ void SendingOff(int referee) {
   int left = 0;
   for (int i = side * SIDE_OBJECTS; i < (side + 1) * SIDE_OBJECTS; ++i)
     if (MatchObjects[i].offPitch == 0 && !IsSentOff(MatchObjects[i])) ++left;
-  MatchSeams.sayComment(kCommentDownToMen, 0, side, offender, -1, left);
-  MatchSeams.activateHighLight(kCardHighlight, kCardHighlightFrames);
+  CurrentMatchViews.sayComment(kCommentDownToMen, 0, side, offender, -1, left);
+  CurrentMatchViews.activateHighlight(kCardHighlight, kCardHighlightFrames);
   SetPlayerAction(offender, kLeavePitchAction);
   DecisionDone(referee);
 }

@@ -14,17 +14,19 @@
 #include "gamecode/basicacts.h"
 #include "gamecode/challenge.h"
 #include "gamecode/comments.h"
+#include "gamecode/decisions.h"
 #include "gamecode/goalcomment.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/officials.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/balltouch.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "gamecode/tackle.h"
 #include "gamecode/teamops.h"
@@ -101,7 +103,7 @@ void StrikePlaced(int object, const PlacedMember& m) {
   RecordShotForKeeper(object, side);
   NoteShot(object);
   CountInHalf(period, MatchCountsNow.half1Shots, MatchCountsNow.half2Shots);
-  MatchSeams.sayComment(m.comment, kCommentPriority, side, object, -1, 0);
+  CurrentMatchViews.sayComment(m.comment, kCommentPriority, side, object, -1, 0);
   MarkOffsideCandidates(object);
   if (!m.curled) SetStrikeError(object, ShotTargetX);
 }
@@ -157,7 +159,7 @@ void Action_FollowBall(int object) {
     return;
   }
   // On the way he may meet the ball in the air.
-  MatchSeams.offBallMovement(object);
+  OffBallMovement(object);
   if (MatchObjects[object].action != 14) return;
   if (WaitedTooLong(object)) return;
   RunToPoint(object, ballX, ballY);
@@ -233,7 +235,7 @@ DiveOutcome JudgeDive(int object) {
   restartY = ActorY;
   MatchState = STATE_FOUL;
   MatchStateTimer = 0;
-  MatchSeams.sayComment(outcome == DIVE_FREE_KICK ? 336 : 337, kCommentPriority, side, object, -1, 0);
+  CurrentMatchViews.sayComment(outcome == DIVE_FREE_KICK ? 336 : 337, kCommentPriority, side, object, -1, 0);
   return outcome;
 }
 
@@ -267,18 +269,18 @@ bool RecklessFoul(int challenger, int carrier, bool carrierClearing, int duel) {
   if (RefereeFavourRoll(side) != 0 || carrierClearing || MatchState != STATE_OPEN_PLAY) return false;
   ++DuelTallies[challenger].challengeFouls;
   ++RecklessFouls[challenger];
-  MatchSeams.sayComment(331, 0, side, challenger, carrier, 0);
-  MatchSeams.infoBar(15, challenger, carrier);
+  CurrentMatchViews.sayComment(331, 0, side, challenger, carrier, 0);
+  CurrentMatchViews.infoBar(15, challenger, carrier);
   WhistleFoul(challenger, carrier);
   if (SideSendingsOff[side] >= 4 || SideSlots[side][0] == challenger) return true;
   CardRoll = static_cast<int16_t>(GameRandom() % 100);
   const bool yellow = CardRoll > RefereeRule2;
   RefereeDecision = yellow ? 8 : 9;
-  MatchSeams.sayComment(yellow ? 332 : 333, 0, side, challenger, carrier, 0);
+  CurrentMatchViews.sayComment(yellow ? 332 : 333, 0, side, challenger, carrier, 0);
   if (LastMan(side) == challenger && ballX > 412 && ballX < 1180) {
-    MatchSeams.sfxPlay(kRedCardSound);
+    CurrentMatchViews.sfxPlay(kRedCardSound);
     RefereeDecision = 9;
-    MatchSeams.sayComment(334, 0, side, challenger, carrier, 0);
+    CurrentMatchViews.sayComment(334, 0, side, challenger, carrier, 0);
   }
   return true;
 }
@@ -319,7 +321,7 @@ void Action_RecklessChallenge(int object) {
     ++o.tacklesWon;
     CountBoxTouchA(object, SideOf(object));
     ++DuelTallies[carrier].dispossessed;
-    MatchSeams.sayComment(335, 0, CurrentSide, object, carrier, 0);
+    CurrentMatchViews.sayComment(335, 0, CurrentSide, object, carrier, 0);
   }
   c.hasBall = 0;
   spinHold = kSpinHoldFrames;
@@ -388,7 +390,7 @@ bool BlockTouch(int object, bool left) {
     KnockAlongFacing(o, 0x38000);
     ++Deflections[object];
   }
-  MatchSeams.sayComment(left ? 326 : 327, kCommentPriority, SideOf(object), object, -1, 0);
+  CurrentMatchViews.sayComment(left ? 326 : 327, kCommentPriority, SideOf(object), object, -1, 0);
   BallTouch(object);
   return true;
 }
@@ -408,17 +410,17 @@ void Action_Handball(int object) {
 bool JudgeHandball(int object) {
   if (!IsPlayer(object)) return false;
   const int side = SideOf(object);
-  MatchSeams.sayComment(322, kCommentPriority, side, object, -1, 0);
+  CurrentMatchViews.sayComment(322, kCommentPriority, side, object, -1, 0);
   if (MatchState != STATE_OPEN_PLAY) return false;
   if (RefereeFavourRoll(side) == 1) {
-    MatchSeams.sayComment(325, kCommentPriority, side, object, -1, 0);
+    CurrentMatchViews.sayComment(325, kCommentPriority, side, object, -1, 0);
     return false;
   }
-  MatchSeams.sayComment(323, kCommentPriority, side, object, -1, 0);
+  CurrentMatchViews.sayComment(323, kCommentPriority, side, object, -1, 0);
   ++Handballs[object];
-  MatchSeams.infoBar(13, object, -1);
+  CurrentMatchViews.infoBar(13, object, -1);
   if (GameRandom() % 200 < RefereeRule1 && SideSendingsOff[side] < 4) {
-    MatchSeams.sayComment(324, kCommentPriority, side, object, -1, 0);
+    CurrentMatchViews.sayComment(324, kCommentPriority, side, object, -1, 0);
     RefereeDecision = 8;
     RefereeOffender = static_cast<int16_t>(object);
   }

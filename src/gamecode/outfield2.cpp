@@ -13,13 +13,15 @@
 #include "gamecode/attackdir.h"
 #include "gamecode/ball.h"
 #include "gamecode/balltouch.h"
+#include "gamecode/decisions.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/passes.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "gamecode/teamops.h"
 #include "generic/matchctrl.h"
@@ -66,7 +68,7 @@ void ReleaseBackheel(int object, const BackheelMember& m) {
     const int shirt = r.attr[SKILL_SHIRT];
     if (shirt >= 1 && shirt <= 16) ++PassesByShirt[object][shirt - 1];
     ThroughPass = 0;
-    MatchSeams.sayComment(m.comment, kCommentPriority, SideOf(object), object, receiver, 0);
+    CurrentMatchViews.sayComment(m.comment, kCommentPriority, SideOf(object), object, receiver, 0);
   }
   LeaveBall(object, kSfxPass);
   PassInFlight(object, receiver);
@@ -136,13 +138,13 @@ bool SlideTouch(int object) {
   MatchObject& o = MatchObjects[object];
   if (BallInHands() || o.ballDistance >= 16 || o.actionArg != 0 || BallHeight >= 8) return false;
   const int side = SideOf(object);
-  const int direction = MatchSeams.targetPoint(object, 0, side) & 255;
+  const int direction = GoalTargetPoint(object, 0, side) & 255;
   PolarToOffset(direction, o.attr[SKILL_POWER] * 3072, 256);
   ballVelX += OffsetX;
   ballVelY -= OffsetY;
   ballVelHeight = static_cast<int32_t>(GameRandom() % 512) * 256;
   o.actionArg = 1;
-  MatchSeams.sayComment(170, kCommentPriority, side, object, -1, 0);
+  CurrentMatchViews.sayComment(170, kCommentPriority, side, object, -1, 0);
   spinHold = kSpinHoldFrames;
   MarkOffsideCandidates(object);
   const int previous = BallCarrier;
@@ -162,7 +164,7 @@ bool SlideTouch(int object) {
 void Action_SlidingTackle(int object) {
   if (!IsPlayer(object)) return;
   MatchObject& o = MatchObjects[object];
-  TurnTowards(object, MatchSeams.targetPoint(object, 0, SideOf(object)) & 255);
+  TurnTowards(object, GoalTargetPoint(object, 0, SideOf(object)) & 255);
   if (o.motionFrame < 50) {
     MovePlayer(object, 160, 8);
     KeepInsidePitch();
@@ -178,7 +180,7 @@ void Action_SlidingTackle(int object) {
 void Action_ReceiveTurn(int object) {
   if (!IsPlayer(object)) return;
   MatchObject& o = MatchObjects[object];
-  MatchSeams.offBallMovement(object);
+  OffBallMovement(object);
   if (o.action != 76) return;
   if (o.hasBall != 0 || (BallHeight == 0 && MatchState == STATE_OPEN_PLAY) || ballSpeed >= 2) {
     SetPlayerAction(object, kOpenPlay);

@@ -12,12 +12,14 @@
 #include "gamecode/ball.h"
 #include "gamecode/balltouch.h"
 #include "gamecode/basicacts.h"
+#include "gamecode/decisions.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "gamecode/teamops.h"
 
@@ -50,7 +52,7 @@ constexpr int kLayOffAside = 48;       // a kick-off without a partner is laid t
 bool AttacksUp(int side) { return side == LowGoalSide; }
 
 void Say(int event, int object, int second) {
-  MatchSeams.sayComment(event, kCommentPriority, SideOf(object), object, second, 0);
+  CurrentMatchViews.sayComment(event, kCommentPriority, SideOf(object), object, second, 0);
 }
 
 void ClearSpin() {
@@ -402,7 +404,7 @@ void Action_KickOffTaker(int object) {
   if (hasPartner) {
     PassRecords[0] = {static_cast<int8_t>(object), static_cast<int8_t>(partner)};
     SendReceiver(partner, tx, ty);
-    MatchSeams.sayComment(237, kCommentPriority, SideOf(object), partner, -1, 0);
+    CurrentMatchViews.sayComment(237, kCommentPriority, SideOf(object), partner, -1, 0);
   }
   PassTimer = kPassTimer;
   LastPasser = static_cast<int16_t>(object);
@@ -414,7 +416,7 @@ void Action_KickOffTaker(int object) {
 void Action_PassReceiver(int object) {
   if (!IsPlayer(object)) return;
   MatchObject& o = MatchObjects[object];
-  MatchSeams.offBallMovement(object);
+  OffBallMovement(object);
   if (MatchState >= STATE_THROW_IN) SetPlayerAction(object, kGiveUp);
   if (o.action != kReceiver) return;
   if (o.hasBall || PossessionSide != SideOf(object)) {

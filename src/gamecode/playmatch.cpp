@@ -12,10 +12,12 @@
 #include "gamecode/matchframe.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchres.h"
-#include "gamecode/matchseams.h"
+#include "gamecode/matchrun.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/passes.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/replay.h"
 
 namespace {
@@ -25,14 +27,14 @@ void RunPeriod(int newPeriod, int side, int ends) {
   EndsFlag = static_cast<uint8_t>(ends);
   LowGoalSide = static_cast<uint8_t>(ends);
   period = static_cast<int8_t>(newPeriod);
-  MatchSeams.playPeriod();
+  RunStep(MatchRunStepProbe, "period", PlayPeriod);
 }
 
 // The substitutions and tactics screen for each human-managed side.
 void HalfTimeScreens() {
   const uint8_t* setup = GetMatchSetupRecord();
   for (int side = 0; side < 2; ++side)
-    if (setup[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN]) MatchSeams.inGameMenuOpenSubsTactics(side);
+    if (setup[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN]) CurrentMatchViews.openSubsTactics(side);
 }
 
 bool TieLevel() { return Score[0] + MatchFirstLegGoals[0] == Score[1] + MatchFirstLegGoals[1]; }
@@ -87,13 +89,13 @@ void PlayMatch() {
   // the match's seed without drawing on it: the same match sounds and reads
   // the same, and how it is followed never moves the match's own rolls.
   ShowSeedRandom(GameRandomState());
-  if (!MatchSeams.prepareMatch()) return;
+  if (!AskStep<int>(MatchRunStepProbe, "prepare", MatchRunStart)) return;
   StartMatchState();
   if (replayMode == 3) {
     EndsFlag = 0;
     LowGoalSide = 0;
     period = 0;
-    MatchSeams.playPeriod();
+    RunStep(MatchRunStepProbe, "period", PlayPeriod);
   } else {
     RunPeriod(0, 1, 0);
     HalfTimeScreens();
@@ -111,17 +113,17 @@ void PlayMatch() {
     bool shootOut = MatchShootoutRule && TieLevel();
     if (shootOut && MatchAwayGoalsRule) shootOut = Score[1] == MatchFirstLegGoals[0];
     if (shootOut) {
-      MatchSeams.penaltyShootOutMenus();
+      CurrentMatchViews.shootOutMenus();
       EndsFlag = 0;
       LowGoalSide = 0;
       period = 4;
-      MatchSeams.playPeriod();
+      RunStep(MatchRunStepProbe, "period", PlayPeriod);
     }
   }
   RatingFlag = 1;
   CompileMatchResult();
   WriteFlankTotals();
-  MatchSeams.finishMatch();
+  RunStep(MatchRunStepProbe, "finish", MatchRunEnd);
 }
 
 uint8_t* PlayMatchGetResult() {

@@ -12,11 +12,12 @@
 #include "gamecode/attackdir.h"
 #include "gamecode/ball.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/periodplay.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/setplays.h"
 #include "gamecode/shots.h"
 #include "gamecode/teamops.h"
@@ -361,7 +362,7 @@ void Action_ThrowInPickUp(int object) {
   const bool shortThrow = ThrowReceiver >= 0 && distance < kShortThrowReach;
   SetPlayerAction(object, shortThrow ? 42 : 41);
   MatchObjects[object].frame = 0;
-  if (shortThrow) MatchSeams.sayComment(241, kCommentPriority, SideOf(object), object, -1, 0);
+  if (shortThrow) CurrentMatchViews.sayComment(241, kCommentPriority, SideOf(object), object, -1, 0);
 }
 
 void Action_ShortThrow(int object) {
@@ -384,7 +385,7 @@ void Action_ThrowWindUp(int object) {
     o.actionArg = 1;
     ClampTarget(o);
     if (IsPlayer(ThrowReceiver) && OnPitch(ThrowReceiver)) SetPlayerAction(ThrowReceiver, 4);
-    MatchSeams.sayComment(240, kCommentPriority, SideOf(object), object, -1, 0);
+    CurrentMatchViews.sayComment(240, kCommentPriority, SideOf(object), object, -1, 0);
   }
   HoldForThrow(object);
   TurnTowards(object, GetDirection256(ActorX, ActorY, o.targetX, o.targetY));
@@ -515,7 +516,7 @@ void Action_FreeKickLineUp(int object) {
   const int count = o.action == 43 ? kShootingRangeCount : kLinedUpCount;
   if (++RestartCountdown < count) return;
   const int comment = o.action == 43 ? 242 : o.action == 68 ? 244 : 243;
-  MatchSeams.sayComment(comment, kCommentPriority, SideOf(object), object, -1, 0);
+  CurrentMatchViews.sayComment(comment, kCommentPriority, SideOf(object), object, -1, 0);
   // The corner is swung in, the kick in shooting range struck at goal.
   const int16_t tx = o.targetX, ty = o.targetY;
   SetPlayerAction(object, o.action == 68 ? 36 : o.action == 43 ? 71 : 94);
@@ -554,7 +555,7 @@ void Deliver(int object, int comment) {
     StrikeDelivery(object);
     struck = true;
   }
-  if (struck && comment != 0) MatchSeams.sayComment(comment, kCommentPriority, SideOf(object), object, -1, 0);
+  if (struck && comment != 0) CurrentMatchViews.sayComment(comment, kCommentPriority, SideOf(object), object, -1, 0);
 }
 
 }  // namespace

@@ -16,15 +16,16 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchres.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/goalcomment.h"
 #include "gamecode/matchcounts.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/outfield.h"
 #include "gamecode/outfield2.h"
 #include "gamecode/periodplay.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/restarts.h"
 #include "gamecode/shots.h"
 #include "gamecode/teamops.h"
@@ -138,7 +139,7 @@ void CountShot(int object, int comment) {
   spinHold = kSpinHoldFrames;
   RecordShotForKeeper(object, side);
   NoteShot(object);
-  if (comment != 0) MatchSeams.sayComment(comment, kCommentPriority, side, object, -1, 0);
+  if (comment != 0) CurrentMatchViews.sayComment(comment, kCommentPriority, side, object, -1, 0);
   MarkOffsideCandidates(object);
   NoteRestartKick();
 }
@@ -369,7 +370,7 @@ void Action_QuickFreeKick(int object) {
   if (std::abs(ActorX - restartX) + std::abs(ActorY - restartY) > kAtSpot && !WalkTo(object, restartX, restartY)) return;
   PlaceActor(restartX, restartY);
   if (!corner || !AimAtMarker(object)) ChooseDeliveryTarget(object);
-  MatchSeams.sayComment(236, kCommentPriority, SideOf(object), object, -1, 0);
+  CurrentMatchViews.sayComment(236, kCommentPriority, SideOf(object), object, -1, 0);
   const int16_t tx = o.targetX, ty = o.targetY;
   SetPlayerAction(object, 36);
   MatchObject& t = MatchObjects[object];
@@ -542,7 +543,7 @@ void Action_PenaltyTaker(int object) {
     return;
   }
   if (MoversCount != 0 && !waitedLongest) return;
-  MatchSeams.sayComment(266, kCommentPriority, side, object, -1, 0);
+  CurrentMatchViews.sayComment(266, kCommentPriority, side, object, -1, 0);
   PenaltySetUp(object);
   const int16_t ax = MatchObjects[object].passX, ay = MatchObjects[object].passY;
   SetPlayerAction(object, 95);

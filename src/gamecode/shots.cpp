@@ -12,14 +12,16 @@
 #include "gamecode/ball.h"
 #include "gamecode/balltouch.h"
 #include "gamecode/basicacts.h"
+#include "gamecode/decisions.h"
 #include "gamecode/goalcomment.h"
 #include "gamecode/kickexec.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 
 int16_t KeeperShotShooter = -1;
@@ -90,7 +92,7 @@ const VolleyMember& VolleyOf(int code) {
 }
 
 void Say(int event, int object, int number) {
-  MatchSeams.sayComment(event, kCommentPriority, SideOf(object), object, -1, number);
+  CurrentMatchViews.sayComment(event, kCommentPriority, SideOf(object), object, -1, number);
 }
 
 // The call of a counted shot by its distance in yards.
@@ -134,7 +136,7 @@ void StrikeShot(int object) {
     if (variant == 0) {
       ballVelHeight = kOne / 2 + placed * 256;
     } else {
-      MatchSeams.targetPoint(object, 1, side);
+      GoalTargetPoint(object, 1, side);
       const int shooting = o.attr[SKILL_SHOOTING];
       constexpr int32_t kBase = 118784;  // 1.8125
       if (SkillRoll(shooting, 100) < shooting) {
@@ -224,7 +226,7 @@ void LeaveBall(int object, int sfx) {
   BallKicked(object);
   PossessionSide = static_cast<uint8_t>(SideOf(object));
   RefreshBallPrediction();
-  MatchSeams.sfxPlay(sfx);
+  CurrentMatchViews.sfxPlay(sfx);
 }
 
 bool BallInHands() { return keeperHolder != 0 || throwHolder != 0; }
@@ -327,7 +329,7 @@ void Action_Volley(int object) {
   if (!IsPlayer(object)) return;
   MatchObject& o = MatchObjects[object];
   const VolleyMember& m = VolleyOf(o.action);
-  const int aim = MatchSeams.targetPoint(object, 1, SideOf(object));
+  const int aim = GoalTargetPoint(object, 1, SideOf(object));
   TurnOneStep(object, aim);
   for (int roll = 0; roll < 2; ++roll)
     if (GameRandom() % 100 < o.attr[SKILL_AGILITY]) TurnOneStep(object, aim);

@@ -8,9 +8,10 @@
 #include "gamecode/actions.h"
 #include "gamecode/balltouch.h"
 #include "gamecode/football.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 
 DuelCounts DuelTallies[MATCH_PLAYERS] = {};
 int16_t SideInjuryCount[2] = {};
@@ -45,7 +46,7 @@ void GetPast(int carrier, int tackler, int a, bool slideRoll) {
   SetPlayerAction(carrier, kActionRidesTackle);
   c.actionArg = 1;
   MatchObjects[tackler].actionArg = 1;
-  MatchSeams.sayComment(13, 0, carrier / SIDE_OBJECTS, carrier, tackler, 0);
+  CurrentMatchViews.sayComment(13, 0, carrier / SIDE_OBJECTS, carrier, tackler, 0);
   if (c.hasBall == 0 && c.ballDistance > 5) return;
   PolarToOffset(c.facing, 130 - a / 2, 256);
   ballVelX = OffsetX * 4096;
@@ -66,7 +67,7 @@ void Knock(int carrier, bool slide) {
   if (q < 10 && SideInjuryCount[side] < kInjuryLimit) {
     c.injury = 1;
     ++SideInjuryCount[side];
-    MatchSeams.sayComment(14, 0, side, carrier, -1, 0);
+    CurrentMatchViews.sayComment(14, 0, side, carrier, -1, 0);
   }
   const int m = GameRandom() % 10 + 100 + 10 * slide;
   for (int k : {0, 1}) {
@@ -101,7 +102,7 @@ int ResolveTackle(int carrier, int tackler) {
     }
     LoseBall(carrier, tackler);
     Knock(carrier, slide);
-    MatchSeams.sfxPlay(kTackleSound);
+    CurrentMatchViews.sfxPlay(kTackleSound);
     return 0;
   }
   if (past) {

@@ -17,7 +17,6 @@
 #include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "generic/hud.h"
 #include "generic/matchctrl.h"

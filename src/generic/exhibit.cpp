@@ -10,9 +10,9 @@
 #include "gamecode/fixturematch.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/motion.h"
 #include "gamecode/playmatch.h"
+#include "generic/watchedviews.h"
 #include "menus/system/front_end_controller.h"
 #include "menus/system/kit_designs.h"
 #include "menus/system/menu_machine.h"
@@ -181,8 +181,11 @@ void RunExhibitionMatch() {
   ClearMatchEvents();
   CloseMenusForMatch();
   PrepareMatchLayer();
-  InstallInGameMenus(MatchSeams);
+  // The friendly is watched: it is shown with the game's views while it lasts.
+  const MatchViews before = CurrentMatchViews;
+  CurrentMatchViews = WatchedMatchViews();
   PlayMatchGetResult();
+  CurrentMatchViews = before;
   FreeMotions();
   ReopenMenusAfterMatch();
   if (LoadI16(GetMatchSetupRecord() + SETUP_DISPLAY_MODE) == 0) ExhibitionResultScreen();

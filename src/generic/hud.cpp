@@ -8,9 +8,9 @@
 #include "engine/debug.h"
 #include "engine/reset.h"
 #include "engine/timerint.h"
+#include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "generic/exhibit.h"
 #include "menus/system/menu_machine.h"
@@ -219,7 +219,7 @@ int EventTicker_NextDue(int minute) {
 
 void EventTicker_Update() {
   if (gHud.showing || EventCount() == 0) return;
-  const int minute = MatchSeams.matchTimeSeconds() / 60;
+  const int minute = GetMatchTimeSeconds() / 60;
   for (;;) {
     const int event = EventTicker_NextDue(minute);
     if (event < 0) return;

@@ -10,8 +10,8 @@
 #include "gamecode/matchframe.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/setplays.h"
 #include "gamecode/teamshape.h"
 #include "generic/analysis.h"
@@ -117,7 +117,7 @@ void InGameMenu_ReplanSide(int side) {
   if (side < 0 || side > 1 || !SideChanged(side)) return;
   std::memcpy(WorkingFormation[side], Football_GetTeamFormation(static_cast<int16_t>(side)), TACTICS_RECORD_SIZE);
   CopyFormationInstructions(side);
-  MatchSeams.initTeamShape(side);
+  PlaySteps.initTeamShape(side);
   UpdateShapeTargets();
 }
 

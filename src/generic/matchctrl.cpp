@@ -13,9 +13,9 @@
 #include "gamecode/matchframe.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/replay.h"
 #include "generic/hud.h"
 #include "generic/ingmenu.h"
@@ -101,7 +101,7 @@ void ScreenSize(int* width, int* height) {
   *width = PLAT_LAYOUT_WIDTH;
   *height = PLAT_LAYOUT_HEIGHT;
   if (MatchDisplayMode() != kWatchMode) return;
-  if (MatchSeams.videoIsDirect3D()) {
+  if (CurrentMatchViews.watchIn3D()) {
     if (GfxScreen.width > 0 && GfxScreen.height > 0) {
       *width = static_cast<int>(GfxScreen.width);
       *height = static_cast<int>(GfxScreen.height);
@@ -175,18 +175,6 @@ MatchCtrlSeamTable RealCalls() {
 
 MatchCtrlSeamTable MatchCtrlSeams = RealCalls();
 
-// ---- the game clock ----
-
-int32_t GetMatchTimeSeconds() {
-  static constexpr int kMinutes[4] = {45, 45, 15, 15};
-  static constexpr int kStartMinute[4] = {0, 45, 90, 105};
-  if (period >= 4) return (kStartMinute[3] + kMinutes[3]) * 60;  // the shoot-out reads as the end of extra time
-  const int p = period < 0 ? 0 : period;
-  int64_t seconds = 0;
-  if (PeriodLengthFrames > 0) seconds = int64_t{kMinutes[p]} * PeriodFrames * 60 / PeriodLengthFrames;
-  return static_cast<int32_t>(seconds + kStartMinute[p] * 60);
-}
-
 // ---- the ground effects ----
 
 void EffectQueue_Add(int32_t x, int32_t y, float scale, int angle256, int kind) {
@@ -259,7 +247,7 @@ void UpdateMatchKeys() {
   for (CameraKey& group : gCtrl.cameraKeys)
     if (Pressed(group.key)) SelectCamera(group);
 
-  const bool software = !MatchSeams.videoIsDirect3D();
+  const bool software = !CurrentMatchViews.watchIn3D();
   const bool nextMode = Pressed(MATCH_KEY_F4), previousMode = Pressed(MATCH_KEY_F3);
   if (software && (nextMode || previousMode)) {
     int width = 0, height = 0;
@@ -381,7 +369,7 @@ int16_t GetReplayCountdown() { return gCtrl.replayCountdown; }
 
 int FindTopOfReplayBar() {
   if (MatchDisplayMode() != kWatchMode) FatalError("Error: default case hit in FindTopOfReplayBar()");
-  if (MatchSeams.videoIsDirect3D())
+  if (CurrentMatchViews.watchIn3D())
     return static_cast<int>(GfxScreen.height) - D3DIcon_GetHeight(IconId(ICON_REPBAR));
   // The bar graphic's size is fixed: its file must have it.
   int height = MGraphicTable[MGRAPHIC_REPBAR].height;

@@ -8,8 +8,8 @@
 #include "engine/reset.h"
 #include "gamecode/matchframe.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "render256/swcamera.h"
 #include "render256/vidopt.h"
 #include "zvd3d/d3dcamera.h"
@@ -146,7 +146,7 @@ void ApplyCameraView(int camera) {
   const int mode = MatchDisplayMode();
   if (mode > MATCH_DISPLAY_WATCH) AbortError("pccamera", __LINE__, "ApplyCameraView(): unknown game type");
   const float yaw = static_cast<float>(c.yaw), pitch = static_cast<float>(c.pitch);
-  if (mode == MATCH_DISPLAY_WATCH && MatchSeams.videoIsDirect3D())
+  if (mode == MATCH_DISPLAY_WATCH && CurrentMatchViews.watchIn3D())
     D3DCamera_SetView(c.eyeX, c.eyeY, c.eyeZ, yaw, pitch, c.zoom);
   else
     SetSoftwareCamera(c.eyeX, c.eyeY, c.eyeZ, yaw, pitch, c.zoom);

@@ -135,7 +135,7 @@ int16_t ReplayChosenSlot();
 
 // ---- the match's side ----
 
-// The match run's load of the chosen slot (MatchSeams.loadReplaySlot): 1
+// The match run's load of the chosen slot (the watched views' loadReplaySlot): 1
 // loaded and the playback begun; 0 failed: "Load Failed" shown (or logged),
 // the next match is live again and nothing else has changed.
 int LoadChosenReplaySlot();

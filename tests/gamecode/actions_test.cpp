@@ -6,9 +6,9 @@
 #include "engine/debug.h"
 #include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -36,7 +36,7 @@ class ActionsTest : public EngineTest {
     g_ran.clear();
     g_sides.clear();
     g_moveX = g_moveY = 0;
-    MatchSeams.replanTeams = [] { ++g_replans; };
+    PlaySteps.replanTeams = [] { ++g_replans; };
     PlayerActionTable[1] = RecordingHandler;  // an empty code, lent to the test
     for (int i = 0; i < MATCH_PLAYERS; ++i) MatchObjects[i].offPitch = 1;
   }

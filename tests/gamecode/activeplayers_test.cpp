@@ -4,8 +4,9 @@
 
 #include "gamecode/actions.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
+#include "gamecode/playsteps.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -17,7 +18,7 @@ class ActivePlayersTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     g_comments.clear();
-    MatchSeams.sayComment = [](int event, int, int, int, int, int) { g_comments.push_back(event); };
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_comments.push_back(event); };
     SetPitchGeometry();
     ActivePlayers_KickOffReset();
     MatchState = STATE_OPEN_PLAY;

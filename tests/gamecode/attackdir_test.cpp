@@ -1,14 +1,16 @@
 #include "gamecode/attackdir.h"
 #include "gamecode/basicacts.h"
 
+#include "gamecode/decisions.h"
 #include "gamecode/football.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamshape.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstates.h"
 #include "gamecode/officials.h"
 #include "engine/rand.h"
@@ -31,7 +33,7 @@ class AttackDirTest : public EngineTest {
     offsideLine[1] = 1800;
     MatchState = STATE_OPEN_PLAY;
     g_comments.clear();
-    MatchSeams.sayComment = [](int event, int, int, int, int, int) { g_comments.push_back(event); };
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_comments.push_back(event); };
     for (int side = 0; side < 2; ++side)
       for (int place = 0; place < SIDE_OBJECTS; ++place) SideSlots[side][place] = static_cast<int16_t>(side * 16 + place);
   }
@@ -218,15 +220,15 @@ TEST_F(AttackDirTest, TheAimAtTheGoalIsInsideThePostTheKeeperLeavesOpen) {
     PlaceObjectAt(c.shooter, c.x, c.y);
     PlaceObjectAt(keeper, c.keeperX, c.keeperY);
     GoalDistance = 0;
-    const int aim = MatchSeams.targetPoint(c.shooter, 1, c.shooter / 16);
+    const int aim = GoalTargetPoint(c.shooter, 1, c.shooter / 16);
     EXPECT_EQ(aim, GetDirection256(c.x, c.y, c.aimX, c.goalY)) << c.x << "," << c.y << " keeper " << c.keeperX;
     EXPECT_NE(aim, GetDirection256(c.x, c.y, 796, c.goalY));
     EXPECT_GT(GoalDistance, 0);
   }
   PlaceObjectAt(5, 496, 1000);
-  EXPECT_EQ(MatchSeams.targetPoint(5, 0, 0), GetAttackDirection(5, 0, 0));
+  EXPECT_EQ(GoalTargetPoint(5, 0, 0), GetAttackDirection(5, 0, 0));
   GoalDistance = 0;
-  EXPECT_EQ(MatchSeams.targetPoint(5, 2, 0), GetAttackDirection(5, 2, 0));
+  EXPECT_EQ(GoalTargetPoint(5, 2, 0), GetAttackDirection(5, 2, 0));
   EXPECT_EQ(GoalDistance, 0);
 }
 

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "engine/rand.h"
+#include "gamecode/activeplayers.h"
 #include "gamecode/attackdir.h"
 #include "gamecode/balltouch.h"
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamshape.h"
 #include "support/engine_fixture.h"
 
@@ -35,8 +37,8 @@ class BallTest : public EngineTest {
     ResetEngine();
     g_comments.clear();
     g_sounds.clear();
-    MatchSeams.sayComment = [](int event, int, int, int, int, int) { g_comments.push_back(event); };
-    MatchSeams.sfxPlay = [](int effect) { g_sounds.push_back(effect); };
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_comments.push_back(event); };
+    CurrentMatchViews.sfxPlay = [](int effect) { g_sounds.push_back(effect); };
     SetPitchGeometry();
     BallKickOffReset(0);
     for (int i = 0; i < MATCH_PLAYERS; ++i) MatchObjects[i].offPitch = 1;
@@ -658,17 +660,23 @@ TEST_F(BallTest, BallAtFeetAndTheDribblingPoint) {
   EXPECT_EQ(ballY, 1000);
   EXPECT_EQ(+MatchObjects[OBJECT_BALL].x, 804);
 
-  static int seenX, seenY;
-  MatchSeams.stepTowardsPoint = [](int object, int x, int y) {
-    EXPECT_EQ(object, OBJECT_BALL);
-    seenX = x;
-    seenY = y;
+  // Dribbling, the ball steps one unit on each axis towards the point 10
+  // ahead along facing + 40 (808, 995), and stays on an axis it has reached.
+  struct StepCase {
+    int fromX, fromY, toX, toY;
   };
-  PutPlayer(3, 800, 1000, 0, 5);
-  BallAtFeet(3);
-  // 10 ahead along facing + 40.
-  EXPECT_EQ(seenX, 800 + 8);
-  EXPECT_EQ(seenY, 1000 - 5);
+  const StepCase steps[] = {{808, 997, 808, 996}, {810, 995, 809, 995}, {806, 993, 807, 994}, {808, 995, 808, 995}};
+  for (const StepCase& c : steps) {
+    PutPlayer(3, 800, 1000, 0, 5);
+    MatchObject& ball = MatchObjects[OBJECT_BALL];
+    ball.x = static_cast<int16_t>(c.fromX);
+    ball.y = static_cast<int16_t>(c.fromY);
+    ball.fixedX = c.fromX * 65536;
+    ball.fixedY = c.fromY * 65536;
+    BallAtFeet(3);
+    EXPECT_EQ(ballX, c.toX) << c.fromX << "," << c.fromY;
+    EXPECT_EQ(ballY, c.toY) << c.fromX << "," << c.fromY;
+  }
   BallAtFeet(-1);  // no such player: nothing happens
   BallAtFeet(32);
 }
@@ -710,12 +718,11 @@ TEST_F(BallTest, UpdateKeepsCountdownsPredictionAndMarker) {
 TEST_F(BallTest, RestartsGivenByTheRules) {
   struct Seen {
     int replans = 0;
-    std::vector<int> crowd;
   };
   static Seen seen;
   seen = {};
-  MatchSeams.replanTeams = [] { ++seen.replans; };
-  MatchSeams.crowdReaction = [](int kind) { seen.crowd.push_back(kind); };
+  PlaySteps.replanTeams = [] { ++seen.replans; };
+  SideMomentum[0] = SideMomentum[1] = 10;
 
   stepX = 600;
   stepY = 2045;
@@ -730,7 +737,9 @@ TEST_F(BallTest, RestartsGivenByTheRules) {
   EXPECT_EQ(CornerRecord, 18);
   EXPECT_EQ(ballOutState, 2);
   EXPECT_TRUE(Said(172));
-  EXPECT_EQ(seen.crowd, std::vector<int>{2});
+  // The crowd's corner: a swing of 2, twice that off the side defending.
+  EXPECT_EQ(std::min(SideMomentum[0], SideMomentum[1]), 6);
+  EXPECT_EQ(std::max(SideMomentum[0], SideMomentum[1]), 12);
 
   ShotFrame = 40;
   ballSpeed = 5;

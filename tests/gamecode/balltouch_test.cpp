@@ -7,8 +7,9 @@
 #include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
+#include "gamecode/playsteps.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -21,7 +22,7 @@ class BallTouchTest : public EngineTest {
     EngineTest::SetUp();
     gLines.clear();
     SetPitchGeometry();
-    MatchSeams.sayComment = [](int event, int, int, int first, int, int) {
+    CurrentMatchViews.sayComment = [](int event, int, int, int first, int, int) {
       gLines.push_back(std::to_string(event) + ":" + std::to_string(first));
     };
     LowGoalSide = 0;

@@ -1,17 +1,21 @@
 #include "gamecode/basicacts.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
+#include "decision_probe.h"
 #include "gamecode/actions.h"
+#include "gamecode/decisions.h"
 #include "gamecode/football.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/activeplayers.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "generic/matchctrl.h"
 #include "support/engine_fixture.h"
 
@@ -29,12 +33,16 @@ class BasicActsTest : public EngineTest {
     SetPitchGeometry();
     g_calls.clear();
     g_comments.clear();
-    MatchSeams.onBallDecisions = [](int) { g_calls.push_back(1); };
-    MatchSeams.offBallMovement = [](int) { g_calls.push_back(2); };
-    MatchSeams.challengeDecision = [](int) { g_calls.push_back(3); };
-    MatchSeams.dribbleDecision = [](int) { g_calls.push_back(4); };
-    MatchSeams.clearBall = [](int, int) { g_calls.push_back(5); };
-    MatchSeams.sayComment = [](int event, int, int, int, int, int) { g_comments.push_back(event); };
+    DecisionStepProbe = [](const char* step, std::initializer_list<int32_t> args) -> int32_t {
+      static constexpr const char* kNoted[] = {"onBall", "offBall", "challenge", "dribble", "clear"};
+      for (int n = 0; n < 5; ++n)
+        if (std::strcmp(step, kNoted[n]) == 0) {
+          g_calls.push_back(n + 1);
+          return 0;
+        }
+      return RunDecision(step, args);
+    };
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_comments.push_back(event); };
     MatchState = STATE_PERIOD_START;
     for (int i = 0; i < MATCH_PLAYERS; ++i) MatchObjects[i].offPitch = 1;
     SideSlots[0][0] = 0;

@@ -11,12 +11,13 @@
 #include "gamecode/actions.h"
 #include "gamecode/football.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/officials.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/tackle.h"
 #include "generic/matchctrl.h"
 #include "support/built_game.h"
@@ -35,7 +36,7 @@ class ChallengeTest : public EngineTest {
     SetPitchGeometry();
     LowGoalSide = 0;
     g_comments.clear();
-    MatchSeams.sayComment = [](int event, int, int, int, int, int) { g_comments.push_back(event); };
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_comments.push_back(event); };
     for (int side = 0; side < 2; ++side)
       for (int place = 0; place < SIDE_OBJECTS; ++place) SideSlots[side][place] = static_cast<int16_t>(side * 16 + place);
   }

@@ -8,9 +8,10 @@
 #include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/tackle.h"
 #include "support/engine_fixture.h"
 
@@ -28,7 +29,7 @@ class CloseDownTest : public EngineTest {
     SetPitchGeometry();
     LowGoalSide = 0;
     g_comments.clear();
-    MatchSeams.sayComment = [](int event, int, int, int, int, int) { g_comments.push_back(event); };
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_comments.push_back(event); };
     ClockFrame = 0;
     PeriodFrames = 0;
     ballDirection = 0;

@@ -10,8 +10,8 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamshape.h"
 #include "support/engine_fixture.h"
 
@@ -77,8 +77,8 @@ class CompManTest : public EngineTest {
     LowGoalSide = 0;
     gSeconds = 0;
     gShapeCalls.clear();
-    MatchSeams.matchTimeSeconds = [] { return gSeconds; };
-    MatchSeams.initTeamShape = [](int side) { gShapeCalls.push_back(side); };
+    MatchTimeProbe = [](const char*, std::initializer_list<int32_t>) -> int32_t { return gSeconds; };
+    PlaySteps.initTeamShape = [](int side) { gShapeCalls.push_back(side); };
   }
 };
 

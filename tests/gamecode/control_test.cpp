@@ -5,10 +5,11 @@
 #include "gamecode/actions.h"
 #include "gamecode/attackdir.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/goalcomment.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "gamecode/teamops.h"
 #include "support/engine_fixture.h"
@@ -25,7 +26,7 @@ class ControlTest : public EngineTest {
     EngineTest::SetUp();
     SetPitchGeometry();
     g_said.clear();
-    MatchSeams.sayComment = [](int event, int, int, int, int, int) { g_said.push_back(event); };
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_said.push_back(event); };
     for (int i = 0; i < MATCH_PLAYERS; ++i) MatchObjects[i].offPitch = 1;
     LowGoalSide = 0;
     CurrentSide = 0;

@@ -9,9 +9,10 @@
 #include "engine/rand.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/headlessmatch.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 #include "support/engine_fixture.h"
 
@@ -79,9 +80,43 @@ std::vector<uint8_t> PlayBallOnlyFixture(uint32_t seed) {
   return std::vector<uint8_t>(result, result + MATCH_RESULT_SIZE);
 }
 
+// A fixture's match is shown with the views it was given (the game's, as it
+// watches it) for as long as it lasts; the caller's views come back after.
+// With none given the match keeps the caller's, and its in-match menus
+// answer at once.
+int gShownFrames;
+
+TEST_F(FixtureMatchTest, AFixtureIsShownWithTheViewsItWasGiven) {
+  InitMemory(9500);
+  BallOnlyMatch_Install(PlaySteps);
+  uint8_t* setup = ClearMatchSetupRecord();
+  for (int b : {SETUP_EXTRA_TIME, SETUP_PENALTIES, SETUP_SILVER_GOAL, SETUP_SECOND_LEG}) setup[b] = 0;
+  StoreI16(setup + SETUP_MATCH_LENGTH, 1);
+  StoreI16(setup + SETUP_DISPLAY_MODE, 0);
+  for (int side = 0; side < 2; ++side) FillInventedSide(setup + MATCH_SETUP_TEAM_OFFSET[side], side);
+  MatchViews shown = EmptyMatchViews();
+  shown.commentary.present = [] { ++gShownFrames; };
+  struct Case {
+    bool given;
+    bool shownFrames;
+  };
+  for (const Case c : {Case{true, true}, Case{false, false}}) {
+    SCOPED_TRACE(c.given ? "views given" : "none given");
+    gShownFrames = 0;
+    FixtureMatch_ShowWith(c.given ? &shown : nullptr);
+    const MatchViews callers = EmptyMatchViews();
+    CurrentMatchViews = callers;
+    PlayBallOnlyFixture(5);
+    EXPECT_EQ(gShownFrames > 0, c.shownFrames);
+    EXPECT_EQ(CurrentMatchViews.commentary.present, callers.commentary.present);
+    EXPECT_EQ(CurrentMatchViews.openMenus, callers.openMenus);
+  }
+  FixtureMatch_ShowWith(nullptr);
+}
+
 TEST_F(FixtureMatchTest, EachFixtureStartsFromAFreshMatchWithItsSetUpKept) {
   InitMemory(9500);  // the replay ring
-  BallOnlyMatch_Install(MatchSeams);
+  BallOnlyMatch_Install(PlaySteps);
   uint8_t* setup = ClearMatchSetupRecord();
   for (int b : {SETUP_EXTRA_TIME, SETUP_PENALTIES, SETUP_SILVER_GOAL, SETUP_SECOND_LEG}) setup[b] = 0;
   StoreI16(setup + SETUP_MATCH_LENGTH, 1);
@@ -103,8 +138,8 @@ TEST_F(FixtureMatchTest, EachFixtureStartsFromAFreshMatchWithItsSetUpKept) {
   // The headless match's own counts start again too.
   EXPECT_EQ(BallOnlyCounts(0).kicks, firstHalf.kicks);
   EXPECT_EQ(BallOnlyCounts(0).throwIns, firstHalf.throwIns);
-  // The seams are handed back as they were found.
-  EXPECT_EQ(MatchSeams.matchClockTick, &HeadlessMatch_Clock);
+  // The steps of play are handed back as they were found.
+  EXPECT_EQ(PlaySteps.matchClockTick, &HeadlessMatch_Clock);
 }
 
 }  // namespace

@@ -12,9 +12,11 @@
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
 #include "engine/pakwrite.h"
+#include "gamecode/matchclock.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
+#include "gamecode/playsteps.h"
 #include "menus/system/tactic_store.h"
 #include "support/engine_fixture.h"
 #include "support/scratch_dir.h"
@@ -285,15 +287,15 @@ TEST_F(FootballTest, SubstitutionPutsTheNewcomerExactlyWhereTheOtherLeftOff) {
   std::vector<std::string> calls;
   static std::vector<std::string>* seen;
   seen = &calls;
-  MatchSeams.sayComment = [](int event, int, int side, int first, int second, int) {
+  CurrentMatchViews.sayComment = [](int event, int, int side, int first, int second, int) {
     seen->push_back("say " + std::to_string(event) + " " + std::to_string(side) + " " + std::to_string(first) + " " +
                    std::to_string(second));
   };
-  MatchSeams.infoBar = [](int type, int first, int second) {
+  CurrentMatchViews.infoBar = [](int type, int first, int second) {
     seen->push_back("info " + std::to_string(type) + " " + std::to_string(first) + " " + std::to_string(second));
   };
-  MatchSeams.clearPendingSubstitution = [](int side) { seen->push_back("clear " + std::to_string(side)); };
-  MatchSeams.matchTimeSeconds = [] { return int32_t{61 * 60 + 5}; };
+  CurrentMatchViews.clearPendingSubstitution = [](int side) { seen->push_back("clear " + std::to_string(side)); };
+  MatchTimeProbe = [](const char*, std::initializer_list<int32_t>) -> int32_t { return int32_t{61 * 60 + 5}; };
   period = 1;
   MatchObject& off = MatchObjects[16 + 9];
   off.action = 4, off.x = 700, off.y = 900, off.fixedX = 700 << 16 | 0x8000, off.fixedY = 900 << 16 | 0x4000;
@@ -344,13 +346,13 @@ TEST_F(FootballTest, SubstitutionPutsTheNewcomerExactlyWhereTheOtherLeftOff) {
 // minute he came on, the man he replaced until then, a player sent off until
 // his dismissal; one who never left the bench has neither.
 TEST_F(FootballTest, RecordsKeepTheMinutesOnAndOff) {
-  MatchSeams.sayComment = [](int, int, int, int, int, int) {};
-  MatchSeams.infoBar = [](int, int, int) {};
-  MatchSeams.clearPendingSubstitution = [](int) {};
-  MatchSeams.matchTimeSeconds = [] { return int32_t{60 * 60 + 30}; };
+  CurrentMatchViews.sayComment = [](int, int, int, int, int, int) {};
+  CurrentMatchViews.infoBar = [](int, int, int) {};
+  CurrentMatchViews.clearPendingSubstitution = [](int) {};
+  MatchTimeProbe = [](const char*, std::initializer_list<int32_t>) -> int32_t { return int32_t{60 * 60 + 30}; };
   Football_MakeSubstitution(0, 12, 4);
   PlayerMinuteOff[7] = 75;  // sent off
-  MatchSeams.matchTimeSeconds = [] { return int32_t{90 * 60}; };
+  MatchTimeProbe = [](const char*, std::initializer_list<int32_t>) -> int32_t { return int32_t{90 * 60}; };
   const struct {
     int16_t player;
     int on, off;

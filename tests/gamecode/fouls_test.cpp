@@ -14,16 +14,17 @@
 #include "gamecode/matchrec.h"
 #include "gamecode/matchres.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 #include "gamecode/teamshape.h"
 #include "support/engine_fixture.h"
 
 namespace {
 
-std::vector<std::string> gEvents;  // "I<type>", "C<event>:<first>", "S<effect>", "K<side>" (keeper replaced)
+std::vector<std::string> gEvents;  // "I<type>", "C<event>:<first>", "S<effect>"
 
 class FoulsTest : public EngineTest {
  protected:
@@ -33,16 +34,15 @@ class FoulsTest : public EngineTest {
     SetPitchGeometry();
     uint8_t* setup = ClearMatchSetupRecord();
     for (int side = 0; side < 2; ++side) setup[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN] = 0;
-    MatchSeams.infoBar = [](int type, int, int) { gEvents.push_back("I" + std::to_string(type)); };
-    MatchSeams.sayComment = [](int event, int, int, int first, int, int) {
+    CurrentMatchViews.infoBar = [](int type, int, int) { gEvents.push_back("I" + std::to_string(type)); };
+    CurrentMatchViews.sayComment = [](int event, int, int, int first, int, int) {
       gEvents.push_back("C" + std::to_string(event) + ":" + std::to_string(first));
     };
-    MatchSeams.sfxPlay = [](int effect) { gEvents.push_back("S" + std::to_string(effect)); };
-    MatchSeams.replaceGoalkeeper = [](int side) { gEvents.push_back("K" + std::to_string(side)); };
-    for (void (**f)() : {&MatchSeams.updateActivePlayers, &MatchSeams.updateMatchCounters,
-                         &MatchSeams.teamShapeInterpolateZones, &MatchSeams.teamShapeSetTargets,
-                         &MatchSeams.computerManagerFirstStep, &MatchSeams.computerManagerSecondStep,
-                         &MatchSeams.updateManMarking, &MatchSeams.replanTeams})
+    CurrentMatchViews.sfxPlay = [](int effect) { gEvents.push_back("S" + std::to_string(effect)); };
+    for (void (**f)() : {&PlaySteps.updateActivePlayers, &PlaySteps.updateMatchCounters,
+                         &PlaySteps.teamShapeInterpolateZones, &PlaySteps.teamShapeSetTargets,
+                         &PlaySteps.computerManagerFirstStep, &PlaySteps.computerManagerSecondStep,
+                         &PlaySteps.updateManMarking, &PlaySteps.replanTeams})
       *f = [] {};
     SubstitutesAllowed = 3;
     SubstitutionsAllowed = 3;
@@ -281,12 +281,10 @@ TEST_F(FoulsTest, AHurtFouledPlayer) {
 // foul, at the centre across and the spot's y.
 TEST_F(FoulsTest, ALostKeeperIsReplacedAtTheFoul) {
   MatchObjects[16].offPitch = 1;
-  MatchSeams.replaceGoalkeeper = [](int side) {
-    gEvents.push_back("K" + std::to_string(side));
-    std::swap(SideSlots[1][0], SideSlots[1][4]);
-  };
+  // Side 1 defends the high goal line: its outfield player nearest it goes in.
+  MatchObjects[20].x = 796;
+  MatchObjects[20].y = 1900;
   Foul(300, 1400);
-  EXPECT_TRUE(Saw("K1"));
   EXPECT_EQ(SideSlots[1][0], 20);
   EXPECT_EQ(+MatchObjects[20].action, 122);
   EXPECT_EQ(+MatchObjects[20].x, 796);
@@ -298,7 +296,7 @@ class GoalTest : public FoulsTest {
     FoulsTest::SetUp();
     MatchResults_ClearTables();
     ScoreSeen = -1;
-    MatchSeams.scoreSituationComment = [](int side, int) { ScoreSeen = side; };
+    CurrentMatchViews.scoreSituationComment = [](int side, int) { ScoreSeen = side; };
   }
   // A goal at the high end (side 0 scores) with the last touch by `last`.
   static void Goal(int last, int sideLast) {

@@ -8,9 +8,11 @@
 #include "gamecode/activeplayers.h"
 #include "gamecode/ball.h"
 #include "gamecode/balltouch.h"
+#include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
+#include "gamecode/playsteps.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -35,10 +37,10 @@ class GoalCommentTest : public EngineTest {
     gSaid.clear();
     gSeconds = 20 * 60;
     SetPitchGeometry();
-    MatchSeams.sayComment = [](int event, int, int side, int first, int, int number) {
+    CurrentMatchViews.sayComment = [](int event, int, int side, int first, int, int number) {
       gSaid.push_back({event, side, first, number});
     };
-    MatchSeams.matchTimeSeconds = [] { return gSeconds; };
+    MatchTimeProbe = [](const char*, std::initializer_list<int32_t>) -> int32_t { return gSeconds; };
     for (int side = 0; side < 2; ++side)
       for (int place = 0; place < SIDE_OBJECTS; ++place)
         SideSlots[side][place] = static_cast<int16_t>(side * SIDE_OBJECTS + place);
@@ -321,23 +323,22 @@ TEST_F(GoalCommentTest, AggregateOfATwoLeggedTie) {
   EXPECT_EQ(Events().back(), 73);
 }
 
-// Through the seams as the match calls them: the ball's goal rule speaks
-// before the goal state raises the score.
-TEST_F(GoalCommentTest, SeamsReachTheGoalCommentary) {
-  MatchSeams_Reset();
-  MatchSeams.sayComment = [](int event, int, int side, int first, int, int number) {
+// As the match calls them: the ball's goal rule speaks before the goal state
+// raises the score.
+TEST_F(GoalCommentTest, TheGoalCommentaryAsTheMatchCallsIt) {
+  CurrentMatchViews.sayComment = [](int event, int, int side, int first, int, int number) {
     gSaid.push_back({event, side, first, number});
   };
-  MatchSeams.matchTimeSeconds = [] { return gSeconds; };
+  MatchTimeProbe = [](const char*, std::initializer_list<int32_t>) -> int32_t { return gSeconds; };
   Score[0] = Score[1] = 0;
   period = 1;
   gSeconds = 83 * 60;
   BallInGoalOf(1, 20);
-  MatchSeams.goalScoredComment();
+  GoalScoredComment();
   EXPECT_EQ(Events(), std::vector<int>{86});
   gSaid.clear();
   Score[1] = 1;
-  MatchSeams.scoreSituationComment(1, 20);
+  ScoreSituationComment(1, 20);
   EXPECT_EQ(Events(), std::vector<int>{36});
 }
 
@@ -351,7 +352,7 @@ TEST_F(GoalCommentTest, TheBallCrossingTheLineSpeaksBeforeTheScoreChanges) {
     BallKickOffReset(0);
     for (int i = 0; i < MATCH_PLAYERS; ++i) MatchObjects[i].offPitch = 1;
     scoresSeen.clear();
-    MatchSeams.goalScoredComment = [] { scoresSeen.push_back(Score[0] * 10 + Score[1]); };
+    CurrentMatchViews.goalScoredComment = [] { scoresSeen.push_back(Score[0] * 10 + Score[1]); };
     Score[0] = 2;
     Score[1] = 1;
     period = static_cast<int8_t>(p);

@@ -5,8 +5,8 @@
 #include "gamecode/ball.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/playsteps.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -35,9 +35,6 @@ TEST_F(HighlightTest, OnlyGoalsAndNearMissesArmAReplayAndCount) {
   }
   ClearHighlightCount();
   EXPECT_EQ(GetHighlightCount(), 0);
-  // The seam reaches it.
-  MatchSeams.activateHighLight(1, 200);
-  EXPECT_EQ(GetHighlightCount(), 1);
 }
 
 TEST_F(HighlightTest, ABadTypeIsFatal) {

@@ -6,10 +6,11 @@
 #include "gamecode/actions.h"
 #include "gamecode/ball.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "support/engine_fixture.h"
 
@@ -27,8 +28,8 @@ class KeeperTest : public EngineTest {
     EngineTest::SetUp();
     SetPitchGeometry();
     g_said.clear();
-    MatchSeams.sayComment = [](int event, int, int, int, int, int) { g_said.push_back(event); };
-    MatchSeams.sfxPlay = [](int) {};
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_said.push_back(event); };
+    CurrentMatchViews.sfxPlay = [](int) {};
     for (int i = 0; i < MATCH_PLAYERS; ++i) MatchObjects[i].offPitch = 1;
     LowGoalSide = 0;
     MatchState = STATE_OPEN_PLAY;

@@ -6,10 +6,11 @@
 #include "gamecode/activeplayers.h"
 #include "gamecode/ball.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 #include "support/engine_fixture.h"
 
@@ -166,8 +167,8 @@ class KeeperReleaseTest : public KeeperPosTest {
  protected:
   void SetUp() override {
     KeeperPosTest::SetUp();
-    MatchSeams.sayComment = [](int, int, int, int, int, int) {};
-    MatchSeams.sfxPlay = [](int) {};
+    CurrentMatchViews.sayComment = [](int, int, int, int, int, int) {};
+    CurrentMatchViews.sfxPlay = [](int) {};
     for (int i = 0; i < MATCH_PLAYERS; ++i) {
       MatchObjects[i] = MatchObject{};
       MatchObjects[i].offPitch = 1;
@@ -381,7 +382,7 @@ TEST_F(KeeperReleaseTest, AKeeperDoesNotSaveTheBallHeHasJustKicked) {
 }
 
 TEST_F(KeeperReleaseTest, TheKeepersGatherMeetsTheAttacker) {
-  MatchSeams.infoBar = [](int, int, int) {};
+  CurrentMatchViews.infoBar = [](int, int, int) {};
   struct Row {
     int action;
     bool onBall;
@@ -399,7 +400,7 @@ TEST_F(KeeperReleaseTest, TheKeepersGatherMeetsTheAttacker) {
     int attackerFouls = 0, keeperFouls = 0, bookings = 0, goesDown = 0;
     const int tries = 300;
     SetUp();
-    MatchSeams.infoBar = [](int, int, int) {};
+    CurrentMatchViews.infoBar = [](int, int, int) {};
     RefereeRule1 = static_cast<int8_t>(r.foulValue);
     RefereeRule2 = static_cast<int8_t>(r.cardValue);
     MatchObjects[0].attr[SKILL_CONTROL] = static_cast<uint8_t>(r.handling);
@@ -455,7 +456,7 @@ TEST_F(KeeperReleaseTest, TheKeeperGoesForABallAtHisFeet) {
   for (const Row& r : rows) {
     SetUp();
     g_events.clear();
-    MatchSeams.sayComment = [](int event, int, int, int, int, int) { g_events.push_back(event); };
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_events.push_back(event); };
     keeperHolder = 0;
     MatchState = STATE_OPEN_PLAY;
     Put(0, r.keeperX, 200, 0);

@@ -10,10 +10,11 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -28,8 +29,8 @@ class MatchClockTest : public EngineTest {
     EngineTest::SetUp();
     gEvents.clear();
     SetPitchGeometry();
-    MatchSeams.sayComment = [](int event, int, int, int, int, int) { gEvents.push_back("C" + std::to_string(event)); };
-    MatchSeams.sfxPlay = [](int effect) { gEvents.push_back("S" + std::to_string(effect)); };
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { gEvents.push_back("C" + std::to_string(event)); };
+    CurrentMatchViews.sfxPlay = [](int effect) { gEvents.push_back("S" + std::to_string(effect)); };
     for (int side = 0; side < 2; ++side)
       for (int place = 0; place < SIDE_OBJECTS; ++place) {
         const int object = side * SIDE_OBJECTS + place;

@@ -7,14 +7,15 @@
 #include "engine/mem_win.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/replay.h"
 #include "support/engine_fixture.h"
 
 namespace {
 
-std::string gCalls;  // every seam the frame called, in order
+std::string gCalls;  // every step the frame called, in order
 int gPolls;
 int gStopAfterPolls;              // the period ends (through the poll) after this many frames
 void (*gOnPoll)(int poll);        // a script run at each poll
@@ -24,6 +25,35 @@ void (*gOnReplayStep)(int step);  // a script run at each replay frame
 void Add(const char* name) {
   gCalls += name;
   gCalls += ' ';
+}
+
+// The instant-replay test runs the real ring behind the probe.
+bool gRealRing;
+void (*gOnRealReplayStep)();
+
+// The frame loop's own steps, noted (and scripted) by name.
+int32_t FrameStep(const char* step, std::initializer_list<int32_t> args) {
+  const std::string name = step;
+  if (name == "poll") {
+    ++gPolls;
+    Add("poll");
+    if (gOnPoll) gOnPoll(gPolls);
+    if (gPolls >= gStopAfterPolls) PeriodOver = 1;
+  } else if (name == "replay") {
+    ++gReplaySteps;
+    Add("replay");
+    if (gRealRing) gOnRealReplayStep();
+    if (gOnReplayStep) gOnReplayStep(gReplaySteps);
+  } else if (name == "hands") {
+    const int ball = args.begin()[0], holder = args.begin()[1];
+    gCalls += "hands" + std::to_string(ball) + "," + std::to_string(holder) + " ";
+    RenderObjects[ball].height = 20 * 2.8f;
+  } else {
+    Add(step);
+    if (gRealRing && name == "capture") ReplayStart();
+    if (gRealRing && name == "restore") ReplayRestoreLive();
+  }
+  return 0;
 }
 
 class MatchFrameTest : public EngineTest {
@@ -48,14 +78,9 @@ class MatchFrameTest : public EngineTest {
     ballDirection = 256;
     for (MatchObject& o : MatchObjects) o.motion = -1;
     StoreI16(GetMatchSetupRecord() + SETUP_DISPLAY_MODE, 0);
-    MatchSeamTable& t = MatchSeams;
-    t.poll = [] {
-      ++gPolls;
-      Add("poll");
-      if (gOnPoll) gOnPoll(gPolls);
-      if (gPolls >= gStopAfterPolls) PeriodOver = 1;
-    };
-    t.keyFlush = [] { Add("keyFlush"); };
+    MatchFrameStepProbe = FrameStep;
+    gRealRing = false;
+    PlayStepTable& t = PlaySteps;
     t.replanTeams = [] { Add("replan"); };
     t.teamShapeInterpolateZones = [] { Add("zones"); };
     t.teamShapeSetTargets = [] { Add("targets"); };
@@ -65,26 +90,13 @@ class MatchFrameTest : public EngineTest {
     t.updateActivePlayers = [] { Add("active"); };
     t.updateMatchCounters = [] { Add("counters"); };
     t.teamShapeUpdate = [] { Add("shape"); };
-    t.updateOfficials = [] { Add("officials"); };
     t.playerAction = [] { Add("players"); };
     t.matchStateHandler = [] { Add("state"); };
     t.matchClockTick = [] { Add("clock"); };
     t.replayRecordFrame = [] { Add("record"); };
-    t.replayCaptureFrame = [] { Add("capture"); };
-    t.replayRestoreFrame = [] { Add("restore"); };
-    t.replayPlayStep = [] {
-      ++gReplaySteps;
-      Add("replay");
-      if (gOnReplayStep) gOnReplayStep(gReplaySteps);
-    };
-    t.inGameMenusLoop = [](int screen) { gCalls += "menus" + std::to_string(screen) + " "; };
-    t.placeBallInHands = [](int ball, int holder) {
-      gCalls += "hands" + std::to_string(ball) + "," + std::to_string(holder) + " ";
-      RenderObjects[ball].height = 20 * 2.8f;
-    };
-    t.analysisUpdate = [] { Add("aUpdate"); };
-    t.analysisUpdateTimedPause = [] { Add("aPause"); };
-    t.analysisDrawFrame = [] { Add("aDraw"); };
+    CurrentMatchViews.openMenus = [](int screen) { gCalls += "menus" + std::to_string(screen) + " "; };
+    CurrentMatchViews.commentary.beginFrame = [] { Add("aUpdate"); };
+    CurrentMatchViews.commentary.present = [] { Add("aPresent"); };
   }
 
   // The calls of frames that did not step the match.
@@ -101,7 +113,7 @@ TEST_F(MatchFrameTest, OneFrameStepsTheMatchInOrder) {
   MatchFrame();
   EXPECT_EQ(gCalls,
             "replan poll zones targets cm1 cm2 marking active counters shape officials players state clock record "
-            "aUpdate aPause aDraw ");
+            "aUpdate aPresent ");
 }
 
 TEST_F(MatchFrameTest, SuppressedRecordingSkipsTheReplayRing) {
@@ -126,8 +138,7 @@ TEST_F(MatchFrameTest, PauseKeepsPollingPresentingAndAnsweringMenus) {
   };
   MatchFrame();
   EXPECT_EQ(Count("poll"), 3);
-  EXPECT_EQ(Count("aPause"), 3);
-  EXPECT_EQ(Count("aDraw"), 3);
+  EXPECT_EQ(Count("aPresent"), 3);
   EXPECT_EQ(Count("zones"), 0);
   EXPECT_EQ(Count("clock"), 0);
   EXPECT_EQ(Count("menus5"), 1);
@@ -147,7 +158,7 @@ TEST_F(MatchFrameTest, MenuRequestsOpenTheirEntryScreens) {
     MenuRequest = static_cast<int16_t>(request[i]);
     ReplayEndRequest = 1;  // cleared by the menus: no replay is ending
     MatchFrame();
-    EXPECT_EQ(gCalls, std::string("replan poll ") + expected[i] + " aPause aDraw ") << request[i];
+    EXPECT_EQ(gCalls, std::string("replan poll ") + expected[i] + " aPresent ") << request[i];
     EXPECT_EQ(MenuSide1Human, notesSide1[i]) << request[i];
     EXPECT_EQ(MenuRequest, 0);
   }
@@ -189,8 +200,8 @@ TEST_F(MatchFrameTest, ReplayFollowUpTwoOpensTheMenusNextFrame) {
   };
   MatchFrame();
   EXPECT_EQ(gCalls,
-            "replan poll capture replay restore aPause aDraw poll menus6 keyFlush zones targets cm1 cm2 marking active "
-            "counters shape officials players state clock record aUpdate aPause aDraw ");
+            "replan poll capture replay restore aPresent poll menus6 keyFlush zones targets cm1 cm2 marking active "
+            "counters shape officials players state clock record aUpdate aPresent ");
 }
 
 // A period that ends while a replay plays goes on until the replay is over.
@@ -232,12 +243,10 @@ Moment Now() { return Moment{PeriodFrames, MatchObjects[5].x, MatchObjects[5].y,
 TEST_F(MatchFrameTest, AnInstantReplayStandsTheMatchStill) {
   InitMemory(9500);
   ReplayBuffer_Alloc();
-  MatchSeamTable& t = MatchSeams;
+  PlayStepTable& t = PlaySteps;
   t.replayRecordFrame = ReplayRecordFrame;
-  t.replayCaptureFrame = ReplayStart;
-  t.replayRestoreFrame = ReplayRestoreLive;
-  t.replayPlayStep = [] {
-    ++gReplaySteps;
+  gRealRing = true;
+  gOnRealReplayStep = [] {
     ReplayPlayStep();
     // What is shown is a recorded moment, never one after the start.
     EXPECT_LE(PeriodFrames, gStart.periodFrames) << "replay frame " << gReplaySteps;
@@ -392,42 +401,31 @@ TEST_F(MatchFrameTest, DisplayDispatchByMode) {
     const char* destroy;
   };
   const Case cases[] = {
-      {0, 0, "aCreate keyFlush ", "aUpdate ", "aPause aDraw ", "aDestroy "},
-      {1, 0, "channels8 sfxInit oCreate keyFlush ", "oUpdate ", "oCamera oDraw ", "oDestroy sfxUninit sndClear "},
-      {2, 1, "d3dInit keyFlush ", "d3dHighlights ", "d3dUpdate d3dRender ", "d3dRelease "},
-      {2, 0, "envCreate keyFlush ", "highlights ", "envUpdate envRender ", "envDestroy "},
+      {0, 0, "aCreate keyFlush ", "aBegin ", "aPresent ", "aDestroy "},
+      {1, 0, "oCreate keyFlush ", "oBegin ", "oPresent ", "oDestroy "},
+      {2, 1, "d3dCreate keyFlush ", "d3dBegin ", "d3dPresent ", "d3dDestroy "},
+      {2, 0, "swCreate keyFlush ", "swBegin ", "swPresent ", "swDestroy "},
+      {3, 0, "keyFlush ", "", "", ""},
   };
+#define RECORDING_DISPLAY(name) \
+  MatchDisplay { \
+    [] { gDisplay += name "Create "; }, [] { gDisplay += name "Begin "; }, [] { gDisplay += name "Present "; }, \
+        [] { gDisplay += name "Destroy "; } \
+  }
   for (const Case& c : cases) {
     SetUp();
-    MatchSeamTable& t = MatchSeams;
     gDisplay.clear();
     gDirect3D = c.direct3d;
-    t.keyFlush = [] { gDisplay += "keyFlush "; };
-    t.videoIsDirect3D = [] { return gDirect3D; };
-    t.analysisCreate = [] { gDisplay += "aCreate "; };
-    t.analysisUpdate = [] { gDisplay += "aUpdate "; };
-    t.analysisUpdateTimedPause = [] { gDisplay += "aPause "; };
-    t.analysisDrawFrame = [] { gDisplay += "aDraw "; };
-    t.analysisDestroy = [] { gDisplay += "aDestroy "; };
-    t.sndStartChannels = [](int n) { gDisplay += "channels" + std::to_string(n) + " "; };
-    t.sfxInit = [] { gDisplay += "sfxInit "; };
-    t.overlayCreate = [] { gDisplay += "oCreate "; };
-    t.overlayUpdate = [] { gDisplay += "oUpdate "; };
-    t.overlayUpdateCamera = [] { gDisplay += "oCamera "; };
-    t.overlayDrawFrame = [] { gDisplay += "oDraw "; };
-    t.overlayDestroy = [] { gDisplay += "oDestroy "; };
-    t.sfxUninit = [] { gDisplay += "sfxUninit "; };
-    t.sndClearActiveChannels = [] { gDisplay += "sndClear "; };
-    t.d3dGameInit = [] { gDisplay += "d3dInit "; };
-    t.d3dGameUpdate = [] { gDisplay += "d3dUpdate "; };
-    t.d3dGameRenderFrame = [] { gDisplay += "d3dRender "; };
-    t.d3dGameRelease = [] { gDisplay += "d3dRelease "; };
-    t.d3dGameUpdateHighlight = [] { gDisplay += "d3dHighlights "; };
-    t.createGameEnvironment = [] { gDisplay += "envCreate "; };
-    t.updateGameEnvironment = [] { gDisplay += "envUpdate "; };
-    t.renderGameEnvironment = [] { gDisplay += "envRender "; };
-    t.updateGameHighlights = [] { gDisplay += "highlights "; };
-    t.firstDestroyGameEnvironment = [] { gDisplay += "envDestroy "; };
+    MatchFrameStepProbe = [](const char* step, std::initializer_list<int32_t>) {
+      gDisplay += std::string(step) + " ";
+      return 0;
+    };
+    MatchViews& v = CurrentMatchViews;
+    v.watchIn3D = [] { return gDirect3D; };
+    v.commentary = RECORDING_DISPLAY("a");
+    v.scanner = RECORDING_DISPLAY("o");
+    v.watch3D = RECORDING_DISPLAY("d3d");
+    v.watchSoftware = RECORDING_DISPLAY("sw");
     StoreI16(GetMatchSetupRecord() + SETUP_DISPLAY_MODE, c.mode);
     EnvironmentDestroyed = 1;
     DisplayFlag = 1;
@@ -445,6 +443,7 @@ TEST_F(MatchFrameTest, DisplayDispatchByMode) {
     EXPECT_EQ(gDisplay, c.destroy);
     EXPECT_EQ(EnvironmentDestroyed, 1);
   }
+#undef RECORDING_DISPLAY
 }
 
 }  // namespace
@@ -468,7 +467,7 @@ TEST_F(MatchFrameTest, HeatMapsCountOpenPlayOnly) {
     SetUp();
     gStopAfterPolls = 3;
     gStateAfterStep = states[i];
-    MatchSeams.matchStateHandler = [] { MatchState = gStateAfterStep; };
+    PlaySteps.matchStateHandler = [] { MatchState = gStateAfterStep; };
     MatchFrame();
     EXPECT_EQ(BallHeatCount(), counted[i]) << states[i];
   }

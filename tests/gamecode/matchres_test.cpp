@@ -6,10 +6,11 @@
 
 #include "engine/bytes.h"
 #include "gamecode/football.h"
+#include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/playsteps.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -21,7 +22,7 @@ class MatchResultTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     gSeconds = 0;
-    MatchSeams.matchTimeSeconds = [] { return gSeconds; };
+    MatchTimeProbe = [](const char*, std::initializer_list<int32_t>) -> int32_t { return gSeconds; };
     for (int object = 0; object < MATCH_PLAYERS; ++object) {
       MatchObject& o = MatchObjects[object];
       o.playerNumber = static_cast<int16_t>(1000 + object);

@@ -4,13 +4,16 @@
 #include <cstring>
 #include <string>
 
+#include "decision_probe.h"
 #include "engine/bytes.h"
 #include "engine/rand.h"
+#include "gamecode/decisions.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/replay.h"
 #include "support/engine_fixture.h"
 
@@ -345,7 +348,7 @@ TEST_F(MatchRunTest, FormationInstructions) {
 TEST_F(MatchRunTest, HumanSideTakesItsTactic) {
   static std::string shapes;
   shapes.clear();
-  MatchSeams.initTeamShape = [](int side) { shapes += std::to_string(side); };
+  PlaySteps.initTeamShape = [](int side) { shapes += std::to_string(side); };
   Team(0)[SETUP_TEAM_HUMAN] = 1;
   StoreI16(Team(0) + SETUP_TEAM_TACTIC, 42);
   uint8_t* third = Team(0) + SETUP_TEAM_FORMATION + 2 * TACTICS_RECORD_SIZE;
@@ -376,13 +379,15 @@ TEST_F(MatchRunTest, RunStartAndEnd) {
     static int loads;
     loads = c.loads;
     replayMode = c.mode;
-    MatchSeams.replayBufferAlloc = [] { calls += "alloc "; };
-    MatchSeams.replayBufferFree = [] { calls += "free "; };
-    MatchSeams.loadReplaySlot = [] {
+    MatchRunStepProbe = [](const char* step, std::initializer_list<int32_t>) -> int32_t {
+      calls += std::string(step) + " ";
+      return 0;
+    };
+    CurrentMatchViews.loadReplaySlot = [] {
       calls += "slot ";
       return loads;
     };
-    MatchSeams.loadMotions = [] { calls += "motions "; };
+    PlaySteps.loadMotions = [] { calls += "motions "; };
     std::memset(&Pitch, 0, sizeof Pitch);
     EXPECT_EQ(MatchRunStart(), c.answer);
     EXPECT_EQ(calls, c.calls);
@@ -403,20 +408,25 @@ TEST_F(MatchRunTest, PlayPeriodRunsToTheClock) {
     calls.clear();
     replayMode = mode;
     StoreI16(GetMatchSetupRecord() + SETUP_MATCH_LENGTH, 1);
-    MatchSeams.replayBufferReset = [] { calls += "reset "; };
+    MatchRunStepProbe = [](const char* step, std::initializer_list<int32_t>) -> int32_t {
+      calls += std::string(step) + " ";
+      return 0;
+    };
     // The kick-off is taken at once and play goes on until the whistle,
     // whose state ends the period.
-    MatchSeams.matchStateHandler = [] {
+    PlaySteps.matchStateHandler = [] {
       if (MatchState == STATE_PERIOD_START) {
         MatchState = STATE_OPEN_PLAY;
         ClockRunning = 1;
       }
       if (MatchState == STATE_PERIOD_END) RunMatchState();
     };
-    MatchSeams.replayRecordFrame = [] {};
+    PlaySteps.replayRecordFrame = [] {};
     // Nobody goes for a ball in the air, so no goal or ball out of play
     // stops the clock this handler runs.
-    MatchSeams.offBallMovement = [](int) {};
+    DecisionStepProbe = [](const char* step, std::initializer_list<int32_t> args) -> int32_t {
+      return std::strcmp(step, "offBall") == 0 ? 0 : RunDecision(step, args);
+    };
     PlayPeriod();
     EXPECT_EQ(calls, mode == 3 ? "" : "reset ");
     EXPECT_EQ(PeriodFrames, 3000);

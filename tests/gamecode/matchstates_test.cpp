@@ -10,9 +10,10 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchres.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 #include "support/engine_fixture.h"
 
@@ -28,16 +29,16 @@ class MatchStatesTest : public EngineTest {
     SetPitchGeometry();
     uint8_t* setup = ClearMatchSetupRecord();
     for (int side = 0; side < 2; ++side) setup[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN] = 0;  // computer-run
-    MatchSeams.infoBar = [](int type, int, int) { gEvents.push_back("I" + std::to_string(type)); };
-    MatchSeams.sayComment = [](int event, int, int, int first, int, int) {
+    CurrentMatchViews.infoBar = [](int type, int, int) { gEvents.push_back("I" + std::to_string(type)); };
+    CurrentMatchViews.sayComment = [](int event, int, int, int first, int, int) {
       gEvents.push_back("C" + std::to_string(event) + ":" + std::to_string(first));
     };
-    MatchSeams.sfxPlay = [](int effect) { gEvents.push_back("S" + std::to_string(effect)); };
+    CurrentMatchViews.sfxPlay = [](int effect) { gEvents.push_back("S" + std::to_string(effect)); };
     // The chase order and the players' places stay as the test sets them.
-    for (void (**f)() : {&MatchSeams.updateActivePlayers, &MatchSeams.updateMatchCounters,
-                         &MatchSeams.teamShapeInterpolateZones, &MatchSeams.teamShapeSetTargets,
-                         &MatchSeams.computerManagerFirstStep, &MatchSeams.computerManagerSecondStep,
-                         &MatchSeams.updateManMarking, &MatchSeams.replanTeams})
+    for (void (**f)() : {&PlaySteps.updateActivePlayers, &PlaySteps.updateMatchCounters,
+                         &PlaySteps.teamShapeInterpolateZones, &PlaySteps.teamShapeSetTargets,
+                         &PlaySteps.computerManagerFirstStep, &PlaySteps.computerManagerSecondStep,
+                         &PlaySteps.updateManMarking, &PlaySteps.replanTeams})
       *f = [] {};
     SubstitutesAllowed = 3;
     SubstitutionsAllowed = 3;
@@ -79,13 +80,13 @@ class MatchStatesTest : public EngineTest {
 };
 
 // The state table: the real handlers are in every entry and the match frame
-// reaches them through the seam.
-TEST_F(MatchStatesTest, EveryStateHasAHandlerAndTheSeamRunsIt) {
+// reaches them through the steps of play.
+TEST_F(MatchStatesTest, EveryStateHasAHandlerAndThePlayStepRunsIt) {
   for (auto h : MatchStateTable) EXPECT_NE(h, nullptr);
   MatchState = STATE_STOPPAGE;
   SavedState = STATE_CORNER;
   RefereeDecision = 0;
-  MatchSeams.matchStateHandler();
+  PlaySteps.matchStateHandler();
   EXPECT_EQ(MatchState, STATE_CORNER);
   EXPECT_EQ(MatchStateTimer, 1);
   MatchState = 31;  // outside the table: nothing happens
@@ -528,7 +529,7 @@ TEST_F(MatchStatesTest, ServedRequestPutsTheBestReachInGoal) {
   std::vector<int> menus;
   static std::vector<int>* gMenus;
   gMenus = &menus;
-  MatchSeams.inGameMenuOpenSubsTactics = [](int side) { gMenus->push_back(side); };
+  CurrentMatchViews.openSubsTactics = [](int side) { gMenus->push_back(side); };
   for (int place = 1; place <= 10; ++place) MatchObjects[16 + place].attr[SKILL_KEEPING] = 20;
   MatchObjects[20].attr[SKILL_KEEPING] = 70;
   MatchObjects[23].attr[SKILL_KEEPING] = 70;
@@ -563,7 +564,7 @@ TEST_F(MatchStatesTest, ServedRequestPutsTheBestReachInGoal) {
   GetMatchSetupRecord()[MATCH_SETUP_TEAM_OFFSET[0] + SETUP_TEAM_HUMAN] = 1;
   MatchObjects[0].offPitch = 1;
   MatchObjects[3].attr[SKILL_KEEPING] = 99;
-  MatchSeams.inGameMenuOpenSubsTactics = [](int) { std::swap(SideSlots[0][0], SideSlots[0][7]); };
+  CurrentMatchViews.openSubsTactics = [](int) { std::swap(SideSlots[0][0], SideSlots[0][7]); };
   SubstitutionRequest[0] = 1;
   ServeSubstitutionRequests();
   EXPECT_EQ(SideSlots[0][0], 7);
@@ -681,7 +682,7 @@ TEST_F(MatchStatesTest, StoppageSubstitutionForAnInjuredPlayer) {
     SCOPED_TRACE(c.name);
     SetUp();
     replans = 0;
-    MatchSeams.replanTeams = [] { ++replans; };
+    PlaySteps.replanTeams = [] { ++replans; };
     for (int place = 11; place < SIDE_OBJECTS; ++place) {
       MatchObject& bench = MatchObjects[16 + place];
       bench.rating = 0;

@@ -1,14 +1,17 @@
 #include "gamecode/meet.h"
 
+#include <cstring>
 #include <vector>
 
+#include "decision_probe.h"
 #include "gamecode/actions.h"
 #include "gamecode/activeplayers.h"
+#include "gamecode/decisions.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/movement.h"
 #include "gamecode/periodplay.h"
+#include "gamecode/playsteps.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -217,7 +220,11 @@ TEST_F(MeetTest, TheActivePlayerTakesAStillBallAtHisFeetAndDecides) {
   for (const Row& r : rows) {
     SetUp();
     decided = -1;
-    MatchSeams.onBallDecisions = [](int object) { decided = object; };
+    DecisionStepProbe = [](const char* step, std::initializer_list<int32_t> args) -> int32_t {
+      if (std::strcmp(step, "onBall") != 0) return RunDecision(step, args);
+      decided = args.begin()[0];
+      return 0;
+    };
     MatchState = static_cast<int16_t>(r.state);
     Ball(800 + r.dx, 1000 + r.dy, r.height, r.along, 0);
     ballOutState = static_cast<uint8_t>(r.outState);

@@ -14,7 +14,7 @@
 #include "engine/pakwrite.h"
 #include "engine/poll.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
+#include "gamecode/playsteps.h"
 #include "menus/system/loading_bar.h"
 #include "support/built_game.h"
 #include "support/engine_fixture.h"
@@ -223,13 +223,13 @@ TEST_F(MotionTest, TheBallSitsInTheHoldersHandsTurnedByHisFacing) {
     EXPECT_EQ(RenderObjects[OBJECT_BALL].x, 11);
     EXPECT_EQ(RenderObjects[OBJECT_BALL].y, 13);
   }
-  // Through the match's seam only the drawn ball moves: the ball object keeps
+  // Placed in the hands, only the drawn ball moves: the ball object keeps
   // the position the rules gave it.
   RenderObjects[7] = RenderObject{100, 20, 500, MOTION_ANF004, 2, 0, 0};
   RenderObjects[OBJECT_BALL] = RenderObject{};
   MatchObjects[OBJECT_BALL].x = 90;
   MatchObjects[OBJECT_BALL].y = 490;
-  MatchSeams.placeBallInHands(OBJECT_BALL, 7);
+  PlaceBallInHands(OBJECT_BALL, 7);
   EXPECT_NEAR(RenderObjects[OBJECT_BALL].x, 97, 1e-3);
   EXPECT_NEAR(RenderObjects[OBJECT_BALL].y, 502, 1e-3);
   EXPECT_EQ(int{MatchObjects[OBJECT_BALL].x}, 90);

@@ -14,11 +14,12 @@
 #include "gamecode/highlight.h"
 #include "gamecode/matchres.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "support/built_game.h"
 #include "support/engine_fixture.h"
 
@@ -38,14 +39,14 @@ class OfficialsTest : public EngineTest {
     uint8_t* setup = ClearMatchSetupRecord();
     for (int side = 0; side < 2; ++side) setup[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN] = 0;
     GetMatchResultRecord()[MATCH_LOG + MATCH_LOG_KIND] = MATCH_LOG_END;
-    MatchSeams.infoBar = [](int type, int first, int) {
+    CurrentMatchViews.infoBar = [](int type, int first, int) {
       gEvents.push_back("I" + std::to_string(type) + ":" + std::to_string(first));
     };
-    MatchSeams.sayComment = [](int event, int, int, int first, int, int number) {
+    CurrentMatchViews.sayComment = [](int event, int, int, int first, int, int number) {
       gEvents.push_back("C" + std::to_string(event) + ":" + std::to_string(first) + ":" + std::to_string(number));
     };
-    MatchSeams.sfxPlay = [](int effect) { gEvents.push_back("S" + std::to_string(effect)); };
-    MatchSeams.activateHighLight = [](int type, int frames) {
+    CurrentMatchViews.sfxPlay = [](int effect) { gEvents.push_back("S" + std::to_string(effect)); };
+    CurrentMatchViews.activateHighlight = [](int type, int frames) {
       gEvents.push_back("H" + std::to_string(type) + ":" + std::to_string(frames));
     };
     MatchState = STATE_STOPPAGE;
@@ -458,12 +459,12 @@ TEST_F(OfficialsTest, AMatchStartsWithNoCardsOrHighlightsAndTheOfficialsAtWork) 
   EXPECT_EQ(+SideBookings[0], 1);
 }
 
-TEST_F(OfficialsTest, TheOfficialsRunThroughTheMatchSeams) {
-  MatchSeams_Reset();
+TEST_F(OfficialsTest, TheOfficialsStepRunsTheirActions) {
+  PlaySteps_Reset();
   SetPlayerAction(REF, OFFICIALS_REFEREE_PLAY);
   MatchState = STATE_OPEN_PLAY;
   RefereeDecision = 7;
-  MatchSeams.updateOfficials();
+  UpdateOfficials();
   EXPECT_EQ(RefereeDecision, 0);
   for (int i = 0; i < OFFICIALS_CODES; ++i) EXPECT_NE(OfficialsActionTable[i], nullptr);
   // Out-of-range codes do nothing.

@@ -10,9 +10,10 @@
 #include "gamecode/football.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamshape.h"
 #include "support/engine_fixture.h"
 
@@ -42,7 +43,7 @@ class OnBallTest : public EngineTest {
       o.instructions[5] = 0xFF;  // no cell
     }
     g_onballComments.clear();
-    MatchSeams.sayComment = [](int event, int, int, int, int, int) { g_onballComments.push_back(event); };
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_onballComments.push_back(event); };
     GameSeedRandom(7);
   }
   // Puts the player on the pitch at (x, y) facing the direction, and

@@ -1,20 +1,24 @@
 #include "gamecode/outfield2.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "decision_probe.h"
 #include "engine/mem_win.h"
 #include "gamecode/actions.h"
 #include "gamecode/activeplayers.h"
 #include "gamecode/ball.h"
 #include "gamecode/basicacts.h"
 #include "gamecode/control.h"
+#include "gamecode/decisions.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/passes.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "gamecode/teamops.h"
 #include "support/built_game.h"
@@ -43,11 +47,14 @@ class Outfield2Test : public EngineTest {
     SetPitchGeometry();
     Outfield2_Reset();
     g_said.clear();
-    MatchSeams.sayComment = [](int event, int, int, int first, int second, int) {
+    CurrentMatchViews.sayComment = [](int event, int, int, int first, int second, int) {
       if (event >= 100) g_said.push_back({event, first, second});
     };
-    MatchSeams.targetPoint = [](int, int, int) { return 128; };  // straight up the pitch
-    MatchSeams.offBallMovement = [](int) {};
+    DecisionStepProbe = [](const char* step, std::initializer_list<int32_t> args) -> int32_t {
+      if (std::strcmp(step, "target") == 0) return 128;  // straight up the pitch
+      if (std::strcmp(step, "offBall") == 0) return 0;   // no run of his own
+      return RunDecision(step, args);
+    };
     for (int i = 0; i < MATCH_PLAYERS; ++i) MatchObjects[i].offPitch = 1;
     LowGoalSide = 0;
     MatchState = STATE_OPEN_PLAY;
@@ -103,14 +110,14 @@ TEST_F(Outfield2Test, TheMirroredTurns) {
       {11, MOTION_ANF027R, 8, false}, {12, MOTION_ANF027BR, 17, false}, {13, MOTION_ANF027CR, 37, true},
       {7, MOTION_ANF027, 8, false},   {8, MOTION_ANF027B, 17, false},   {9, MOTION_ANF027C, 37, true},
   };
-  MatchSeams.sayComment = [](int event, int, int, int first, int second, int) {
+  CurrentMatchViews.sayComment = [](int event, int, int, int first, int second, int) {
     g_said.push_back({event, first, second});
   };
   for (const Row& r : rows) {
     TearDown();
     SetUp();
     LoadBuiltMotions();
-    MatchSeams.sayComment = [](int event, int, int, int first, int second, int) {
+    CurrentMatchViews.sayComment = [](int event, int, int, int first, int second, int) {
       g_said.push_back({event, first, second});
     };
     MatchObject& p = Put(5, r.code, 796, 1000);

@@ -8,12 +8,13 @@
 #include "gamecode/ball.h"
 #include "gamecode/goalcomment.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/officials.h"
 #include "gamecode/challenge.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "gamecode/tackle.h"
 #include "gamecode/teamops.h"
@@ -33,7 +34,7 @@ class OutfieldTest : public EngineTest {
     SetPitchGeometry();
     Outfield_Reset();
     g_said.clear();
-    MatchSeams.sayComment = [](int event, int, int, int, int, int) {
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) {
       if (event >= 100) g_said.push_back(event);
     };
     for (int i = 0; i < MATCH_PLAYERS; ++i) MatchObjects[i].offPitch = 1;

@@ -10,10 +10,11 @@
 #include "gamecode/ball.h"
 #include "gamecode/balltouch.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 #include "support/engine_fixture.h"
 
@@ -34,7 +35,7 @@ class PassesTest : public EngineTest {
     SetPitchGeometry();
     g_said.clear();
     // The passing calls (the touch and possession lines are the ball's).
-    MatchSeams.sayComment = [](int event, int, int, int first, int second, int) {
+    CurrentMatchViews.sayComment = [](int event, int, int, int first, int second, int) {
       if (event >= 200) g_said.push_back({event, first, second});
     };
     for (int i = 0; i < MATCH_PLAYERS; ++i) MatchObjects[i].offPitch = 1;

@@ -6,13 +6,16 @@
 #include "engine/mem_win.h"
 #include "engine/rand.h"
 #include "gamecode/goalcomment.h"
+#include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
+#include "gamecode/matchrun.h"
 #include "gamecode/headlessmatch.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/passes.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/replay.h"
 #include "support/engine_fixture.h"
 
@@ -31,6 +34,25 @@ void ScriptedPeriod() {
   }
 }
 
+// The match flow's steps as the tests script them (the replay ring's the
+// real one unless a test notes it).
+int (*gPrepare)();
+void (*gPeriod)();
+void (*gFinish)();
+void (*gAlloc)();
+void (*gFree)();
+
+int32_t ScriptedRun(const char* step, std::initializer_list<int32_t>) {
+  const std::string name = step;
+  if (name == "prepare") return gPrepare();
+  if (name == "period") gPeriod();
+  if (name == "finish") gFinish();
+  if (name == "alloc") gAlloc();
+  if (name == "free") gFree();
+  if (name == "reset") ReplayBuffer_Reset();
+  return 0;
+}
+
 class PlayMatchTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -44,14 +66,17 @@ class PlayMatchTest : public EngineTest {
       setup[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN] = 0;
       StoreI16(setup + MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_FIRST_LEG_GOALS, 0);
     }
-    MatchSeams.prepareMatch = [] {
+    MatchRunStepProbe = ScriptedRun;
+    gPrepare = [] {
       gFlow += "prepare ";
       return 1;
     };
-    MatchSeams.finishMatch = [] { gFlow += "finish"; };
-    MatchSeams.playPeriod = ScriptedPeriod;
-    MatchSeams.inGameMenuOpenSubsTactics = [](int side) { gFlow += "S" + std::to_string(side) + " "; };
-    MatchSeams.penaltyShootOutMenus = [] { gFlow += "M "; };
+    gFinish = [] { gFlow += "finish"; };
+    gPeriod = ScriptedPeriod;
+    gAlloc = ReplayBuffer_Alloc;
+    gFree = ReplayBuffer_Free;
+    CurrentMatchViews.openSubsTactics = [](int side) { gFlow += "S" + std::to_string(side) + " "; };
+    CurrentMatchViews.shootOutMenus = [] { gFlow += "M "; };
   }
 };
 
@@ -133,7 +158,7 @@ TEST_F(PlayMatchTest, StartsFromAFreshMatchState) {
   SideFouls[1] = 12;
   SideOffsides[0] = 3;
   SideCrosses[1] = 5;
-  MatchSeams.playPeriod = [] {
+  gPeriod = [] {
     // What the periods see: a clean match, the rating flag down, no side
     // counted anything yet.
     EXPECT_EQ(RatingFlag, 0);
@@ -170,7 +195,7 @@ TEST_F(PlayMatchTest, TheSecondLegOfATieIsKnownToTheMatch) {
     TwoLegFlag = 7;  // what an earlier match left
     static int16_t seen;
     seen = -1;
-    MatchSeams.playPeriod = [] { seen = TwoLegFlag; };
+    gPeriod = [] { seen = TwoLegFlag; };
     PlayMatch();
     EXPECT_EQ(seen, c.flag);
   }
@@ -187,12 +212,12 @@ TEST_F(PlayMatchTest, StoredReplayPlaysOnePeriod) {
 // The headless preparation: a stored replay that does not load ends the
 // match at once, records untouched and nothing torn down.
 TEST_F(PlayMatchTest, StoredReplayThatCannotLoadLeavesTheRecordsAlone) {
-  MatchSeams_Reset();
-  MatchSeams.playPeriod = ScriptedPeriod;
-  MatchSeams.replayBufferAlloc = [] { gFlow += "alloc "; };
-  MatchSeams.replayBufferFree = [] { gFlow += "free "; };
-  MatchSeams.analysisDestroy = [] { gFlow += "destroy "; };
-  MatchSeams.loadReplaySlot = [] { return 0; };
+  gPrepare = MatchRunStart;
+  gFinish = MatchRunEnd;
+  gAlloc = [] { gFlow += "alloc "; };
+  gFree = [] { gFlow += "free "; };
+  CurrentMatchViews.commentary.destroy = [] { gFlow += "destroy "; };
+  CurrentMatchViews.loadReplaySlot = [] { return 0; };
   replayMode = 3;
   Score[0] = 7;
   GetMatchResultRecord()[MATCH_LOG] = 0x12;
@@ -204,7 +229,7 @@ TEST_F(PlayMatchTest, StoredReplayThatCannotLoadLeavesTheRecordsAlone) {
 }
 
 TEST_F(PlayMatchTest, FlankTotalsAreSeenInSideZerosDirection) {
-  MatchSeams.playPeriod = [] {
+  gPeriod = [] {
     // side 0: first flank 10, centre 20, second 30; side 1: 1, 2, 3
     const int32_t frames[2][3] = {{10, 20, 30}, {1, 2, 3}};
     for (int s = 0; s < 2; ++s)
@@ -240,9 +265,10 @@ TEST_F(PlayMatchTest, GameClockInSeconds) {
 // The ball-only headless match: the periods run to their length and
 // the same seed plays the same match.
 TEST_F(PlayMatchTest, HeadlessMatchPlaysThePeriodsItNeeds) {
-  MatchSeams_Reset();
-  HeadlessMatch_Install(MatchSeams);
-  MatchSeams.loadMotions = [] {};  // no clips are drawn
+  PlaySteps_Reset();
+  MatchRunStepProbe = nullptr;
+  HeadlessMatch_Install(PlaySteps);
+  PlaySteps.loadMotions = [] {};  // no clips are drawn
   StoreI16(GetMatchSetupRecord() + SETUP_MATCH_LENGTH, 1);
   GetMatchSetupRecord()[13] = 0;
   StoreI16(GetMatchSetupRecord() + SETUP_DISPLAY_MODE, 0);
@@ -268,7 +294,7 @@ class BallOnlyMatchTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     SetPitchGeometry();
-    HeadlessMatch_Install(MatchSeams);
+    HeadlessMatch_Install(PlaySteps);
   }
 };
 
@@ -306,7 +332,7 @@ TEST_F(BallOnlyMatchTest, BallOnlyStatesRelaunchFromTheRestartSpot) {
     restartX = 156;
     restartY = 1500;
     PossessionSide = c.possession;
-    MatchSeams.matchStateHandler();
+    PlaySteps.matchStateHandler();
     EXPECT_EQ(Score[0], c.goals0);
     EXPECT_EQ(Score[1], c.goals1);
     // The ball's goal rule counts a shoot-out goal; the states count it once more only in their lines.
@@ -354,7 +380,7 @@ TEST_F(BallOnlyMatchTest, BallOnlyStatesEndThePeriodThroughItsState) {
     PeriodLengthFrames = c.length;
     for (int i = 0; i <= c.wait; ++i) {
       EXPECT_EQ(PeriodOver, 0);
-      MatchSeams.matchStateHandler();
+      PlaySteps.matchStateHandler();
     }
     EXPECT_EQ(PeriodOver, 1);
     EXPECT_EQ(MatchState, STATE_PERIOD_END);
@@ -372,7 +398,7 @@ TEST_F(BallOnlyMatchTest, RelaunchVelocityIsSeeded) {
     MatchState = STATE_THROW_IN;
     restartX = Pitch.minX;
     restartY = 1000;
-    MatchSeams.matchStateHandler();
+    PlaySteps.matchStateHandler();
     if (run == 0) {
       first[0] = ballVelX;
       first[1] = ballVelY;
@@ -394,25 +420,25 @@ TEST_F(BallOnlyMatchTest, ClockEndsThePeriodAndCountsFlanks) {
   LowGoalSide = 0;
   PossessionSide = 0;  // attacks towards larger y
   ballX = Pitch.minX + 10;
-  MatchSeams.matchClockTick();
+  PlaySteps.matchClockTick();
   PossessionSide = 1;
-  MatchSeams.matchClockTick();
+  PlaySteps.matchClockTick();
   EXPECT_EQ(PeriodOver, 0);
   ballX = Pitch.centreX;
   EXPECT_EQ(MatchState, STATE_OPEN_PLAY);
-  MatchSeams.matchClockTick();
+  PlaySteps.matchClockTick();
   // The end of the period is the end-of-period state's to carry out.
   EXPECT_EQ(PeriodOver, 0);
   EXPECT_EQ(MatchState, STATE_PERIOD_END);
   EXPECT_EQ(MatchStateTimer, 0);
   EXPECT_EQ(PeriodFrames, 3);
   // Time stands still; while the state waits the period goes on.
-  MatchSeams.matchClockTick();
+  PlaySteps.matchClockTick();
   EXPECT_EQ(PeriodFrames, 3);
   EXPECT_EQ(PeriodOver, 0);
   // Something that takes the match out of the state ends the period at once.
   MatchState = STATE_THROW_IN;
-  MatchSeams.matchClockTick();
+  PlaySteps.matchClockTick();
   EXPECT_EQ(PeriodOver, 1);
   EXPECT_EQ(FlankFrames[0][2], 1);
   EXPECT_EQ(FlankFrames[1][0], 1);

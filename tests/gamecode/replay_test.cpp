@@ -7,8 +7,8 @@
 #include "engine/bytes.h"
 #include "engine/mem_win.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/playsteps.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -225,7 +225,7 @@ TEST_F(ReplayTest, AnAutomaticReplayEndsItselfAtTheNewestFrame) {
   EXPECT_EQ(ReplayPosition, 19);
   EXPECT_EQ(replayExit, 0);
   // The frame loop puts the live frame back.
-  MatchSeams.replayRestoreFrame();
+  ReplayRestoreLive();
   EXPECT_EQ(int{MatchObjects[0].x}, 777);
 
   // An instant replay (not automatic) pauses on the newest frame instead.
@@ -269,19 +269,19 @@ TEST_F(ReplayTest, AnUnknownReplayTypeIsFatal) {
   }
 }
 
-TEST_F(ReplayTest, TheMatchSeamsReachTheRing) {
+TEST_F(ReplayTest, TheRingIsMadeFilledClearedAndFreed) {
   ReplayBuffer_Free();
-  MatchSeams.replayBufferAlloc();
+  ReplayBuffer_Alloc();
   ASSERT_NE(replayBuffer, nullptr);
   EXPECT_EQ(replayCount, 0);
   LiveFrame(5);
-  MatchSeams.replayRecordFrame();
-  MatchSeams.replayRecordFrame();
+  PlaySteps.replayRecordFrame();
+  PlaySteps.replayRecordFrame();
   EXPECT_EQ(replayCount, 2);
-  MatchSeams.replayBufferReset();
+  ReplayBuffer_Reset();
   EXPECT_EQ(replayCount, 0);
   EXPECT_EQ(replayWrite, 0);
-  MatchSeams.replayBufferFree();
+  ReplayBuffer_Free();
   EXPECT_EQ(replayBuffer, nullptr);
 }
 

@@ -7,10 +7,11 @@
 #include "gamecode/activeplayers.h"
 #include "gamecode/ball.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "support/engine_fixture.h"
 #include "support/match_fixture.h"
@@ -27,7 +28,7 @@ class RestartsTest : public EngineTest {
     EngineTest::SetUp();
     SetPitchGeometry();
     g_said.clear();
-    MatchSeams.sayComment = [](int event, int, int, int, int, int) { g_said.push_back(event); };
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_said.push_back(event); };
     for (int i = 0; i < MATCH_PLAYERS; ++i) MatchObjects[i].offPitch = 1;
     for (int side = 0; side < 2; ++side)
       for (int k = 0; k < SIDE_OBJECTS; ++k) SideSlots[side][k] = static_cast<int16_t>(side * SIDE_OBJECTS + k);

@@ -15,12 +15,14 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/headlessmatch.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/playmatch.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
+#include "gamecode/replay.h"
 #include "gamecode/restarts.h"
 #include "gamecode/shots.h"
 #include "gamecode/teamops.h"
@@ -41,11 +43,11 @@ class SetPlaysTest : public EngineTest {
     EngineTest::SetUp();
     SetPitchGeometry();
     g_said.clear();
-    MatchSeams.sayComment = [](int event, int, int, int, int, int) { g_said.push_back(event); };
-    for (void (**f)() : {&MatchSeams.updateActivePlayers, &MatchSeams.updateMatchCounters,
-                         &MatchSeams.teamShapeInterpolateZones, &MatchSeams.teamShapeSetTargets,
-                         &MatchSeams.computerManagerFirstStep, &MatchSeams.computerManagerSecondStep,
-                         &MatchSeams.updateManMarking, &MatchSeams.replanTeams})
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_said.push_back(event); };
+    for (void (**f)() : {&PlaySteps.updateActivePlayers, &PlaySteps.updateMatchCounters,
+                         &PlaySteps.teamShapeInterpolateZones, &PlaySteps.teamShapeSetTargets,
+                         &PlaySteps.computerManagerFirstStep, &PlaySteps.computerManagerSecondStep,
+                         &PlaySteps.updateManMarking, &PlaySteps.replanTeams})
       *f = [] {};
     uint8_t* setup = ClearMatchSetupRecord();
     for (int side = 0; side < 2; ++side) setup[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN] = 0;
@@ -543,7 +545,7 @@ namespace {
 // the shoot-out itself is played by the match's own frame loop.
 void LevelUntilTheShootOut() {
   if (period == 4) PlayPeriod();
-  else MatchSeams.kickOffSetup();
+  else KickOffSetup();
 }
 
 }  // namespace
@@ -562,9 +564,19 @@ TEST_F(SetPlaysTest, ACupMatchLevelAfterExtraTimeIsDecidedByTheShootOut) {
   StoreI16(setup + SETUP_DISPLAY_MODE, 0);
   StoreI16(setup + SETUP_SUBSTITUTES, 3);
   for (int side = 0; side < 2; ++side) FillInventedSide(setup + MATCH_SETUP_TEAM_OFFSET[side], side);
-  MatchSeams_Reset();
-  MatchSeams.loadMotions = [] {};  // no clips are drawn
-  MatchSeams.playPeriod = LevelUntilTheShootOut;
+  PlaySteps_Reset();
+  PlaySteps.loadMotions = [] {};  // no clips are drawn
+  // The match flow's periods scripted; its preparation and finish the game's.
+  MatchRunStepProbe = [](const char* step, std::initializer_list<int32_t>) -> int32_t {
+    const std::string name = step;
+    if (name == "prepare") return MatchRunStart();
+    if (name == "period") LevelUntilTheShootOut();
+    if (name == "finish") MatchRunEnd();
+    if (name == "alloc") ReplayBuffer_Alloc();
+    if (name == "free") ReplayBuffer_Free();
+    if (name == "reset") ReplayBuffer_Reset();
+    return 0;
+  };
   GameSeedRandom(3);
   const uint8_t* result = PlayMatchGetResult();
   const int g0 = LoadI16(result + TEAM_MATCH_RECORD_OFFSET[0] + TEAM_SHOOTOUT_GOALS);

@@ -10,6 +10,7 @@
 #include "engine/pakfile.h"
 #include "engine/rand.h"
 #include "gamecode/actions.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/attackdir.h"
 #include "gamecode/ball.h"
@@ -17,9 +18,9 @@
 #include "gamecode/kickexec.h"
 #include "gamecode/keeper.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/movement.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 #include "support/built_game.h"
 #include "support/engine_fixture.h"
@@ -42,7 +43,7 @@ class ShotsTest : public EngineTest {
     SetPitchGeometry();
     g_said.clear();
     // The shooting calls (the touch and possession lines are the ball's).
-    MatchSeams.sayComment = [](int event, int, int, int first, int, int number) {
+    CurrentMatchViews.sayComment = [](int event, int, int, int first, int, int number) {
       if (event >= 200) g_said.push_back({event, first, number});
     };
     for (int i = 0; i < MATCH_PLAYERS; ++i) MatchObjects[i].offPitch = 1;

@@ -5,8 +5,9 @@
 #include "engine/rand.h"
 #include "gamecode/football.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
+#include "gamecode/playsteps.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -21,7 +22,7 @@ class TackleTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     g_comments.clear();
-    MatchSeams.sayComment = [](int event, int, int, int, int, int) { g_comments.push_back(event); };
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_comments.push_back(event); };
   }
 
   // The carrier's dribbling a, the tackler's tackling b and the carrier's

@@ -10,10 +10,12 @@
 #include "engine/timerint.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/headlessmatch.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/playmatch.h"
+#include "gamecode/playsteps.h"
+#include "generic/watchedviews.h"
 #include "menus/system/kit_designs.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
@@ -285,14 +287,14 @@ TEST_F(AnalysisScreenTest, AWholeMatchDrawsItsPanel) {
   PlatSetVirtualAutoAdvance(true);
   uint8_t* setup = GetMatchSetupRecord();
   StoreI16(setup + SETUP_DISPLAY_MODE, 0);
-  MatchSeams_Reset();
-  MatchSeams.loadMotions = [] {};
+  PlaySteps_Reset();
+  PlaySteps.loadMotions = [] {};
   // Each period is cut short after a few hundred frames.
   static int periodFrames = 0;
-  static void (*clock)() = MatchSeams.matchClockTick;
-  clock = MatchSeams.matchClockTick;
+  static void (*clock)() = PlaySteps.matchClockTick;
+  clock = PlaySteps.matchClockTick;
   periodFrames = 0;
-  MatchSeams.matchClockTick = [] {
+  PlaySteps.matchClockTick = [] {
     clock();
     if (++periodFrames % 400 == 0) PeriodOver = 1;
   };
@@ -300,8 +302,10 @@ TEST_F(AnalysisScreenTest, AWholeMatchDrawsItsPanel) {
   GameSeedRandom(5);
   bool sawPanel = false;
   static bool* seen = &sawPanel;
-  MatchSeams.analysisUpdateTimedPause = [] {
+  CurrentMatchViews = WatchedMatchViews();
+  CurrentMatchViews.commentary.present = [] {
     if (IsMenuSystemOpen() && !Analysis_IsHeadless()) *seen = true;
+    Analysis_DrawFrame();
   };
   PlayMatchGetResult();
   EXPECT_TRUE(sawPanel);

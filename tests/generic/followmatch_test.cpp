@@ -17,15 +17,17 @@
 #include "gamecode/matchframe.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/headlessmatch.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/playmatch.h"
+#include "gamecode/playsteps.h"
 #include "generic/gamesound.h"
 #include "generic/hud.h"
 #include "generic/ingmenu.h"
 #include "generic/matchctrl.h"
 #include "generic/sfx.h"
+#include "generic/watchedviews.h"
 #include "support/engine_fixture.h"
 #include "support/menu_screen.h"
 #include "support/scratch_dir.h"
@@ -114,24 +116,21 @@ class FollowMatchTest : public EngineTest {
     for (int side = 0; side < 2; ++side) FillInventedSide(setup + MATCH_SETUP_TEAM_OFFSET[side], side);
     setup[MATCH_SETUP_TEAM_OFFSET[0] + SETUP_TEAM_HUMAN] = 1;  // the manager's side
 
-    // The real match; its views reduced to what they do besides drawing.
-    MatchSeams_Reset();
-    MatchSeams.videoIsDirect3D = [] { return 0; };
-    for (void (**f)() : {&MatchSeams.analysisCreate, &MatchSeams.analysisDrawFrame, &MatchSeams.analysisDestroy,
-                         &MatchSeams.analysisUpdateTimedPause})
-      *f = [] {};
-    MatchSeams.analysisDrawFrame = ShowFrame;
-    MatchSeams.createGameEnvironment = SFX_Init;
-    MatchSeams.firstDestroyGameEnvironment = SFX_Uninit;
-    MatchSeams.updateGameEnvironment = [] {
+    // The real match, watched; its views reduced to what they do besides
+    // drawing, the in-match menus the game's own.
+    PlaySteps_Reset();
+    CurrentMatchViews = WatchedMatchViews();
+    CurrentMatchViews.watchIn3D = [] { return 0; };
+    CurrentMatchViews.commentary = {[] {}, [] {}, ShowFrame, [] {}};
+    CurrentMatchViews.watchSoftware.create = SFX_Init;
+    CurrentMatchViews.watchSoftware.destroy = SFX_Uninit;
+    CurrentMatchViews.watchSoftware.present = [] {
       EventTicker_Update();
       InfoBar_Update();
       SFX_UpdateCrowd();
+      ShowFrame();
     };
-    MatchSeams.renderGameEnvironment = ShowFrame;
-    // The in-match menus: the loop itself, each screen left as it came.
-    InstallInGameMenus(MatchSeams);
-    MatchSeams.inGameMenuOpenSubsTactics = [](int) {};  // the half-time screens are the same for every run
+    CurrentMatchViews.openSubsTactics = [](int) {};  // the half-time screens are the same for every run
     InGameMenuSeams.initSetOfMenus = [] {};
     InGameMenuSeams.uninitSetOfMenus = [] {};
     for (void (**f)() : {&InGameMenuSeams.pause, &InGameMenuSeams.subsTactics, &InGameMenuSeams.lineUps})

@@ -11,10 +11,11 @@
 #include "engine/bytes.h"
 #include "engine/mem_win.h"
 #include "engine/timerint.h"
+#include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/playsteps.h"
 #include "menus/system/menu_buffer.h"
 #include "render256/vidopt.h"
 #include "season/simmatch.h"
@@ -258,7 +259,7 @@ class EventTickerTest : public HudTest {
     ResetWorld();
     BuildTestWorld();
     gSeconds = 0;
-    MatchSeams.matchTimeSeconds = [] { return gSeconds; };
+    MatchTimeProbe = [](const char*, std::initializer_list<int32_t>) -> int32_t { return gSeconds; };
     TimerTicks.store(1000);
   }
   void TearDown() override {

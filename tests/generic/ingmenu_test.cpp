@@ -12,8 +12,8 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/playsteps.h"
 #include "generic/matchctrl.h"
 #include "menus/system/menu_machine.h"
 #include "support/engine_fixture.h"
@@ -161,7 +161,7 @@ TEST_F(InGameMenuTest, TheReplanTakesTheSidesFormationIntoItsWorkingRecord) {
   int shaped[2] = {0, 0};
   static int* gShaped;
   gShaped = shaped;
-  MatchSeams.initTeamShape = [](int side) { ++gShaped[side]; };
+  PlaySteps.initTeamShape = [](int side) { ++gShaped[side]; };
   for (int side = 0; side < 2; ++side) {
     uint8_t* formation = Football_GetTeamFormation(static_cast<int16_t>(side));
     std::memset(formation, 0, TACTICS_RECORD_SIZE);
@@ -203,7 +203,7 @@ TEST_F(InGameMenuTest, OnlyASideTheScreenChangedIsReplanned) {
   for (const Case& c : cases) {
     gCase = &c;
     gShaped[0] = gShaped[1] = 0;
-    MatchSeams.initTeamShape = [](int side) { ++gShaped[side]; };
+    PlaySteps.initTeamShape = [](int side) { ++gShaped[side]; };
     InGameMenuSeams.replanSide = InGameMenu_ReplanSide;
     for (int side = 0; side < 2; ++side) {
       for (int i = 0; i < SIDE_OBJECTS; ++i) SideSlots[side][i] = static_cast<int16_t>(side * SIDE_OBJECTS + i);

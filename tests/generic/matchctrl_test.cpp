@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "engine/bytes.h"
+#include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/replay.h"
 #include "generic/hud.h"
 #include "generic/ingmenu.h"

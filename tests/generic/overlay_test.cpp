@@ -13,10 +13,11 @@
 #include "gamecode/matchrec.h"
 #include "gamecode/motion.h"
 #include "gamecode/matchres.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/playsteps.h"
 #include "generic/hud.h"
 #include "generic/pccamera.h"
+#include "generic/watchedviews.h"
 #include "menus/system/kit_designs.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
@@ -264,7 +265,7 @@ TEST_F(OverlayTest, DiagramsPutTheLowGoalSideAtTheTop) {
   EXPECT_EQ(y, 123);
 }
 
-TEST_F(OverlayTest, HotSpotsAndTheMatchDispatch) {
+TEST_F(OverlayTest, HotSpots) {
   struct Case {
     int n, x, y;
     bool hit;
@@ -273,11 +274,6 @@ TEST_F(OverlayTest, HotSpotsAndTheMatchDispatch) {
                         {8, 3, 480, false},   {10, 510, 445, true}, {10, 609, 474, true}, {10, 610, 445, false},
                         {6, 3, 444, false},   {11, 3, 444, false}};
   for (const Case& c : cases) EXPECT_EQ(Overlay_HotSpotHit(c.n, c.x, c.y), c.hit) << c.n << " " << c.x << "," << c.y;
-  MatchSeams_Reset();
-  EXPECT_EQ(MatchSeams.overlayCreate, &Overlay_Create);
-  EXPECT_EQ(MatchSeams.overlayUpdateCamera, &Overlay_UpdateCamera);
-  EXPECT_EQ(MatchSeams.overlayDrawFrame, &Overlay_DrawFrame);
-  EXPECT_EQ(MatchSeams.overlayDestroy, &Overlay_Destroy);
 }
 
 TEST_F(OverlayTest, OverlayTableDrawsBodiesAndTheBall) {
@@ -309,6 +305,17 @@ class OverlayScreenTest : public OverlayTest {
     scratch_.reset();
   }
 };
+
+// A watched match's "Scanner" display is the overlay, with the match's sound.
+TEST_F(OverlayScreenTest, AWatchedMatchsScannerIsTheOverlay) {
+  LoadMotions();
+  const MatchDisplay& scanner = WatchedMatchViews().scanner;
+  scanner.create();
+  EXPECT_TRUE(Overlay_IsCreated());
+  EXPECT_TRUE(IsMenuSystemOpen());
+  scanner.destroy();
+  EXPECT_FALSE(Overlay_IsCreated());
+}
 
 TEST_F(OverlayScreenTest, MadeDrawnAndFreedWhole) {
   LoadMotions();  // the match run's, not the view's

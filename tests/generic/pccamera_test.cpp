@@ -8,8 +8,9 @@
 #include "engine/bytes.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
+#include "gamecode/playsteps.h"
 #include "render256/swcamera.h"
 #include "render256/vidopt.h"
 #include "zvd3d/d3dcamera.h"
@@ -102,7 +103,7 @@ TEST_F(CameraTest, TheDirect3DChoiceChangesOnlyWhereTheCameraGoes) {
   const CameraRecord before = Current();
   EXPECT_EQ(D3DCamera_SetViewCalls(), 0);
   EXPECT_EQ(SoftwareCamera.eyeAcross, before.eyeX);
-  MatchSeams.videoIsDirect3D = [] { return 1; };
+  CurrentMatchViews.watchIn3D = [] { return 1; };
   SoftwareCamera = {};
   UpdateCamera();
   EXPECT_EQ(D3DCamera_SetViewCalls(), 1);

@@ -24,12 +24,14 @@
 #include "engine/bytes.h"
 #include "engine/mem_win.h"
 #include "gamecode/football.h"
+#include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/playmatch.h"
+#include "gamecode/playsteps.h"
 #include "gamecode/replay.h"
 #include "menus/menu_harness.h"
 #include "menus/system/front_end_controller.h"
@@ -755,12 +757,12 @@ TEST_F(ReplayFileTest, ASavedReplayPlaysThroughTheMatch) {
   ClearMatchSetupRecord();
   ReplayBuffer_Free();
 
-  MatchSeams.loadReplaySlot = LoadChosenReplaySlot;
+  CurrentMatchViews.loadReplaySlot = LoadChosenReplaySlot;
   // The device's frame, which draws nothing here.
-  MatchSeams.videoIsDirect3D = [] { return 1; };
-  MatchSeams.d3dGameInit = [] {};
-  MatchSeams.d3dGameUpdate = [] {};
-  MatchSeams.d3dGameRelease = [] {};
+  CurrentMatchViews.watchIn3D = [] { return 1; };
+  CurrentMatchViews.watch3D.create = [] {};
+  CurrentMatchViews.watch3D.beginFrame = [] {};
+  CurrentMatchViews.watch3D.destroy = [] {};
   static int frames;
   static int32_t furthest;
   static std::vector<int16_t> states, periods;
@@ -770,7 +772,7 @@ TEST_F(ReplayFileTest, ASavedReplayPlaysThroughTheMatch) {
   states.clear();
   periods.clear();
   clocks.clear();
-  MatchSeams.d3dGameRenderFrame = [] {
+  CurrentMatchViews.watch3D.present = [] {
     ++frames;
     furthest = std::max(furthest, ReplayPosition);
     if (ReplayPlaying) {

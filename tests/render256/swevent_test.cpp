@@ -7,9 +7,10 @@
 #include "engine/mem_win.h"
 #include "engine/poll.h"
 #include "engine/timerint.h"
+#include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "gamecode/matchseams.h"
+#include "gamecode/playsteps.h"
 #include "generic/hud.h"
 #include "render256/fontgame.h"
 #include "render256/swframe.h"
@@ -52,7 +53,7 @@ TEST_F(SwEventTest, TheEventBoxDrawsInsideItsPanelOnly) {
   EncodeMatchEvent(f, MatchEvents.events[0]);
   MatchEvents.count = 1;
   SimSheets.flags |= SIMF_SECOND_LEG;  // with the aggregate row
-  MatchSeams.matchTimeSeconds = [] { return int32_t{600}; };
+  MatchTimeProbe = [](const char*, std::initializer_list<int32_t>) -> int32_t { return int32_t{600}; };
   EventTicker_Reset();
   EventTicker_Update();
   ASSERT_EQ(EventTicker_Current(), 0);

@@ -18,8 +18,8 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchrun.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/passfind.h"
+#include "gamecode/playsteps.h"
 #include "generic/s_mn0.h"
 #include "menus/system/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
@@ -430,7 +430,7 @@ TEST_F(PlayFixTest, AComputerSidesOrdersAreWhatItsPlayersGetInTheMatch) {
   // 4 aims at a point beyond slot 10.
   BuildSideFormation(0, 0, 60, 40, 40, 1, -1);
   for (int side = 0; side < 2; ++side) GetMatchSetupRecord()[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN] = 0;
-  MatchSeams.initTeamShape = [](int) {};
+  PlaySteps.initTeamShape = [](int) {};
   SetupSideFormations();
   const uint8_t* formation = Football_GetTeamFormation(0);
   static constexpr int16_t kMarks[7] = {1, 2, 3, 4, 5, 6, 7};

@@ -16,9 +16,9 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchres.h"
-#include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
+#include "gamecode/playsteps.h"
 #include "menus/club_screen.h"
 #include "menus/screens/match_day/match_summary.h"
 #include "menus/screens/office/managers_office.h"
@@ -532,9 +532,8 @@ TEST_F(MatchAnalysisScreenTest, ASubstitutionAndAMissedPenaltyReachThePagesAfter
   for (int i = 0; i < 90; ++i) GetMatchResultRecord()[MATCH_BALANCE + i] = 50;
 
   // The match: the sides' squads, a change at 60 and a penalty at 30.
-  const auto seconds = MatchSeams.matchTimeSeconds;
   static int32_t clock = 0;
-  MatchSeams.matchTimeSeconds = [] { return clock; };
+  MatchTimeProbe = [](const char*, std::initializer_list<int32_t>) -> int32_t { return clock; };
   for (int object = 0; object < MATCH_PLAYERS; ++object) {
     SideSlots[object / SIDE_OBJECTS][object % SIDE_OBJECTS] = static_cast<int16_t>(object);
     MatchObjects[object].playerNumber = -1;
@@ -556,7 +555,7 @@ TEST_F(MatchAnalysisScreenTest, ASubstitutionAndAMissedPenaltyReachThePagesAfter
   AddMatchLogEntry(LOG_SUBSTITUTION, 1, 60, 1, 16 + 5, 16 + 12);  // as a change logs itself
   RatingFlag = 1;
   CompileMatchResult();
-  MatchSeams.matchTimeSeconds = seconds;
+  MatchTimeProbe = nullptr;
 
   MatchTimeline_Enter();
   const MatchTimelineView& t = MatchTimeline_View();
