@@ -588,13 +588,13 @@ int16_t FindNewManager(int16_t club) {
   const int32_t c = ReputationScore(Club_GetRep(club));
   int16_t found = -1;
   int32_t best = -1;
-  // The best of the free managers below half the club's name, the first of
-  // equals: the club takes him only when nobody fits and nobody can be
-  // poached. The managers out of work grow less known as the seasons go by,
-  // and the smallest clubs, which may poach from nobody, would otherwise wait
-  // for years under a caretaker.
-  int16_t below = -1;
-  int32_t bestBelow = -1;
+  // The last resorts, taken only when nobody fits and nobody can be poached:
+  // the best-known free manager below half the club's name, else the
+  // least-known above it (the first of equals). The smallest clubs may poach
+  // from nobody, and once the managers out of work near their standing were
+  // used up they waited for years under a caretaker.
+  int16_t below = -1, above = -1;
+  int32_t bestBelow = -1, bestAbove = 0;
   for (int16_t p = 0; p < PlayerCount; ++p) {
     if (p == NO_MANAGER_PLAYER || !IsManagerRecord(p) || Player_GetClub(p) != PLAYER_CLUB_NONE ||
         Player_GetWage(p) == club)
@@ -607,7 +607,14 @@ int16_t FindNewManager(int16_t club) {
       }
       continue;
     }
-    if (g > c || g <= best) continue;
+    if (g > c) {
+      if (above < 0 || g < bestAbove) {
+        above = p;
+        bestAbove = g;
+      }
+      continue;
+    }
+    if (g <= best) continue;
     found = p;
     best = g;
   }
@@ -627,7 +634,7 @@ int16_t FindNewManager(int16_t club) {
       bestPoach = g;
     }
   }
-  if (found < 0) found = below;
+  if (found < 0) found = below >= 0 ? below : above;
   if (found < 0) return NO_MANAGER_PLAYER;
 
   const int16_t his = Player_GetClub(found);

@@ -503,9 +503,10 @@ TEST_F(BoardsTest, AReleasedManagerLeavesHisMarkAndTheClubGainsReputation) {
   EXPECT_EQ(Player_GetClub(NO_MANAGER_PLAYER), 0);
 }
 
-TEST_F(BoardsTest, FreeManagersAboveTheClubsNameOrMarkedByItAreNeverChosen) {
+TEST_F(BoardsTest, TheOnlyFreeManagerIsTakenUnlessTheClubOnceLetHimGo) {
   // Club 40 (reputation 30): c = 47, c / 2 = 23. No manager has a club to poach,
-  // so the only free manager is taken even below half the club's name.
+  // so the only free manager is taken even outside half to all of the club's
+  // name, but never by the club he last left (his mark).
   for (int16_t club = 0; club < tw::kLeagueClubs; ++club) Player_SetManager(ManagerOf(club), 0);
   struct Case {
     int16_t rep;  // g = rep x 100 / 63
@@ -513,7 +514,8 @@ TEST_F(BoardsTest, FreeManagersAboveTheClubsNameOrMarkedByItAreNeverChosen) {
     bool chosen;
   };
   const Case cases[] = {{14, 255, true}, {15, 255, true}, {29, 255, true}, {30, 255, true},
-                        {31, 255, false}, {20, 40, false}, {20, 41, true}, {14, 40, false}};
+                        {31, 255, true},  {20, 40, false}, {20, 41, true}, {14, 40, false},
+                        {31, 40, false}};
   const int16_t free = 500;
   for (const Case& c : cases) {
     Player_SetClub(free, PLAYER_CLUB_NONE);
@@ -527,9 +529,10 @@ TEST_F(BoardsTest, FreeManagersAboveTheClubsNameOrMarkedByItAreNeverChosen) {
   }
 }
 
-// A free manager below half the club's name is its last resort: a fitting
-// one comes first, then one poached from a smaller club, then he.
-TEST_F(BoardsTest, AManagerBelowHalfTheClubsNameIsTakenOnlyWhenNobodyElseCanBe) {
+// Free managers outside half to all of the club's name are its last resorts:
+// a fitting one comes first, then one poached from a smaller club, then the
+// best-known below, then the least-known above.
+TEST_F(BoardsTest, ManagersOutsideTheClubsStandingAreTakenOnlyWhenNobodyElseCanBe) {
   for (int16_t club = 0; club < tw::kLeagueClubs; ++club) Player_SetManager(ManagerOf(club), 0);
   constexpr int16_t kLow = 500, kFitting = 501;
   for (const int16_t p : {kLow, kFitting}) {
@@ -545,6 +548,8 @@ TEST_F(BoardsTest, AManagerBelowHalfTheClubsNameIsTakenOnlyWhenNobodyElseCanBe) 
   }
   Player_SetReputation(kFitting, 31);  // g = 49: above the club's 47
   EXPECT_EQ(FindNewManager(40), kLow);
+  Player_SetWage(kLow, 40);  // the club once let him go
+  EXPECT_EQ(FindNewManager(40), kFitting);
 
   // A smaller club's manager can be poached: he goes before the last resort.
   constexpr int16_t kSmall = 100;  // division 4
