@@ -1185,9 +1185,10 @@ RASTER_INLINE8 __m256i StageOp8(uint32_t op, __m256i a1, __m256i a2, __m256i dif
   }
 }
 
-// DepthQuad on eight pixels of a span.
+// DepthQuad on the first n (1..8) of eight pixels of a span; `lanes` has
+// those lanes set.
 template <uint32_t ZBytes>
-RASTER_INLINE8 uint32_t DepthOct(const Ctx& c, uint8_t* zp, __m256 zn) {
+RASTER_INLINE8 uint32_t DepthOct(const Ctx& c, uint8_t* zp, __m256 zn, int n, __m256i lanes) {
   const __m256 zero = _mm256_setzero_ps();
   __m256 inRange = _mm256_cmp_ps(zn, _mm256_set1_ps(1.0f), _CMP_LE_OQ);
   zn = SelectF8(_mm256_cmp_ps(zn, zero, _CMP_LT_OQ), zero, zn);
@@ -1198,8 +1199,17 @@ RASTER_INLINE8 uint32_t DepthOct(const Ctx& c, uint8_t* zp, __m256 zn) {
   const __m256i zmask = _mm256_set1_epi32(static_cast<int32_t>(c.zmask));
   __m256i zi = _mm256_and_si256(_mm256_cvttps_epi32(zf), _mm256_castps_si256(_mm256_cmp_ps(zf, zero, _CMP_GT_OQ)));
   zi = SelectI8(_mm256_castps_si256(_mm256_cmp_ps(zf, _mm256_set1_ps(c.zscale), _CMP_GE_OQ)), zmask, zi);
-  const __m256i zold = ZBytes == 2 ? _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zp)))
-                                   : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(zp));
+  __m256i zold;
+  if (ZBytes == 4) {
+    zold = n == 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(zp))
+                  : _mm256_maskload_epi32(reinterpret_cast<const int*>(zp), lanes);
+  } else if (n == 8) {
+    zold = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zp)));
+  } else {
+    alignas(16) uint16_t old[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    std::memcpy(old, zp, static_cast<size_t>(n) * 2);
+    zold = _mm256_cvtepu16_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(old)));
+  }
   const __m256i stored = _mm256_and_si256(zold, zmask), all = _mm256_set1_epi32(-1);
   __m256i pass;
   switch (c.zFunc) {
@@ -1212,15 +1222,23 @@ RASTER_INLINE8 uint32_t DepthOct(const Ctx& c, uint8_t* zp, __m256 zn) {
     case PLAT_CMP_GREATEREQUAL: pass = _mm256_xor_si256(_mm256_cmpgt_epi32(stored, zi), all); break;
     default: pass = all;
   }
-  pass = _mm256_and_si256(pass, _mm256_castps_si256(inRange));
+  pass = _mm256_and_si256(_mm256_and_si256(pass, _mm256_castps_si256(inRange)), lanes);
   const uint32_t mask = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(pass)));
-  if (c.zWrite && mask) {
+  if (c.zWrite && mask) {  // the span's lanes that fail go back as they were
     __m256i znew = SelectI8(pass, _mm256_or_si256(_mm256_andnot_si256(zmask, zold), zi), zold);
     if (ZBytes == 2) {  // the values fit 16 bits
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(zp),
-                       _mm_packus_epi32(_mm256_castsi256_si128(znew), _mm256_extracti128_si256(znew, 1)));
-    } else {
+      const __m128i z16 = _mm_packus_epi32(_mm256_castsi256_si128(znew), _mm256_extracti128_si256(znew, 1));
+      if (n == 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(zp), z16);
+      } else {
+        alignas(16) uint16_t put[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(put), z16);
+        std::memcpy(zp, put, static_cast<size_t>(n) * 2);
+      }
+    } else if (n == 8) {
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(zp), znew);
+    } else {
+      _mm256_maskstore_epi32(reinterpret_cast<int*>(zp), lanes, znew);
     }
   }
   return mask;
@@ -1315,26 +1333,25 @@ RASTER_INLINE bool OctetStates(const Ctx& c, bool noDepth, bool depthQuad) {
          (c.fogMode == PLAT_FOG_NONE || c.fogMode == PLAT_FOG_LINEAR) && (noDepth || depthQuad);
 }
 
-// The whole eights of the span from x to xr: the planes (z, q, u, v in
-// stepA; f, r, g, b in stepB, stepped only with fog) step one pixel at a time
-// as four at a time does them, and come back stepped past the pixels done.
-// The first pixel not done.
+// The span from x to xr, eight pixels at a time: the planes (z, q, u, v in
+// stepA; f, r, g, b in stepB) step one pixel at a time as four at a time does
+// them. Past the span's end the last pixel's planes
+// stand in for the lanes left over: the same level of detail, nothing drawn.
 template <TargetKind K>
-RASTER_AVX2 int64_t SpanOctets(const Ctx& c, uint8_t* prow, uint8_t* zrow, int64_t x, int64_t xr, __m128* stepA,
-                               __m128* stepB, const float* ddx, const float* ddy, float texW, float texH,
-                               float affineLod, uint32_t flat, bool fog, bool noDepth) {
+RASTER_AVX2 void SpanOctets(const Ctx& c, uint8_t* prow, uint8_t* zrow, int64_t x, int64_t xr, __m128 stepA,
+                            __m128 stepB, const float* ddx, const float* ddy, float texW, float texH, float affineLod,
+                            uint32_t flat, bool fog, bool noDepth) {
   constexpr ptrdiff_t bpp = K == kTarget888 ? 4 : 2;
   const __m256 d = _mm256_setr_ps(ddx[0], ddx[1], ddx[2 + AU], ddx[2 + AV], ddx[2 + AF], ddx[2 + AR], ddx[2 + AG],
                                   ddx[2 + AB]);
-  // Without fog the second group stays where it is.
-  const __m256 dd = fog ? d : _mm256_setr_ps(ddx[0], ddx[1], ddx[2 + AU], ddx[2 + AV], 0, 0, 0, 0);
-  const __m128 keepB = *stepB;
-  __m256 step = _mm256_set_m128(*stepB, *stepA);
-  for (; x + 7 <= xr; x += 8) {
+  __m256 step = _mm256_set_m128(stepB, stepA);
+  const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  for (; x <= xr; x += 8) {
+    const int n = static_cast<int>(std::min<int64_t>(8, xr - x + 1));
     __m256 s[8];
     for (int i = 0; i < 8; ++i) {
       s[i] = step;
-      step = _mm256_add_ps(step, dd);
+      step = _mm256_add_ps(step, d);
     }
     // Each half's 4 x 4 transposed: the low halves give z, q, u, v rows, the
     // high ones f, r, g, b.
@@ -1348,23 +1365,30 @@ RASTER_AVX2 int64_t SpanOctets(const Ctx& c, uint8_t* prow, uint8_t* zrow, int64
     t3 = _mm256_unpackhi_ps(s[6], s[7]);
     __m256 zf1 = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(1, 0, 1, 0)), q1 = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(3, 2, 3, 2));
     __m256 u1 = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(1, 0, 1, 0)), v1 = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(3, 2, 3, 2));
-    const __m256 z = _mm256_permute2f128_ps(zf0, zf1, 0x20), f = _mm256_permute2f128_ps(zf0, zf1, 0x31);
-    const __m256 q = _mm256_permute2f128_ps(q0, q1, 0x20);
-    const __m256 u = _mm256_permute2f128_ps(u0, u1, 0x20), v = _mm256_permute2f128_ps(v0, v1, 0x20);
+    __m256 z = _mm256_permute2f128_ps(zf0, zf1, 0x20), f = _mm256_permute2f128_ps(zf0, zf1, 0x31);
+    __m256 q = _mm256_permute2f128_ps(q0, q1, 0x20);
+    __m256 u = _mm256_permute2f128_ps(u0, u1, 0x20), v = _mm256_permute2f128_ps(v0, v1, 0x20);
+    const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), iota);
+    if (n < 8) {
+      const __m256i from = _mm256_min_epi32(iota, _mm256_set1_epi32(n - 1));
+      z = _mm256_permutevar8x32_ps(z, from);
+      q = _mm256_permutevar8x32_ps(q, from);
+      u = _mm256_permutevar8x32_ps(u, from);
+      v = _mm256_permutevar8x32_ps(v, from);
+      f = _mm256_permutevar8x32_ps(f, from);
+    }
     uint32_t mask;
     if (noDepth) {
-      mask = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_cmp_ps(z, _mm256_set1_ps(1.0f), _CMP_LE_OQ)));
+      mask = static_cast<uint32_t>(_mm256_movemask_ps(
+          _mm256_and_ps(_mm256_cmp_ps(z, _mm256_set1_ps(1.0f), _CMP_LE_OQ), _mm256_castsi256_ps(lanes))));
     } else {
       uint8_t* zp = zrow + static_cast<ptrdiff_t>(x) * c.zbytes;
-      mask = c.zbytes == 2 ? DepthOct<2>(c, zp, z) : DepthOct<4>(c, zp, z);
+      mask = c.zbytes == 2 ? DepthOct<2>(c, zp, z, n, lanes) : DepthOct<4>(c, zp, z, n, lanes);
     }
     if (mask)
       ColourOct<K>(c, prow + static_cast<ptrdiff_t>(x) * bpp, mask, q, u, v, f, ddx, ddy, texW, texH, affineLod, flat,
                    fog);
   }
-  *stepA = _mm256_castps256_ps128(step);
-  *stepB = fog ? _mm256_extractf128_ps(step, 1) : keepB;
-  return x;
 }
 
 #endif  // RASTER_WIDE
@@ -1495,15 +1519,15 @@ RASTER_INLINE void DrawTriangleBody(Ctx& c, const ScreenVertex* v0, const Screen
       const __m128 dB = _mm_setr_ps(ddx[2 + AF], ddx[2 + AR], ddx[2 + AG], ddx[2 + AB]);
       float alpha = vals[2 + AA];
       const float dAlpha = ddx[2 + AA];
-      int64_t x = xl;
 #if RASTER_WIDE
       if constexpr (Octets && Tex && Persp && !Gouraud) {
-        if (octets && xr - xl >= 7)
-          x = SpanOctets<K>(pc, prow, zrow, xl, xr, &stepA, &stepB, ddx, ddy, texW, texH, affineLod, flat, fog,
-                            noDepth);
+        if (octets) {
+          SpanOctets<K>(pc, prow, zrow, xl, xr, stepA, stepB, ddx, ddy, texW, texH, affineLod, flat, fog, noDepth);
+          continue;
+        }
       }
 #endif
-      for (; x <= xr; x += 4) {
+      for (int64_t x = xl; x <= xr; x += 4) {
         const int n = static_cast<int>(std::min<int64_t>(4, xr - x + 1));
         Quad qd;
         // Lanes past the span keep harmless values.
