@@ -1168,7 +1168,9 @@ RASTER_INLINE8 Wide8 Sample8(const Ctx& c, __m256 u, __m256 v, __m256 lod) {
   return Lerp8(first, SampleLevels8(c, b, u, v), Spread8(t));
 }
 
-RASTER_INLINE8 Wide8 Arg8(uint32_t arg, const Wide8& diffuse, const Wide8& texel, const Wide8& tfactor) {
+// ArgQ on one half of eight colours (a vector, not a pair of them: a choice
+// between pairs would be copied through memory).
+RASTER_INLINE8 __m256i Arg8(uint32_t arg, __m256i diffuse, __m256i texel, __m256i tfactor) {
   switch (arg & 0x0F) {
     case PLAT_TA_TEXTURE: return texel;
     case PLAT_TA_TFACTOR: return tfactor;
@@ -1268,14 +1270,14 @@ RASTER_INLINE8 void ColourOct(const Ctx& c, uint8_t* p, uint32_t mask, __m256 q,
   }
   const Wide8 texel = Sample8(c, u, v, lod);
   const Wide8 tfactor = Widen8(_mm256_set1_epi32(static_cast<int32_t>(c.tfactor)));
-  const Wide8 a1 = Arg8(c.colorArg1, diffuse, texel, tfactor), a2 = Arg8(c.colorArg2, diffuse, texel, tfactor);
-  const Wide8 aa1 = Arg8(c.alphaArg1, diffuse, texel, tfactor), aa2 = Arg8(c.alphaArg2, diffuse, texel, tfactor);
   const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+  auto stage = [&](__m256i d, __m256i t, __m256i f) {
+    return SelectI8(alphaLanes, StageOp8(c.alphaOp, Arg8(c.alphaArg1, d, t, f), Arg8(c.alphaArg2, d, t, f), d),
+                    StageOp8(c.colorOp, Arg8(c.colorArg1, d, t, f), Arg8(c.colorArg2, d, t, f), d));
+  };
   Wide8 out;
-  out.lo = SelectI8(alphaLanes, StageOp8(c.alphaOp, aa1.lo, aa2.lo, diffuse.lo),
-                    StageOp8(c.colorOp, a1.lo, a2.lo, diffuse.lo));
-  out.hi = SelectI8(alphaLanes, StageOp8(c.alphaOp, aa1.hi, aa2.hi, diffuse.hi),
-                    StageOp8(c.colorOp, a1.hi, a2.hi, diffuse.hi));
+  out.lo = stage(diffuse.lo, texel.lo, tfactor.lo);
+  out.hi = stage(diffuse.hi, texel.hi, tfactor.hi);
   if (fog) {  // linear
     const __m256 fz = _mm256_mul_ps(f, w);
     const __m256 ff = _mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(c.fogEnd), fz), _mm256_set1_ps(c.fogInvRange));
