@@ -1124,20 +1124,28 @@ RASTER_INLINE8 Wide8 SampleLevels8(const Ctx& c, __m256i level, __m256 u, __m256
     }
     const __m256i one = _mm256_set1_epi32(1);
     const __m256i u0q = _mm256_and_si256(iu, wm), u1q = _mm256_and_si256(_mm256_add_epi32(iu, one), wm);
+    const __m256i v0q = _mm256_and_si256(iv, hm), v1q = _mm256_and_si256(_mm256_add_epi32(iv, one), hm);
+    const __m128i shift = _mm_cvtsi32_si128(l.wshift);
+    const __m256i row0 = _mm256_sll_epi32(v0q, shift), row1 = _mm256_sll_epi32(v1q, shift);
+    __m256i t00, t01, t10, t11;
     if (AllSet8(_mm256_cmpeq_epi32(u1q, _mm256_add_epi32(u0q, one)))) {
-      // No lane wraps across the row's end.
-      const __m256i v0q = _mm256_and_si256(iv, hm), v1q = _mm256_and_si256(_mm256_add_epi32(iv, one), hm);
-      const __m128i shift = _mm_cvtsi32_si128(l.wshift);
-      __m256i t00, t01, t10, t11;
-      NeighbourPairs8(l.texels, _mm256_add_epi32(_mm256_sll_epi32(v0q, shift), u0q), &t00, &t01);
-      NeighbourPairs8(l.texels, _mm256_add_epi32(_mm256_sll_epi32(v1q, shift), u0q), &t10, &t11);
-      Wide8 wu = Spread8(tu), wv = Spread8(tv);
-      Wide8 top = Lerp8(Widen8(t00), Widen8(t01), wu);
-      Wide8 bottom = Lerp8(Widen8(t10), Widen8(t11), wu);
-      return Lerp8(top, bottom, wv);
+      // No lane wraps across the row's end: each row's two texels are
+      // neighbours, one 64-bit load a lane.
+      NeighbourPairs8(l.texels, _mm256_add_epi32(row0, u0q), &t00, &t01);
+      NeighbourPairs8(l.texels, _mm256_add_epi32(row1, u0q), &t10, &t11);
+    } else {
+      const int* t = reinterpret_cast<const int*>(l.texels);
+      t00 = _mm256_i32gather_epi32(t, _mm256_add_epi32(row0, u0q), 4);
+      t01 = _mm256_i32gather_epi32(t, _mm256_add_epi32(row0, u1q), 4);
+      t10 = _mm256_i32gather_epi32(t, _mm256_add_epi32(row1, u0q), 4);
+      t11 = _mm256_i32gather_epi32(t, _mm256_add_epi32(row1, u1q), 4);
     }
+    Wide8 wu = Spread8(tu), wv = Spread8(tv);
+    Wide8 top = Lerp8(Widen8(t00), Widen8(t01), wu);
+    Wide8 bottom = Lerp8(Widen8(t10), Widen8(t11), wu);
+    return Lerp8(top, bottom, wv);
   }
-  // Lanes on different levels, or wrapping: four at a time.
+  // Lanes on different levels: four at a time.
   return Join8(SampleLevelsQ(c, la, _mm256_castps256_ps128(u), _mm256_castps256_ps128(v), true),
                SampleLevelsQ(c, la + 4, _mm256_extractf128_ps(u, 1), _mm256_extractf128_ps(v, 1), true));
 }
