@@ -1085,13 +1085,15 @@ RASTER_INLINE8 __m256 Log2x(__m256 x) {
 
 // The texels at base + index[k] and their right-hand neighbours for eight
 // lanes, sorted into left and right.
+// The index may reach another level's texels, counted from base.
 RASTER_INLINE8 void NeighbourPairs8(const uint32_t* base, __m256i index, __m256i* left, __m256i* right) {
   alignas(32) int32_t i[8];
   _mm256_store_si256(reinterpret_cast<__m256i*>(i), index);
-  auto pair = [&](int a, int b) {
-    return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + i[a])),
-                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + i[b])));
+  const uintptr_t from = reinterpret_cast<uintptr_t>(base);
+  auto at = [&](int k) {
+    return reinterpret_cast<const __m128i*>(from + static_cast<uintptr_t>(static_cast<intptr_t>(i[k]) * 4));
   };
+  auto pair = [&](int a, int b) { return _mm_unpacklo_epi64(_mm_loadl_epi64(at(a)), _mm_loadl_epi64(at(b))); };
   __m256 pa = _mm256_castsi256_ps(_mm256_set_m128i(pair(4, 5), pair(0, 1)));
   __m256 pb = _mm256_castsi256_ps(_mm256_set_m128i(pair(6, 7), pair(2, 3)));
   *left = _mm256_castps_si256(_mm256_shuffle_ps(pa, pb, _MM_SHUFFLE(2, 0, 2, 0)));
@@ -1099,13 +1101,27 @@ RASTER_INLINE8 void NeighbourPairs8(const uint32_t* base, __m256i index, __m256i
 }
 
 // SampleLevelsQ, linear, on eight lanes with their levels in `level`.
+// Lanes on up to two levels go eight at a time, each lane with its level's
+// sizes, the second level's texels counted from the first's.
 RASTER_INLINE8 Wide8 SampleLevels8(const Ctx& c, __m256i level, __m256 u, __m256 v) {
   alignas(32) int32_t la[8];
   _mm256_store_si256(reinterpret_cast<__m256i*>(la), level);
-  if (AllSet8(_mm256_cmpeq_epi32(level, _mm256_set1_epi32(la[0])))) {
-    const LevelView& l = c.levels[la[0]];
-    const __m256 fw = _mm256_set1_ps(l.fw), fh = _mm256_set1_ps(l.fh);
-    const __m256i wm = _mm256_set1_epi32(l.wmask), hm = _mm256_set1_epi32(l.hmask);
+  const __m256i onFirst = _mm256_cmpeq_epi32(level, _mm256_set1_epi32(la[0]));
+  const uint32_t others = ~static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(onFirst))) & 0xFF;
+  const LevelView& l = c.levels[la[0]];
+  const LevelView& m = c.levels[others ? la[__builtin_ctz(others)] : la[0]];
+  const __m256i onSecond = _mm256_cmpeq_epi32(level, _mm256_set1_epi32(others ? la[__builtin_ctz(others)] : la[0]));
+  // How far the second level's texels lie from the first's, in texels.
+  const intptr_t apart = (reinterpret_cast<intptr_t>(m.texels) - reinterpret_cast<intptr_t>(l.texels)) / 4;
+  if (AllSet8(_mm256_or_si256(onFirst, onSecond)) && apart > -0x20000000 && apart < 0x20000000) {
+    const __m256i second = others ? _mm256_andnot_si256(onFirst, onSecond) : _mm256_setzero_si256();
+    const __m256 secondF = _mm256_castsi256_ps(second);
+    const __m256 fw = _mm256_blendv_ps(_mm256_set1_ps(l.fw), _mm256_set1_ps(m.fw), secondF);
+    const __m256 fh = _mm256_blendv_ps(_mm256_set1_ps(l.fh), _mm256_set1_ps(m.fh), secondF);
+    const __m256i wm = _mm256_blendv_epi8(_mm256_set1_epi32(l.wmask), _mm256_set1_epi32(m.wmask), second);
+    const __m256i hm = _mm256_blendv_epi8(_mm256_set1_epi32(l.hmask), _mm256_set1_epi32(m.hmask), second);
+    const __m256i shift = _mm256_blendv_epi8(_mm256_set1_epi32(l.wshift), _mm256_set1_epi32(m.wshift), second);
+    const __m256i offset = _mm256_and_si256(second, _mm256_set1_epi32(static_cast<int32_t>(apart)));
     const __m256 half = _mm256_set1_ps(0.5f), k256 = _mm256_set1_ps(256.0f);
     __m256 fu = _mm256_sub_ps(_mm256_mul_ps(u, fw), half), fv = _mm256_sub_ps(_mm256_mul_ps(v, fh), half);
     const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF)), small = _mm256_set1_ps(4194304.0f);
@@ -1125,8 +1141,8 @@ RASTER_INLINE8 Wide8 SampleLevels8(const Ctx& c, __m256i level, __m256 u, __m256
     const __m256i one = _mm256_set1_epi32(1);
     const __m256i u0q = _mm256_and_si256(iu, wm), u1q = _mm256_and_si256(_mm256_add_epi32(iu, one), wm);
     const __m256i v0q = _mm256_and_si256(iv, hm), v1q = _mm256_and_si256(_mm256_add_epi32(iv, one), hm);
-    const __m128i shift = _mm_cvtsi32_si128(l.wshift);
-    const __m256i row0 = _mm256_sll_epi32(v0q, shift), row1 = _mm256_sll_epi32(v1q, shift);
+    const __m256i row0 = _mm256_add_epi32(_mm256_sllv_epi32(v0q, shift), offset);
+    const __m256i row1 = _mm256_add_epi32(_mm256_sllv_epi32(v1q, shift), offset);
     __m256i t00, t01, t10, t11;
     if (AllSet8(_mm256_cmpeq_epi32(u1q, _mm256_add_epi32(u0q, one)))) {
       // No lane wraps across the row's end: each row's two texels are
@@ -1145,7 +1161,7 @@ RASTER_INLINE8 Wide8 SampleLevels8(const Ctx& c, __m256i level, __m256 u, __m256
     Wide8 bottom = Lerp8(Widen8(t10), Widen8(t11), wu);
     return Lerp8(top, bottom, wv);
   }
-  // Lanes on different levels: four at a time.
+  // Lanes on more levels, or far apart: four at a time.
   return Join8(SampleLevelsQ(c, la, _mm256_castps256_ps128(u), _mm256_castps256_ps128(v), true),
                SampleLevelsQ(c, la + 4, _mm256_extractf128_ps(u, 1), _mm256_extractf128_ps(v, 1), true));
 }
