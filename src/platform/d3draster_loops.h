@@ -28,6 +28,7 @@
 // and machines that have it run that build.
 #if RASTER_VECTORS && defined(__x86_64__) && defined(__GNUC__)
 #define RASTER_WIDE 1
+#include <immintrin.h>
 #else
 #define RASTER_WIDE 0
 #endif
@@ -1001,6 +1002,423 @@ RASTER_INLINE void ColourQuad(const Ctx& c, uint8_t* p, uint32_t mask, const Qua
 
 #endif  // RASTER_VECTORS
 
+#if RASTER_WIDE
+// ---------------------------------------------------------------------------
+// Eight pixels at a time (the AVX2 build only)
+// ---------------------------------------------------------------------------
+// The commonest textured draws (perspective-correct, flat-shaded, both
+// filters linear on wrapping power-of-two levels, no blending, linear fog or
+// none) colour eight pixels of a span at a time in the AVX2 build: each lane
+// does the same float and integer operations as four at a time, so the same
+// bytes. The rest of a span (fewer than eight pixels) goes four at a time.
+
+#define RASTER_AVX2 __attribute__((target("avx2,bmi2")))
+#if RASTER_SANITISED
+#define RASTER_INLINE8 inline RASTER_AVX2
+#else
+#define RASTER_INLINE8 inline __attribute__((always_inline)) RASTER_AVX2
+#endif
+
+// Eight colours with a 16-bit lane per channel: pixels 0, 1, 4, 5 in lo and
+// 2, 3, 6, 7 in hi (the 128-bit halves each hold a four-pixel Wide's half).
+struct Wide8 {
+  __m256i lo, hi;
+};
+
+RASTER_INLINE8 Wide8 Widen8(__m256i packed) {
+  const __m256i zero = _mm256_setzero_si256();
+  return {_mm256_unpacklo_epi8(packed, zero), _mm256_unpackhi_epi8(packed, zero)};
+}
+// Two four-pixel colours (pixels 0-3 and 4-7) as one of eight.
+RASTER_INLINE8 Wide8 Join8(const Wide& first, const Wide& second) {
+  return {_mm256_set_m128i(second.lo, first.lo), _mm256_set_m128i(second.hi, first.hi)};
+}
+RASTER_INLINE8 Wide8 Spread8(__m256i t) {
+  __m256i p = _mm256_packs_epi32(t, t);
+  p = _mm256_unpacklo_epi16(p, p);
+  return {_mm256_unpacklo_epi32(p, p), _mm256_unpackhi_epi32(p, p)};
+}
+RASTER_INLINE8 __m256i Lerp16x(__m256i a, __m256i b, __m256i t) {
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_slli_epi16(a, 8), _mm256_mullo_epi16(_mm256_sub_epi16(b, a), t)),
+                           8);
+}
+RASTER_INLINE8 Wide8 Lerp8(const Wide8& a, const Wide8& b, const Wide8& t) {
+  return {Lerp16x(a.lo, b.lo, t.lo), Lerp16x(a.hi, b.hi, t.hi)};
+}
+RASTER_INLINE8 __m256i Mul255x(__m256i a, __m256i b) {
+  __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(a, b), _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+RASTER_INLINE8 __m256i SelectI8(__m256i mask, __m256i yes, __m256i no) {
+  return _mm256_or_si256(_mm256_and_si256(mask, yes), _mm256_andnot_si256(mask, no));
+}
+RASTER_INLINE8 __m256 SelectF8(__m256 mask, __m256 yes, __m256 no) {
+  return _mm256_or_ps(_mm256_and_ps(mask, yes), _mm256_andnot_ps(mask, no));
+}
+RASTER_INLINE8 bool AllSet8(__m256i m) { return _mm256_movemask_epi8(m) == -1; }
+// FloorQ, FloorSmallQ, WeightQ and Log2Q on eight floats.
+RASTER_INLINE8 __m256i Floor8(__m256 f) {
+  f = _mm256_min_ps(f, _mm256_set1_ps(1.0e8f));
+  f = _mm256_max_ps(f, _mm256_set1_ps(-1.0e8f));
+  __m256i i = _mm256_cvttps_epi32(f);
+  return _mm256_add_epi32(i, _mm256_castps_si256(_mm256_cmp_ps(f, _mm256_cvtepi32_ps(i), _CMP_LT_OQ)));
+}
+RASTER_INLINE8 __m256i FloorSmall8(__m256 f) {
+  __m256i i = _mm256_cvttps_epi32(f);
+  return _mm256_add_epi32(i, _mm256_castps_si256(_mm256_cmp_ps(f, _mm256_cvtepi32_ps(i), _CMP_LT_OQ)));
+}
+RASTER_INLINE8 __m256i Weight8(__m256 t) {
+  __m256i pos = _mm256_castps_si256(_mm256_cmp_ps(t, _mm256_setzero_ps(), _CMP_GT_OQ));
+  __m256i top = _mm256_castps_si256(_mm256_cmp_ps(t, _mm256_set1_ps(256.0f), _CMP_GE_OQ));
+  __m256i i = _mm256_and_si256(_mm256_cvttps_epi32(t), pos);
+  return SelectI8(top, _mm256_set1_epi32(256), i);
+}
+RASTER_INLINE8 __m256 Log2x(__m256 x) {
+  __m256 pos = _mm256_cmp_ps(x, _mm256_setzero_ps(), _CMP_GT_OQ);
+  __m256i bits = _mm256_castps_si256(x);
+  __m256i e = _mm256_sub_epi32(_mm256_and_si256(_mm256_srli_epi32(bits, 23), _mm256_set1_epi32(0xFF)),
+                               _mm256_set1_epi32(127));
+  __m256 m = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(bits, _mm256_set1_epi32(0x7FFFFF))),
+                           _mm256_set1_ps(1.0f / 8388608.0f));
+  return SelectF8(pos, _mm256_add_ps(_mm256_cvtepi32_ps(e), m), _mm256_set1_ps(-64.0f));
+}
+
+// The texels at base + index[k] and their right-hand neighbours for eight
+// lanes, sorted into left and right.
+// The index may reach another level's texels, counted from base.
+RASTER_INLINE8 void NeighbourPairs8(const uint32_t* base, __m256i index, __m256i* left, __m256i* right) {
+  alignas(32) int32_t i[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(i), index);
+  const uintptr_t from = reinterpret_cast<uintptr_t>(base);
+  auto at = [&](int k) {
+    return reinterpret_cast<const __m128i*>(from + static_cast<uintptr_t>(static_cast<intptr_t>(i[k]) * 4));
+  };
+  auto pair = [&](int a, int b) { return _mm_unpacklo_epi64(_mm_loadl_epi64(at(a)), _mm_loadl_epi64(at(b))); };
+  __m256 pa = _mm256_castsi256_ps(_mm256_set_m128i(pair(4, 5), pair(0, 1)));
+  __m256 pb = _mm256_castsi256_ps(_mm256_set_m128i(pair(6, 7), pair(2, 3)));
+  *left = _mm256_castps_si256(_mm256_shuffle_ps(pa, pb, _MM_SHUFFLE(2, 0, 2, 0)));
+  *right = _mm256_castps_si256(_mm256_shuffle_ps(pa, pb, _MM_SHUFFLE(3, 1, 3, 1)));
+}
+
+// SampleLevelsQ, linear, on eight lanes with their levels in `level`.
+// Lanes on up to two levels go eight at a time, each lane with its level's
+// sizes, the second level's texels counted from the first's.
+RASTER_INLINE8 Wide8 SampleLevels8(const Ctx& c, __m256i level, __m256 u, __m256 v) {
+  alignas(32) int32_t la[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(la), level);
+  const __m256i onFirst = _mm256_cmpeq_epi32(level, _mm256_set1_epi32(la[0]));
+  const uint32_t others = ~static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(onFirst))) & 0xFF;
+  const LevelView& l = c.levels[la[0]];
+  const LevelView& m = c.levels[others ? la[__builtin_ctz(others)] : la[0]];
+  const __m256i onSecond = _mm256_cmpeq_epi32(level, _mm256_set1_epi32(others ? la[__builtin_ctz(others)] : la[0]));
+  // How far the second level's texels lie from the first's, in texels.
+  const intptr_t apart = (reinterpret_cast<intptr_t>(m.texels) - reinterpret_cast<intptr_t>(l.texels)) / 4;
+  if (AllSet8(_mm256_or_si256(onFirst, onSecond)) && apart > -0x20000000 && apart < 0x20000000) {
+    const __m256i second = others ? _mm256_andnot_si256(onFirst, onSecond) : _mm256_setzero_si256();
+    const __m256 secondF = _mm256_castsi256_ps(second);
+    const __m256 fw = _mm256_blendv_ps(_mm256_set1_ps(l.fw), _mm256_set1_ps(m.fw), secondF);
+    const __m256 fh = _mm256_blendv_ps(_mm256_set1_ps(l.fh), _mm256_set1_ps(m.fh), secondF);
+    const __m256i wm = _mm256_blendv_epi8(_mm256_set1_epi32(l.wmask), _mm256_set1_epi32(m.wmask), second);
+    const __m256i hm = _mm256_blendv_epi8(_mm256_set1_epi32(l.hmask), _mm256_set1_epi32(m.hmask), second);
+    const __m256i shift = _mm256_blendv_epi8(_mm256_set1_epi32(l.wshift), _mm256_set1_epi32(m.wshift), second);
+    const __m256i offset = _mm256_and_si256(second, _mm256_set1_epi32(static_cast<int32_t>(apart)));
+    const __m256 half = _mm256_set1_ps(0.5f), k256 = _mm256_set1_ps(256.0f);
+    __m256 fu = _mm256_sub_ps(_mm256_mul_ps(u, fw), half), fv = _mm256_sub_ps(_mm256_mul_ps(v, fh), half);
+    const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF)), small = _mm256_set1_ps(4194304.0f);
+    __m256i iu, iv, tu, tv;
+    if (_mm256_movemask_ps(_mm256_and_ps(_mm256_cmp_ps(_mm256_and_ps(fu, magnitude), small, _CMP_LT_OQ),
+                                         _mm256_cmp_ps(_mm256_and_ps(fv, magnitude), small, _CMP_LT_OQ))) == 0xFF) {
+      iu = FloorSmall8(fu);
+      iv = FloorSmall8(fv);
+      tu = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(fu, _mm256_cvtepi32_ps(iu)), k256));
+      tv = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(fv, _mm256_cvtepi32_ps(iv)), k256));
+    } else {
+      iu = Floor8(fu);
+      iv = Floor8(fv);
+      tu = Weight8(_mm256_mul_ps(_mm256_sub_ps(fu, _mm256_cvtepi32_ps(iu)), k256));
+      tv = Weight8(_mm256_mul_ps(_mm256_sub_ps(fv, _mm256_cvtepi32_ps(iv)), k256));
+    }
+    const __m256i one = _mm256_set1_epi32(1);
+    const __m256i u0q = _mm256_and_si256(iu, wm), u1q = _mm256_and_si256(_mm256_add_epi32(iu, one), wm);
+    const __m256i v0q = _mm256_and_si256(iv, hm), v1q = _mm256_and_si256(_mm256_add_epi32(iv, one), hm);
+    const __m256i row0 = _mm256_add_epi32(_mm256_sllv_epi32(v0q, shift), offset);
+    const __m256i row1 = _mm256_add_epi32(_mm256_sllv_epi32(v1q, shift), offset);
+    __m256i t00, t01, t10, t11;
+    if (AllSet8(_mm256_cmpeq_epi32(u1q, _mm256_add_epi32(u0q, one)))) {
+      // No lane wraps across the row's end: each row's two texels are
+      // neighbours, one 64-bit load a lane.
+      NeighbourPairs8(l.texels, _mm256_add_epi32(row0, u0q), &t00, &t01);
+      NeighbourPairs8(l.texels, _mm256_add_epi32(row1, u0q), &t10, &t11);
+    } else {
+      const int* t = reinterpret_cast<const int*>(l.texels);
+      t00 = _mm256_i32gather_epi32(t, _mm256_add_epi32(row0, u0q), 4);
+      t01 = _mm256_i32gather_epi32(t, _mm256_add_epi32(row0, u1q), 4);
+      t10 = _mm256_i32gather_epi32(t, _mm256_add_epi32(row1, u0q), 4);
+      t11 = _mm256_i32gather_epi32(t, _mm256_add_epi32(row1, u1q), 4);
+    }
+    Wide8 wu = Spread8(tu), wv = Spread8(tv);
+    Wide8 top = Lerp8(Widen8(t00), Widen8(t01), wu);
+    Wide8 bottom = Lerp8(Widen8(t10), Widen8(t11), wu);
+    return Lerp8(top, bottom, wv);
+  }
+  // Lanes on more levels, or far apart: four at a time.
+  return Join8(SampleLevelsQ(c, la, _mm256_castps256_ps128(u), _mm256_castps256_ps128(v), true),
+               SampleLevelsQ(c, la + 4, _mm256_extractf128_ps(u, 1), _mm256_extractf128_ps(v, 1), true));
+}
+
+// SampleQ on eight lanes, both filters linear on wrapping power-of-two levels.
+RASTER_INLINE8 Wide8 Sample8(const Ctx& c, __m256 u, __m256 v, __m256 lod) {
+  const __m256i base = _mm256_set1_epi32(static_cast<int32_t>(c.baseLevel));
+  const __m256i last = _mm256_set1_epi32(static_cast<int32_t>(c.lastLevel));
+  if (c.mipFilter == PLAT_TFP_NONE || c.lastLevel == c.baseLevel) return SampleLevels8(c, base, u, v);
+  __m256i minify = _mm256_castps_si256(_mm256_cmp_ps(lod, _mm256_setzero_ps(), _CMP_GT_OQ));
+  if (c.mipFilter == PLAT_TFP_POINT) {
+    __m256i l = _mm256_add_epi32(
+        _mm256_cvttps_epi32(_mm256_min_ps(_mm256_add_ps(lod, _mm256_set1_ps(0.5f)), _mm256_set1_ps(30.0f))), base);
+    l = SelectI8(_mm256_cmpgt_epi32(l, last), last, l);
+    return SampleLevels8(c, SelectI8(minify, l, base), u, v);
+  }
+  __m256 lc = _mm256_min_ps(lod, _mm256_set1_ps(30.0f));
+  __m256i l0 = _mm256_cvttps_epi32(lc);
+  __m256i t = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(lc, _mm256_cvtepi32_ps(l0)), _mm256_set1_ps(256.0f)));
+  l0 = _mm256_add_epi32(l0, base);
+  const __m256i below = _mm256_cmpgt_epi32(last, l0), all = _mm256_set1_epi32(-1);
+  __m256i single = _mm256_or_si256(_mm256_xor_si256(minify, all), _mm256_xor_si256(below, all));
+  __m256i a = SelectI8(minify, SelectI8(below, l0, last), base);
+  t = _mm256_andnot_si256(single, t);
+  Wide8 first = SampleLevels8(c, a, u, v);
+  if (AllSet8(_mm256_cmpeq_epi32(t, _mm256_setzero_si256()))) return first;
+  __m256i b = SelectI8(single, a, _mm256_add_epi32(a, _mm256_set1_epi32(1)));
+  return Lerp8(first, SampleLevels8(c, b, u, v), Spread8(t));
+}
+
+// ArgQ on one half of eight colours (a vector, not a pair of them: a choice
+// between pairs would be copied through memory).
+RASTER_INLINE8 __m256i Arg8(uint32_t arg, __m256i diffuse, __m256i texel, __m256i tfactor) {
+  switch (arg & 0x0F) {
+    case PLAT_TA_TEXTURE: return texel;
+    case PLAT_TA_TFACTOR: return tfactor;
+    default: return diffuse;
+  }
+}
+RASTER_INLINE8 __m256i StageOp8(uint32_t op, __m256i a1, __m256i a2, __m256i diffuse) {
+  switch (op) {
+    case PLAT_TOP_SELECTARG1: return a1;
+    case PLAT_TOP_SELECTARG2: return a2;
+    case PLAT_TOP_MODULATE: return Mul255x(a1, a2);
+    case PLAT_TOP_MODULATE2X: return _mm256_min_epi16(_mm256_slli_epi16(Mul255x(a1, a2), 1), _mm256_set1_epi16(255));
+    default: return diffuse;
+  }
+}
+
+// DepthQuad on the first n (1..8) of eight pixels of a span; `lanes` has
+// those lanes set.
+template <uint32_t ZBytes>
+RASTER_INLINE8 uint32_t DepthOct(const Ctx& c, uint8_t* zp, __m256 zn, int n, __m256i lanes) {
+  const __m256 zero = _mm256_setzero_ps();
+  __m256 inRange = _mm256_cmp_ps(zn, _mm256_set1_ps(1.0f), _CMP_LE_OQ);
+  zn = SelectF8(_mm256_cmp_ps(zn, zero, _CMP_LT_OQ), zero, zn);
+  __m256 zf = _mm256_add_ps(
+      _mm256_mul_ps(_mm256_add_ps(_mm256_set1_ps(c.minZ), _mm256_mul_ps(zn, _mm256_set1_ps(c.maxZ - c.minZ))),
+                    _mm256_set1_ps(c.zscale)),
+      _mm256_set1_ps(0.5f));
+  const __m256i zmask = _mm256_set1_epi32(static_cast<int32_t>(c.zmask));
+  __m256i zi = _mm256_and_si256(_mm256_cvttps_epi32(zf), _mm256_castps_si256(_mm256_cmp_ps(zf, zero, _CMP_GT_OQ)));
+  zi = SelectI8(_mm256_castps_si256(_mm256_cmp_ps(zf, _mm256_set1_ps(c.zscale), _CMP_GE_OQ)), zmask, zi);
+  __m256i zold;
+  if (ZBytes == 4) {
+    zold = n == 8 ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(zp))
+                  : _mm256_maskload_epi32(reinterpret_cast<const int*>(zp), lanes);
+  } else if (n == 8) {
+    zold = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(zp)));
+  } else {
+    alignas(16) uint16_t old[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    std::memcpy(old, zp, static_cast<size_t>(n) * 2);
+    zold = _mm256_cvtepu16_epi32(_mm_load_si128(reinterpret_cast<const __m128i*>(old)));
+  }
+  const __m256i stored = _mm256_and_si256(zold, zmask), all = _mm256_set1_epi32(-1);
+  __m256i pass;
+  switch (c.zFunc) {
+    case PLAT_CMP_NEVER: pass = _mm256_setzero_si256(); break;
+    case PLAT_CMP_LESS: pass = _mm256_cmpgt_epi32(stored, zi); break;
+    case PLAT_CMP_EQUAL: pass = _mm256_cmpeq_epi32(zi, stored); break;
+    case PLAT_CMP_LESSEQUAL: pass = _mm256_xor_si256(_mm256_cmpgt_epi32(zi, stored), all); break;
+    case PLAT_CMP_GREATER: pass = _mm256_cmpgt_epi32(zi, stored); break;
+    case PLAT_CMP_NOTEQUAL: pass = _mm256_xor_si256(_mm256_cmpeq_epi32(zi, stored), all); break;
+    case PLAT_CMP_GREATEREQUAL: pass = _mm256_xor_si256(_mm256_cmpgt_epi32(stored, zi), all); break;
+    default: pass = all;
+  }
+  pass = _mm256_and_si256(_mm256_and_si256(pass, _mm256_castps_si256(inRange)), lanes);
+  const uint32_t mask = static_cast<uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(pass)));
+  if (c.zWrite && mask) {  // the span's lanes that fail go back as they were
+    __m256i znew = SelectI8(pass, _mm256_or_si256(_mm256_andnot_si256(zmask, zold), zi), zold);
+    if (ZBytes == 2) {  // the values fit 16 bits
+      const __m128i z16 = _mm_packus_epi32(_mm256_castsi256_si128(znew), _mm256_extracti128_si256(znew, 1));
+      if (n == 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(zp), z16);
+      } else {
+        alignas(16) uint16_t put[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(put), z16);
+        std::memcpy(zp, put, static_cast<size_t>(n) * 2);
+      }
+    } else if (n == 8) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(zp), znew);
+    } else {
+      _mm256_maskstore_epi32(reinterpret_cast<int*>(zp), lanes, znew);
+    }
+  }
+  return mask;
+}
+
+// ColourQuad on eight pixels (those whose bits are set in `mask`), flat,
+// textured and perspective-correct; z, q, u, v, f are the stepped planes.
+template <TargetKind K>
+RASTER_INLINE8 void ColourOct(const Ctx& c, uint8_t* p, uint32_t mask, __m256 q, __m256 u, __m256 v, __m256 f,
+                              const float* ddx, const float* ddy, float texW, float texH, float affineLod,
+                              uint32_t flat, bool fog) {
+  const __m256 w = _mm256_div_ps(_mm256_set1_ps(1.0f), q);
+  const Wide8 diffuse = Widen8(_mm256_set1_epi32(static_cast<int32_t>(flat)));
+  u = _mm256_mul_ps(u, w);
+  v = _mm256_mul_ps(v, w);
+  __m256 lod = _mm256_set1_ps(affineLod);
+  if (c.needLod) {
+    const __m256 tw = _mm256_set1_ps(texW), th = _mm256_set1_ps(texH), dq = _mm256_set1_ps(ddx[1]),
+                 eq = _mm256_set1_ps(ddy[1]);
+    __m256 ux = _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(ddx[2 + AU]), _mm256_mul_ps(u, dq)), w), tw);
+    __m256 vx = _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(ddx[2 + AV]), _mm256_mul_ps(v, dq)), w), th);
+    __m256 uy = _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(ddy[2 + AU]), _mm256_mul_ps(u, eq)), w), tw);
+    __m256 vy = _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(ddy[2 + AV]), _mm256_mul_ps(v, eq)), w), th);
+    __m256 sx = _mm256_add_ps(_mm256_mul_ps(ux, ux), _mm256_mul_ps(vx, vx));
+    __m256 sy = _mm256_add_ps(_mm256_mul_ps(uy, uy), _mm256_mul_ps(vy, vy));
+    lod = _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(0.5f), Log2x(_mm256_max_ps(sy, sx))), _mm256_set1_ps(c.lodBias));
+  }
+  const Wide8 texel = Sample8(c, u, v, lod);
+  const Wide8 tfactor = Widen8(_mm256_set1_epi32(static_cast<int32_t>(c.tfactor)));
+  const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+  auto stage = [&](__m256i d, __m256i t, __m256i f) {
+    return SelectI8(alphaLanes, StageOp8(c.alphaOp, Arg8(c.alphaArg1, d, t, f), Arg8(c.alphaArg2, d, t, f), d),
+                    StageOp8(c.colorOp, Arg8(c.colorArg1, d, t, f), Arg8(c.colorArg2, d, t, f), d));
+  };
+  Wide8 out;
+  out.lo = stage(diffuse.lo, texel.lo, tfactor.lo);
+  out.hi = stage(diffuse.hi, texel.hi, tfactor.hi);
+  if (fog) {  // linear
+    const __m256 fz = _mm256_mul_ps(f, w);
+    const __m256 ff = _mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(c.fogEnd), fz), _mm256_set1_ps(c.fogInvRange));
+    Wide8 t = Spread8(Weight8(_mm256_mul_ps(ff, _mm256_set1_ps(256.0f))));
+    t.lo = SelectI8(alphaLanes, _mm256_set1_epi16(256), t.lo);
+    t.hi = SelectI8(alphaLanes, _mm256_set1_epi16(256), t.hi);
+    const __m256i fogColour = _mm256_set_epi16(
+        0, static_cast<int16_t>(c.fogR), static_cast<int16_t>(c.fogG), static_cast<int16_t>(c.fogB), 0,
+        static_cast<int16_t>(c.fogR), static_cast<int16_t>(c.fogG), static_cast<int16_t>(c.fogB), 0,
+        static_cast<int16_t>(c.fogR), static_cast<int16_t>(c.fogG), static_cast<int16_t>(c.fogB), 0,
+        static_cast<int16_t>(c.fogR), static_cast<int16_t>(c.fogG), static_cast<int16_t>(c.fogB));
+    out.lo = Lerp16x(fogColour, out.lo, t.lo);
+    out.hi = Lerp16x(fogColour, out.hi, t.hi);
+  }
+  const __m256i x = _mm256_packus_epi16(out.lo, out.hi);  // a r g b per pixel, in order
+  if (K == kTarget888) {
+    const __m256i packed = _mm256_and_si256(x, _mm256_set1_epi32(0x00FFFFFF));
+    if (mask == 0xFF) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), packed);
+      return;
+    }
+    alignas(32) uint32_t px[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(px), packed);
+    for (int i = 0; i < 8; ++i)
+      if (mask & (1u << i)) std::memcpy(p + i * 4, &px[i], 4);
+    return;
+  }
+  __m256i packed;
+  if (K == kTarget565) {
+    packed = _mm256_or_si256(
+        _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(x, 8), _mm256_set1_epi32(0xF800)),
+                        _mm256_and_si256(_mm256_srli_epi32(x, 5), _mm256_set1_epi32(0x07E0))),
+        _mm256_and_si256(_mm256_srli_epi32(x, 3), _mm256_set1_epi32(0x001F)));
+  } else {
+    packed = _mm256_or_si256(
+        _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(x, 9), _mm256_set1_epi32(0x7C00)),
+                        _mm256_and_si256(_mm256_srli_epi32(x, 6), _mm256_set1_epi32(0x03E0))),
+        _mm256_and_si256(_mm256_srli_epi32(x, 3), _mm256_set1_epi32(0x001F)));
+  }
+  const __m128i p16 = _mm_packus_epi32(_mm256_castsi256_si128(packed), _mm256_extracti128_si256(packed, 1));
+  if (mask == 0xFF) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), p16);
+    return;
+  }
+  alignas(16) uint16_t px[8];
+  _mm_store_si128(reinterpret_cast<__m128i*>(px), p16);
+  for (int i = 0; i < 8; ++i)
+    if (mask & (1u << i)) std::memcpy(p + i * 2, &px[i], 2);
+}
+
+// Whether a draw's states suit the eight-pixel loop (with a flat,
+// perspective-correct, textured triangle).
+RASTER_INLINE bool OctetStates(const Ctx& c, bool noDepth, bool depthQuad) {
+  return c.vectors && c.fastWrap && c.magFilter == PLAT_TFG_LINEAR && c.minFilter == PLAT_TFN_LINEAR && !c.blend &&
+         (c.fogMode == PLAT_FOG_NONE || c.fogMode == PLAT_FOG_LINEAR) && (noDepth || depthQuad);
+}
+
+// The span from x to xr, eight pixels at a time: the planes (z, q, u, v in
+// stepA; f, r, g, b in stepB) step one pixel at a time as four at a time does
+// them. Past the span's end the last pixel's planes
+// stand in for the lanes left over: the same level of detail, nothing drawn.
+template <TargetKind K>
+RASTER_AVX2 void SpanOctets(const Ctx& c, uint8_t* prow, uint8_t* zrow, int64_t x, int64_t xr, __m128 stepA,
+                            __m128 stepB, const float* ddx, const float* ddy, float texW, float texH, float affineLod,
+                            uint32_t flat, bool fog, bool noDepth) {
+  constexpr ptrdiff_t bpp = K == kTarget888 ? 4 : 2;
+  const __m256 d = _mm256_setr_ps(ddx[0], ddx[1], ddx[2 + AU], ddx[2 + AV], ddx[2 + AF], ddx[2 + AR], ddx[2 + AG],
+                                  ddx[2 + AB]);
+  __m256 step = _mm256_set_m128(stepB, stepA);
+  const __m256i iota = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  for (; x <= xr; x += 8) {
+    const int n = static_cast<int>(std::min<int64_t>(8, xr - x + 1));
+    __m256 s[8];
+    for (int i = 0; i < 8; ++i) {
+      s[i] = step;
+      step = _mm256_add_ps(step, d);
+    }
+    // Each half's 4 x 4 transposed: the low halves give z, q, u, v rows, the
+    // high ones f, r, g, b.
+    __m256 t0 = _mm256_unpacklo_ps(s[0], s[1]), t1 = _mm256_unpackhi_ps(s[0], s[1]);
+    __m256 t2 = _mm256_unpacklo_ps(s[2], s[3]), t3 = _mm256_unpackhi_ps(s[2], s[3]);
+    __m256 zf0 = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(1, 0, 1, 0)), q0 = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(3, 2, 3, 2));
+    __m256 u0 = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(1, 0, 1, 0)), v0 = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(3, 2, 3, 2));
+    t0 = _mm256_unpacklo_ps(s[4], s[5]);
+    t1 = _mm256_unpackhi_ps(s[4], s[5]);
+    t2 = _mm256_unpacklo_ps(s[6], s[7]);
+    t3 = _mm256_unpackhi_ps(s[6], s[7]);
+    __m256 zf1 = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(1, 0, 1, 0)), q1 = _mm256_shuffle_ps(t0, t2, _MM_SHUFFLE(3, 2, 3, 2));
+    __m256 u1 = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(1, 0, 1, 0)), v1 = _mm256_shuffle_ps(t1, t3, _MM_SHUFFLE(3, 2, 3, 2));
+    __m256 z = _mm256_permute2f128_ps(zf0, zf1, 0x20), f = _mm256_permute2f128_ps(zf0, zf1, 0x31);
+    __m256 q = _mm256_permute2f128_ps(q0, q1, 0x20);
+    __m256 u = _mm256_permute2f128_ps(u0, u1, 0x20), v = _mm256_permute2f128_ps(v0, v1, 0x20);
+    const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), iota);
+    if (n < 8) {
+      const __m256i from = _mm256_min_epi32(iota, _mm256_set1_epi32(n - 1));
+      z = _mm256_permutevar8x32_ps(z, from);
+      q = _mm256_permutevar8x32_ps(q, from);
+      u = _mm256_permutevar8x32_ps(u, from);
+      v = _mm256_permutevar8x32_ps(v, from);
+      f = _mm256_permutevar8x32_ps(f, from);
+    }
+    uint32_t mask;
+    if (noDepth) {
+      mask = static_cast<uint32_t>(_mm256_movemask_ps(
+          _mm256_and_ps(_mm256_cmp_ps(z, _mm256_set1_ps(1.0f), _CMP_LE_OQ), _mm256_castsi256_ps(lanes))));
+    } else {
+      uint8_t* zp = zrow + static_cast<ptrdiff_t>(x) * c.zbytes;
+      mask = c.zbytes == 2 ? DepthOct<2>(c, zp, z, n, lanes) : DepthOct<4>(c, zp, z, n, lanes);
+    }
+    if (mask)
+      ColourOct<K>(c, prow + static_cast<ptrdiff_t>(x) * bpp, mask, q, u, v, f, ddx, ddy, texW, texH, affineLod, flat,
+                   fog);
+  }
+}
+
+#endif  // RASTER_WIDE
+
 // ---------------------------------------------------------------------------
 // Triangles
 // ---------------------------------------------------------------------------
@@ -1014,7 +1432,7 @@ RASTER_INLINE int64_t CeilDiv(int64_t n, int64_t d) { return -FloorDiv(-n, d); }
 // One triangle, its pixel loop made for the target kind, texturing,
 // perspective and shading of the draw; the depth and stencil stage runs
 // first, so hidden pixels cost no colour work.
-template <TargetKind K, bool Tex, bool Persp, bool Gouraud>
+template <TargetKind K, bool Tex, bool Persp, bool Gouraud, bool Octets = false>
 RASTER_INLINE void DrawTriangleBody(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const ScreenVertex* v2,
                                     const float* flatColour) {
   int64_t area = static_cast<int64_t>(v1->X - v0->X) * (v2->Y - v0->Y) -
@@ -1091,6 +1509,9 @@ RASTER_INLINE void DrawTriangleBody(Ctx& c, const ScreenVertex* v0, const Screen
   // Neither depth test nor stencil: a pixel goes on unless beyond the far plane.
   const bool noDepth = !pc.zpixels || (!pc.zTest && !pc.stencil);
 #endif
+#if RASTER_WIDE
+  const bool octets = Octets && Tex && Persp && !Gouraud && OctetStates(pc, noDepth, depthQuad);
+#endif
   float vals[kPlanes];
   for (int64_t y = y0; y <= y1; ++y) {
     int64_t py = y * kSub;
@@ -1124,6 +1545,14 @@ RASTER_INLINE void DrawTriangleBody(Ctx& c, const ScreenVertex* v0, const Screen
       const __m128 dB = _mm_setr_ps(ddx[2 + AF], ddx[2 + AR], ddx[2 + AG], ddx[2 + AB]);
       float alpha = vals[2 + AA];
       const float dAlpha = ddx[2 + AA];
+#if RASTER_WIDE
+      if constexpr (Octets && Tex && Persp && !Gouraud) {
+        if (octets) {
+          SpanOctets<K>(pc, prow, zrow, xl, xr, stepA, stepB, ddx, ddy, texW, texH, affineLod, flat, fog, noDepth);
+          continue;
+        }
+      }
+#endif
       for (int64_t x = xl; x <= xr; x += 4) {
         const int n = static_cast<int>(std::min<int64_t>(4, xr - x + 1));
         Quad qd;
@@ -1263,7 +1692,7 @@ void DrawTriangleT(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1, const
 template <TargetKind K, bool Tex, bool Persp, bool Gouraud>
 __attribute__((target("avx2,bmi2"))) void DrawTriangleWide(Ctx& c, const ScreenVertex* v0, const ScreenVertex* v1,
                                                           const ScreenVertex* v2, const float* flatColour) {
-  DrawTriangleBody<K, Tex, Persp, Gouraud>(c, v0, v1, v2, flatColour);
+  DrawTriangleBody<K, Tex, Persp, Gouraud, true>(c, v0, v1, v2, flatColour);
 }
 #endif
 

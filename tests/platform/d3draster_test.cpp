@@ -897,6 +897,17 @@ const LoopCase kLoopCases[] = {
     // triangles reaching past the far plane.
     {"pitchNoDepth", &k555, &kZ15S1, 64, kLin, kMinLin, PLAT_TFP_LINEAR, kWrap, PLAT_FOG_LINEAR, false, false, true,
      false, kMod, kTex, kDif, PLAT_TOP_SELECTARG1, PLAT_CMP_LESSEQUAL, 0, 1, true},
+    // Flat, perspective-correct and filtered, as the stands and pitch are
+    // drawn: eight pixels at a time where the machine can, on each depth
+    // size, mip filter and fog.
+    {"flatTrilinear888", &k888, &kZ24S8, 64, kLin, kMinLin, PLAT_TFP_LINEAR, kWrap, PLAT_FOG_LINEAR, false, false, true,
+     false, kMod, kTex, kDif, kMod, PLAT_CMP_LESS, 0},
+    {"flatPointMips565", &k565, &kZ16, 32, kLin, kMinLin, PLAT_TFP_POINT, kWrap, PLAT_FOG_NONE, false, false, true,
+     false, PLAT_TOP_MODULATE2X, kTex, PLAT_TA_TFACTOR, PLAT_TOP_SELECTARG2, PLAT_CMP_GREATEREQUAL, -1, 4},
+    {"flatOneLevel555", &k555, &kZ15S1, 16, kLin, kMinLin, PLAT_TFP_NONE, kWrap, PLAT_FOG_LINEAR, false, false, true,
+     false, kMod, kTex, kDif, PLAT_TOP_SELECTARG1, PLAT_CMP_NOTEQUAL, 0},
+    {"flatTrilinearNoDepth888", &k888, &kZ24S8, 32, kLin, kMinLin, PLAT_TFP_LINEAR, kWrap, PLAT_FOG_NONE, false,
+     false, true, false, kMod, kTex, kDif, kMod, PLAT_CMP_LESSEQUAL, 0.5f, 1, true},
     // See-through icons over the scene: point-sampled, blended, no depth test.
     {"overlay555", &k555, &kZ16, 32, kPt, kMinPt, PLAT_TFP_POINT, kWrap, PLAT_FOG_NONE, true, false, true, false, kMod,
      kTex, kDif, PLAT_TOP_SELECTARG1, PLAT_CMP_LESSEQUAL, 0, 1, true},
