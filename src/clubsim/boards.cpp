@@ -589,10 +589,11 @@ int16_t FindNewManager(int16_t club) {
   int16_t found = -1;
   int32_t best = -1;
   // The last resorts, taken only when nobody fits and nobody can be poached:
-  // the best-known free manager below half the club's name, else the
+  // the best-known free computer manager below half the club's name, else the
   // least-known above it (the first of equals). The smallest clubs may poach
   // from nobody, and once the managers out of work near their standing were
-  // used up they waited for years under a caretaker.
+  // used up they waited for years under a caretaker. A human manager out of
+  // work is approached only as one of the club's standing.
   int16_t below = -1, above = -1;
   int32_t bestBelow = -1, bestAbove = 0;
   for (int16_t p = 0; p < PlayerCount; ++p) {
@@ -600,15 +601,16 @@ int16_t FindNewManager(int16_t club) {
         Player_GetWage(p) == club)
       continue;
     const int32_t g = ReputationScore(Player_GetReputation(p));
+    const bool resort = p != HUMAN_MANAGER_PLAYER;
     if (g < c / 2) {
-      if (g > bestBelow) {
+      if (resort && g > bestBelow) {
         below = p;
         bestBelow = g;
       }
       continue;
     }
     if (g > c) {
-      if (above < 0 || g < bestAbove) {
+      if (resort && (above < 0 || g < bestAbove)) {
         above = p;
         bestAbove = g;
       }

@@ -542,6 +542,10 @@ TEST_F(BoardsTest, ManagersOutsideTheClubsStandingAreTakenOnlyWhenNobodyElseCanB
   }
   Player_SetReputation(kLow, 14);      // g = 22, below 47 / 2
   Player_SetReputation(kFitting, 20);  // g = 31
+  // The human manager out of work, below them all: never a last resort.
+  Player_SetPosition(0, POSITION_MANAGER);
+  Player_SetClub(0, PLAYER_CLUB_NONE);
+  Player_SetReputation(0, 0);
   for (uint32_t seed = 1; seed <= 6; ++seed) {
     GameSeedRandom(seed);
     EXPECT_EQ(FindNewManager(40), kFitting) << seed;
