@@ -2,10 +2,11 @@
 # The layer order of src/ (docs/architecture.md, "Layers"), lowest first:
 #
 #   platform < engine < world < clubsim < season < gamecode
-#            < {render256, zvd3d} < generic < menus < platform/sdl
+#            < {render256, zvd3d} < generic < menus < game < platform/sdl
 #
 # A file may include headers of its own folder and of lower layers only. The
 # two renderers share a layer, and may use each other only one way round.
+# src/game/ is the game's start-up, which brings up every layer below it;
 # src/platform/sdl/ is the SDL back end, which sits on top of the whole game.
 #
 # Lists every include that reaches upward (file:line, from-folder ->
@@ -44,7 +45,7 @@ awk -v mode="$mode" -v allowed_file="$allowed_file" '
   BEGIN {
     rank["platform"] = 0; rank["engine"] = 1; rank["world"] = 2; rank["clubsim"] = 3
     rank["season"] = 4; rank["gamecode"] = 5; rank["render256"] = 6; rank["zvd3d"] = 6
-    rank["generic"] = 7; rank["menus"] = 8; rank["platform/sdl"] = 9
+    rank["generic"] = 7; rank["menus"] = 8; rank["game"] = 9; rank["platform/sdl"] = 10
     while ((getline line < allowed_file) > 0) {
       sub(/[[:space:]]*#.*/, "", line)
       if (line ~ /^[[:space:]]*$/) continue

@@ -43,7 +43,7 @@
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
 #include "engine/poll.h"
-#include "engine/startup.h"
+#include "game/startup.h"
 #include "engine/timerint.h"
 #include "engine/winlib.h"
 #include "menus/system/front_end_controller.h"

@@ -10,7 +10,7 @@
 #include "engine/input.h"
 #include "engine/poll.h"
 #include "engine/reset.h"
-#include "engine/startup.h"
+#include "engine/machine.h"
 #include "engine/timerint.h"
 #include "menus/debug/soak_run.h"
 #include "menus/system/front_end_controller.h"

@@ -8,7 +8,7 @@
 #include "clubsim/squadlist.h"
 #include "engine/dxenum.h"
 #include "engine/rand.h"
-#include "engine/startup.h"
+#include "game/startup.h"
 #include "generic/gamesound.h"
 #include "menus/screens/club/fixtures.h"
 #include "menus/system/front_end_controller.h"
@@ -35,7 +35,7 @@ TEST(ResetRegistry, EveryModuleWithStateIsRegisteredInLayerOrder) {
   const std::vector<std::vector<const char*>> layers = {
       {"PlatReset", "PlatDisplayReset", "PlatSoundReset"},
       {"DebugReset", "OnExitReset", "PollReset", "TimerReset", "WinReset", "CompressReset", "MemoryReset",
-       "GfxReset", "DDrawReset", "DXEnumReset", "KeyboardReset", "MouseReset", "RandReset", "StartupReset",
+       "GfxReset", "DDrawReset", "DXEnumReset", "KeyboardReset", "MouseReset", "RandReset", "MachineReset", "StartupReset",
        "DSoundReset", "SndReset", "MCIVideoReset", "WSock_Reset", "HTTP_Reset"},
       {"Clubs_Reset", "Players_Reset", "Lists_Reset", "PlayerStats_Reset", "SaveGame_Reset"},
       {"SeasonState_Reset"},

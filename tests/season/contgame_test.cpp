@@ -18,7 +18,7 @@
 
 #include "engine/pakwrite.h"
 #include "engine/poll.h"
-#include "engine/startup.h"
+#include "engine/machine.h"
 #include "menus/debug/soak_run.h"
 #include "menus/system/front_end_controller.h"
 #include "menus/system/menu_buffer.h"

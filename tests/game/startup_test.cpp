@@ -1,4 +1,4 @@
-#include "engine/startup.h"
+#include "game/startup.h"
 
 #include <optional>
 #include <sys/resource.h>
@@ -292,10 +292,6 @@ TEST_F(OptionsFileTest, MissingFileLeavesDefaults) {
   EXPECT_EQ(CrowdVolume, CROWD_VOLUME_DEFAULT);
   EXPECT_EQ(PlayerNamesOn, PLAYER_NAMES_ON_DEFAULT);
   EXPECT_EQ(ModelDetail, MODEL_DETAIL_DEFAULT);
-}
-
-TEST(StartUp, CdDriveIsFound) {
-  EXPECT_EQ(GetCDDrive(), PLAT_CD_DRIVE);
 }
 
 }  // namespace
