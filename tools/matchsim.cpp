@@ -97,7 +97,7 @@
 #include "gamecode/periodplay.h"
 #include "gamecode/playmatch.h"
 #include "gamecode/replay.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "platform/platform.h"
 #include "season/careerrun.h"
 #include "season/matchday.h"

@@ -46,7 +46,7 @@
 #include "game/startup.h"
 #include "engine/timerint.h"
 #include "engine/winlib.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/gn_display_maps.h"
 #include "menus/system/gn_in_game.h"
 #include "menus/system/gn_layer.h"

@@ -17,7 +17,7 @@
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/motion.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/gn_display_maps.h"
 #include "menus/system/gn_layer.h"
 #include "menus/system/kit_designs.h"

@@ -14,7 +14,7 @@
 #include "clubsim/youth.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/system/front_end_state.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/text_numbers.h"
 #include "season/calendar_step.h"

@@ -13,7 +13,7 @@
 #include "engine/machine.h"
 #include "engine/timerint.h"
 #include "menus/debug/soak_run.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"

@@ -10,7 +10,7 @@
 #include "engine/reset.h"
 #include "engine/timerint.h"
 #include "gamecode/matchrec.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/system/front_end_state.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/money_format.h"
 #include "menus/system/text_numbers.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "generic/gamesound.h"
+#include "engine/gamesound.h"
 #include "render256/vidopt.h"
 #include "engine/onexit.h"
 #include "engine/winlib.h"

@@ -21,7 +21,7 @@
 #include "gamecode/headlessmatch.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/playmatch.h"
-#include "generic/gamesound.h"
+#include "engine/gamesound.h"
 #include "generic/hud.h"
 #include "generic/ingmenu.h"
 #include "generic/matchctrl.h"

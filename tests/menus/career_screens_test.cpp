@@ -14,7 +14,7 @@
 #include "menus/screens/office/contract_terms.h"
 #include "menus/screens/office/managers_office.h"
 #include "menus/screens/start/select_team.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/text_numbers.h"
 #include "season/seam.h"

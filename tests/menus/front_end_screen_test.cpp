@@ -8,7 +8,7 @@
 #include "gamecode/replay.h"
 #include "menus/menu_harness.h"
 #include "menus/screens/start/start_page.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/text_numbers.h"

@@ -9,9 +9,9 @@
 #include "engine/dxenum.h"
 #include "engine/rand.h"
 #include "game/startup.h"
-#include "generic/gamesound.h"
+#include "engine/gamesound.h"
 #include "menus/screens/club/fixtures.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "render256/vidopt.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
@@ -40,7 +40,7 @@ TEST(ResetRegistry, EveryModuleWithStateIsRegisteredInLayerOrder) {
       {"Clubs_Reset", "Players_Reset", "Lists_Reset", "PlayerStats_Reset", "SaveGame_Reset"},
       {"SeasonState_Reset"},
       {"SquadList_Reset"},
-      {"FrontEnd_Reset", "ClubFixturesView_Reset"},
+      {"FrontEndState_Reset", "FrontEnd_Reset", "ClubFixturesView_Reset"},
       {"GameSound_Reset"},
       {"VideoOptions_Reset"},
   };

@@ -19,7 +19,7 @@
 #include "gamecode/matchseams.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/motion.h"
-#include "generic/gamesound.h"
+#include "engine/gamesound.h"
 #include "generic/hud.h"
 #include "generic/matchctrl.h"
 #include "generic/matchgrabs.h"

@@ -20,7 +20,7 @@
 #include "engine/poll.h"
 #include "engine/machine.h"
 #include "menus/debug/soak_run.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/menu_machine.h"

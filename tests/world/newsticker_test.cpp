@@ -7,7 +7,7 @@
 #include "engine/bytes.h"
 #include "engine/timerint.h"
 #include "gamecode/matchrec.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/language_table.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/money_format.h"

@@ -11,7 +11,7 @@
 #include "engine/poll.h"
 #include "engine/reset.h"
 #include "menus/screens/stats/stats_common.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/text_numbers.h"

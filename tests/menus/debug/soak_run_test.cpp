@@ -16,7 +16,7 @@
 
 #include "engine/pakwrite.h"
 #include "engine/poll.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/text_numbers.h"

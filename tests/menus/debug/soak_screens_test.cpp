@@ -13,7 +13,7 @@
 #include "clubsim/valuation.h"
 #include "menus/club_screen.h"
 #include "menus/debug/soak_run.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/text_numbers.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"

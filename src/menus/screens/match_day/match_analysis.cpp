@@ -13,7 +13,7 @@
 #include "gamecode/matchrec.h"
 #include "menus/screens/office/managers_office.h"
 #include "menus/screens/stats/stats_common.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/kit_designs.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"

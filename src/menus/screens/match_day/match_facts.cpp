@@ -13,7 +13,7 @@
 #include "generic/exhibit.h"
 #include "menus/screens/match_day/match_analysis.h"
 #include "menus/screens/stats/stats_common.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"

@@ -11,7 +11,7 @@
 #include "engine/reset.h"
 #include "menus/screens/match_day/match_facts.h"
 #include "menus/screens/stats/stats_common.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/text_numbers.h"

@@ -5,7 +5,7 @@
 
 #include "engine/debug.h"
 #include "engine/reset.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/money_format.h"
 #include "menus/system/text_numbers.h"
 #include "world/funcs.h"

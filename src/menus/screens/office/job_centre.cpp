@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "engine/reset.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/money_format.h"

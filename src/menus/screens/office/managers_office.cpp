@@ -11,7 +11,7 @@
 #include "menus/screens/club/player_page.h"
 #include "menus/screens/office/managers_office.h"
 #include "menus/screens/start/save_and_load.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"

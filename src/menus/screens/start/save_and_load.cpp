@@ -11,7 +11,7 @@
 #include "engine/bytes.h"
 #include "engine/debug.h"
 #include "engine/reset.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_graphics_files.h"
 #include "menus/system/menu_machine.h"

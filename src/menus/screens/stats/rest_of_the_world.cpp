@@ -10,7 +10,7 @@
 #include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "menus/screens/club/squad.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/kit_designs.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/money_format.h"

@@ -9,7 +9,7 @@
 #include "menus/menu_harness.h"
 #include "menus/screens/club/fixtures.h"
 #include "menus/screens/office/managers_office.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/text_numbers.h"
 #include "platform/platform.h"

@@ -12,7 +12,7 @@
 
 #include "menus/menu_harness.h"
 #include "menus/screens/office/staff_appointments.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/language_table.h"
 #include "menus/system/text_numbers.h"
 #include "season/seam.h"

@@ -18,7 +18,7 @@
 #include "gamecode/matchrec.h"
 #include "menus/club_screen.h"
 #include "menus/menu_harness.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/text_numbers.h"

@@ -17,7 +17,7 @@
 #include "engine/bytes.h"
 #include "menus/menu_harness.h"
 #include "menus/screens/club/player_page.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/money_format.h"
 #include "menus/system/text_numbers.h"

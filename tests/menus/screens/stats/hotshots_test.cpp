@@ -12,7 +12,7 @@
 #include "menus/club_screen.h"
 #include "menus/screens/club/player_page.h"
 #include "menus/screens/stats/hotshots.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/text_numbers.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"

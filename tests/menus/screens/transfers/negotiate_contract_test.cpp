@@ -15,7 +15,7 @@
 #include "menus/menu_harness.h"
 #include "menus/screens/club/player_page.h"
 #include "menus/screens/transfers/short_list.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/language_table.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/money_format.h"

@@ -14,7 +14,7 @@
 
 #include "clubsim/market_world.h"
 #include "engine/poll.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/language_table.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"

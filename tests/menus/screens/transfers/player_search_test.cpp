@@ -19,7 +19,7 @@
 #include "engine/input.h"
 #include "engine/mem_win.h"
 #include "menus/screens/transfers/short_list.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/tactic_store.h"
 #include "menus/system/text_numbers.h"
 #include "world/seasonstate.h"
