@@ -25,7 +25,7 @@
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/tactic_store.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "platform/platform.h"
 
 namespace {

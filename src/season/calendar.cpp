@@ -16,7 +16,7 @@
 #include "engine/reset.h"
 #include "menus/system/front_end_state.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/calendar_step.h"
 #include "season/cupdraw.h"
 #include "season/endseason.h"

@@ -15,7 +15,7 @@
 #include "engine/poll.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchseams.h"
-#include "menus/system/loading_bar.h"
+#include "engine/loading_bar.h"
 #include "support/built_game.h"
 #include "support/engine_fixture.h"
 #include "support/scratch_dir.h"

@@ -14,7 +14,7 @@
 #include "menus/system/menu_graphics_files.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/contgame.h"
 #include "season/prematch.h"
 #include "world/seasonstate.h"

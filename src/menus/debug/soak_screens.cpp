@@ -14,7 +14,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

@@ -14,7 +14,7 @@
 #include "menus/club_screen.h"
 #include "menus/debug/soak_run.h"
 #include "menus/front_end/front_end_controller.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

@@ -8,7 +8,7 @@
 #include "engine/reset.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_machine.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "world/funcs.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/text_layout_watch.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/endseason.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"

@@ -13,7 +13,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "world/funcs.h"
 
 namespace {

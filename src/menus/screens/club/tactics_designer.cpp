@@ -13,10 +13,10 @@
 #include "menus/screens/club/player_page.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_machine.h"
-#include "menus/system/money_format.h"
+#include "world/money_format.h"
 #include "menus/system/tactic_store.h"
 #include "menus/system/text_layout_watch.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/playfix.h"
 #include "world/funcs.h"
 

@@ -20,7 +20,7 @@
 #include "menus/system/menu_primitives.h"
 #include "menus/system/page_buttons.h"
 #include "menus/system/tactic_store.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/contgame.h"
 #include "season/matchday.h"
 #include "world/seasonstate.h"

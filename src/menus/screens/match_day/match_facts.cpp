@@ -17,7 +17,7 @@
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/matchday.h"
 #include "season/postmatch.h"
 #include "world/seasonstate.h"

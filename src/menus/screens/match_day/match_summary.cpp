@@ -14,7 +14,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/matchday.h"
 #include "season/newgame.h"
 #include "season/postmatch.h"

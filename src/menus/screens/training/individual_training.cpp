@@ -11,8 +11,8 @@
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/money_format.h"
-#include "menus/system/text_numbers.h"
+#include "world/money_format.h"
+#include "world/text_numbers.h"
 #include "world/funcs.h"
 #include "world/players.h"
 

@@ -11,7 +11,7 @@
 #include "menus/screens/office/managers_office.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "platform/platform.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"

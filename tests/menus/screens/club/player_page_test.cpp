@@ -13,7 +13,7 @@
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"

@@ -13,7 +13,7 @@
 #include "menus/screens/match_day/todays_fixtures.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/contgame.h"
 #include "season/matchday.h"
 #include "season/seam.h"

@@ -21,7 +21,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "platform/platform.h"
 #include "season/seam.h"
 #include "support/test_world.h"

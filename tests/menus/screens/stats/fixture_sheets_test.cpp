@@ -9,7 +9,7 @@
 #include "menus/club_screen.h"
 #include "menus/screens/stats/fixture_sheets.h"
 #include "menus/front_end/front_end_controller.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"

@@ -13,7 +13,7 @@
 #include "menus/screens/club/player_page.h"
 #include "menus/screens/stats/hotshots.h"
 #include "menus/front_end/front_end_controller.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
