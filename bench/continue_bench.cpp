@@ -15,7 +15,7 @@
 #include "engine/input.h"
 #include "engine/poll.h"
 #include "menus/debug/soak_run.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/menu_machine.h"
 #include "season/careerrun.h"

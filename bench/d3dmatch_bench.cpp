@@ -21,7 +21,7 @@
 #include "gamecode/matchstate.h"
 #include "gamecode/playmatch.h"
 #include "generic/pccamera.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "season/careerrun.h"
 #include "season/matchday.h"
 #include "season/playfix.h"

@@ -19,7 +19,7 @@
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/playmatch.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "season/careerrun.h"
 #include "season/matchday.h"
 #include "season/playfix.h"

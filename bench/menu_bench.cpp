@@ -19,7 +19,7 @@
 #include "engine/reset.h"
 #include "engine/timerint.h"
 #include "engine/winlib.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/menu_machine.h"

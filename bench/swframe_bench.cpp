@@ -30,7 +30,7 @@
 #include "gamecode/matchstate.h"
 #include "gamecode/playmatch.h"
 #include "generic/pccamera.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "render256/objects.h"
 #include "render256/polyman.h"
 #include "render256/swcamera.h"

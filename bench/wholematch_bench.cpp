@@ -15,7 +15,7 @@
 #include "gamecode/matchrec.h"
 #include "gamecode/playmatch.h"
 #include "gamecode/playsteps.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "season/careerrun.h"
 #include "season/matchday.h"
 #include "season/playfix.h"

@@ -2,10 +2,15 @@
 # The layer order of src/ (docs/architecture.md, "Layers"), lowest first:
 #
 #   platform < engine < world < clubsim < season < gamecode
-#            < {render256, zvd3d} < generic < menus < platform/sdl
+#            < {render256, zvd3d} < menus/system < generic < menus
+#            < game < platform/sdl
 #
 # A file may include headers of its own folder and of lower layers only. The
 # two renderers share a layer, and may use each other only one way round.
+# menus/system/ is the menu machinery (the machine, the interpreter, the GN
+# layer, texts, kits and tactics) the in-match menus build on; the rest of
+# menus/ is the front end (its controller and every screen) on top of them.
+# src/game/ is the game's start-up, which brings up every layer below it;
 # src/platform/sdl/ is the SDL back end, which sits on top of the whole game.
 #
 # Lists every include that reaches upward (file:line, from-folder ->
@@ -39,12 +44,13 @@ awk -v mode="$mode" -v allowed_file="$allowed_file" '
     n = split(path, parts, "/")
     if (parts[1] == "src") { path = substr(path, 5); n = split(path, parts, "/") }
     if (n >= 3 && parts[1] == "platform" && parts[2] == "sdl") return "platform/sdl"
+    if (n >= 3 && parts[1] == "menus" && parts[2] == "system") return "menus/system"
     return parts[1]
   }
   BEGIN {
     rank["platform"] = 0; rank["engine"] = 1; rank["world"] = 2; rank["clubsim"] = 3
     rank["season"] = 4; rank["gamecode"] = 5; rank["render256"] = 6; rank["zvd3d"] = 6
-    rank["generic"] = 7; rank["menus"] = 8; rank["platform/sdl"] = 9
+    rank["menus/system"] = 7; rank["generic"] = 8; rank["menus"] = 9; rank["game"] = 10; rank["platform/sdl"] = 11
     while ((getline line < allowed_file) > 0) {
       sub(/[[:space:]]*#.*/, "", line)
       if (line ~ /^[[:space:]]*$/) continue

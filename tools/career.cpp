@@ -126,7 +126,7 @@
 #include "gamecode/football.h"
 #include "menus/screens/club/tactics_designer.h"
 #include "menus/screens/office/managers_office.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/tactic_store.h"
 #include "platform/platform.h"
 #include "season/careerrun.h"

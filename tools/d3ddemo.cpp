@@ -32,7 +32,7 @@
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
 #include "engine/poll.h"
-#include "engine/startup.h"
+#include "game/startup.h"
 #include "engine/timerint.h"
 #include "engine/winlib.h"
 #include "platform/platform.h"

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "engine/bytes.h"
-#include "generic/gamesound.h"
+#include "engine/gamesound.h"
 #include "toolfiles.h"
 
 namespace {

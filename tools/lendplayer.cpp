@@ -22,7 +22,7 @@
 #include "clubsim/squadlist.h"
 #include "menus/screens/start/save_and_load.h"
 #include "menus/screens/transfers/short_list.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "world/seasonstate.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"

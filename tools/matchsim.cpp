@@ -100,7 +100,7 @@
 #include "gamecode/playmatch.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/replay.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "platform/platform.h"
 #include "season/careerrun.h"
 #include "season/matchday.h"

@@ -21,7 +21,7 @@
 #include "engine/sound.h"
 #include "engine/timerint.h"
 #include "engine/winlib.h"
-#include "generic/gamesound.h"
+#include "engine/gamesound.h"
 #include "platform/platform.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "clubsim/clubsvc.h"
 #include "clubsim/simcounts.h"
 #include "clubsim/valuation.h"
+#include "world/clubs.h"
 #include "world/seasonstate.h"
 #include "world/lists.h"
 #include "world/players.h"

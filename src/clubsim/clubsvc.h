@@ -1,5 +1,5 @@
 // Services of the club simulation that the world database relies on: the
-// world's fatal stop, the stand set-up of a new game, the database clubs'
+// stand set-up of a new game, the database clubs'
 // reputations, and what the making of a new world asks of the transfer market
 // (wage demands, contract clauses) and of the year end (invented figures).
 #pragma once
@@ -7,15 +7,6 @@
 #include <cstdint>
 
 #include "world/source_records.h"
-
-// The exit code of FatalExit: the program stopped on a broken world invariant.
-constexpr int FATAL_EXIT_CODE = 3;
-
-// Ends the program at once, through the runtime's normal exit (so the exit
-// list still closes the services), after a world accessor has printed its
-// message on standard output. Nothing of the game is saved. The exit code is
-// FATAL_EXIT_CODE, never 0: a script or test running the game sees the failure.
-[[noreturn]] void FatalExit();
 
 // The source club records of the static database (count records laid out as
 // in stats\totstat.dat, world/source_records.h), which the new-game set-up
@@ -66,9 +57,5 @@ int32_t ClubSim_DayCount();
 // played out (appearances, goals, performance, training, disciplinary points,
 // experience) from his age, ability curve and position.
 void EstimatePlayerStats(int16_t player);
-
-// The first club 0-249 of the game country in divisions 0-5 whose control is
-// that human manager's number, else -1.
-int16_t FindHumanClub(int16_t manager);
 
 void ClubServices_Reset();

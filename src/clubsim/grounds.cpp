@@ -8,6 +8,7 @@
 #include "clubsim/money.h"
 #include "clubsim/simcounts.h"
 #include "clubsim/squadlist.h"
+#include "engine/debug.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/funcs_finance.h"

@@ -150,6 +150,8 @@ void FatalError(const char* format, ...) {
   PlatExit(1);
 }
 
+void FatalExit() { PlatExit(FATAL_EXIT_CODE); }
+
 void DebugHexDump(const void* data, int length) {
   const unsigned char* bytes = static_cast<const unsigned char*>(data);
   for (int i = 0; i < length; ++i) {

@@ -30,6 +30,15 @@ void DebugProcessDebugString(const char* text);
 [[noreturn]] void AbortError(const char* file, int line, const char* message);
 [[noreturn]] void FatalError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// The exit code of FatalExit: the program stopped on a broken world invariant.
+constexpr int FATAL_EXIT_CODE = 3;
+
+// Ends the program at once, through the runtime's normal exit (so the exit
+// list still closes the services), after a world accessor has printed its
+// message on standard output. Nothing of the game is saved. The exit code is
+// FATAL_EXIT_CODE, never 0: a script or test running the game sees the failure.
+[[noreturn]] void FatalExit();
+
 int CPUSpeedTest();
 void DebugHexDump(const void* data, int length);
 int DebugIsBadString(const char* text, int maxLength);

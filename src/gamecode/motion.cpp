@@ -11,7 +11,7 @@
 #include "engine/pakfile.h"
 #include "engine/reset.h"
 #include "gamecode/matchobj.h"
-#include "menus/system/loading_bar.h"
+#include "engine/loading_bar.h"
 
 const char* const MotionNames[MOTION_COUNT] = {
     "ANF001", "ANF002", "ANF003", "ANF003R", "ANF004", "ANF009", "ANF010", "ANF011",

@@ -13,7 +13,7 @@
 #include "gamecode/motion.h"
 #include "gamecode/playmatch.h"
 #include "generic/watchedviews.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/kit_designs.h"
 #include "menus/system/menu_machine.h"
 #include "season/matchday.h"

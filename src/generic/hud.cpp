@@ -14,7 +14,7 @@
 #include "gamecode/matchstate.h"
 #include "generic/exhibit.h"
 #include "menus/system/menu_machine.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "render256/vidopt.h"
 #include "season/simmatch.h"
 #include "season/simsheet.h"

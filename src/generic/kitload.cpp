@@ -15,7 +15,7 @@
 #include "gamecode/matchframe.h"
 #include "gamecode/matchrec.h"
 #include "menus/system/kit_designs.h"
-#include "menus/system/loading_bar.h"
+#include "engine/loading_bar.h"
 #include "render256/textures.h"
 #include "render256/vidopt.h"
 #include "zvd3d/d3dtex.h"

@@ -17,7 +17,7 @@
 #include "gamecode/matchrun.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/motion.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/gn_display_maps.h"
 #include "menus/system/gn_layer.h"
 #include "menus/system/kit_designs.h"
@@ -25,7 +25,7 @@
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/tactic_store.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "platform/platform.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "generic/ingnav.h"
 #include "menus/system/gn_layer.h"
 #include "menus/system/tactic_store.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 
 SubsTacticsState SubsTactics;
 

@@ -13,7 +13,7 @@
 #include "gamecode/matchframe.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchstate.h"
-#include "generic/gamesound.h"
+#include "engine/gamesound.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "generic/kitload.h"
 #include "generic/overlay.h"
 #include "generic/pccamera.h"
-#include "menus/system/loading_bar.h"
+#include "engine/loading_bar.h"
 #include "menus/system/menu_primitives.h"
 #include "render256/mgraphic.h"
 #include "render256/perspfill.h"

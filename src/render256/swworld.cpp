@@ -11,7 +11,7 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "generic/pccamera.h"
-#include "menus/system/loading_bar.h"
+#include "engine/loading_bar.h"
 #include "render256/nodfile.h"
 #include "render256/perspfill.h"
 #include "render256/polyman.h"

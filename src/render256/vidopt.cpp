@@ -14,7 +14,7 @@
 #include "menus/system/gn_display_maps.h"
 #include "menus/system/gn_layer.h"
 #include "menus/system/menu_machine.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 
 #define ABORT_FILE "vidopt"
 

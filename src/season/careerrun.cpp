@@ -1,7 +1,7 @@
 #include "season/careerrun.h"
 
 #include "engine/rand.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "season/newgame.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"

@@ -8,7 +8,7 @@
 #include "engine/bytes.h"
 #include "engine/reset.h"
 #include "gamecode/matchrec.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/system/front_end_state.h"
 #include "season/cupties.h"
 #include "season/endseason.h"
 #include "season/playfix.h"

@@ -9,7 +9,7 @@
 #include "engine/bytes.h"
 #include "engine/reset.h"
 #include "gamecode/matchrec.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/system/front_end_state.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/tactic_store.h"

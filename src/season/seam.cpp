@@ -35,7 +35,7 @@
 #include "gamecode/football.h"
 #include "gamecode/matchrec.h"
 #include "menus/screens/match_day/match_analysis.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/kit_designs.h"
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/menu_machine.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "clubsim/clubsvc.h"
 #include "clubsim/squadlist.h"
+#include "engine/debug.h"
 #include "engine/reset.h"
 #include "world/seasonstate.h"
 #include "world/fixtures.h"
@@ -790,4 +790,14 @@ void Club_CollectTopScorers(int16_t club, uint8_t* entries) {
     StoreI16(entries + 4 * e, best);
     StoreI16(entries + 4 * e + 2, bestGoals);
   }
+}
+
+int16_t FindHumanClub(int16_t manager) {
+  for (int16_t club = 0; club < NUM_CLUBS; ++club) {
+    if (Club_GetCountry(club) != GameCountry) continue;
+    int16_t division = Club_GetDivision(club);
+    if (division < 0 || division > 5) continue;
+    if (Club_GetControl(club) == manager) return club;
+  }
+  return -1;
 }

@@ -89,6 +89,9 @@ int16_t Club_GetYcoord(int16_t club);
 void Club_SetYcoord(int16_t club, int32_t value);
 int16_t Club_GetControl(int16_t club);
 void Club_SetControl(int16_t club, int32_t value);
+// The first club 0-249 of the game country in divisions 0-5 whose control is
+// that human manager's number, else -1.
+int16_t FindHumanClub(int16_t manager);
 int16_t Club_GetTeamwork(int16_t club);
 void Club_SetTeamwork(int16_t club, int32_t value);
 int16_t Club_GetSetPieces1(int16_t club);

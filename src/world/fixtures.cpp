@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "clubsim/clubsvc.h"
 #include "clubsim/squadlist.h"
+#include "engine/debug.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "season/fixgen.h"

@@ -5,13 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "clubsim/clubsvc.h"
 #include "clubsim/squadlist.h"
 #include "clubsim/training.h"
 #include "engine/bytes.h"
 #include "engine/debug.h"
 #include "engine/reset.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/postmatch.h"
 #include "season/calendar_step.h"
 #include "season/seam.h"

@@ -13,7 +13,7 @@
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "gamecode/matchrec.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/endseason.h"
 #include "season/euroentrants.h"
 #include "season/postmatch.h"

@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "clubsim/clubsvc.h"
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/rand.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "clubsim/clubsvc.h"
+#include "engine/debug.h"
 #include "engine/reset.h"
 #include "world/recordbytes.h"
 #include "world/records.h"

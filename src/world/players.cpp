@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "clubsim/clubsvc.h"
+#include "engine/debug.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "world/seasonstate.h"

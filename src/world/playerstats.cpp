@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "clubsim/clubsvc.h"
+#include "engine/debug.h"
 #include "engine/reset.h"
 #include "world/players.h"
 #include "world/recordbits.h"

@@ -15,7 +15,7 @@
 #include "engine/bytes.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
-#include "engine/startup.h"
+#include "engine/machine.h"
 #include "menus/screens/transfers/player_search.h"
 #include "menus/screens/transfers/short_list.h"
 #include "platform/platform.h"

@@ -7,10 +7,10 @@
 #include "engine/debug.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/system/front_end_state.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/money_format.h"
-#include "menus/system/text_numbers.h"
+#include "world/money_format.h"
+#include "world/text_numbers.h"
 #include "world/funcs.h"
 
 #define ABORT_FILE "textmess"

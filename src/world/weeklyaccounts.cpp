@@ -1,6 +1,5 @@
 #include "world/weeklyaccounts.h"
 
-#include "clubsim/clubsvc.h"
 #include "engine/reset.h"
 #include "world/clubs.h"
 

@@ -24,7 +24,7 @@
 #include "gamecode/matchstate.h"
 #include "generic/kitload.h"
 #include "generic/pccamera.h"
-#include "menus/system/loading_bar.h"
+#include "engine/loading_bar.h"
 #include "platform/plat3d.h"
 #include "render256/vidopt.h"
 #include "zvd3d/d3dcamera.h"

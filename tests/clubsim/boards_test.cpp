@@ -18,7 +18,7 @@
 #include "engine/poll.h"
 #include "engine/rand.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "platform/platform.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"

@@ -7,7 +7,7 @@
 #include "clubsim/squadlist.h"
 #include "engine/rand.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/seam.h"
 #include "support/step_log.h"
 #include "world/seasonstate.h"

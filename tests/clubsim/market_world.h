@@ -13,7 +13,7 @@
 #include "engine/timerint.h"
 #include "engine/winlib.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "platform/platform.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"

@@ -18,7 +18,7 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchstate.h"
-#include "generic/gamesound.h"
+#include "engine/gamesound.h"
 #include "support/built_game.h"
 #include "support/engine_fixture.h"
 

@@ -9,7 +9,7 @@
 #include "menus/screens/office/contract_terms.h"
 #include "menus/screens/office/managers_office.h"
 #include "menus/screens/start/select_team.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/funcs.h"

@@ -14,7 +14,7 @@
 
 #include "menus/menu_harness.h"
 #include "menus/screens/stats/rest_of_the_world.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/text_layout_watch.h"
 #include "season/careerrun.h"
 #include "world/seasonstate.h"

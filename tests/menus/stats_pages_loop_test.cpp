@@ -18,7 +18,7 @@
 #include "menus/screens/stats/fixture_sheets.h"
 #include "menus/screens/stats/hotshots.h"
 #include "menus/screens/stats/stats_common.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "season/careerrun.h"
 #include "season/newgame.h"
 #include "season/postmatch.h"

@@ -29,7 +29,7 @@
 #include "menus/screens/club/fixtures.h"
 #include "menus/screens/club/squad.h"
 #include "menus/screens/stats/rest_of_the_world.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "season/careerrun.h"
 #include "support/career_world.h"
 #include "support/scratch_dir.h"

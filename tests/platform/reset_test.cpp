@@ -8,10 +8,10 @@
 #include "clubsim/squadlist.h"
 #include "engine/dxenum.h"
 #include "engine/rand.h"
-#include "engine/startup.h"
-#include "generic/gamesound.h"
+#include "game/startup.h"
+#include "engine/gamesound.h"
 #include "menus/screens/club/fixtures.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "render256/vidopt.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
@@ -35,12 +35,12 @@ TEST(ResetRegistry, EveryModuleWithStateIsRegisteredInLayerOrder) {
   const std::vector<std::vector<const char*>> layers = {
       {"PlatReset", "PlatDisplayReset", "PlatSoundReset"},
       {"DebugReset", "OnExitReset", "PollReset", "TimerReset", "WinReset", "CompressReset", "MemoryReset",
-       "GfxReset", "DDrawReset", "DXEnumReset", "KeyboardReset", "MouseReset", "RandReset", "StartupReset",
+       "GfxReset", "DDrawReset", "DXEnumReset", "KeyboardReset", "MouseReset", "RandReset", "MachineReset", "StartupReset",
        "DSoundReset", "SndReset", "MCIVideoReset", "WSock_Reset", "HTTP_Reset"},
       {"Clubs_Reset", "Players_Reset", "Lists_Reset", "PlayerStats_Reset", "SaveGame_Reset"},
       {"SeasonState_Reset"},
       {"SquadList_Reset"},
-      {"FrontEnd_Reset", "ClubFixturesView_Reset"},
+      {"FrontEndState_Reset", "FrontEnd_Reset", "ClubFixturesView_Reset"},
       {"GameSound_Reset"},
       {"VideoOptions_Reset"},
   };

@@ -14,7 +14,7 @@
 #include "gamecode/matchrec.h"
 #include "generic/kitload.h"
 #include "generic/pccamera.h"
-#include "menus/system/loading_bar.h"
+#include "engine/loading_bar.h"
 #include "render256/nodfile.h"
 #include "render256/swcamera.h"
 #include "render256/swground.h"

@@ -6,7 +6,7 @@
 
 #include "engine/dxenum.h"
 #include "engine/gfx.h"
-#include "engine/startup.h"
+#include "game/startup.h"
 #include "engine/winlib.h"
 #include "support/engine_fixture.h"
 #include "support/scratch_dir.h"

@@ -20,7 +20,7 @@
 
 #include "engine/rand.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/calendar.h"
 #include "season/fixgen.h"
 #include "season/newgame.h"

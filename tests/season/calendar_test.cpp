@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/rand.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/fixgen.h"
 #include "world/seasonstate.h"
 #include "support/step_log.h"

@@ -14,7 +14,7 @@
 #include "engine/rand.h"
 #include "gamecode/matchrec.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/calendar_step.h"
 #include "season/fixgen.h"
 #include "season/newgame.h"

@@ -13,7 +13,7 @@
 #include "engine/bytes.h"
 #include "engine/rand.h"
 #include "gamecode/matchrec.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
 #include "season/matchday_support.h"
 #include "season/playfix.h"

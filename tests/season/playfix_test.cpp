@@ -21,7 +21,7 @@
 #include "gamecode/passfind.h"
 #include "gamecode/playsteps.h"
 #include "generic/s_mn0.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/tactic_store.h"
 #include "season/matchday.h"

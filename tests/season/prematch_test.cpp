@@ -15,7 +15,7 @@
 #include "gamecode/matchrec.h"
 #include "engine/gfx.h"
 #include "engine/mem_win.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/tactic_store.h"

@@ -9,7 +9,7 @@
 
 #include "engine/reset.h"
 #include "menus/system/menu_interpreter.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_machine.h"
 #include "support/engine_fixture.h"
 #include "world/funcs.h"

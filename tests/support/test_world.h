@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "clubsim/clubsvc.h"
+#include "engine/debug.h"
 #include "support/engine_fixture.h"
 
 namespace tw {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "clubsim/clubsvc.h"
+#include "engine/debug.h"
 #include "engine/rand.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"

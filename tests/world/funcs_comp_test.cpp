@@ -7,7 +7,7 @@
 #include "clubsim/squadlist.h"
 #include "clubsim/training.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/calendar.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"

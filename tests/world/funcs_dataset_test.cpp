@@ -15,7 +15,7 @@
 
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

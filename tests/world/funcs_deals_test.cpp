@@ -17,7 +17,7 @@
 #include "engine/bytes.h"
 #include "gamecode/matchrec.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/postmatch.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"

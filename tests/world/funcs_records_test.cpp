@@ -10,7 +10,7 @@
 #include "engine/bytes.h"
 #include "engine/rand.h"
 #include "gamecode/matchrec.h"
-#include "menus/system/language_table.h"
+#include "world/language_table.h"
 #include "season/endseason.h"
 #include "season/euroentrants.h"
 #include "season/postmatch.h"

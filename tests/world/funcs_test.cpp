@@ -10,7 +10,7 @@
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/reset.h"
-#include "menus/system/language_table.h"
+#include "world/language_table.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"

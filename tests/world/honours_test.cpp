@@ -12,7 +12,7 @@
 #include "engine/bytes.h"
 #include "engine/rand.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/fixgen.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"

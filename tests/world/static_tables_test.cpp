@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/system/language_table.h"
+#include "world/language_table.h"
 #include "world/nationality.h"
 #include "world/static_clubs.h"
 #include "world/static_country.h"

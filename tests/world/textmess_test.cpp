@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/rand.h"
-#include "menus/system/front_end_controller.h"
-#include "menus/system/language_table.h"
+#include "menus/front_end/front_end_controller.h"
+#include "world/language_table.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/money_format.h"
-#include "menus/system/text_numbers.h"
+#include "world/money_format.h"
+#include "world/text_numbers.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

@@ -8,7 +8,7 @@
 #include "engine/debug.h"
 #include "engine/reset.h"
 #include "menus/system/gn_layer.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 
 #define ABORT_FILE "menus\\gnmap"
 

@@ -20,7 +20,7 @@
 #include "engine/reset.h"
 #include "menus/system/gn_layer.h"
 #include "menus/system/text_layout_watch.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "render256/fontgame.h"
 #include "render256/mgraphic.h"
 #include "render256/polyscan.h"

@@ -10,7 +10,7 @@
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/text_layout_watch.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 
 #define ABORT_FILE "menus\\gnlayer"
 

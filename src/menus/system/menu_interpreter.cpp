@@ -13,18 +13,21 @@
 #include "engine/debug.h"
 #include "engine/reset.h"
 #include "engine/timerint.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/system/front_end_state.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_keyboard.h"
 #include "menus/system/menu_machine.h"
-#include "menus/system/money_format.h"
+#include "menus/system/text_input.h"
+#include "world/money_format.h"
 #include "menus/system/text_layout_watch.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "platform/layout.h"
 #include "world/funcs.h"
 #include "world/records.h"
 
 #define ABORT_FILE "menus\\exmenu"
+
+char ScreenHeaderDateText[2][40];
 
 namespace {
 
@@ -87,8 +90,6 @@ struct ExMenuState {
 };
 
 ExMenuState gMenu;
-// The header's two date strings (the header table points at them).
-char gHeaderDates[2][40];
 
 void NoClubBadge(int16_t, int, int, int, int) {}
 
@@ -723,7 +724,7 @@ ExMenuSeam ExMenu = {DoColumnTextBoxesItem, MenuKeyboardStep, NoClubBadge};
 
 void ExMenu_Reset() {
   gMenu = ExMenuState{};
-  std::memset(gHeaderDates, 0, sizeof gHeaderDates);
+  std::memset(ScreenHeaderDateText, 0, sizeof ScreenHeaderDateText);
   ExMenu = {DoColumnTextBoxesItem, MenuKeyboardStep, NoClubBadge};
 }
 REGISTER_RESET(RESET_MENUS, ExMenu_Reset);
@@ -951,13 +952,13 @@ void SetScreenHeader(int flags) {
   if (flags & 2) {
     // A weekday or month outside its range would name some other text.
     const int weekday = GNW_GetWeekday(), month = GNW_GetMonth();
-    std::snprintf(gHeaderDates[0], sizeof gHeaderDates[0], "%s %d",
+    std::snprintf(ScreenHeaderDateText[0], sizeof ScreenHeaderDateText[0], "%s %d",
                   GetTextNoAddr(weekday >= 0 && weekday < 7 ? weekday + 2 : -1), GNW_GetDayOfMonth());
-    std::snprintf(gHeaderDates[1], sizeof gHeaderDates[1], "%s %d",
+    std::snprintf(ScreenHeaderDateText[1], sizeof ScreenHeaderDateText[1], "%s %d",
                   GetTextNoAddr(month >= 0 && month < 12 ? month + 9 : -1), GNW_GetYear());
   } else {
-    gHeaderDates[0][0] = 0;
-    gHeaderDates[1][0] = 0;
+    ScreenHeaderDateText[0][0] = 0;
+    ScreenHeaderDateText[1][0] = 0;
   }
   // Only a club of the world has a crest to look up: a screen about a club
   // outside it (a foreign club, or none) shows no badge.
@@ -966,7 +967,7 @@ void SetScreenHeader(int flags) {
   MenuBarRestricted = (flags & 4) ? 1 : 0;
 }
 
-const char* ScreenHeaderDate(int which) { return gHeaderDates[which == 1 ? 1 : 0]; }
+const char* ScreenHeaderDate(int which) { return ScreenHeaderDateText[which == 1 ? 1 : 0]; }
 int16_t ScreenHeaderBadgeClub() { return gMenu.badgeClub; }
 
 void DrawHeaderClubBadge(int x, int y, int w, int h) {
@@ -985,21 +986,10 @@ int16_t DefaultBackHandler() { return 1; }
 
 const MenuItem ScreenHeaderDatesTable[] = {
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_STRING, 604, 34, ALIGN_RIGHT | ALIGN_BOTTOM, 0, MenuArg(static_cast<const void*>(gHeaderDates[0])), {}},
-    {MI_STRING, 604, 30, ALIGN_RIGHT | ALIGN_TOP, 0, MenuArg(static_cast<const void*>(gHeaderDates[1])), {}},
+    {MI_STRING, 604, 34, ALIGN_RIGHT | ALIGN_BOTTOM, 0, MenuArg(static_cast<const void*>(ScreenHeaderDateText[0])), {}},
+    {MI_STRING, 604, 30, ALIGN_RIGHT | ALIGN_TOP, 0, MenuArg(static_cast<const void*>(ScreenHeaderDateText[1])), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_MENU_BAR, 24, 12, 52, 52, MenuArg(DrawHeaderClubBadge), {}},
-    {MI_END, 0, 0, 0, 0, {}, {}},
-};
-
-const MenuItem ScreenHeaderTable[] = {
-    {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_STRING, 604, 34, ALIGN_RIGHT | ALIGN_BOTTOM, 0, MenuArg(static_cast<const void*>(gHeaderDates[0])), {}},
-    {MI_STRING, 604, 30, ALIGN_RIGHT | ALIGN_TOP, 0, MenuArg(static_cast<const void*>(gHeaderDates[1])), {}},
-    {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_MENU_BAR, 24, 12, 52, 52, MenuArg(DrawHeaderClubBadge), {}},
-    {MI_FILL_COLOUR, 0, 0, 0, 0, MenuArg(MAIN_MENU_BAR_FILL), {}},
-    {MI_POPUP_LIST, 0, 0, 0, 0, MenuArg(static_cast<void*>(MainMenuBar)), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 

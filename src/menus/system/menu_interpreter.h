@@ -350,9 +350,10 @@ void SetScreenHeader(int flags);
 int16_t ClubCrestIcon(int16_t club, int16_t none);
 const char* ScreenHeaderDate(int which);  // 0 or 1
 int16_t ScreenHeaderBadgeClub();
-// The shared header sub-table (included by a type-33 item): the dates, the
-// club badge box and the front end's menu bar.
-extern const MenuItem ScreenHeaderTable[];
+// The header's two date strings, which the header tables point at. The
+// shared header of the front end's screens, with its menu bar, is
+// ScreenHeaderTable (menus/front_end/front_end_controller.h).
+extern char ScreenHeaderDateText[2][40];
 // The dates and the badge box alone (a screen with a menu bar of its own).
 extern const MenuItem ScreenHeaderDatesTable[];
 // The badge box's drawing function: nothing when the badge club is -1.

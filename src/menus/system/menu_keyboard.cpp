@@ -14,7 +14,8 @@
 #include "engine/timerint.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
-#include "menus/system/text_numbers.h"
+#include "menus/system/text_input.h"
+#include "world/text_numbers.h"
 #include "platform/layout.h"
 
 namespace {

@@ -18,15 +18,15 @@
 #include "engine/timerint.h"
 #include "engine/colconv.h"
 #include "engine/rand.h"
-#include "generic/gamesound.h"
-#include "menus/system/front_end_controller.h"
+#include "engine/gamesound.h"
+#include "menus/system/front_end_state.h"
 #include "menus/system/gn_layer.h"
-#include "menus/system/loading_bar.h"
+#include "engine/loading_bar.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_graphics_files.h"
-#include "menus/system/money_format.h"
+#include "world/money_format.h"
 #include "menus/system/text_layout_watch.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "platform/platform.h"
 #include "season/progress.h"
 
@@ -214,6 +214,8 @@ int32_t GetDrawAttribute(int kind) {
     default: return 0;
   }
 }
+
+const char* Number2Str(int32_t number) { return NumberByType(number, GetDrawAttribute(DRAW_ATTR_NUMBER_TYPE)); }
 
 int16_t GetScreenScale() { return gMachine.scale; }
 void SetScreenScale(int16_t scale) { gMachine.scale = scale > 0 ? scale : 1; }

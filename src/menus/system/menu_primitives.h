@@ -60,6 +60,9 @@ void DoMessageBox(const char* text, int32_t tickLimit);
 // kinds are ignored.
 void SetDrawAttribute(int kind, int32_t value);
 int32_t GetDrawAttribute(int kind);
+// The number by the current number type of the drawing state
+// (world/money_format.h); any other type ends the program.
+const char* Number2Str(int32_t number);
 
 // ---- the call log ----
 

@@ -7,7 +7,7 @@
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_graphics_files.h"
 #include "menus/system/menu_machine.h"
-#include "menus/system/money_format.h"
+#include "world/money_format.h"
 
 MenuSlider ShowcaseHSlider = {100, 20, 0};
 MenuSlider ShowcaseVSlider = {60, 15, 0};

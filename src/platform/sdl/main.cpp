@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/startup.h"
+#include "game/startup.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 

@@ -16,10 +16,10 @@
 
 #include "engine/pakwrite.h"
 #include "engine/poll.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/contgame.h"
 #include "world/seasonstate.h"
 #include "support/career_world.h"

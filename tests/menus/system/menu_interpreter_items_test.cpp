@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "menus/menu_harness.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_interpreter.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "world/seasonstate.h"
 #include "world/funcs.h"
 

@@ -9,7 +9,7 @@
 #include "menus/system/menu_graphics_files.h"
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/menu_keyboard.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/page_buttons.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "menus/system/kit_designs.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_graphics_files.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "support/built_game.h"
 #include "support/engine_fixture.h"
 #include "support/menu_screen.h"

@@ -12,7 +12,8 @@
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/menu_machine.h"
-#include "menus/system/text_numbers.h"
+#include "menus/system/text_input.h"
+#include "world/text_numbers.h"
 
 namespace {
 

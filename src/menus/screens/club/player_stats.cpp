@@ -10,10 +10,10 @@
 #include "menus/screens/club/player_page.h"
 #include "menus/screens/club/squad.h"
 #include "menus/screens/transfers/short_list.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "world/funcs.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "menus/screens/club/player_page.h"
 #include "menus/screens/club/player_stats.h"
 #include "menus/screens/transfers/short_list.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
 #include "world/funcs.h"

@@ -5,9 +5,9 @@
 
 #include "engine/debug.h"
 #include "engine/reset.h"
-#include "menus/system/front_end_controller.h"
-#include "menus/system/money_format.h"
-#include "menus/system/text_numbers.h"
+#include "menus/front_end/front_end_controller.h"
+#include "world/money_format.h"
+#include "world/text_numbers.h"
 #include "world/funcs.h"
 #include "world/funcs_finance.h"
 #include "world/records.h"

@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "engine/reset.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
-#include "menus/system/money_format.h"
-#include "menus/system/text_numbers.h"
+#include "world/money_format.h"
+#include "world/text_numbers.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
 

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "engine/reset.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "menus/system/text_input.h"
+#include "world/text_numbers.h"
 #include "world/funcs.h"
 #include "world/savegame.h"
 #include "world/screenstate.h"

@@ -6,11 +6,11 @@
 #include <cstdio>
 
 #include "engine/reset.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_graphics_files.h"
 #include "menus/system/menu_machine.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
 

@@ -12,7 +12,7 @@
 #include "engine/debug.h"
 #include "engine/reset.h"
 #include "menus/screens/office/managers_office.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "engine/reset.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "world/funcs.h"
 
 int16_t ShortList[SHORT_LIST_SIZE];

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/bytes.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"

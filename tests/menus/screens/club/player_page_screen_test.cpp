@@ -6,7 +6,7 @@
 
 #include "menus/menu_harness.h"
 #include "menus/screens/club/player_page.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "support/test_world.h"
 #include "world/funcs.h"
 

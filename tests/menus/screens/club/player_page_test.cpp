@@ -9,11 +9,11 @@
 
 #include "menus/screens/club/player_stats.h"
 #include "menus/screens/transfers/short_list.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"

@@ -12,7 +12,7 @@
 #include "menus/menu_harness.h"
 #include "menus/screens/club/player_page.h"
 #include "menus/screens/club/player_stats.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"

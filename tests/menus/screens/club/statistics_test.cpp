@@ -9,7 +9,7 @@
 #include "menus/screens/club/player_stats.h"
 #include "menus/screens/club/squad.h"
 #include "menus/screens/transfers/short_list.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
 #include "season/playfix.h"
 #include "season/seam.h"

@@ -23,7 +23,7 @@
 #include "gamecode/matchrec.h"
 #include "menus/club_screen.h"
 #include "menus/screens/club/player_page.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/tactic_store.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/bytes.h"
-#include "engine/startup.h"
+#include "engine/machine.h"
 #include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"

@@ -10,7 +10,7 @@
 #include "engine/bytes.h"
 #include "menus/club_screen.h"
 #include "menus/screens/match_day/match_facts.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/matchday.h"
 #include "season/newgame.h"
 #include "season/postmatch.h"

@@ -11,9 +11,9 @@
 
 #include "menus/club_screen.h"
 #include "menus/screens/match_day/todays_fixtures.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/contgame.h"
 #include "season/matchday.h"
 #include "season/seam.h"

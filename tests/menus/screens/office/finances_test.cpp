@@ -12,9 +12,9 @@
 
 #include "menus/menu_harness.h"
 #include "menus/screens/office/staff_appointments.h"
-#include "menus/system/front_end_controller.h"
-#include "menus/system/language_table.h"
-#include "menus/system/text_numbers.h"
+#include "menus/front_end/front_end_controller.h"
+#include "world/language_table.h"
+#include "world/text_numbers.h"
 #include "season/seam.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

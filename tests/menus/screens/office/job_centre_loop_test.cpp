@@ -7,7 +7,7 @@
 #include "menus/menu_harness.h"
 #include "menus/screens/office/job_centre.h"
 #include "menus/screens/stats/rankings.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
 #include "season/seam.h"
 #include "support/test_world.h"

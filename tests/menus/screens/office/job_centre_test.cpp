@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "menus/screens/office/job_centre.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/seam.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

@@ -25,10 +25,10 @@
 
 #include "menus/screens/club/player_page.h"
 #include "menus/screens/start/select_team.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "season/careerrun.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"

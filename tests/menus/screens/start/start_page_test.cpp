@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "menus/screens/start/start_page.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "support/test_world.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "menus/club_screen.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_keyboard.h"
-#include "menus/system/money_format.h"
-#include "menus/system/text_numbers.h"
+#include "world/money_format.h"
+#include "world/text_numbers.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/funcs.h"

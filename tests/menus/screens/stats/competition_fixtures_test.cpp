@@ -6,8 +6,8 @@
 
 #include "menus/menu_harness.h"
 #include "menus/screens/stats/competition_fixtures.h"
-#include "menus/system/front_end_controller.h"
-#include "menus/system/text_numbers.h"
+#include "menus/front_end/front_end_controller.h"
+#include "world/text_numbers.h"
 #include "season/endseason.h"
 #include "season/euroentrants.h"
 #include "world/seasonstate.h"

@@ -8,8 +8,8 @@
 
 #include "menus/club_screen.h"
 #include "menus/screens/stats/fixture_sheets.h"
-#include "menus/system/front_end_controller.h"
-#include "menus/system/text_numbers.h"
+#include "menus/front_end/front_end_controller.h"
+#include "world/text_numbers.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"

@@ -12,7 +12,7 @@
 #include "menus/club_screen.h"
 #include "menus/screens/office/managers_office.h"
 #include "menus/screens/stats/stats_common.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "season/postmatch.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"

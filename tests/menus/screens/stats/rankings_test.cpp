@@ -5,9 +5,9 @@
 #include <string>
 
 #include "menus/screens/stats/rankings.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/funcs.h"

@@ -15,7 +15,7 @@
 #include "engine/bytes.h"
 #include "gamecode/matchrec.h"
 #include "menus/screens/club/squad.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"

@@ -15,7 +15,7 @@
 
 #include "engine/debug.h"
 #include "menus/menu_harness.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
 #include "season/seam.h"
 #include "support/test_world.h"

@@ -18,7 +18,7 @@
 #include "menus/menu_harness.h"
 #include "menus/screens/club/player_page.h"
 #include "menus/screens/transfers/short_list.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/tactic_store.h"
 #include "season/seam.h"

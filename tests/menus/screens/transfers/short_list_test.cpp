@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "support/test_world.h"
 #include "world/funcs.h"
 #include "world/lists.h"

@@ -1,5 +1,5 @@
 // The loading bar.
-#include "menus/system/loading_bar.h"
+#include "engine/loading_bar.h"
 
 #include <cstddef>
 #include <cstring>

@@ -1,5 +1,5 @@
 // The game's sound banks and sound options.
-#include "generic/gamesound.h"
+#include "engine/gamesound.h"
 
 #include <initializer_list>
 

@@ -1,4 +1,4 @@
-#include "menus/system/loading_bar.h"
+#include "engine/loading_bar.h"
 
 #include <cstdlib>
 #include <filesystem>

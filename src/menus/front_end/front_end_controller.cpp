@@ -1,5 +1,5 @@
 // The front-end controller (see front_end_controller.h).
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +12,7 @@
 #include "engine/pakfile.h"
 #include "engine/reset.h"
 #include "generic/exhibit.h"
-#include "generic/gamesound.h"
+#include "engine/gamesound.h"
 #include "generic/matchctrl.h"
 #include "generic/replayfile.h"
 #include "menus/debug/soak_run.h"
@@ -53,12 +53,13 @@
 #include "menus/screens/transfers/negotiations.h"
 #include "menus/screens/transfers/player_search.h"
 #include "menus/screens/transfers/short_list.h"
-#include "menus/system/help_panel.h"
+#include "menus/front_end/help_panel.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_graphics_files.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/page_buttons.h"
-#include "menus/system/text_numbers.h"
+#include "menus/system/text_input.h"
+#include "world/text_numbers.h"
 #include "render256/vidopt.h"
 #include "season/contgame.h"
 #include "season/matchday.h"
@@ -74,26 +75,6 @@
 #include "world/tactics.h"
 #include "world/teamrecord.h"
 #include "world/textmess.h"
-
-int16_t MenuOption = 0;
-int16_t PreviousMenuOption = 0;
-int16_t ReturnMenuOption = 24;
-int16_t MenuManager = 1;
-int16_t MenuClub = 0;
-int16_t MenuPlayer = 0;
-int16_t MenuOtherClub = 0;
-int16_t MenuClubReset = 0;
-int16_t NegotiationRequest = 0;
-int16_t ContinueMode = 0;
-int16_t TodaysFixturesFromMenu = 0;
-int16_t JobChangeMode = 0;
-int16_t JobCentreFlag = 0;
-int32_t SaveLoadMode = 0;
-int16_t MenuBarRestricted = 0;
-int32_t SoakRunActive = 0;
-int16_t MenuAllNews = 0;
-int16_t MenuSoundActive = 0;
-int16_t Menu256Mode = 0;
 
 // The "Save" row (89) opens the save screen, option 50; "Individual Training"
 // (600) the first page of the training sliders, option 70.
@@ -184,6 +165,17 @@ PopupRow MainMenuBar[] = {
 #undef HEADER
 #undef TEXT_ROW
 #undef ROW
+
+const MenuItem ScreenHeaderTable[] = {
+    {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
+    {MI_STRING, 604, 34, ALIGN_RIGHT | ALIGN_BOTTOM, 0, MenuArg(static_cast<const void*>(ScreenHeaderDateText[0])), {}},
+    {MI_STRING, 604, 30, ALIGN_RIGHT | ALIGN_TOP, 0, MenuArg(static_cast<const void*>(ScreenHeaderDateText[1])), {}},
+    {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
+    {MI_MENU_BAR, 24, 12, 52, 52, MenuArg(DrawHeaderClubBadge), {}},
+    {MI_FILL_COLOUR, 0, 0, 0, 0, MenuArg(MAIN_MENU_BAR_FILL), {}},
+    {MI_POPUP_LIST, 0, 0, 0, 0, MenuArg(static_cast<void*>(MainMenuBar)), {}},
+    {MI_END, 0, 0, 0, 0, {}, {}},
+};
 
 FrontEndSeamTable FrontEndSeam = StubSeams();
 
@@ -977,25 +969,6 @@ void LoadNamesFile() {
 // ---- the reset ----
 
 void FrontEnd_Reset() {
-  MenuOption = 0;
-  PreviousMenuOption = 0;
-  ReturnMenuOption = 24;
-  MenuManager = 1;
-  MenuClub = 0;
-  MenuPlayer = 0;
-  MenuOtherClub = 0;
-  MenuClubReset = 0;
-  NegotiationRequest = 0;
-  ContinueMode = 0;
-  TodaysFixturesFromMenu = 0;
-  JobChangeMode = 0;
-  JobCentreFlag = 0;
-  SaveLoadMode = 0;
-  MenuBarRestricted = 0;
-  SoakRunActive = 0;
-  MenuAllNews = 0;
-  MenuSoundActive = 0;
-  Menu256Mode = 0;
   gFront = FrontEndState{};
   BuildVolumeBarText();
   FrontEndSeam = StubSeams();

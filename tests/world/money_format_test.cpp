@@ -1,9 +1,9 @@
-#include "menus/system/money_format.h"
+#include "world/money_format.h"
 
 #include <cstdint>
 #include <string>
 
-#include "menus/system/language_table.h"
+#include "world/language_table.h"
 #include "menus/system/menu_primitives.h"
 #include "support/engine_fixture.h"
 

@@ -1,7 +1,7 @@
 // The help table and the help panel: the table's one entry, the panel's
 // paging, line steps, clamping and dimmed arrows under scripted keys and
 // clicks, and the panel opened from the menu bar's row over a career screen.
-#include "menus/system/help_panel.h"
+#include "menus/front_end/help_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@
 #include "engine/gfx.h"
 #include "menus/menu_harness.h"
 #include "menus/screens/club/squad.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "support/career_world.h"
 #include "support/engine_fixture.h"
 #include "support/grab_out.h"

@@ -1,7 +1,7 @@
 // The game's four sound banks over the built data set: every file's header,
 // the loop bits, the banks as the game registers them, a cheer played
 // through the driver, and sound switched off.
-#include "generic/gamesound.h"
+#include "engine/gamesound.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,16 +1,16 @@
 // Start-up and shutdown: the process entry, the options file and the order in
-// which the engine services come up and go down.
+// which the engine services come up and go down. The game's top layer: it
+// brings up every layer below and connects their hooks.
 #pragma once
 
 #include <cstdint>
 
+#include "engine/machine.h"
 #include "engine/winlib.h"
 
 constexpr int MAX_COMMAND_WORDS = 255;  // words after the program path
 
 extern uint32_t WindowFlags;  // bit 0: run in a window
-extern int16_t LowMemoryPC;
-extern int16_t SlowCPU;
 
 int WinMain(WinHandle instance, WinHandle previous, const char* commandLine, int showCommand);
 int GameMain(int wordCount, char** words);
@@ -27,10 +27,6 @@ void UninitialisePC();
 // what is wrong with it (and then no setting is changed).
 const char* LoadOptionsFile();
 void SaveOptionsFile();
-char GetCDDrive();
-const char* GetCDRootPath();
-int16_t IsSlowCPU();
-int16_t IsLowMemoryPC();
 
 // Splits a command line into the word list: word 0 is the program path,
 // then at most MAX_COMMAND_WORDS words; ends with a null. Returns the count.

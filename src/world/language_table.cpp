@@ -1,6 +1,6 @@
 // The language table, written as numbered texts in ascending order so that
 // each text can be reviewed beside its number. Numbers not listed are "".
-#include "menus/system/language_table.h"
+#include "world/language_table.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Help: the help table and the scrolling help panel (see help_panel.h).
-#include "menus/system/help_panel.h"
+#include "menus/front_end/help_panel.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,12 +10,12 @@
 #include "engine/input.h"
 #include "engine/mem_win.h"
 #include "engine/reset.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/page_buttons.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 #include "platform/layout.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 
 #include <cstdint>
 #include <string>
 
-#include "menus/system/language_table.h"
+#include "world/language_table.h"
 #include "support/test_world.h"
 #include "world/static_clubs.h"
 

@@ -20,7 +20,7 @@ constexpr int TEXT_BILLIONS = 436;
 constexpr int TEXT_MILLIONS = 437;
 constexpr int TEXT_THOUSANDS = 438;
 
-// Number types of the drawing state that Number2Str follows.
+// Number types (the drawing state holds one, which Number2Str follows).
 constexpr int32_t NUMBER_PLAIN = 0;
 constexpr int32_t NUMBER_MONEY = 1;        // short form with the currency symbol
 constexpr int32_t NUMBER_MONEY_BRIEF = 2;  // short form without it
@@ -40,6 +40,7 @@ const char* PriceToBriefStr(int32_t amount);
 const char* Price2str(int32_t amount);
 // "1st", "2nd", "3rd", "4th", "11th", ...
 const char* NumberToOrdinal(int16_t number);
-// The number by the current number type of the drawing state; any other
-// type ends the program.
-const char* Number2Str(int32_t number);
+// The number in one of the number types above; any other type ends the
+// program (naming Number2Str, menus/system/menu_primitives.h, which takes the
+// type from the drawing state).
+const char* NumberByType(int32_t number, int32_t type);

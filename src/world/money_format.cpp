@@ -1,11 +1,10 @@
 // Money and number formatting.
-#include "menus/system/money_format.h"
+#include "world/money_format.h"
 
 #include <cstdio>
 
 #include "engine/debug.h"
-#include "menus/system/menu_primitives.h"
-#include "menus/system/text_numbers.h"
+#include "world/text_numbers.h"
 
 namespace {
 
@@ -140,8 +139,7 @@ const char* NumberToOrdinal(int16_t number) {
   return gMoneyText;
 }
 
-const char* Number2Str(int32_t number) {
-  int32_t type = GetDrawAttribute(DRAW_ATTR_NUMBER_TYPE);
+const char* NumberByType(int32_t number, int32_t type) {
   switch (type) {
     case NUMBER_PLAIN:
       std::snprintf(gMoneyText, sizeof gMoneyText, "%d", number);

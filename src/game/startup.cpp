@@ -1,5 +1,5 @@
 // Start-up and shutdown.
-#include "engine/startup.h"
+#include "game/startup.h"
 
 #include <bit>
 #include <cstdio>
@@ -20,11 +20,11 @@
 #include "engine/timerint.h"
 #include "engine/winlib.h"
 #include "gamecode/fixturematch.h"
-#include "generic/gamesound.h"
+#include "engine/gamesound.h"
 #include "generic/watchedviews.h"
 #include "menus/screens/club/fixtures.h"
 #include "menus/screens/match_day/todays_fixtures.h"
-#include "menus/system/front_end_controller.h"
+#include "menus/front_end/front_end_controller.h"
 #include "season/contgame.h"
 #include "season/playfix.h"
 #include "season/seam.h"
@@ -36,8 +36,6 @@ static_assert(std::endian::native == std::endian::little,
               "the save files are images of little-endian memory");
 
 uint32_t WindowFlags = 0;
-int16_t LowMemoryPC = 0;
-int16_t SlowCPU = 0;
 
 namespace {
 
@@ -102,7 +100,6 @@ void SaveOptionsOnClose() {
   SaveOptionsFile();
 }
 
-char gCDRootPath[8];
 char* gWords[MAX_COMMAND_WORDS + 2];
 std::string gWordText[MAX_COMMAND_WORDS + 1];
 
@@ -212,11 +209,11 @@ void InitialisePC(int wordCount, char** words) {
     if (StrICmp(words[i], "-no3d") == 0) no3d = 1;
   VideoInit(no3d);
 
-  std::snprintf(gCDRootPath, sizeof gCDRootPath, "%c:\\", GetCDDrive());
+  SetCDRootPath(GetCDDrive());
 
   // The hard-disk pak goes in first, so a file on both is read from the disk.
   char cdPak[64];
-  std::snprintf(cdPak, sizeof cdPak, "%spakfiles\\cdcommon", gCDRootPath);
+  std::snprintf(cdPak, sizeof cdPak, "%spakfiles\\cdcommon", GetCDRootPath());
   PakFileInit();
   PakFileAdd("pakfiles\\hdcommon");
   PakFileAdd(cdPak);
@@ -291,27 +288,11 @@ void SaveOptionsFile() {
   PlatRemoveFile(kOptionsTemp);
 }
 
-char GetCDDrive() {
-  uint32_t drives = PlatLogicalDrives();
-  for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    if (!(drives & (1u << (letter - 'A')))) continue;
-    char root[4] = {letter, ':', '\\', 0};
-    if (PlatDriveType(root) == PLAT_DRIVE_CDROM) return letter;
-  }
-  FatalError("Error: GetCDDrive(): no CD-ROM found\n");
-}
-
-const char* GetCDRootPath() { return gCDRootPath; }
-int16_t IsSlowCPU() { return SlowCPU; }
-int16_t IsLowMemoryPC() { return LowMemoryPC; }
-
 // Start-up's own state as at program start; the settings of the options list
-// belong to their modules, which reset them.
+// belong to their modules, which reset them, and the machine's facts to
+// engine/machine.h.
 void StartupReset() {
   WindowFlags = 0;
-  LowMemoryPC = 0;
-  SlowCPU = 0;
-  std::memset(gCDRootPath, 0, sizeof gCDRootPath);
   for (char*& word : gWords) word = nullptr;
   for (std::string& text : gWordText) std::string().swap(text);
 }

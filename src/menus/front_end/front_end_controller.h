@@ -10,36 +10,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "menus/system/front_end_state.h"
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/menu_machine.h"
 
-// ---- the front-end globals ----
-
-extern int16_t MenuOption;              // the option the loop dispatches on next; -1 ends the front end
-extern int16_t PreviousMenuOption;      // the last option other than 83
-extern int16_t ReturnMenuOption;        // the screen a sub-screen was opened from (24 at start)
-extern int16_t MenuManager;             // human manager the screens work for (1 the first)
-extern int16_t MenuClub;                // the club the next screen is about
-extern int16_t MenuPlayer;              // the player the next screen is about
-extern int16_t MenuOtherClub;           // the other club of a pending sale or loan
-extern int16_t MenuClubReset;           // a list screen left MenuClub on another club
-extern int16_t NegotiationRequest;      // 1 asks for Negotiations, 2 for Negotiate Contract
-extern int16_t ContinueMode;            // 2: option 46 shows Today's Fixtures first
-extern int16_t TodaysFixturesFromMenu;  // 1 before option 46 opens Today's Fixtures
-extern int16_t JobChangeMode;           // why the club page (and Contract Terms) is open: 0 a new career,
-                                        // 1 a job-centre application, 2 a job offer, 3 the current job's terms
-extern int16_t JobCentreFlag;           // 1 while the screens were opened from The Job Centre
-extern int16_t NegotiationBusy;         // 1 while a negotiation is under way: the player page's deal and
-                                        // history rows and its done spot only leave (screens/club/player_page.cpp)
-extern int32_t SaveLoadMode;            // 1 the save/load screen loads, 0 it saves
-extern int16_t MenuBarRestricted;       // 1: the menu bar offers only the volume, display and help rows
-extern int32_t SoakRunActive;           // nonzero while the debug soak tool runs
-// The news filter of the menu bar: 0 "Divisional messages", 1 "All messages"
-// (the ticker shows every club's news). The menu sound-effect volume 0-10 is
-// MenuVolume (generic/gamesound.h), kept in the options file.
-extern int16_t MenuAllNews;
-extern int16_t MenuSoundActive;  // 1: the menus play their sound channel
-extern int16_t Menu256Mode;      // set by -menu256
+// 1 while a negotiation is under way: the player page's deal and history rows
+// and its done spot only leave (screens/club/player_page.cpp).
+extern int16_t NegotiationBusy;
 
 // ---- the menu bar ----
 
@@ -55,6 +32,9 @@ extern const MenuOptionPair MenuOption_TextNumber[MENU_OPTION_PAIRS + 1];
 // The menu bar of the front-end screens ("File", "Club Menus", "Global
 // Menus"); the shared screen header (ScreenHeaderTable) shows it.
 extern PopupRow MainMenuBar[];
+// The shared header sub-table of the front-end screens (included by a
+// type-33 item): the dates, the club badge box and the menu bar.
+extern const MenuItem ScreenHeaderTable[];
 // Index of a row of MainMenuBar by its text number (the first such row), or -1.
 // After a career is loaded: its first manager and his club become the
 // screens' subject (nothing else sets them before the office).

@@ -1,4 +1,4 @@
-#include "engine/startup.h"
+#include "game/startup.h"
 
 #include <optional>
 #include <sys/resource.h>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "generic/gamesound.h"
+#include "engine/gamesound.h"
 #include "render256/vidopt.h"
 #include "engine/onexit.h"
 #include "engine/winlib.h"
@@ -292,10 +292,6 @@ TEST_F(OptionsFileTest, MissingFileLeavesDefaults) {
   EXPECT_EQ(CrowdVolume, CROWD_VOLUME_DEFAULT);
   EXPECT_EQ(PlayerNamesOn, PLAYER_NAMES_ON_DEFAULT);
   EXPECT_EQ(ModelDetail, MODEL_DETAIL_DEFAULT);
-}
-
-TEST(StartUp, CdDriveIsFound) {
-  EXPECT_EQ(GetCDDrive(), PLAT_CD_DRIVE);
 }
 
 }  // namespace

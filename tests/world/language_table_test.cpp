@@ -1,6 +1,6 @@
 // The language table: the texts the game quotes stand at their numbers, every entry is set, and
 // the news texts carry only tokens the news expansion knows.
-#include "menus/system/language_table.h"
+#include "world/language_table.h"
 
 #include <gtest/gtest.h>
 
