@@ -13,15 +13,23 @@ dir=build
 # 30 % less compile time, but a new test file moves the batches and can put
 # two files' helpers of one name together; it stays off until the test files
 # keep their helpers apart.)
-flags="-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAFFERON_WERROR=ON -DGAFFERON_TESTS_PER_SUITE=ON"
+# Line tables only (-g1) in both builds: a backtrace or a sanitiser's report
+# still names file and line, and each file compiles a quarter to a third
+# faster than with full debug data (the test program's files, seven tenths of
+# a clean build, most of all).
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DGAFFERON_WERROR=ON
+       -DGAFFERON_TESTS_PER_SUITE=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
-  # Line tables only (-g1): the sanitisers' reports still name file and line,
-  # and each file compiles about a fifth faster than with full debug data.
-  flags="-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DGAFFERON_SANITIZE=ON -DGAFFERON_BUILD_BENCH=OFF"
-  flags="$flags -DGAFFERON_WERROR=ON"
+  # Linked as fixed-address programs (-no-pie): a sanitised program's data
+  # holds millions of addresses that a position-independent program has the
+  # loader patch at every start, more than a second each time; and the tests
+  # start the test program over a thousand times (each death test starts it
+  # anew).
+  flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DGAFFERON_SANITIZE=ON -DGAFFERON_BUILD_BENCH=OFF
+         -DGAFFERON_WERROR=ON -DCMAKE_EXE_LINKER_FLAGS=-no-pie)
 fi
-cmake -S . -B "$dir" -G Ninja $flags >/dev/null
+cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir"
 echo "test.sh: $dir built in $SECONDS s"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

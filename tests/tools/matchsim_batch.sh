@@ -2,6 +2,10 @@
 # A batch of headless matches between clubs of the generated world, checked
 # against what believable football looks like, and the MatchResult dump.
 #   matchsim_batch.sh MATCHSIM K SEED [CHECK...]
+# The batch is played in parts side by side (MATCHSIM_PARTS, default 4;
+# --first plays a match as it is within the whole batch) and the parts'
+# lines are added up into the whole batch's summary, results, rating_gap,
+# codes and unseen lines.
 # Every match must finish (no stall, no action out of range) and the summary
 # must show: mean goals per match 1.5-4; shots, corners, fouls and cards;
 # possession 35-65 % in at least 80 % of the matches; the side with the
@@ -19,11 +23,66 @@ shift 3
 fail=0
 die() { echo "matchsim batch test: $*"; fail=1; }
 
-out=$("$sim" --batch "$k" --seed "$seed" 2>&1)
-rc=$?
-[ $rc -eq 0 ] || die "the batch failed (exit $rc): $(echo "$out" | grep -E '^match [0-9]* period' | head -3)"
+parts=${MATCHSIM_PARTS:-4}
+[ "$parts" -le "$k" ] || parts=$k
+[ "$parts" -ge 1 ] || parts=1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+for ((i = 0; i < parts; ++i)); do
+  first=$((i * k / parts)) next=$(((i + 1) * k / parts))
+  ( "$sim" --batch $((next - first)) --first "$first" --seed "$seed" > "$dir/part$i" 2>&1; echo $? > "$dir/part$i.rc" ) &
+done
+wait
+out=$(for ((i = 0; i < parts; ++i)); do grep -E '^match ' "$dir/part$i"; done)
+for ((i = 0; i < parts; ++i)); do
+  rc=$(cat "$dir/part$i.rc")
+  [ "$rc" = 0 ] || die "the batch failed (exit $rc): $(grep -E '^match [0-9]* period' "$dir/part$i" | head -3)"
+  grep -qi "action out of range" "$dir/part$i" && die "an action out of range"
+done
+# The parts' lines added up, as the whole batch prints them: the means and
+# the possession figures from the match lines, the rest from the parts'
+# summaries (the pass figures, from the parts' rounded means, to a rounding).
+out="$out
+$(for ((i = 0; i < parts; ++i)); do cat "$dir/part$i"; done | awk -v parts="$parts" '
+  function field(name,   i) { for (i = 1; i < NF; ++i) if ($i == name) return i; return 0 }
+  /^match [0-9]+ seed / {
+    ++n; i = field("score"); split($(i + 1), g, "-"); goals += g[1] + g[2]
+    i = field("shots"); shots += $(i + 1) + $(i + 2)
+    i = field("corners"); corners += $(i + 1) + $(i + 2)
+    i = field("fouls"); fouls += $(i + 1) + $(i + 2)
+    i = field("cards"); cards += $(i + 1) + $(i + 2)
+    i = field("offsides"); offsides += $(i + 1) + $(i + 2)
+    i = field("possession"); p = $(i + 1) + 0
+    if (n == 1 || p < lo) lo = p
+    if (n == 1 || p > hi) hi = p
+    if (p >= 35 && p <= 65) ++even
+  }
+  /^summary matches / {
+    W += $22; X += $24; Y += $26; Z += $28; T += $30; P += $32; N += $34; R += $36; Q += $38
+    passes += $40 * $3; c = $42; sub("%", "", c); arrived += c * $40 * $3 / 100
+  }
+  /^results home / { home += $3; draw += $5; away += $7 }
+  /^rating_gap / { if (!($2 in gw)) order[++bands] = $2; gw[$2] += $5; gd[$2] += $7; gl[$2] += $9 }
+  /^codes / { for (i = 2; i <= NF; ++i) { split($i, kv, ":"); frames[kv[1] + 0] += kv[2] } }
+  /^unseen/ { for (i = 2; i <= NF; ++i) ++unseen[$i + 0] }
+  END {
+    m = n > 0 ? n : 1
+    printf "summary matches %d goals %.2f shots %.2f corners %.2f fouls %.2f cards %.2f offsides %.2f possession %d-%d", \
+      n, goals / m, shots / m, corners / m, fouls / m, cards / m, offsides / m, lo, hi
+    printf " even %d%% higher_rated won %d drawn %d lost %d same %d extra_time %d shootouts %d frames %d", \
+      int(even * 100 / m), W, X, Y, Z, T, P, N
+    printf " out_of_range %d stalled %d passes %.1f completed %d%%\n", R, Q, passes / m, (passes > 0 ? int(arrived * 100 / passes + 0.5) : 0)
+    printf "results home %d draw %d away %d\n", home, draw, away
+    for (b = 1; b <= bands; ++b)
+      printf "rating_gap %s higher_rated won %d drawn %d lost %d\n", order[b], gw[order[b]], gd[order[b]], gl[order[b]]
+    line = "codes"; count = 0
+    for (c = 0; c < 256; ++c) if (c in frames) { line = line " " c ":" frames[c]; if (++count % 12 == 0) { print line; line = "codes" } }
+    if (line != "codes") print line
+    line = "unseen"
+    for (c = 0; c < 174; ++c) if (unseen[c] == parts) line = line " " c
+    print line
+  }')"
 echo "$out" | grep -E '^(summary|codes|unseen)'
-echo "$out" | grep -qi "action out of range" && die "an action out of range"
 [ "$(echo "$out" | grep -c '^match [0-9]* seed [0-9]* cup [01] ')" -eq "$k" ] || die "not $k match lines"
 s=$(echo "$out" | grep '^summary matches ')
 [ -n "$s" ] || die "no summary"
@@ -79,8 +138,6 @@ b=$("$sim" --batch 2 --seed "$seed" 2>&1) || die "a short batch failed the secon
 
 # The MatchResult dump: its size, the same file for the same seed, and a
 # relative name taken in the caller's folder.
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
 "$sim" --seed "$seed" --length 1 --dump "$dir/a" >/dev/null 2>&1 || die "dump run failed"
 # The second run names its file relative to the folder it is started in.
 (cd "$dir" && "$sim" --seed "$seed" --length 1 --dump b >/dev/null 2>&1) || die "dump run failed the second time"
