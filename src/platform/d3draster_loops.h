@@ -1211,6 +1211,14 @@ RASTER_INLINE8 __m256i StageOp8(uint32_t op, __m256i a1, __m256i a2, __m256i dif
   }
 }
 
+// The colour and alpha stages of eight pixels' 16-bit lanes: the alpha lanes
+// take the alpha stage, the others the colour stage. A function rather than a
+// lambda, so that it is built for AVX2 as its callers are.
+RASTER_INLINE8 __m256i StageLanes8(const Ctx& c, __m256i alphaLanes, __m256i d, __m256i t, __m256i f) {
+  return SelectI8(alphaLanes, StageOp8(c.alphaOp, Arg8(c.alphaArg1, d, t, f), Arg8(c.alphaArg2, d, t, f), d),
+                  StageOp8(c.colorOp, Arg8(c.colorArg1, d, t, f), Arg8(c.colorArg2, d, t, f), d));
+}
+
 // DepthQuad on the first n (1..8) of eight pixels of a span; `lanes` has
 // those lanes set.
 template <uint32_t ZBytes>
@@ -1295,13 +1303,9 @@ RASTER_INLINE8 void ColourOct(const Ctx& c, uint8_t* p, uint32_t mask, __m256 q,
   const Wide8 texel = Sample8(c, u, v, lod);
   const Wide8 tfactor = Widen8(_mm256_set1_epi32(static_cast<int32_t>(c.tfactor)));
   const __m256i alphaLanes = _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
-  auto stage = [&](__m256i d, __m256i t, __m256i f) {
-    return SelectI8(alphaLanes, StageOp8(c.alphaOp, Arg8(c.alphaArg1, d, t, f), Arg8(c.alphaArg2, d, t, f), d),
-                    StageOp8(c.colorOp, Arg8(c.colorArg1, d, t, f), Arg8(c.colorArg2, d, t, f), d));
-  };
   Wide8 out;
-  out.lo = stage(diffuse.lo, texel.lo, tfactor.lo);
-  out.hi = stage(diffuse.hi, texel.hi, tfactor.hi);
+  out.lo = StageLanes8(c, alphaLanes, diffuse.lo, texel.lo, tfactor.lo);
+  out.hi = StageLanes8(c, alphaLanes, diffuse.hi, texel.hi, tfactor.hi);
   if (fog) {  // linear
     const __m256 fz = _mm256_mul_ps(f, w);
     const __m256 ff = _mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(c.fogEnd), fz), _mm256_set1_ps(c.fogInvRange));
