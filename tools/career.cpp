@@ -108,6 +108,7 @@
 #include "clubsim/boards.h"
 #include "clubsim/money.h"
 #include "clubsim/simcounts.h"
+#include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
 #include "clubsim/squadplan.h"
 #include "clubsim/transfers.h"
@@ -602,7 +603,7 @@ TeamPick gPick;
 void PickHumanTeam(int16_t club, int16_t competition, bool picked) {
   if (gPick.watcher != nullptr) gPick.watcher(club, competition, picked);
   if (picked || club != gPick.club) return;
-  ClubSim.selectMatchTeam(club, competition, SELECT_LOOK, LoadI16(GetMatchSetupRecord() + SETUP_SUBSTITUTES));
+  SelectMatchTeam(club, competition, SELECT_LOOK, LoadI16(GetMatchSetupRecord() + SETUP_SUBSTITUTES));
   ++gPick.picks;
 }
 

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <string>
 
+#include "clubsim/clubfacade.h"
 #include "clubsim/squadlist.h"
 #include "menus/screens/start/save_and_load.h"
 #include "menus/screens/transfers/short_list.h"

@@ -13,7 +13,6 @@
 #include "engine/bytes.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

@@ -11,7 +11,6 @@
 #include "clubsim/valuation.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
@@ -120,14 +119,19 @@ int64_t HalfPaidSquadValue(int16_t club) {
 
 }  // namespace
 
+StepProbe SponsorshipStepProbe = nullptr;
+
 void PayClubSponsorship() {
   if (GameCountry < 0 || GameCountry >= NUM_SPONSOR_COUNTRIES) return;
   for (int16_t club = 0; club < NUM_CLUBS; ++club) {
     if (!LeagueClub(club)) continue;
     CurrentManager = GetClubManager(club);
     const int16_t division = Club_GetDivision(club);
-    const int64_t scores = int64_t{ClubSim.calcRepRankScore(club)} + CalcClubSeasonFormScore(club) +
-                           ClubSim.calcFinanceScore(club);
+    const int64_t scores =
+        int64_t{AskStep<int16_t>(SponsorshipStepProbe, "CalcRepRankScore", [club] { return CalcRepRankScore(club); },
+                                 {club})} +
+        CalcClubSeasonFormScore(club) +
+        AskStep<int16_t>(SponsorshipStepProbe, "CalcFinanceScore", [club] { return CalcFinanceScore(club); }, {club});
     const int32_t v = ClampMoney(scores * (SponsorshipBase[GameCountry][division] / SPONSOR_SCALE));
     Club_SetWeeksSponsorship(club, v);
     FromPool(club, v);
@@ -212,5 +216,6 @@ void Money_Reset() {
   HumanSponsorshipTotal = 0;
   HumanWindfallTotal = 0;
   HumanOutgoingsTotal = 0;
+  SponsorshipStepProbe = nullptr;
 }
 REGISTER_RESET(RESET_CLUBSIM, Money_Reset);

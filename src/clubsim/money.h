@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+#include "engine/stepprobe.h"
+
 constexpr int NUM_SPONSOR_COUNTRIES = 9;
 constexpr int NUM_MONEY_EVENT_DIVISIONS = 6;
 constexpr int WINDFALL_CHOICES = 10;
@@ -45,6 +47,10 @@ extern int32_t HumanOutgoingsTotal;
 // expected league place adds it to its running total and hears of it; one
 // below it costs its manager a point of reputation per place.
 void PayClubSponsorship();
+// A test's window on the board scores the sponsorship asks for
+// ("CalcRepRankScore", "CalcFinanceScore"; engine/stepprobe.h). Unset in the
+// game; reset with the club simulation.
+extern StepProbe SponsorshipStepProbe;
 
 // Every computer-run league club of the club processing list with more than
 // BOARD_STAKE_BALANCE pays 10-24 % of its balance to the pool, with the news.

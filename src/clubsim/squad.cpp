@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "clubsim/squadlist.h"
+#include "engine/reset.h"
 #include "world/seasonstate.h"
 #include "world/lists.h"
 #include "world/players.h"
@@ -21,6 +22,13 @@ constexpr int NO_LOAN_CLUB = 255;
 bool FullRecord(int16_t p) { return p >= 0 && p < PlayerCount; }
 bool WorldClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
 
+}  // namespace
+
+int16_t CurrentManager = -1;
+
+namespace {
+void CurrentManager_Reset() { CurrentManager = -1; }
+REGISTER_RESET(RESET_CLUBSIM, CurrentManager_Reset);
 }  // namespace
 
 int16_t GetClubManager(int16_t club) {

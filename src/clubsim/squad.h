@@ -9,6 +9,10 @@ constexpr int16_t NO_MANAGER_PLAYER = 1;
 // A loan runs this many weeks.
 constexpr int16_t LOAN_WEEKS = 13;
 
+// The current-manager word: the manager whose choices a team selection and
+// the club steps that follow a manager's wishes follow (-1 none, as reset).
+extern int16_t CurrentManager;
+
 // The club's manager: its first player (in player order, player 1 aside) in
 // the manager's position 13; else its first playing manager (bossvane flag);
 // else NO_MANAGER_PLAYER, as for every club outside 0-249.

@@ -11,7 +11,6 @@
 #include "clubsim/teamsel.h"
 #include "clubsim/valuation.h"
 #include "engine/reset.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/funcs.h"

@@ -5,7 +5,7 @@
 // (clubsim/compbids.h) reads. Then it lists or keeps its unsettled players,
 // marks its best players not for sale and offers young reserves on loan.
 // Everything here works over the current squad list, which must hold the
-// club, and follows the current manager (CurrentManager, season/seam.h).
+// club, and follows the current manager (CurrentManager, clubsim/squad.h).
 #pragma once
 
 #include <cstdint>

@@ -9,7 +9,6 @@
 #include "clubsim/staffpool.h"
 #include "clubsim/upkeep.h"
 #include "clubsim/valuation.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/funcs_finance.h"

@@ -2,6 +2,7 @@
 #include "clubsim/teamsel.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "clubsim/clubsvc.h"
 #include "clubsim/injuries.h"
@@ -12,7 +13,6 @@
 #include "clubsim/squadplan.h"
 #include "clubsim/upkeep.h"
 #include "engine/rand.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

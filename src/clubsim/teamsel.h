@@ -2,7 +2,7 @@
 // goalkeeper, shirts 2-11 to the ten outfield places of the manager's
 // formation and shirts 12-16 to substitutes. Selection works on the current
 // squad list, which must hold the club; the current-manager word
-// (season/seam.h) names the manager whose formation the side plays.
+// (clubsim/squad.h) names the manager whose formation the side plays.
 #pragma once
 
 #include <cstdint>

@@ -12,7 +12,6 @@
 #include "engine/poll.h"
 #include "engine/reset.h"
 #include "season/progress.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

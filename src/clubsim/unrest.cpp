@@ -5,7 +5,6 @@
 #include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
 #include "engine/rand.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/funcs.h"

@@ -15,7 +15,6 @@
 #include "clubsim/valuation.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

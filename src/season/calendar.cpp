@@ -173,7 +173,7 @@ void ProcessDay(int16_t full) {
   const bool monthEnds = DayOfMonth >= Calendar_MonthLength(Month, Year);
   if (monthEnds && full && FirstMatchDay + kMonthAwardsAfter < DayOfSeason && DayOfSeason < Postdate) {
     const int16_t divisions = Calendar_DivisionsWithClubs();
-    for (int16_t division = 0; division < divisions; ++division) Step("Honours_SelectManagerOfMonth", [division] { Honours_SelectManagerOfMonth(division); }, {division});
+    for (int16_t division = 0; division < divisions; ++division) Step("Honours_SelectManagerOfMonth", [division] { Honours_SelectManagerOfMonth(division, CalcClubFormScore); }, {division});
   }
 
   const int crossed = AdvanceDayCounters();
@@ -192,7 +192,7 @@ void AdvanceDay() {
   if (DayOfMonth == kAwardsDay && Month == kAwardsMonth && IsGameCountry(GameCountry))
     for (int16_t division = 0; division < NUM_DIVISIONS; ++division) {
       if (CountryDivisionInfo.sizes[GameCountry][division].value == 0) continue;
-      Step("Honours_SelectManagerOfYear", [division] { Honours_SelectManagerOfYear(division); }, {division});
+      Step("Honours_SelectManagerOfYear", [division] { Honours_SelectManagerOfYear(division, CalcClubFormScore, CalcRepRankScore); }, {division});
       Step("Honours_SelectPlayerOfYear", [division] { Honours_SelectPlayerOfYear(division); }, {division});
       Step("Honours_SelectYoungPlayer", [division] { Honours_SelectYoungPlayer(division); }, {division});
       Step("Honours_SelectTopScorer", [division] { Honours_SelectTopScorer(division); }, {division});

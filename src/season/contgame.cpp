@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "clubsim/clubfacade.h"
+#include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
 #include "engine/debug.h"
 #include "engine/input.h"

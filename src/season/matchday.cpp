@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/reset.h"

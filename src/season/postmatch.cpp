@@ -16,7 +16,6 @@
 #include "gamecode/matchrec.h"
 #include "season/newgame.h"
 #include "season/playfix.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/history.h"

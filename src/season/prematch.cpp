@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/reset.h"

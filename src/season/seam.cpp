@@ -69,7 +69,6 @@ constexpr int16_t NO_MANAGER_PLAYER = 1;
 
 constexpr ClubSimSeam kClubSimStubs = {
     [](int16_t club) -> int16_t { Note("GetClubManager", {club}); return NO_MANAGER_PLAYER; },
-    [](int16_t club) { Note("ClearClubCaptainFlags", {club}); },
     [](int16_t club, int16_t competition, int16_t mode, int16_t substitutes) {
       Note("SelectMatchTeam", {club, competition, mode, substitutes});
       StandInSelectMatchTeam(club, substitutes, competition);
@@ -78,73 +77,7 @@ constexpr ClubSimSeam kClubSimStubs = {
       Note("CompleteMatchTeam", {club, competition, mode, substitutes});
       StandInCompleteMatchTeam(club, substitutes);
     },
-    [](int16_t value) { Note("HumanClubsAppointCoach", {value}); },
-    [](int16_t first, int16_t second) { Note("ComputerClubsHireStaff", {first, second}); },
-    [](int16_t first, int16_t second) { Note("UpdateTransferWindows", {first, second}); },
     [](int16_t player) -> int16_t { Note("GetPlayerTacticType", {player}); return 0; },
-    [](int16_t player) { Note("EstimatePlayerStats", {player}); },
-    [](int16_t club) -> int16_t { Note("CalcClubFormScore", {club}); return 0; },
-    [](int16_t club) -> int16_t { Note("CalcRepRankScore", {club}); return 0; },
-    [] { Note("ClearJobOffer"); },
-    [](int16_t club) -> int32_t { Note("CalcClubMaxWage", {club}); return 0; },
-    [](int16_t club) -> int32_t { Note("GetClubSpendingBudget", {club}); return 0; },
-    [](int16_t club) { Note("HumanGroundRedevelopment", {club}); },
-    [](int16_t club) -> int16_t { Note("CalcFinanceScore", {club}); return 0; },
-    [](int16_t club) -> int16_t { Note("BoardWouldSackManager", {club}); return 0; },
-    [](int16_t slot, int16_t side, int16_t group) -> int16_t {
-      Note("MatchPlayerRating", {slot, side, group});
-      return 0;
-    },
-    [](int16_t manager, int16_t entry, int16_t kind, int16_t a, int16_t b) {
-      Note("ManagerList_Set", {manager, entry, kind, a, b});
-    },
-    [](int16_t manager) -> int16_t { Note("ManagerList_FindFree", {manager}); return -1; },
-    [](int16_t manager) { Note("ManagerList_DropKinds", {manager}); },
-    [](int16_t manager, int16_t entry) -> int16_t { Note("ManagerList_GetKind", {manager, entry}); return 0; },
-    [](int16_t manager, int16_t entry) -> int16_t { Note("ManagerList_GetA", {manager, entry}); return 0; },
-    [](int16_t manager, int16_t entry) -> int16_t { Note("ManagerList_GetB", {manager, entry}); return 0; },
-    [](int16_t player) -> int32_t { Note("GetPlayerValue", {player}); return 0; },
-    [](int16_t player) -> int32_t { Note("GetPlayerAskingPrice", {player}); return 0; },
-    [](int16_t player, int16_t slot) { Note("BidInfo_Start", {player, slot}); },
-    [](int16_t club, int16_t player) { Note("ClubBid_WithdrawPlayer", {club, player}); },
-    [](int16_t club, int16_t player) -> int16_t { Note("ClubBid_CountForPlayer", {club, player}); return 0; },
-    [](int16_t club, int16_t player, int32_t price, int16_t position, int16_t clause) -> int16_t {
-      Note("MakeTransferOffer", {club, player, price, position, clause});
-      return -1;  // no bid placed
-    },
-    [](int16_t player, int32_t askingPrice, int16_t turn, int16_t club, int16_t* patience, int16_t rounds,
-       int16_t clause) -> int32_t {
-      Note("EvaluateBidForPlayer", {player, askingPrice, turn, club, rounds, clause});
-      if (patience != nullptr) *patience = 0;
-      return 0;  // no fee offered
-    },
-    [](int16_t player, int32_t offer, int32_t previousOffer, int32_t askingPrice, int16_t turn, int16_t club,
-       int16_t* patience, int16_t clause) -> int32_t {
-      Note("EvaluatePlayerOffer", {player, offer, previousOffer, askingPrice, turn, club, clause});
-      if (patience != nullptr) *patience = 0;
-      return askingPrice;  // the demand stands
-    },
-    [](int16_t player, int16_t club, int16_t months, int16_t brClause, int16_t rrClause, int32_t wage,
-       int16_t* patience) -> int16_t {
-      Note("EvaluateContractOffer", {player, club, months, brClause, rrClause, wage});
-      if (patience != nullptr) *patience = 0;
-      return 0;  // refused
-    },
-    [](int16_t player, int16_t club, int16_t months, int16_t brClause, int16_t rrClause, int32_t wage,
-       int16_t* patience) -> int16_t {
-      Note("ConcludeContractOffer", {player, club, months, brClause, rrClause, wage});
-      if (patience != nullptr) *patience = 0;
-      return 0;  // refused, nothing applied
-    },
-    [](int16_t player, int16_t club) { Note("LoanPlayer", {player, club}); },
-    [](int16_t player, int16_t buyer, int32_t fee, int16_t clause) {
-      Note("CompleteTransfer", {player, buyer, fee, clause});
-    },
-    [](int16_t club) { Note("ApplyForManagerJob", {club}); },
-    []() -> int16_t { Note("GetJobOfferClub"); return -1; },
-    []() -> int16_t { Note("GetJobOfferExpiry"); return -1; },
-    []() -> int16_t { Note("GetJobOfferKind"); return -1; },
-    [](int16_t club) { Note("ReleaseClubManager", {club}); },
 };
 
 
@@ -153,8 +86,6 @@ constexpr ClubSimSeam kClubSimStubs = {
 
 // The stubs from program start, before any reset.
 ClubSimSeam ClubSim = kClubSimStubs;
-int16_t CurrentManager = -1;
-int16_t ViewedClub = -1;
 
 const std::vector<SeamCall>& Seam_Calls() { return gCalls; }
 
@@ -169,8 +100,6 @@ void Seam_ClearCalls() { gCalls.clear(); }
 
 void Seam_Reset() {
   ClubSim = kClubSimStubs;
-  CurrentManager = -1;
-  ViewedClub = -1;
   RedrawMenuBackgroundHook = nullptr;
   BusyPointerHook = nullptr;
   ChooseMatchViewHook = nullptr;
@@ -181,25 +110,9 @@ void Seam_Reset() {
 REGISTER_RESET(RESET_SEASON, Seam_Reset);
 
 void Seam_ConnectGame() {
-  // The club simulation: squads, managers and captains, the money limits.
+  // The club simulation: managers and their tactics.
   ClubSim.getClubManager = GetClubManager;
-  ClubSim.clearClubCaptainFlags = ClearClubCaptainFlags;
   ClubSim.getPlayerTacticType = GetPlayerTacticType;
-  ClubSim.calcClubMaxWage = CalcClubMaxWage;
-  ClubSim.getClubSpendingBudget = GetClubSpendingBudget;
-  ClubSim.getPlayerValue = GetPlayerValue;
-  ClubSim.getPlayerAskingPrice = GetPlayerAskingPrice;
-  ClubSim.bidInfoStart = BidInfo_Start;
-  ClubSim.clubBidWithdrawPlayer = ClubBid_WithdrawPlayer;
-  ClubSim.clubBidCountForPlayer = ClubBid_CountForPlayer;
-  ClubSim.makeTransferOffer = MakeTransferOffer;
-  ClubSim.evaluateContractOffer = EvaluateContractOffer;
-  ClubSim.concludeContractOffer = ConcludeContractOffer;
-  ClubSim.loanPlayer = [](int16_t player, int16_t club) { LoanPlayer(player, club); };
-  ClubSim.completeTransfer = CompleteTransfer;
-  // The computer clubs' answers when the human manager haggles.
-  ClubSim.evaluateBidForPlayer = EvaluateBidForPlayer;
-  ClubSim.evaluatePlayerOffer = EvaluatePlayerOffer;
   // The hourglass while a day or a new season is worked out.
   BusyPointerHook = [](int16_t enter) { SetBusyPointer(enter); };
   // The facade's redraw of the plain menu background.
@@ -208,35 +121,11 @@ void Seam_ConnectGame() {
     SaveScreenBackground();
     UpdateMenuScreen();
   };
-  // Team selection and the match ratings.
+  // Team selection.
   ClubSim.selectMatchTeam = SelectMatchTeam;
   ClubSim.completeMatchTeam = CompleteMatchTeam;
-  ClubSim.matchPlayerRating = MatchPlayerRating;
-  ClubSim.estimatePlayerStats = EstimatePlayerStats;
-  // The transfer day and the human manager's event list.
-  ClubSim.updateTransferWindows = UpdateTransferWindows;
-  ClubSim.managerListSet = ManagerList_Set;
-  ClubSim.managerListFindFree = ManagerList_FindFree;
-  ClubSim.managerListDropKinds = ManagerList_DropKinds;
-  ClubSim.managerListGetKind = ManagerList_GetKind;
-  ClubSim.managerListGetA = ManagerList_GetA;
-  ClubSim.managerListGetB = ManagerList_GetB;
+  // The load's names file.
   LoadNamesFileHook = LoadNamesFile;
-  // Staff hiring and the human club's ground plans.
-  ClubSim.computerClubsHireStaff = [](int16_t, int16_t) { ComputerClubsHireStaff(); };
-  ClubSim.humanClubsAppointCoach = [](int16_t) { HumanClubsAppointCoach(); };
-  ClubSim.humanGroundRedevelopment = HumanGroundRedevelopment;
-  // Boards, job offers and manager changes.
-  ClubSim.boardWouldSackManager = BoardWouldSackManager;
-  ClubSim.calcClubFormScore = CalcClubFormScore;
-  ClubSim.calcFinanceScore = CalcFinanceScore;
-  ClubSim.calcRepRankScore = CalcRepRankScore;
-  ClubSim.applyForManagerJob = ApplyForManagerJob;
-  ClubSim.clearJobOffer = ClearJobOffer;
-  ClubSim.getJobOfferClub = GetJobOfferClub;
-  ClubSim.getJobOfferExpiry = GetJobOfferExpiry;
-  ClubSim.getJobOfferKind = GetJobOfferKind;
-  ClubSim.releaseClubManager = ReleaseClubManager;
   // The kits a match's sides wear, the tactic records and the header badge.
   TeamKitDesignHook = [](int16_t homeClub, int16_t otherClub, int16_t contrast) {
     return GetTeamDesign(GNW_GetClubDbId(homeClub), GNW_GetClubDbId(otherClub), contrast);

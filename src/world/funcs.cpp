@@ -13,7 +13,6 @@
 #include "world/text_numbers.h"
 #include "season/postmatch.h"
 #include "season/calendar_step.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
@@ -134,9 +133,12 @@ const char* ClubNameOfWorldClub(int16_t club) { return GNW_GetClubName(GNW_GetCl
 
 }  // namespace
 
+int16_t ViewedClub = -1;
+
 void Funcs_Reset() {
   std::memset(NameBuffer, 0, sizeof NameBuffer);
   gFuncs = FuncsState{};
+  ViewedClub = -1;
 }
 REGISTER_RESET(RESET_WORLD, Funcs_Reset);
 
@@ -429,7 +431,6 @@ int16_t GNW_HasTeamCaptain(int16_t club) {
   return 0;
 }
 
-void GNW_ClearClubCaptains(int16_t club) { ClubSim.clearClubCaptainFlags(club); }
 void GNW_PickClubCaptain(int16_t club) { PickAndFindCaptain(club); }
 int16_t GNW_FindBestFreeKickTaker(int16_t club) { return FindBestFreeKickTaker(club); }
 int16_t GNW_FindBestPenaltyTaker(int16_t club) { return FindBestPenaltyTaker(club); }
@@ -485,11 +486,6 @@ void GNW_SyncTrainingBuffer() { TrainingBuffer_Sync(); }
 void GNW_SaveTrainingSliders(int16_t value) { SaveTrainingSliders(value); }
 void GNW_ResetTrainingSliders(int16_t value) { ResetTrainingSliders(value); }
 void GNW_SnapshotSquadProgress(int16_t club) { SnapshotSquadProgress(club); }
-int16_t GNW_GetClubManager(int16_t club) { return ClubSim.getClubManager(club); }
-
-int16_t GNW_GetClubManagerPersonalityBand(int16_t club) {
-  return static_cast<int16_t>(Player_GetPersonalityStat(ClubSim.getClubManager(club), STAT_PERSONALITY_BAND) / 20);
-}
 
 // ---- players ----
 
@@ -589,8 +585,7 @@ int16_t GNW_GetPlayerLastMatchRating(int16_t player) {
   return rating;
 }
 
-int16_t GNW_GetPlayerTactic(int16_t player) { return ClubSim.getPlayerTacticType(player); }
-void GNW_GeneratePlayerStats(int16_t player) { ClubSim.estimatePlayerStats(player); }
+int16_t GNW_GetPlayerTactic(int16_t player) { return Player_GetTactic(player); }
 int16_t GNW_GetPlayerLookA(int16_t player) { return Player_GetLook(player, 0); }
 int16_t GNW_GetPlayerLookB(int16_t player) { return Player_GetLook(player, 1); }
 int16_t GNW_GetPlayerLookC(int16_t player) { return Player_GetLook(player, 2); }

@@ -123,7 +123,6 @@ void GNW_CountSquadByPositionType(int16_t club, int16_t counts[4][4]);
 // Sorts clubs by name; with the flag the human manager's club goes first.
 void GNW_SortClubsByName(int16_t* clubs, int16_t count, int16_t humanFirst);
 int16_t GNW_HasTeamCaptain(int16_t club);
-void GNW_ClearClubCaptains(int16_t club);
 void GNW_PickClubCaptain(int16_t club);
 int16_t GNW_FindBestFreeKickTaker(int16_t club);
 int16_t GNW_FindBestPenaltyTaker(int16_t club);
@@ -138,8 +137,6 @@ void GNW_SyncTrainingBuffer();
 void GNW_SaveTrainingSliders(int16_t value);
 void GNW_ResetTrainingSliders(int16_t value);
 void GNW_SnapshotSquadProgress(int16_t club);
-int16_t GNW_GetClubManager(int16_t club);
-int16_t GNW_GetClubManagerPersonalityBand(int16_t club);
 
 // ======================================================================
 // Players, as the screens show them
@@ -165,10 +162,12 @@ int16_t GNW_GetPlayerPositionOrManager(int16_t player);  // 13 for a manager
 int16_t GNW_GetSide(int16_t player);
 int16_t GNW_GetPlayerStatusIcon(int16_t player);
 int16_t GNW_GetPlayerAvailability(int16_t player);
+// The club whose pages the menus are showing (-1 none, as reset); a load sets
+// the human club.
+extern int16_t ViewedClub;
 int16_t GNW_GetPlayerShirtInViewedClub(int16_t player);
 int16_t GNW_GetPlayerLastMatchRating(int16_t player);
 int16_t GNW_GetPlayerTactic(int16_t player);
-void GNW_GeneratePlayerStats(int16_t player);
 int16_t GNW_GetPlayerLookA(int16_t player);
 int16_t GNW_GetPlayerLookB(int16_t player);
 int16_t GNW_GetPlayerLookC(int16_t player);
@@ -367,12 +366,6 @@ int16_t GNW_AddFixture(int16_t day, int16_t competition, int16_t home, int16_t a
 int16_t GNW_SortFixtures();
 void GNW_ArrangeFriendlies(int16_t club, int16_t country);
 int16_t GNW_CanArrangeFriendly(int16_t club);
-void GNW_HumanClubsAppointCoach(int16_t value);
-void GNW_ComputerClubsHireStaff(int16_t first, int16_t second);
-// Every club's squad steps without deals (the transfer day's mode 0), whatever the club.
-void GNW_UpdateTransferWindows(int16_t club);
-void GNW_SelectClubTeam(int16_t club, int16_t substitutes);
-void GNW_CompleteMatchTeam(int16_t club, int16_t substitutes);
 int16_t GNW_IsPlayerCupTied(int16_t player);
 // Draws the menus' plain background (number 0) and shows it, through the
 // hook the game sets as it starts (the menus sit above the world); nothing

@@ -17,7 +17,6 @@
 #include "season/calendar.h"
 #include "season/newgame.h"
 #include "season/matchday.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/calendar.h"
 #include "world/clubs.h"
@@ -599,20 +598,6 @@ int16_t GNW_AddFixture(int16_t day, int16_t competition, int16_t home, int16_t a
 int16_t GNW_SortFixtures() { return static_cast<int16_t>(Fixture_OrderTodayForHumanClub()); }
 void GNW_ArrangeFriendlies(int16_t club, int16_t country) { Fixture_ArrangeFriendlies(club, country); }
 int16_t GNW_CanArrangeFriendly(int16_t club) { return static_cast<int16_t>(Fixture_CanArrangeFriendly(club)); }
-void GNW_HumanClubsAppointCoach(int16_t value) { ClubSim.humanClubsAppointCoach(value); }
-void GNW_ComputerClubsHireStaff(int16_t first, int16_t second) { ClubSim.computerClubsHireStaff(first, second); }
-// Every club's squad steps without deals, whichever club asks.
-void GNW_UpdateTransferWindows(int16_t /*club*/) { ClubSim.updateTransferWindows(0, 0); }
-
-void GNW_SelectClubTeam(int16_t club, int16_t substitutes) {
-  CurrentManager = ClubSim.getClubManager(club);
-  BuildClubSquadList(club);
-  ClubSim.selectMatchTeam(club, COMP_LEAGUE, 0, substitutes);
-}
-
-void GNW_CompleteMatchTeam(int16_t club, int16_t substitutes) {
-  ClubSim.completeMatchTeam(club, COMP_LEAGUE, 0, substitutes);
-}
 int16_t GNW_IsPlayerCupTied(int16_t player) { return Player_IsCupTiedForNextMatch(player); }
 
 void (*RedrawMenuBackgroundHook)() = nullptr;

@@ -1,5 +1,5 @@
-// The world facade: the human manager's deals, his job offers, the bids and
-// offers forwarded to the club simulation, and the transfer log.
+// The world facade: the human manager's deals, his job words, the bid records
+// and the transfer log.
 #include "world/funcs_deals.h"
 
 #include <algorithm>
@@ -8,7 +8,6 @@
 
 #include "engine/debug.h"
 #include "engine/reset.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
@@ -50,15 +49,6 @@ constexpr int kLineFindHumanSales = 2097;
 constexpr int kLineFindHumanSalesTeam = 2113;
 
 constexpr int16_t FIRST_MANAGER = 1;
-constexpr int16_t NO_MANAGER_PLAYER = 1;
-constexpr int32_t LOAN_BID_FEE = 100;  // a bid of one hundred for a loan-listed player is a loan
-constexpr int16_t POSITION_TEXT_BASE = 300;
-
-// News kinds of a completed bid.
-constexpr int NEWS_SIGNING = 0;          // "$0t have clinched the $0m signing of $1t $0g $0p."
-constexpr int NEWS_LOAN_SIGNING = 4;     // "$1t have clinched the loan signing of $0t $0g $0p."
-constexpr int NEWS_FREE_TRANSFER = 5;    // "$0t have signed $0n year old $0g $0p from $1t on a free transfer."
-constexpr int NEWS_UNATTACHED_MOVE = 151;  // "$0n year old $0g $0p has successfully completed his move to $0t."
 
 constexpr TransferLogEntry kEmptyLogEntry = {-1, -1, -1, -1, -1, -1, -1};
 
@@ -78,23 +68,12 @@ void FreeSale(int s) {
 
 [[noreturn]] void AbortDeals(int line, const char* message) { AbortError(kAbortFile, line, message); }
 
-// A price in hundreds as money, held at the limits of the int32 money word.
-int32_t HundredsToMoney(int32_t hundreds) {
-  return ClampMoney(static_cast<int64_t>(hundreds) * 100);
-}
-
 // The number a log entry keeps for a club: a world club's database number,
 // the player's reserve slot for the reserve pool, other codes as they stand.
 int16_t LogClubNumber(int16_t club, int16_t player) {
   if (club == PLAYER_CLUB_RESERVE_POOL) return Player_GetReserveSlot(player);
   if (club >= 0 && club < NUM_CLUBS) return Club_GetDbId(club);
   return club;
-}
-
-int SquadStatRecordOf(int16_t player) {
-  for (int n = 0; n < SQUAD_STAT_RECORDS; ++n)
-    if (SquadStatRecord_GetPlayer(n) == player) return n;
-  return -1;
 }
 
 }  // namespace
@@ -245,7 +224,6 @@ int16_t GNW_FindBidSlot(int16_t player) {
 int16_t GNW_GetBidInfoPlayer(int16_t slot) { return BidInfo_GetPlayer(slot); }
 int16_t GNW_FindBidInfoSlot(int16_t player) { return BidInfo_FindPlayer(player); }
 int16_t GNW_FindFreeBidInfoSlot() { return BidInfo_FindFreeSlot(); }
-void GNW_StartBidInfo(int16_t player, int16_t slot) { ClubSim.bidInfoStart(player, slot); }
 void GNW_ClearBidInfo(int16_t slot) { BidInfo_Clear(slot); }
 
 int16_t GNW_GetClubBidPlayer(int16_t club, int16_t slot) { return Club_GetBidPlayer(club, slot); }
@@ -254,98 +232,12 @@ int16_t GNW_GetClubBidClause(int16_t club, int16_t slot) { return Club_GetBidCla
 void GNW_SetClubBid(int16_t club, int16_t slot, int16_t player, int32_t price, int16_t clause) {
   Club_SetBid(club, slot, player, price, clause);
 }
-void GNW_WithdrawClubBid(int16_t club, int16_t player) { ClubSim.clubBidWithdrawPlayer(club, player); }
-int16_t GNW_CountBidsForPlayer(int16_t player, int16_t club) { return ClubSim.clubBidCountForPlayer(club, player); }
-
-int16_t GNW_MakeTransferOffer(int16_t club, int16_t player, int32_t price, int16_t position, int16_t clause) {
-  return ClubSim.makeTransferOffer(club, player, price, position, clause);
-}
-
-int32_t GNW_EvaluateBidForPlayer(int16_t player, int32_t askingPrice, int16_t turn, int16_t club, int16_t* patience,
-                                 int16_t rounds, int16_t clause) {
-  return ClubSim.evaluateBidForPlayer(player, askingPrice, turn, club, patience, rounds, clause);
-}
-
-int32_t GNW_EvaluatePlayerOffer(int16_t player, int32_t offer, int32_t previousOffer, int32_t askingPrice,
-                                int16_t turn, int16_t club, int16_t* patience, int16_t clause) {
-  return ClubSim.evaluatePlayerOffer(player, offer, previousOffer, askingPrice, turn, club, patience, clause);
-}
-
-int16_t GNW_EvaluateContractOffer(int16_t player, int16_t club, int16_t months, int16_t brClause, int16_t rrClause,
-                                  int32_t wage, int16_t* patience) {
-  return ClubSim.evaluateContractOffer(player, club, months, brClause, rrClause, wage, patience);
-}
-
-int16_t GNW_ConcludeContractOffer(int16_t player, int16_t club, int16_t months, int16_t brClause, int16_t rrClause,
-                                  int32_t wage, int16_t* patience) {
-  return ClubSim.concludeContractOffer(player, club, months, brClause, rrClause, wage, patience);
-}
-
-int32_t GNW_GetPlayerValue(int16_t player) { return ClubSim.getPlayerValue(player); }
-int32_t GNW_GetPlayerAskingPrice(int16_t player) { return ClubSim.getPlayerAskingPrice(player); }
 int32_t GNW_GetPlayerManPrice(int16_t player) { return Player_GetManPrice(player); }
 void GNW_SetPlayerManPrice(int16_t player, int32_t price) { Player_SetManPrice(player, price); }
 int16_t GNW_GetPlayerSaleStatus(int16_t player) { return Player_GetSaleStatus(player); }
 void GNW_SetPlayerSaleStatus(int16_t player, int16_t status) { Player_SetSaleStatus(player, status); }
 int16_t GNW_GetPlayerBRClause(int16_t player) { return Player_GetBRClause(player); }
 int16_t GNW_GetPlayerRRClause(int16_t player) { return Player_GetRRClause(player); }
-void GNW_LoanPlayer(int16_t player, int16_t club) { ClubSim.loanPlayer(player, club); }
-
-void GNW_TransferPlayer(int16_t player, int16_t club, int32_t fee, int16_t clause) {
-  const int16_t human = GNW_GetHumanClub(CurrentHumanManager);
-  if (human >= 0 && club == human) {
-    // A player bought gets the first free statistics record (one is enough).
-    if (SquadStatRecordOf(player) < 0) {
-      const int n = SquadStatRecordOf(-1);
-      if (n >= 0) SquadStatRecord_Reset(n, player);
-    }
-  } else if (human >= 0 && Player_GetClub(player) == human) {
-    const int n = SquadStatRecordOf(player);
-    if (n >= 0) SquadStatRecord_Reset(n, -1);
-  }
-  ClubSim.completeTransfer(player, club, fee, clause);
-}
-
-void GNW_CompleteHumanBid(int16_t player) {
-  const int16_t slot = GNW_FindBidSlot(player);
-  const int16_t club = GNW_GetHumanClub(CurrentHumanManager);
-  if (club < 0) return;
-  const int16_t present = Player_GetOnLoan(player) != 0 ? Player_GetLoanClub(player) : Player_GetClub(player);
-
-  int32_t fee = 0;
-  int16_t clause = 0;
-  for (int s = 0; s < NUM_CLUB_BIDS; ++s) {
-    if (Club_GetBidPlayer(club, s) != player) continue;
-    fee = HundredsToMoney(Club_GetBidPrice(club, s));
-    clause = Club_GetBidClause(club, s);
-    break;
-  }
-  const int16_t positionText = static_cast<int16_t>(GNW_GetPositionType(player) + POSITION_TEXT_BASE);
-  const int32_t age = GNW_GetPlayerAge(player);
-
-  if (fee == LOAN_BID_FEE && Player_GetLoanList(player) != 0) {
-    // Both wordings of the loan news name the lending club first and the
-    // borrowing club second.
-    SetNewsArgs(present, club, player, -1, -1, positionText, -1, age, -1);
-    ShowNewsMessage(GetRandomNewsText(NEWS_LOAN_SIGNING), 0, NEWS_SHOW_HUMAN_CLUB, club, -1);
-    ClubSim.loanPlayer(player, club);
-  } else {
-    int kind = fee != 0 ? NEWS_SIGNING : NEWS_FREE_TRANSFER;
-    int16_t seller = present;
-    if (present == PLAYER_CLUB_RESERVE_POOL) {
-      kind = NEWS_SIGNING;
-      seller = Player_GetReserveSlot(player);
-    } else if (present >= NUM_CLUBS) {
-      kind = NEWS_UNATTACHED_MOVE;
-    }
-    SetNewsArgs(club, seller, player, -1, fee, positionText, -1, age, -1);
-    ShowNewsMessage(GetRandomNewsText(kind), 0, NEWS_SHOW_HUMAN_CLUB, club, -1);
-    GNW_TransferPlayer(player, club, fee, clause);
-  }
-  BidInfo_Clear(slot);
-  ClubSim.clubBidWithdrawPlayer(club, player);
-}
-
 void GNW_EndPlayerLoanSlots(int16_t player) {
   if (player < 0) return;  // no slot holds a negative player
   for (int16_t s = 0; s < NUM_LOANS; ++s) {
@@ -363,42 +255,10 @@ void GNW_EndPlayerLoanSlots(int16_t player) {
 // Job offers
 // ---------------------------------------------------------------------------
 
-int16_t GNW_GetJobOfferClub() { return ClubSim.getJobOfferClub(); }
-int16_t GNW_GetJobOfferExpiry() { return ClubSim.getJobOfferExpiry(); }
-int16_t GNW_GetJobOfferKind() { return ClubSim.getJobOfferKind(); }
-void GNW_ClearJobOffer() { ClubSim.clearJobOffer(); }
 int16_t GNW_GetJobOfferingClub() { return JobOfferingClub; }
 int16_t GNW_GetJobOfferPending() { return JobOfferPending; }
 void GNW_SetJobOfferPending(int16_t value) { JobOfferPending = value; }
 int16_t GNW_GetSackedHumanManager() { return SackedHumanManager; }
-
-int16_t GNW_ApplyForManagerJob(int16_t club, int16_t flag) {
-  const int16_t managerPlayer = static_cast<int16_t>(CurrentHumanManager - 1);
-  if (club < 0 || club >= NUM_CLUBS || managerPlayer < 0) return 0;
-  if (club == SackingClub) return 0;
-  const int32_t r = Player_GetReputation(managerPlayer), c = Club_GetRep(club);
-  if (r > 2 * c) return 1;
-  if (2 * r < c || flag == 0) return 0;
-  ClubSim.applyForManagerJob(club);
-  return 2;
-}
-
-int16_t GNW_ListManagerVacancies(int16_t* list) {
-  int16_t count = 0;
-  const int16_t divisions = GNW_CountCountryDivisions();
-  for (int16_t club = 0; club < NUM_CLUBS; ++club) {
-    if (Club_GetFullRecord(club) == nullptr || Club_GetCountry(club) != GameCountry ||
-        Club_GetDivision(club) > divisions)
-      continue;
-    const int16_t manager = ClubSim.getClubManager(club);
-    if (manager != NO_MANAGER_PLAYER && Player_GetCaretaker(manager) == 0) continue;
-    list[count++] = club;
-  }
-  std::fill(list + count, list + NUM_CLUBS, int16_t{-1});
-  return count;
-}
-
-void GNW_ReleaseClubManager(int16_t club) { ClubSim.releaseClubManager(club); }
 
 // ---------------------------------------------------------------------------
 // The transfer log

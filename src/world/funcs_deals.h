@@ -3,11 +3,10 @@
 // What the human manager has agreed but not yet completed waits in the deal
 // tables: the players whose sale he agreed (with their buying clubs), the
 // players whose contract offer awaits an answer (a bid his club won waits
-// there too), and the players he has approached. The facade also completes a
-// bid his club has won (a transfer or a loan, with its news), forwards the
-// valuation, bid and offer services of the club simulation, hands out his job
-// offers, and keeps the transfer log, the ring of the last 10,000 completed
-// transfers.
+// there too), and the players he has approached. The facade also keeps the
+// bid records, the day's job words and the transfer log, the ring of the last
+// 10,000 completed transfers. The bids, offers, valuations, transfers and job
+// offers that the club simulation answers are in clubsim/clubfacade.h.
 //
 // The tables hold the deals of one human manager: an operation that takes a
 // manager number answers only for manager 1 (another number finds nothing and
@@ -87,35 +86,12 @@ int16_t GNW_FindBidSlot(int16_t player);
 int16_t GNW_GetBidInfoPlayer(int16_t slot);
 int16_t GNW_FindBidInfoSlot(int16_t player);  // -1 none
 int16_t GNW_FindFreeBidInfoSlot();            // -1 none
-// Starts the player's answer countdown in that answer slot.
-void GNW_StartBidInfo(int16_t player, int16_t slot);
 void GNW_ClearBidInfo(int16_t slot);
 // A club's bid slot 0-3: the player, the price in hundreds, the clause.
 int16_t GNW_GetClubBidPlayer(int16_t club, int16_t slot);
 int32_t GNW_GetClubBidPrice(int16_t club, int16_t slot);
 int16_t GNW_GetClubBidClause(int16_t club, int16_t slot);
 void GNW_SetClubBid(int16_t club, int16_t slot, int16_t player, int32_t price, int16_t clause);
-void GNW_WithdrawClubBid(int16_t club, int16_t player);
-// The bids for the player that clubs other than this one hold.
-int16_t GNW_CountBidsForPlayer(int16_t player, int16_t club);
-// The club bids for the player in the slot of the position's group: the
-// player, or -1 when that slot is taken. A price of 0 is a free transfer, of
-// exactly 100 for a loan-listed player a loan.
-int16_t GNW_MakeTransferOffer(int16_t club, int16_t player, int32_t price, int16_t position, int16_t clause);
-// The fee the bidding club settles on when the human manager sells.
-int32_t GNW_EvaluateBidForPlayer(int16_t player, int32_t askingPrice, int16_t turn, int16_t club, int16_t* patience,
-                                 int16_t rounds, int16_t clause);
-// The owning club's asking price after the human manager's offer.
-int32_t GNW_EvaluatePlayerOffer(int16_t player, int32_t offer, int32_t previousOffer, int32_t askingPrice,
-                                int16_t turn, int16_t club, int16_t* patience, int16_t clause);
-// A player's verdict on a contract offer (0 refused, else the contract he
-// would have); Conclude applies an accepted one.
-int16_t GNW_EvaluateContractOffer(int16_t player, int16_t club, int16_t months, int16_t brClause, int16_t rrClause,
-                                  int32_t wage, int16_t* patience);
-int16_t GNW_ConcludeContractOffer(int16_t player, int16_t club, int16_t months, int16_t brClause, int16_t rrClause,
-                                  int32_t wage, int16_t* patience);
-int32_t GNW_GetPlayerValue(int16_t player);
-int32_t GNW_GetPlayerAskingPrice(int16_t player);
 // The market price of the player's record (-1 none); stored only for a
 // player with a wage.
 int32_t GNW_GetPlayerManPrice(int16_t player);
@@ -124,17 +100,6 @@ int16_t GNW_GetPlayerSaleStatus(int16_t player);
 void GNW_SetPlayerSaleStatus(int16_t player, int16_t status);
 int16_t GNW_GetPlayerBRClause(int16_t player);
 int16_t GNW_GetPlayerRRClause(int16_t player);
-// Starts the player's loan to the club, or ends his loan.
-void GNW_LoanPlayer(int16_t player, int16_t club);
-// Keeps the human squad's statistics records in step (a record for a player
-// the human club buys, none for one it sells), then the club simulation
-// moves the player, pays the fee and logs the transfer.
-void GNW_TransferPlayer(int16_t player, int16_t club, int32_t fee, int16_t clause);
-// Completes the bid of the current human manager's club that the selling side
-// accepted: the loan or the transfer with its news, then the player's answer
-// slot cleared and the club's bid for him withdrawn. The player must have an
-// answer slot (none ends the program); without a human club nothing happens.
-void GNW_CompleteHumanBid(int16_t player);
 // Every loan slot that holds the player ends: he goes back to the slot's club,
 // his on-loan and loan-list flags cleared, the slot emptied.
 void GNW_EndPlayerLoanSlots(int16_t player);
@@ -151,24 +116,10 @@ extern int16_t JobOfferPending;
 extern int16_t SackedHumanManager;
 extern int16_t SackingClub;
 
-int16_t GNW_GetJobOfferClub();
-int16_t GNW_GetJobOfferExpiry();
-int16_t GNW_GetJobOfferKind();
-void GNW_ClearJobOffer();
 int16_t GNW_GetJobOfferingClub();
 int16_t GNW_GetJobOfferPending();
 void GNW_SetJobOfferPending(int16_t value);
 int16_t GNW_GetSackedHumanManager();
-// The current human manager applies to the club: 0 refused (the club that has
-// just sacked him, a club far above him, or no flag), 1 when he far outranks
-// the club, 2 when the application is recorded as a job offer.
-int16_t GNW_ApplyForManagerJob(int16_t club, int16_t flag);
-// The game country's clubs with a full record, in club order, whose division
-// does not exceed the country's divisions and whose manager is missing or a
-// caretaker; the rest of the 250 entries -1. Answers the count.
-int16_t GNW_ListManagerVacancies(int16_t* list);
-void GNW_ReleaseClubManager(int16_t club);
-
 // ======================================================================
 // The transfer log
 // ======================================================================

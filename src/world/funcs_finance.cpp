@@ -10,7 +10,6 @@
 #include "clubsim/staffpool.h"
 #include "engine/bytes.h"
 #include "engine/reset.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
@@ -158,17 +157,7 @@ int32_t GNW_GetClubWageBill(int16_t club) {
   return Money(bill);
 }
 
-int32_t GNW_GetClubMaxWage(int16_t club) {
-  if (!IsWorldClub(club)) return 0;
-  BuildClubSquadList(club);
-  return ClubSim.calcClubMaxWage(club);
-}
 
-int32_t GNW_GetClubSpendingBudget(int16_t club) {
-  if (!IsWorldClub(club)) return 0;
-  BuildClubSquadList(club);
-  return ClubSim.getClubSpendingBudget(club);
-}
 
 int32_t GNW_GetWeekStartBalance() { return WeeklyAccounts.weekStartBalance; }
 
@@ -375,13 +364,6 @@ int32_t GNW_GetGroundRedevelopmentCost(int16_t club) {
     if (seats) cost += static_cast<int64_t>(plan.progress) * seats->value1 * kThousand;
   }
   return Money(cost);
-}
-
-void GNW_RunGroundRedevelopment(int16_t manager) {
-  // Manager 0 is the computer, whose clubs have no plans.
-  if (manager < 1) return;
-  const int16_t club = GNW_GetHumanClub(manager);
-  if (club >= 0) ClubSim.humanGroundRedevelopment(club);
 }
 
 void GroundRedevelopment_Clear() {

@@ -56,10 +56,6 @@ int32_t GNW_GetClubAvgAtt(int16_t club);
 // The weekly wages of the club's squad list (its players and those on loan
 // to it); 0 for a club id outside 0-249 or a club with no database club.
 int32_t GNW_GetClubWageBill(int16_t club);
-// The highest weekly wage the club will pay, and the money it may spend on
-// players, from its freshly built squad list; 0 for a club id outside 0-249.
-int32_t GNW_GetClubMaxWage(int16_t club);
-int32_t GNW_GetClubSpendingBudget(int16_t club);
 
 // The human club's account of the running week: the balance when the week
 // began; the five income figures (and the four expenditure figures) written
@@ -246,9 +242,6 @@ int16_t GNW_GetStandProjectPrevious(int16_t manager, int16_t stand);
 // current style x 1,000. -1 when the club has no stadium clause or no human
 // manager (or one the plans do not cover).
 int32_t GNW_GetGroundRedevelopmentCost(int16_t club);
-// Carries out the plans of the human manager's club; nothing for manager 0 (the
-// computer) or a manager without a club.
-void GNW_RunGroundRedevelopment(int16_t manager);
 
 // Every plan: no project, progress 0, previous 0 (start and new game).
 void GroundRedevelopment_Clear();

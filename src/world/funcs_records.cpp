@@ -17,7 +17,6 @@
 #include "season/endseason.h"
 #include "season/euroentrants.h"
 #include "season/postmatch.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/funcs.h"
@@ -668,22 +667,6 @@ int16_t GNW_GetBoardTargetTextNo(int16_t club) {
   return TEXT_TARGET_AVOID_RELEGATION;
 }
 
-int16_t GNW_ListJobsInJeopardy(int16_t* list, int16_t n) {
-  if (list == nullptr || n <= 0) return 0;
-  for (int i = 0; i < n; ++i) list[i] = -1;
-  int16_t count = 0;
-  for (int16_t c = 0; c < NUM_WORLD_CLUBS && count < n; ++c)
-    if (ClubSim.boardWouldSackManager(c) != 0) list[count++] = c;
-  return count;
-}
-
-int16_t GNW_GetClubForm(int16_t club) { return ClubSim.calcClubFormScore(club); }
-int16_t GNW_GetClubRepRankScore(int16_t club) { return ClubSim.calcRepRankScore(club); }
-int16_t GNW_GetClubFinanceScore(int16_t club) { return ClubSim.calcFinanceScore(club); }
-int16_t GNW_GetClubStrengthScore(int16_t club) {
-  return static_cast<int16_t>(GNW_GetClubForm(club) + GNW_GetClubFinanceScore(club) + GNW_GetClubRepRankScore(club));
-}
-
 // ======================================================================
 // Advice lists
 // ======================================================================
@@ -745,10 +728,6 @@ const char* GNW_GetAdviceText(int16_t code) {
   for (const AdviceText& t : kAdviceTexts)
     if (t.code == code) return t.text != nullptr ? t.text : GetTextNoAddr(code);
   return "";
-}
-
-int16_t GNW_GetMatchPlayerRating(int16_t slot, int16_t side, int16_t group, int16_t) {
-  return ClubSim.matchPlayerRating(slot, side, group);
 }
 
 // ======================================================================
@@ -833,19 +812,6 @@ int16_t GNW_FindClubTopScorer(int16_t club) {
   }
   return best;
 }
-
-// ======================================================================
-// Manager event lists
-// ======================================================================
-
-void GNW_SetManagerEvent(int16_t manager, int16_t value, int16_t entry, int16_t kind, int16_t value2) {
-  ClubSim.managerListSet(manager, entry, kind, value, value2);
-}
-int16_t GNW_FindFreeManagerEvent(int16_t manager) { return ClubSim.managerListFindFree(manager); }
-void GNW_ClearManagerEventKinds(int16_t manager) { ClubSim.managerListDropKinds(manager); }
-int16_t GNW_GetManagerEventKind(int16_t manager, int16_t entry) { return ClubSim.managerListGetKind(manager, entry); }
-int16_t GNW_GetManagerEventValue(int16_t manager, int16_t entry) { return ClubSim.managerListGetA(manager, entry); }
-int16_t GNW_GetManagerEventValue2(int16_t manager, int16_t entry) { return ClubSim.managerListGetB(manager, entry); }
 
 // ======================================================================
 // For the career tool

@@ -170,14 +170,6 @@ int16_t GNW_GetHonourPair4(int16_t season, int16_t entry, int16_t* club);  // to
 // below h: 1697; below h + 5: 1698; below n - 4: 1699; else 1671 "Avoid
 // relegation".
 int16_t GNW_GetBoardTargetTextNo(int16_t club);
-// list[0 .. n-1] set to -1, then the clubs (club-id order) whose board would
-// sack the manager, at most n of them; the count.
-int16_t GNW_ListJobsInJeopardy(int16_t* list, int16_t n);
-int16_t GNW_GetClubForm(int16_t club);          // 0-60
-int16_t GNW_GetClubRepRankScore(int16_t club);  // 0-24
-int16_t GNW_GetClubFinanceScore(int16_t club);  // 0-16
-// Form + finance score + reputation rank score.
-int16_t GNW_GetClubStrengthScore(int16_t club);
 
 // ======================================================================
 // Advice lists
@@ -229,11 +221,6 @@ int16_t GNW_BuildSquadReport(int16_t club);
 // here rather than from the language table.
 const char* GNW_GetAdviceText(int16_t code);
 
-// The rating 0-9 of skill group `group` (0-5) of the player in squad place
-// `slot` of side `side` in the match just played (the club simulation's
-// ratings); the fourth value is not used.
-int16_t GNW_GetMatchPlayerRating(int16_t slot, int16_t side, int16_t group, int16_t unused);
-
 // ======================================================================
 // Best players by position
 // ======================================================================
@@ -271,17 +258,6 @@ int16_t GNW_FindClubBestRegular(int16_t club);
 // The outfield player of the club's squad with the most goals this season,
 // the first among equals; -1 when no outfield player has scored.
 int16_t GNW_FindClubTopScorer(int16_t club);
-
-// ======================================================================
-// The human managers' event lists (kept by the club simulation)
-// ======================================================================
-
-void GNW_SetManagerEvent(int16_t manager, int16_t value, int16_t entry, int16_t kind, int16_t value2);
-int16_t GNW_FindFreeManagerEvent(int16_t manager);     // first entry of kind 0, else -1
-void GNW_ClearManagerEventKinds(int16_t manager);      // entries of kind 9-13 become kind 0
-int16_t GNW_GetManagerEventKind(int16_t manager, int16_t entry);
-int16_t GNW_GetManagerEventValue(int16_t manager, int16_t entry);
-int16_t GNW_GetManagerEventValue2(int16_t manager, int16_t entry);
 
 // ======================================================================
 // For the career tool

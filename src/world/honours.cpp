@@ -392,7 +392,7 @@ void Honours_SelectPlayerOfYear(int16_t division) {
   GiveAward(best, AWARD_PLAYER_OF_YEAR, division, NEWS_PLAYER_OF_YEAR);
 }
 
-void Honours_SelectManagerOfYear(int16_t division) {
+void Honours_SelectManagerOfYear(int16_t division, ClubScoreFn form, ClubScoreFn repRank) {
   if (!ValidDivision(division)) return;
   int16_t best = -1, bestClub = -1;
   int32_t bestScore = -1;
@@ -400,7 +400,7 @@ void Honours_SelectManagerOfYear(int16_t division) {
     if (club == NO_TABLE_CLUB) continue;
     const int16_t manager = AwardableManager(club);
     if (manager < 0) continue;
-    const int32_t score = ClubSim.calcClubFormScore(club) + ClubSim.calcRepRankScore(club);
+    const int32_t score = form(club) + repRank(club);
     if (score > bestScore) best = manager, bestClub = club, bestScore = score;
   }
   if (best < 0) return;
@@ -410,7 +410,7 @@ void Honours_SelectManagerOfYear(int16_t division) {
   ClubEventLog_Add(best, bestClub, 0, 0, EVENT_MANAGER_OF_YEAR);
 }
 
-void Honours_SelectManagerOfMonth(int16_t division) {
+void Honours_SelectManagerOfMonth(int16_t division, ClubScoreFn form) {
   if (!ValidDivision(division)) return;
   int16_t best = -1, bestClub = -1;
   int32_t bestForm = 0;  // a manager of the month needs some form
@@ -418,8 +418,8 @@ void Honours_SelectManagerOfMonth(int16_t division) {
     if (club == NO_TABLE_CLUB) continue;
     const int16_t manager = AwardableManager(club);
     if (manager < 0) continue;
-    const int32_t form = ClubSim.calcClubFormScore(club);
-    if (form > bestForm) best = manager, bestClub = club, bestForm = form;
+    const int32_t score = form(club);
+    if (score > bestForm) best = manager, bestClub = club, bestForm = score;
   }
   if (best < 0) return;
   StoreI16(MonthManagerTable.bytes + 4 * division, Player_GetSurname(best));

@@ -128,10 +128,15 @@ void Honours_RecordPlayerAward(int16_t player, int16_t award, int16_t division);
 void Honours_SelectTopScorer(int16_t division);      // most goals; no goalkeepers or managers
 void Honours_SelectYoungPlayer(int16_t division);    // over 10 appearances, under 24; best performance
 void Honours_SelectPlayerOfYear(int16_t division);   // over 30 appearances; best performance
-void Honours_SelectManagerOfYear(int16_t division);  // best club form + reputation-rank score
+// The clubs' scores the manager awards go by, from the club simulation (its
+// boards' form and reputation-rank scores, clubsim/boards.h): the caller
+// passes them in.
+using ClubScoreFn = int16_t (*)(int16_t club);
+// Best club form + reputation-rank score.
+void Honours_SelectManagerOfYear(int16_t division, ClubScoreFn form, ClubScoreFn repRank);
 // The manager of the month (at a month's end, before Month moves on): the
 // best club form score above 0; into MonthManagerTable.
-void Honours_SelectManagerOfMonth(int16_t division);
+void Honours_SelectManagerOfMonth(int16_t division, ClubScoreFn form);
 
 // ---- the managers of the month (saved) ----
 constexpr int MONTH_MANAGER_TABLE_SIZE = 24;  // per division: int16 surname index, int16 club

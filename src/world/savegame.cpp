@@ -27,7 +27,6 @@
 #include "season/playfix.h"
 #include "season/postmatch.h"
 #include "world/honours.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

@@ -25,7 +25,6 @@ class CountdownsCareerTest : public CareerWorldTest {
  protected:
   static void ConnectSquadSteps() {
     ClubSim.getClubManager = GetClubManager;
-    ClubSim.clearClubCaptainFlags = ClearClubCaptainFlags;
     ClubSim.getPlayerTacticType = GetPlayerTacticType;
   }
 

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "clubsim/clubfacade.h"
 #include "clubsim/clubsvc.h"
 #include "clubsim/market_world.h"
 #include "clubsim/money.h"
 #include "clubsim/simcounts.h"
+#include "world/funcs.h"
 #include "world/funcs_finance.h"
 #include "world/source_records.h"
 
@@ -86,6 +88,17 @@ TEST_F(GroundsTest, FiveThousandMoreSeatsOnAStyleFiveStandCostAMillion) {
   EXPECT_EQ(MoneyPool, pool + 1000000);
   EXPECT_EQ(GNW_GetStandProjectEntry(1, 2)->progress, 0);
   EXPECT_EQ(WorldMoney(), before);
+}
+
+// The facade runs the plans of the human manager's club.
+TEST_F(GroundsTest, TheFacadeRunsTheHumanManagersPlans) {
+  Club_SetBalance(kHuman, 3000000);
+  SetGround(kHuman, {2, 2, 5, 2}, {3, 3, 10, 3});
+  GNW_GetStandProjectEntry(1, 2)->progress = 5;
+  ASSERT_EQ(GNW_GetHumanClub(1), kHuman);
+  GNW_RunGroundRedevelopment(1);
+  EXPECT_EQ(Capacities(kHuman), (Four{3, 3, 15, 3}));
+  EXPECT_EQ(Club_GetBalance(kHuman), 2000000);
 }
 
 TEST_F(GroundsTest, AProjectClosesTheStandUntilTheNextRunReopensItWithThePlannedSeats) {

@@ -14,7 +14,7 @@
 #include "clubsim/squadlist.h"
 #include "clubsim/valuation.h"
 #include "engine/rand.h"
-#include "season/seam.h"
+#include "support/step_log.h"
 
 namespace {
 
@@ -285,8 +285,9 @@ class SponsorshipTest : public MoneyTest {
   void SetUp() override {
     MoneyTest::SetUp();
     // The board's scores: rank 12, finance 16; a season without games has form 30.
-    ClubSim.calcRepRankScore = [](int16_t) -> int16_t { return 12; };
-    ClubSim.calcFinanceScore = [](int16_t) -> int16_t { return 16; };
+    SponsorshipStepProbe = RecordStep;
+    StepLog_Answer("CalcRepRankScore", [](const std::vector<int32_t>&) -> int32_t { return 12; });
+    StepLog_Answer("CalcFinanceScore", [](const std::vector<int32_t>&) -> int32_t { return 16; });
     Player_SetReputation(tw::kHumanManager, 40);
   }
 };
@@ -323,11 +324,3 @@ TEST_F(SponsorshipTest, AHumanClubBelowItsExpectedPlaceCostsItsManagerAPointAPla
 
 }  // namespace
 
-namespace {
-
-TEST_F(MoneyTest, TheGameConnectsTheGroundPlans) {
-  Seam_ConnectGame();
-  EXPECT_EQ(ClubSim.humanGroundRedevelopment, &HumanGroundRedevelopment);
-}
-
-}  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "clubsim/clubfacade.h"
 #include "clubsim/market_world.h"
 #include "clubsim/money.h"
 #include "clubsim/simcounts.h"
@@ -356,12 +357,11 @@ TEST_F(StaffTest, ContractsRunDownAMonthAndAHumanClubWithTheClauseHearsWhoLeft) 
 
 namespace {
 
-TEST_F(StaffTest, TheGameConnectsTheStaffSteps) {
-  Seam_ConnectGame();
-  ClubSim.humanClubsAppointCoach(0);
+TEST_F(StaffTest, TheFacadeRunsTheStaffSteps) {
+  GNW_HumanClubsAppointCoach(0);
   EXPECT_EQ(Club_GetCoachContract(tw::kHumanClub), HUMAN_COACH_CONTRACT);
   Club_SetBalance(kClub, 5000000);
-  ClubSim.computerClubsHireStaff(0, 0);
+  GNW_ComputerClubsHireStaff(0, 0);
   EXPECT_EQ(Club_GetPhysioContract(kClub), STAFF_NEW_CONTRACT);
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 
+#include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
 #include "season/matchday_support.h"
 #include "season/seam.h"

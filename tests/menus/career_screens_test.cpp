@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "clubsim/clubfacade.h"
 #include "clubsim/squadlist.h"
 #include "clubsim/training.h"
 #include "engine/rand.h"
@@ -18,6 +19,8 @@
 #include "menus/system/menu_buffer.h"
 #include "world/text_numbers.h"
 #include "season/seam.h"
+#include "support/club_facade_log.h"
+#include "support/step_log.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/funcs.h"
@@ -143,15 +146,26 @@ TEST_F(ManagerNameTest, ATypedNameIsCutAtItsLastCharacter) {
 
 class ClubPageTest : public WorldTest {
  protected:
+  // The club simulation's side of taking a job (its transfer windows, the
+  // job offer cleared, the board's scores) is noted, not run.
   void SetUp() override {
     WorldTest::SetUp();
+    ClubFacade_LogCalls();
     MenuClub = tw::kLeagueClub;
+  }
+  // A fresh test world between cases, the club simulation noted again.
+  static void Rebuild() {
+    ResetAllModules();
+    ResetWorld();
+    BuildTestWorld();
+    ClubFacade_LogCalls();
   }
   static void Scores(int16_t rank, int16_t form) {
     gRank = rank;
     gForm = form;
-    ClubSim.calcRepRankScore = [](int16_t) { return gRank; };
-    ClubSim.calcClubFormScore = [](int16_t) { return gForm; };
+    ClubFacadeStepProbe = RecordStep;
+    StepLog_Answer("CalcRepRankScore", [](const std::vector<int32_t>&) -> int32_t { return gRank; });
+    StepLog_Answer("CalcClubFormScore", [](const std::vector<int32_t>&) -> int32_t { return gForm; });
   }
   static inline int16_t gRank = 0, gForm = 0;
 };
@@ -182,9 +196,7 @@ TEST_F(ClubPageTest, TakingTheFirstJobInModeZero) {
   } cases[] = {{1, 60, 40, 30}, {0, 40, 60, 40}, {1, 1, 2, 3}, {0, 2, 1, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ownRep);
-    ResetAllModules();
-    ResetWorld();
-    BuildTestWorld();
+    Rebuild();
     MenuClub = tw::kLeagueClub;
     JobChangeMode = 0;
     Player_SetReputation(0, c.ownRep);
@@ -211,6 +223,7 @@ TEST_F(ClubPageTest, TakingTheFirstJobInModeZero) {
     EXPECT_EQ(GNW_GetClubStadiumClause(tw::kLeagueClub), 0);
     EXPECT_EQ(OfficeNewGameFlag, 1);
     EXPECT_EQ(OfficeAppointmentFlag, 1);
+    EXPECT_EQ(StepLog_Count("UpdateTransferWindows"), 1) << "the transfer windows are brought up to date";
     // The new club's squad as he finds it.
     ASSERT_NE(SquadProgress[0].player, -1);
     EXPECT_EQ(Player_GetClub(SquadProgress[0].player), tw::kLeagueClub);
@@ -256,9 +269,7 @@ TEST_F(ClubPageTest, NoPleaBelowTheMarks) {
     int roll;
   } cases[] = {{6, 60, 1}, {24, 35, 1}, {24, 60, 0}};
   for (const auto& c : cases) {
-    ResetAllModules();
-    ResetWorld();
-    BuildTestWorld();
+    Rebuild();
     Scores(c.rank, c.form);
     MenuClub = tw::kLeagueClub;
     JobChangeMode = 2;
@@ -273,9 +284,7 @@ TEST_F(ClubPageTest, NoPleaBelowTheMarks) {
 // from the pool, worked out in 64 bits (100,000,000 x 39 passes 32 bits).
 TEST_F(ClubPageTest, RejectAfterThePleaRaisesTheBalance) {
   for (const int32_t balance : {1000000, 100000000}) {
-    ResetAllModules();
-    ResetWorld();
-    BuildTestWorld();
+    Rebuild();
     Scores(24, 60);
     MenuClub = tw::kLeagueClub;
     JobChangeMode = 2;
@@ -360,9 +369,7 @@ TEST_F(ContractTermsTest, AcceptByMode) {
   EXPECT_EQ(GNW_GetPlayerShirt(0), 0);
 
   // Mode 1: the job centre.
-  ResetAllModules();
-  ResetWorld();
-  BuildTestWorld();
+  Rebuild();
   Open(1);
   EXPECT_EQ(ContractTerms_Accept(nullptr), MENU_RESULT_LEAVE);
   EXPECT_EQ(MenuOption, 3);
@@ -403,9 +410,7 @@ TEST_F(ContractTermsTest, TheCounterOfferAndItsMoney) {
   EXPECT_EQ(JobChangeMode, 0);
 
   // A board at 12 or 35 lets him go at once.
-  ResetAllModules();
-  ResetWorld();
-  BuildTestWorld();
+  Rebuild();
   Scores(12, 60);
   Open(2);
   EXPECT_EQ(ContractTerms_Accept(nullptr), MENU_RESULT_LEAVE);

@@ -303,11 +303,9 @@ TEST_P(SeasonCycleTest, ASeasonEndsAndTheNextBegins) {
 
   // ---- 15 June: the season's awards, division by division ----
   ClubSim.getClubManager = WorldManager;
-  ClubSim.calcClubFormScore = Form;
-  ClubSim.calcRepRankScore = RepRank;
   for (int16_t d = 0; d < NUM_DIVISIONS; ++d) {
     if (table.count[d] == 0) continue;
-    Honours_SelectManagerOfYear(d);
+    Honours_SelectManagerOfYear(d, Form, RepRank);
     Honours_SelectPlayerOfYear(d);
     Honours_SelectYoungPlayer(d);
     Honours_SelectTopScorer(d);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
 #include "gamecode/fixturematch.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "clubsim/squad.h"
 #include "engine/reset.h"
 #include "menus/system/menu_interpreter.h"
 #include "menus/front_end/front_end_controller.h"
@@ -28,16 +29,6 @@ TEST_F(SeamTest, StubsNoteTheirCallsAndAnswerNeutralValues) {
   EXPECT_EQ(Seam_CountCalls("StartNewGame"), 0);
   Seam_ClearCalls();
   EXPECT_TRUE(Seam_Calls().empty());
-}
-
-TEST_F(SeamTest, TheClubSimulationsStubsAnswerNothingDone) {
-  EXPECT_EQ(ClubSim.calcClubFormScore(4), 0);
-  EXPECT_EQ(ClubSim.calcRepRankScore(4), 0);
-  const std::vector<std::string> expected = {
-      "CalcClubFormScore", "CalcRepRankScore"};
-  std::vector<std::string> names;
-  for (const SeamCall& call : Seam_Calls()) names.push_back(call.name);
-  EXPECT_EQ(names, expected);
 }
 
 // Before the game connects them, the menus' hooks are empty: a run without

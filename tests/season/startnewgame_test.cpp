@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "clubsim/clubsvc.h"
+#include "clubsim/squad.h"
 #include "clubsim/staffpool.h"
 #include "clubsim/training.h"
 #include "engine/bytes.h"

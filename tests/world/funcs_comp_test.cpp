@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "clubsim/clubfacade.h"
+#include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
 #include "clubsim/training.h"
 #include "menus/system/menu_primitives.h"
@@ -793,27 +795,30 @@ TEST_F(BridgesTest, TheDayEndsWithEveryClubsSquadCounted) {
 }
 
 TEST_F(BridgesTest, EveryBridgeForwardsItsArguments) {
-  struct {
+  ClubFacadeStepProbe = RecordStep;
+  const struct {
     void (*call)();
     const char* name;
     std::vector<int32_t> args;
-  } cases[] = {
+  } clubCases[] = {
+      {[] { GNW_ClearClubCaptains(2); }, "ClearClubCaptainFlags", {2}},
+      {[] { EXPECT_EQ(GNW_GetClubManager(6), 0); }, "GetClubManager", {6}},
       {[] { GNW_HumanClubsAppointCoach(3); }, "HumanClubsAppointCoach", {3}},
       {[] { GNW_ComputerClubsHireStaff(1, 2); }, "ComputerClubsHireStaff", {1, 2}},
       {[] { GNW_UpdateTransferWindows(9); }, "UpdateTransferWindows", {0, 0}},
       {[] { GNW_CompleteMatchTeam(4, 5); }, "CompleteMatchTeam", {4, COMP_LEAGUE, 0, 5}},
-      {[] { GNW_ClearClubCaptains(2); }, "ClearClubCaptainFlags", {2}},
-      {[] { EXPECT_EQ(GNW_GetClubManager(6), 1); }, "GetClubManager", {6}},
-      {[] { GNW_GetPlayerTactic(tw::kKeeper); }, "GetPlayerTacticType", {tw::kKeeper}},
       {[] { GNW_GeneratePlayerStats(tw::kKeeper); }, "EstimatePlayerStats", {tw::kKeeper}},
   };
-  for (const auto& c : cases) {
-    Seam_ClearCalls();
+  for (const auto& c : clubCases) {
+    StepLog_Clear();
     c.call();
-    ASSERT_EQ(Seam_Calls().size(), 1u) << c.name;
-    EXPECT_EQ(Seam_Calls()[0].name, c.name);
-    EXPECT_EQ(Seam_Calls()[0].args, c.args) << c.name;
+    ASSERT_EQ(StepLog().size(), 1u) << c.name;
+    EXPECT_EQ(StepLog()[0].name, c.name);
+    EXPECT_EQ(StepLog()[0].args, c.args) << c.name;
   }
+  // A player's tactic is his record's.
+  Player_SetTactic(tw::kKeeper, 3);
+  EXPECT_EQ(GNW_GetPlayerTactic(tw::kKeeper), 3);
   StepLog_Clear();
   GNW_ChooseMatchView(2);
   ASSERT_EQ(StepLog().size(), 1u);
@@ -857,14 +862,16 @@ TEST_F(BridgesTest, PlayNextFixtureIsTheMatchDays) {
 }
 
 TEST_F(BridgesTest, TeamSelectionNamesTheManagerAndBuildsTheSquadFirst) {
-  ClubSim.getClubManager = [](int16_t) -> int16_t { return tw::kHumanManager; };
-  ClubSim.selectMatchTeam = [](int16_t club, int16_t, int16_t, int16_t subs) {
+  ClubFacadeStepProbe = RecordStep;
+  StepLog_Answer("GetClubManager", [](const std::vector<int32_t>&) -> int32_t { return tw::kHumanManager; });
+  StepLog_Answer("SelectMatchTeam", [](const std::vector<int32_t>& args) -> int32_t {
     EXPECT_EQ(CurrentManager, tw::kHumanManager);
     EXPECT_EQ(SquadListLength, 3);  // club 0's keeper, defender and forward
-    EXPECT_EQ(club, tw::kHumanClub);
-    EXPECT_EQ(subs, 5);
-  };
+    EXPECT_EQ(args, (std::vector<int32_t>{tw::kHumanClub, COMP_LEAGUE, 0, 5}));
+    return 0;
+  });
   GNW_SelectClubTeam(tw::kHumanClub, 5);
+  EXPECT_EQ(StepLog_Count("SelectMatchTeam"), 1);
 }
 
 TEST_F(FixtureLookupTest, TheHumanFixtureCompetitionIsKept) {

@@ -13,17 +13,19 @@
 #include <vector>
 
 #include "clubsim/bids.h"
+#include "clubsim/clubfacade.h"
 #include "clubsim/transfers.h"
 #include "engine/bytes.h"
 #include "gamecode/matchrec.h"
 #include "menus/system/menu_primitives.h"
 #include "world/text_numbers.h"
 #include "season/postmatch.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "season/worldcheck.h"
 #include "support/career_world.h"
+#include "support/club_facade_log.h"
 #include "support/scratch_dir.h"
+#include "support/step_log.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
@@ -40,6 +42,11 @@ using namespace tw;
 
 class DealsTest : public WorldTest {
  protected:
+  // The club simulation's answers are noted, not run, unless a test says so.
+  void SetUp() override {
+    WorldTest::SetUp();
+    ClubFacade_LogCalls();
+  }
   // The texts of the message boxes shown so far.
   static std::vector<std::string> Shown() {
     std::vector<std::string> texts;
@@ -54,7 +61,7 @@ class DealsTest : public WorldTest {
     return texts;
   }
   static std::vector<int32_t> ArgsOf(const char* name) {
-    for (const SeamCall& call : Seam_Calls())
+    for (const StepCall& call : StepLog())
       if (call.name == name) return call.args;
     return {};
   }
@@ -242,6 +249,7 @@ TEST_F(DealsTest, AWonBidIsCompletedWithItsNews) {
     SCOPED_TRACE(c.name);
     ResetWorld();
     BuildTestWorld();
+    ClubFacade_LogCalls();  // the reset dropped the fixture's log: the move is noted, not made
     c.setUp();
     const int16_t bidSlot = 17;
     BidInfo_SetPlayer(bidSlot, c.player);
@@ -263,8 +271,8 @@ TEST_F(DealsTest, AWonBidIsCompletedWithItsNews) {
     EXPECT_EQ(Wordings(c.newsKind).count(shown[0]), 1u) << shown[0];
 
     // The move itself, then the bid records cleared.
-    EXPECT_EQ(Seam_CountCalls("LoanPlayer"), c.loan ? 1 : 0);
-    EXPECT_EQ(Seam_CountCalls("CompleteTransfer"), c.loan ? 0 : 1);
+    EXPECT_EQ(StepLog_Count("LoanPlayer"), c.loan ? 1 : 0);
+    EXPECT_EQ(StepLog_Count("CompleteTransfer"), c.loan ? 0 : 1);
     if (c.loan)
       EXPECT_EQ(ArgsOf("LoanPlayer"), (std::vector<int32_t>{c.player, kHumanClub}));
     else
@@ -283,7 +291,7 @@ TEST_F(DealsTest, WithoutAHumanClubABidIsLeftAsItIs) {
   BidInfo_SetPlayer(3, kMidfielder);
   GNW_CompleteHumanBid(kMidfielder);
   EXPECT_EQ(BidInfo_GetPlayer(3), kMidfielder);
-  EXPECT_TRUE(Seam_Calls().empty());
+  EXPECT_TRUE(StepLog().empty());
   EXPECT_TRUE(Shown().empty());
 }
 
@@ -303,7 +311,7 @@ TEST_F(DealsTest, TransfersKeepTheHumanSquadStatisticsRecords) {
     GNW_TransferPlayer(s.player, s.buyer, 5000, 0);
     for (int n = 0; n < 3; ++n) EXPECT_EQ(SquadStatRecord_GetPlayer(n), s.records[n]) << s.player << " " << n;
   }
-  EXPECT_EQ(Seam_CountCalls("CompleteTransfer"), 4);
+  EXPECT_EQ(StepLog_Count("CompleteTransfer"), 4);
 }
 
 TEST_F(DealsTest, EndingALoanEmptiesEverySlotThatHoldsThePlayer) {
@@ -341,41 +349,42 @@ TEST_F(DealsTest, BidsAndOffersGoToTheClubSimulation) {
     const char* name;
     std::function<int32_t()> call;
     std::vector<int32_t> args;
-    int32_t answer;  // the stub's neutral answer
+    int32_t answer;  // what the call answers when the club simulation answers 4321
   } cases[] = {
       {"BidInfo_Start", [] { GNW_StartBidInfo(kForward, 9); return 0; }, {kForward, 9}, 0},
       {"ClubBid_WithdrawPlayer", [] { GNW_WithdrawClubBid(kLeagueClub, kForward); return 0; }, {kLeagueClub, kForward}, 0},
-      {"ClubBid_CountForPlayer", [] { return GNW_CountBidsForPlayer(kForward, kLeagueClub); }, {kLeagueClub, kForward}, 0},
+      {"ClubBid_CountForPlayer", [] { return GNW_CountBidsForPlayer(kForward, kLeagueClub); }, {kLeagueClub, kForward}, 4321},
       {"MakeTransferOffer", [] { return GNW_MakeTransferOffer(kLeagueClub, kForward, 250000, 11, 1); },
-       {kLeagueClub, kForward, 250000, 11, 1}, -1},
+       {kLeagueClub, kForward, 250000, 11, 1}, 4321},
       {"EvaluateBidForPlayer", [&] { return GNW_EvaluateBidForPlayer(kForward, 90000, 2, kLeagueClub, &patience, 0, 1); },
-       {kForward, 90000, 2, kLeagueClub, 0, 1}, 0},
+       {kForward, 90000, 2, kLeagueClub, 0, 1}, 4321},
       {"EvaluatePlayerOffer",
        [&] { return GNW_EvaluatePlayerOffer(kMidfielder, 50000, 40000, 70000, 1, kLeagueClub, &patience, 0); },
-       {kMidfielder, 50000, 40000, 70000, 1, kLeagueClub, 0}, 70000},
+       {kMidfielder, 50000, 40000, 70000, 1, kLeagueClub, 0}, 4321},
       {"EvaluateContractOffer",
        [&] { return GNW_EvaluateContractOffer(kKeeper, kHumanClub, 24, 1, 0, 5000, &patience); },
-       {kKeeper, kHumanClub, 24, 1, 0, 5000}, 0},
+       {kKeeper, kHumanClub, 24, 1, 0, 5000}, 4321},
       {"ConcludeContractOffer",
        [&] { return GNW_ConcludeContractOffer(kKeeper, kHumanClub, 36, 0, 1, 6000, &patience); },
-       {kKeeper, kHumanClub, 36, 0, 1, 6000}, 0},
-      {"GetPlayerValue", [] { return GNW_GetPlayerValue(kForward); }, {kForward}, 0},
-      {"GetPlayerAskingPrice", [] { return GNW_GetPlayerAskingPrice(kForward); }, {kForward}, 0},
+       {kKeeper, kHumanClub, 36, 0, 1, 6000}, 4321},
+      {"GetPlayerValue", [] { return GNW_GetPlayerValue(kForward); }, {kForward}, 4321},
+      {"GetPlayerAskingPrice", [] { return GNW_GetPlayerAskingPrice(kForward); }, {kForward}, 4321},
       {"LoanPlayer", [] { GNW_LoanPlayer(kForward, kLeagueClub); return 0; }, {kForward, kLeagueClub}, 0},
-      {"GetJobOfferClub", [] { return GNW_GetJobOfferClub(); }, {}, -1},
-      {"GetJobOfferExpiry", [] { return GNW_GetJobOfferExpiry(); }, {}, -1},
-      {"GetJobOfferKind", [] { return GNW_GetJobOfferKind(); }, {}, -1},
+      {"GetJobOfferClub", [] { return GNW_GetJobOfferClub(); }, {}, 4321},
+      {"GetJobOfferExpiry", [] { return GNW_GetJobOfferExpiry(); }, {}, 4321},
+      {"GetJobOfferKind", [] { return GNW_GetJobOfferKind(); }, {}, 4321},
       {"ClearJobOffer", [] { GNW_ClearJobOffer(); return 0; }, {}, 0},
       {"ReleaseClubManager", [] { GNW_ReleaseClubManager(kLeagueClub); return 0; }, {kLeagueClub}, 0},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Seam_ClearCalls();
+    StepLog_Clear();
+    StepLog_Answer(c.name, [](const std::vector<int32_t>&) -> int32_t { return 4321; });
     patience = 77;
     EXPECT_EQ(c.call(), c.answer);
-    ASSERT_EQ(Seam_Calls().size(), 1u);
-    EXPECT_EQ(Seam_Calls()[0].name, c.name);
-    EXPECT_EQ(Seam_Calls()[0].args, c.args);
+    ASSERT_EQ(StepLog().size(), 1u);
+    EXPECT_EQ(StepLog()[0].name, c.name);
+    EXPECT_EQ(StepLog()[0].args, c.args);
     EXPECT_TRUE(patience == 77 || patience == 0);
   }
 }
@@ -412,7 +421,7 @@ TEST_F(DealsTest, BidRecordsAndPlayerFieldsAreTheWorldsOwn) {
   EXPECT_EQ(GNW_GetPlayerBRClause(kKeeper), 1);
   EXPECT_EQ(GNW_GetPlayerRRClause(kKeeper), 0);
   EXPECT_EQ(GNW_GetPlayerRRClause(kDefender), 1);
-  EXPECT_TRUE(Seam_Calls().empty());
+  EXPECT_TRUE(StepLog().empty());
 }
 
 // ------------------------------------------------------------------ job offers
@@ -432,12 +441,12 @@ TEST_F(DealsTest, AnApplicationForAManagersJob) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.managerRep << " " << c.clubRep << " " << c.flag);
-    Seam_ClearCalls();
+    StepLog_Clear();
     Player_SetReputation(kHumanManager, c.managerRep);
     Club_SetRep(kLeagueClub, c.clubRep);
     SackingClub = c.sackingClub;
     EXPECT_EQ(GNW_ApplyForManagerJob(kLeagueClub, c.flag), c.answer);
-    EXPECT_EQ(Seam_CountCalls("ApplyForManagerJob"), c.answer == 2 ? 1 : 0);
+    EXPECT_EQ(StepLog_Count("ApplyForManagerJob"), c.answer == 2 ? 1 : 0);
   }
   EXPECT_EQ(GNW_ApplyForManagerJob(-1, 1), 0);
   EXPECT_EQ(GNW_ApplyForManagerJob(NUM_CLUBS, 1), 0);
@@ -460,15 +469,15 @@ TEST_F(DealsTest, TheJobWordsAndTheVacancies) {
   for (int16_t c = 4; c < NUM_FULL_CLUBS; ++c) Club_SetCountry(c, 1);
   Club_SetCountry(5, 0);
   Player_SetCaretaker(kForward, 1);
-  ClubSim.getClubManager = [](int16_t club) -> int16_t {
-    switch (club) {
+  StepLog_Answer("GetClubManager", [](const std::vector<int32_t>& args) -> int32_t {
+    switch (args[0]) {
       case kLeagueClub: return kNoManager;
       case kOutsideClub: return kNoManager;
       case kForeignClub: return kNoManager;
       case 5: return kForward;
       default: return kHumanManager;
     }
-  };
+  });
   int16_t list[NUM_CLUBS];
   std::fill(std::begin(list), std::end(list), 77);
   EXPECT_EQ(GNW_ListManagerVacancies(list), 2);
@@ -764,8 +773,7 @@ TEST_F(DealsCareerTest, AfterASeasonABidIsCompletedAndTheLogGoesRoundTheSave) {
   // news ticker waits for pointer frames: the virtual clock moves whenever
   // the game waits).
   PlatSetVirtualAutoAdvance(true);
-  ClubSim.completeTransfer = CompleteTransfer;
-  ClubSim.clubBidWithdrawPlayer = ClubBid_WithdrawPlayer;
+  ClubFacadeStepProbe = nullptr;
   const int64_t money = WorldCheck_TotalMoney() - MoneyFlow_Total();
   MenuPrims_ClearCalls();
   GNW_CompleteHumanBid(target);

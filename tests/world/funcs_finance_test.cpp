@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "clubsim/clubfacade.h"
 #include "clubsim/squadlist.h"
 #include "clubsim/staffpool.h"
 #include "engine/bytes.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "season/worldcheck.h"
 #include "support/career_world.h"
+#include "support/step_log.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
@@ -192,14 +193,15 @@ TEST_F(FacadeFinanceTest, WageBillIsTheListedPlayersWeeklyWages) {
 
 TEST_F(FacadeFinanceTest, WageAndBudgetLimitsAskTheClubSimulationWithTheSquadBuilt) {
   static int16_t listedFirst;
-  ClubSim.calcClubMaxWage = [](int16_t club) -> int32_t {
+  ClubFacadeStepProbe = RecordStep;
+  StepLog_Answer("CalcClubMaxWage", [](const std::vector<int32_t>& args) -> int32_t {
     listedFirst = SquadList[0];
-    return 1000 + club;
-  };
-  ClubSim.getClubSpendingBudget = [](int16_t club) -> int32_t {
+    return 1000 + args[0];
+  });
+  StepLog_Answer("GetClubSpendingBudget", [](const std::vector<int32_t>& args) -> int32_t {
     listedFirst = SquadList[0];
-    return 2000 + club;
-  };
+    return 2000 + args[0];
+  });
   listedFirst = -2;
   EXPECT_EQ(GNW_GetClubMaxWage(tw::kLeagueClub), 1001);
   EXPECT_EQ(listedFirst, tw::kMidfielder);
@@ -426,11 +428,12 @@ TEST_F(FacadeFinanceTest, RedevelopmentCostOfThePlans) {
 }
 
 TEST_F(FacadeFinanceTest, RedevelopmentRunsForTheHumanManagersClub) {
+  ClubFacadeStepProbe = RecordStep;
   GNW_RunGroundRedevelopment(1);
-  ASSERT_EQ(Seam_CountCalls("HumanGroundRedevelopment"), 1);
-  EXPECT_EQ(Seam_Calls().back().args, std::vector<int32_t>{tw::kHumanClub});
+  ASSERT_EQ(StepLog_Count("HumanGroundRedevelopment"), 1);
+  EXPECT_EQ(StepLog().back().args, std::vector<int32_t>{tw::kHumanClub});
   for (int16_t manager : {0, 2, -1}) GNW_RunGroundRedevelopment(manager);  // none runs a club
-  EXPECT_EQ(Seam_CountCalls("HumanGroundRedevelopment"), 1);
+  EXPECT_EQ(StepLog_Count("HumanGroundRedevelopment"), 1);
 }
 
 TEST_F(FacadeFinanceTest, ThePlansAreSavedAsLittleEndianWords) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "clubsim/clubfacade.h"
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/rand.h"
@@ -15,6 +16,7 @@
 #include "season/euroentrants.h"
 #include "season/postmatch.h"
 #include "season/seam.h"
+#include "support/step_log.h"
 #include "world/seasonstate.h"
 #include "support/career_world.h"
 #include "support/test_world.h"
@@ -499,9 +501,10 @@ TEST_F(BoardTargetsTest, TheBoardsTargetFromTheExpectedPlace) {
 }
 
 TEST_F(BoardTargetsTest, ScoresComeFromTheClubSimulation) {
-  ClubSim.calcClubFormScore = [](int16_t club) -> int16_t { return static_cast<int16_t>(40 + club); };
-  ClubSim.calcRepRankScore = [](int16_t club) -> int16_t { return static_cast<int16_t>(20 + club); };
-  ClubSim.calcFinanceScore = [](int16_t club) -> int16_t { return static_cast<int16_t>(10 + club); };
+  ClubFacadeStepProbe = RecordStep;
+  StepLog_Answer("CalcClubFormScore", [](const std::vector<int32_t>& args) -> int32_t { return 40 + args[0]; });
+  StepLog_Answer("CalcRepRankScore", [](const std::vector<int32_t>& args) -> int32_t { return 20 + args[0]; });
+  StepLog_Answer("CalcFinanceScore", [](const std::vector<int32_t>& args) -> int32_t { return 10 + args[0]; });
   EXPECT_EQ(GNW_GetClubForm(2), 42);
   EXPECT_EQ(GNW_GetClubRepRankScore(2), 22);
   EXPECT_EQ(GNW_GetClubFinanceScore(2), 12);
@@ -509,7 +512,9 @@ TEST_F(BoardTargetsTest, ScoresComeFromTheClubSimulation) {
 }
 
 TEST_F(BoardTargetsTest, JobsInJeopardyInClubOrderUpToTheBound) {
-  ClubSim.boardWouldSackManager = [](int16_t club) -> int16_t { return club % 50 == 7 ? 1 : 0; };
+  ClubFacadeStepProbe = RecordStep;
+  StepLog_Answer("BoardWouldSackManager",
+                 [](const std::vector<int32_t>& args) -> int32_t { return args[0] % 50 == 7 ? 1 : 0; });
   struct {
     int16_t n, count;
     std::vector<int16_t> expected;  // the list's first n + 2 entries
@@ -886,9 +891,9 @@ TEST_F(MatchAdviceTest, TheAdviceStopsAtTheListsSize) {
 }
 
 TEST_F(MatchAdviceTest, RatingsComeFromTheClubSimulation) {
-  ClubSim.matchPlayerRating = [](int16_t slot, int16_t side, int16_t group) -> int16_t {
-    return static_cast<int16_t>((slot + side + group) % 10);
-  };
+  ClubFacadeStepProbe = RecordStep;
+  StepLog_Answer("MatchPlayerRating",
+                 [](const std::vector<int32_t>& args) -> int32_t { return (args[0] + args[1] + args[2]) % 10; });
   EXPECT_EQ(GNW_GetMatchPlayerRating(3, 1, 4, 99), 8);
 }
 
@@ -1051,14 +1056,15 @@ TEST_F(TopPlayersTest, AClubsBestRegularAndTopScorer) {
 class ManagerEventsTest : public WorldTest {};
 
 TEST_F(ManagerEventsTest, TheFacadeForwardsToTheClubSimulationsList) {
-  Seam_ClearCalls();
+  ClubFacadeStepProbe = RecordStep;
+  StepLog_Answer("ManagerList_FindFree", [](const std::vector<int32_t>&) -> int32_t { return -1; });
   GNW_SetManagerEvent(1, 300, 7, 9, -4);
-  EXPECT_EQ(GNW_FindFreeManagerEvent(1), -1);  // the stub: none free
+  EXPECT_EQ(GNW_FindFreeManagerEvent(1), -1);  // the probe's answer: none free
   GNW_ClearManagerEventKinds(1);
   GNW_GetManagerEventKind(1, 7);
   GNW_GetManagerEventValue(1, 7);
   GNW_GetManagerEventValue2(1, 7);
-  const std::vector<SeamCall>& calls = Seam_Calls();
+  const std::vector<StepCall>& calls = StepLog();
   ASSERT_EQ(calls.size(), 6u);
   EXPECT_EQ(calls[0].name, "ManagerList_Set");
   EXPECT_EQ(calls[0].args, (std::vector<int32_t>{1, 7, 9, 300, -4}));  // manager, entry, kind, a, b

@@ -7,12 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "clubsim/clubfacade.h"
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/reset.h"
 #include "world/language_table.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"
+#include "support/step_log.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
@@ -299,7 +301,8 @@ TEST_F(FacadePlayersTest, StatsHaveAFloorOfTenAndThreePersonalityStatsAreHalved)
   for (int16_t stat = 15; stat < 22; ++stat)
     EXPECT_EQ(GNW_GetPlayerPersonalityStat(kKeeper, stat), expected[stat - 15]) << stat;
   EXPECT_EQ(GNW_GetPlayerPersonalityBand(kKeeper), 167 / 20);
-  ClubSim.getClubManager = [](int16_t) -> int16_t { return kKeeper; };
+  ClubFacadeStepProbe = RecordStep;
+  StepLog_Answer("GetClubManager", [](const std::vector<int32_t>&) -> int32_t { return kKeeper; });
   EXPECT_EQ(GNW_GetClubManagerPersonalityBand(kHumanClub), 8);
   EXPECT_FATAL_EXIT(GNW_GetPlayerAbilityStat(kKeeper, 8), "Accessing as ability: '8'");
 }

@@ -63,10 +63,12 @@ struct ClubSimAnswers {
 };
 ClubSimAnswers gSim;
 
+// The form and reputation-rank scores the manager awards are given.
+int16_t Form(int16_t club) { return gSim.form[club]; }
+int16_t RepRank(int16_t club) { return gSim.repRank[club]; }
+
 void AnswerFromTable() {
   ClubSim.getClubManager = [](int16_t club) -> int16_t { return club >= 0 && club < NUM_CLUBS ? gSim.manager[club] : 1; };
-  ClubSim.calcClubFormScore = [](int16_t club) -> int16_t { return gSim.form[club]; };
-  ClubSim.calcRepRankScore = [](int16_t club) -> int16_t { return gSim.repRank[club]; };
 }
 
 // The league world (England, 114 clubs of 18 players, tables in club order).
@@ -414,7 +416,7 @@ TEST_F(HonoursTest, TheManagerOfTheYearHasTheBestFormAndRankAndIsNoCaretaker) {
   gSim.repRank[9] = 2;  // level with club 7, later in the table
   AnswerFromTable();
   const int32_t events = ClubEventLog_Used();
-  Honours_SelectManagerOfYear(0);
+  Honours_SelectManagerOfYear(0, Form, RepRank);
   EXPECT_EQ(Honours_GetAwardClub(0, AWARD_MANAGER_OF_YEAR, 0), 7);
   EXPECT_EQ(Honours_GetAwardSurname(0, AWARD_MANAGER_OF_YEAR, 0), Player_GetSurname(gSim.manager[7]));
   ASSERT_EQ(ClubEventLog_Used(), events + 1);
@@ -427,7 +429,7 @@ TEST_F(HonoursTest, TheManagerOfTheYearHasTheBestFormAndRankAndIsNoCaretaker) {
 TEST_F(HonoursTest, TheManagerOfTheMonthNeedsSomeForm) {
   for (int16_t club = 20; club < 44; ++club) MakeManager(club, 17);
   AnswerFromTable();
-  Honours_SelectManagerOfMonth(1);  // nobody has any form
+  Honours_SelectManagerOfMonth(1, Form);  // nobody has any form
   EXPECT_EQ(MonthManager_GetSurname(1), -1);
   EXPECT_EQ(MonthManager_GetClub(1), -1);
   gSim.form[30] = 41;
@@ -436,7 +438,7 @@ TEST_F(HonoursTest, TheManagerOfTheMonthNeedsSomeForm) {
   Player_SetCaretaker(gSim.manager[22], 1);
   Club_SetControl(21, 1);
   Month = 2;  // March ends
-  Honours_SelectManagerOfMonth(1);
+  Honours_SelectManagerOfMonth(1, Form);
   EXPECT_EQ(MonthManager_GetSurname(1), Player_GetSurname(gSim.manager[30]));
   EXPECT_EQ(MonthManager_GetClub(1), 30);
   EXPECT_EQ(MonthManager_GetClub(0), -1);

@@ -3,7 +3,6 @@
 // foreign files refused with the world and the old files untouched, failed
 // writes that leave the old save in place, the CD slot and the exported team.
 #include "world/savegame.h"
-#include "world/honours.h"
 
 #include <sys/resource.h>
 
@@ -31,7 +30,9 @@
 #include "season/postmatch.h"
 #include "season/seam.h"
 #include "support/step_log.h"
+#include "world/honours.h"
 #include "world/seasonstate.h"
+#include "support/club_facade_log.h"
 #include "support/scratch_dir.h"
 #include "support/source_db.h"
 #include "support/test_world.h"
@@ -129,6 +130,7 @@ class SaveGameTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     SaveGameStepProbe = RecordStep;  // the cup draw table and the reputation table are seen, not worked
+    ClubFacade_LogCalls();           // and so is any call into the club simulation
     LoadNamesFileHook = [] { RecordStep("LoadNamesFile", {}); };
     ASSERT_EQ(srcdb::BuiltTotStat().size(), static_cast<size_t>(TOTSTAT_SIZE)) << "no generated database";
     scratch.emplace("gafferon_savegame");
@@ -358,7 +360,7 @@ TEST_F(SaveGameTest, SaveLoadSaveGivesTheSameFilesAndRebuildsWhatIsNotSaved) {
   EXPECT_EQ(StepLog_Count("LoadNamesFile"), 1);
   // No transfer step: it would list and bid with the generator's numbers,
   // and the loaded game would no longer go on as the saved one.
-  EXPECT_EQ(Seam_CountCalls("UpdateTransferWindows"), 0);
+  EXPECT_EQ(StepLog_Count("UpdateTransferWindows"), 0);
   EXPECT_EQ(StepLog_Count("PackCupDrawTable"), 1);  // the second save
 }
 

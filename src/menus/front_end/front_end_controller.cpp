@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "clubsim/clubfacade.h"
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/debug.h"
@@ -64,7 +65,6 @@
 #include "season/contgame.h"
 #include "season/matchday.h"
 #include "season/playfix.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "season/simmatch.h"
 #include "world/funcs.h"

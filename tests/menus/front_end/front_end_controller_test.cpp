@@ -55,6 +55,7 @@
 #include "season/calendar.h"
 #include "season/seam.h"
 #include "world/seasonstate.h"
+#include "support/club_facade_log.h"
 #include "support/scratch_dir.h"
 #include "support/source_db.h"
 #include "support/step_log.h"
@@ -100,7 +101,8 @@ class FrontEndTest : public WorldTest {
       return gAnswer;
     };
     FrontEndSeam.loadNamesFile = [] { FrontEnd_NoteSeam("LoadNamesFile"); };
-    ClubSim.getJobOfferExpiry = []() -> int16_t { return -5; };
+    ClubFacade_LogCalls();
+    StepLog_Answer("GetJobOfferExpiry", [](const std::vector<int32_t>&) -> int32_t { return -5; });
     DayOfSeason = 100;
     MenuPrims_ClearCalls();
   }
@@ -265,9 +267,9 @@ TEST_F(FrontEndTest, OptionActionsSetTheScreenGlobals) {
   // 16: after Input Manager Name the clubs hire staff and pick teams.
   MenuOption = 16;
   DoMainMenuOption();
-  EXPECT_EQ(Seam_CountCalls("ComputerClubsHireStaff"), 1);
-  EXPECT_EQ(Seam_CountCalls("UpdateTransferWindows"), 1);
-  EXPECT_EQ(Seam_CountCalls("HumanClubsAppointCoach"), 1);
+  EXPECT_EQ(StepLog_Count("ComputerClubsHireStaff"), 1);
+  EXPECT_EQ(StepLog_Count("UpdateTransferWindows"), 1);
+  EXPECT_EQ(StepLog_Count("HumanClubsAppointCoach"), 1);
   // 23 without coaching staff: the message, then the schedule of the club.
   MenuOption = 23;
   MenuClub = 5;
@@ -459,10 +461,8 @@ class HumanEventsTest : public FrontEndTest {
  protected:
   void SetUp() override {
     FrontEndTest::SetUp();
-    ClubSim.getPlayerAskingPrice = [](int16_t) { return gAsking; };
-    ClubSim.evaluateBidForPlayer = [](int16_t, int32_t, int16_t, int16_t, int16_t*, int16_t, int16_t) {
-      return gOffer;
-    };
+    StepLog_Answer("GetPlayerAskingPrice", [](const std::vector<int32_t>&) { return gAsking; });
+    StepLog_Answer("EvaluateBidForPlayer", [](const std::vector<int32_t>&) { return gOffer; });
     MenuOption = 24;
   }
 };
@@ -544,13 +544,13 @@ TEST_F(HumanEventsTest, ALoanIsOfferedOnlyOnYes) {
     GNW_AddHumanSale(1, tw::kForward, tw::kLeagueClub);
     gAnswer = answer;
     gQuestions.clear();
-    Seam_ClearCalls();
+    StepLog_Clear();
     MenuOption = 24;
     ProcessHumanEvents();
     EXPECT_EQ(MenuOption, 59);
     ASSERT_EQ(gQuestions.size(), 1u);
     EXPECT_EQ(gQuestions[0].rfind(GetTextNoAddr(893), 0), 0u);
-    EXPECT_EQ(Seam_CountCalls("MakeTransferOffer"), answer == 1 ? 1 : 0);
+    EXPECT_EQ(StepLog_Count("MakeTransferOffer"), answer == 1 ? 1 : 0);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "clubsim/bids.h"
+#include "clubsim/clubfacade.h"
 #include "engine/debug.h"
 #include "engine/reset.h"
 #include "menus/screens/transfers/short_list.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "clubsim/clubfacade.h"
 #include "clubsim/squadlist.h"
 #include "engine/debug.h"
 #include "engine/reset.h"

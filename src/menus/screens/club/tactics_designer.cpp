@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "clubsim/clubfacade.h"
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/debug.h"

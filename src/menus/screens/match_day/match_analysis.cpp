@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "clubsim/clubfacade.h"
 #include "engine/bytes.h"
 #include "engine/debug.h"
 #include "engine/reset.h"

@@ -1,4 +1,5 @@
 // The Manager's Office module: the club page and taking a job.
+#include "clubsim/clubfacade.h"
 #include "menus/screens/office/managers_office.h"
 
 #include <algorithm>

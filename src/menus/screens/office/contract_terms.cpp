@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "clubsim/clubfacade.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "menus/screens/office/managers_office.h"

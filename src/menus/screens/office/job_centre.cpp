@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "clubsim/clubfacade.h"
 #include "engine/reset.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "clubsim/clubfacade.h"
 #include "engine/debug.h"
 #include "engine/rand.h"
 #include "engine/reset.h"

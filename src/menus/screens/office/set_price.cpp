@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "clubsim/clubfacade.h"
 #include "engine/debug.h"
 #include "engine/reset.h"
 #include "menus/screens/office/managers_office.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "clubsim/clubfacade.h"
 #include "engine/bytes.h"
 #include "engine/debug.h"
 #include "engine/reset.h"

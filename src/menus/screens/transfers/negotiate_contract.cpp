@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "clubsim/clubfacade.h"
 #include "clubsim/valuation.h"
 #include "engine/debug.h"
 #include "engine/reset.h"

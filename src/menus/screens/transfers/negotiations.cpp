@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "clubsim/clubfacade.h"
 #include "engine/debug.h"
 #include "engine/reset.h"
 #include "menus/front_end/front_end_controller.h"

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "clubsim/clubfacade.h"
 #include "engine/reset.h"
 #include "menus/front_end/front_end_controller.h"
 #include "world/funcs.h"

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "clubsim/clubfacade.h"
 #include "menus/screens/club/player_stats.h"
 #include "menus/screens/transfers/short_list.h"
 #include "menus/front_end/front_end_controller.h"

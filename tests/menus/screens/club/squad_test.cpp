@@ -1,13 +1,14 @@
 // The Squad screen on the small test world: the sort keys, the value column,
 // the shirt swaps with the roles they carry, the duties, the refusals and
 // the way back.
-#include "menus/club_screen.h"
 #include "menus/screens/club/squad.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "clubsim/clubfacade.h"
+#include "menus/club_screen.h"
 #include "menus/menu_harness.h"
 #include "menus/screens/club/player_page.h"
 #include "menus/screens/transfers/short_list.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "clubsim/clubfacade.h"
 #include "engine/bytes.h"
 #include "engine/machine.h"
 #include "gamecode/matchclock.h"

@@ -10,6 +10,8 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
 #include "season/seam.h"
+#include "support/club_facade_log.h"
+#include "support/step_log.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/funcs.h"
@@ -27,6 +29,8 @@ class JobScreensLoopTest : public menutest::MenuHarness {};
 TEST_F(JobScreensLoopTest, AVacancysListAppliesForTheJob) {
   BuildLeagueWorld();
   ClubSim.getClubManager = [](int16_t club) -> int16_t { return club == 20 ? 1 : 2; };
+  ClubFacade_LogCalls();
+  StepLog_Answer("GetClubManager", [](const std::vector<int32_t>& args) -> int32_t { return args[0] == 20 ? 1 : 2; });
   CurrentHumanManager = 1;
   Player_SetReputation(0, 63);  // above twice 30: the board takes him
   MenuOption = 43;
@@ -42,6 +46,8 @@ TEST_F(JobScreensLoopTest, AVacancysListAppliesForTheJob) {
 TEST_F(JobScreensLoopTest, ARowWithoutAClubOpensNothing) {
   BuildLeagueWorld();
   ClubSim.getClubManager = [](int16_t club) -> int16_t { return club == 20 ? 1 : 2; };
+  ClubFacade_LogCalls();
+  StepLog_Answer("GetClubManager", [](const std::vector<int32_t>& args) -> int32_t { return args[0] == 20 ? 1 : 2; });
   CurrentHumanManager = 1;
   Player_SetReputation(0, 63);
   MenuOption = 43;

@@ -14,6 +14,8 @@
 #include "menus/system/menu_primitives.h"
 #include "world/text_numbers.h"
 #include "season/seam.h"
+#include "support/club_facade_log.h"
+#include "support/step_log.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
@@ -69,13 +71,18 @@ class JobCentreTest : public LeagueWorldTest {
     ClubSim.getClubManager = [](int16_t club) -> int16_t {
       return club >= 0 && club < NUM_CLUBS ? gManager[club] : kNoManager;
     };
-    ClubSim.releaseClubManager = [](int16_t club) {
-      gReleased.push_back(club);
-      gManager[club] = kNoManager;
-    };
-    ClubSim.boardWouldSackManager = [](int16_t club) -> int16_t {
-      return std::find(gInJeopardy.begin(), gInJeopardy.end(), club) != gInJeopardy.end() ? 1 : 0;
-    };
+    ClubFacade_LogCalls();
+    StepLog_Answer("GetClubManager", [](const std::vector<int32_t>& args) -> int32_t {
+      return args[0] >= 0 && args[0] < NUM_CLUBS ? gManager[args[0]] : kNoManager;
+    });
+    StepLog_Answer("ReleaseClubManager", [](const std::vector<int32_t>& args) -> int32_t {
+      gReleased.push_back(static_cast<int16_t>(args[0]));
+      gManager[args[0]] = kNoManager;
+      return 0;
+    });
+    StepLog_Answer("BoardWouldSackManager", [](const std::vector<int32_t>& args) -> int32_t {
+      return std::find(gInJeopardy.begin(), gInJeopardy.end(), args[0]) != gInJeopardy.end() ? 1 : 0;
+    });
     Club_SetControl(0, 1);
     CurrentHumanManager = 1;
     Player_SetReputation(kManagerPlayer, 40);
@@ -89,7 +96,7 @@ class JobCentreTest : public LeagueWorldTest {
     SackingClub = 0;
     Club_SetControl(0, 0);
   }
-  static int Applications() { return Seam_CountCalls("ApplyForManagerJob"); }
+  static int Applications() { return StepLog_Count("ApplyForManagerJob"); }
 };
 
 // The vacancies in club order and the clubs in jeopardy with their managers;
@@ -210,7 +217,7 @@ TEST_F(JobCentreTest, ApplyShowsTheBoardsAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.managerRep);
-    Seam_ClearCalls();
+    StepLog_Clear();
     MenuPrims_ClearCalls();
     Vacant({20});
     Player_SetReputation(kManagerPlayer, c.managerRep);

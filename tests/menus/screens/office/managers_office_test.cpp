@@ -3,7 +3,6 @@
 // agreed, the rating marks, the Club Data rows and their refusals, the checks
 // of "Go To Game", the autosave on a new month, the division rows, the bids
 // rows' player page, the hidden debug spots; and the screen in the menu loop.
-#include "menus/club_screen.h"
 #include "menus/screens/office/managers_office.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "clubsim/clubfacade.h"
 #include "engine/dxenum.h"
 #include "engine/gfx.h"
 #include "engine/input.h"
 #include "engine/pakfile.h"
 #include "engine/poll.h"
 
+#include "menus/club_screen.h"
 #include "menus/screens/club/player_page.h"
 #include "menus/screens/start/select_team.h"
 #include "menus/front_end/front_end_controller.h"

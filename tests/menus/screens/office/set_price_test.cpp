@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "clubsim/clubfacade.h"
 #include "engine/bytes.h"
 #include "engine/poll.h"
 #include "gamecode/matchrec.h"
@@ -24,6 +25,7 @@
 #include "world/text_numbers.h"
 #include "platform/platform.h"
 #include "season/seam.h"
+#include "support/step_log.h"
 #include "support/test_world.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
@@ -66,7 +68,8 @@ class SetPriceTest : public ClubScreenTest {
   void SetUp() override {
     ClubScreenTest::SetUp();
     PriceAdvice_Reset();
-    ClubSim.getPlayerValue = [](int16_t) -> int32_t { return kValuation; };
+    ClubFacadeStepProbe = RecordStep;  // the board's valuation is the test's
+    StepLog_Answer("GetPlayerValue", [](const std::vector<int32_t>&) -> int32_t { return kValuation; });
   }
 };
 
@@ -118,7 +121,7 @@ TEST_F(SetPriceTest, TheTwoRowsOfDigits) {
   EXPECT_STREQ(GetTextNoAddr(1500), "Board Valuation");
   EXPECT_STREQ(GetTextNoAddr(1501), "Sale Price");
 
-  ClubSim.getPlayerValue = [](int16_t) -> int32_t { return 98765432; };
+  StepLog_Answer("GetPlayerValue", [](const std::vector<int32_t>&) -> int32_t { return 98765432; });
   SetPrice_Step(4, true);
   SetPrice_Handler(nullptr);
   const int16_t price2[SET_PRICE_DIGITS] = {4, 9, 9, 9, 9, 0, 0, 0};
@@ -154,7 +157,7 @@ TEST_F(SetPriceTest, TheOpeningPriceAndReset) {
     OpenPrice(tw::kKeeper);
     EXPECT_EQ(Price().price, h.expected) << h.stored;
   }
-  ClubSim.getPlayerValue = [](int16_t) -> int32_t { return 70000000; };
+  StepLog_Answer("GetPlayerValue", [](const std::vector<int32_t>&) -> int32_t { return 70000000; });
   SetPrice_Reset();
   EXPECT_EQ(Price().price, SET_PRICE_MAX);
 }
@@ -358,7 +361,8 @@ class PriceAdviceRunTest : public ClubScreenRunTest {
   void SetUp() override {
     ClubScreenRunTest::SetUp();
     PriceAdvice_Reset();
-    ClubSim.getPlayerValue = [](int16_t) -> int32_t { return kValuation; };
+    ClubFacadeStepProbe = RecordStep;  // the board's valuation is the test's
+    StepLog_Answer("GetPlayerValue", [](const std::vector<int32_t>&) -> int32_t { return kValuation; });
   }
 };
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "clubsim/clubfacade.h"
 #include "engine/bytes.h"
 #include "engine/debug.h"
 #include "menus/menu_harness.h"

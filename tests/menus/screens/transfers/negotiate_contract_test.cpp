@@ -2,7 +2,6 @@
 // length, the wage demand, what the player wants, the digit and years
 // buttons, an offer at and below the wanted wage, the signing of a bought
 // player, the quit that drops the bid, and the screen in the menu loop.
-#include "menus/club_screen.h"
 #include "menus/screens/transfers/negotiate_contract.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "clubsim/clubfacade.h"
 #include "engine/poll.h"
+#include "menus/club_screen.h"
 #include "menus/menu_harness.h"
 #include "menus/screens/club/player_page.h"
 #include "menus/screens/transfers/short_list.h"

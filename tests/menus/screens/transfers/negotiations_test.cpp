@@ -4,16 +4,16 @@
 // answer countdown, the refusal when no countdown slot is free, the clubs
 // showing interest, the player page and back, the ways out, and a talk run
 // in the menu loop until it concludes.
-#include "menus/club_screen.h"
 #include "menus/screens/transfers/negotiations.h"
-#include "world/players.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "clubsim/clubfacade.h"
 #include "clubsim/market_world.h"
 #include "engine/poll.h"
+#include "menus/club_screen.h"
 #include "menus/front_end/front_end_controller.h"
 #include "world/language_table.h"
 #include "menus/system/menu_machine.h"
@@ -25,6 +25,7 @@
 #include "world/funcs_deals.h"
 #include "world/funcs_finance.h"
 #include "world/lists.h"
+#include "world/players.h"
 
 namespace {
 

@@ -3,9 +3,6 @@
 // sliders, choices made twice), the own club's list and its set-piece page,
 // shirt swaps, the stored searches by name and across a save, their damaged
 // bytes refused, and the screen run in the menu loop.
-#include "menus/club_screen.h"
-#include "menus/screens/club/player_page.h"
-#include "menus/screens/club/squad.h"
 #include "menus/screens/transfers/player_search.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "clubsim/clubfacade.h"
 #include "engine/bytes.h"
 #include "engine/input.h"
 #include "engine/mem_win.h"
+#include "menus/club_screen.h"
+#include "menus/screens/club/player_page.h"
+#include "menus/screens/club/squad.h"
 #include "menus/screens/transfers/short_list.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/tactic_store.h"
