@@ -14,7 +14,6 @@
 #include "engine/winlib.h"
 #include "platform/platform.h"
 #include "season/careerrun.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 
 namespace {

@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "clubsim/clubfacade.h"
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
 #include "engine/pakwrite.h"
@@ -28,7 +30,6 @@
 #include "season/matchday.h"
 #include "season/newgame.h"
 #include "season/playfix.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "season/teamsel_standin.h"
 #include "world/calendar.h"
@@ -49,16 +50,21 @@ std::vector<uint8_t> ReadTotStat() {
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The parts not built yet, quiet.
+// The match day alone: the club simulation answers quietly (no manager,
+// tactic 0, the stand-in's teams), and the menus and engine hooks are quiet.
+int32_t QuietClubStep(const char* step, std::initializer_list<int32_t> args) {
+  const std::string name = step;
+  const int32_t* a = args.begin();
+  if (name == "GetClubManager") return 1;
+  if (name == "SelectMatchTeam" && args.size() == 4)
+    StandInSelectMatchTeam(static_cast<int16_t>(a[0]), static_cast<int16_t>(a[3]), static_cast<int16_t>(a[1]));
+  if (name == "CompleteMatchTeam" && args.size() == 4)
+    StandInCompleteMatchTeam(static_cast<int16_t>(a[0]), static_cast<int16_t>(a[3]));
+  return 0;
+}
+
 void QuietSeams() {
-  ClubSim.getClubManager = [](int16_t) -> int16_t { return 1; };
-  ClubSim.selectMatchTeam = [](int16_t club, int16_t competition, int16_t, int16_t substitutes) {
-    StandInSelectMatchTeam(club, substitutes, competition);
-  };
-  ClubSim.completeMatchTeam = [](int16_t club, int16_t, int16_t, int16_t substitutes) {
-    StandInCompleteMatchTeam(club, substitutes);
-  };
-  ClubSim.getPlayerTacticType = [](int16_t) -> int16_t { return 0; };
+  ClubFacadeStepProbe = QuietClubStep;
   TeamKitDesignHook = nullptr;
   KeepAliveHook = nullptr;
   SetUpSideFormationHook = [](int16_t) {};

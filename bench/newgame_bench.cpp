@@ -12,7 +12,6 @@
 #include "engine/winlib.h"
 #include "platform/platform.h"
 #include "season/newgame.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/fixtures.h"
 #include "world/players.h"
@@ -44,7 +43,6 @@ void BM_StartNewGame(benchmark::State& state) {
     // nothing).
     state.PauseTiming();
     Fixtures_Reset();
-    Seam_ClearCalls();
     state.ResumeTiming();
     GameCountry = static_cast<int8_t>(country);
     GameSeedRandom(seed++);

@@ -22,7 +22,6 @@
 #include "engine/winlib.h"
 #include "platform/platform.h"
 #include "season/careerrun.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

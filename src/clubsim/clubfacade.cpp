@@ -364,6 +364,21 @@ void GNW_CompleteMatchTeam(int16_t club, int16_t substitutes) {
           {club, COMP_LEAGUE, 0, substitutes});
 }
 
+void GNW_SelectSideForMatch(int16_t club, int16_t competition, int16_t mode, int16_t substitutes) {
+  RunStep(ClubFacadeStepProbe, "SelectMatchTeam", [&] { SelectMatchTeam(club, competition, mode, substitutes); },
+          {club, competition, mode, substitutes});
+}
+
+void GNW_CompleteSideForMatch(int16_t club, int16_t competition, int16_t mode, int16_t substitutes) {
+  RunStep(ClubFacadeStepProbe, "CompleteMatchTeam", [&] { CompleteMatchTeam(club, competition, mode, substitutes); },
+          {club, competition, mode, substitutes});
+}
+
+int16_t GNW_GetPlayerTacticType(int16_t player) {
+  return AskStep<int16_t>(ClubFacadeStepProbe, "GetPlayerTacticType", [player] { return GetPlayerTacticType(player); },
+                          {player});
+}
+
 void GNW_GeneratePlayerStats(int16_t player) {
   RunStep(ClubFacadeStepProbe, "EstimatePlayerStats", [player] { EstimatePlayerStats(player); }, {player});
 }

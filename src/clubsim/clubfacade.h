@@ -138,5 +138,13 @@ void GNW_UpdateTransferWindows(int16_t club);
 void GNW_SelectClubTeam(int16_t club, int16_t substitutes);
 // The same keeping the shirts already given, on the squad list as it stands.
 void GNW_CompleteMatchTeam(int16_t club, int16_t substitutes);
+// A match day's team selection on the squad list the caller has built, the
+// current-manager word naming the club's manager first: the shirts for a
+// match of the competition code, mode 0 a look at the side, 1 the match day's
+// pick (bans served). Complete keeps the shirts already given.
+void GNW_SelectSideForMatch(int16_t club, int16_t competition, int16_t mode, int16_t substitutes);
+void GNW_CompleteSideForMatch(int16_t club, int16_t competition, int16_t mode, int16_t substitutes);
+// The tactic type a manager favours.
+int16_t GNW_GetPlayerTacticType(int16_t player);
 // Fills in the estimated skills of a player the human club does not know.
 void GNW_GeneratePlayerStats(int16_t player);

@@ -31,15 +31,6 @@ void CurrentManager_Reset() { CurrentManager = -1; }
 REGISTER_RESET(RESET_CLUBSIM, CurrentManager_Reset);
 }  // namespace
 
-int16_t GetClubManager(int16_t club) {
-  if (!WorldClub(club)) return NO_MANAGER_PLAYER;
-  for (int16_t p = Player_NextAtClub(0, club); p >= 0; p = Player_NextAtClub(p + 1, club))
-    if (p != NO_MANAGER_PLAYER && Player_GetPosition(p) == POSITION_MANAGER) return p;
-  for (int16_t p = Player_NextAtClub(0, club); p >= 0; p = Player_NextAtClub(p + 1, club))
-    if (Player_GetBossvane(p)) return p;
-  return NO_MANAGER_PLAYER;
-}
-
 int16_t FindClubCaptain(int16_t club) {
   for (int16_t p = Player_NextAtClub(0, club); p >= 0; p = Player_NextAtClub(p + 1, club))
     if (Player_GetCaptain(p)) return p;

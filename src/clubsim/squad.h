@@ -1,22 +1,18 @@
-// A club's people beyond its squad list: its manager, its captain, the
-// managers of the world, and the start and end of a player's loan.
+// A club's people beyond its squad list: its captain, the managers of the
+// world, and the start and end of a player's loan. The club's manager is read
+// from the world's records (GetClubManager, world/players.h).
 #pragma once
 
 #include <cstdint>
 
-// The player number that stands for no manager in a club's manager lookup.
-constexpr int16_t NO_MANAGER_PLAYER = 1;
+#include "world/players.h"  // GetClubManager, NO_MANAGER_PLAYER
+
 // A loan runs this many weeks.
 constexpr int16_t LOAN_WEEKS = 13;
 
 // The current-manager word: the manager whose choices a team selection and
 // the club steps that follow a manager's wishes follow (-1 none, as reset).
 extern int16_t CurrentManager;
-
-// The club's manager: its first player (in player order, player 1 aside) in
-// the manager's position 13; else its first playing manager (bossvane flag);
-// else NO_MANAGER_PLAYER, as for every club outside 0-249.
-int16_t GetClubManager(int16_t club);
 
 // The first player with a full record at the club with the captain flag, else -1.
 int16_t FindClubCaptain(int16_t club);

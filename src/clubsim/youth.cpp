@@ -21,7 +21,6 @@ void (*PlayerRemadeWatcher)(int16_t player) = nullptr;
 namespace {
 
 constexpr int16_t HUMAN_MANAGER_PLAYER = 0;
-constexpr int16_t NO_MANAGER_PLAYER = 1;
 constexpr int16_t FIRST_TRAINEE = 2;  // players 0 and 1 are never taken on
 constexpr int16_t POSITION_KEEPER = 0;
 

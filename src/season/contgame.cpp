@@ -24,7 +24,6 @@
 #include "season/playfix.h"
 #include "season/prematch.h"
 #include "season/progress.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "season/simmatch.h"
 #include "world/clubs.h"
@@ -443,7 +442,7 @@ int16_t PrepareHumanFixture() {
   const int16_t clubs[2] = {Fixture_GetHomeClub(fixture), Fixture_GetAwayClub(fixture)};
   for (int16_t club : clubs) {
     if (Club_GetControl(club) == 0) continue;
-    CurrentManager = ClubSim.getClubManager(club);
+    CurrentManager = GNW_GetClubManager(club);
     BuildClubSquadList(club);
     GNW_CompleteMatchTeam(club, 5);
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "clubsim/clubfacade.h"
 #include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
@@ -14,7 +15,6 @@
 #include "season/endseason.h"
 #include "season/playfix.h"
 #include "season/postmatch.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "season/simsheet.h"
 #include "world/calendar.h"
@@ -193,12 +193,12 @@ void SetRules(int16_t code, int16_t home, int16_t away) {
 }
 
 void PrepareSide(int side, int16_t club, int16_t substitutes, int16_t code, bool neutral) {
-  CurrentManager = ClubSim.getClubManager(club);
+  CurrentManager = GNW_GetClubManager(club);
   BuildClubSquadList(club);
   if (MatchSideWatcher != nullptr) MatchSideWatcher(club, code, false);
   // The match day's own pick: the bans of the players left out are served.
-  if (SoakRunActive != 0 || !Human(club)) ClubSim.selectMatchTeam(club, code, 1, substitutes);
-  else ClubSim.completeMatchTeam(club, code, 1, substitutes);
+  if (SoakRunActive != 0 || !Human(club)) GNW_SelectSideForMatch(club, code, 1, substitutes);
+  else GNW_CompleteSideForMatch(club, code, 1, substitutes);
   if (MatchSideWatcher != nullptr) MatchSideWatcher(club, code, true);
   FillMatchSide(side, club, substitutes, code, neutral);
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "clubsim/clubfacade.h"
 #include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
@@ -18,7 +19,6 @@
 #include "menus/system/front_end_state.h"
 #include "season/matchday.h"
 #include "season/postmatch.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "season/simmatch.h"
 #include "world/clubs.h"
@@ -154,10 +154,10 @@ struct ManagerValues {
 };
 
 ManagerValues ManagerOf(int16_t club) {
-  const int16_t manager = ClubSim.getClubManager(club);
+  const int16_t manager = GNW_GetClubManager(club);
   ManagerValues v{0, 0, 0, 0};
   if (manager < 0 || manager >= PlayerTotalCount) return v;
-  v.tactic = ClubSim.getPlayerTacticType(manager);
+  v.tactic = GNW_GetPlayerTacticType(manager);
   v.personality15Half = static_cast<int16_t>(Player_GetPersonalityStat(manager, 15) / 2);
   v.personality19Half = static_cast<int16_t>(Player_GetPersonalityStat(manager, 19) / 2);
   v.physical14Half = static_cast<int16_t>(Player_GetPhysicalStat(manager, 14) / 2);
@@ -433,7 +433,7 @@ void FillMatchSide(int side, int16_t club, int16_t substitutes, int16_t competit
     ShowNewsMessage(GetRandomNewsText(NEWS_DERBY), 0, NEWS_SHOW_HUMAN_CLUB, club, other);
   }
 
-  const int16_t manager = ClubSim.getClubManager(club);
+  const int16_t manager = GNW_GetClubManager(club);
   CurrentManager = manager;
   BuildMatchSetupPlayer(manager, side, MANAGER_ENTRY, competition, neutral, club, other);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "clubsim/clubfacade.h"
 #include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
@@ -16,7 +17,6 @@
 #include "menus/system/tactic_store.h"
 #include "season/contgame.h"
 #include "season/playfix.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "season/simmatch.h"
 #include "world/clubs.h"
@@ -198,10 +198,10 @@ void BuildFormation(int side, int16_t club, bool human) {
     if (record != nullptr) std::memcpy(out, record, TACTICS_RECORD_SIZE);
     return;
   }
-  const int16_t manager = ClubSim.getClubManager(club);
+  const int16_t manager = GNW_GetClubManager(club);
   int16_t tactic = 0, p15 = 0, p19 = 0, ph14 = 0;
   if (IsPlayer(manager)) {
-    tactic = ClubSim.getPlayerTacticType(manager);
+    tactic = GNW_GetPlayerTacticType(manager);
     p15 = static_cast<int16_t>(Player_GetPersonalityStat(manager, 15) / 2);
     p19 = static_cast<int16_t>(Player_GetPersonalityStat(manager, 19) / 2);
     ph14 = static_cast<int16_t>(Player_GetPhysicalStat(manager, 14) / 2);
@@ -292,9 +292,9 @@ void BuildPreMatchInfo(int16_t fixture) {
   for (auto& side : PreMatch.lineups)
     for (auto& row : side) row = -1;
   for (int side = 0; side < SIDES; ++side) {
-    CurrentManager = ClubSim.getClubManager(clubs[side]);
+    CurrentManager = GNW_GetClubManager(clubs[side]);
     GNW_FillSquadList(clubs[side]);
-    if (side != human) ClubSim.selectMatchTeam(clubs[side], code, 0, PreMatch.substitutes);
+    if (side != human) GNW_SelectSideForMatch(clubs[side], code, 0, PreMatch.substitutes);
     for (int row = 0; row < rows; ++row) {
       for (int i = 0; i < SquadListLength && i < SQUAD_LIST_SIZE; ++i) {
         const int16_t player = SquadList[i];

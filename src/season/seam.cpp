@@ -1,34 +1,10 @@
-// The entry points: stubs until Seam_ConnectGame points them at the parts that exist.
+// The season's hooks into the menus and the match engine, connected as the game starts.
 #include "season/seam.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
-#include <initializer_list>
 
-#include "clubsim/bids.h"
-#include "clubsim/boards.h"
-#include "clubsim/clubsvc.h"
-#include "clubsim/compbids.h"
-#include "clubsim/contracts.h"
-#include "clubsim/dailytick.h"
-#include "clubsim/grounds.h"
-#include "clubsim/haggle.h"
-#include "clubsim/injuries.h"
-#include "clubsim/money.h"
-#include "clubsim/ratings.h"
-#include "clubsim/reserves.h"
-#include "clubsim/squad.h"
-#include "clubsim/staffhire.h"
+#include "clubsim/clubfacade.h"
 #include "clubsim/teamsel.h"
-#include "clubsim/training.h"
-#include "clubsim/transferday.h"
-#include "clubsim/transfers.h"
-#include "clubsim/unrest.h"
-#include "clubsim/upkeep.h"
-#include "clubsim/valuation.h"
-#include "clubsim/yearend.h"
-#include "clubsim/youth.h"
 #include "engine/bytes.h"
 #include "engine/reset.h"
 #include "gamecode/fixturematch.h"
@@ -51,7 +27,6 @@
 #include "season/playfix.h"
 #include "season/postmatch.h"
 #include "season/seasonstate.h"
-#include "season/teamsel_standin.h"
 #include "world/funcs.h"
 #include "world/players.h"
 #include "world/savegame.h"
@@ -59,60 +34,16 @@
 #include "world/funcs_finance.h"
 #include "world/honours.h"
 
-namespace {
-
-std::vector<SeamCall> gCalls;
-
-void Note(const char* name, std::initializer_list<int32_t> args = {}) { gCalls.push_back(SeamCall{name, args}); }
-
-constexpr int16_t NO_MANAGER_PLAYER = 1;
-
-constexpr ClubSimSeam kClubSimStubs = {
-    [](int16_t club) -> int16_t { Note("GetClubManager", {club}); return NO_MANAGER_PLAYER; },
-    [](int16_t club, int16_t competition, int16_t mode, int16_t substitutes) {
-      Note("SelectMatchTeam", {club, competition, mode, substitutes});
-      StandInSelectMatchTeam(club, substitutes, competition);
-    },
-    [](int16_t club, int16_t competition, int16_t mode, int16_t substitutes) {
-      Note("CompleteMatchTeam", {club, competition, mode, substitutes});
-      StandInCompleteMatchTeam(club, substitutes);
-    },
-    [](int16_t player) -> int16_t { Note("GetPlayerTacticType", {player}); return 0; },
-};
-
-
-
-}  // namespace
-
-// The stubs from program start, before any reset.
-ClubSimSeam ClubSim = kClubSimStubs;
-
-const std::vector<SeamCall>& Seam_Calls() { return gCalls; }
-
-int Seam_CountCalls(const char* name) {
-  int n = 0;
-  for (const SeamCall& call : gCalls)
-    if (call.name == name) ++n;
-  return n;
-}
-
-void Seam_ClearCalls() { gCalls.clear(); }
-
 void Seam_Reset() {
-  ClubSim = kClubSimStubs;
   RedrawMenuBackgroundHook = nullptr;
   BusyPointerHook = nullptr;
   ChooseMatchViewHook = nullptr;
   HumanTacticRecordHook = nullptr;
   LoadNamesFileHook = nullptr;
-  gCalls.clear();
 }
 REGISTER_RESET(RESET_SEASON, Seam_Reset);
 
 void Seam_ConnectGame() {
-  // The club simulation: managers and their tactics.
-  ClubSim.getClubManager = GetClubManager;
-  ClubSim.getPlayerTacticType = GetPlayerTacticType;
   // The hourglass while a day or a new season is worked out.
   BusyPointerHook = [](int16_t enter) { SetBusyPointer(enter); };
   // The facade's redraw of the plain menu background.
@@ -121,9 +52,6 @@ void Seam_ConnectGame() {
     SaveScreenBackground();
     UpdateMenuScreen();
   };
-  // Team selection.
-  ClubSim.selectMatchTeam = SelectMatchTeam;
-  ClubSim.completeMatchTeam = CompleteMatchTeam;
   // The load's names file.
   LoadNamesFileHook = LoadNamesFile;
   // The kits a match's sides wear, the tactic records and the header badge.
@@ -149,7 +77,7 @@ void Seam_ConnectGame() {
 
 int16_t ComputerSideTactic(int16_t manager) {
   if (manager < 0 || manager >= PlayerCount) return 0;
-  const int type = std::clamp<int>(ClubSim.getPlayerTacticType(manager), 0, NUM_TACTIC_CODES - 1);
+  const int type = std::clamp<int>(GNW_GetPlayerTacticType(manager), 0, NUM_TACTIC_CODES - 1);
   const int style = std::clamp<int>(GNW_GetPlayerPersonalityBand(manager) / 2, 0, 4);
   return static_cast<int16_t>(type * 5 + style);
 }

@@ -2,8 +2,8 @@
 // without the club simulation's own (clubsim/teamsel): the match day needs
 // players in shirts, and these two pick them plainly and
 // deterministically from the current squad list (built for the club by the
-// caller). They are what the club simulation's selection entry points answer
-// by default (season/seam.h); nothing else calls them.
+// caller). A test that notes the club simulation's facade answers its team
+// selection steps with them; nothing in the game calls them.
 //
 // The pick: shirt 1 the best available keeper (by ability 0); shirts 2-11 the
 // ten formation slots of stock formation 0 in slot order, each taking the best

@@ -7,7 +7,6 @@
 #include "engine/bytes.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
@@ -87,7 +86,6 @@ constexpr int EVENT_MANAGER_OF_YEAR = 17;
 constexpr int CAREER_AWARD = 5;
 constexpr int CAREER_HONOUR = 6;
 
-constexpr int16_t NO_MANAGER_PLAYER = 1;  // GetClubManager's answer for a club without one
 constexpr int16_t MAX_EXPERIENCE = 63;
 constexpr int16_t HONOUR_REPUTATION = 5;
 constexpr int16_t AWARD_REPUTATION = 5;
@@ -245,7 +243,7 @@ void GiveAward(int16_t player, int16_t award, int16_t division, int news) {
 
 // The manager of a club whom an award may go to; -1 for none or a caretaker.
 int16_t AwardableManager(int16_t club) {
-  const int16_t manager = ClubSim.getClubManager(club);
+  const int16_t manager = GetClubManager(club);
   if (manager < 0 || manager == NO_MANAGER_PLAYER || manager >= PlayerTotalCount) return -1;
   return Player_GetCaretaker(manager) ? -1 : manager;
 }
@@ -350,7 +348,7 @@ void Honours_RecordWinner(int16_t club, int16_t kind) {
     const int16_t text = GameCountry == 2 ? TEXT_SUPER_COPPA : GameCountry == 3 ? TEXT_SUPER_POKAL : TEXT_CHARITY_SHIELD;
     PostNews(NEWS_SUPER_CUP_WON, NEWS_SHOW_ALWAYS, club, -1, -1, text, -1, -1);
   }
-  const int16_t manager = ClubSim.getClubManager(club);
+  const int16_t manager = GetClubManager(club);
   if (manager >= 0) PlayerCareerLog_Add(manager, Club_GetDbId(club), 0, kind, CAREER_HONOUR);
   if (Club_GetCountry(club) == GameCountry) Club_SetRep(club, Club_GetRep(club) + HONOUR_REPUTATION);
   Club_AwardSquadExperience(club, k.experience);
@@ -462,7 +460,7 @@ void Club_AwardSquadExperience(int16_t club, int16_t n) {
       experience += GameRandom() % n + 1;
     Player_SetExperience(p, experience > MAX_EXPERIENCE ? MAX_EXPERIENCE : experience);
   }
-  const int16_t manager = ClubSim.getClubManager(club);
+  const int16_t manager = GetClubManager(club);
   if (manager >= 0) Player_SetReputation(manager, Player_GetReputation(manager) + 2 * n);
 }
 

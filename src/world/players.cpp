@@ -742,3 +742,12 @@ int16_t Player_RandomAbilityStats(int16_t player) {
   Player_SetAbilityStats(player, code);
   return static_cast<int16_t>(code);
 }
+
+int16_t GetClubManager(int16_t club) {
+  if (club < 0 || club >= NUM_CLUBS) return NO_MANAGER_PLAYER;
+  for (int16_t p = Player_NextAtClub(0, club); p >= 0; p = Player_NextAtClub(p + 1, club))
+    if (p != NO_MANAGER_PLAYER && Player_GetPosition(p) == POSITION_MANAGER) return p;
+  for (int16_t p = Player_NextAtClub(0, club); p >= 0; p = Player_NextAtClub(p + 1, club))
+    if (Player_GetBossvane(p)) return p;
+  return NO_MANAGER_PLAYER;
+}

@@ -20,7 +20,6 @@
 #include "menus/system/menu_primitives.h"
 #include "world/text_numbers.h"
 #include "platform/platform.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

@@ -9,7 +9,6 @@
 #include "clubsim/squadlist.h"
 #include "clubsim/squadplan.h"
 #include "engine/rand.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/funcs_deals.h"
 #include "world/lists.h"

@@ -9,7 +9,6 @@
 #include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
 #include "season/careerrun.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "season/worldcheck.h"
 #include "support/career_world.h"
@@ -23,11 +22,6 @@ constexpr int kDays = 150;  // more than a loan's 13 weeks and four month ends
 
 class CountdownsCareerTest : public CareerWorldTest {
  protected:
-  static void ConnectSquadSteps() {
-    ClubSim.getClubManager = GetClubManager;
-    ClubSim.getPlayerTacticType = GetPlayerTacticType;
-  }
-
   // The injury flag iff one injury-list slot (time 1 or more); the on-loan
   // flag iff one loan entry (1-13 weeks); no club with more than 32 players
   // to list; fields in range. Answers the first breach, empty when none.
@@ -75,7 +69,6 @@ class CountdownsCareerTest : public CareerWorldTest {
 TEST_F(CountdownsCareerTest, DayAfterDayTheInjuryAndLoanListsStaySound) {
   const int16_t human = LoadCareerWorld({.country = 0, .seed = 1, .club = -1, .seasons = 0});
   ASSERT_GE(human, 0);
-  ConnectSquadSteps();
   WorldCheck_Begin();
 
   // A loan between each pair of computer-run neighbours of the top divisions.

@@ -8,7 +8,6 @@
 #include "engine/rand.h"
 #include "menus/system/menu_primitives.h"
 #include "world/text_numbers.h"
-#include "season/seam.h"
 #include "support/step_log.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"

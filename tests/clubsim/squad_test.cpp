@@ -6,7 +6,6 @@
 
 #include "clubsim/squadlist.h"
 #include "season/postmatch.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/lists.h"

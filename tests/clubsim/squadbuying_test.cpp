@@ -13,7 +13,6 @@
 #include "clubsim/squadplan.h"
 #include "clubsim/upkeep.h"
 #include "clubsim/valuation.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/funcs_deals.h"

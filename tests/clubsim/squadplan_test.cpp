@@ -6,7 +6,6 @@
 #include "clubsim/market_world.h"
 #include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
-#include "season/seam.h"
 #include "world/playerstats.h"
 
 namespace {

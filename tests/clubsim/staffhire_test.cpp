@@ -17,7 +17,6 @@
 #include "clubsim/staffpool.h"
 #include "clubsim/upkeep.h"
 #include "clubsim/valuation.h"
-#include "season/seam.h"
 #include "world/funcs_finance.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
 #include "season/matchday_support.h"
-#include "season/seam.h"
 #include "world/fixtures.h"
 #include "world/lists.h"
 #include "world/players.h"

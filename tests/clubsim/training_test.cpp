@@ -23,7 +23,6 @@
 #include "menus/system/menu_primitives.h"
 #include "season/careerrun.h"
 #include "season/progress.h"
-#include "season/seam.h"
 #include "support/step_log.h"
 #include "world/seasonstate.h"
 #include "season/worldcheck.h"

@@ -10,7 +10,6 @@
 #include "clubsim/training.h"
 #include "clubsim/valuation.h"
 #include "engine/rand.h"
-#include "season/seam.h"
 #include "support/career_world.h"
 #include "world/funcs_deals.h"
 #include "world/history.h"

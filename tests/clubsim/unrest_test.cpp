@@ -9,7 +9,6 @@
 #include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
 #include "engine/rand.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

@@ -18,7 +18,6 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "world/text_numbers.h"
-#include "season/seam.h"
 #include "support/club_facade_log.h"
 #include "support/step_log.h"
 #include "support/test_world.h"

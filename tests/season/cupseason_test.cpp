@@ -15,7 +15,6 @@
 #include "season/cup_support.h"
 #include "season/cupdraw.h"
 #include "season/cupties.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "support/scratch_dir.h"
 #include "support/source_db.h"

@@ -21,7 +21,6 @@
 #include "season/newgame.h"
 #include "season/playoff_support.h"
 #include "season/progress.h"
-#include "season/seam.h"
 #include "support/step_log.h"
 #include "world/seasonstate.h"
 #include "support/scratch_dir.h"
@@ -302,7 +301,6 @@ TEST_P(SeasonCycleTest, ASeasonEndsAndTheNextBegins) {
   }
 
   // ---- 15 June: the season's awards, division by division ----
-  ClubSim.getClubManager = WorldManager;
   for (int16_t d = 0; d < NUM_DIVISIONS; ++d) {
     if (table.count[d] == 0) continue;
     Honours_SelectManagerOfYear(d, Form, RepRank);

@@ -18,7 +18,6 @@
 #include "season/matchday_support.h"
 #include "season/playfix.h"
 #include "season/endseason.h"
-#include "season/seam.h"
 #include "support/step_log.h"
 #include "world/seasonstate.h"
 #include "world/honours.h"
@@ -89,13 +88,11 @@ class MatchDayTest : public LeagueWorldTest {
     return total;
   }
 
-  // The calls of the name, from the match day's steps and the call tables.
+  // The calls of the name, from the match day's steps and the club simulation's.
   static std::vector<StepCall> CallsOf(const char* name) {
     std::vector<StepCall> calls;
     for (const StepCall& call : StepLog())
       if (call.name == name) calls.push_back(call);
-    for (const SeamCall& call : Seam_Calls())
-      if (call.name == name) calls.push_back(StepCall{call.name, call.args});
     return calls;
   }
 };
@@ -501,8 +498,6 @@ TEST_F(MatchDayTest, ACupSecondLegReadsItsFirstLegAndTheCupTiesDecide) {
   EXPECT_EQ(CurrentMatchScores[0], 1);
   EXPECT_EQ(CurrentMatchScores[1], 0);
 
-  Seam_ClearCalls();
-
   StepLog_Clear();
   const int16_t single = Add(5, 48, 49);
   PlayAs(single, 2, 2);
@@ -510,7 +505,6 @@ TEST_F(MatchDayTest, ACupSecondLegReadsItsFirstLegAndTheCupTiesDecide) {
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].args, (std::vector<int32_t>{Find(48, 49, 5), 5, 0, 9, 5}));
   // A group match is settled by the next round's draw.
-  Seam_ClearCalls();
   StepLog_Clear();
   PlayAs(Add(101, 50, kForeign), 1, 0);
   EXPECT_EQ(StepLog_Count("CupTie_Resolve"), 0);
@@ -608,8 +602,7 @@ TEST_F(MatchDayTest, APlayOffFinalPromotesItsWinner) {
       {1, 2, 1, 0, 0, 0, 1, 2, 0},  // the higher club wins: nothing changes
   };
   for (const Case& c : cases) {
-    Seam_ClearCalls();
-    StepLog_Clear();
+      StepLog_Clear();
     ClubEventLog_Clear();
     Fixtures_Reset();
     Club_SetDivision(44, c.homeDivision);
@@ -653,7 +646,6 @@ TEST_F(MatchDayTest, EverySideGetsItsPostMatchUpdates) {
   ASSERT_EQ(crowd.size(), 1u);
   EXPECT_EQ(crowd[0].args, (std::vector<int32_t>{0, MatchAttendance}));
   // No crowd record on neutral ground.
-  Seam_ClearCalls();
   StepLog_Clear();
   PlayAs(Add(3, 2, 3, 1), 1, 0);
   EXPECT_EQ(StepLog_Count("UpdatePlayersAfterMatch"), 2);
@@ -699,7 +691,6 @@ TEST_F(MatchDayTest, AWatchedMatchHasItsPagesUnlessASoakRunIsOn) {
   EXPECT_EQ(PostMatchFlags, POST_MATCH_LEFT);
 
   // A soak run shows no pages, but the human club has still played.
-  Seam_ClearCalls();
   StepLog_Clear();
   SoakRunActive = 1;
   PostMatchPageHook = [](int16_t, uint8_t*) { ADD_FAILURE() << "no pages in a soak run"; };

@@ -9,7 +9,6 @@
 
 #include "clubsim/clubsvc.h"
 #include "engine/reset.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "support/scratch_dir.h"
 #include "support/source_db.h"

@@ -30,6 +30,7 @@
 #include "season/newgame.h"
 #include "season/postmatch.h"
 #include "season/seam.h"
+#include "support/club_facade_log.h"
 #include "support/step_log.h"
 #include "world/seasonstate.h"
 #include "season/simmatch.h"
@@ -55,6 +56,7 @@ class PlayFixTest : public LeagueWorldTest {
   void SetUp() override {
     LeagueWorldTest::SetUp();
     MatchDayStepProbe = RecordStep;  // the watched side's match records are seen, not filled
+    ClubFacade_LogCalls();           // and the club simulation's answers noted: no manager, tactic 0
     ClearMatchSetupRecord();
     DayOfSeason = 50;
     // Abilities 0-7, physical 8-14, personality 15-21.
@@ -477,7 +479,6 @@ class PlayFixtureTest : public PlayFixTest {
   int16_t Prepare(int home, int away) {
     const int16_t f = Fixture_Add(DayOfSeason, COMP_LEAGUE, home, away, 0);
     PrepareFixture(f);
-    Seam_ClearCalls();
     StepLog_Clear();
     engineCalls.clear();
     PlayWatchedMatchHook = [] {
@@ -506,8 +507,7 @@ class PlayFixtureTest : public PlayFixTest {
   static inline std::vector<std::string> kitCalls;
   std::vector<std::string> CallNames() {
     std::vector<std::string> names = kitCalls;
-    for (const SeamCall& call : Seam_Calls()) names.push_back(call.name);
-    for (const StepCall& call : StepLog()) names.push_back(call.name);  // the match records come last
+    for (const StepCall& call : StepLog()) names.push_back(call.name);
     return names;
   }
 };
@@ -579,7 +579,7 @@ TEST_F(PlayFixtureTest, ASoakRunPlaysTheHumanClubsMatchAsTheComputers) {
   };
   PlayFixture(20, 21, 0);
   EXPECT_EQ(EngineCalls("Football_SetupTeamFormation"), 2);
-  EXPECT_EQ(Seam_CountCalls("GetPlayerTacticType"), 2);
+  EXPECT_EQ(StepLog_Count("GetPlayerTacticType"), 2);
   EXPECT_EQ(engineCalls[1], "Football_SetupTeamFormation 1");
 }
 
@@ -609,7 +609,7 @@ TEST_F(PlayFixtureTest, WithTheMatchEngineEachSideGetsItsTactic) {
   SetTacticsDesignerSelection(0, 44);
   SetTacticsDesignerSelection(1, 2);
   static int16_t type = 0;
-  ClubSim.getPlayerTacticType = [](int16_t) { return type; };
+  StepLog_Answer("GetPlayerTacticType", [](const std::vector<int32_t>&) -> int32_t { return type; });
   for (const TacticCase c : {TacticCase{3, 3}, TacticCase{0, 0}, TacticCase{5, 5}, TacticCase{9, 5},
                              TacticCase{-2, 0}}) {
     SCOPED_TRACE(c.tacticType);

@@ -12,7 +12,6 @@
 #include "engine/rand.h"
 #include "gamecode/matchrec.h"
 #include "season/newgame.h"
-#include "season/seam.h"
 #include "support/step_log.h"
 #include "world/seasonstate.h"
 #include "season/sim_squads.h"

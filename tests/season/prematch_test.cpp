@@ -21,11 +21,12 @@
 #include "menus/system/tactic_store.h"
 #include "platform/platform.h"
 #include "season/contgame.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "season/simmatch.h"
+#include "support/club_facade_log.h"
 #include "support/menu_screen.h"
 #include "support/scratch_dir.h"
+#include "support/step_log.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
@@ -52,8 +53,12 @@ class PreMatchTest : public LeagueWorldTest {
     DayOfSeason = kToday;
     gSelectCalls = 0;
     // The computer side keeps the shirts the test gives; no manager anywhere.
-    ClubSim.selectMatchTeam = [](int16_t, int16_t, int16_t, int16_t) { ++gSelectCalls; };
-    ClubSim.getClubManager = [](int16_t) -> int16_t { return -1; };
+    ClubFacade_LogCalls();
+    StepLog_Answer("SelectMatchTeam", [](const std::vector<int32_t>&) -> int32_t {
+      ++gSelectCalls;
+      return 0;
+    });
+    StepLog_Answer("GetClubManager", [](const std::vector<int32_t>&) -> int32_t { return -1; });
     MenuPrims_ClearCalls();
   }
 

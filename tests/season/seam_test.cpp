@@ -1,4 +1,4 @@
-// The seam between the world facade and the parts of the game not built yet.
+// The season's hooks into the menus, connected as the game starts.
 #include "season/seam.h"
 
 #include <gtest/gtest.h>
@@ -7,29 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "clubsim/clubfacade.h"
 #include "clubsim/squad.h"
 #include "engine/reset.h"
 #include "menus/system/menu_interpreter.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_machine.h"
 #include "support/engine_fixture.h"
+#include "support/step_log.h"
 #include "world/funcs.h"
 #include "world/savegame.h"
 
 namespace {
 
 class SeamTest : public EngineTest {};
-
-TEST_F(SeamTest, StubsNoteTheirCallsAndAnswerNeutralValues) {
-  EXPECT_EQ(ClubSim.getClubManager(12), 1);  // the player that stands for no manager
-  ClubSim.selectMatchTeam(3, 21, 0, 5);
-  ASSERT_EQ(Seam_Calls().size(), 2u);
-  EXPECT_EQ(Seam_Calls()[1].name, "SelectMatchTeam");
-  EXPECT_EQ(Seam_Calls()[1].args, (std::vector<int32_t>{3, 21, 0, 5}));
-  EXPECT_EQ(Seam_CountCalls("StartNewGame"), 0);
-  Seam_ClearCalls();
-  EXPECT_TRUE(Seam_Calls().empty());
-}
 
 // Before the game connects them, the menus' hooks are empty: a run without
 // the menus shows no pointer and reads no names file.
@@ -44,16 +35,16 @@ TEST_F(SeamTest, TheMenusHooksAreEmptyUntilTheGameConnectsThem) {
   EXPECT_EQ(LoadNamesFileHook, nullptr);
 }
 
-TEST_F(SeamTest, AResetPutsTheStubsBack) {
-  ClubSim.getClubManager = [](int16_t) -> int16_t { return 7; };
+TEST_F(SeamTest, AResetUnsetsTheProbeAndTheCurrentWords) {
+  ClubFacadeStepProbe = RecordStep;
   CurrentManager = 4;
   ViewedClub = 9;
+  BusyPointerHook = [](int16_t) {};
   ResetAllModules();
-  EXPECT_EQ(ClubSim.getClubManager(3), 1);
+  EXPECT_EQ(ClubFacadeStepProbe, nullptr);
   EXPECT_EQ(CurrentManager, -1);
   EXPECT_EQ(ViewedClub, -1);
-  ASSERT_EQ(Seam_Calls().size(), 1u);
-  EXPECT_EQ(Seam_Calls()[0].name, "GetClubManager");
+  EXPECT_EQ(BusyPointerHook, nullptr);
   std::vector<std::string> names;
   for (int i = 0; i < ResetCount(); ++i) names.push_back(ResetName(i));
   EXPECT_NE(std::find(names.begin(), names.end(), "Seam_Reset"), names.end());

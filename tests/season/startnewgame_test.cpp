@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "clubsim/clubfacade.h"
 #include "clubsim/clubsvc.h"
 #include "clubsim/squad.h"
 #include "clubsim/staffpool.h"
@@ -26,7 +27,6 @@
 #include "season/newgame.h"
 #include "season/postmatch.h"
 #include "season/progress.h"
-#include "season/seam.h"
 #include "season/fixgen.h"
 #include "support/step_log.h"
 #include "world/seasonstate.h"
@@ -68,9 +68,11 @@ class StartNewGameTest : public EngineTest {
   }
 
   static void NewGame(int country, uint32_t seed = kSeed) {
-    // The cup draws and the cup-draw table's emptying are seen, not run.
+    // The cup draws and the cup-draw table's emptying are seen, not run; so
+    // would be any call into the club simulation's facade.
     NewGameStepProbe = RecordStep;
     FixtureGenStepProbe = RecordStep;
+    ClubFacadeStepProbe = RecordStep;
     GameCountry = static_cast<int8_t>(country);
     GameSeedRandom(seed);
     GNW_StartNewGame();
@@ -264,14 +266,13 @@ TEST_P(EveryCountry, MakesAConsistentWorld) {
     EXPECT_EQ(TrainingSliders.stored[k], TrainingSliders.sliders[k].value) << k;
 
   // What a new game asks of other parts: the cup draws of the pre-season
-  // days and the emptied cup-draw table, nothing of the call tables.
+  // days and the emptied cup-draw table, nothing of the club simulation.
   std::vector<std::string> calls;
   int draws = 0;
   for (const StepCall& call : StepLog()) {
     if (call.name == "DrawCupRound") ++draws;
     else calls.push_back(call.name);
   }
-  for (const SeamCall& call : Seam_Calls()) calls.push_back(call.name);
   EXPECT_EQ(calls, std::vector<std::string>{"CupDraw_ClearTable"});
   EXPECT_EQ(draws, days);
 }

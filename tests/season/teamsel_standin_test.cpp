@@ -6,9 +6,11 @@
 
 #include <map>
 
+#include "clubsim/clubfacade.h"
 #include "clubsim/squadlist.h"
 #include "season/matchday_support.h"
-#include "season/seam.h"
+#include "support/club_facade_log.h"
+#include "support/step_log.h"
 #include "world/fixtures.h"
 #include "world/players.h"
 
@@ -131,16 +133,19 @@ TEST_F(StandInTest, AShortSquadFillsWhatItCan) {
   EXPECT_NE(Shirts().count(1), 0u);
 }
 
-TEST_F(StandInTest, TheClubSimulationsSelectionAnswersWithTheStandIn) {
-  ClubSim.selectMatchTeam(0, COMP_LEAGUE, 0, 5);
+// A test that notes the club simulation (support/club_facade_log.h) gets the
+// stand-in's teams from the match day's selection.
+TEST_F(StandInTest, TheNotedClubSimulationsSelectionAnswersWithTheStandIn) {
+  ClubFacade_LogCalls();
+  GNW_SelectSideForMatch(0, COMP_LEAGUE, 0, 5);
   EXPECT_EQ(Player_GetShirt(13), 1);
   for (int16_t p = 0; p < 18; ++p) Player_SetShirt(p, 0);
   Player_SetShirt(0, 1);
-  ClubSim.completeMatchTeam(0, COMP_LEAGUE, 0, 5);
+  GNW_CompleteSideForMatch(0, COMP_LEAGUE, 0, 5);
   EXPECT_EQ(Player_GetShirt(0), 1);
   EXPECT_EQ(Player_GetShirt(13), 12);
-  EXPECT_EQ(Seam_CountCalls("SelectMatchTeam"), 1);
-  EXPECT_EQ(Seam_CountCalls("CompleteMatchTeam"), 1);
+  EXPECT_EQ(StepLog_Count("SelectMatchTeam"), 1);
+  EXPECT_EQ(StepLog_Count("CompleteMatchTeam"), 1);
 }
 
 }  // namespace

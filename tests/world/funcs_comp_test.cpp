@@ -11,8 +11,8 @@
 #include "menus/system/menu_primitives.h"
 #include "world/text_numbers.h"
 #include "season/calendar.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
+#include "support/club_facade_log.h"
 #include "support/step_log.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
@@ -761,7 +761,6 @@ TEST_F(BridgesTest, AdvanceDayRunsTheDayAdvanceInsideTheBusyState) {
 
   // The last day of a season (2000/01 has no 29 February): the new year, and
   // the human club's squad progress is kept.
-  Seam_ClearCalls();
   StepLog_Clear();
   DayOfSeason = 364;
   DayOfMonth = 9;
@@ -852,8 +851,10 @@ TEST_F(BridgesTest, TheTrainingBridgesReachTheHumanClubsTraining) {
 
 TEST_F(BridgesTest, PlayNextFixtureIsTheMatchDays) {
   // Nothing to play today: the match day answers 0 and asks nobody.
+  ClubFacade_LogCalls();
+  StepLog_Clear();
   EXPECT_EQ(GNW_PlayNextFixture(), 0);
-  EXPECT_TRUE(Seam_Calls().empty());
+  EXPECT_TRUE(StepLog().empty());
   // A league fixture today is played and booked.
   ASSERT_GE(Fixture_Add(DayOfSeason, COMP_LEAGUE, tw::kHumanClub, tw::kLeagueClub, 0), 0);
   EXPECT_EQ(GNW_PlayNextFixture(), 1);

@@ -15,7 +15,6 @@
 #include "season/endseason.h"
 #include "season/euroentrants.h"
 #include "season/postmatch.h"
-#include "season/seam.h"
 #include "support/step_log.h"
 #include "world/seasonstate.h"
 #include "support/career_world.h"

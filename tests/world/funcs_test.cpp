@@ -12,7 +12,6 @@
 #include "engine/bytes.h"
 #include "engine/reset.h"
 #include "world/language_table.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "support/step_log.h"
 #include "support/test_world.h"

@@ -14,7 +14,6 @@
 #include "menus/system/menu_primitives.h"
 #include "world/text_numbers.h"
 #include "season/fixgen.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
@@ -54,7 +53,7 @@ std::vector<std::string> Boxes() {
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// The club simulation's answers the tests choose: each club's manager, form
+// What the tests choose: each club's manager (as made in the world), form
 // and reputation-rank scores.
 struct ClubSimAnswers {
   int16_t manager[NUM_CLUBS];
@@ -66,10 +65,6 @@ ClubSimAnswers gSim;
 // The form and reputation-rank scores the manager awards are given.
 int16_t Form(int16_t club) { return gSim.form[club]; }
 int16_t RepRank(int16_t club) { return gSim.repRank[club]; }
-
-void AnswerFromTable() {
-  ClubSim.getClubManager = [](int16_t club) -> int16_t { return club >= 0 && club < NUM_CLUBS ? gSim.manager[club] : 1; };
-}
 
 // The league world (England, 114 clubs of 18 players, tables in club order).
 class HonoursTest : public LeagueWorldTest {
@@ -191,7 +186,6 @@ TEST_F(HonoursTest, HonourKindsFillTheirBytesAndRewardTheSquad) {
 TEST_F(HonoursTest, ACupOrSuperCupWinTellsEveryoneAndTheManagersCareerKeepsIt) {
   const int16_t club = 30;
   const int16_t manager = MakeManager(club, 17);
-  AnswerFromTable();
   struct Case {
     int country;
     int16_t kind;
@@ -242,7 +236,6 @@ TEST_F(HonoursTest, AClubOfAnotherCountryKeepsItsReputationAndNoClubMeansNothing
 TEST_F(HonoursTest, SquadExperienceGoesToTheShirtsAndStopsAtSixtyThree) {
   const int16_t club = 5;
   const int16_t manager = MakeManager(club, 17);
-  AnswerFromTable();
   const int16_t a = PlayerOf(club, 0), b = PlayerOf(club, 1), captain = PlayerOf(club, 2);
   Player_SetShirt(a, 1);
   Player_SetShirt(b, 12);
@@ -405,8 +398,8 @@ TEST_F(HonoursTest, PlayerAndYoungPlayerOfTheYearNeedTheirAppearancesAndAge) {
 
 TEST_F(HonoursTest, TheManagerOfTheYearHasTheBestFormAndRankAndIsNoCaretaker) {
   // Division 0: clubs 0-19 in table order 0, 1, 2 ...
-  for (int16_t club = 0; club < 20; ++club) MakeManager(club, 17);
-  gSim.manager[3] = 1;  // no manager
+  for (int16_t club = 0; club < 20; ++club)
+    if (club != 3) MakeManager(club, 17);  // club 3 has no manager
   gSim.form[3] = 60;
   gSim.form[4] = 50;    // a caretaker
   Player_SetCaretaker(gSim.manager[4], 1);
@@ -414,7 +407,6 @@ TEST_F(HonoursTest, TheManagerOfTheYearHasTheBestFormAndRankAndIsNoCaretaker) {
   gSim.repRank[7] = 12;
   gSim.form[9] = 40;
   gSim.repRank[9] = 2;  // level with club 7, later in the table
-  AnswerFromTable();
   const int32_t events = ClubEventLog_Used();
   Honours_SelectManagerOfYear(0, Form, RepRank);
   EXPECT_EQ(Honours_GetAwardClub(0, AWARD_MANAGER_OF_YEAR, 0), 7);
@@ -428,7 +420,6 @@ TEST_F(HonoursTest, TheManagerOfTheYearHasTheBestFormAndRankAndIsNoCaretaker) {
 
 TEST_F(HonoursTest, TheManagerOfTheMonthNeedsSomeForm) {
   for (int16_t club = 20; club < 44; ++club) MakeManager(club, 17);
-  AnswerFromTable();
   Honours_SelectManagerOfMonth(1, Form);  // nobody has any form
   EXPECT_EQ(MonthManager_GetSurname(1), -1);
   EXPECT_EQ(MonthManager_GetClub(1), -1);

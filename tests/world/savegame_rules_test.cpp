@@ -11,7 +11,6 @@
 #include "engine/rand.h"
 #include "season/fixgen.h"
 #include "season/newgame.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "support/scratch_dir.h"
 #include "support/source_db.h"

@@ -28,7 +28,6 @@
 #include "season/fixgen.h"
 #include "season/newgame.h"
 #include "season/postmatch.h"
-#include "season/seam.h"
 #include "support/step_log.h"
 #include "world/honours.h"
 #include "world/seasonstate.h"

@@ -9,7 +9,6 @@
 #include "menus/screens/stats/rankings.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
-#include "season/seam.h"
 #include "support/club_facade_log.h"
 #include "support/step_log.h"
 #include "support/test_world.h"
@@ -28,7 +27,6 @@ class JobScreensLoopTest : public menutest::MenuHarness {};
 // board, whose message box a click closes.
 TEST_F(JobScreensLoopTest, AVacancysListAppliesForTheJob) {
   BuildLeagueWorld();
-  ClubSim.getClubManager = [](int16_t club) -> int16_t { return club == 20 ? 1 : 2; };
   ClubFacade_LogCalls();
   StepLog_Answer("GetClubManager", [](const std::vector<int32_t>& args) -> int32_t { return args[0] == 20 ? 1 : 2; });
   CurrentHumanManager = 1;
@@ -45,7 +43,6 @@ TEST_F(JobScreensLoopTest, AVacancysListAppliesForTheJob) {
 // and OK leaves for the office.
 TEST_F(JobScreensLoopTest, ARowWithoutAClubOpensNothing) {
   BuildLeagueWorld();
-  ClubSim.getClubManager = [](int16_t club) -> int16_t { return club == 20 ? 1 : 2; };
   ClubFacade_LogCalls();
   StepLog_Answer("GetClubManager", [](const std::vector<int32_t>& args) -> int32_t { return args[0] == 20 ? 1 : 2; });
   CurrentHumanManager = 1;

@@ -13,7 +13,6 @@
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_primitives.h"
 #include "world/text_numbers.h"
-#include "season/seam.h"
 #include "support/club_facade_log.h"
 #include "support/step_log.h"
 #include "support/test_world.h"
@@ -68,9 +67,6 @@ class JobCentreTest : public LeagueWorldTest {
     gManager[0] = kManagerPlayer;
     gReleased.clear();
     gInJeopardy.clear();
-    ClubSim.getClubManager = [](int16_t club) -> int16_t {
-      return club >= 0 && club < NUM_CLUBS ? gManager[club] : kNoManager;
-    };
     ClubFacade_LogCalls();
     StepLog_Answer("GetClubManager", [](const std::vector<int32_t>& args) -> int32_t {
       return args[0] >= 0 && args[0] < NUM_CLUBS ? gManager[args[0]] : kNoManager;
