@@ -12,7 +12,7 @@
 #include "engine/timerint.h"
 #include "gamecode/matchframe.h"
 #include "gamecode/matchrec.h"
-#include "generic/matchctrl.h"
+#include "gamecode/effectqueue.h"
 #include "menus/system/kit_designs.h"
 #include "render256/playernames.h"
 #include "render256/swcamera.h"
