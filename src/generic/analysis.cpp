@@ -20,7 +20,7 @@
 #include "gamecode/matchstate.h"
 #include "generic/hud.h"
 #include "generic/matchctrl.h"
-#include "generic/matchgrabs.h"
+#include "gamecode/matchgrabs.h"
 #include "menus/system/kit_designs.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"

@@ -22,7 +22,7 @@
 #include "gamecode/motion.h"
 #include "generic/hud.h"
 #include "generic/matchctrl.h"
-#include "generic/matchgrabs.h"
+#include "gamecode/matchgrabs.h"
 #include "generic/pccamera.h"
 #include "menus/system/kit_designs.h"
 #include "menus/system/menu_buffer.h"
