@@ -31,7 +31,7 @@
 #include "gamecode/matchrec.h"
 #include "gamecode/matchstate.h"
 #include "generic/kitload.h"
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 #include "menus/system/kit_designs.h"
 #include "render256/fontgame.h"
 #include "render256/perspfill.h"

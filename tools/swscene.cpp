@@ -35,7 +35,7 @@
 #include "gamecode/motion.h"
 #include "generic/analysis.h"
 #include "generic/overlay.h"
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 #include "menus/system/kit_designs.h"
 #include "menus/system/menu_machine.h"
 #include "platform/platform.h"

@@ -19,7 +19,7 @@
 #include "gamecode/replay.h"
 #include "generic/hud.h"
 #include "generic/ingmenu.h"
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 #include "menus/system/menu_machine.h"
 #include "platform/layout.h"
 #include "render256/mgraphic.h"

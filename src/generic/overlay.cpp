@@ -23,7 +23,7 @@
 #include "generic/hud.h"
 #include "generic/matchctrl.h"
 #include "gamecode/matchgrabs.h"
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 #include "menus/system/kit_designs.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"

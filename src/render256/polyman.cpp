@@ -13,7 +13,7 @@
 #include "gamecode/motion.h"
 #include "generic/kitload.h"
 #include "generic/overlay.h"
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 #include "engine/loading_bar.h"
 #include "menus/system/menu_primitives.h"
 #include "render256/mgraphic.h"

@@ -24,7 +24,7 @@
 #include "generic/kitload.h"
 #include "generic/matchctrl.h"
 #include "gamecode/matchgrabs.h"
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 #include "gamecode/sfx.h"
 #include "menus/system/gn_layer.h"
 #include "engine/loading_bar.h"

@@ -22,11 +22,11 @@
 #include "gamecode/motion.h"
 #include "gamecode/officials.h"
 #include "generic/kitload.h"
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 #include "engine/loading_bar.h"
 #include "platform/plat3d.h"
 #include "render256/vidopt.h"
-#include "zvd3d/d3dcamera.h"
+#include "engine/d3dcamera.h"
 #include "zvd3d/d3dstadium.h"
 #include "zvd3d/d3dtex.h"
 

@@ -23,11 +23,11 @@
 #include "gamecode/matchrec.h"
 #include "gamecode/matchstate.h"
 #include "generic/kitload.h"
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 #include "engine/loading_bar.h"
 #include "platform/plat3d.h"
 #include "render256/vidopt.h"
-#include "zvd3d/d3dcamera.h"
+#include "engine/d3dcamera.h"
 #include "zvd3d/d3dstates.h"
 #include "zvd3d/d3dtex.h"
 

@@ -16,7 +16,7 @@
 #include "gamecode/matchstate.h"
 #include "gamecode/playsteps.h"
 #include "generic/hud.h"
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 #include "generic/watchedviews.h"
 #include "menus/system/kit_designs.h"
 #include "menus/system/menu_buffer.h"

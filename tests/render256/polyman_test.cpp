@@ -15,7 +15,7 @@
 #include "gamecode/matchstate.h"
 #include "gamecode/motion.h"
 #include "generic/kitload.h"
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 #include "menus/system/kit_designs.h"
 #include "render256/playernames.h"
 #include "render256/swcamera.h"

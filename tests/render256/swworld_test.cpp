@@ -13,7 +13,7 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "generic/kitload.h"
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 #include "engine/loading_bar.h"
 #include "render256/nodfile.h"
 #include "render256/swcamera.h"
