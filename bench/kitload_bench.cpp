@@ -13,7 +13,7 @@
 #include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "generic/kitload.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "render256/textures.h"
 
 namespace {

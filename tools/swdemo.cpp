@@ -32,7 +32,7 @@
 #include "gamecode/matchstate.h"
 #include "generic/kitload.h"
 #include "render256/pccamera.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "render256/fontgame.h"
 #include "render256/perspfill.h"
 #include "render256/swcamera.h"

@@ -36,7 +36,7 @@
 #include "generic/analysis.h"
 #include "generic/overlay.h"
 #include "render256/pccamera.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "menus/system/menu_machine.h"
 #include "platform/platform.h"
 #include "render256/swframe.h"

@@ -21,7 +21,7 @@
 #include "generic/hud.h"
 #include "generic/matchctrl.h"
 #include "gamecode/matchgrabs.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "platform/layout.h"

@@ -14,7 +14,7 @@
 #include "gamecode/playmatch.h"
 #include "generic/watchedviews.h"
 #include "menus/front_end/front_end_controller.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "menus/system/menu_machine.h"
 #include "season/matchday.h"
 #include "season/playfix.h"

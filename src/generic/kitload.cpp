@@ -14,7 +14,7 @@
 #include "engine/reset.h"
 #include "gamecode/matchframe.h"
 #include "gamecode/matchrec.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "engine/loading_bar.h"
 #include "render256/textures.h"
 #include "render256/vidopt.h"

@@ -24,7 +24,7 @@
 #include "generic/matchctrl.h"
 #include "gamecode/matchgrabs.h"
 #include "render256/pccamera.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"

@@ -13,7 +13,7 @@
 #include "gamecode/matchframe.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/effectqueue.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "render256/playernames.h"
 #include "render256/swcamera.h"
 #include "render256/swground.h"

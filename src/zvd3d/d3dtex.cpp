@@ -13,7 +13,7 @@
 #include "engine/pakfile.h"
 #include "engine/reset.h"
 #include "gamecode/matchrec.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 
 #define ABORT_FILE "d3dtex"
 

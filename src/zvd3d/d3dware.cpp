@@ -34,7 +34,7 @@
 #include "gamecode/matchgrabs.h"
 #include "render256/pccamera.h"
 #include "gamecode/sfx.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "engine/loading_bar.h"
 #include "world/text_numbers.h"
 #include "render256/swframe.h"

@@ -14,7 +14,7 @@
 
 #include "engine/bytes.h"
 #include "gamecode/matchrec.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "render256/swscreen.h"
 #include "render256/textures.h"
 #include "support/engine_fixture.h"

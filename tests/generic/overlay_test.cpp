@@ -18,7 +18,7 @@
 #include "generic/hud.h"
 #include "render256/pccamera.h"
 #include "generic/watchedviews.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "season/simmatch.h"

@@ -16,7 +16,7 @@
 #include "gamecode/motion.h"
 #include "generic/kitload.h"
 #include "render256/pccamera.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "render256/playernames.h"
 #include "render256/swcamera.h"
 #include "render256/swground.h"

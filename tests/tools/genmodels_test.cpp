@@ -21,7 +21,7 @@
 #include "engine/pakfile.h"
 #include "gamecode/matchrec.h"
 #include "generic/kitload.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "support/built_game.h"
 #include "support/engine_fixture.h"
 

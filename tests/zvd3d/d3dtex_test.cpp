@@ -11,7 +11,7 @@
 #include "engine/colconv.h"
 #include "engine/dxd3dtex.h"
 #include "gamecode/matchrec.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "support/pak_fixture.h"
 #include "support/scratch_dir.h"
 

@@ -16,7 +16,7 @@
 
 #include "generic/kitload.h"
 #include "genmodels.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 
 namespace genmodels {
 namespace {

@@ -24,7 +24,7 @@
 
 #include "gensoft.h"
 #include "generic/kitload.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 
 namespace {
 

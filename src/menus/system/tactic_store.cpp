@@ -10,7 +10,7 @@
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
 #include "engine/reset.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_graphics_files.h"
 #include "world/tactics.h"
