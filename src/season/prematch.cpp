@@ -12,7 +12,7 @@
 #include "menus/system/front_end_state.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/tactic_store.h"
+#include "world/tactic_store.h"
 #include "season/contgame.h"
 #include "season/playfix.h"
 #include "season/seam.h"

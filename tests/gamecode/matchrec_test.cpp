@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/bytes.h"
-#include "menus/system/tactic_store.h"
+#include "world/tactic_store.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "generic/s_mn0.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/tactic_store.h"
+#include "world/tactic_store.h"
 #include "season/matchday.h"
 #include "season/matchday_support.h"
 #include "season/newgame.h"

@@ -18,7 +18,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/tactic_store.h"
+#include "world/tactic_store.h"
 #include "platform/platform.h"
 #include "season/contgame.h"
 #include "season/seam.h"
