@@ -30,7 +30,7 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchstate.h"
-#include "generic/kitload.h"
+#include "render256/kitload.h"
 #include "render256/pccamera.h"
 #include "world/kit_designs.h"
 #include "render256/fontgame.h"

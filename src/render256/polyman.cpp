@@ -11,7 +11,7 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/motion.h"
-#include "generic/kitload.h"
+#include "render256/kitload.h"
 #include "generic/overlay.h"
 #include "render256/pccamera.h"
 #include "engine/loading_bar.h"

@@ -21,7 +21,7 @@
 #include "gamecode/eventticker.h"
 #include "render256/infobar.h"
 #include "render256/swevent.h"
-#include "generic/kitload.h"
+#include "render256/kitload.h"
 #include "generic/matchctrl.h"
 #include "gamecode/matchgrabs.h"
 #include "render256/pccamera.h"

@@ -29,7 +29,7 @@
 #include "gamecode/replay.h"
 #include "gamecode/eventticker.h"
 #include "render256/infobar.h"
-#include "generic/kitload.h"
+#include "render256/kitload.h"
 #include "generic/matchctrl.h"
 #include "gamecode/matchgrabs.h"
 #include "render256/pccamera.h"
@@ -44,7 +44,7 @@
 #include "zvd3d/d3dplayers.h"
 #include "zvd3d/d3dstadium.h"
 #include "zvd3d/d3dstates.h"
-#include "zvd3d/d3dtex.h"
+#include "render256/d3dtex.h"
 
 namespace {
 

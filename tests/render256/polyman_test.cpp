@@ -14,7 +14,7 @@
 #include "gamecode/matchrec.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/motion.h"
-#include "generic/kitload.h"
+#include "render256/kitload.h"
 #include "render256/pccamera.h"
 #include "world/kit_designs.h"
 #include "render256/playernames.h"

@@ -12,7 +12,7 @@
 #include "engine/poll.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "generic/kitload.h"
+#include "render256/kitload.h"
 #include "render256/pccamera.h"
 #include "engine/loading_bar.h"
 #include "render256/nodfile.h"

@@ -20,7 +20,7 @@
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
 #include "gamecode/matchrec.h"
-#include "generic/kitload.h"
+#include "render256/kitload.h"
 #include "world/kit_designs.h"
 #include "support/built_game.h"
 #include "support/engine_fixture.h"

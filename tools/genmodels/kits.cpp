@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <string>
 
-#include "generic/kitload.h"
+#include "render256/kitload.h"
 #include "genmodels.h"
 #include "world/kit_designs.h"
 

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "gensoft.h"
-#include "generic/kitload.h"
+#include "render256/kitload.h"
 #include "world/kit_designs.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The match's textures on the 3D device, and the sides' colour ramps.
-#include "zvd3d/d3dtex.h"
+#include "render256/d3dtex.h"
 
 #include <cstdio>
 #include <cstring>

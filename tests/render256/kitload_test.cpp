@@ -1,4 +1,4 @@
-#include "generic/kitload.h"
+#include "render256/kitload.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include "support/pak_fixture.h"
 #include "support/scratch_dir.h"
 #include "support/built_game.h"
-#include "zvd3d/d3dtex.h"
+#include "render256/d3dtex.h"
 
 namespace {
 
