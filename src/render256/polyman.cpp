@@ -12,7 +12,7 @@
 #include "gamecode/matchstate.h"
 #include "gamecode/motion.h"
 #include "render256/kitload.h"
-#include "generic/overlay.h"
+#include "render256/teamcolours.h"
 #include "render256/pccamera.h"
 #include "engine/loading_bar.h"
 #include "menus/system/menu_primitives.h"
