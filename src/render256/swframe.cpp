@@ -28,7 +28,6 @@
 #include "gamecode/sfx.h"
 #include "menus/system/gn_layer.h"
 #include "engine/loading_bar.h"
-#include "menus/system/menu_machine.h"
 #include "world/text_numbers.h"
 #include "platform/headless.h"
 #include "render256/fontgame.h"
