@@ -16,7 +16,7 @@
 #include "gamecode/fixturematch.h"
 #include "gamecode/football.h"
 #include "gamecode/matchobj.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "gamecode/matchrun.h"
 #include "gamecode/passfind.h"
 #include "gamecode/playsteps.h"

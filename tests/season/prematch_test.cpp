@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/bytes.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "engine/gfx.h"
 #include "engine/mem_win.h"
 #include "menus/front_end/front_end_controller.h"

@@ -1,4 +1,4 @@
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,5 @@
 // The match set-up and match result records.
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 
 #include <cstring>
 
