@@ -12,8 +12,8 @@
 #include "engine/pakfile.h"
 #include "engine/reset.h"
 #include "gamecode/matchrec.h"
-#include "generic/kitload.h"
-#include "menus/system/kit_designs.h"
+#include "render256/kitload.h"
+#include "world/kit_designs.h"
 #include "render256/textures.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "gamecode/matchrec.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/playmatch.h"
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 #include "menus/front_end/front_end_controller.h"
 #include "render256/objects.h"
 #include "render256/polyman.h"

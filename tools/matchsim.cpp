@@ -110,7 +110,7 @@
 #include "world/funcs.h"
 #include "world/static_officials.h"
 #include "engine/gfx.h"
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 #include "generic/watchedviews.h"
 #include "zvd3d/d3dware.h"
 #include "d3dshot.h"

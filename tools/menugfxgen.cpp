@@ -23,7 +23,7 @@
 
 #include "engine/bytes.h"
 #include "bitmapfont.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "menus/system/menu_graphics_files.h"
 #include "toolfiles.h"
 

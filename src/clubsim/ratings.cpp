@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/bytes.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 
 namespace {
 

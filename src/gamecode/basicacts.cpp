@@ -19,7 +19,7 @@
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/playsteps.h"
-#include "generic/matchctrl.h"
+#include "gamecode/effectqueue.h"
 
 namespace {
 

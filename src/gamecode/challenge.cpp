@@ -22,7 +22,7 @@
 #include "gamecode/playsteps.h"
 #include "gamecode/tackle.h"
 #include "gamecode/teamops.h"
-#include "generic/matchctrl.h"
+#include "gamecode/effectqueue.h"
 
 int16_t Fouler = -1;
 int16_t CardRoll = 0;

@@ -15,7 +15,7 @@
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/playsteps.h"
-#include "menus/system/tactic_store.h"
+#include "world/tactic_store.h"
 
 namespace {
 

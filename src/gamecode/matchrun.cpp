@@ -21,7 +21,7 @@
 #include "gamecode/officials.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/replay.h"
-#include "generic/hud.h"
+#include "gamecode/eventticker.h"
 
 uint8_t WorkingFormation[2][TACTICS_RECORD_SIZE];
 int16_t TeamValues[2][4];

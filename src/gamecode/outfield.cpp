@@ -30,7 +30,7 @@
 #include "gamecode/shots.h"
 #include "gamecode/tackle.h"
 #include "gamecode/teamops.h"
-#include "generic/matchctrl.h"
+#include "gamecode/effectqueue.h"
 
 namespace {
 

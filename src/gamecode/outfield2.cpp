@@ -24,7 +24,7 @@
 #include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "gamecode/teamops.h"
-#include "generic/matchctrl.h"
+#include "gamecode/effectqueue.h"
 
 int16_t SlidesWon[MATCH_PLAYERS] = {};
 

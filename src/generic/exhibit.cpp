@@ -14,7 +14,7 @@
 #include "gamecode/playmatch.h"
 #include "generic/watchedviews.h"
 #include "menus/front_end/front_end_controller.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "menus/system/menu_machine.h"
 #include "season/matchday.h"
 #include "season/playfix.h"
@@ -34,32 +34,10 @@ struct ExhibitState {
 };
 ExhibitState gExhibit;
 
-int Minute(const uint8_t* event) { return static_cast<int>(LoadU32(event) >> 15 & 0xFF); }
-int Sequence(const uint8_t* event) { return static_cast<int>(LoadU32(event) >> 23 & 0xFF); }
-
 }  // namespace
 
 void Exhibit_Reset() { gExhibit = ExhibitState{}; }
 REGISTER_RESET(RESET_PRESENTATION, Exhibit_Reset);
-
-void SortMatchEvents() {
-  const int count = MatchEvents.count < 0                  ? 0
-                    : MatchEvents.count > MAX_MATCH_EVENTS ? MAX_MATCH_EVENTS
-                                                           : MatchEvents.count;
-  for (int i = 0; i + 1 < count; ++i) {
-    for (int j = i + 1; j < count; ++j) {
-      uint8_t* a = MatchEvents.events[i];
-      uint8_t* b = MatchEvents.events[j];
-      const int ma = Minute(a), mb = Minute(b);
-      if (mb < ma || (mb == ma && Sequence(b) < Sequence(a))) {
-        uint8_t swap[MATCH_EVENT_SIZE];
-        std::memcpy(swap, a, MATCH_EVENT_SIZE);
-        std::memcpy(a, b, MATCH_EVENT_SIZE);
-        std::memcpy(b, swap, MATCH_EVENT_SIZE);
-      }
-    }
-  }
-}
 
 uint8_t* GetPlayerMatchRecord(int16_t side, int16_t player) {
   if (side < 0 || side >= SIDES || player < 0 || player >= PLAYER_MATCH_RECORDS) return nullptr;

@@ -34,11 +34,6 @@ const TeamRecord& ExhibitionTeam(int side);
 // icon is used (tests put in their own).
 extern void (*ExhibitionResultScreen)();
 
-
-// Sorts the day's MatchEvent list in place (an exchange sort): by the minute
-// (bits 15-22 of the first word), then by the sequence number (bits 23-30).
-void SortMatchEvents();
-
 // A player's 125-byte match record: while the match screens show the match
 // just played (bit 5 of PostMatchFlags, season/matchday.h) the player's
 // MatchPlayerStats in the MatchResult from its record field on (side 0-1,

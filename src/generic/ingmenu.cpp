@@ -22,6 +22,7 @@
 #include "generic/pausemenu.h"
 #include "generic/s_mn0.h"
 #include "menus/system/menu_machine.h"
+#include "generic/vidopt_menu.h"
 #include "render256/vidopt.h"
 
 int16_t InGameMenuCode = 0;

@@ -19,7 +19,7 @@
 #include "gamecode/replay.h"
 #include "generic/hud.h"
 #include "generic/ingmenu.h"
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 #include "menus/system/menu_machine.h"
 #include "platform/layout.h"
 #include "render256/mgraphic.h"
@@ -33,12 +33,6 @@ constexpr int kWatchMode = 2;
 constexpr int kPointerMargin = 12;
 constexpr int kCameraGroups = 4;
 constexpr int kGroupCameras = 3;
-
-struct EffectQueueState {
-  EffectQueueEntry entries[EFFECT_QUEUE_SIZE];
-  int next;
-};
-EffectQueueState gEffects{};
 
 // A key that selects a camera: up to three cameras it cycles through.
 struct CameraKey {
@@ -174,28 +168,6 @@ MatchCtrlSeamTable RealCalls() {
 }  // namespace
 
 MatchCtrlSeamTable MatchCtrlSeams = RealCalls();
-
-// ---- the ground effects ----
-
-void EffectQueue_Add(int32_t x, int32_t y, float scale, int angle256, int kind) {
-  EffectQueueEntry& e = gEffects.entries[gEffects.next];
-  e.active = 1;
-  e.kind = static_cast<uint8_t>(kind);
-  e.x = x;
-  e.y = y;
-  e.scale = scale;
-  e.angle = static_cast<float>(angle256 * 3.141592653589793 / 128);
-  gEffects.next = (gEffects.next + 1) % EFFECT_QUEUE_SIZE;
-}
-
-const EffectQueueEntry* EffectQueue_Get(int n) {
-  if (n < 0 || n >= EFFECT_QUEUE_SIZE) return nullptr;
-  return &gEffects.entries[n];
-}
-
-void EffectQueue_Clear() { gEffects = EffectQueueState{}; }
-
-REGISTER_RESET(RESET_MATCH, EffectQueue_Clear);
 
 // ---- the controls ----
 

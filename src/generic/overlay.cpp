@@ -22,9 +22,9 @@
 #include "gamecode/motion.h"
 #include "generic/hud.h"
 #include "generic/matchctrl.h"
-#include "generic/matchgrabs.h"
-#include "generic/pccamera.h"
-#include "menus/system/kit_designs.h"
+#include "gamecode/matchgrabs.h"
+#include "render256/pccamera.h"
+#include "world/kit_designs.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
@@ -52,7 +52,6 @@ constexpr int kClockX = 281, kClockY = 18, kDigitAdvance = 8;
 constexpr int kTitleY = 4;
 
 struct OverlayState {
-  uint16_t teamColour[2][3] = {};
   int16_t followed[OVERLAY_FOLLOW_SLOTS] = {-1, -1};
   int16_t followTurn = 0;
   int16_t underPointer = -1;
@@ -276,7 +275,7 @@ void DrawDiagrams() {
       const int object = SideSlots[side][slot];
       int x, y;
       Overlay_DiagramPosition(side, slot, &x, &y);
-      FillBox(x - 4, y - 4, 9, 9, gOverlay.teamColour[side][0]);
+      FillBox(x - 4, y - 4, 9, 9, Overlay_GetTeamColour1(side));
       if (object < 0 || object >= MATCH_PLAYERS) continue;
       char number[8];
       std::snprintf(number, sizeof number, "%d", MatchObjects[object].attr[SKILL_SHIRT]);
@@ -422,29 +421,6 @@ void PopUp_CreatePlayerInfo(int player) {
 int PopUp_BoxX(int player, int boxWidth) {
   return player >= SIDE_OBJECTS ? OVERLAY_SCREEN_WIDTH - boxWidth - POPUP_MARGIN : POPUP_MARGIN;
 }
-
-// ---- team colours ----
-
-uint16_t Overlay_KitColour565(int red, int green, int blue) {
-  const int r = red * 100 / 255 * 32 / 101, g = green * 100 / 255 * 64 / 101, b = blue * 100 / 255 * 32 / 101;
-  return static_cast<uint16_t>(r * 2048 + g * 32 + b);
-}
-
-void Overlay_TakeTeamColours() {
-  for (int side = 0; side < 2; ++side) {
-    const uint8_t* design = SetupTeam(side) + SETUP_TEAM_KIT;
-    for (int slot = 1; slot <= 3; ++slot) {
-      int colour = KitDesign_GetColour(design, slot);
-      if (colour < 0 || colour >= KIT_COLOURS) colour = 0;
-      const auto& rgb = KitRGB[colour];
-      gOverlay.teamColour[side][slot - 1] = Overlay_KitColour565(rgb[0], rgb[1], rgb[2]);
-    }
-  }
-}
-
-uint16_t Overlay_GetTeamColour1(int side) { return gOverlay.teamColour[side & 1][0]; }
-uint16_t Overlay_GetTeamColour2(int side) { return gOverlay.teamColour[side & 1][1]; }
-uint16_t Overlay_GetTeamColour3(int side) { return gOverlay.teamColour[side & 1][2]; }
 
 // ---- followed players ----
 
@@ -679,6 +655,9 @@ bool Overlay_DrawPicture(uint16_t* pixels) {
 }
 
 
-void Overlay_Reset() { gOverlay = OverlayState{}; }
+void Overlay_Reset() {
+  gOverlay = OverlayState{};
+  TeamColours_Reset();
+}
 
 REGISTER_RESET(RESET_PRESENTATION, Overlay_Reset);

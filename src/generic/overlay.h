@@ -6,6 +6,8 @@
 // written beside them.
 #pragma once
 
+#include "render256/teamcolours.h"
+
 #include <cstdint>
 
 #include "platform/layout.h"
@@ -64,17 +66,6 @@ void PopUp_CreatePlayerInfo(int player);
 // Where the player's box goes: left for the first side, right-aligned
 // POPUP_MARGIN from the right edge for the second.
 int PopUp_BoxX(int player, int boxWidth);
-
-// ---- team colours ----
-
-// The kit colour slots 1-3 of a side as RGB565, for the flat-shaded bodies.
-uint16_t Overlay_GetTeamColour1(int side);
-uint16_t Overlay_GetTeamColour2(int side);
-uint16_t Overlay_GetTeamColour3(int side);
-// An 8-bit kit RGB colour in the view's 5-6-5 form (through percentages).
-uint16_t Overlay_KitColour565(int red, int green, int blue);
-// Both sides' colours from the match set-up's kit designs.
-void Overlay_TakeTeamColours();
 
 // ---- followed players ----
 

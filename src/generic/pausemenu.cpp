@@ -17,7 +17,7 @@
 #include "engine/gamesound.h"
 #include "generic/ingmenu.h"
 #include "generic/ingnav.h"
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 #include "menus/system/front_end_state.h"
 #include "menus/system/gn_display_maps.h"
 #include "menus/system/gn_layer.h"

@@ -20,7 +20,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/gn_display_maps.h"
 #include "menus/system/gn_layer.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/menu_primitives.h"

@@ -10,7 +10,7 @@
 #include "generic/matchctrl.h"
 #include "generic/overlay.h"
 #include "generic/replayfile.h"
-#include "generic/sfx.h"
+#include "gamecode/sfx.h"
 #include "render256/swframe.h"
 #include "render256/vidopt.h"
 #include "zvd3d/d3dware.h"

@@ -11,7 +11,6 @@
 #include "engine/pakfile.h"
 #include "engine/reset.h"
 #include "engine/timerint.h"
-#include "menus/system/menu_graphics_files.h"
 #include "render256/mgraphic.h"
 #include "render256/swscreen.h"
 

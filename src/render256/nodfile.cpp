@@ -13,7 +13,7 @@
 #include "engine/debug.h"
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
-#include "generic/kitload.h"
+#include "render256/kitload.h"
 #include "render256/textures.h"
 
 namespace {

@@ -2,7 +2,8 @@
 // ticker has on show, over a darkened panel at the bottom of the view.
 #include <cstdio>
 
-#include "generic/hud.h"
+#include "gamecode/eventticker.h"
+#include "render256/swevent.h"
 #include "render256/fontgame.h"
 #include "render256/mgraphic.h"
 #include "render256/polyscan.h"

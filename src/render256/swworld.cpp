@@ -10,7 +10,7 @@
 #include "engine/reset.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 #include "engine/loading_bar.h"
 #include "render256/nodfile.h"
 #include "render256/perspfill.h"

@@ -9,7 +9,7 @@
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/reset.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "menus/system/front_end_state.h"
 #include "season/cupties.h"
 #include "season/endseason.h"

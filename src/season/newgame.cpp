@@ -18,7 +18,7 @@
 #include "engine/pakfile.h"
 #include "engine/poll.h"
 #include "engine/reset.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "season/calendar.h"
 #include "season/calendar_step.h"
 #include "season/cupdraw.h"

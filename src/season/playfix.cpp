@@ -15,7 +15,7 @@
 #include "engine/bytes.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "menus/system/front_end_state.h"
 #include "season/matchday.h"
 #include "season/postmatch.h"

@@ -13,7 +13,7 @@
 #include "engine/debug.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "season/newgame.h"
 #include "season/playfix.h"
 #include "world/seasonstate.h"

@@ -19,7 +19,7 @@
 
 #include <cstdint>
 
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "season/matchday.h"
 #include "world/fixtures.h"
 #include "world/records.h"

@@ -9,7 +9,7 @@
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "engine/timerint.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/bytes.h"
 #include "engine/reset.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "world/seasonstate.h"
 #include "world/funcs.h"
 #include "world/static_cups.h"

@@ -12,7 +12,7 @@
 #include "engine/bytes.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "world/text_numbers.h"
 #include "season/endseason.h"
 #include "season/euroentrants.h"

@@ -9,7 +9,7 @@
 #include "engine/poll.h"
 #include "engine/reset.h"
 #include "engine/timerint.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "menus/system/front_end_state.h"
 #include "menus/system/menu_primitives.h"
 #include "world/money_format.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/gfx.h"
-#include "generic/hud.h"
+#include "gamecode/eventticker.h"
 #include "zvd3d/d3dicon.h"
 #include "zvd3d/d3dware.h"
 

@@ -21,14 +21,14 @@
 #include "gamecode/matchstate.h"
 #include "gamecode/motion.h"
 #include "gamecode/officials.h"
-#include "generic/kitload.h"
-#include "generic/pccamera.h"
+#include "render256/kitload.h"
+#include "render256/pccamera.h"
 #include "engine/loading_bar.h"
 #include "platform/plat3d.h"
 #include "render256/vidopt.h"
-#include "zvd3d/d3dcamera.h"
+#include "engine/d3dcamera.h"
 #include "zvd3d/d3dstadium.h"
-#include "zvd3d/d3dtex.h"
+#include "render256/d3dtex.h"
 
 #define ABORT_FILE "d3dplayers"
 

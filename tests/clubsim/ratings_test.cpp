@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/bytes.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/playsteps.h"
-#include "generic/matchctrl.h"
+#include "gamecode/effectqueue.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "gamecode/officials.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/tackle.h"
-#include "generic/matchctrl.h"
+#include "gamecode/effectqueue.h"
 #include "support/built_game.h"
 #include "support/engine_fixture.h"
 

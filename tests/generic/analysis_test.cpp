@@ -16,7 +16,7 @@
 #include "gamecode/playmatch.h"
 #include "gamecode/playsteps.h"
 #include "generic/watchedviews.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "platform/platform.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/bytes.h"
+#include "gamecode/eventticker.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchrun.h"
 #include "season/matchday.h"

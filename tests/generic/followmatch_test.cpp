@@ -26,7 +26,7 @@
 #include "generic/hud.h"
 #include "generic/ingmenu.h"
 #include "generic/matchctrl.h"
-#include "generic/sfx.h"
+#include "gamecode/sfx.h"
 #include "generic/watchedviews.h"
 #include "support/engine_fixture.h"
 #include "support/menu_screen.h"

@@ -16,7 +16,7 @@
 #include "gamecode/replay.h"
 #include "generic/hud.h"
 #include "generic/ingmenu.h"
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 #include "render256/swscreen.h"
 #include "render256/vidopt.h"
 #include "support/engine_fixture.h"

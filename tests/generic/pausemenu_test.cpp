@@ -23,7 +23,7 @@
 #include "gamecode/teamops.h"
 #include "engine/gamesound.h"
 #include "generic/ingmenu.h"
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 #include "menus/menu_harness.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/gn_display_maps.h"

@@ -16,7 +16,7 @@
 
 #include "engine/bytes.h"
 #include "gamecode/matchrec.h"
-#include "generic/kitload.h"
+#include "render256/kitload.h"
 #include "render256/textures.h"
 #include "support/engine_fixture.h"
 #include "support/pak_fixture.h"

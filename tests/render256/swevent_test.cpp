@@ -12,6 +12,7 @@
 #include "gamecode/matchrec.h"
 #include "gamecode/playsteps.h"
 #include "generic/hud.h"
+#include "render256/swevent.h"
 #include "render256/fontgame.h"
 #include "render256/swframe.h"
 #include "render256/swscreen.h"

@@ -19,7 +19,7 @@
 #include "engine/pakwrite.h"
 #include "gamecode/matchrec.h"
 #include "render256/swground.h"
-#include "generic/matchctrl.h"
+#include "gamecode/effectqueue.h"
 #include "render256/playernames.h"
 #include "render256/swcamera.h"
 #include "render256/vidopt.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/bytes.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "season/matchday.h"
 #include "season/matchday_support.h"
 #include "season/playfix.h"

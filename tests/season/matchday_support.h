@@ -12,7 +12,7 @@
 
 #include "engine/bytes.h"
 #include "engine/rand.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "menus/system/menu_primitives.h"
 #include "world/text_numbers.h"
 #include "season/calendar_step.h"

@@ -12,7 +12,7 @@
 
 #include "engine/bytes.h"
 #include "engine/rand.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
 #include "season/matchday_support.h"

@@ -10,7 +10,7 @@
 
 #include "engine/bytes.h"
 #include "engine/rand.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "season/newgame.h"
 #include "support/step_log.h"
 #include "world/seasonstate.h"

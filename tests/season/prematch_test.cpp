@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "engine/bytes.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "engine/gfx.h"
 #include "engine/mem_win.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
-#include "menus/system/tactic_store.h"
+#include "world/tactic_store.h"
 #include "platform/platform.h"
 #include "season/contgame.h"
 #include "world/seasonstate.h"

@@ -10,7 +10,7 @@
 #include <iterator>
 
 #include "engine/bytes.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "season/simsheet.h"
 #include "world/source_records.h"
 

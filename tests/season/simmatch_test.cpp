@@ -8,7 +8,7 @@
 
 #include "engine/bytes.h"
 #include "engine/rand.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "world/seasonstate.h"
 #include "season/sim_squads.h"
 #include "support/test_world.h"

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "engine/bytes.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "season/sim_squads.h"
 #include "support/engine_fixture.h"
 

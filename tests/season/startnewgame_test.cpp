@@ -20,7 +20,7 @@
 #include "engine/poll.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "season/endseason.h"
 #include "season/euroentrants.h"
 #include "season/matchday.h"

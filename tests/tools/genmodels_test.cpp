@@ -20,8 +20,8 @@
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
 #include "gamecode/matchrec.h"
-#include "generic/kitload.h"
-#include "menus/system/kit_designs.h"
+#include "render256/kitload.h"
+#include "world/kit_designs.h"
 #include "support/built_game.h"
 #include "support/engine_fixture.h"
 

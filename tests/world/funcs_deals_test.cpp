@@ -16,7 +16,7 @@
 #include "clubsim/clubfacade.h"
 #include "clubsim/transfers.h"
 #include "engine/bytes.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "menus/system/menu_primitives.h"
 #include "world/text_numbers.h"
 #include "season/postmatch.h"

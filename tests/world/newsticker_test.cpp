@@ -6,7 +6,7 @@
 
 #include "engine/bytes.h"
 #include "engine/timerint.h"
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 #include "menus/front_end/front_end_controller.h"
 #include "world/language_table.h"
 #include "menus/system/menu_primitives.h"

@@ -7,10 +7,10 @@
 #include "engine/dxd3d.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/officials.h"
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 #include "render256/vidopt.h"
 #include "scene_fixture.h"
-#include "zvd3d/d3dcamera.h"
+#include "engine/d3dcamera.h"
 #include "zvd3d/d3dstadium.h"
 
 namespace {

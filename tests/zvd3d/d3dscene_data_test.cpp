@@ -15,10 +15,10 @@
 #include "gamecode/matchrec.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/motion.h"
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 #include "render256/vidopt.h"
 #include "support/built_game.h"
-#include "zvd3d/d3dcamera.h"
+#include "engine/d3dcamera.h"
 #include "zvd3d/d3dplayers.h"
 #include "zvd3d/d3dstadium.h"
 

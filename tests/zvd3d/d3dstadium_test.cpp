@@ -5,10 +5,10 @@
 
 #include "engine/dxd3d.h"
 #include "gamecode/matchstate.h"
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 #include "render256/vidopt.h"
 #include "scene_fixture.h"
-#include "zvd3d/d3dcamera.h"
+#include "engine/d3dcamera.h"
 #include "zvd3d/d3dstates.h"
 
 namespace {

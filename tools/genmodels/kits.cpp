@@ -14,9 +14,9 @@
 #include <cstdio>
 #include <string>
 
-#include "generic/kitload.h"
+#include "render256/kitload.h"
 #include "genmodels.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 
 namespace genmodels {
 namespace {

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "gensoft.h"
-#include "generic/kitload.h"
-#include "menus/system/kit_designs.h"
+#include "render256/kitload.h"
+#include "world/kit_designs.h"
 
 namespace {
 

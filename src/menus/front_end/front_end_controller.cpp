@@ -61,6 +61,7 @@
 #include "menus/system/page_buttons.h"
 #include "menus/system/text_input.h"
 #include "world/text_numbers.h"
+#include "generic/vidopt_menu.h"
 #include "render256/vidopt.h"
 #include "season/contgame.h"
 #include "season/matchday.h"

@@ -2,7 +2,7 @@
 // the badge once the game's parts are connected.
 #include <gtest/gtest.h>
 
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/tactic_store.h"
 #include "season/playfix.h"

@@ -15,7 +15,7 @@
 #include "gamecode/matchrec.h"
 #include "gamecode/matchrun.h"
 #include "generic/s_mn0.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_graphics_files.h"
 #include "world/text_numbers.h"

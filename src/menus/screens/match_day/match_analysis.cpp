@@ -15,7 +15,7 @@
 #include "menus/screens/office/managers_office.h"
 #include "menus/screens/stats/stats_common.h"
 #include "menus/front_end/front_end_controller.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"

@@ -11,7 +11,7 @@
 #include "gamecode/matchrec.h"
 #include "menus/screens/club/squad.h"
 #include "menus/front_end/front_end_controller.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "menus/system/menu_machine.h"
 #include "world/money_format.h"
 #include "menus/system/text_layout_watch.h"

@@ -1,4 +1,4 @@
-#include "zvd3d/d3dcamera.h"
+#include "engine/d3dcamera.h"
 
 #include <cmath>
 

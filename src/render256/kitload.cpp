@@ -1,5 +1,5 @@
 // Kit and skin textures of the match's people, and the plain textures.
-#include "generic/kitload.h"
+#include "render256/kitload.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,11 +14,11 @@
 #include "engine/reset.h"
 #include "gamecode/matchframe.h"
 #include "gamecode/matchrec.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "engine/loading_bar.h"
 #include "render256/textures.h"
 #include "render256/vidopt.h"
-#include "zvd3d/d3dtex.h"
+#include "render256/d3dtex.h"
 
 #define ABORT_FILE "kitload"
 

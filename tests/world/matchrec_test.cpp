@@ -1,10 +1,10 @@
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "engine/bytes.h"
-#include "menus/system/tactic_store.h"
+#include "world/tactic_store.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // When a watched match may grab its next frame: a view that leaves unseen
 // frames undrawn draws every frame this answers yes for.
-#include "generic/matchgrabs.h"
+#include "gamecode/matchgrabs.h"
 
 #include "gamecode/matchstate.h"
 #include "support/engine_fixture.h"

@@ -1,4 +1,4 @@
-#include "generic/sfx.h"
+#include "gamecode/sfx.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

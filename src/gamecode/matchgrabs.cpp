@@ -1,5 +1,5 @@
 // Screen grabs of a watched match on request.
-#include "generic/matchgrabs.h"
+#include "gamecode/matchgrabs.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,9 @@
-#include "zvd3d/d3dcamera.h"
+#include "engine/d3dcamera.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "d3d_fixture.h"
+#include "zvd3d/d3d_fixture.h"
 
 namespace {
 

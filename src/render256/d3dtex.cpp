@@ -1,5 +1,5 @@
 // The match's textures on the 3D device, and the sides' colour ramps.
-#include "zvd3d/d3dtex.h"
+#include "render256/d3dtex.h"
 
 #include <cstdio>
 #include <cstring>
@@ -13,7 +13,7 @@
 #include "engine/pakfile.h"
 #include "engine/reset.h"
 #include "gamecode/matchrec.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 
 #define ABORT_FILE "d3dtex"
 

@@ -1,5 +1,5 @@
 // The match cameras and their four view points.
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 
 #include <cmath>
 #include <cstring>
@@ -12,7 +12,7 @@
 #include "gamecode/matchviews.h"
 #include "render256/swcamera.h"
 #include "render256/vidopt.h"
-#include "zvd3d/d3dcamera.h"
+#include "engine/d3dcamera.h"
 
 CameraRecord Cameras[CAMERA_COUNT];
 int16_t CurrentCamera;

@@ -1,4 +1,4 @@
-#include "generic/pccamera.h"
+#include "render256/pccamera.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "gamecode/playsteps.h"
 #include "render256/swcamera.h"
 #include "render256/vidopt.h"
-#include "zvd3d/d3dcamera.h"
+#include "engine/d3dcamera.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 
 #include <array>
 #include <cstdio>

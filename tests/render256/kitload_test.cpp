@@ -1,4 +1,4 @@
-#include "generic/kitload.h"
+#include "render256/kitload.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,14 @@
 
 #include "engine/bytes.h"
 #include "gamecode/matchrec.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "render256/swscreen.h"
 #include "render256/textures.h"
 #include "support/engine_fixture.h"
 #include "support/pak_fixture.h"
 #include "support/scratch_dir.h"
 #include "support/built_game.h"
-#include "zvd3d/d3dtex.h"
+#include "render256/d3dtex.h"
 
 namespace {
 

@@ -1,11 +1,14 @@
 // The match set-up and match result records.
-#include "gamecode/matchrec.h"
+#include "world/matchrec.h"
 
 #include <cstring>
 
 #include "engine/bytes.h"
 #include "engine/reset.h"
-#include "menus/system/tactic_store.h"
+#include "world/tactic_store.h"
+
+// A side's tactic in the set-up is one record of the tactic store.
+static_assert(TACTICS_RECORD_SIZE == TACTICS_RECORD_BYTES);
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The match's sound.
-#include "generic/sfx.h"
+#include "gamecode/sfx.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "zvd3d/d3dtex.h"
+#include "render256/d3dtex.h"
 
 #include <algorithm>
 #include <array>
@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "d3d_fixture.h"
+#include "zvd3d/d3d_fixture.h"
 #include "engine/colconv.h"
 #include "engine/dxd3dtex.h"
 #include "gamecode/matchrec.h"
-#include "menus/system/kit_designs.h"
+#include "world/kit_designs.h"
 #include "support/pak_fixture.h"
 #include "support/scratch_dir.h"
 

@@ -17,6 +17,7 @@
 #include "menus/system/gn_layer.h"
 #include "support/grab_out.h"
 #include "platform/platform.h"
+#include "generic/vidopt_menu.h"
 #include "render256/vidopt.h"
 
 namespace {

@@ -1,0 +1,145 @@
+// The information strip, the hot spots and "Quick watch".
+#include "render256/infobar.h"
+
+#include <cstdio>
+
+#include "engine/debug.h"
+#include "engine/reset.h"
+#include "gamecode/matchobj.h"
+#include "gamecode/matchstate.h"
+#include "render256/vidopt.h"
+#include "world/text_numbers.h"
+
+int16_t QuickWatch = 0;
+
+namespace {
+
+struct InfoBarState {
+  // The information strip.
+  char text[INFOBAR_TEXT_SIZE] = {};
+  int32_t type = 0;
+  int32_t hold = 0;
+  int32_t slide = 0;
+  // The hot spots.
+  HotSpotRect hotSpots[HOTSPOT_COUNT] = {};
+};
+InfoBarState gHud;
+
+const char* OnOff(int value) { return GetTextNoAddr(value ? TEXT_INFOBAR_ON : TEXT_INFOBAR_OFF); }
+
+// The name of a match object; nobody's for a number outside the match.
+const char* ObjectName(int object, char* out, size_t size) {
+  if (object < 0 || object >= MATCH_OBJECTS) {
+    out[0] = 0;
+  } else {
+    const char* name = MatchObjects[object].name;
+    std::snprintf(out, size, "%.*s", static_cast<int>(sizeof MatchObjects[object].name), name);
+  }
+  return out;
+}
+
+}  // namespace
+
+void InfoBarModule_Reset() {
+  QuickWatch = 0;
+  gHud = InfoBarState{};
+}
+REGISTER_RESET(RESET_PRESENTATION, InfoBarModule_Reset);
+
+// ---- the information strip ----
+
+void InfoBar(int type, int a, int b) {
+  if (type < INFOBAR_FIRST_TYPE || type > INFOBAR_LAST_TYPE) FatalError("Error: InfoBar(): unknown type (%d)\n", type);
+  char first[32], second[32];
+  char* text = gHud.text;
+  const size_t size = sizeof gHud.text;
+  switch (type) {
+    case -6:
+      std::snprintf(text, size, "%s", GetTextNoAddr(TEXT_INFOBAR_SUBSTITUTE));
+      break;
+    case -5:
+      std::snprintf(text, size, "%s %s", GetTextNoAddr(TEXT_INFOBAR_SCANNER), OnOff(ScannerOn));
+      break;
+    case -4:
+      std::snprintf(text, size, "%s %s", GetTextNoAddr(TEXT_INFOBAR_PLAYER_NAMES), OnOff(PlayerNamesOn));
+      break;
+    case -3:
+      std::snprintf(text, size, "%s %s", GetTextNoAddr(TEXT_INFOBAR_QUICK_WATCH), OnOff(QuickWatch));
+      break;
+    case -2: {
+      static constexpr int kDetail[3] = {TEXT_INFOBAR_LOW, TEXT_INFOBAR_MEDIUM, TEXT_INFOBAR_HIGH};
+      // Another value leaves the caption as it was.
+      if (ModelDetail >= 0 && ModelDetail <= 2)
+        std::snprintf(text, size, "%s %s", GetTextNoAddr(TEXT_INFOBAR_MODEL_DETAIL),
+                      GetTextNoAddr(kDetail[ModelDetail]));
+      break;
+    }
+    case -1:
+      std::snprintf(text, size, "%d x %d", a, b);
+      break;
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+      std::snprintf(text, size, "%s %s", GetTextNoAddr(TEXT_INFOBAR_EVENT_BASE + type),
+                    ObjectName(a, first, sizeof first));
+      break;
+    case 11:
+    case 12:
+      std::snprintf(text, size, "%s : %s %s : %s", GetTextNoAddr(TEXT_INFOBAR_EVENT_BASE + type),
+                    ObjectName(b, second, sizeof second), GetTextNoAddr(TEXT_INFOBAR_EVENT_BASE + 1 + type),
+                    ObjectName(a, first, sizeof first));
+      break;
+    default:  // 0-5, 10, 13-15: the caption alone
+      std::snprintf(text, size, "%s", GetTextNoAddr(TEXT_INFOBAR_EVENT_BASE + type));
+      break;
+  }
+  gHud.hold = type < 0 ? INFOBAR_HOLD_SETTING : INFOBAR_HOLD_EVENT;
+  if (QuickWatch) gHud.hold = INFOBAR_HOLD_QUICK;
+  gHud.type = type;
+  DPRINT(DEBUG_GENERAL, 10, "InfoBar(): type %d \"%s\"\n", type, gHud.text);
+}
+
+void InfoBar_Update() {
+  // "Kick Off" announces the kick-off: once the ball is in play it goes,
+  // rather than stand over the first half minute of the match.
+  if (gHud.type == INFOBAR_KICK_OFF && gHud.hold > 0 && MatchState == STATE_OPEN_PLAY) gHud.hold = 0;
+  if (gHud.hold > 0) {
+    gHud.slide += INFOBAR_SLIDE_STEP;
+    if (gHud.slide > INFOBAR_SLIDE_MAX) gHud.slide = INFOBAR_SLIDE_MAX;
+    --gHud.hold;
+  } else if (gHud.slide > 1) {
+    gHud.slide -= INFOBAR_SLIDE_STEP;
+  }
+}
+
+void InfoBar_Reset() {
+  gHud.slide = 0;
+  gHud.hold = 0;
+}
+
+int InfoBar_GetSlidePos() { return gHud.slide; }
+const char* InfoBar_GetText() { return gHud.text; }
+int InfoBar_GetType() { return gHud.type; }
+int InfoBar_GetHold() { return gHud.hold; }
+
+// ---- the hot spots ----
+
+void HotSpot_Set(int x, int y, int width, int height, int n) {
+  if (n < 0 || n >= HOTSPOT_COUNT) return;
+  gHud.hotSpots[n] = HotSpotRect{static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(width),
+                                 static_cast<int16_t>(height)};
+}
+
+HotSpotRect HotSpot_Get(int n) {
+  if (n < 0 || n >= HOTSPOT_COUNT) return HotSpotRect{};
+  return gHud.hotSpots[n];
+}
+
+bool HotSpot_HitTest(int px, int py, int n) {
+  if (n < 0 || n >= HOTSPOT_COUNT) return false;
+  const HotSpotRect& r = gHud.hotSpots[n];
+  return r.x <= px && px < r.x + r.width && r.y <= py && py < r.y + r.height;
+}
+
+void HotSpot_Check() {}
