@@ -19,6 +19,13 @@
 # a file that cannot share a compiler run is listed in GAFFERON_UNITY_ALONE
 # (paths from the top of the source tree) and compiled alone.
 option(GAFFERON_UNITY "Compile the tests in batches of files: faster clean builds" OFF)
+# GoogleTest and the standard headers the tests use most, parsed once into a
+# precompiled header for the test program rather than once per compiler run
+# (some 4 s of a file's 8 s at -O2). Only outside headers: a game header in
+# every test file would hand each file names it never asked for. Off unless
+# asked (./test.sh asks): ccache passes over a file built with a
+# precompiled header unless told to be sloppy about it.
+option(GAFFERON_PCH "Precompile GoogleTest and the standard headers for the test program" OFF)
 
 # Batches for each first-level folder (folder:count); a folder not listed
 # is one batch. About a dozen files a batch.
@@ -26,6 +33,11 @@ set(GAFFERON_UNITY_SPLIT clubsim:3 engine:3 gamecode:4 generic:2 menus:5 render2
     zvd3d:1)
 
 function(gafferon_unity target)
+  if(GAFFERON_PCH)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <algorithm> <array> <cstdint> <cstdlib> <cstring>
+                              <filesystem> <fstream> <functional> <map> <memory> <optional> <set> <sstream> <string>
+                              <vector>)
+  endif()
   if(NOT GAFFERON_UNITY)
     return()
   endif()
@@ -62,6 +74,14 @@ function(gafferon_unity target)
   # unnamed namespace) used by a test's class for a header's.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    # GCC's bounds warning misfires on the standard string's and vector's
+    # inlined copies (a string added to a string in one batch); where it
+    # misfires depends on what else the batch inlines, so it is off for the
+    # batched tests (the game's own code and a tree without batches keep it;
+    # the sanitised build has it off everywhere).
+    if(NOT GAFFERON_SANITIZE)
+      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+    endif()
   endif()
 endfunction()
 
@@ -101,6 +121,7 @@ set(GAFFERON_UNITY_ALONE
   tests/menus/screens/stats/rankings_test.cpp
   tests/menus/screens/training/team_training_test.cpp
   tests/menus/screens/training/training_schedule_test.cpp
+  tests/menus/screens/transfers/negotiations_test.cpp
   tests/menus/system/menu_graphics_files_test.cpp
   tests/platform/d3draster_test.cpp
   tests/render256/mgraphic_test.cpp
