@@ -9,25 +9,26 @@ scripts/deps.sh
 dir=build
 # One test process per test suite rather than per test case: some 2,800 fewer
 # starts of the test program (about 0.17 s of CPU each), the same tests.
-# (-DGAFFERON_UNITY=ON compiles the test program in batches of files, about
-# 30 % less compile time, but a new test file moves the batches and can put
-# two files' helpers of one name together; it stays off until the test files
-# keep their helpers apart.)
+# The test program, seven tenths of a clean build's compile time, compiles
+# in batches of files (GAFFERON_UNITY, cmake/unity.cmake) with GoogleTest and
+# the standard headers precompiled (GAFFERON_PCH): each batch parses the
+# shared headers and compiles their inline code once rather than once a file.
 # Line tables only (-g1) in both builds: a backtrace or a sanitiser's report
 # still names file and line, and each file compiles a quarter to a third
 # faster than with full debug data (the test program's files, seven tenths of
 # a clean build, most of all).
+batches=(-DGAFFERON_UNITY=ON -DGAFFERON_PCH=ON)
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DGAFFERON_WERROR=ON
-       -DGAFFERON_TESTS_PER_SUITE=ON)
+       -DGAFFERON_TESTS_PER_SUITE=ON "${batches[@]}")
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
   # Linked as fixed-address programs (-no-pie): a sanitised program's data
   # holds millions of addresses that a position-independent program has the
   # loader patch at every start, more than a second each time; and the tests
-  # start the test program over a thousand times (each death test starts it
-  # anew).
+  # start the test program hundreds of times (once a suite, and again for
+  # each death test of a suite that asks for a fresh start).
   flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DGAFFERON_SANITIZE=ON -DGAFFERON_BUILD_BENCH=OFF
-         -DGAFFERON_WERROR=ON -DCMAKE_EXE_LINKER_FLAGS=-no-pie)
+         -DGAFFERON_WERROR=ON -DCMAKE_EXE_LINKER_FLAGS=-no-pie "${batches[@]}")
 fi
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir"

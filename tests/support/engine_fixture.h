@@ -50,7 +50,14 @@ inline void StdoutToStderr() {
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    // A death test forks the test where its statement runs, and the child
+    // goes on from the test's own state. (The "threadsafe" style starts the
+    // program afresh and runs the test again up to the statement: a set-up
+    // of a menu screen or a world for every stop checked, which in the
+    // sanitised build took most of these tests' time.) The engine runs on the
+    // virtual clock here, with no thread of its own; a fixture that starts
+    // threads (NetTest) asks for the fresh start.
+    ::testing::FLAGS_gtest_death_test_style = "fast";
     ResetEngine();
   }
   void TearDown() override { ResetEngine(); }

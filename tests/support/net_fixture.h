@@ -15,6 +15,9 @@ class NetTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    // The loopback server runs on a thread of its own, which a forked death
+    // test would lose.
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
     StartWindowAndTimer();
     InitPoll();
     InitMemory(9500);

@@ -15,6 +15,11 @@
 #   extra-time  at least one match went to extra time
 #   shootout    at least one shoot-out was played
 #   codes       every action code that some action sets was seen
+# MATCHSIM_FIGURES=0 leaves out the figures of football (the goals, the
+# possession and the higher-rated side's results), for a batch too short to
+# judge them: the sanitised build's run, which plays the first matches of
+# the normal build's batch, the same matches seed for seed, to look for
+# memory and undefined-behaviour faults in them.
 set -u
 sim=$1
 k=$2
@@ -89,12 +94,12 @@ s=$(echo "$out" | grep '^summary matches ')
 # summary matches K goals G shots S corners C fouls F cards D offsides O
 #   possession A-B even E% higher_rated won W drawn X lost Y same Z
 #   extra_time T shootouts P frames N out_of_range R stalled Q passes M completed C%
-echo "$s" | awk -v k="$k" '{
+echo "$s" | awk -v k="$k" -v figures="${MATCHSIM_FIGURES:-1}" '{
     if ($3 != k) { print "matches " $3; bad = 1 }
-    if ($5 < 1.5 || $5 > 4) { print "mean goals " $5 " outside 1.5-4"; bad = 1 }
+    if (figures && ($5 < 1.5 || $5 > 4)) { print "mean goals " $5 " outside 1.5-4"; bad = 1 }
     if ($7 <= 0 || $9 <= 0 || $11 <= 0 || $13 <= 0) { print "shots, corners, fouls or cards missing"; bad = 1 }
-    e = $19; sub("%", "", e); if (e + 0 < 80) { print "possession 35-65 in only " e "%"; bad = 1 }
-    if ($22 <= $26) { print "the higher-rated side wins " $22 " and loses " $26; bad = 1 }
+    e = $19; sub("%", "", e); if (figures && e + 0 < 80) { print "possession 35-65 in only " e "%"; bad = 1 }
+    if (figures && $22 <= $26) { print "the higher-rated side wins " $22 " and loses " $26; bad = 1 }
     if ($36 != 0) { print "frames in codes out of range: " $36; bad = 1 }
     if ($38 != 0) { print "stalled matches: " $38; bad = 1 }
   } END { exit bad }' || die "the summary is out of range: $s"
