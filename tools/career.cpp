@@ -818,7 +818,9 @@ int main(int argc, char** argv) {
         std::printf("club %d division %d %s\n", club, Club_GetDivision(club), ClubName(club).c_str());
     return 0;
   }
-  WorldCheck_Begin();
+  // The world check watches the picks and the made-up players only when the
+  // world is to be checked: a run without it does the game's work alone.
+  if (o.check) WorldCheck_Begin();
   if (o.check && !loadFile.empty()) {
     // A loaded world is checked before its first day too.
     std::string rule, detail;

@@ -176,7 +176,9 @@ int16_t FormFromSums(const FormSums& s, int minGames) {
 // order: visit(home club, away club, home goals, away goals).
 template <class Visit>
 void ForEachFormFixture(int16_t windowDays, Visit visit) {
-  for (int16_t n = 0; n < NUM_FIXTURES; ++n) {
+  // In day order, the window's fixtures start where the days before it end.
+  const int16_t first = windowDays >= 0 ? Fixture_FirstOfDay(DayOfSeason - windowDays) : int16_t{0};
+  for (int16_t n = first; n < NUM_FIXTURES; ++n) {
     const int16_t day = Fixture_GetDay(n);
     if (day == FIXTURE_EMPTY_DAY || day >= DayOfSeason) break;
     if (windowDays >= 0 && DayOfSeason - day > windowDays) continue;

@@ -50,6 +50,7 @@ enum : uint8_t {
 struct ScreenTable {
   bool built = false;
   int32_t count = 0;                    // players the table holds
+  uint64_t digestChanges = 0;           // Player_DigestChanges when it was last brought up to date
   PlayerDigest digests[MAX_PLAYERS];    // the digests it was worked out from
   uint8_t clubBits[256];                // the club bits per club code
   bool foreignNationality[256];         // by nationality code
@@ -74,6 +75,7 @@ bool SameDigest(const PlayerDigest& a, const PlayerDigest& b) {
 void UpdateScreenTable(const uint8_t clubBits[256], const bool foreignNationality[256]) {
   ScreenTable& t = gScreen;
   const PlayerDigest* digests = Player_Digests();
+  const uint64_t changes = Player_DigestChanges();
   const int32_t count = std::min<int32_t>(PlayerCount, MAX_PLAYERS);
   const bool whole = !t.built || t.count != count || std::memcmp(t.clubBits, clubBits, sizeof t.clubBits) != 0 ||
                      std::memcmp(t.foreignNationality, foreignNationality, sizeof t.foreignNationality) != 0;
@@ -85,9 +87,13 @@ void UpdateScreenTable(const uint8_t clubBits[256], const bool foreignNationalit
       t.bits[p] = ScreenBitsOf(t, digests[p]);
     }
     t.count = count;
+    t.digestChanges = changes;
     t.built = true;
     return;
   }
+  // No digest has changed since the last search: nothing to bring up to date.
+  if (changes == t.digestChanges) return;
+  t.digestChanges = changes;
   // Blocks of players whose digests read as they did are passed over whole.
   constexpr int32_t BLOCK = 64;
   for (int32_t start = 0; start < count; start += BLOCK) {
@@ -314,6 +320,10 @@ int32_t OwnerStanding(int16_t club) {
 
 namespace {
 
+struct ForeignNationalities {
+  bool counts[256];
+};
+
 // The generator's next number, drawn on a copy of its state.
 int NextRandom(uint32_t* state) { return GameRandomStep(state); }
 
@@ -362,16 +372,21 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
   // looked at only when a roll comes up (abroad, or in the reserve pool for a
   // top-division bidder), or looked at.
   uint8_t clubBits[256] = {};
+  int16_t country[NUM_CLUBS];
+  Club_ReadCountriesAndDivisions(country, s.clubDivision);
   for (int16_t c = 0; c < NUM_CLUBS; ++c) {
-    s.foreignClub[c] = Club_GetCountry(c) != GameCountry;
-    s.clubDivision[c] = Club_GetDivision(c);
+    s.foreignClub[c] = country[c] != GameCountry;
     if (s.foreignClub[c]) clubBits[c] = SCREEN_ROLL_TOP | SCREEN_ROLL_OTHER;
   }
   clubBits[PLAYER_CLUB_RESERVE_POOL] = SCREEN_ROLL_TOP | SCREEN_PASSED_OTHER;
-  bool foreignNationality[256];
-  for (int16_t nationality = 0; nationality < 256; ++nationality)
-    foreignNationality[nationality] = NationalityCountsForeign(nationality);
-  UpdateScreenTable(clubBits, foreignNationality);
+  // The nationality table is fixed: which nationalities count foreign, once.
+  static const ForeignNationalities foreign = [] {
+    ForeignNationalities f{};
+    for (int16_t nationality = 0; nationality < 256; ++nationality)
+      f.counts[nationality] = NationalityCountsForeign(nationality);
+    return f;
+  }();
+  UpdateScreenTable(clubBits, foreign.counts);
   // The later tests a player fails by his club alone: too far below the
   // bidder, abroad or at home against the search's flag, a squad too small
   // to sell.

@@ -122,6 +122,18 @@ int32_t Rate(int16_t player, int16_t position, Stats which, bool keeperRule = tr
   // Every stat from the player's fields read once.
   PlayerStatFields f;
   Player_ReadStatFields(player, &f);
+  // A rating kept under the stat cache's present mark for these very fields
+  // is answered at once (the stat cache's own entry would say the same).
+  if (gKeptRatings != nullptr && player < MAX_PLAYERS && (which == Stats::Present || keeperRule)) {
+    const uint32_t mark = PlayerStat_CacheMark();
+    const KeptRatings& k = gKeptRatings[player];
+    if (mark != 0 && k.mark == mark && SameStatFields(k.fields, f)) {
+      const bool whole = position == 0 && !keeperRule && f.storedPosition != 0;
+      const int32_t kept = which == Stats::Potential ? k.potentials[position]
+                                                     : k.ratings[whole ? NUM_STORED_POSITIONS : position];
+      if (kept != NOT_RATED) return kept;
+    }
+  }
   const int32_t years = f.age < 7 ? 8 - f.age : 1;
   PlayerStatCacheEntry* const entry = PlayerStat_CacheEntry(player, f);
   PlayerStatCacheEntry* const kept = which == Stats::Present ? entry : nullptr;

@@ -386,14 +386,28 @@ void CompleteMatchTeam(int16_t club, int16_t competition, int16_t mode, int16_t 
 }
 
 int16_t IsTeamComplete(int16_t club, int16_t n) {
-  for (int16_t shirt = 1; shirt <= n; ++shirt) {
-    bool worn = false;
-    for (int i = 0; i < SquadListLength && i < SQUAD_LIST_SIZE && !worn; ++i) {
-      const int16_t p = SquadList[i];
-      worn = Listed(p) && Player_GetClub(p) == club && Player_GetShirt(p) == shirt;
+  if (n < 1) return 0;
+  if (n > 63) {  // not asked for by the game: shirt by shirt
+    for (int16_t shirt = 1; shirt <= n; ++shirt) {
+      bool worn = false;
+      for (int i = 0; i < SquadListLength && i < SQUAD_LIST_SIZE && !worn; ++i) {
+        const int16_t p = SquadList[i];
+        worn = Listed(p) && Player_GetClub(p) == club && Player_GetShirt(p) == shirt;
+      }
+      if (!worn) return -1;
     }
-    if (!worn) return -1;
+    return 0;
   }
+  // One look at each listed player: which shirts the club's players wear.
+  uint64_t worn = 0;
+  for (int i = 0; i < SquadListLength && i < SQUAD_LIST_SIZE; ++i) {
+    const int16_t p = SquadList[i];
+    if (!Listed(p) || Player_GetClub(p) != club) continue;
+    const int16_t shirt = Player_GetShirt(p);
+    if (shirt >= 1 && shirt <= 63) worn |= uint64_t{1} << shirt;
+  }
+  for (int16_t shirt = 1; shirt <= n; ++shirt)
+    if ((worn & (uint64_t{1} << shirt)) == 0) return -1;
   return 0;
 }
 

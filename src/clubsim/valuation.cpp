@@ -115,8 +115,21 @@ int32_t Stat(int16_t player, int stat, int potential) {
 double SkillCore(int16_t player, int position, int potential) {
   const int8_t* w = PositionSkillWeights[position];
   double s = 0;
+  // The player's fields read once for all his stats (present ones through
+  // the kept stats); a player out of range goes to the getters, which stop
+  // the program with their message.
+  const bool known = player >= 0 && player < PlayerTotalCount;
+  PlayerStatFields f{};
+  PlayerStatCacheEntry* kept = nullptr;
+  if (known) {
+    Player_ReadStatFields(player, &f);
+    if (potential <= 0) kept = PlayerStat_CacheEntry(player, f);
+  }
   auto term = [&](int stat, int32_t weight) {
-    const int32_t v = Stat(player, stat, potential);
+    int32_t v;
+    if (!known || stat < 0 || stat >= PLAYER_STATS_KEPT) v = Stat(player, stat, potential);
+    else if (potential > 0) v = PlayerStat_PotentialFromFields(f, stat, potential);
+    else v = PlayerStat_Present(kept, f, stat);
     s += static_cast<double>(v * v * weight);
   };
   for (int column : kCoreOrder)

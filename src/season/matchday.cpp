@@ -217,15 +217,7 @@ void PayGate(int16_t club, int32_t receipts) {
 }
 
 // The club's league fixtures at home before today.
-int32_t EarlierLeagueHomeGames(int16_t club) {
-  int32_t n = 0;
-  for (int16_t f = 0; f < NUM_FIXTURES; ++f) {
-    const int16_t day = Fixture_GetDay(f);
-    if (day == FIXTURE_EMPTY_DAY || day >= DayOfSeason) break;
-    if (Fixture_GetCompetition(f) == COMP_LEAGUE && Fixture_GetHomeClub(f) == club) ++n;
-  }
-  return n;
-}
+int32_t EarlierLeagueHomeGames(int16_t club) { return Fixture_CountHomeFixturesBefore(club, COMP_LEAGUE, DayOfSeason); }
 
 // ---- booking ----
 
@@ -644,9 +636,10 @@ void BookPlayedFixture(int16_t fixture) {
 
 int PlayNextFixture(int16_t* fixture) {
   int16_t found = -1;
-  for (int16_t f = 0; f < NUM_FIXTURES; ++f) {
+  // The list keeps day order: today's fixtures start where the earlier days end.
+  for (int16_t f = Fixture_FirstOfDay(DayOfSeason); f < NUM_FIXTURES; ++f) {
     const int16_t day = Fixture_GetDay(f);
-    if (day == FIXTURE_EMPTY_DAY) break;  // the used slots come first
+    if (day == FIXTURE_EMPTY_DAY || day > DayOfSeason) break;  // the used slots come first
     if (day == DayOfSeason && Fixture_GetHomeGoals(f) == GOALS_NOT_PLAYED &&
         Fixture_GetAwayGoals(f) == GOALS_NOT_PLAYED) {
       found = f;

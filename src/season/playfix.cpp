@@ -26,6 +26,7 @@
 #include "world/funcs.h"
 #include "world/players.h"
 #include "world/playerstats.h"
+#include "world/source_records.h"
 #include "world/static_country.h"
 #include "world/textmess.h"
 
@@ -261,8 +262,10 @@ void BuildMatchSetupPlayer(int16_t player, int side, int entry, int16_t competit
   int ab[8], ph[15], pe[22];
   PlayerStatFields fields;
   Player_ReadStatFields(player, &fields);
-  for (int k = 0; k <= 7; ++k) ab[k] = PlayerStat_FromFields(fields, k);
-  for (int k = 8; k <= 14; ++k) ph[k] = PlayerStat_FromFields(fields, k);
+  // The side was just picked on these stats: they are kept while the match is set up.
+  PlayerStatCacheEntry* const kept = PlayerStat_CacheEntry(player, fields);
+  for (int k = 0; k <= 7; ++k) ab[k] = PlayerStat_Present(kept, fields, k);
+  for (int k = 8; k <= 14; ++k) ph[k] = PlayerStat_Present(kept, fields, k);
   for (int k = 15; k <= 21; ++k) pe[k] = PlayerStat_FromFields(fields, k);
   const int fatigue = Player_GetFatigue(player), fitness = Player_GetFitness(player);
   const int morale = Player_GetMorale(player), experience = Player_GetExperience(player);
@@ -298,8 +301,10 @@ void BuildMatchSetupPlayer(int16_t player, int side, int entry, int16_t competit
 
   // The surname, cut to leave room for its terminator.
   std::memset(p + SETUP_PLAYER_SURNAME, 0, SETUP_PLAYER_SURNAME_SIZE);
-  const char* surname = GNW_GetPlayerSurname(player);
-  std::memcpy(p + SETUP_PLAYER_SURNAME, surname, strnlen(surname, static_cast<size_t>(SETUP_PLAYER_SURNAME_SIZE - 1)));
+  // Read straight from the name buffer: an entry of 17 bytes need not end in a zero.
+  const char* surname = GNW_GetSurnameAddr(Player_GetSurname(player));
+  const int surnameRoom = std::min(SURNAME_SIZE, SETUP_PLAYER_SURNAME_SIZE - 1);
+  std::memcpy(p + SETUP_PLAYER_SURNAME, surname, strnlen(surname, static_cast<size_t>(surnameRoom)));
   const int16_t position = Player_GetStoredPosition(player);
   p[SETUP_PLAYER_POSITION_BYTE] = static_cast<uint8_t>(position);
   put(SETUP_PLAYER_LOOK1, Player_GetLook(player, 0));

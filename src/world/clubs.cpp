@@ -406,6 +406,29 @@ void MoneyPool_Set(int32_t value) {
 
 int16_t Club_GetCountry(int16_t club) { return static_cast<int16_t>(GetField(club, kCountry)); }
 
+void Club_ReadCountriesAndDivisions(int16_t country[NUM_CLUBS], int16_t division[NUM_CLUBS]) {
+  for (int16_t club = 0; club < NUM_CLUBS; ++club) {
+    if (const ClubRecord* r = Club_GetFullRecord(club)) {
+      country[club] = static_cast<int16_t>(GetBits(r->bytes, kCountry.bits));
+      division[club] = static_cast<int16_t>(GetBits(r->bytes, kDivision.bits));
+    } else {
+      country[club] = static_cast<int16_t>(MinorValue(club, kCountry));
+      division[club] = static_cast<int16_t>(MinorValue(club, kDivision));
+    }
+  }
+}
+
+int16_t Club_CountFullClubsInDivisions(int16_t country, int16_t divisions) {
+  int16_t count = 0;
+  for (int16_t club = 0; club < NUM_CLUBS; ++club) {
+    const ClubRecord* r = Club_GetFullRecord(club);
+    if (r != nullptr && static_cast<int32_t>(GetBits(r->bytes, kCountry.bits)) == country &&
+        static_cast<int32_t>(GetBits(r->bytes, kDivision.bits)) < divisions)
+      ++count;
+  }
+  return count;
+}
+
 bool Club_IsGameCountryLeagueClub(int16_t club) {
   return club >= 0 && club < NUM_CLUBS && Club_GetCountry(club) == GameCountry && Club_GetDivision(club) < 6;
 }

@@ -62,6 +62,10 @@ bool Club_IsGameCountryLeagueClub(int16_t club);
 bool Club_IsFullGameCountryLeagueClub(int16_t club);
 void Club_SetDivision(int16_t club, int32_t value);
 int16_t Club_GetCountry(int16_t club);
+// Club_GetCountry and Club_GetDivision of every club 0-249, read in one pass.
+void Club_ReadCountriesAndDivisions(int16_t country[NUM_CLUBS], int16_t division[NUM_CLUBS]);
+// The clubs 0-249 with a full record, of the country and a division below `divisions`.
+int16_t Club_CountFullClubsInDivisions(int16_t country, int16_t divisions);
 void Club_SetCountry(int16_t club, int32_t value);
 int16_t Club_GetRep(int16_t club);
 void Club_SetRep(int16_t club, int32_t value);

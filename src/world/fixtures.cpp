@@ -75,19 +75,35 @@ void MakeEmpty(uint8_t* r) {
   r[FLAGS_BYTE] = static_cast<uint8_t>(r[FLAGS_BYTE] & ~MOVING_FLAGS);
 }
 
+// The first slot whose day is `day` or later (NUM_FIXTURES when there is
+// none). The list keeps day order with the empty slots (day 511) last, so
+// the days of its slots never fall from one slot to the next.
+int FirstSlotFromDay(int32_t day) {
+  int lo = 0, hi = NUM_FIXTURES;
+  while (lo < hi) {
+    const int mid = (lo + hi) / 2;
+    if (DayOf(mid) < day) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo;
+}
+
 // The first used slot of that day with the club and a code the test accepts, else -1.
+// Only the day's own run of slots is read.
 template <typename CodeTest>
 int16_t FindClubOnDay(int32_t club, int32_t day, CodeTest accept) {
-  for (int n = 0; n < NUM_FIXTURES; ++n)
-    if (Used(n) && DayOf(n) == day && HasClub(n, club) && accept(CodeOf(n))) return static_cast<int16_t>(n);
+  if (day < 0 || day >= FIXTURE_EMPTY_DAY) return -1;
+  for (int n = FirstSlotFromDay(day); n < NUM_FIXTURES && DayOf(n) == day; ++n)
+    if (HasClub(n, club) && accept(CodeOf(n))) return static_cast<int16_t>(n);
   return -1;
 }
+
 
 // The club's first fixture from today on whose code the test accepts, else -1.
 template <typename CodeTest>
 int16_t FindClubNext(int32_t club, CodeTest accept) {
-  for (int n = 0; n < NUM_FIXTURES; ++n)
-    if (Used(n) && DayOf(n) >= DayOfSeason && HasClub(n, club) && accept(CodeOf(n))) return static_cast<int16_t>(n);
+  for (int n = FirstSlotFromDay(DayOfSeason); n < NUM_FIXTURES && Used(n); ++n)
+    if (HasClub(n, club) && accept(CodeOf(n))) return static_cast<int16_t>(n);
   return -1;
 }
 
@@ -164,14 +180,28 @@ void Fixture_SetAttendance(int16_t n, int32_t attendance) {
 // ---- the list ----
 
 int16_t Fixture_FindInsertSlot(int32_t day) {
-  for (int n = 0; n < NUM_FIXTURES; ++n)
-    if (!Used(n) || DayOf(n) > day) return static_cast<int16_t>(n);
-  return -1;
+  // The first empty slot or the first of a later day: in day order, the
+  // first slot from the next day on (an empty slot reads day 511).
+  const int n = FirstSlotFromDay(day < FIXTURE_EMPTY_DAY ? day + 1 : FIXTURE_EMPTY_DAY);
+  return n < NUM_FIXTURES ? static_cast<int16_t>(n) : int16_t{-1};
 }
+
+int16_t Fixture_FirstOfDay(int32_t day) { return static_cast<int16_t>(FirstSlotFromDay(day)); }
 
 int Fixture_OpenGap(int16_t n) {
   if (!InList(n) || Used(NUM_FIXTURES - 1)) return 0;
-  for (int i = NUM_FIXTURES - 1; i > n; --i) CopyHead(Rec(i), Rec(i - 1));
+  // The slots at the end whose heads all read alike (the empty ones, as a
+  // rule) would each take a head like its own: they are left as they are.
+  const uint8_t* end = Rec(NUM_FIXTURES - 1);
+  const uint32_t endWord = LoadU32(end);
+  const uint8_t endGoals = end[GOALS_BYTE], endFlags = static_cast<uint8_t>(end[FLAGS_BYTE] & MOVING_FLAGS);
+  int last = NUM_FIXTURES - 1;
+  while (last > n) {
+    const uint8_t* r = Rec(last - 1);
+    if (LoadU32(r) != endWord || r[GOALS_BYTE] != endGoals || (r[FLAGS_BYTE] & MOVING_FLAGS) != endFlags) break;
+    --last;
+  }
+  for (int i = last; i > n; --i) CopyHead(Rec(i), Rec(i - 1));
   return 1;
 }
 
@@ -247,8 +277,18 @@ void Fixture_RemoveClubFriendlies(int32_t club, int32_t day) {
 
 int16_t Fixture_CountClubGamesPlayed(int32_t club) {
   int16_t count = 0;
-  for (int n = 0; n < NUM_FIXTURES; ++n)
-    if (Used(n) && DayOf(n) < DayOfSeason && HasClub(n, club) && CodeOf(n) < COMP_FRIENDLY) ++count;
+  for (int n = 0; n < NUM_FIXTURES && Used(n) && DayOf(n) < DayOfSeason; ++n)
+    if (HasClub(n, club) && CodeOf(n) < COMP_FRIENDLY) ++count;
+  return count;
+}
+
+int32_t Fixture_CountHomeFixturesBefore(int32_t club, int32_t competition, int32_t day) {
+  int32_t count = 0;
+  for (int n = 0; n < NUM_FIXTURES; ++n) {
+    const int32_t d = DayOf(n);
+    if (d == FIXTURE_EMPTY_DAY || d >= day) break;
+    if (CodeOf(n) == competition && HomeOf(n) == club) ++count;
+  }
   return count;
 }
 
@@ -535,10 +575,7 @@ int16_t Club_GetOverallRank(int32_t club) {
 }
 
 int16_t CountLeagueClubs() {
-  int16_t count = 0;
-  for (int16_t c = 0; c < NUM_CLUBS; ++c)
-    if (GetClubRecordSlot(c) >= 0 && Club_GetCountry(c) == GameCountry && Club_GetDivision(c) < NUM_DIVISIONS) ++count;
-  return count;
+  return Club_CountFullClubsInDivisions(GameCountry, NUM_DIVISIONS);
 }
 
 static bool PassesThrough(int32_t number) {

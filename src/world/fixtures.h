@@ -122,6 +122,9 @@ int Fixture_OpenGap(int16_t n);
 void Fixture_Swap(int16_t a, int16_t b);
 // The first slot that is empty or holds a later day, else -1.
 int16_t Fixture_FindInsertSlot(int32_t day);
+// The first slot of that day or a later one (an empty slot reads day 511),
+// else NUM_FIXTURES: every slot before it holds an earlier day.
+int16_t Fixture_FirstOfDay(int32_t day);
 void Fixture_ClearAll();
 // The first fixture with these clubs and code; a missing one ends the program.
 int16_t Fixture_Find(int32_t home, int32_t away, int32_t competition);
@@ -130,6 +133,9 @@ int16_t Fixture_FindClubMatchOnDay(int32_t club, int32_t day);
 void Fixture_RemoveClubFriendlies(int32_t club, int32_t day);
 // The club's fixtures before today, friendlies and code 118 not counted.
 int16_t Fixture_CountClubGamesPlayed(int32_t club);
+// The fixtures of that code with the club at home, from the first slot up
+// to the first empty one or the first of that day or later.
+int32_t Fixture_CountHomeFixturesBefore(int32_t club, int32_t competition, int32_t day);
 // The cup of the club's next fixture (code 118 passed over): 0-4, 6 for both
 // of the last two cups, 117 for a friendly, -1 for a league-stage code or none.
 int16_t Fixture_GetClubNextCupIndex(int32_t club);

@@ -291,6 +291,7 @@ struct DigestState {
   bool built = false;
   int16_t playerCount = 0;
   PlayerDigest digests[MAX_PLAYERS];
+  uint64_t changes = 0;     // goes up whenever a digest may read otherwise
   int32_t nextChecked = 0;  // debug builds: where the next slice of the check starts
 };
 DigestState gDigests;
@@ -313,8 +314,12 @@ bool DigestsCurrent() { return gDigests.built && gDigests.playerCount == PlayerC
 
 // After a setter wrote one of the digested fields.
 void DigestRefresh(int16_t player) {
-  if (player >= 0 && player < PlayerCount && player < MAX_PLAYERS && DigestsCurrent())
-    gDigests.digests[player] = DigestOf(player);
+  if (player >= 0 && player < PlayerCount && player < MAX_PLAYERS && DigestsCurrent()) {
+    const PlayerDigest now = DigestOf(player);
+    PlayerDigest& kept = gDigests.digests[player];
+    if (now.club != kept.club || now.nationality != kept.nationality || now.flags != kept.flags) ++gDigests.changes;
+    kept = now;
+  }
 }
 
 }  // namespace
@@ -326,6 +331,7 @@ const PlayerDigest* Player_Digests() {
     for (int32_t p = 0; p < end; ++p) d.digests[p] = DigestOf(static_cast<int16_t>(p));
     d.built = true;
     d.playerCount = PlayerCount;
+    ++d.changes;
   }
 #ifndef NDEBUG
   // Debug builds check the digests against the records: a rolling slice of
@@ -343,6 +349,11 @@ const PlayerDigest* Player_Digests() {
   }
 #endif
   return d.digests;
+}
+
+uint64_t Player_DigestChanges() {
+  Player_Digests();
+  return gDigests.changes;
 }
 
 void Players_RecordsRewritten() {

@@ -147,6 +147,9 @@ enum : uint8_t {
 // The digests of players 0 to PlayerCount - 1; the pointer holds until the
 // records are next rewritten whole or the player count changes.
 const PlayerDigest* Player_Digests();
+// A count that goes up whenever a digest Player_Digests answers may have
+// changed (rebuilt, or a setter changed one): while it stands, they read as they did.
+uint64_t Player_DigestChanges();
 int16_t Player_GetCaptain(int16_t player);
 void Player_SetCaptain(int16_t player, int32_t value);
 int16_t Player_GetRecurringInjury(int16_t player);

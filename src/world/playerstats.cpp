@@ -138,6 +138,8 @@ PlayerStatCacheScope::PlayerStatCacheScope() {
 
 PlayerStatCacheScope::~PlayerStatCacheScope() { --gStatCache.depth; }
 
+uint32_t PlayerStat_CacheMark() { return gStatCache.depth > 0 ? gStatCache.mark : 0; }
+
 PlayerStatCacheEntry* PlayerStat_CacheEntry(int16_t player, const PlayerStatFields& f) {
   StatCache& c = gStatCache;
   if (c.depth == 0 || player < 0 || player >= MAX_PLAYERS) return nullptr;

@@ -81,6 +81,10 @@ struct PlayerStatCacheEntry {
 // The player's entry for the fields read now (Player_ReadStatFields), emptied
 // when they differ from those it was kept for; null when no scope is alive.
 PlayerStatCacheEntry* PlayerStat_CacheEntry(int16_t player, const PlayerStatFields& fields);
+// The mark of the entries kept now (an entry of the fields read now bears it
+// once PlayerStat_CacheEntry has answered it); 0, which no entry bears, when
+// no scope is alive.
+uint32_t PlayerStat_CacheMark();
 // PlayerStat_FromFields, worked out once per entry (a null entry keeps nothing).
 int16_t PlayerStat_Present(PlayerStatCacheEntry* entry, const PlayerStatFields& fields, int stat);
 // A present ability (0-7) or physical (8-14) stat of the player as

@@ -186,10 +186,12 @@ TEST_F(SquadPlanTest, AShortSquadTakesListedPlayersBack) {
 TEST_F(SquadPlanTest, KeptRatingsFollowThePlayersFieldsAndTheTables) {
   const int16_t p = AddPlayer(tw::kLeagueClub, 5, 100, 40, kStrong);
   struct Ratings {
-    int32_t midfield, goal, goalWhole;
+    int32_t midfield, goal, goalWhole, potential;
     bool operator==(const Ratings&) const = default;
   };
-  const auto rate = [p] { return Ratings{RatePlayer(p, 5), RatePlayer(p, 0), RatePlayerForSlot(p, 0)}; };
+  const auto rate = [p] {
+    return Ratings{RatePlayer(p, 5), RatePlayer(p, 0), RatePlayerForSlot(p, 0), RatePlayerPotential(p, 5)};
+  };
   const struct {
     const char* change;
     void (*apply)(int16_t p);
@@ -216,10 +218,13 @@ TEST_F(SquadPlanTest, KeptRatingsFollowThePlayersFieldsAndTheTables) {
   {
     const PlayerStatCacheScope scope;
     const int32_t before = RatePlayer(p, 5);
+    const int32_t potentialBefore = RatePlayerPotential(p, 5);
     Player_SetAbilityStats(p, kStrong);
     EXPECT_NE(RatePlayer(p, 5), before);
+    EXPECT_NE(RatePlayerPotential(p, 5), potentialBefore);
     Player_SetAbilityStats(p, kWeak);
     EXPECT_EQ(RatePlayer(p, 5), before);
+    EXPECT_EQ(RatePlayerPotential(p, 5), potentialBefore);
   }
   // The tables changed between two scopes.
   int32_t keptBefore = 0;

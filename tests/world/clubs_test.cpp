@@ -207,6 +207,34 @@ TEST_F(ClubRecordTest, ClubsWithoutAFullRecordAnswerTheirFixedValues) {
   for (const auto& c : cases) EXPECT_EQ(c.get(m), c.expected) << c.name;
 }
 
+// The whole-world readings answer what the single getters answer, full,
+// minor and unmapped clubs alike, and follow the setters.
+TEST_F(ClubRecordTest, EveryClubsCountryAndDivisionReadInOnePass) {
+  ClubSlotMap_Set(250 - 1, -1);  // a club with no record at all
+  const auto expectAsGetters = [](const char* when) {
+    int16_t country[NUM_CLUBS], division[NUM_CLUBS];
+    Club_ReadCountriesAndDivisions(country, division);
+    int16_t league = 0;
+    for (int16_t c = 0; c < NUM_CLUBS; ++c) {
+      EXPECT_EQ(country[c], Club_GetCountry(c)) << when << ", club " << c;
+      EXPECT_EQ(division[c], Club_GetDivision(c)) << when << ", club " << c;
+      if (Club_GetFullRecord(c) != nullptr && Club_GetCountry(c) == 0 && Club_GetDivision(c) < 6) ++league;
+    }
+    EXPECT_EQ(Club_CountFullClubsInDivisions(0, 6), league) << when;
+  };
+  expectAsGetters("the new world");
+  const int16_t before = Club_CountFullClubsInDivisions(0, 6);
+  Club_SetDivision(tw::kLeagueClub, 6);
+  Club_SetCountry(tw::kForeignClub, 0);
+  Club_SetCountry(tw::kMinorClub, 0);
+  Club_SetDivision(tw::kMinorClub, 2);
+  expectAsGetters("after the setters");
+  EXPECT_EQ(Club_CountFullClubsInDivisions(0, 6), before);  // one left the league, one came in
+  Club_SetDivision(tw::kOutsideClub, 3);
+  EXPECT_EQ(Club_CountFullClubsInDivisions(0, 6), before + 1);
+  expectAsGetters("at the end");
+}
+
 TEST_F(ClubRecordTest, MinorRecordsKeepTheirOwnLayout) {
   MinorClubRecord* minor = Club_GetMinorRecord(tw::kMinorClub);
   ASSERT_NE(minor, nullptr);

@@ -246,6 +246,34 @@ TEST_F(FixtureListTest, SwapExchangesHeadersGoalsAndTheirFlagsOnly) {
   EXPECT_EQ(FixtureList[1].bytes[5] & 0x10, 0);
 }
 
+// The bytes that move with a fixture: the header, the goals and flag bits 0-2.
+std::array<uint8_t, 6> MovingBytesOf(int n) {
+  const uint8_t* r = FixtureList[n].bytes;
+  return {r[0], r[1], r[2], r[3], r[4], static_cast<uint8_t>(r[5] & 0x07)};
+}
+
+TEST_F(FixtureListTest, OpeningAGapMovesEveryLaterHeadEvenAmongTheEmptySlots) {
+  // Empty slots that differ from one another (as a loaded list may hold
+  // them), some near the used ones, some at the very end.
+  for (int i = 0; i < 6; ++i) Fixture_Add(10 + i, COMP_LEAGUE, i, i + 20, 0);
+  for (int n : {8, 9, 40, NUM_FIXTURES - 3, NUM_FIXTURES - 2}) {
+    FixtureList[n].bytes[2] = static_cast<uint8_t>(n);  // the home club of an empty slot
+    FixtureList[n].bytes[5] = static_cast<uint8_t>(n & 0x07);
+  }
+  struct Case {
+    int16_t gap;
+  };
+  for (const Case c : {Case{0}, Case{3}, Case{6}, Case{9}, Case{NUM_FIXTURES - 3}}) {
+    std::vector<std::array<uint8_t, 6>> before;
+    for (int n = 0; n < NUM_FIXTURES; ++n) before.push_back(MovingBytesOf(n));
+    ASSERT_EQ(Fixture_OpenGap(c.gap), 1);
+    EXPECT_EQ(MovingBytesOf(c.gap), before[c.gap]) << "gap " << c.gap;
+    for (int n = c.gap + 1; n < NUM_FIXTURES; ++n) ASSERT_EQ(MovingBytesOf(n), before[n - 1]) << "gap " << c.gap << ", slot " << n;
+    for (int n = 0; n < c.gap; ++n) ASSERT_EQ(MovingBytesOf(n), before[n]) << "gap " << c.gap << ", slot " << n;
+    Fixture_Remove(c.gap);
+  }
+}
+
 // ---------------------------------------------------------------- searches
 
 class FixtureSearchTest : public LeagueWorldTest {};
@@ -268,6 +296,54 @@ TEST_F(FixtureSearchTest, FindsByClubsCodeAndDay) {
   Fixture_ClearAll();
   EXPECT_EQ(UsedCount(), 0);
   EXPECT_EQ(Fixture_FindClubMatchOnDay(0, FIXTURE_EMPTY_DAY), -1);  // empty slots hold no club
+}
+
+// The searches by day, against a look at every slot: a club's fixture of a
+// day, the insertion slot and the first slot of a day, on days before, at,
+// between and after the list's days.
+TEST_F(FixtureSearchTest, SearchesByDayAnswerAsAWholeLookAtTheList) {
+  struct Add {
+    int day, code, home, away;
+  };
+  const Add adds[] = {{0, COMP_LEAGUE, 1, 2},     {0, COMP_FRIENDLY, 3, 1}, {5, COMP_FRIENDLY, 4, 5},
+                      {5, COMP_LEAGUE, 5, 6},     {5, COMP_FRIENDLY, 5, 7}, {9, 37, 1, 8},
+                      {9, COMP_SPECIAL, 2, 1},    {200, COMP_LEAGUE, 3, 4}, {510, COMP_FRIENDLY, 1, 9},
+                      {510, COMP_LEAGUE, 9, 1}};
+  for (const Add& a : adds) Fixture_Add(a.day, a.code, a.home, a.away, 0);
+  const auto look = [](int club, int day, bool friendly) {
+    for (int16_t n = 0; n < NUM_FIXTURES; ++n) {
+      const int16_t d = Fixture_GetDay(n), code = Fixture_GetCompetition(n);
+      if (d == FIXTURE_EMPTY_DAY || d != day) continue;
+      if (Fixture_GetHomeClub(n) != club && Fixture_GetAwayClub(n) != club) continue;
+      if (friendly ? code == COMP_FRIENDLY : code < COMP_FRIENDLY) return n;
+    }
+    return int16_t{-1};
+  };
+  const int days[] = {-3, -1, 0, 1, 4, 5, 6, 9, 10, 199, 200, 201, 509, 510, 511, 600};
+  for (int day : days) {
+    for (int club : {1, 2, 3, 5, 7, 9, 11}) {
+      EXPECT_EQ(Fixture_FindClubFriendlyOnDay(club, day), look(club, day, true)) << "club " << club << " day " << day;
+      EXPECT_EQ(Fixture_FindClubMatchOnDay(club, day), look(club, day, false)) << "club " << club << " day " << day;
+    }
+    int16_t insert = -1, first = NUM_FIXTURES;
+    for (int16_t n = NUM_FIXTURES - 1; n >= 0; --n) {
+      const int16_t d = Fixture_GetDay(n);
+      if (d == FIXTURE_EMPTY_DAY || d > day) insert = n;
+      if (d >= day) first = n;
+    }
+    EXPECT_EQ(Fixture_FindInsertSlot(day), insert) << "day " << day;
+    EXPECT_EQ(Fixture_FirstOfDay(day), first) << "day " << day;
+    for (int club : {1, 3, 5, 9})
+      for (int code : {int{COMP_LEAGUE}, int{COMP_FRIENDLY}, 37}) {
+        int32_t home = 0;
+        for (int16_t n = 0; n < NUM_FIXTURES; ++n) {
+          const int16_t d = Fixture_GetDay(n);
+          if (d == FIXTURE_EMPTY_DAY || d >= day) break;
+          if (Fixture_GetCompetition(n) == code && Fixture_GetHomeClub(n) == club) ++home;
+        }
+        EXPECT_EQ(Fixture_CountHomeFixturesBefore(club, code, day), home) << "club " << club << " day " << day;
+      }
+  }
 }
 
 TEST_F(FixtureSearchTest, GamesPlayedCountCompetitiveFixturesBeforeToday) {

@@ -99,3 +99,53 @@ TEST_F(PlayerIndexTest, RecordsWrittenWholeOrANewPlayerCountAreTakenAfresh) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<PlayerDigest> DigestsNow() {
+  const PlayerDigest* d = Player_Digests();
+  return std::vector<PlayerDigest>(d, d + PlayerCount);
+}
+
+bool SameDigests(const std::vector<PlayerDigest>& a, const std::vector<PlayerDigest>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].club != b[i].club || a[i].nationality != b[i].nationality || a[i].flags != b[i].flags) return false;
+  return true;
+}
+
+TEST_F(PlayerIndexTest, TheDigestCountGoesUpWheneverADigestReadsOtherwise) {
+  std::mt19937 rng(5);
+  const int16_t clubs[] = {0, 1, 3, 200, 254};
+  int changed = 0;
+  for (int step = 0; step < 300; ++step) {
+    const std::vector<PlayerDigest> before = DigestsNow();
+    const uint64_t count = Player_DigestChanges();
+    const auto p = static_cast<int16_t>(rng() % tw::kPlayerCount);
+    switch (rng() % 6) {
+      case 0: Player_SetClub(p, clubs[rng() % 5]); break;
+      case 1: Player_SetWage(p, static_cast<int32_t>(rng() % 2) * 300); break;
+      case 2: Player_SetPosition(p, static_cast<int32_t>(rng() % 14)); break;
+      case 3: Player_SetCareerApps(p, static_cast<int32_t>(rng() % 2) * 40); break;
+      case 4: Player_SetNationality(p, static_cast<int32_t>(rng() % 60)); break;
+      case 5: Player_SetMorale(p, static_cast<int32_t>(rng() % 90)); break;  // no digested field
+    }
+    if (!SameDigests(DigestsNow(), before)) {
+      ++changed;
+      EXPECT_GT(Player_DigestChanges(), count) << "step " << step;
+    }
+  }
+  EXPECT_GT(changed, 20);
+
+  // A record written whole, and a new player count, count as changes too.
+  uint64_t count = Player_DigestChanges();
+  std::memcpy(PlayerRecords[tw::kKeeper].bytes, PlayerRecords[tw::kItalian].bytes, sizeof(PlayerRecord));
+  Players_RecordsRewritten();
+  EXPECT_GT(Player_DigestChanges(), count);
+  count = Player_DigestChanges();
+  PlayerCount = tw::kItalian;
+  EXPECT_GT(Player_DigestChanges(), count);
+  PlayerCount = tw::kPlayerCount;
+}
+
+}  // namespace
