@@ -243,7 +243,7 @@ void Seam_ConnectGame() {
   };
   // The human club's tactic is the one the tactics designer chose.
   HumanTacticRecordHook = []() -> const uint8_t* { return GetTacticRecord(GetTacticsDesignerSelection(0)); };
-  ExMenu.drawClubBadge = GfxGenDrawClubBadge;
+  HeaderClubBadgeOn = true;
   // The continue option and the keep-alive of the day's fixtures (which
   // keeps the pre-match pages live while they are on show).
   FrontEndSeam.continueGame = [] {
