@@ -455,8 +455,9 @@ int32_t MenuDrawPassCount();
 extern int16_t (*MenuLoopKeyboardStep)();
 
 // Whether the screen header draws the club's badge (its kit colours and the
-// badge graphic, GfxGenDrawClubBadge): off until the game's graphics are
-// connected (Seam_ConnectGame), so a screen shown without them has none.
+// badge graphic, GfxGenDrawClubBadge): off until the game connects its parts
+// as it starts (the tools and the tests that run whole days do so too), so a
+// screen shown without the game's graphics has none.
 extern bool HeaderClubBadgeOn;
 // The header's window for tests (engine/stepprobe.h), unset in the game:
 // while set, the badge is reported to it as "badge" (the database club, x, y,
