@@ -19,7 +19,6 @@
 #include "season/playfix.h"
 #include "world/teamrecord.h"
 #include "season/postmatch.h"
-#include "season/seam.h"
 #include "season/simmatch.h"
 #include "world/funcs.h"
 #include "world/savegame.h"

@@ -64,7 +64,6 @@
 #include "season/contgame.h"
 #include "season/matchday.h"
 #include "season/playfix.h"
-#include "season/seam.h"
 #include "world/seasonstate.h"
 #include "season/simmatch.h"
 #include "world/funcs.h"
