@@ -13,7 +13,6 @@
 #include "gamecode/motion.h"
 #include "gamecode/playmatch.h"
 #include "generic/watchedviews.h"
-#include "menus/front_end/front_end_controller.h"
 #include "world/kit_designs.h"
 #include "menus/system/menu_machine.h"
 #include "season/matchday.h"
@@ -156,7 +155,8 @@ void RunExhibitionMatch() {
   StoreI16(setup + SETUP_DISPLAY_MODE, kWatch);
   // A friendly has no other fixtures: the goal ticker stays quiet.
   ClearMatchEvents();
-  CloseMenusForMatch();
+  // The front end gives the display to the match and takes it back after.
+  if (CloseMenusForMatchHook != nullptr) CloseMenusForMatchHook();
   PrepareMatchLayer();
   // The friendly is watched: it is shown with the game's views while it lasts.
   const MatchViews before = CurrentMatchViews;
@@ -164,7 +164,7 @@ void RunExhibitionMatch() {
   PlayMatchGetResult();
   CurrentMatchViews = before;
   FreeMotions();
-  ReopenMenusAfterMatch();
+  if (ReopenMenusAfterMatchHook != nullptr) ReopenMenusAfterMatchHook();
   if (LoadI16(GetMatchSetupRecord() + SETUP_DISPLAY_MODE) == 0) ExhibitionResultScreen();
 }
 

@@ -31,25 +31,8 @@ int16_t InGameMenuForced = 0;
 
 namespace {
 
-InGameMenuSeamTable Defaults() {
-  InGameMenuSeamTable t{};
-  t.destroyMatchEnvironment = DestroyMatchEnvironment;
-  t.initSetOfMenus = InitSetOfMenus;
-  t.uninitSetOfMenus = UninitSetOfMenus;
-  t.createMatchEnvironment = CreateMatchEnvironment;
-  t.pause = PauseMenu;
-  t.options = InGameOptionsMenu;
-  t.videoOptions = VideoOptionsMenu;
-  t.subsTactics = SubsTacticsMenu;
-  t.performance = PerformancePage;
-  t.lineUps = LineUpsPage;
-  t.stats = StatsPage;
-  t.pitchAction = PitchActionPage;
-  t.marking = MarkingMenu;
-  t.shootOutOrder = ShootOutOrderMenu;
-  t.replanSide = InGameMenu_ReplanSide;
-  return t;
-}
+// The loop's calls out, each a step of the probe.
+void Step(const char* name, void (*run)()) { RunStep(InGameMenuStepProbe, name, run); }
 
 // The pointer stays where the player left it: the menus open with the
 // view's pointer (the menu machine would put it in the middle) and the view
@@ -99,13 +82,13 @@ void Open(int16_t code, int16_t side, int16_t forced) {
 
 }  // namespace
 
-InGameMenuSeamTable InGameMenuSeams = Defaults();
+StepProbe InGameMenuStepProbe = nullptr;
 
 void InGameMenu_Reset() {
   InGameMenuCode = 0;
   InGameMenuSide = 0;
   InGameMenuForced = 0;
-  InGameMenuSeams = Defaults();
+  InGameMenuStepProbe = nullptr;
   gEntry = MenuEntry{};
 }
 REGISTER_RESET(RESET_PRESENTATION, InGameMenu_Reset);
@@ -125,8 +108,8 @@ void InGameMenu_ReplanSide(int side) {
 void InGameMenusLoop() {
   PointerAt pointer{};
   GetViewPointer(&pointer.x, &pointer.y);
-  InGameMenuSeams.destroyMatchEnvironment();
-  InGameMenuSeams.initSetOfMenus();
+  Step("destroy", DestroyMatchEnvironment);
+  Step("menus on", InitSetOfMenus);
   MenusTakePointer(pointer);
   NoteEntry();
   while (InGameMenuCode != INGAME_MENU_LEAVE) {
@@ -134,36 +117,36 @@ void InGameMenusLoop() {
            InGameMenuForced ? ", forced" : "", TimerTicks.load());
     switch (InGameMenuCode) {
       case INGAME_MENU_PAUSE:
-        InGameMenuSeams.pause();
+        Step("pause", PauseMenu);
         break;
       case INGAME_MENU_OPTIONS:
-        InGameMenuSeams.options();
+        Step("options", InGameOptionsMenu);
         InGameMenuCode = INGAME_MENU_PAUSE;
         break;
       case INGAME_MENU_VIDEO_OPTIONS:
-        InGameMenuSeams.videoOptions();
+        Step("video options", VideoOptionsMenu);
         InGameMenuCode = INGAME_MENU_PAUSE;
         break;
       case INGAME_MENU_SUBS_TACTICS:
-        InGameMenuSeams.subsTactics();
+        Step("subs tactics", SubsTacticsMenu);
         // Both sides: the screen shows the other side's team too.
-        InGameMenuSeams.replanSide(0);
-        InGameMenuSeams.replanSide(1);
+        RunStep(InGameMenuStepProbe, "replan", [] { InGameMenu_ReplanSide(0); }, {0});
+        RunStep(InGameMenuStepProbe, "replan", [] { InGameMenu_ReplanSide(1); }, {1});
         break;
       case INGAME_MENU_PERFORMANCE:
-        InGameMenuSeams.performance();
+        Step("performance", PerformancePage);
         break;
       case INGAME_MENU_LINE_UPS:
-        InGameMenuSeams.lineUps();
+        Step("line-ups", LineUpsPage);
         break;
       case INGAME_MENU_STATS:
-        InGameMenuSeams.stats();
+        Step("stats", StatsPage);
         break;
       case INGAME_MENU_PITCH_ACTION:
-        InGameMenuSeams.pitchAction();
+        Step("pitch action", PitchActionPage);
         break;
       case INGAME_MENU_MARKING:
-        InGameMenuSeams.marking();
+        Step("marking", MarkingMenu);
         break;
       default:
         FatalError("ERROR: InGameMenusLoop, Default Case hit '%d'\n", InGameMenuCode);
@@ -174,8 +157,8 @@ void InGameMenusLoop() {
   Analysis_RequestFullRedraw();
   Overlay_RequestFullRedraw();
   pointer = MenusPointer();
-  InGameMenuSeams.uninitSetOfMenus();
-  InGameMenuSeams.createMatchEnvironment();
+  Step("menus off", UninitSetOfMenus);
+  Step("create", CreateMatchEnvironment);
   SetViewPointer(pointer.x, pointer.y);
 }
 
@@ -194,15 +177,15 @@ void InGameMenu_OpenAt(int code) { Open(static_cast<int16_t>(code), InGameMenu_H
 void PenaltyShootOutMenus() {
   PointerAt pointer{};
   GetViewPointer(&pointer.x, &pointer.y);
-  InGameMenuSeams.destroyMatchEnvironment();
-  InGameMenuSeams.initSetOfMenus();
+  Step("destroy", DestroyMatchEnvironment);
+  Step("menus on", InitSetOfMenus);
   MenusTakePointer(pointer);
   for (int16_t side = 0; side < 2; ++side) {
     InGameMenuSide = side;
-    InGameMenuSeams.shootOutOrder();
+    Step("takers", ShootOutOrderMenu);
   }
   pointer = MenusPointer();
-  InGameMenuSeams.uninitSetOfMenus();
-  InGameMenuSeams.createMatchEnvironment();
+  Step("menus off", UninitSetOfMenus);
+  Step("create", CreateMatchEnvironment);
   SetViewPointer(pointer.x, pointer.y);
 }

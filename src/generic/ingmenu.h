@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/stepprobe.h"
+
 // The menu to run next.
 enum InGameMenu : int16_t {
   INGAME_MENU_LEAVE = -1,
@@ -43,31 +45,17 @@ void PenaltyShootOutMenus();
 // else 0.
 int16_t InGameMenu_HumanSide();
 
-// ---- the outside calls of the loop (tests replace them) ----
+// ---- the loop's window for tests ----
 
-struct InGameMenuSeamTable {
-  // The match display and the menu machine around the menus.
-  void (*destroyMatchEnvironment)();
-  void (*initSetOfMenus)();
-  void (*uninitSetOfMenus)();
-  void (*createMatchEnvironment)();
-  // The menus; each sets InGameMenuCode to the next menu.
-  void (*pause)();
-  void (*options)();
-  void (*videoOptions)();
-  void (*subsTactics)();
-  void (*performance)();
-  void (*lineUps)();
-  void (*stats)();
-  void (*pitchAction)();
-  void (*marking)();
-  // The shoot-out taker order screen of InGameMenuSide.
-  void (*shootOutOrder)();
-  // After Subs/Tactics: the side's formation into its working record and
-  // its shape re-planned.
-  void (*replanSide)(int side);
-};
-extern InGameMenuSeamTable InGameMenuSeams;
+// Unset in the game (engine/stepprobe.h). While a test sets it, the loop's
+// calls out are reported to it by name and not run: around the menus the
+// match display's tear-down and rebuild and the menu machine's start and stop
+// ("destroy", "menus on", "menus off", "create"); the menus, each of which
+// sets InGameMenuCode to the next ("pause", "options", "video options",
+// "subs tactics", "performance", "line-ups", "stats", "pitch action",
+// "marking", and "takers", the shoot-out taker order of InGameMenuSide); and
+// after Subs/Tactics "replan" with the side (InGameMenu_ReplanSide).
+extern StepProbe InGameMenuStepProbe;
 
 // The real re-plan of a side after Subs/Tactics: its in-match formation into
 // the working record (as at kick-off), its players' instructions, its team

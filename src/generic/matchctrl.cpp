@@ -18,7 +18,6 @@
 #include "gamecode/matchviews.h"
 #include "gamecode/replay.h"
 #include "generic/hud.h"
-#include "generic/ingmenu.h"
 #include "render256/pccamera.h"
 #include "menus/system/menu_machine.h"
 #include "platform/layout.h"
@@ -124,7 +123,9 @@ void SelectCamera(CameraKey& group) {
   if (group.cycle >= kGroupCameras || group.cameras[group.cycle] < 0) group.cycle = 0;
 }
 
-void Caption(int type, int a = 0, int b = 0) { MatchCtrlSeams.infoBar(type, a, b); }
+void Caption(int type, int a = 0, int b = 0) {
+  RunStep(MatchCtrlStepProbe, "caption", [=] { InfoBar(type, a, b); }, {type, a, b});
+}
 
 void ReadController(int n) {
   MatchController& c = gCtrl.controllers[n];
@@ -146,34 +147,21 @@ void ReadController(int n) {
 
 // F4 / F3 in the software "Watch": the next or previous usable 8-bit mode,
 // entered at once; the game screen is opened again at the new size.
-void ChangeScreenMode(int step, int* width, int* height) {
+void ChangeScreenMode(int step) {
   StepScreenMode(step);
   CloseGameScreen();
   InitScreenResolution();
-  *width = ScreenWidth;
-  *height = ScreenHeight;
 }
-
-MatchCtrlSeamTable RealCalls() {
-  MatchCtrlSeamTable t{};
-  t.nextScreenMode = [](int* w, int* h) { ChangeScreenMode(1, w, h); };
-  t.previousScreenMode = [](int* w, int* h) { ChangeScreenMode(-1, w, h); };
-  t.replaySlotScreen = ReplaySaveScreen;
-  t.screenGrab = GfxScreenGrab;
-  t.infoBar = InfoBar;
-  return t;
-}
-
 
 }  // namespace
 
-MatchCtrlSeamTable MatchCtrlSeams = RealCalls();
+StepProbe MatchCtrlStepProbe = nullptr;
 
 // ---- the controls ----
 
 void MatchCtrl_Reset() {
   gCtrl = StartState();
-  MatchCtrlSeams = RealCalls();
+  MatchCtrlStepProbe = nullptr;
 }
 REGISTER_RESET(RESET_PRESENTATION, MatchCtrl_Reset);
 
@@ -222,12 +210,11 @@ void UpdateMatchKeys() {
   const bool software = !CurrentMatchViews.watchIn3D();
   const bool nextMode = Pressed(MATCH_KEY_F4), previousMode = Pressed(MATCH_KEY_F3);
   if (software && (nextMode || previousMode)) {
-    int width = 0, height = 0;
     if (nextMode)
-      MatchCtrlSeams.nextScreenMode(&width, &height);
+      RunStep(MatchCtrlStepProbe, "next mode", [] { ChangeScreenMode(1); });
     else
-      MatchCtrlSeams.previousScreenMode(&width, &height);
-    Caption(INFOBAR_SCREEN_MODE, width, height);
+      RunStep(MatchCtrlStepProbe, "previous mode", [] { ChangeScreenMode(-1); });
+    Caption(INFOBAR_SCREEN_MODE, ScreenWidth, ScreenHeight);
   }
   if (Pressed(MATCH_KEY_F7)) {
     ScannerOn = ScannerOn ? 0 : 1;
@@ -256,11 +243,11 @@ void UpdateMatchKeys() {
     }
   }
   if (Pressed(MATCH_KEY_SCROLL_LOCK)) {
-    MatchCtrlSeams.screenGrab();
+    RunStep(MatchCtrlStepProbe, "grab", GfxScreenGrab);
     gCtrl.grabbing = KeyIsDown(MATCH_KEY_CAPS_LOCK) ? 1 : 0;
   } else if (gCtrl.grabbing) {
     if (KeyIsDown(MATCH_KEY_CAPS_LOCK))
-      MatchCtrlSeams.screenGrab();
+      RunStep(MatchCtrlStepProbe, "grab", GfxScreenGrab);
     else
       gCtrl.grabbing = 0;
   }
@@ -354,11 +341,11 @@ void OpenReplaySlots() {
   // The replay stands still behind the screen and stays paused after it.
   MenuRequest = 0;
   ReplayType = REPLAY_TYPE_PAUSE;
-  InGameMenuSeams.destroyMatchEnvironment();
-  InGameMenuSeams.initSetOfMenus();
-  MatchCtrlSeams.replaySlotScreen();
-  InGameMenuSeams.uninitSetOfMenus();
-  InGameMenuSeams.createMatchEnvironment();
+  RunStep(MatchCtrlStepProbe, "destroy", DestroyMatchEnvironment);
+  RunStep(MatchCtrlStepProbe, "menus on", InitSetOfMenus);
+  RunStep(MatchCtrlStepProbe, "replay slots", ReplaySaveScreen);
+  RunStep(MatchCtrlStepProbe, "menus off", UninitSetOfMenus);
+  RunStep(MatchCtrlStepProbe, "create", CreateMatchEnvironment);
 }
 
 void ClearPendingSubstitution(int side) {

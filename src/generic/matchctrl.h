@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/stepprobe.h"
 #include "gamecode/effectqueue.h"
 
 // ---- keys ----
@@ -126,21 +127,15 @@ void ClearPendingSubstitution(int side);
 // first (the drawing order).
 const int16_t* SortPlayersByDistance();
 
-// ---- the outside calls of the controls (tests replace them) ----
+// ---- the controls' window for tests ----
 
-struct MatchCtrlSeamTable {
-  // F4 / F3: the software renderer's next / previous screen mode; answers
-  // the new width and height.
-  void (*nextScreenMode)(int* width, int* height);
-  void (*previousScreenMode)(int* width, int* height);
-  // The replay-slot screen, run inside the menu machine.
-  void (*replaySlotScreen)();
-  // One screen grab.
-  void (*screenGrab)();
-  // The information strip's captions.
-  void (*infoBar)(int type, int a, int b);
-};
-extern MatchCtrlSeamTable MatchCtrlSeams;
+// Unset in the game (engine/stepprobe.h). While a test sets it, the controls'
+// calls out are reported to it by name and not run: "next mode" and
+// "previous mode" (F4 / F3, the software renderer's screen mode; the caption
+// then names ScreenWidth x ScreenHeight), "grab" (one screen grab), "caption"
+// (the information strip's caption: type, a, b), and around the replay-slot
+// screen "destroy", "menus on", "replay slots", "menus off", "create".
+extern StepProbe MatchCtrlStepProbe;
 
 // The module as at program start (a registered reset).
 void MatchCtrl_Reset();

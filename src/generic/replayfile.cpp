@@ -287,7 +287,8 @@ int ReadAndCheck(int slot, std::vector<uint8_t>* image, std::string* why) {
     *why = "the file does not open";
     return REPLAY_LOAD_NO_FILE;
   }
-  ReplayFileSeams.ensureMotions();
+  // The frames' checks need each motion clip's frame count.
+  if (!MotionsLoaded()) LoadMotions();
   return CheckImage(image->data(), image->size(), why);
 }
 
@@ -370,13 +371,7 @@ const MenuItem kListRow[] = {
 constexpr uint16_t kListColourAvailable = 0;
 constexpr uint16_t kListColourUnavailable = 10;
 
-void EnsureMotionsLoaded() {
-  if (!MotionsLoaded()) LoadMotions();
-}
-
 }  // namespace
-
-ReplayFileSeamTable ReplayFileSeams = {EnsureMotionsLoaded};
 
 void ReplayFile_Reset() {
   gFile = ReplayFileState{};
@@ -384,7 +379,6 @@ void ReplayFile_Reset() {
     gFile.saveTexts[slot] = "";
     gFile.listTexts[slot] = "";
   }
-  ReplayFileSeams = {EnsureMotionsLoaded};
 }
 REGISTER_RESET(RESET_PRESENTATION, ReplayFile_Reset);
 

@@ -143,14 +143,5 @@ int LoadChosenReplaySlot();
 // period when the playback ends.
 void BeginSavedReplayPlayback();
 
-// ---- outside calls (tests replace them) ----
-
-struct ReplayFileSeamTable {
-  // The motion clips, loaded if they are not yet (the frames' checks need
-  // each clip's frame count).
-  void (*ensureMotions)();
-};
-extern ReplayFileSeamTable ReplayFileSeams;
-
 // The module as at program start (a registered reset).
 void ReplayFile_Reset();

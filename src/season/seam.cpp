@@ -60,13 +60,9 @@ void Seam_ConnectGame() {
   };
   // The human club's tactic is the one the tactics designer chose.
   HumanTacticRecordHook = []() -> const uint8_t* { return GetTacticRecord(GetTacticsDesignerSelection(0)); };
-  ExMenu.drawClubBadge = GfxGenDrawClubBadge;
-  // The continue option and the keep-alive of the day's fixtures (which
-  // keeps the pre-match pages live while they are on show).
-  FrontEndSeam.continueGame = [] {
-    FrontEnd_NoteSeam("ContinueGame");
-    ContinueGame();
-  };
+  HeaderClubBadgeOn = true;
+  // The keep-alive of the day's fixtures (which keeps the pre-match pages
+  // live while they are on show).
   KeepAliveHook = PollWhileProcessing;
   // Around the human club's match: the choice of how to follow it, the pages
   // after it, and the office's note that the new manager has played.

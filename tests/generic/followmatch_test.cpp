@@ -131,13 +131,23 @@ class FollowMatchTest : public EngineTest {
       ShowFrame();
     };
     CurrentMatchViews.openSubsTactics = [](int) {};  // the half-time screens are the same for every run
-    InGameMenuSeams.initSetOfMenus = [] {};
-    InGameMenuSeams.uninitSetOfMenus = [] {};
-    for (void (**f)() : {&InGameMenuSeams.pause, &InGameMenuSeams.subsTactics, &InGameMenuSeams.lineUps})
-      *f = [] {
+    // The menu machine stays shut; the display is torn down and rebuilt.
+    InGameMenuStepProbe = [](const char* step, std::initializer_list<int32_t> args) -> int32_t {
+      const std::string name = step;
+      if (name == "destroy") {
+        DestroyMatchEnvironment();
+      } else if (name == "create") {
+        CreateMatchEnvironment();
+      } else if (name == "replan") {
+        InGameMenu_ReplanSide(*args.begin());
+      } else if (name == "pause" || name == "subs tactics" || name == "line-ups") {
         ++gRun.menus;
         InGameMenuCode = INGAME_MENU_LEAVE;
-      };
+      } else if (name != "menus on" && name != "menus off") {
+        ADD_FAILURE() << "an in-match step this run does not reach: " << name;
+      }
+      return 0;
+    };
 
     SFX_SetDriver(&kDevice);
     CrowdEnabled = how.sound ? 1 : 0;

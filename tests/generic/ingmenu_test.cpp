@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,27 +37,44 @@ void Menu(const char* name) {
   }
 }
 
+// What a test makes of one step instead of noting it (the menus' labels
+// apart): the step's name and action, until the next test.
+std::map<std::string, void (*)()> gActions;
+bool gRealReplan = false;
+
+// The loop's probe: the menus note their label with the side and whether the
+// screen was forced, then go on to the next code; the rest note their name.
+int32_t Probe(const char* step, std::initializer_list<int32_t> args) {
+  static const std::map<std::string, const char*> kLabels = {
+      {"pause", "Pause"},   {"options", "Options"},   {"video options", "Video"},
+      {"subs tactics", "Subs"}, {"performance", "Performance"}, {"line-ups", "Line-ups"},
+      {"stats", "Stats"},   {"pitch action", "Pitch"}, {"marking", "Marking"},
+      {"takers", "Takers"}};
+  const std::string name = step;
+  if (const auto action = gActions.find(name); action != gActions.end()) {
+    action->second();
+  } else if (const auto label = kLabels.find(name); label != kLabels.end()) {
+    Menu(label->second);
+  } else if (name == "replan") {
+    if (gRealReplan)
+      InGameMenu_ReplanSide(*args.begin());
+    else
+      gCalls.push_back("replan " + std::to_string(*args.begin()));
+  } else {
+    gCalls.push_back(name);
+  }
+  return 0;
+}
+
 class InGameMenuTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     gCalls.clear();
     gNext.clear();
-    InGameMenuSeams.destroyMatchEnvironment = [] { gCalls.push_back("destroy"); };
-    InGameMenuSeams.initSetOfMenus = [] { gCalls.push_back("menus on"); };
-    InGameMenuSeams.uninitSetOfMenus = [] { gCalls.push_back("menus off"); };
-    InGameMenuSeams.createMatchEnvironment = [] { gCalls.push_back("create"); };
-    InGameMenuSeams.pause = [] { Menu("Pause"); };
-    InGameMenuSeams.options = [] { Menu("Options"); };
-    InGameMenuSeams.videoOptions = [] { Menu("Video"); };
-    InGameMenuSeams.subsTactics = [] { Menu("Subs"); };
-    InGameMenuSeams.performance = [] { Menu("Performance"); };
-    InGameMenuSeams.lineUps = [] { Menu("Line-ups"); };
-    InGameMenuSeams.stats = [] { Menu("Stats"); };
-    InGameMenuSeams.pitchAction = [] { Menu("Pitch"); };
-    InGameMenuSeams.marking = [] { Menu("Marking"); };
-    InGameMenuSeams.shootOutOrder = [] { Menu("Takers"); };
-    InGameMenuSeams.replanSide = [](int side) { gCalls.push_back("replan " + std::to_string(side)); };
+    gActions.clear();
+    gRealReplan = false;
+    InGameMenuStepProbe = Probe;
   }
   static void SetHuman(int side, bool human) {
     GetMatchSetupRecord()[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN] = human ? 1 : 0;
@@ -137,9 +156,9 @@ TEST_F(InGameMenuTest, ThePointerStaysWhereThePlayerLeftIt) {
   static int gSeenX, gSeenY;
   for (const Case c : {Case{0}, Case{1}, Case{2}}) {
     StoreI16(GetMatchSetupRecord() + SETUP_DISPLAY_MODE, c.mode);
-    InGameMenuSeams.initSetOfMenus = [] { SetPointerPosition(320, 240); };
-    InGameMenuSeams.createMatchEnvironment = [] { SetPointerPosition(320, 240); };
-    InGameMenuSeams.pause = [] {
+    gActions["menus on"] = [] { SetPointerPosition(320, 240); };
+    gActions["create"] = [] { SetPointerPosition(320, 240); };
+    gActions["pause"] = [] {
       gSeenX = GetPointerX();
       gSeenY = GetPointerY();
       SetPointerPosition(500, 70);  // the mouse moved in the menu
@@ -204,7 +223,7 @@ TEST_F(InGameMenuTest, OnlyASideTheScreenChangedIsReplanned) {
     gCase = &c;
     gShaped[0] = gShaped[1] = 0;
     PlaySteps.initTeamShape = [](int side) { ++gShaped[side]; };
-    InGameMenuSeams.replanSide = InGameMenu_ReplanSide;
+    gRealReplan = true;
     for (int side = 0; side < 2; ++side) {
       for (int i = 0; i < SIDE_OBJECTS; ++i) SideSlots[side][i] = static_cast<int16_t>(side * SIDE_OBJECTS + i);
       uint8_t* formation = Football_GetTeamFormation(static_cast<int16_t>(side));
@@ -214,7 +233,7 @@ TEST_F(InGameMenuTest, OnlyASideTheScreenChangedIsReplanned) {
     }
     // Marks the players' instructions: a re-plan writes them afresh.
     MatchObjects[4].instructions[INSTRUCTION_FIRST] = 9;
-    InGameMenuSeams.subsTactics = [] {
+    gActions["subs tactics"] = [] {
       if (gCase->changeFormation >= 0)
         Football_GetTeamFormation(static_cast<int16_t>(gCase->changeFormation))[FormationSlotOffset(4) +
                                                                                SLOT_INSTRUCTIONS] = 2;

@@ -30,6 +30,23 @@ struct Caption {
 };
 std::vector<Caption> gCaptions;
 
+// The controls' probe: captions apart, each call out by name; the screen
+// modes come out at 800 x 600 (next) and 512 x 384 (previous).
+int32_t Probe(const char* step, std::initializer_list<int32_t> args) {
+  const std::string name = step;
+  if (name == "caption") {
+    const int32_t* a = args.begin();
+    gCaptions.push_back({a[0], a[1], a[2]});
+    return 0;
+  }
+  if (name == "next mode" || name == "previous mode") {
+    ScreenWidth = name == "next mode" ? 800 : 512;
+    ScreenHeight = name == "next mode" ? 600 : 384;
+  }
+  gCalls.push_back(name);
+  return 0;
+}
+
 class MatchCtrlTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -38,23 +55,7 @@ class MatchCtrlTest : public EngineTest {
     InitKeyboardInterrupt();
     gCalls.clear();
     gCaptions.clear();
-    MatchCtrlSeams.infoBar = [](int type, int a, int b) { gCaptions.push_back({type, a, b}); };
-    MatchCtrlSeams.nextScreenMode = [](int* w, int* h) {
-      gCalls.push_back("next mode");
-      *w = 800;
-      *h = 600;
-    };
-    MatchCtrlSeams.previousScreenMode = [](int* w, int* h) {
-      gCalls.push_back("previous mode");
-      *w = 512;
-      *h = 384;
-    };
-    MatchCtrlSeams.screenGrab = [] { gCalls.push_back("grab"); };
-    MatchCtrlSeams.replaySlotScreen = [] { gCalls.push_back("replay slots"); };
-    InGameMenuSeams.destroyMatchEnvironment = [] { gCalls.push_back("destroy"); };
-    InGameMenuSeams.initSetOfMenus = [] { gCalls.push_back("menus on"); };
-    InGameMenuSeams.uninitSetOfMenus = [] { gCalls.push_back("menus off"); };
-    InGameMenuSeams.createMatchEnvironment = [] { gCalls.push_back("create"); };
+    MatchCtrlStepProbe = Probe;
     SetMode(2);
   }
   static void SetMode(int mode) { StoreI16(GetMatchSetupRecord() + SETUP_DISPLAY_MODE, static_cast<int16_t>(mode)); }

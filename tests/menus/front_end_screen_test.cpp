@@ -2,9 +2,11 @@
 // bar, the start page, Past Transfers, and the
 // options that need the menu screen (a new game from the data set, a match
 // that closes the menu system around itself).
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "engine/poll.h"
 #include "gamecode/replay.h"
 #include "menus/menu_harness.h"
 #include "menus/screens/start/start_page.h"
@@ -23,28 +25,45 @@ using menutest::gDriver;
 
 class FrontEndScreenTest : public menutest::MenuHarness {};
 
-int gAnswer = 0;
-int gQuestions = 0;
-
-// Where the menu bar's "File" title and its "Quit" row are.
+// Where the menu bar's "File" title and its "Quit" row are, and the question
+// box's "Yes" and "No".
 constexpr int kFileX = 110, kFileY = 8, kQuitY = 48;
+constexpr int kYesX = 248, kNoX = 392, kAnswerY = 296;
+
+// The question boxes seen on the screen: a box keeps the screen under it in
+// the message box's section while it is open.
+int gBoxes = 0;
+bool gBoxOpen = false;
+void WatchForBoxes() {
+  const bool open = IsSavedScreenSection(SCREEN_SECTION_MESSAGE_BOX) != 0;
+  if (open && !gBoxOpen) ++gBoxes;
+  gBoxOpen = open;
+}
+
+class BoxWatch {
+ public:
+  BoxWatch() : handle_(AddPollFunction(WatchForBoxes, 1, 0)) {
+    gBoxes = 0;
+    gBoxOpen = false;
+  }
+  ~BoxWatch() { RemovePollFunction(handle_); }
+
+ private:
+  int16_t handle_;
+};
 
 TEST_F(FrontEndScreenTest, QuitThroughTheMenuBarOnlyOnYes) {
-  FrontEndSeam.questionBox = [](const char*, QuestionButton*, int32_t) {
-    ++gQuestions;
-    return gAnswer;
-  };
+  const BoxWatch watch;
   // "No": the screen stays until the watchdog.
-  gAnswer = 0;
-  gQuestions = 0;
   MenuOption = 35;
-  EXPECT_FALSE(Run(PastTransfersMenu, {ClickAt(10, kFileX, kFileY), ClickAt(30, kFileX, kQuitY)}, 200));
-  EXPECT_EQ(gQuestions, 1);
+  EXPECT_FALSE(Run(PastTransfersMenu,
+                   {ClickAt(10, kFileX, kFileY), ClickAt(30, kFileX, kQuitY), ClickAt(60, kNoX, kAnswerY)}, 200));
+  EXPECT_EQ(gBoxes, 1);
   EXPECT_EQ(MenuOption, 35);
   // "Yes": the screen is left with MenuOption -1.
-  gAnswer = 1;
-  ASSERT_TRUE(Run(PastTransfersMenu, {ClickAt(10, kFileX, kFileY), ClickAt(30, kFileX, kQuitY)}));
-  EXPECT_EQ(gQuestions, 2);
+  ASSERT_TRUE(Run(PastTransfersMenu,
+                  {ClickAt(10, kFileX, kFileY), ClickAt(30, kFileX, kQuitY), ClickAt(60, kYesX, kAnswerY)}));
+  EXPECT_EQ(gBoxes, 2);
   EXPECT_EQ(MenuOption, -1);
 }
 
@@ -56,14 +75,10 @@ TEST_F(FrontEndScreenTest, TheStartPageOffersItsChoicesUnderARestrictedBar) {
   EXPECT_EQ(HotspotsOfKind(MI_CLICK_REGION).size(), 4u);
   EXPECT_EQ(HotspotsOfKind(MI_POPUP_LIST).size(), 3u);
   // The restricted bar's "Quit" is disabled: picking it does nothing.
-  FrontEndSeam.questionBox = [](const char*, QuestionButton*, int32_t) {
-    ++gQuestions;
-    return 1;
-  };
-  gQuestions = 0;
+  const BoxWatch watch;
   MenuOption = 24;
   EXPECT_FALSE(Run(StartPageMenu, {ClickAt(10, kFileX, kFileY), ClickAt(30, kFileX, kQuitY)}, 200));
-  EXPECT_EQ(gQuestions, 0);
+  EXPECT_EQ(gBoxes, 0);
   EXPECT_EQ(MenuOption, 24);
 }
 
@@ -86,10 +101,14 @@ TEST_F(FrontEndScreenTest, ANewGameComesFromTheDataSet) {
 }
 
 TEST_F(FrontEndScreenTest, AMatchClosesTheMenuSystemAndOpensItAgain) {
-  FrontEndSeam.playMatchGetResult = [] {
+  static int matches = 0;
+  matches = 0;
+  FrontEndStepProbe = [](const char* step, std::initializer_list<int32_t>) -> int32_t {
+    EXPECT_STREQ(step, "PlayMatchGetResult");
     EXPECT_FALSE(IsMenuSystemRunning());
     EXPECT_FALSE(IsMenuSystemOpen());
-    FrontEnd_NoteSeam("PlayMatchGetResult");
+    ++matches;
+    return 0;
   };
   MenuOption = 56;
   replayMode = 3;  // a saved replay chosen on the load list
@@ -98,8 +117,7 @@ TEST_F(FrontEndScreenTest, AMatchClosesTheMenuSystemAndOpensItAgain) {
   EXPECT_TRUE(IsMenuSystemRunning());
   EXPECT_TRUE(IsMenuSystemOpen());
   EXPECT_EQ(MenuStackTop(), -1);
-  ASSERT_EQ(FrontEnd_SeamCalls().size(), 2u);
-  EXPECT_STREQ(FrontEnd_SeamCalls()[1], "SetMatchRunMode");
+  EXPECT_EQ(matches, 1);
   EXPECT_EQ(replayMode, 0);  // the next match is a live one
 }
 

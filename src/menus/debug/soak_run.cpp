@@ -599,7 +599,7 @@ int16_t NewsKeysStep() {
 
 // The screen left, whichever way: the menu loop's keyboard step back.
 void NewsTest_Leave() {
-  if (gNewsTest.menuKeyboardStep) ExMenu.keyboardStep = gNewsTest.menuKeyboardStep;
+  if (gNewsTest.menuKeyboardStep) MenuLoopKeyboardStep = gNewsTest.menuKeyboardStep;
   gNewsTest.menuKeyboardStep = nullptr;
 }
 
@@ -609,8 +609,8 @@ int16_t NewsTest_Handler(const MenuItem*) {
   gNewsTest = NewsTestState{};
   DrawNewsArgs();
   PrintNewsMessage();
-  gNewsTest.menuKeyboardStep = ExMenu.keyboardStep;
-  ExMenu.keyboardStep = NewsKeysStep;
+  gNewsTest.menuKeyboardStep = MenuLoopKeyboardStep;
+  MenuLoopKeyboardStep = NewsKeysStep;
   return 0;
 }
 

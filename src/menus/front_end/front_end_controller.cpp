@@ -99,37 +99,12 @@ constexpr int kSplashFrames = 300;
 
 struct FrontEndState {
   char volumeBar[2 * (kVolumeMax + 1) + 1];
-  std::vector<const char*> seamCalls;
+  const MenuItem* lastScreen = nullptr;
 };
 FrontEndState gFront;
 
-void NoteSeam(const char* name) { gFront.seamCalls.push_back(name); }
-
-void RunScreenReal(const MenuItem* table) {
-  PushMenu(table);
-  RunMenu();
-}
-
-FrontEndSeamTable StubSeams() {
-  return {
-      RunScreenReal,
-      DoQuestionBox,
-      ClearTeamTrainingRows,
-      VideoOptionsMenu,
-      CountReplayFiles,
-      PlayExhibitionMatch,
-      [] { NoteSeam("ContinueGame"); },
-      [] {
-        NoteSeam("PlayMatchGetResult");
-        PlayWatchedMatchHook();
-      },
-      [](int16_t mode) {
-        NoteSeam("SetMatchRunMode");
-        replayMode = mode;
-      },
-      LoadNamesFile,
-  };
-}
+// One of the front end's calls into other parts, a step of its probe.
+void Step(const char* name, void (*run)()) { RunStep(FrontEndStepProbe, name, run); }
 
 #define ROW(kind, text) {kind, POPUP_ENABLED, -1, -1, -1, -1, MenuArg(text), MainMenu_ItemCallback, nullptr}
 #define TEXT_ROW(n) ROW(POPUP_ROW_TEXTNO, static_cast<int32_t>(n))
@@ -178,10 +153,17 @@ const MenuItem ScreenHeaderTable[] = {
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
-FrontEndSeamTable FrontEndSeam = StubSeams();
+StepProbe FrontEndStepProbe = nullptr;
 
-const std::vector<const char*>& FrontEnd_SeamCalls() { return gFront.seamCalls; }
-void FrontEnd_NoteSeam(const char* name) { NoteSeam(name); }
+void FrontEnd_RunScreen(const MenuItem* table) {
+  gFront.lastScreen = table;
+  RunStep(FrontEndStepProbe, "RunScreen", [table] {
+    PushMenu(table);
+    RunMenu();
+  });
+}
+
+const MenuItem* FrontEnd_LastScreen() { return gFront.lastScreen; }
 
 void FrontEnd_TakeLoadedCareer() {
   // The screen globals belong to the program, not to the save: a loaded
@@ -248,7 +230,7 @@ int16_t SpecialRow(int16_t text) {
   switch (text) {
     case kTextQuit: {
       // "Are you sure you want to quit this game ?": only "Yes" quits.
-      const int answer = FrontEndSeam.questionBox(GetTextNoAddr(769), YesNoButtons, 0);
+      const int answer = DoQuestionBox(GetTextNoAddr(769), YesNoButtons, 0);
       if (answer != 1) return MENU_RESULT_REDRAW;
       MenuOption = -1;
       return MENU_RESULT_LEAVE;
@@ -393,7 +375,7 @@ void StartMainMenu() {
   GNW_ClearApproachedPlayers();
   GNW_ClearPendingContracts();
   GNW_ClearHumanSales();
-  FrontEndSeam.clearTeamTrainingRows();
+  Step("ClearTeamTrainingRows", ClearTeamTrainingRows);
   DoMainMenu();
 }
 
@@ -418,7 +400,7 @@ void ShowSplash(int background) {
   WaitFramesOrClick(kSplashFrames);
 }
 
-void RunScreen(const MenuItem* table) { FrontEndSeam.runScreen(table); }
+void RunScreen(const MenuItem* table) { FrontEnd_RunScreen(table); }
 
 void NewGame() {
   SetFont(1);
@@ -487,7 +469,7 @@ void DoMainMenuOption() {
       return;
     case 1:  // Select League To Play, then the surnames
       RunScreen(SelectLeagueMenu);
-      FrontEndSeam.loadNamesFile();
+      Step("LoadNamesFile", LoadNamesFile);
       return;
     case 2:
       MenuOption = 7;
@@ -659,7 +641,7 @@ void DoMainMenuOption() {
     case 46:
       // "Go To Game": today's fixtures first, then the day goes on.
       if (ContinueMode == 2) RunTodaysFixtures();
-      FrontEndSeam.continueGame();
+      Step("ContinueGame", ContinueGame);
       return;
     case 49:
       SaveLoadMode = 1;
@@ -676,7 +658,7 @@ void DoMainMenuOption() {
       RunScreen(NewsTestMenu);
       return;
     case 54:
-      FrontEndSeam.playExhibitionMatch();
+      Step("PlayExhibitionMatch", PlayExhibitionMatch);
       MenuOption = 53;
       return;
     case 55:  // the saved replays: a slot chosen plays as option 56
@@ -684,9 +666,9 @@ void DoMainMenuOption() {
       return;
     case 56:
       CloseMenusForMatch();
-      FrontEndSeam.playMatchGetResult();
+      Step("PlayMatchGetResult", [] { PlayWatchedMatchHook(); });
       // A replay shown from the start page leaves the next match a live one.
-      FrontEndSeam.setMatchRunMode(0);
+      replayMode = 0;
       MenuOption = 24;
       ReopenMenusAfterMatch();
       return;
@@ -753,7 +735,7 @@ void DoMainMenuOption() {
       RunScreen(MatchSummaryMenu);
       return;
     case 83:
-      FrontEndSeam.videoOptionsMenu();
+      Step("VideoOptionsMenu", VideoOptionsMenu);
       MenuOption = PreviousMenuOption;
       return;
     // ---- the soak tool's pages: money, squads, pick a team, a club's squad,
@@ -807,7 +789,7 @@ void OfferLoan() {
   std::snprintf(question, sizeof question, "%s%s%s%s", GetTextNoAddr(893), GNW_GetPlayerName(MenuPlayer),
                 GetTextNoAddr(894), GNW_GetClubName(GNW_GetClubDbId(MenuOtherClub)));
   // "Yes" lends him; any other answer withdraws the sale.
-  if (FrontEndSeam.questionBox(question, YesNoButtons, 0) != 1) {
+  if (DoQuestionBox(question, YesNoButtons, 0) != 1) {
     GNW_RemoveHumanSale(MenuPlayer);
     return;
   }
@@ -972,7 +954,7 @@ void LoadNamesFile() {
 void FrontEnd_Reset() {
   gFront = FrontEndState{};
   BuildVolumeBarText();
-  FrontEndSeam = StubSeams();
+  FrontEndStepProbe = nullptr;
   for (int i = 0; MainMenuBar[i].kind != POPUP_END; ++i) MainMenuBar[i].flags = POPUP_ENABLED;
 }
 REGISTER_RESET(RESET_MENUS, FrontEnd_Reset);

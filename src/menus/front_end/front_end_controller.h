@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/stepprobe.h"
 #include "menus/system/front_end_state.h"
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/menu_machine.h"
@@ -96,28 +97,18 @@ void BuildTeamExport();
 // size stops the game with a fatal error naming it.
 void LoadNamesFile();
 
-// The front end's calls into other parts, one entry per call, which tests
-// replace. Each is the real one by default except continueGame, which only
-// notes its call until Seam_ConnectGame connects the day loop; continueGame,
-// playMatchGetResult and setMatchRunMode note their calls in the front end's
-// seam log.
-struct FrontEndSeamTable {
-  void (*runScreen)(const MenuItem* table);                   // push and run a screen
-  int (*questionBox)(const char* text, QuestionButton* buttons, int32_t tickLimit);
-  void (*clearTeamTrainingRows)();
-  void (*videoOptionsMenu)();
-  int16_t (*countReplayFiles)();
-  void (*playExhibitionMatch)();
-  void (*continueGame)();
-  void (*playMatchGetResult)();  // the match of the match set-up record
-  void (*setMatchRunMode)(int16_t mode);  // 3: the next match plays back a saved replay
-  void (*loadNamesFile)();
-};
-extern FrontEndSeamTable FrontEndSeam;
-// The names of the stub calls so far, in order.
-const std::vector<const char*>& FrontEnd_SeamCalls();
-// Notes a stub's call in that log.
-void FrontEnd_NoteSeam(const char* name);
+// Runs a screen: pushes it and runs the menu loop until it is left.
+void FrontEnd_RunScreen(const MenuItem* table);
+// The screen the front end ran last (null before the first).
+const MenuItem* FrontEnd_LastScreen();
+
+// The front end's window for tests (engine/stepprobe.h), unset in the game:
+// while set, the front end's calls into other parts are reported to it by
+// name and not run: "RunScreen" (the screen is FrontEnd_LastScreen()),
+// "ClearTeamTrainingRows", "LoadNamesFile", "VideoOptionsMenu",
+// "PlayExhibitionMatch", "ContinueGame" (the day loop) and
+// "PlayMatchGetResult" (the match of the match set-up record).
+extern StepProbe FrontEndStepProbe;
 
 // Puts the front end's state back as at program start (a registered reset).
 void FrontEnd_Reset();

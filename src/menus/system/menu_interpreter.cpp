@@ -17,6 +17,7 @@
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_keyboard.h"
 #include "menus/system/menu_machine.h"
+#include "menus/system/tactic_store.h"
 #include "menus/system/text_input.h"
 #include "world/money_format.h"
 #include "menus/system/text_layout_watch.h"
@@ -90,8 +91,6 @@ struct ExMenuState {
 };
 
 ExMenuState gMenu;
-
-void NoClubBadge(int16_t, int, int, int, int) {}
 
 [[noreturn]] void AbortF(int line, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void AbortF(int line, const char* format, ...) {
@@ -453,7 +452,7 @@ void ShowSpecial(const MenuItem* item, int16_t* counter, int x, int y, int w, in
       break;
     }
     case MI_COLUMN_TEXT_BOXES:
-      if (ControlDrawing()) ExMenu.doColumnTextBoxes(item, x, y, static_cast<uint16_t>(item->w));
+      if (ControlDrawing()) DoColumnTextBoxesItem(item, x, y, static_cast<uint16_t>(item->w));
       break;
     case MI_TEXT_BUTTON: case MI_STRING_BUTTON_VAR: case MI_STRING_BUTTON: case MI_TEXT_BUTTON_VAR:
       if (ControlDrawing()) DrawTextButton(item, row, x, y, w, h);
@@ -720,12 +719,16 @@ int16_t ServePress() {
 
 }  // namespace
 
-ExMenuSeam ExMenu = {DoColumnTextBoxesItem, MenuKeyboardStep, NoClubBadge};
+int16_t (*MenuLoopKeyboardStep)() = MenuKeyboardStep;
+bool HeaderClubBadgeOn = false;
+StepProbe HeaderBadgeStepProbe = nullptr;
 
 void ExMenu_Reset() {
   gMenu = ExMenuState{};
   std::memset(ScreenHeaderDateText, 0, sizeof ScreenHeaderDateText);
-  ExMenu = {DoColumnTextBoxesItem, MenuKeyboardStep, NoClubBadge};
+  MenuLoopKeyboardStep = MenuKeyboardStep;
+  HeaderClubBadgeOn = false;
+  HeaderBadgeStepProbe = nullptr;
 }
 REGISTER_RESET(RESET_MENUS, ExMenu_Reset);
 
@@ -971,8 +974,9 @@ const char* ScreenHeaderDate(int which) { return ScreenHeaderDateText[which == 1
 int16_t ScreenHeaderBadgeClub() { return gMenu.badgeClub; }
 
 void DrawHeaderClubBadge(int x, int y, int w, int h) {
-  if (gMenu.badgeClub == -1) return;
-  ExMenu.drawClubBadge(gMenu.badgeClub, x, y, w, h);
+  if (gMenu.badgeClub == -1 || !HeaderClubBadgeOn) return;
+  const int16_t club = gMenu.badgeClub;
+  RunStep(HeaderBadgeStepProbe, "badge", [=] { GfxGenDrawClubBadge(club, x, y, w, h); }, {club, x, y, w, h});
 }
 
 int16_t ClubCrestIcon(int16_t club, int16_t none) {
@@ -1143,7 +1147,7 @@ int ProcessMenu() {
       // What the frame drew reaches the display with the next pointer, so
       // the display always shows the pointer.
       ReadPointer();
-      if (result == 0) result = ExMenu.keyboardStep();
+      if (result == 0) result = MenuLoopKeyboardStep();
       if (result == 0) MenuTipsStep();
       if (result == 0) RunTimers();
       if (result == 0 || result == 1) result = 0;

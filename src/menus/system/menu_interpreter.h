@@ -21,6 +21,7 @@
 
 #include <cstdint>
 
+#include "engine/stepprobe.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_primitives.h"
 
@@ -445,21 +446,24 @@ int MenuPointerY();
 // The number of draw passes run since the reset.
 int32_t MenuDrawPassCount();
 
-// ---- calls into other parts, which tests replace ----
-// The column text boxes and the keyboard step are the real ones by default;
-// the header badge draws nothing until Seam_ConnectGame connects the general
-// graphics' badge.
+// ---- the keyboard step and the header badge ----
 
-struct ExMenuSeam {
-  // Item type 0x200B: the column text boxes at x, y with the alignment.
-  void (*doColumnTextBoxes)(const MenuItem* item, int x, int y, uint16_t alignment);
-  // The keyboard step of a frame with no result; answers a result (0 none).
-  int16_t (*keyboardStep)();
-  // The header badge: the club's kit colours and the badge graphic.
-  void (*drawClubBadge)(int16_t dbClub, int x, int y, int w, int h);
-};
-extern ExMenuSeam ExMenu;
+// The keyboard step the loop runs on a frame with no result yet; answers a
+// result (0 none). It is MenuKeyboardStep (menus/system/menu_keyboard.h)
+// but while a screen with keys of its own is open (the news test screen puts
+// its own in and the menu keyboard's back as it leaves).
+extern int16_t (*MenuLoopKeyboardStep)();
 
-// Back to the start: an empty stack and lists, not running, the calls into
-// other parts as by default.
+// Whether the screen header draws the club's badge (its kit colours and the
+// badge graphic, GfxGenDrawClubBadge): off until the game connects its parts
+// as it starts (the tools and the tests that run whole days do so too), so a
+// screen shown without the game's graphics has none.
+extern bool HeaderClubBadgeOn;
+// The header's window for tests (engine/stepprobe.h), unset in the game:
+// while set, the badge is reported to it as "badge" (the database club, x, y,
+// w, h) and not drawn.
+extern StepProbe HeaderBadgeStepProbe;
+
+// Back to the start: an empty stack and lists, not running, the menu
+// keyboard's step, no header badge.
 void ExMenu_Reset();

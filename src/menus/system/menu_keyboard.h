@@ -52,8 +52,8 @@ constexpr int MENU_INPUT_OPEN_BAR = 4;
 constexpr int MENU_INPUT_CLOSE_BAR = 8;
 constexpr int MENU_INPUT_SHORTCUTS = 16;
 
-// The step the loop runs (the ExMenu seam keyboardStep): answers the frame's
-// result, 0 none.
+// The loop's keyboard step (MenuLoopKeyboardStep, menus/system/menu_interpreter.h):
+// answers the frame's result, 0 none.
 int16_t MenuKeyboardStep();
 // Moves the keyboard focus one step in the direction (1 up, 2 right, 3 down,
 // 4 left): to the focused hot spot's neighbour that way, or, when that is 0,
@@ -137,7 +137,8 @@ const ColumnTextBox* ColumnTextBoxAt(int index);
 // Moves the point one box on in the direction: up by h, down by h, left by w,
 // right by w. Any other direction stops the program.
 void MoveCTDir(int direction, int w, int* x, int* y, int h);
-// The item form (the ExMenu seam doColumnTextBoxes): the list is the item's a.
+// The item form (the interpreter's column text boxes item): the list is the
+// item's a.
 void DoColumnTextBoxesItem(const MenuItem* item, int x, int y, uint16_t alignment);
 
 // ---- what the module's loop offers the keyboard side (menus/system/menu_interpreter.cpp) ----

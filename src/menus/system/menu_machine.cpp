@@ -125,10 +125,6 @@ void RefillMenuChannels() {
 // The menu drawing layer's front-end environment.
 void OpenMenuLayer() { GN_Init(GN_ENV_FRONT_END); }
 
-constexpr MenuMachineSeam kMachineDefaults = {OpenMenuLayer,   GN_Uninit,        StartMenuChannels,
-                                              StopMenuChannel, ClearMenuChannels, SetMenuChannelVolume,
-                                              PlayMenuTune};
-
 bool SoundOn() { return MenuSoundActive != 0; }
 
 
@@ -172,7 +168,7 @@ void (*MenuSoundRefill)() = RefillMenuChannels;
 void Machine_Reset() {
   gMachine = MachineState{};
   MenuSoundRefill = RefillMenuChannels;
-  MenuMachine = kMachineDefaults;
+  MenuMachineStepProbe = nullptr;
   Machine_ConnectTextHooks();
 }
 REGISTER_RESET(RESET_MENUS, Machine_Reset);
@@ -324,7 +320,8 @@ void WaitNextFrame() {
   const uint32_t start = TimerTicks.load();
   while (TimerTicks.load() == start) WaitTicks(1);
   if (SoundOn() && MenuVolume != gMachine.appliedVolume) {
-    MenuMachine.setChannelVolume(0, MenuVolume * 10);
+    const int volume = MenuVolume * 10;
+    RunStep(MenuMachineStepProbe, "volume", [=] { SetMenuChannelVolume(0, volume); }, {0, volume});
     gMachine.appliedVolume = MenuVolume;
   }
   Poll();
@@ -1014,7 +1011,7 @@ int16_t FindMenuMode() {
 
 }  // namespace
 
-MenuMachineSeam MenuMachine = kMachineDefaults;
+StepProbe MenuMachineStepProbe = nullptr;
 
 bool IsMenuSystemOpen() { return gMachine.open; }
 
@@ -1031,7 +1028,7 @@ void InitSetOfMenus() {
   if (MouseDriverState() != 0) ResetMouseDriver();
   SetPointerPosition(static_cast<int16_t>(MenuScreenWidth() / 2), static_cast<int16_t>(MenuScreenHeight() / 2));
   gMachine.savedWidth = gMachine.savedHeight = 0;
-  if (SoundOn()) MenuMachine.enableSoundChannel(1);
+  if (SoundOn()) RunStep(MenuMachineStepProbe, "enable", [] { StartMenuChannels(1); }, {1});
 
   LoadBar_StartBlock(MENU_FONT_COUNT, 1.0f);
   for (int font = 0; font < MENU_FONT_COUNT; ++font) {
@@ -1041,11 +1038,12 @@ void InitSetOfMenus() {
   LoadBar_EndBlock();
 
   ResetAllScreenSections();
-  MenuMachine.gnInit();
+  RunStep(MenuMachineStepProbe, "gnInit", OpenMenuLayer);
   gMachine.pollHandle = AddPollFunction(BusyPointerPoll, 4, 0);
   if (SoundOn()) {
     gMachine.appliedVolume = MenuVolume;
-    MenuMachine.playStartSample(GameRandom() % 2, 0, MenuVolume * 10);
+    const int sample = GameRandom() % 2, volume = MenuVolume * 10;
+    RunStep(MenuMachineStepProbe, "play", [=] { PlayMenuTune(sample, 0, volume); }, {sample, 0, volume});
   }
   LoadBar_Uninit();
   if (MenuIs256Colour()) {
@@ -1059,7 +1057,7 @@ void InitSetOfMenus() {
 }
 
 void UninitSetOfMenus() {
-  MenuMachine.gnUninit();
+  RunStep(MenuMachineStepProbe, "gnUninit", GN_Uninit);
   if (gMachine.pollHandle >= 0) RemovePollFunction(gMachine.pollHandle);
   gMachine.pollHandle = -1;
   if (gMachine.screenShown) {
@@ -1067,8 +1065,8 @@ void UninitSetOfMenus() {
     gMachine.screenShown = false;
   }
   if (SoundOn()) {
-    MenuMachine.stopSoundChannel(0);
-    MenuMachine.clearActiveChannels();
+    RunStep(MenuMachineStepProbe, "stop", [] { StopMenuChannel(0); }, {0});
+    RunStep(MenuMachineStepProbe, "clear", ClearMenuChannels);
   }
   FreeBackgrounds();
   BufferFree();

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include "engine/stepprobe.h"
+
 #include "menus/system/menu_primitives.h"
 
 // ---- start and stop ----
@@ -33,19 +35,14 @@ void UninitSetOfMenus();
 // Whether the menu system is open (between InitSetOfMenus and UninitSetOfMenus).
 bool IsMenuSystemOpen();
 
-// The menu machine's calls into other parts, which tests replace: the GN menu
-// layer's front-end environment, and the menu sound channels (channel 0: the
-// effects at MenuVolume x 10; channel 1 enabled with sound on).
-struct MenuMachineSeam {
-  void (*gnInit)();
-  void (*gnUninit)();
-  void (*enableSoundChannel)(int channel);
-  void (*stopSoundChannel)(int channel);
-  void (*clearActiveChannels)();
-  void (*setChannelVolume)(int channel, int volume);
-  void (*playStartSample)(int sample, int channel, int volume);  // sample 0 or 1 of the front end's bank
-};
-extern MenuMachineSeam MenuMachine;
+// The machine's window for tests (engine/stepprobe.h), unset in the game:
+// while set, its calls into other parts are reported to it by name and not
+// run: the GN menu layer's front-end environment ("gnInit", "gnUninit") and
+// the menu sound channels ("enable" and "stop" with the channel, "clear",
+// "volume" with channel and volume, "play" with the front end's sample 0 or 1,
+// channel and volume; channel 0 the effects at MenuVolume x 10, channel 1
+// enabled with sound on).
+extern StepProbe MenuMachineStepProbe;
 
 // ---- drawing state ----
 

@@ -521,7 +521,7 @@ class NewsTestScreenTest : public SoakCareerTest {
     OpenMenus();
     gNews = NewsSeen{};
     MenuOption = 52;
-    gStepBefore = ExMenu.keyboardStep;
+    gStepBefore = MenuLoopKeyboardStep;
     return menutest::RunDriven(steps, limit, [] {
       const int16_t recorder = AddPollFunction(RecordNewsScreen, 1, 0);
       DoMainMenuOption();
@@ -562,7 +562,7 @@ TEST_F(NewsTestScreenTest, EscapeQuitsAndRightDrawsNewValues) {
   EXPECT_EQ(MenuOption, 3);
   EXPECT_EQ(NewsTest_Message(), 2);
   EXPECT_GE(gNews.texts.size(), 2u);
-  EXPECT_EQ(ExMenu.keyboardStep, gStepBefore) << "the loop's own keyboard step is back";
+  EXPECT_EQ(MenuLoopKeyboardStep, gStepBefore) << "the loop's own keyboard step is back";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,8 +71,34 @@
 namespace {
 
 std::vector<const MenuItem*> gScreens;
-int gAnswer = 0;
-std::vector<std::string> gQuestions;
+// The front end's other calls out, in order.
+std::vector<std::string> gCalls;
+// What a screen run does besides being noted (null: nothing).
+void (*gOnScreen)() = nullptr;
+
+// The front end's probe: a screen run is noted in gScreens, the training
+// rows are cleared for real, every other call out is noted in gCalls.
+int32_t FrontEndProbe(const char* step, std::initializer_list<int32_t>) {
+  const std::string name = step;
+  if (name == "RunScreen") {
+    gScreens.push_back(FrontEnd_LastScreen());
+    if (gOnScreen) gOnScreen();
+  } else if (name == "ClearTeamTrainingRows") {
+    ClearTeamTrainingRows();
+  } else {
+    gCalls.push_back(name);
+  }
+  return 0;
+}
+
+// The questions asked (a question box without a screen is only logged and
+// answers SetHeadlessQuestionAnswer's answer).
+std::vector<std::string> Questions() {
+  std::vector<std::string> texts;
+  for (const MenuPrimCall& call : MenuPrims_Calls())
+    if (call.name == "DoQuestionBox") texts.push_back(call.text);
+  return texts;
+}
 
 int CountLogged(const char* name, const char* text = nullptr) {
   int n = 0;
@@ -80,12 +107,7 @@ int CountLogged(const char* name, const char* text = nullptr) {
   return n;
 }
 
-int CountSeam(const char* name) {
-  int n = 0;
-  for (const char* call : FrontEnd_SeamCalls())
-    if (std::strcmp(call, name) == 0) ++n;
-  return n;
-}
+int CountCalls(const char* name) { return static_cast<int>(std::count(gCalls.begin(), gCalls.end(), name)); }
 
 class FrontEndTest : public WorldTest {
  protected:
@@ -93,14 +115,9 @@ class FrontEndTest : public WorldTest {
     WorldTest::SetUp();
     CalendarStepProbe = RecordStep;  // a day played from the menus is seen, not run
     gScreens.clear();
-    gQuestions.clear();
-    gAnswer = 0;
-    FrontEndSeam.runScreen = [](const MenuItem* table) { gScreens.push_back(table); };
-    FrontEndSeam.questionBox = [](const char* text, QuestionButton*, int32_t) {
-      gQuestions.emplace_back(text);
-      return gAnswer;
-    };
-    FrontEndSeam.loadNamesFile = [] { FrontEnd_NoteSeam("LoadNamesFile"); };
+    gCalls.clear();
+    gOnScreen = nullptr;
+    FrontEndStepProbe = FrontEndProbe;
     ClubFacade_LogCalls();
     StepLog_Answer("GetJobOfferExpiry", [](const std::vector<int32_t>&) -> int32_t { return -5; });
     DayOfSeason = 100;
@@ -127,7 +144,7 @@ TEST_F(FrontEndTest, EveryOptionOpensItsScreenOrRunsItsAction) {
   struct Expect {
     const MenuItem* screen;  // null: none
     int16_t next;            // MenuOption afterwards
-    const char* seam;        // a stub it must call, or null
+    const char* call;        // a call out it must make, or null
   };
   auto expected = [](int option) -> Expect {
     switch (option) {
@@ -237,9 +254,7 @@ TEST_F(FrontEndTest, EveryOptionOpensItsScreenOrRunsItsAction) {
     gScreens.clear();
     PreviousMenuOption = 12;
     MenuOption = static_cast<int16_t>(option);
-    FrontEndSeam.videoOptionsMenu = [] { FrontEnd_NoteSeam("VideoOptionsMenu"); };
-    FrontEndSeam.playExhibitionMatch = [] { FrontEnd_NoteSeam("PlayExhibitionMatch"); };
-    const size_t seamCalls = FrontEnd_SeamCalls().size();
+    gCalls.clear();
     DoMainMenuOption();
     const Expect e = expected(option);
     if (e.screen) {
@@ -249,8 +264,8 @@ TEST_F(FrontEndTest, EveryOptionOpensItsScreenOrRunsItsAction) {
       EXPECT_TRUE(gScreens.empty());
     }
     EXPECT_EQ(MenuOption, e.next);
-    if (e.seam) { EXPECT_EQ(CountSeam(e.seam), 1) << e.seam; }
-    if (!e.seam) { EXPECT_EQ(FrontEnd_SeamCalls().size(), seamCalls); }
+    if (e.call) { EXPECT_EQ(gCalls, std::vector<std::string>{e.call}); }
+    if (!e.call) { EXPECT_TRUE(gCalls.empty()) << gCalls.front(); }
     if (option == 49) { EXPECT_EQ(SaveLoadMode, 1); }  // load
     if (option == 50) { EXPECT_EQ(SaveLoadMode, 0); }  // save
     FrontEnd_Reset();
@@ -283,7 +298,7 @@ TEST_F(FrontEndTest, OptionActionsSetTheScreenGlobals) {
   DoMainMenuOption();
   EXPECT_EQ(TodaysFixturesFromMenu, 1);
   EXPECT_EQ(gScreens.size(), 1u);
-  EXPECT_EQ(CountSeam("ContinueGame"), 1);
+  EXPECT_EQ(CountCalls("ContinueGame"), 1);
   // 51: the CD's save cannot be read here: "Load Failed", then the office.
   MenuOption = 51;
   DoMainMenuOption();
@@ -305,11 +320,7 @@ TEST_F(FrontEndTest, OptionActionsSetTheScreenGlobals) {
 
 TEST_F(FrontEndTest, DisplayOptionsReturnToTheScreenThatOpenedThem) {
   // The loop keeps the previous option at each pass, except for 83 itself.
-  FrontEndSeam.runScreen = [](const MenuItem* table) {
-    gScreens.push_back(table);
-    MenuOption = static_cast<int16_t>(gScreens.size() == 1 ? 83 : -1);
-  };
-  FrontEndSeam.videoOptionsMenu = [] { FrontEnd_NoteSeam("VideoOptionsMenu"); };
+  gOnScreen = [] { MenuOption = static_cast<int16_t>(gScreens.size() == 1 ? 83 : -1); };
   MenuOption = 35;
   PreviousMenuOption = 0;
   // The loop alone (DoMainMenu's pictures need a screen).
@@ -317,7 +328,7 @@ TEST_F(FrontEndTest, DisplayOptionsReturnToTheScreenThatOpenedThem) {
   ASSERT_EQ(gScreens.size(), 2u);
   EXPECT_EQ(gScreens[0], PastTransfersMenu);
   EXPECT_EQ(gScreens[1], PastTransfersMenu);
-  EXPECT_EQ(CountSeam("VideoOptionsMenu"), 1);
+  EXPECT_EQ(CountCalls("VideoOptionsMenu"), 1);
 }
 
 // ---- the menu bar ----
@@ -416,8 +427,7 @@ TEST_F(FrontEndTest, TheCallbackActsOnItsRow) {
     SCOPED_TRACE(c.name);
     MenuOption = c.option;
     MenuVolume = c.volume;
-    gAnswer = c.answer;
-    gQuestions.clear();
+    SetHeadlessQuestionAnswer(c.answer);
     MenuPrims_ClearCalls();
     PopupRow row{POPUP_ROW_TEXTNO, POPUP_ENABLED, -1, -1, -1, -1, MenuArg(static_cast<int32_t>(c.text)),
                  MainMenu_ItemCallback, nullptr};
@@ -426,8 +436,8 @@ TEST_F(FrontEndTest, TheCallbackActsOnItsRow) {
     EXPECT_EQ(MenuOption, c.optionAfter);
     EXPECT_EQ(MenuVolume, c.volumeAfter);
     if (c.text == 0) {
-      ASSERT_EQ(gQuestions.size(), 1u);
-      EXPECT_EQ(gQuestions[0], "Are you sure you want to quit this game ?");
+      ASSERT_EQ(Questions().size(), 1u);
+      EXPECT_EQ(Questions()[0], "Are you sure you want to quit this game ?");
     }
     if (c.text == 426) { EXPECT_EQ(MenuAllNews, 0); }
     if (c.text == 427) { EXPECT_EQ(MenuAllNews, 1); }
@@ -542,14 +552,14 @@ TEST_F(HumanEventsTest, ALoanIsOfferedOnlyOnYes) {
     SCOPED_TRACE(answer);
     GNW_ClearHumanSales();
     GNW_AddHumanSale(1, tw::kForward, tw::kLeagueClub);
-    gAnswer = answer;
-    gQuestions.clear();
+    SetHeadlessQuestionAnswer(answer);
+    MenuPrims_ClearCalls();
     StepLog_Clear();
     MenuOption = 24;
     ProcessHumanEvents();
     EXPECT_EQ(MenuOption, 59);
-    ASSERT_EQ(gQuestions.size(), 1u);
-    EXPECT_EQ(gQuestions[0].rfind(GetTextNoAddr(893), 0), 0u);
+    ASSERT_EQ(Questions().size(), 1u);
+    EXPECT_EQ(Questions()[0].rfind(GetTextNoAddr(893), 0), 0u);
     EXPECT_EQ(StepLog_Count("MakeTransferOffer"), answer == 1 ? 1 : 0);
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "menus/menu_harness.h"
+#include "support/step_log.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_interpreter.h"
 #include "world/text_numbers.h"
@@ -303,13 +304,18 @@ TEST_F(ExMenuItemsTest, TheScreenHeaderTakesItsDatesBadgeAndRestriction) {
   }
   MenuClub = 5;
   SetScreenHeader(1 | 4);
-  // The badge is drawn through its seam only while there is a badge club.
-  static int badges = 0;
-  ExMenu.drawClubBadge = [](int16_t, int, int, int, int) { ++badges; };
+  // The badge is drawn only while there is a badge club and the game's
+  // graphics are connected.
+  HeaderBadgeStepProbe = RecordStep;
   DrawHeaderClubBadge(24, 12, 52, 52);
+  EXPECT_EQ(StepLog_Count("badge"), 0) << "not connected";
+  HeaderClubBadgeOn = true;
+  DrawHeaderClubBadge(24, 12, 52, 52);
+  ASSERT_EQ(StepLog_Count("badge"), 1);
+  EXPECT_EQ(StepLog()[0].args, (std::vector<int32_t>{GNW_GetClubDbId(5), 24, 12, 52, 52}));
   SetScreenHeader(0);
   DrawHeaderClubBadge(24, 12, 52, 52);
-  EXPECT_EQ(badges, 1);
+  EXPECT_EQ(StepLog_Count("badge"), 1);
   EXPECT_EQ(DefaultBackHandler(), 1);
 }
 

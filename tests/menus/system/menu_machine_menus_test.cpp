@@ -3,6 +3,7 @@
 // mouse, on the headless display with the generated paks.
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -25,22 +26,22 @@
 
 namespace {
 
-std::vector<std::string> gSeamCalls;
+std::vector<std::string> gMachineCalls;
 
-void Note(const std::string& call) { gSeamCalls.push_back(call); }
+void Note(const std::string& call) { gMachineCalls.push_back(call); }
 
-// The seams note their calls, so a test sees what the machine asked of them.
-void ConnectNotingSeams() {
-  gSeamCalls.clear();
-  MenuMachine.gnInit = [] { Note("gnInit"); };
-  MenuMachine.gnUninit = [] { Note("gnUninit"); };
-  MenuMachine.enableSoundChannel = [](int c) { Note("enable " + std::to_string(c)); };
-  MenuMachine.stopSoundChannel = [](int c) { Note("stop " + std::to_string(c)); };
-  MenuMachine.clearActiveChannels = [] { Note("clear"); };
-  MenuMachine.setChannelVolume = [](int c, int v) { Note("volume " + std::to_string(c) + " " + std::to_string(v)); };
-  MenuMachine.playStartSample = [](int s, int c, int v) {
-    Note("play " + std::to_string(s) + " " + std::to_string(c) + " " + std::to_string(v));
-  };
+// The machine's calls out are noted (name and arguments), so a test sees
+// what the machine asked of the menu layer and the sound channels.
+int32_t NoteStep(const char* step, std::initializer_list<int32_t> args) {
+  std::string call = step;
+  for (const int32_t arg : args) call += " " + std::to_string(arg);
+  Note(call);
+  return 0;
+}
+
+void NoteMachineCalls() {
+  gMachineCalls.clear();
+  MenuMachineStepProbe = NoteStep;
 }
 
 class MenuSystemTest : public EngineTest {
@@ -51,7 +52,7 @@ class MenuSystemTest : public EngineTest {
     InitMemory(9500);
     menutest::OpenDisplayForMenus();
     menutest::MountGeneratedHdPak(true);
-    ConnectNotingSeams();
+    NoteMachineCalls();
   }
   void TearDown() override {
     EngineTest::TearDown();
@@ -95,24 +96,24 @@ TEST_F(MenuSystemTest, TheMenusOpenInTheirModeWithFontsAndPointerAndCloseLeaving
   EXPECT_EQ(GetPointerX(), 320);
   EXPECT_EQ(GetPointerY(), 240);
   EXPECT_EQ(LoadBar_State().active, 0);  // the bar of the start is closed again
-  ASSERT_EQ(gSeamCalls.size(), 3u);
-  EXPECT_EQ(gSeamCalls[0], "enable 1");
-  EXPECT_EQ(gSeamCalls[1], "gnInit");
-  EXPECT_TRUE(gSeamCalls[2] == "play 0 0 70" || gSeamCalls[2] == "play 1 0 70") << gSeamCalls[2];
+  ASSERT_EQ(gMachineCalls.size(), 3u);
+  EXPECT_EQ(gMachineCalls[0], "enable 1");
+  EXPECT_EQ(gMachineCalls[1], "gnInit");
+  EXPECT_TRUE(gMachineCalls[2] == "play 0 0 70" || gMachineCalls[2] == "play 1 0 70") << gMachineCalls[2];
 
   // The volume is set again only when it changes.
-  gSeamCalls.clear();
+  gMachineCalls.clear();
   WaitNextFrame();
   MenuVolume = 3;
   WaitNextFrame();
   WaitNextFrame();
-  EXPECT_EQ(gSeamCalls, std::vector<std::string>{"volume 0 30"});
+  EXPECT_EQ(gMachineCalls, std::vector<std::string>{"volume 0 30"});
 
-  gSeamCalls.clear();
+  gMachineCalls.clear();
   UninitSetOfMenus();
   EXPECT_FALSE(IsMenuSystemOpen());
   EXPECT_EQ(MenuBufferPixels(), nullptr);
-  EXPECT_EQ(gSeamCalls, (std::vector<std::string>{"gnUninit", "stop 0", "clear"}));
+  EXPECT_EQ(gMachineCalls, (std::vector<std::string>{"gnUninit", "stop 0", "clear"}));
   // Nothing of the menus is left in the memory manager.
   PakFileUninit();
   UninitMemory();
@@ -123,14 +124,14 @@ TEST_F(MenuSystemTest, WithoutSoundTheChannelsAreLeftAlone) {
   InitSetOfMenus();
   WaitNextFrame();
   UninitSetOfMenus();
-  EXPECT_EQ(gSeamCalls, (std::vector<std::string>{"gnInit", "gnUninit"}));
+  EXPECT_EQ(gMachineCalls, (std::vector<std::string>{"gnInit", "gnUninit"}));
 }
 
 // With the sound driver running, the menus start one channel and play one of
 // the two tunes of the music bank on it, at ten times the menu volume; closing
 // the menus stops it.
 TEST_F(MenuSystemTest, TheMenusPlayATuneThroughTheSoundDriver) {
-  Machine_Reset();  // the machine's own sound, not the noting seams
+  Machine_Reset();  // the machine's own sound, not the noting probe
   PlatSoundUseMemoryOutput(true);
   NoSoundMode = 0;
   GameSound_Init();

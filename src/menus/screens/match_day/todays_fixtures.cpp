@@ -595,13 +595,13 @@ PopupRow* Results_GroupList() { return gRes.list; }
 void RunTodaysFixtures() {
   if (SoakRunActive != 0) return;
   TodaysFixturesFromMenu = 1;
-  FrontEndSeam.runScreen(TodaysFixturesMenu);
+  FrontEnd_RunScreen(TodaysFixturesMenu);
 }
 
 void RunClassifiedResults() {
   if (SoakRunActive != 0) return;
   TodaysFixturesFromMenu = 0;
-  FrontEndSeam.runScreen(ClassifiedResultsMenu);
+  FrontEnd_RunScreen(ClassifiedResultsMenu);
 }
 
 const MenuItem TodaysFixturesMenu[] = {

@@ -130,7 +130,7 @@ int16_t Results_Exit();
 PopupRow* Results_GroupList();
 
 // What the front end and the day loop call: the screen pushed and run with
-// the page flag set (FrontEndSeam.runScreen), nothing while a soak runs.
+// the page flag set (FrontEnd_RunScreen), nothing while a soak runs.
 void RunTodaysFixtures();
 void RunClassifiedResults();
 

@@ -30,7 +30,7 @@
 uint8_t OfficeMode = OFFICE_FIRST_VISIT | OFFICE_REFRESH;
 int16_t OfficeShownClub = -1;
 int16_t OfficeShownDivision = 0;
-OfficeHubSeamTable OfficeHubSeam = {AutoSaveGame, GNW_CheckTeamEligibility};
+StepProbe OfficeHubStepProbe = nullptr;
 
 namespace {
 
@@ -650,7 +650,7 @@ void OfficeHub_Enter() {
     gHub.month = month;
   } else if (month != gHub.month) {
     gHub.month = month;
-    const int saved = OfficeHubSeam.autoSave();
+    const int saved = AskStep<int>(OfficeHubStepProbe, "AutoSaveGame", AutoSaveGame);
     DPRINT(DEBUG_GENERAL, 10, "Office(): autosave for month %d: %d\n", month, saved);
   }
   if (OfficeNewGameFlag != 0) {
@@ -830,7 +830,8 @@ int16_t OfficeHub_GoToGame() {
   if ((OfficeMode & OFFICE_PLAYS_TODAY) == 0) return MENU_RESULT_DONE;
   const int16_t human = HumanClub();
   if (!IsWorldClub(human)) return MENU_RESULT_DONE;
-  const int16_t eligibility = OfficeHubSeam.checkTeamEligibility(human);
+  const int16_t eligibility = AskStep<int16_t>(
+      OfficeHubStepProbe, "GNW_CheckTeamEligibility", [human] { return GNW_CheckTeamEligibility(human); }, {human});
   if (eligibility != 0 || GNW_HasTeamCaptain(human) == 0) {
     const int16_t text = eligibility == 2 ? kTextNonEu : eligibility != 0 ? kTextNoFullSquad : kTextNoCaptain;
     Refuse(GetTextNoAddr(text));
@@ -1034,7 +1035,7 @@ void OfficeHub_Reset() {
   OfficeMode = OFFICE_FIRST_VISIT | OFFICE_REFRESH;
   OfficeShownClub = -1;
   OfficeShownDivision = 0;
-  OfficeHubSeam = {AutoSaveGame, GNW_CheckTeamEligibility};
+  OfficeHubStepProbe = nullptr;
   gHub = HubState{};
   OfficeHubView& v = gHub.view;
   v.clubName = v.divisionName = v.debugLabel = -1;

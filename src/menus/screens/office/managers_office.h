@@ -28,6 +28,7 @@
 
 #include <cstdint>
 
+#include "engine/stepprobe.h"
 #include "menus/system/menu_interpreter.h"
 
 extern const MenuItem ClubPageMenu[];
@@ -260,14 +261,12 @@ int16_t OfficeHub_DebugTake(MenuHotspot* spot);
 int16_t OfficeHub_DebugFlag();
 int16_t OfficeHub_DebugCornerStep();
 
-// What the hub calls on the world that a test may put its own in place of:
-// the autosave on a new month and the match squad's check (0 eligible, 2 too
-// many players from outside the E.U., other values an incomplete squad).
-struct OfficeHubSeamTable {
-  int (*autoSave)();
-  int16_t (*checkTeamEligibility)(int16_t club);
-};
-extern OfficeHubSeamTable OfficeHubSeam;
+// The hub's window for tests (engine/stepprobe.h), unset in the game: while
+// set, its calls on the world are reported to it and take its answer: the
+// autosave on a new month ("AutoSaveGame") and the match squad's check
+// ("GNW_CheckTeamEligibility" with the club: 0 eligible, 2 too many players
+// from outside the E.U., other values an incomplete squad).
+extern StepProbe OfficeHubStepProbe;
 
 // Back to the start: the first visit to come, on the human club.
 void OfficeHub_Reset();

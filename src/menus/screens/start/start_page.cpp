@@ -6,6 +6,9 @@
 #include <cstdio>
 
 #include "engine/reset.h"
+#include "gamecode/replay.h"
+#include "generic/matchctrl.h"
+#include "generic/replayfile.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_graphics_files.h"
@@ -101,7 +104,7 @@ const MenuItem kRowTemplate[] = {
 
 }  // namespace
 
-StartPageSeamTable StartPageSeam = {SavedGames};
+StepProbe StartPageStepProbe = nullptr;
 
 // ---- the start page ----
 
@@ -111,7 +114,7 @@ int16_t StartPage_NewGame(MenuHotspot*) {
 }
 
 int16_t StartPage_LoadGame(MenuHotspot*) {
-  if (StartPageSeam.countSaveGames() > 0) {
+  if (AskStep<int16_t>(StartPageStepProbe, "SavedGames", SavedGames) > 0) {
     MenuOption = 49;
     return MENU_RESULT_LEAVE;
   }
@@ -126,8 +129,8 @@ int16_t StartPage_Friendly(MenuHotspot*) {
 }
 
 int16_t StartPage_Replays(MenuHotspot*) {
-  if (FrontEndSeam.countReplayFiles() > 0) {
-    FrontEndSeam.setMatchRunMode(3);
+  if (AskStep<int16_t>(StartPageStepProbe, "CountReplayFiles", CountReplayFiles) > 0) {
+    replayMode = REPLAY_MODE_SAVED;  // the match chosen next plays back a saved replay
     MenuOption = 55;
     return MENU_RESULT_LEAVE;
   }
@@ -219,6 +222,6 @@ const MenuItem PastTransfersMenu[] = {
 void StartPage_Reset() {
   gPast = PastTransfersState{};
   for (int i = 0; i < kRows; ++i) BlankRow(i);
-  StartPageSeam = {SavedGames};
+  StartPageStepProbe = nullptr;
 }
 REGISTER_RESET(RESET_MENUS, StartPage_Reset);

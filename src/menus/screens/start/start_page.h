@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "engine/stepprobe.h"
 #include "menus/system/menu_interpreter.h"
 
 extern const MenuItem StartPageMenu[];
@@ -43,11 +44,11 @@ const PastTransferRow& PastTransfers_Row(int row);
 int16_t PastTransfers_Length();
 int16_t PastTransfers_Position();
 
-// What the start page asks of the save index (a test may answer for it).
-struct StartPageSeamTable {
-  int16_t (*countSaveGames)();  // saved slots of the save index; 0 when it cannot be read
-};
-extern StartPageSeamTable StartPageSeam;
+// The start page's window for tests (engine/stepprobe.h), unset in the game:
+// while set, what the page counts is asked of it instead: the saved slots of
+// the save index ("SavedGames", 0 when it cannot be read) and the saved
+// replays ("CountReplayFiles").
+extern StepProbe StartPageStepProbe;
 
 // The screens' state as at program start (a registered reset).
 void StartPage_Reset();

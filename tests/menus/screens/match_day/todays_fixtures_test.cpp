@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -468,7 +469,10 @@ TEST_F(ResultsTest, TodaysFixturesLeavesTheOptionClassifiedResultsGoesToTheOffic
 TEST_F(ResultsTest, TheWaysInSetThePageFlagAndStandStillInASoak) {
   static std::vector<const MenuItem*> run;
   run.clear();
-  FrontEndSeam.runScreen = [](const MenuItem* table) { run.push_back(table); };
+  FrontEndStepProbe = [](const char*, std::initializer_list<int32_t>) -> int32_t {
+    run.push_back(FrontEnd_LastScreen());
+    return 0;
+  };
   TodaysFixturesFromMenu = 0;
   RunTodaysFixtures();
   EXPECT_EQ(TodaysFixturesFromMenu, 1);

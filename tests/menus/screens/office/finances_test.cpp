@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -194,8 +195,10 @@ TEST_F(FinancesMenuRunTest, DrawsAndGoesBack) {
 // opens Staff Appointments.
 TEST_F(FinancesTest, TheOptionsOpenOnTheHumanClub) {
   static std::vector<const MenuItem*> screens;
-  const auto previous = FrontEndSeam.runScreen;
-  FrontEndSeam.runScreen = [](const MenuItem* table) { screens.push_back(table); };
+  FrontEndStepProbe = [](const char*, std::initializer_list<int32_t>) -> int32_t {
+    screens.push_back(FrontEnd_LastScreen());
+    return 0;
+  };
   for (int16_t option : {int16_t{33}, int16_t{13}}) {
     SCOPED_TRACE(option);
     screens.clear();
@@ -207,5 +210,5 @@ TEST_F(FinancesTest, TheOptionsOpenOnTheHumanClub) {
     EXPECT_EQ(MenuClub, kClub);
     EXPECT_EQ(MenuOption, option);
   }
-  FrontEndSeam.runScreen = previous;
+  FrontEndStepProbe = nullptr;
 }

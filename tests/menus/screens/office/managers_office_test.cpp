@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +106,14 @@ int gAutoSaves = 0;
 int CountingAutoSave() { return ++gAutoSaves; }
 int16_t gEligibility = 0;
 int16_t FixedEligibility(int16_t) { return gEligibility; }
+// The squad check the hub's probe answers with.
+int16_t (*gEligibilityCheck)(int16_t) = GNW_CheckTeamEligibility;
+
+// The hub's probe: the autosave counted, the squad check as the test chose.
+int32_t HubProbe(const char* step, std::initializer_list<int32_t> args) {
+  if (std::string(step) == "AutoSaveGame") return CountingAutoSave();
+  return gEligibilityCheck(static_cast<int16_t>(*args.begin()));
+}
 
 class OfficeHubTest : public ClubScreenTest {
  protected:
@@ -115,7 +124,8 @@ class OfficeHubTest : public ClubScreenTest {
     FillDivision(0, {kHuman, 5, 6});
     FillDivision(1, {tw::kLeagueClub, 7, 8});
     gAutoSaves = 0;
-    OfficeHubSeam.autoSave = CountingAutoSave;
+    gEligibilityCheck = GNW_CheckTeamEligibility;
+    OfficeHubStepProbe = HubProbe;
   }
   void Enter() {
     SetMenuEvent(MENU_EVENT_INIT);
@@ -558,7 +568,7 @@ TEST_F(OfficeHubTest, TheFixturesRows) {
 // ---- Go To Game ----
 
 TEST_F(OfficeHubTest, GoToGameChecks) {
-  OfficeHubSeam.checkTeamEligibility = FixedEligibility;
+  gEligibilityCheck = FixedEligibility;
   ASSERT_GE(Fixture_Add(DayOfSeason, COMP_LEAGUE, kHuman, 5, 0), 0);
   const struct {
     const char* name;
@@ -617,7 +627,7 @@ TEST_F(OfficeHubTest, GoToGameChecks) {
 TEST_F(OfficeHubTest, TheRealEligibilityCheckPassesASmallSquad) {
   // Fewer than sixteen shirts: the world's check has nothing to say.
   ASSERT_GE(Fixture_Add(DayOfSeason, COMP_LEAGUE, kHuman, 5, 0), 0);
-  OfficeHubSeam.checkTeamEligibility = GNW_CheckTeamEligibility;
+  gEligibilityCheck = GNW_CheckTeamEligibility;
   Player_SetShirt(tw::kKeeper, 1);
   Player_SetCaptain(tw::kKeeper, 1);
   Enter();
@@ -788,7 +798,8 @@ class OfficeHubRunTest : public ClubScreenRunTest {
     EmptyLeague();
     FillDivision(0, {kHuman, 5, 6});
     FillDivision(1, {tw::kLeagueClub, 7, 8});
-    OfficeHubSeam.autoSave = CountingAutoSave;
+    gEligibilityCheck = GNW_CheckTeamEligibility;
+    OfficeHubStepProbe = HubProbe;
   }
   // The middle of row `row` of the list that the button at (x, y, 160, 30) opens.
   static std::pair<int, int> ListRow(PopupRow* list, int x, int y, int row) {
@@ -873,7 +884,8 @@ class OfficeHubCareerTest : public CareerWorldTest {
     menutest::OpenMenusOverCareer();
     MenuManager = 1;
     MenuClub = human_;
-    OfficeHubSeam.autoSave = CountingAutoSave;
+    gEligibilityCheck = GNW_CheckTeamEligibility;
+    OfficeHubStepProbe = HubProbe;
   }
   void TearDown() override {
     SetMenuSystemRunning(false);
@@ -976,7 +988,8 @@ TEST_F(OfficeHubCareerTest, TheInfoBoxOfALoadedCareerIsAsSaved) {
   fs::remove_all("pakfiles");  // the menus link the built game's paks here
   menutest::OpenMenusOverCareer();
   FrontEnd_TakeLoadedCareer();
-  OfficeHubSeam.autoSave = CountingAutoSave;
+  gEligibilityCheck = GNW_CheckTeamEligibility;
+  OfficeHubStepProbe = HubProbe;
   OfficeMode = OFFICE_FIRST_VISIT | OFFICE_INFO_VIEW;
   const std::vector<std::string> loaded = ShownInfoBox();
   EXPECT_EQ(OfficeShownClub, human_);

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "menus/screens/start/start_page.h"
+#include "gamecode/replay.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_primitives.h"
 #include "world/text_numbers.h"
+#include "support/step_log.h"
 #include "support/test_world.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
@@ -36,8 +38,9 @@ class StartPageTest : public WorldTest {
 int16_t gSaves = 0, gReplays = 0;
 
 TEST_F(StartPageTest, TheFourChoices) {
-  StartPageSeam.countSaveGames = [] { return gSaves; };
-  FrontEndSeam.countReplayFiles = [] { return gReplays; };
+  StartPageStepProbe = RecordStep;
+  StepLog_Answer("SavedGames", [](const std::vector<int32_t>&) -> int32_t { return gSaves; });
+  StepLog_Answer("CountReplayFiles", [](const std::vector<int32_t>&) -> int32_t { return gReplays; });
   const struct {
     const char* name;
     int16_t (*handler)(MenuHotspot*);
@@ -58,8 +61,11 @@ TEST_F(StartPageTest, TheFourChoices) {
     MenuPrims_ClearCalls();
     gSaves = c.saves;
     gReplays = c.replays;
+    replayMode = 0;
     EXPECT_EQ(c.handler(nullptr), c.result);
     EXPECT_EQ(MenuOption, c.option);
+    // The replays chosen, the next match plays back a saved one.
+    EXPECT_EQ(replayMode, c.option == 55 ? 3 : 0);
     if (c.message) { EXPECT_EQ(CountMessages(c.message), 1); }
     if (!c.message) { EXPECT_TRUE(MenuPrims_Calls().empty()); }
   }

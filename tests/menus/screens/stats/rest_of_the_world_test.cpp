@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -141,13 +142,15 @@ TEST_F(RestOfWorldTest, AClubRowOpensItsSquad) {
   std::vector<const MenuItem*> screens;
   static std::vector<const MenuItem*>* gScreens = nullptr;
   gScreens = &screens;
-  FrontEndSeam.runScreen = [](const MenuItem* table) {
+  FrontEndStepProbe = [](const char*, std::initializer_list<int32_t>) -> int32_t {
+    const MenuItem* table = FrontEnd_LastScreen();
     gScreens->push_back(table);
     if (table == SquadMenu) {
       Squad_Open();
       Squad_Refresh();
       MenuOption = 3;
     }
+    return 0;
   };
 
   const int worldIndex = v().clubs[0] == worldDb ? 0 : 1;

@@ -13,9 +13,9 @@
 
 namespace {
 
-class GfxGenSeamsTest : public WorldTest {};
+class GfxGenConnectTest : public WorldTest {};
 
-TEST_F(GfxGenSeamsTest, TheConnectedGameWearsTheTablesKitsAndFindsTheTactics) {
+TEST_F(GfxGenConnectTest, TheConnectedGameWearsTheTablesKitsAndFindsTheTactics) {
   Seam_ConnectGame();
   const int16_t home = tw::kHumanClub, away = tw::kLeagueClub;
   const int16_t homeDb = GNW_GetClubDbId(home), awayDb = GNW_GetClubDbId(away);
@@ -26,13 +26,13 @@ TEST_F(GfxGenSeamsTest, TheConnectedGameWearsTheTablesKitsAndFindsTheTactics) {
   // The human club's tactic is the designer's choice (the Tactics Designer's
   // tests follow a custom one to the match).
   EXPECT_NE(HumanTacticRecordHook, nullptr);
-  EXPECT_EQ(ExMenu.drawClubBadge, &GfxGenDrawClubBadge);
+  EXPECT_TRUE(HeaderClubBadgeOn);
 }
 
-TEST_F(GfxGenSeamsTest, BeforeConnectingNothingIsDrawnOrWorn) {
+TEST_F(GfxGenConnectTest, BeforeConnectingNothingIsDrawnOrWorn) {
   EXPECT_EQ(TeamKitDesignHook, nullptr);
   EXPECT_EQ(HumanTacticRecord(), nullptr);
-  EXPECT_NE(ExMenu.drawClubBadge, &GfxGenDrawClubBadge);
+  EXPECT_FALSE(HeaderClubBadgeOn);
 }
 
 }  // namespace
