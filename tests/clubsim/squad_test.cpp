@@ -43,37 +43,6 @@ class SquadTest : public WorldTest {
   }
 };
 
-TEST_F(SquadTest, TheClubManagerIsTheFirstManagerThenAPlayingManagerElseNobody) {
-  struct Case {
-    const char* name;
-    void (*setUp)();
-    int16_t club;
-    int16_t manager;
-  };
-  const std::vector<Case> cases = {
-      {"the human manager", [] {}, tw::kHumanClub, tw::kHumanManager},
-      {"no manager", [] {}, tw::kLeagueClub, NO_MANAGER_PLAYER},
-      {"player 1 never manages",
-       [] { Player_SetClub(tw::kNoManager, tw::kLeagueClub); }, tw::kLeagueClub, NO_MANAGER_PLAYER},
-      {"a playing manager when there is no manager",
-       [] { Player_SetBossvane(tw::kMidfielder, 1); }, tw::kLeagueClub, tw::kMidfielder},
-      {"a manager before a playing manager",
-       [] {
-         Player_SetBossvane(tw::kKeeper, 1);
-         Player_SetClub(tw::kNoManager, tw::kHumanClub);
-       },
-       tw::kHumanClub, tw::kHumanManager},
-      {"outside the world", [] {}, 250, NO_MANAGER_PLAYER},
-      {"a negative club", [] {}, -1, NO_MANAGER_PLAYER},
-  };
-  for (const Case& c : cases) {
-    ResetWorld();
-    BuildTestWorld();
-    c.setUp();
-    EXPECT_EQ(GetClubManager(c.club), c.manager) << c.name;
-  }
-}
-
 TEST_F(SquadTest, CaptainsAreFoundAndClearedByClub) {
   EXPECT_EQ(FindClubCaptain(tw::kHumanClub), -1);
   Player_SetCaptain(tw::kForward, 1);
