@@ -28,7 +28,7 @@ struct EventTickerState {
   uint32_t endTick = 0;
   char ticker[EVENT_TICKER_TEXT_SIZE] = {};
 };
-EventTickerState gHud;
+EventTickerState gTicker;
 
 int EventCount() {
   const int count = MatchEvents.count;
@@ -56,7 +56,7 @@ bool AggregatesShown() { return (SimSheets.flags & SIMF_SECOND_LEG) != 0; }
 
 }  // namespace
 
-void EventTickerModule_Reset() { gHud = EventTickerState{}; }
+void EventTickerModule_Reset() { gTicker = EventTickerState{}; }
 REGISTER_RESET(RESET_PRESENTATION, EventTickerModule_Reset);
 
 void SortMatchEvents() {
@@ -79,52 +79,52 @@ void SortMatchEvents() {
 }
 
 void EventTicker_Reset() {
-  gHud.current = -1;
+  gTicker.current = -1;
   if (EventCount() > 0) {
-    gHud.next = 0;
+    gTicker.next = 0;
     SortMatchEvents();
   }
-  gHud.showing = 0;
+  gTicker.showing = 0;
 }
 
 int EventTicker_NextDue(int minute) {
-  if (gHud.next < 0 || gHud.next >= EventCount()) return -1;
-  if (StoredMinute(gHud.next) > minute) return -1;
-  return gHud.next++;
+  if (gTicker.next < 0 || gTicker.next >= EventCount()) return -1;
+  if (StoredMinute(gTicker.next) > minute) return -1;
+  return gTicker.next++;
 }
 
 void EventTicker_Update() {
-  if (gHud.showing || EventCount() == 0) return;
+  if (gTicker.showing || EventCount() == 0) return;
   const int minute = GetMatchTimeSeconds() / 60;
   for (;;) {
     const int event = EventTicker_NextDue(minute);
     if (event < 0) return;
     // An empty record, or one of a kind no box shows, is passed over.
     if (!ShownKind(KindOf(event))) continue;
-    gHud.current = static_cast<int16_t>(event);
-    gHud.startTick = TimerTicks.load();
-    gHud.ticker[0] = 0;
+    gTicker.current = static_cast<int16_t>(event);
+    gTicker.startTick = TimerTicks.load();
+    gTicker.ticker[0] = 0;
     DisplayEvent2_Text(event);
-    gHud.showing = 1;
-    gHud.endTick = TimerTicks.load() + EVENT_BOX_TICKS;
-    DPRINT(DEBUG_GENERAL, 10, "EventTicker_Update(): minute %d, event %d \"%s\"\n", minute, event, gHud.ticker);
+    gTicker.showing = 1;
+    gTicker.endTick = TimerTicks.load() + EVENT_BOX_TICKS;
+    DPRINT(DEBUG_GENERAL, 10, "EventTicker_Update(): minute %d, event %d \"%s\"\n", minute, event, gTicker.ticker);
     return;
   }
 }
 
 void EventTicker_Append(const char* text) {
-  const size_t used = strnlen(gHud.ticker, sizeof gHud.ticker - 1);
-  const size_t room = sizeof gHud.ticker - 1 - used;
+  const size_t used = strnlen(gTicker.ticker, sizeof gTicker.ticker - 1);
+  const size_t room = sizeof gTicker.ticker - 1 - used;
   const size_t length = strnlen(text, room);
-  std::memcpy(gHud.ticker + used, text, length);
-  gHud.ticker[used + length] = 0;
+  std::memcpy(gTicker.ticker + used, text, length);
+  gTicker.ticker[used + length] = 0;
 }
 
-int EventTicker_Current() { return gHud.current; }
-const char* EventTicker_Text() { return gHud.ticker; }
-bool EventTicker_Showing() { return gHud.showing != 0; }
-uint32_t EventTicker_EndTick() { return gHud.endTick; }
-int EventTicker_NextIndex() { return gHud.next; }
+int EventTicker_Current() { return gTicker.current; }
+const char* EventTicker_Text() { return gTicker.ticker; }
+bool EventTicker_Showing() { return gTicker.showing != 0; }
+uint32_t EventTicker_EndTick() { return gTicker.endTick; }
+int EventTicker_NextIndex() { return gTicker.next; }
 
 bool EventLineOf(int event, EventLineParts* parts) {
   if (event < 0 || event >= EventCount()) return false;
@@ -187,9 +187,9 @@ void DisplayEvent2_Text(int event) {
 }
 
 bool EventBox_Begin(int event, EventLineParts* parts) {
-  if (!gHud.showing || gHud.current == -1) return false;
+  if (!gTicker.showing || gTicker.current == -1) return false;
   if (!EventLineOf(event, parts)) return false;
   // Past its end the box goes, after this frame.
-  if (TimerTicks.load() > gHud.endTick) gHud.showing = 0;
+  if (TimerTicks.load() > gTicker.endTick) gTicker.showing = 0;
   return true;
 }

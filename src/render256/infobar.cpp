@@ -23,7 +23,7 @@ struct InfoBarState {
   // The hot spots.
   HotSpotRect hotSpots[HOTSPOT_COUNT] = {};
 };
-InfoBarState gHud;
+InfoBarState gStrip;
 
 const char* OnOff(int value) { return GetTextNoAddr(value ? TEXT_INFOBAR_ON : TEXT_INFOBAR_OFF); }
 
@@ -42,7 +42,7 @@ const char* ObjectName(int object, char* out, size_t size) {
 
 void InfoBarModule_Reset() {
   QuickWatch = 0;
-  gHud = InfoBarState{};
+  gStrip = InfoBarState{};
 }
 REGISTER_RESET(RESET_PRESENTATION, InfoBarModule_Reset);
 
@@ -51,8 +51,8 @@ REGISTER_RESET(RESET_PRESENTATION, InfoBarModule_Reset);
 void InfoBar(int type, int a, int b) {
   if (type < INFOBAR_FIRST_TYPE || type > INFOBAR_LAST_TYPE) FatalError("Error: InfoBar(): unknown type (%d)\n", type);
   char first[32], second[32];
-  char* text = gHud.text;
-  const size_t size = sizeof gHud.text;
+  char* text = gStrip.text;
+  const size_t size = sizeof gStrip.text;
   switch (type) {
     case -6:
       std::snprintf(text, size, "%s", GetTextNoAddr(TEXT_INFOBAR_SUBSTITUTE));
@@ -94,51 +94,51 @@ void InfoBar(int type, int a, int b) {
       std::snprintf(text, size, "%s", GetTextNoAddr(TEXT_INFOBAR_EVENT_BASE + type));
       break;
   }
-  gHud.hold = type < 0 ? INFOBAR_HOLD_SETTING : INFOBAR_HOLD_EVENT;
-  if (QuickWatch) gHud.hold = INFOBAR_HOLD_QUICK;
-  gHud.type = type;
-  DPRINT(DEBUG_GENERAL, 10, "InfoBar(): type %d \"%s\"\n", type, gHud.text);
+  gStrip.hold = type < 0 ? INFOBAR_HOLD_SETTING : INFOBAR_HOLD_EVENT;
+  if (QuickWatch) gStrip.hold = INFOBAR_HOLD_QUICK;
+  gStrip.type = type;
+  DPRINT(DEBUG_GENERAL, 10, "InfoBar(): type %d \"%s\"\n", type, gStrip.text);
 }
 
 void InfoBar_Update() {
   // "Kick Off" announces the kick-off: once the ball is in play it goes,
   // rather than stand over the first half minute of the match.
-  if (gHud.type == INFOBAR_KICK_OFF && gHud.hold > 0 && MatchState == STATE_OPEN_PLAY) gHud.hold = 0;
-  if (gHud.hold > 0) {
-    gHud.slide += INFOBAR_SLIDE_STEP;
-    if (gHud.slide > INFOBAR_SLIDE_MAX) gHud.slide = INFOBAR_SLIDE_MAX;
-    --gHud.hold;
-  } else if (gHud.slide > 1) {
-    gHud.slide -= INFOBAR_SLIDE_STEP;
+  if (gStrip.type == INFOBAR_KICK_OFF && gStrip.hold > 0 && MatchState == STATE_OPEN_PLAY) gStrip.hold = 0;
+  if (gStrip.hold > 0) {
+    gStrip.slide += INFOBAR_SLIDE_STEP;
+    if (gStrip.slide > INFOBAR_SLIDE_MAX) gStrip.slide = INFOBAR_SLIDE_MAX;
+    --gStrip.hold;
+  } else if (gStrip.slide > 1) {
+    gStrip.slide -= INFOBAR_SLIDE_STEP;
   }
 }
 
 void InfoBar_Reset() {
-  gHud.slide = 0;
-  gHud.hold = 0;
+  gStrip.slide = 0;
+  gStrip.hold = 0;
 }
 
-int InfoBar_GetSlidePos() { return gHud.slide; }
-const char* InfoBar_GetText() { return gHud.text; }
-int InfoBar_GetType() { return gHud.type; }
-int InfoBar_GetHold() { return gHud.hold; }
+int InfoBar_GetSlidePos() { return gStrip.slide; }
+const char* InfoBar_GetText() { return gStrip.text; }
+int InfoBar_GetType() { return gStrip.type; }
+int InfoBar_GetHold() { return gStrip.hold; }
 
 // ---- the hot spots ----
 
 void HotSpot_Set(int x, int y, int width, int height, int n) {
   if (n < 0 || n >= HOTSPOT_COUNT) return;
-  gHud.hotSpots[n] = HotSpotRect{static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(width),
+  gStrip.hotSpots[n] = HotSpotRect{static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(width),
                                  static_cast<int16_t>(height)};
 }
 
 HotSpotRect HotSpot_Get(int n) {
   if (n < 0 || n >= HOTSPOT_COUNT) return HotSpotRect{};
-  return gHud.hotSpots[n];
+  return gStrip.hotSpots[n];
 }
 
 bool HotSpot_HitTest(int px, int py, int n) {
   if (n < 0 || n >= HOTSPOT_COUNT) return false;
-  const HotSpotRect& r = gHud.hotSpots[n];
+  const HotSpotRect& r = gStrip.hotSpots[n];
   return r.x <= px && px < r.x + r.width && r.y <= py && py < r.y + r.height;
 }
 
