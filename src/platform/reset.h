@@ -19,7 +19,7 @@ enum ResetLayer {
   RESET_SEASON,
   RESET_CLUBSIM,
   RESET_MENUS,
-  RESET_MATCH,       // the match engine's records, seams and loaded motions
+  RESET_MATCH,       // the match engine's records, its views and steps of play, loaded motions
   RESET_MATCH_PLAY,  // what one match plays out: cleared as every match starts
   RESET_PRESENTATION,
   RESET_RENDER,
