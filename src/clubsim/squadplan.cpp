@@ -79,12 +79,10 @@ int32_t* KeptRating(int16_t player, const PlayerStatCacheEntry& entry, int16_t p
                     Stats which) {
   if (player < 0 || player >= MAX_PLAYERS) return nullptr;
   if (gKeptRatings == nullptr) {
+    // Every entry starts with mark 0, which no stat cache entry bears: it is
+    // emptied when first used.
     static std::unique_ptr<KeptRatings[]> store = std::make_unique<KeptRatings[]>(MAX_PLAYERS);
     gKeptRatings = store.get();
-    for (int q = 0; q < MAX_PLAYERS; ++q) {
-      std::fill(std::begin(gKeptRatings[q].ratings), std::end(gKeptRatings[q].ratings), NOT_RATED);
-      std::fill(std::begin(gKeptRatings[q].potentials), std::end(gKeptRatings[q].potentials), NOT_RATED);
-    }
   }
   KeptRatings& k = gKeptRatings[player];
   if (k.mark != entry.mark || !SameStatFields(k.fields, entry.fields)) {
