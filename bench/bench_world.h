@@ -25,7 +25,7 @@
 #include "engine/winlib.h"
 #include "platform/platform.h"
 #include "season/careerrun.h"
-#include "season/seam.h"
+#include "season/hooks.h"
 #include "world/seasonstate.h"
 #include "world/source_records.h"
 
@@ -98,7 +98,7 @@ inline bool StartPlayedWorld(benchmark::State& state, const char* folder, int co
   WinInit(nullptr, "Gafferon bench", 1);  // the day loop polls the window
   InitTimerInterrupt();                   // and the news ticker waits for its frames
   if (!MountDatabase(state, folder)) return false;
-  Seam_ConnectGame();
+  SeasonHooks_ConnectGame();
   if (Career_StartNew(country, 1, -1) < 0) {
     state.SkipWithError("no new game");
     return false;

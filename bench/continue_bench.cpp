@@ -65,7 +65,7 @@ bool OpenCareer(benchmark::State& state) {
   PakFileAddDone();
   InitSetOfMenus();
   SetMenuSystemRunning(true);
-  Seam_ConnectGame();
+  SeasonHooks_ConnectGame();
   if (Career_StartNew(0, 1, -1) < 0) {
     state.SkipWithError("no new game");
     return false;

@@ -2,9 +2,8 @@
 // divisions, 57 matches when they all play), each prepared from the world's
 // records, played in the background simulation and booked, one fixture per
 // PlayNextFixture, in a world made from the generated database as a new game
-// makes it. The parts not built yet answer at once (their seam entries are
-// set to do nothing and log nothing); the stand-in team selection picks the
-// teams.
+// makes it. The club simulation's steps answer at once (its probe does
+// nothing and logs nothing); the stand-in team selection picks the teams.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -63,7 +62,7 @@ int32_t QuietClubStep(const char* step, std::initializer_list<int32_t> args) {
   return 0;
 }
 
-void QuietSeams() {
+void QuietClubSim() {
   ClubFacadeStepProbe = QuietClubStep;
   TeamKitDesignHook = nullptr;
   KeepAliveHook = nullptr;
@@ -105,7 +104,7 @@ bool MakeWorld() {
   if (GenerateFixtures() != 0) return false;
   DivisionClubOrder_Build();
   SortLeagueTables();
-  QuietSeams();
+  QuietClubSim();
   std::filesystem::current_path(previous);
   std::error_code ignored;
   std::filesystem::remove_all(kScratch, ignored);

@@ -38,9 +38,7 @@ void BM_StartNewGame(benchmark::State& state) {
   if (!benchworld::MountDatabase(state, "gafferon_newgame_bench")) return;
   uint32_t seed = 1;
   for (auto _ : state) {
-    // The fixture list emptied as the season's reset empties it (until that
-    // reset is joined to the new game, it stands behind a seam that does
-    // nothing).
+    // The fixture list emptied as the season's reset empties it.
     state.PauseTiming();
     Fixtures_Reset();
     state.ResumeTiming();

@@ -32,7 +32,7 @@ void CountFrame() {
 
 std::vector<int16_t> gClubs;
 
-// The world of a new game (seed 1) and the engine's seams, once.
+// The world of a new game (seed 1) and the season's hooks connected, once.
 bool StartOnce(benchmark::State& state) {
   if (!gClubs.empty()) return true;
   if (!benchworld::StartHeadlessCareer(state, "wholematch_bench")) return false;

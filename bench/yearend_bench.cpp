@@ -15,7 +15,7 @@
 #include "engine/winlib.h"
 #include "platform/platform.h"
 #include "season/careerrun.h"
-#include "season/seam.h"
+#include "season/hooks.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/history.h"
@@ -67,7 +67,7 @@ bool StartWorld(benchmark::State& state) {
   WinInit(nullptr, "Gafferon bench", 1);
   if (!benchworld::MountDatabase(state, "gafferon_yearend_bench")) return false;
   InitTimerInterrupt();  // the news ticker's frames wait for ticks
-  Seam_ConnectGame();
+  SeasonHooks_ConnectGame();
   if (Career_StartNew(kCountry, 1, -1) < 0) {
     state.SkipWithError("no new game");
     return false;

@@ -137,7 +137,7 @@
 #include "season/newgame.h"
 #include "season/playfix.h"
 #include "season/postmatch.h"
-#include "season/seam.h"
+#include "season/hooks.h"
 #include "world/seasonstate.h"
 #include "season/worldcheck.h"
 #include "world/clubs.h"
@@ -769,7 +769,7 @@ int main(int argc, char** argv) {
   const fs::path loadFile = o.loadFile.empty() ? fs::path() : fs::absolute(o.loadFile);
   if (!StartEngine(o, argv[0])) return 1;
   if (o.engine) {
-    Seam_ConnectMatchEngine();
+    SeasonHooks_ConnectMatchEngine();
     PlayWatchedMatchHook = PlayAndNote;
   }
 

@@ -1,6 +1,6 @@
 // The game started without a screen, as the headless tools share it: memory,
 // the paks of the data folder, a window that is never shown on a display,
-// the tick and the season's seams.
+// the tick and the season's hooks.
 #pragma once
 
 #include <cstdio>
@@ -12,7 +12,7 @@
 #include "engine/timerint.h"
 #include "engine/winlib.h"
 #include "platform/platform.h"
-#include "season/seam.h"
+#include "season/hooks.h"
 
 // The data folder is dataDir, or the folder game/ beside the program when
 // empty; the working folder moves there. memory is InitMemory's size. With
@@ -39,6 +39,6 @@ inline bool StartHeadlessGame(const std::string& dataDir, const char* argv0, con
   PakFileAddDone();
   WinInit(nullptr, (std::string("Gafferon ") + tool).c_str(), 1);
   InitTimerInterrupt();
-  Seam_ConnectGame();
+  SeasonHooks_ConnectGame();
   return true;
 }

@@ -27,7 +27,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "season/contgame.h"
 #include "season/playfix.h"
-#include "season/seam.h"
+#include "season/hooks.h"
 #include "platform/platform.h"
 #include "render256/vidopt.h"
 #include "world/datablocks.h"
@@ -177,8 +177,8 @@ int GameMain(int wordCount, char** words) {
   SoakRunActive = 0;
   ClubFixturesViewState = 0;
 
-  Seam_ConnectGame();  // the season engine's parts find each other
-  Seam_ConnectMatchEngine();  // the human clubs' matches are played, not simulated
+  SeasonHooks_ConnectGame();  // the season engine's parts find each other
+  SeasonHooks_ConnectMatchEngine();  // the human clubs' matches are played, not simulated
   // A watched match takes the display from the front end and gives it back,
   // and is shown with the game's views: the displays, the sound and the
   // in-match menus over it.

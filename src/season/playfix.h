@@ -91,7 +91,7 @@ void SetUpEngineSides(int16_t home, int16_t away);
 uint8_t* PlayMatchInBackgroundStandIn();
 
 // The match engine's calls for the watched match of a human-managed club.
-// The game points them at the engine as it starts (Seam_ConnectMatchEngine);
+// The game points them at the engine as it starts (SeasonHooks_ConnectMatchEngine);
 // until then, and after each reset, the match is played in the background
 // simulation (PlayMatchInBackgroundStandIn), which needs neither formations
 // nor tactics, so the other two do nothing.

@@ -1,5 +1,5 @@
 // The club screens' fixtures: a screen's steps on the small test world with
-// the game's seams connected, the human manager (1) looking at his own club;
+// the season's hooks connected, the human manager (1) looking at his own club;
 // and the same world under the real menu loop (menu_harness.h).
 #pragma once
 
@@ -10,7 +10,7 @@
 #include "menus/menu_harness.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
-#include "season/seam.h"
+#include "season/hooks.h"
 #include "support/test_world.h"
 
 // A match's records as a screen over them finds them before any match: the
@@ -28,7 +28,7 @@ class ClubScreenTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    Seam_ConnectGame();
+    SeasonHooks_ConnectGame();
     MenuPrims_ClearCalls();
     MenuManager = 1;
     MenuClub = tw::kHumanClub;
@@ -40,7 +40,7 @@ class ClubScreenRunTest : public menutest::MenuHarness {
   void SetUp() override {
     MenuHarness::SetUp();
     BuildTestWorld();
-    Seam_ConnectGame();
+    SeasonHooks_ConnectGame();
     MenuManager = 1;
     MenuClub = tw::kHumanClub;
   }

@@ -29,7 +29,7 @@
 #include "season/careerrun.h"
 #include "season/playfix.h"
 #include "season/prematch.h"
-#include "season/seam.h"
+#include "season/hooks.h"
 #include "world/seasonstate.h"
 #include "support/engine_fixture.h"
 #include "support/menu_screen.h"
@@ -129,7 +129,7 @@ class ContinueGameTest : public EngineTest {
     PakFileAddDone();
     InitSetOfMenus();
     SetMenuSystemRunning(true);
-    Seam_ConnectGame();
+    SeasonHooks_ConnectGame();
     human_ = Career_StartNew(0, 1, -1);
     ASSERT_GE(human_, 0);
     KeepAliveHook = RecordingKeepAlive;

@@ -29,7 +29,7 @@
 #include "season/matchday_support.h"
 #include "season/newgame.h"
 #include "season/postmatch.h"
-#include "season/seam.h"
+#include "season/hooks.h"
 #include "support/club_facade_log.h"
 #include "support/step_log.h"
 #include "world/seasonstate.h"
@@ -602,7 +602,7 @@ struct TacticCase {
 };
 
 TEST_F(PlayFixtureTest, WithTheMatchEngineEachSideGetsItsTactic) {
-  Seam_ConnectMatchEngine();
+  SeasonHooks_ConnectMatchEngine();
   EXPECT_EQ(PlayWatchedMatchHook, &PlayFixtureMatch);
   EXPECT_EQ(SetUpSideFormationHook, &Football_SetupTeamFormation);
   Club_SetControl(20, 1);

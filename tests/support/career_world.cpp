@@ -9,7 +9,7 @@
 
 #include "platform/platform.h"
 #include "season/careerrun.h"
-#include "season/seam.h"
+#include "season/hooks.h"
 #include "support/source_db.h"
 #include "world/funcs.h"
 #include "world/savegame.h"
@@ -79,7 +79,7 @@ int16_t CareerWorldTest::LoadCareerWorld(const CareerWorld& w) {
   srcdb::MountPak({{"STATS\\TOTSTAT.DAT", srcdb::BuiltTotStat()}, {"STATS\\NAMES.DAT", srcdb::BuiltNames()}});
   StartWindowAndTimer();  // the new game and the day loop poll the window
   PlatSetVirtualAutoAdvance(true);  // the news ticker waits for the screen: virtual time passes
-  Seam_ConnectGame();
+  SeasonHooks_ConnectGame();
   if (!saved) {
     const int16_t human = Career_StartNew(w.country, w.seed, w.club);
     if (human < 0) {

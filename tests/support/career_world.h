@@ -27,7 +27,7 @@ class CareerWorldTest : public EngineTest {
   void TearDown() override;
 
   // Loads the world (playing and saving it first if this process has not
-  // yet); the seams are connected to the game's parts, as in the game. Answers
+  // yet); the season's hooks are connected to the game's parts, as in the game. Answers
   // the human club. The test fails (and answers -1) when the world cannot be
   // made or loaded.
   int16_t LoadCareerWorld(const CareerWorld& world);

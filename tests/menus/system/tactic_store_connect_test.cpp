@@ -6,7 +6,7 @@
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/tactic_store.h"
 #include "season/playfix.h"
-#include "season/seam.h"
+#include "season/hooks.h"
 #include "support/test_world.h"
 #include "world/funcs.h"
 #include "world/savegame.h"
@@ -16,7 +16,7 @@ namespace {
 class GfxGenConnectTest : public WorldTest {};
 
 TEST_F(GfxGenConnectTest, TheConnectedGameWearsTheTablesKitsAndFindsTheTactics) {
-  Seam_ConnectGame();
+  SeasonHooks_ConnectGame();
   const int16_t home = tw::kHumanClub, away = tw::kLeagueClub;
   const int16_t homeDb = GNW_GetClubDbId(home), awayDb = GNW_GetClubDbId(away);
   // The first team sheet: the home club's home kit; the second: the away

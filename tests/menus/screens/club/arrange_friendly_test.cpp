@@ -11,7 +11,7 @@
 #include "engine/bytes.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
-#include "season/seam.h"
+#include "season/hooks.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/fixtures.h"
@@ -35,7 +35,7 @@ class ArrangeFriendlyTest : public LeagueWorldTest {
  protected:
   void SetUp() override {
     LeagueWorldTest::SetUp();
-    Seam_ConnectGame();
+    SeasonHooks_ConnectGame();
     MenuPrims_ClearCalls();
     DayOfSeason = 3;  // Tuesday 13 July 1999
     Postdate = 300;

@@ -15,7 +15,7 @@
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
 #include "world/text_numbers.h"
-#include "season/seam.h"
+#include "season/hooks.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
@@ -143,7 +143,7 @@ class PlayerPageTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    Seam_ConnectGame();
+    SeasonHooks_ConnectGame();
     MenuManager = 1;
     DayOfSeason = 100;
     DeadlineDay1 = 200, WindowOpenDay1 = 210;

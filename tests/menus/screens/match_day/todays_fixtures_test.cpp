@@ -17,7 +17,7 @@
 #include "world/text_numbers.h"
 #include "season/contgame.h"
 #include "season/matchday.h"
-#include "season/seam.h"
+#include "season/hooks.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/fixtures.h"
@@ -41,7 +41,7 @@ class ResultsTest : public LeagueWorldTest {
  protected:
   void SetUp() override {
     LeagueWorldTest::SetUp();
-    Seam_ConnectGame();
+    SeasonHooks_ConnectGame();
     DayOfSeason = kToday;
     for (int16_t& slot : DayResultSlots) slot = kEndMark;
     MenuOption = 46;

@@ -32,7 +32,7 @@
 #include "menus/system/menu_primitives.h"
 #include "world/text_numbers.h"
 #include "season/careerrun.h"
-#include "season/seam.h"
+#include "season/hooks.h"
 #include "world/seasonstate.h"
 #include "support/career_world.h"
 #include "support/grab_out.h"
@@ -983,7 +983,7 @@ TEST_F(OfficeHubCareerTest, TheInfoBoxOfALoadedCareerIsAsSaved) {
   srcdb::MountPak({{"STATS\\TOTSTAT.DAT", srcdb::BuiltTotStat()}, {"STATS\\NAMES.DAT", srcdb::BuiltNames()}});
   StartWindowAndTimer();
   PlatSetVirtualAutoAdvance(true);
-  Seam_ConnectGame();
+  SeasonHooks_ConnectGame();
   ASSERT_EQ(LoadGameSlot(kSlot), SAVE_OK) << SaveGame_LastError();
   fs::remove_all("pakfiles");  // the menus link the built game's paks here
   menutest::OpenMenusOverCareer();

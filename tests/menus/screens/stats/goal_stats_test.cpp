@@ -14,7 +14,7 @@
 #include "menus/screens/stats/stats_common.h"
 #include "menus/front_end/front_end_controller.h"
 #include "season/postmatch.h"
-#include "season/seam.h"
+#include "season/hooks.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
@@ -36,7 +36,7 @@ class GoalStatsTest : public EngineTest {
     EngineTest::SetUp();
     ResetWorld();
     BuildLeagueWorld();
-    Seam_ConnectGame();
+    SeasonHooks_ConnectGame();
     MenuClub = kClub;
     DayOfSeason = kToday;
     EmptyLogs(kClub);

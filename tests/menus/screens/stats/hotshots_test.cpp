@@ -14,7 +14,7 @@
 #include "menus/screens/stats/hotshots.h"
 #include "menus/front_end/front_end_controller.h"
 #include "world/text_numbers.h"
-#include "season/seam.h"
+#include "season/hooks.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
@@ -38,7 +38,7 @@ class RankingTest : public LeagueWorldTest {
  protected:
   void SetUp() override {
     LeagueWorldTest::SetUp();
-    Seam_ConnectGame();
+    SeasonHooks_ConnectGame();
     FrontEnd_Reset();
     Hotshots_Reset();
     MenuManager = 1;

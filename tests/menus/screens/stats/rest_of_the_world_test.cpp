@@ -18,7 +18,7 @@
 #include "menus/screens/club/squad.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
-#include "season/seam.h"
+#include "season/hooks.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/fixtures.h"
@@ -38,7 +38,7 @@ class RestOfWorldTest : public LeagueWorldTest {
  protected:
   void SetUp() override {
     LeagueWorldTest::SetUp();
-    Seam_ConnectGame();
+    SeasonHooks_ConnectGame();
     MenuPrims_ClearCalls();
     std::memset(DbClubReputation, 0, sizeof DbClubReputation);
     MenuManager = 1;
@@ -201,7 +201,7 @@ class MatchStatsTest : public LeagueWorldTest {
  protected:
   void SetUp() override {
     LeagueWorldTest::SetUp();
-    Seam_ConnectGame();
+    SeasonHooks_ConnectGame();
     std::memset(GetMatchResultRecord(), 0, MATCH_RESULT_SIZE);
     StoreI16(GetMatchResultRecord() + TEAM_MAN_OF_MATCH, -1);
     StoreI16(GetMatchResultRecord() + TEAM_MATCH_RECORD_SIZE + TEAM_MAN_OF_MATCH, -1);

@@ -21,7 +21,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/tactic_store.h"
-#include "season/seam.h"
+#include "season/hooks.h"
 #include "support/career_world.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
@@ -180,7 +180,7 @@ class TrainingPagesTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    Seam_ConnectGame();
+    SeasonHooks_ConnectGame();
     MenuManager = 1;
     MenuOption = 70;
     SetDebugLevel(DEBUG_GENERAL, 10);

@@ -18,7 +18,7 @@
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
 #include "world/text_numbers.h"
-#include "season/seam.h"
+#include "season/hooks.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/funcs.h"
@@ -474,7 +474,7 @@ class TrainingScheduleSquadTest : public LeagueWorldTest {
  protected:
   void SetUp() override {
     LeagueWorldTest::SetUp();
-    Seam_ConnectGame();
+    SeasonHooks_ConnectGame();
     Club_SetControl(kClub, 1);
     MenuManager = 1;
     MenuClub = kClub;

@@ -1,5 +1,5 @@
 // The season's hooks into the menus and the match engine, connected as the game starts.
-#include "season/seam.h"
+#include "season/hooks.h"
 
 #include <algorithm>
 
@@ -24,7 +24,6 @@
 #include "season/matchday.h"
 #include "season/playfix.h"
 #include "season/postmatch.h"
-#include "season/seasonstate.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
 #include "world/funcs_finance.h"
@@ -33,17 +32,18 @@
 #include "world/matchrec.h"
 #include "world/players.h"
 #include "world/savegame.h"
+#include "world/seasonstate.h"
 
-void Seam_Reset() {
+void SeasonHooks_Reset() {
   RedrawMenuBackgroundHook = nullptr;
   BusyPointerHook = nullptr;
   ChooseMatchViewHook = nullptr;
   HumanTacticRecordHook = nullptr;
   LoadNamesFileHook = nullptr;
 }
-REGISTER_RESET(RESET_SEASON, Seam_Reset);
+REGISTER_RESET(RESET_SEASON, SeasonHooks_Reset);
 
-void Seam_ConnectGame() {
+void SeasonHooks_ConnectGame() {
   // The hourglass while a day or a new season is worked out.
   BusyPointerHook = [](int16_t enter) { SetBusyPointer(enter); };
   // The facade's redraw of the plain menu background.
@@ -78,7 +78,7 @@ int16_t ComputerSideTactic(int16_t manager) {
   return static_cast<int16_t>(type * 5 + style);
 }
 
-void Seam_ConnectMatchEngine() {
+void SeasonHooks_ConnectMatchEngine() {
   PlayWatchedMatchHook = PlayFixtureMatch;
   SetUpSideFormationHook = Football_SetupTeamFormation;
   SetMatchTacticsHook = [] {

@@ -1,5 +1,5 @@
 // The season's hooks into the menus, connected as the game starts.
-#include "season/seam.h"
+#include "season/hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -20,22 +20,22 @@
 
 namespace {
 
-class SeamTest : public EngineTest {};
+class SeasonHooksTest : public EngineTest {};
 
 // Before the game connects them, the menus' hooks are empty: a run without
 // the menus shows no pointer and reads no names file.
-TEST_F(SeamTest, TheMenusHooksAreEmptyUntilTheGameConnectsThem) {
+TEST_F(SeasonHooksTest, TheMenusHooksAreEmptyUntilTheGameConnectsThem) {
   EXPECT_EQ(BusyPointerHook, nullptr);
   EXPECT_EQ(LoadNamesFileHook, nullptr);
   EXPECT_EQ(HumanTacticRecord(), nullptr);
-  Seam_ConnectGame();
+  SeasonHooks_ConnectGame();
   EXPECT_EQ(LoadNamesFileHook, &LoadNamesFile);
   ResetAllModules();
   EXPECT_EQ(BusyPointerHook, nullptr);
   EXPECT_EQ(LoadNamesFileHook, nullptr);
 }
 
-TEST_F(SeamTest, AResetUnsetsTheProbeAndTheCurrentWords) {
+TEST_F(SeasonHooksTest, AResetUnsetsTheProbeAndTheCurrentWords) {
   ClubFacadeStepProbe = RecordStep;
   CurrentManager = 4;
   ViewedClub = 9;
@@ -47,7 +47,7 @@ TEST_F(SeamTest, AResetUnsetsTheProbeAndTheCurrentWords) {
   EXPECT_EQ(BusyPointerHook, nullptr);
   std::vector<std::string> names;
   for (int i = 0; i < ResetCount(); ++i) names.push_back(ResetName(i));
-  EXPECT_NE(std::find(names.begin(), names.end(), "Seam_Reset"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "SeasonHooks_Reset"), names.end());
 }
 
 }  // namespace
@@ -55,9 +55,9 @@ TEST_F(SeamTest, AResetUnsetsTheProbeAndTheCurrentWords) {
 namespace {
 
 // The game's connection puts the menu machine's nested busy pointer behind the
-// seam: a day's work shows the hourglass and takes it away again.
-TEST_F(SeamTest, TheGameConnectsTheBusyPointerToTheMenuMachine) {
-  Seam_ConnectGame();
+// hook: a day's work shows the hourglass and takes it away again.
+TEST_F(SeasonHooksTest, TheGameConnectsTheBusyPointerToTheMenuMachine) {
+  SeasonHooks_ConnectGame();
   BusyPointerHook(1);
   BusyPointerHook(1);
   EXPECT_EQ(BusyPointerCount(), 2);

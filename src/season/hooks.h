@@ -7,19 +7,19 @@
 
 // The busy pointer, menu background, names file, match view and human tactic
 // hooks unset, as at start (the other hooks are reset with their modules).
-void Seam_Reset();
+void SeasonHooks_Reset();
 
 // Points the season's hooks at the menus: the busy pointer, the redraw of the
 // menu background, the names file, the kits and tactics of a match, the
 // continue option and the pages around the human club's match.
-void Seam_ConnectGame();
+void SeasonHooks_ConnectGame();
 
 // Points the match engine hooks (season/playfix.h) at the engine for the
 // watched matches of human-managed clubs (the game does so as it starts; a
 // tool may keep the background simulation for speed).
 // The computer sides' tactic: the manager's tactic type x 5 + his style, his
 // personality band / 2 (0-4).
-void Seam_ConnectMatchEngine();
+void SeasonHooks_ConnectMatchEngine();
 // The tactic number a computer side's manager picks, as above (0 for no
 // manager).
 int16_t ComputerSideTactic(int16_t manager);
