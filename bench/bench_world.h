@@ -25,7 +25,7 @@
 #include "engine/winlib.h"
 #include "platform/platform.h"
 #include "season/careerrun.h"
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 #include "world/seasonstate.h"
 #include "world/source_records.h"
 

@@ -137,7 +137,7 @@
 #include "season/newgame.h"
 #include "season/playfix.h"
 #include "season/postmatch.h"
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 #include "world/seasonstate.h"
 #include "season/worldcheck.h"
 #include "world/clubs.h"

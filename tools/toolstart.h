@@ -12,7 +12,7 @@
 #include "engine/timerint.h"
 #include "engine/winlib.h"
 #include "platform/platform.h"
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 
 // The data folder is dataDir, or the folder game/ beside the program when
 // empty; the working folder moves there. memory is InitMemory's size. With

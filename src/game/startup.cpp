@@ -27,7 +27,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "season/contgame.h"
 #include "season/playfix.h"
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 #include "platform/platform.h"
 #include "render256/vidopt.h"
 #include "world/datablocks.h"

@@ -12,7 +12,7 @@
 #include "gamecode/matchrun.h"
 #include "season/matchday.h"
 #include "season/postmatch.h"
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 #include "season/simmatch.h"
 #include "world/savegame.h"
 #include "support/engine_fixture.h"

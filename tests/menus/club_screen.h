@@ -10,7 +10,7 @@
 #include "menus/menu_harness.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 #include "support/test_world.h"
 
 // A match's records as a screen over them finds them before any match: the

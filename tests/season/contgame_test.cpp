@@ -29,7 +29,7 @@
 #include "season/careerrun.h"
 #include "season/playfix.h"
 #include "season/prematch.h"
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 #include "world/seasonstate.h"
 #include "support/engine_fixture.h"
 #include "support/menu_screen.h"

@@ -29,7 +29,7 @@
 #include "season/matchday_support.h"
 #include "season/newgame.h"
 #include "season/postmatch.h"
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 #include "support/club_facade_log.h"
 #include "support/step_log.h"
 #include "world/seasonstate.h"

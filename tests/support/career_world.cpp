@@ -9,7 +9,7 @@
 
 #include "platform/platform.h"
 #include "season/careerrun.h"
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 #include "support/source_db.h"
 #include "world/funcs.h"
 #include "world/savegame.h"

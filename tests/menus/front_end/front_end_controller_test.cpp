@@ -54,7 +54,7 @@
 #include "menus/system/menu_primitives.h"
 #include "world/text_numbers.h"
 #include "season/calendar.h"
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 #include "world/seasonstate.h"
 #include "support/club_facade_log.h"
 #include "support/scratch_dir.h"

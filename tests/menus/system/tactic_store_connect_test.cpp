@@ -6,7 +6,7 @@
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/tactic_store.h"
 #include "season/playfix.h"
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 #include "support/test_world.h"
 #include "world/funcs.h"
 #include "world/savegame.h"

@@ -14,7 +14,7 @@
 #include "menus/screens/club/player_stats.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/funcs.h"

@@ -15,7 +15,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
 #include "season/playfix.h"
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/funcs.h"

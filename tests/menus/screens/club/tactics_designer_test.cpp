@@ -27,7 +27,7 @@
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/tactic_store.h"
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 #include "support/scratch_dir.h"
 #include "world/funcs.h"
 #include "world/savegame.h"

@@ -17,7 +17,7 @@
 #include "world/text_numbers.h"
 #include "season/contgame.h"
 #include "season/matchday.h"
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/fixtures.h"

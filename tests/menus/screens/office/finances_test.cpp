@@ -16,7 +16,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "world/language_table.h"
 #include "world/text_numbers.h"
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/funcs.h"

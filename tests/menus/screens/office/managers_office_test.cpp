@@ -32,7 +32,7 @@
 #include "menus/system/menu_primitives.h"
 #include "world/text_numbers.h"
 #include "season/careerrun.h"
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 #include "world/seasonstate.h"
 #include "support/career_world.h"
 #include "support/grab_out.h"

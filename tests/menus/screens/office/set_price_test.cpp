@@ -24,7 +24,7 @@
 #include "menus/system/menu_primitives.h"
 #include "world/text_numbers.h"
 #include "platform/platform.h"
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 #include "support/step_log.h"
 #include "support/test_world.h"
 #include "world/funcs.h"

@@ -17,7 +17,7 @@
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
 #include "world/text_numbers.h"
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 #include "support/test_world.h"
 #include "world/funcs.h"
 #include "world/clubs.h"

@@ -10,7 +10,7 @@
 #include "menus/screens/stats/fixture_sheets.h"
 #include "menus/front_end/front_end_controller.h"
 #include "world/text_numbers.h"
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/fixtures.h"

@@ -14,7 +14,7 @@
 #include "menus/screens/stats/stats_common.h"
 #include "menus/front_end/front_end_controller.h"
 #include "season/postmatch.h"
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

@@ -21,7 +21,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/tactic_store.h"
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 #include "support/career_world.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

@@ -1,5 +1,5 @@
 // The season's hooks into the menus and the match engine, connected as the game starts.
-#include "season/hooks.h"
+#include "game/season_hooks.h"
 
 #include <algorithm>
 
