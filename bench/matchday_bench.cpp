@@ -24,7 +24,7 @@
 #include "engine/timerint.h"
 #include "engine/winlib.h"
 #include "platform/platform.h"
-#include "season/calendar_step.h"
+#include "world/calendar_step.h"
 #include "season/fixgen.h"
 #include "season/matchday.h"
 #include "season/newgame.h"

@@ -18,7 +18,7 @@
 #include "platform/platform.h"
 #include "world/seasonstate.h"
 #include "world/players.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 
 namespace {
 

@@ -147,7 +147,7 @@
 #include "world/funcs_records.h"
 #include "world/honours.h"
 #include "world/players.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 #include "world/static_country.h"
 #include "toolstart.h"
 

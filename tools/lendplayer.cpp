@@ -27,7 +27,7 @@
 #include "world/seasonstate.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 #include "toolstart.h"
 
 namespace fs = std::filesystem;

@@ -60,7 +60,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/sdl_backend.h"
 #include "render256/vidopt.h"
-#include "season/progress.h"
+#include "world/progress.h"
 #include "world/seasonstate.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/poll.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
-#include "season/progress.h"
+#include "world/progress.h"
 #include "world/seasonstate.h"
 #include "world/calendar.h"
 #include "world/clubs.h"

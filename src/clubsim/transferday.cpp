@@ -11,7 +11,7 @@
 #include "clubsim/upkeep.h"
 #include "engine/poll.h"
 #include "engine/reset.h"
-#include "season/progress.h"
+#include "world/progress.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

@@ -31,7 +31,7 @@
 #include "world/kit_designs.h"
 #include "world/matchrec.h"
 #include "world/players.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 #include "world/seasonstate.h"
 
 void SeasonHooks_Reset() {

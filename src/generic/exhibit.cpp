@@ -21,7 +21,7 @@
 #include "season/postmatch.h"
 #include "season/simmatch.h"
 #include "world/funcs.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 #include "world/static_officials.h"
 
 namespace {

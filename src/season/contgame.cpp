@@ -23,7 +23,7 @@
 #include "season/matchday.h"
 #include "season/playfix.h"
 #include "season/prematch.h"
-#include "season/progress.h"
+#include "world/progress.h"
 #include "world/seasonstate.h"
 #include "season/simmatch.h"
 #include "world/clubs.h"

@@ -12,7 +12,7 @@
 #include "season/cupdraw.h"
 #include "season/euroentrants.h"
 #include "season/fixgen.h"
-#include "season/progress.h"
+#include "world/progress.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

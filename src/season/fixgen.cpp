@@ -9,7 +9,7 @@
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "season/calendar.h"
-#include "season/calendar_step.h"
+#include "world/calendar_step.h"
 #include "season/cupdraw.h"
 #include "world/seasonstate.h"
 #include "world/calendar.h"

@@ -10,7 +10,7 @@
 #include "engine/bytes.h"
 #include "engine/reset.h"
 #include "world/matchrec.h"
-#include "menus/system/front_end_state.h"
+#include "world/soak_flag.h"
 #include "season/cupties.h"
 #include "season/endseason.h"
 #include "season/playfix.h"

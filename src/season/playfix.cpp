@@ -16,7 +16,7 @@
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "world/matchrec.h"
-#include "menus/system/front_end_state.h"
+#include "world/soak_flag.h"
 #include "season/matchday.h"
 #include "season/postmatch.h"
 #include "world/seasonstate.h"

@@ -11,7 +11,7 @@
 #include "engine/bytes.h"
 #include "engine/reset.h"
 #include "world/matchrec.h"
-#include "menus/system/front_end_state.h"
+#include "world/soak_flag.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
 #include "world/tactic_store.h"

@@ -2,8 +2,8 @@
 
 #include "engine/rand.h"
 #include "engine/reset.h"
-#include "season/calendar_step.h"
-#include "season/progress.h"
+#include "world/calendar_step.h"
+#include "world/progress.h"
 #include "world/seasonstate.h"
 
 DailySlotRecord DailySlots[NUM_OFFICIALS];

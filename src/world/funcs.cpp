@@ -12,7 +12,7 @@
 #include "engine/reset.h"
 #include "world/text_numbers.h"
 #include "season/postmatch.h"
-#include "season/calendar_step.h"
+#include "world/calendar_step.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

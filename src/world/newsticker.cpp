@@ -10,7 +10,6 @@
 #include "engine/reset.h"
 #include "engine/timerint.h"
 #include "world/matchrec.h"
-#include "menus/system/front_end_state.h"
 #include "menus/system/menu_primitives.h"
 #include "world/money_format.h"
 #include "world/text_numbers.h"
@@ -54,6 +53,8 @@ void PostLine(int textNumber, int16_t club0, int16_t club1, int16_t player, int3
 }
 
 }  // namespace
+
+int16_t MenuAllNews = 0;
 
 void NewsTicker_Reset() { gTicker = NewsTickerState{}; }
 REGISTER_RESET(RESET_WORLD, NewsTicker_Reset);

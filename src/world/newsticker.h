@@ -39,6 +39,10 @@ struct NewsTickerState {
 };
 const NewsTickerState& NewsTicker_State();
 
+// The news filter of the menu bar: 0 "Divisional messages", 1 "All messages"
+// (the ticker shows every club's news). The front end's reset clears it.
+extern int16_t MenuAllNews;
+
 // Every line empty, stamps 0, positions 0, both flags cleared.
 void NewsTicker_Clear();
 // Stores a line in the ring (cut to its slot) and stamps it.

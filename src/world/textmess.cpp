@@ -7,7 +7,7 @@
 #include "engine/debug.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
-#include "menus/system/front_end_state.h"
+#include "world/soak_flag.h"
 #include "menus/system/menu_primitives.h"
 #include "world/money_format.h"
 #include "world/text_numbers.h"

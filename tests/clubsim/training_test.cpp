@@ -22,7 +22,7 @@
 #include "engine/rand.h"
 #include "menus/system/menu_primitives.h"
 #include "season/careerrun.h"
-#include "season/progress.h"
+#include "world/progress.h"
 #include "support/step_log.h"
 #include "world/seasonstate.h"
 #include "season/worldcheck.h"
@@ -31,7 +31,7 @@
 #include "world/clubs.h"
 #include "world/players.h"
 #include "world/playerstats.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "clubsim/clubsvc.h"
 #include "clubsim/squadlist.h"
 #include "clubsim/teamsel.h"
-#include "season/progress.h"
+#include "world/progress.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

@@ -13,7 +13,7 @@
 #include "season/newgame.h"
 #include "support/engine_fixture.h"
 #include "support/step_log.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "support/engine_fixture.h"
 #include "support/step_log.h"
 #include "world/funcs.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 
 namespace {
 

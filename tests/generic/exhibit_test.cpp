@@ -14,7 +14,7 @@
 #include "season/postmatch.h"
 #include "game/season_hooks.h"
 #include "season/simmatch.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "world/clubs.h"
 #include "world/funcs.h"
 #include "world/players.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 #include "world/screenstate.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "season/calendar_step.h"
+#include "world/calendar_step.h"
 
 #include "world/seasonstate.h"
 #include "support/engine_fixture.h"

@@ -19,7 +19,7 @@
 #include "menus/system/menu_primitives.h"
 #include "season/fixgen.h"
 #include "season/playoff_support.h"
-#include "season/progress.h"
+#include "world/progress.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"

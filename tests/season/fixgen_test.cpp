@@ -10,7 +10,7 @@
 #include "engine/reset.h"
 #include "engine/winlib.h"
 #include "menus/system/menu_primitives.h"
-#include "season/calendar_step.h"
+#include "world/calendar_step.h"
 #include "support/step_log.h"
 #include "world/seasonstate.h"
 #include "world/calendar.h"

@@ -15,7 +15,7 @@
 #include "world/matchrec.h"
 #include "menus/system/menu_primitives.h"
 #include "world/text_numbers.h"
-#include "season/calendar_step.h"
+#include "world/calendar_step.h"
 #include "season/fixgen.h"
 #include "season/newgame.h"
 #include "world/seasonstate.h"

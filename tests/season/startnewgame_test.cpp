@@ -26,7 +26,7 @@
 #include "season/matchday.h"
 #include "season/newgame.h"
 #include "season/postmatch.h"
-#include "season/progress.h"
+#include "world/progress.h"
 #include "season/fixgen.h"
 #include "support/step_log.h"
 #include "world/seasonstate.h"

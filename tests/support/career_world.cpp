@@ -12,7 +12,7 @@
 #include "game/season_hooks.h"
 #include "support/source_db.h"
 #include "world/funcs.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 
 namespace fs = std::filesystem;
 

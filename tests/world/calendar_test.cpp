@@ -4,7 +4,7 @@
 
 #include "engine/rand.h"
 #include "engine/reset.h"
-#include "season/progress.h"
+#include "world/progress.h"
 #include "world/seasonstate.h"
 #include "support/engine_fixture.h"
 

@@ -33,7 +33,7 @@
 #include "world/honours.h"
 #include "world/lists.h"
 #include "world/players.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 #include "world/textmess.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "world/funcs.h"
 #include "world/lists.h"
 #include "world/players.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 #include "world/weeklyaccounts.h"
 
 namespace {

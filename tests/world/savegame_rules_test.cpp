@@ -22,7 +22,7 @@
 #include "world/lists.h"
 #include "world/players.h"
 #include "world/recordbits.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 #include "world/screenstate.h"
 #include "world/worldgen.h"
 

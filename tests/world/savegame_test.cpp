@@ -2,7 +2,7 @@
 // save-load-save giving the same bytes, what a load rebuilds, damaged and
 // foreign files refused with the world and the old files untouched, failed
 // writes that leave the old save in place, the CD slot and the exported team.
-#include "world/savegame.h"
+#include "season/savegame.h"
 
 #include <sys/resource.h>
 
@@ -24,7 +24,7 @@
 #include "menus/screens/match_day/match_summary.h"
 #include "menus/screens/transfers/player_search.h"
 #include "platform/platform.h"
-#include "season/calendar_step.h"
+#include "world/calendar_step.h"
 #include "season/fixgen.h"
 #include "season/newgame.h"
 #include "season/postmatch.h"

@@ -71,7 +71,7 @@
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
 #include "world/funcs_finance.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 #include "world/source_records.h"
 #include "world/tactics.h"
 #include "world/teamrecord.h"

@@ -18,8 +18,6 @@ int16_t JobChangeMode = 0;
 int16_t JobCentreFlag = 0;
 int32_t SaveLoadMode = 0;
 int16_t MenuBarRestricted = 0;
-int32_t SoakRunActive = 0;
-int16_t MenuAllNews = 0;
 int16_t MenuSoundActive = 0;
 int16_t Menu256Mode = 0;
 

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+#include "world/newsticker.h"
+#include "world/soak_flag.h"
+
 extern int16_t MenuOption;              // the option the loop dispatches on next; -1 ends the front end
 extern int16_t PreviousMenuOption;      // the last option other than 83
 extern int16_t ReturnMenuOption;        // the screen a sub-screen was opened from (24 at start)
@@ -22,11 +25,11 @@ extern int16_t JobChangeMode;           // why the club page (and Contract Terms
 extern int16_t JobCentreFlag;           // 1 while the screens were opened from The Job Centre
 extern int32_t SaveLoadMode;            // 1 the save/load screen loads, 0 it saves
 extern int16_t MenuBarRestricted;       // 1: the menu bar offers only the volume, display and help rows
-extern int32_t SoakRunActive;           // nonzero while the debug soak tool runs
-// The news filter of the menu bar: 0 "Divisional messages", 1 "All messages"
-// (the ticker shows every club's news). The menu sound-effect volume 0-10 is
-// MenuVolume (engine/gamesound.h), kept in the options file.
-extern int16_t MenuAllNews;
+// The soak tool's flag (SoakRunActive, world/soak_flag.h) and the menu bar's
+// news filter (MenuAllNews, world/newsticker.h) are read below the menus and
+// live with their readers; the reset below clears them with the rest. The
+// menu sound-effect volume 0-10 is MenuVolume (engine/gamesound.h), kept in
+// the options file.
 extern int16_t MenuSoundActive;  // 1: the menus play their sound channel
 extern int16_t Menu256Mode;      // set by -menu256
 

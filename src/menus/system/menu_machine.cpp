@@ -28,7 +28,7 @@
 #include "menus/system/text_layout_watch.h"
 #include "world/text_numbers.h"
 #include "platform/platform.h"
-#include "season/progress.h"
+#include "world/progress.h"
 
 #define ABORT_FILE "menus\\machine"
 

@@ -63,7 +63,7 @@
 #include "support/test_world.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 #include "world/source_records.h"
 #include "world/tactics.h"
 #include "world/teamrecord.h"

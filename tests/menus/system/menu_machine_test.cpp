@@ -10,7 +10,7 @@
 #include "engine/pakwrite.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_graphics_files.h"
-#include "season/progress.h"
+#include "world/progress.h"
 #include "support/engine_fixture.h"
 #include "support/menu_screen.h"
 #include "support/scratch_dir.h"

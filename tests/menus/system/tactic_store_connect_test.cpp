@@ -9,7 +9,7 @@
 #include "game/season_hooks.h"
 #include "support/test_world.h"
 #include "world/funcs.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 
 namespace {
 

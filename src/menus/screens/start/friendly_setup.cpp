@@ -19,7 +19,7 @@
 #include "world/funcs_records.h"
 #include "world/history.h"
 #include "world/players.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "world/text_numbers.h"
 #include "platform/platform.h"
 #include "world/funcs.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 
 SaveSlotIndex SaveIndex;
 

@@ -4,7 +4,7 @@
 // are kept in "SaveData\index.dat": 11 records of 154 bytes back to back (a
 // 50-byte zero-padded name, an int32 flag word, 1 for a saved game, 0 for an
 // empty slot, and the first 100 bytes of the description), read and written
-// whole. The games themselves are the world's save files (world/savegame.h).
+// whole. The games themselves are the world's save files (season/savegame.h).
 //
 // The index is written under a temporary name and put in place only once it
 // was written and closed whole, so a failed write leaves the old index. A

@@ -13,7 +13,7 @@
 #include "menus/system/text_input.h"
 #include "world/text_numbers.h"
 #include "world/funcs.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 #include "world/screenstate.h"
 
 namespace {

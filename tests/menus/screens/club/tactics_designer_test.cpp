@@ -30,7 +30,7 @@
 #include "game/season_hooks.h"
 #include "support/scratch_dir.h"
 #include "world/funcs.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 
 namespace {
 

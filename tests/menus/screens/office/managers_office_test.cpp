@@ -46,7 +46,7 @@
 #include "world/funcs_finance.h"
 #include "world/newsticker.h"
 #include "world/players.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 
 namespace {
 

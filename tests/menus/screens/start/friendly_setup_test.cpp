@@ -27,7 +27,7 @@
 #include "world/funcs.h"
 #include "world/history.h"
 #include "world/players.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "support/career_world.h"
 #include "support/scratch_dir.h"
 #include "world/funcs.h"
-#include "world/savegame.h"
+#include "season/savegame.h"
 
 namespace {
 

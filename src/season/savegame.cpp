@@ -1,5 +1,5 @@
 // Saved games, the permanent file and the exported team.
-#include "world/savegame.h"
+#include "season/savegame.h"
 
 #include <algorithm>
 #include <cstdarg>

@@ -1,4 +1,4 @@
-#include "season/progress.h"
+#include "world/progress.h"
 
 #include "engine/reset.h"
 
