@@ -11,6 +11,7 @@
 #include "bench_world.h"
 #include "engine/poll.h"
 #include "season/careerrun.h"
+#include "season/seasonfacade.h"
 #include "world/seasonstate.h"
 #include "world/funcs.h"
 

@@ -19,7 +19,7 @@
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/menu_machine.h"
 #include "season/careerrun.h"
-#include "season/contgame.h"
+#include "menus/front_end/contgame.h"
 #include "world/seasonstate.h"
 
 namespace {

@@ -33,7 +33,7 @@
 #include "season/teamsel_standin.h"
 #include "world/calendar.h"
 #include "world/fixtures.h"
-#include "world/worldgen.h"
+#include "season/worldgen.h"
 
 namespace {
 

@@ -138,6 +138,7 @@
 #include "season/playfix.h"
 #include "season/postmatch.h"
 #include "game/season_hooks.h"
+#include "season/seasonfacade.h"
 #include "world/seasonstate.h"
 #include "season/worldcheck.h"
 #include "world/clubs.h"

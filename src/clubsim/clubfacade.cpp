@@ -14,7 +14,9 @@
 #include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
 #include "clubsim/staffhire.h"
+#include "clubsim/staffpool.h"
 #include "clubsim/teamsel.h"
+#include "clubsim/training.h"
 #include "clubsim/transferday.h"
 #include "clubsim/transfers.h"
 #include "clubsim/upkeep.h"
@@ -382,3 +384,15 @@ int16_t GNW_GetPlayerTacticType(int16_t player) {
 void GNW_GeneratePlayerStats(int16_t player) {
   RunStep(ClubFacadeStepProbe, "EstimatePlayerStats", [player] { EstimatePlayerStats(player); }, {player});
 }
+
+// ---- training and the staff pool ----
+
+void GNW_InitTrainingBuffer() { TrainingBuffer_Init(); }
+void GNW_SyncTrainingBuffer() { TrainingBuffer_Sync(); }
+void GNW_SaveTrainingSliders(int16_t value) { SaveTrainingSliders(value); }
+void GNW_ResetTrainingSliders(int16_t value) { ResetTrainingSliders(value); }
+void GNW_SnapshotSquadProgress(int16_t club) { SnapshotSquadProgress(club); }
+
+int16_t GNW_GetStaffCandidateKind(int16_t candidate) { return StaffCandidate_GetKind(candidate); }
+int16_t GNW_GetStaffCandidateLevel(int16_t candidate) { return StaffCandidate_GetLevel(candidate); }
+int16_t GNW_IsStaffCandidateAvailable(int16_t candidate) { return StaffCandidate_IsAvailable(candidate); }

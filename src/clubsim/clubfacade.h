@@ -148,3 +148,19 @@ void GNW_CompleteSideForMatch(int16_t club, int16_t competition, int16_t mode, i
 int16_t GNW_GetPlayerTacticType(int16_t player);
 // Fills in the estimated skills of a player the human club does not know.
 void GNW_GeneratePlayerStats(int16_t player);
+
+// ======================================================================
+// Training and the staff pool: plain forwards, not steps
+// ======================================================================
+// These run whether or not a test has set ClubFacadeStepProbe.
+
+void GNW_InitTrainingBuffer();
+void GNW_SyncTrainingBuffer();
+void GNW_SaveTrainingSliders(int16_t value);
+void GNW_ResetTrainingSliders(int16_t value);
+void GNW_SnapshotSquadProgress(int16_t club);
+// A candidate of the hiring pool: kind and level (-1 outside the pool), and
+// 1 when he is on the market now (0 outside the pool).
+int16_t GNW_GetStaffCandidateKind(int16_t candidate);
+int16_t GNW_GetStaffCandidateLevel(int16_t candidate);
+int16_t GNW_IsStaffCandidateAvailable(int16_t candidate);

@@ -14,7 +14,7 @@
 #include "world/lists.h"
 #include "world/players.h"
 #include "world/textmess.h"
-#include "world/worldgen.h"
+#include "world/physique.h"
 
 void (*PlayerRemadeWatcher)(int16_t player) = nullptr;
 

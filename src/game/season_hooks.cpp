@@ -15,7 +15,7 @@
 #include "menus/system/menu_machine.h"
 #include "menus/system/tactic_store.h"
 #include "season/calendar.h"
-#include "season/contgame.h"
+#include "menus/front_end/contgame.h"
 #include "season/cupdraw.h"
 #include "season/cupties.h"
 #include "season/endseason.h"

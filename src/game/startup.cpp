@@ -25,7 +25,7 @@
 #include "menus/screens/club/fixtures.h"
 #include "menus/screens/match_day/todays_fixtures.h"
 #include "menus/front_end/front_end_controller.h"
-#include "season/contgame.h"
+#include "menus/front_end/contgame.h"
 #include "season/playfix.h"
 #include "game/season_hooks.h"
 #include "platform/platform.h"

@@ -30,7 +30,7 @@
 #include "world/static_country.h"
 #include "world/textmess.h"
 #include "world/weeklyaccounts.h"
-#include "world/worldgen.h"
+#include "season/worldgen.h"
 
 StepProbe CalendarStepProbe = nullptr;
 

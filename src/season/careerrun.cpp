@@ -1,8 +1,8 @@
 #include "season/careerrun.h"
 
 #include "engine/rand.h"
-#include "menus/front_end/front_end_controller.h"
 #include "season/newgame.h"
+#include "season/seasonfacade.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

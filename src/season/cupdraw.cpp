@@ -14,7 +14,7 @@
 #include "world/fixtures.h"
 #include "world/funcs.h"
 #include "world/static_clubs.h"
-#include "world/worldgen.h"
+#include "season/worldgen.h"
 
 CupDrawRounds CupDrawTable;
 uint8_t CupExcluded[NUM_CUP_COMPETITIONS][NUM_CLUBS];

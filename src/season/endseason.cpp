@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "clubsim/boards.h"
+#include "clubsim/clubfacade.h"
 #include "clubsim/reserves.h"
 #include "clubsim/transferday.h"
 #include "engine/poll.h"

@@ -40,7 +40,7 @@
 #include "world/players.h"
 #include "world/static_clubs.h"
 #include "world/static_country.h"
-#include "world/worldgen.h"
+#include "season/worldgen.h"
 
 uint8_t NewGameSettings[NEW_GAME_SETTINGS];
 MatchStatsSide MatchStatsSummary[2];

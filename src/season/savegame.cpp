@@ -41,7 +41,7 @@
 #include "world/static_country.h"
 #include "world/tactics.h"
 #include "world/teamrecord.h"
-#include "world/worldgen.h"
+#include "season/worldgen.h"
 #include "world/worldrules.h"
 
 REGISTER_RESET(RESET_WORLD, SaveGame_Reset);

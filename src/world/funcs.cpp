@@ -6,12 +6,11 @@
 #include <cstring>
 
 #include "clubsim/squadlist.h"
-#include "clubsim/training.h"
 #include "engine/bytes.h"
 #include "engine/debug.h"
+#include "engine/pakfile.h"
 #include "engine/reset.h"
 #include "world/text_numbers.h"
-#include "season/postmatch.h"
 #include "world/calendar_step.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
@@ -25,6 +24,18 @@
 #include "world/static_cups.h"
 
 char NameBuffer[NAMES_FILE_SIZE];
+
+void LoadNamesFile() {
+  PakFileEntry* file = PakOpenFile("stats\\names.dat");
+  if (file == nullptr) FatalError("LoadNamesFile(): cannot open stats\\names.dat\n");
+  const uint32_t size = PakFileSize(file);
+  if (size != static_cast<uint32_t>(NAMES_FILE_SIZE)) {
+    PakCloseFile(file);
+    FatalError("LoadNamesFile(): stats\\names.dat holds %u bytes, not %d\n", size, NAMES_FILE_SIZE);
+  }
+  PakReadFile(NameBuffer, 0, size, file);
+  PakCloseFile(file);
+}
 
 namespace {
 
@@ -431,11 +442,6 @@ int16_t GNW_HasTeamCaptain(int16_t club) {
   return 0;
 }
 
-void GNW_PickClubCaptain(int16_t club) { PickAndFindCaptain(club); }
-int16_t GNW_FindBestFreeKickTaker(int16_t club) { return FindBestFreeKickTaker(club); }
-int16_t GNW_FindBestPenaltyTaker(int16_t club) { return FindBestPenaltyTaker(club); }
-int16_t GNW_FindBestCornerTaker(int16_t club) { return FindBestCornerTaker(club); }
-
 int16_t GNW_CheckTeamEligibility(int16_t club) {
   const int16_t cup = Fixture_GetClubNextCupIndex(club);
   const int16_t length = GNW_FillSquadList(club);
@@ -480,12 +486,6 @@ void GNW_ResetHumanClub(int16_t manager) {
     Club_SetContractClause(club, 0);
   }
 }
-
-void GNW_InitTrainingBuffer() { TrainingBuffer_Init(); }
-void GNW_SyncTrainingBuffer() { TrainingBuffer_Sync(); }
-void GNW_SaveTrainingSliders(int16_t value) { SaveTrainingSliders(value); }
-void GNW_ResetTrainingSliders(int16_t value) { ResetTrainingSliders(value); }
-void GNW_SnapshotSquadProgress(int16_t club) { SnapshotSquadProgress(club); }
 
 // ---- players ----
 

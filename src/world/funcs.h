@@ -27,6 +27,10 @@
 // The surname table read from stats\names.dat: 17-byte zero-padded surnames,
 // indexed by the surname index of a player's identity.
 extern char NameBuffer[NAMES_FILE_SIZE];
+// Reads stats\names.dat (the surnames) into the name buffer, as the front end
+// does when a league is chosen and after a load. A file of another size stops
+// the game with a fatal error naming it.
+void LoadNamesFile();
 
 // ======================================================================
 // Game country, human club, calendar
@@ -123,20 +127,11 @@ void GNW_CountSquadByPositionType(int16_t club, int16_t counts[4][4]);
 // Sorts clubs by name; with the flag the human manager's club goes first.
 void GNW_SortClubsByName(int16_t* clubs, int16_t count, int16_t humanFirst);
 int16_t GNW_HasTeamCaptain(int16_t club);
-void GNW_PickClubCaptain(int16_t club);
-int16_t GNW_FindBestFreeKickTaker(int16_t club);
-int16_t GNW_FindBestPenaltyTaker(int16_t club);
-int16_t GNW_FindBestCornerTaker(int16_t club);
 // 1 when a player of the club's match squad may not play its next fixture;
 // with no eligible player left to take his place he loses his shirt.
 int16_t GNW_CheckTeamEligibility(int16_t club);
 // Every club of that human manager back to the computer (manager 1 and up).
 void GNW_ResetHumanClub(int16_t manager);
-void GNW_InitTrainingBuffer();
-void GNW_SyncTrainingBuffer();
-void GNW_SaveTrainingSliders(int16_t value);
-void GNW_ResetTrainingSliders(int16_t value);
-void GNW_SnapshotSquadProgress(int16_t club);
 
 // ======================================================================
 // Players, as the screens show them
@@ -302,7 +297,6 @@ int16_t GNW_GetSuperCupTextNo();
 int16_t GNW_GetCompPosition(int16_t kind, int16_t* label);
 int16_t GNW_GetClubReputationPos(int16_t club);
 int16_t GNW_GetLeaguePlace(int16_t club);
-const char* GNW_GetLeaguePosTextForTeam(int16_t club, int16_t division);
 int16_t GNW_GetClubTablePosition(int16_t club, int16_t* played, int16_t* points, int16_t* position);
 void GNW_GetClubHomeRecord(int16_t club, int16_t* won, int16_t* drawn, int16_t* lost, int16_t* goalsFor,
                            int16_t* goalsAgainst);
@@ -337,7 +331,6 @@ void GNW_CountRelatedFixturesToday(int16_t* related, int16_t* other);
 int16_t GNW_FindNextCompFixture(int16_t day, int16_t start, int16_t once, int16_t* group);
 int16_t GNW_IsRegularPlayer(int16_t player, int16_t club);
 int16_t GNW_CountClubGamesPlayed(int16_t club);
-int16_t GNW_FindHumanFixtureComp(int16_t manager);
 int16_t GNW_GetPostDate();
 int16_t GNW_GetSeasonStartDay();
 int16_t GNW_GetWindowEndDay();
@@ -350,18 +343,9 @@ int16_t GNW_IsCupRoundTwoLegged(int16_t round);
 void GNW_FillRandomDivisionList(int16_t division);
 
 // ======================================================================
-// Bridges to the season engine, the club simulation and the menus
+// Fixture changes and the hooks into the menus
 // ======================================================================
 
-// Plays the next unplayed fixture of today (season/matchday.h); 0 when none
-// is left, 1000 when it belonged to the followed competition, else 1.
-int16_t GNW_PlayNextFixture();
-void GNW_AdvanceDay();
-// A new game for the game country (StartNewGame).
-void GNW_StartNewGame();
-// Human manager `manager` takes over the clubs whose control is his number;
-// `previousPlayer`, their manager until now, leaves (InstallHumanManager).
-void GNW_InstallHumanManager(int16_t manager, int16_t previousPlayer);
 int16_t GNW_AddFixture(int16_t day, int16_t competition, int16_t home, int16_t away, int16_t flag);
 int16_t GNW_SortFixtures();
 void GNW_ArrangeFriendlies(int16_t club, int16_t country);

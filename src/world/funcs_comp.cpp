@@ -1,22 +1,15 @@
 // The world facade: the country's competitions, league and reputation
-// positions, the Champions League groups, lookups over the fixture list and
-// the bridges to the season engine.
+// positions, the Champions League groups, lookups over the fixture list, the
+// fixture list's changes and the hooks into the menus.
 #include <cstdio>
 #include <cstring>
 #include <utility>
 #include <vector>
 
-#include "clubsim/squadlist.h"
-#include "clubsim/training.h"
 #include "engine/debug.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
-#include "menus/system/menu_primitives.h"
-#include "world/money_format.h"
 #include "world/text_numbers.h"
-#include "season/calendar.h"
-#include "season/newgame.h"
-#include "season/matchday.h"
 #include "world/seasonstate.h"
 #include "world/calendar.h"
 #include "world/clubs.h"
@@ -27,7 +20,6 @@
 #include "world/static_country.h"
 #include "world/static_cups.h"
 
-#define ABORT_FILE "funcs"
 
 int16_t ChampionsLeagueGroups[NUM_EURO_GROUPS][EURO_GROUP_CLUBS];
 uint8_t EuroListA[EURO_LIST_A_SIZE];
@@ -68,7 +60,6 @@ constexpr CompGroup kCompGroups[NUM_COMP_GROUPS] = {
 };
 
 struct FuncsCompState {
-  char leaguePos[MONEY_TEXT_SIZE];
   char results[RESULTS_SHOWN + 1];
 };
 FuncsCompState gComp;
@@ -293,19 +284,6 @@ int16_t GNW_GetLeaguePlace(int16_t club) {
   FatalError("in funcs GNW_GetLeaguePlace Cant find Division for Team");
 }
 
-const char* GNW_GetLeaguePosTextForTeam(int16_t club, int16_t division) {
-  const int16_t size = GNW_GetDivisionSize(division);
-  for (int16_t place = 0; place < size && place < DIVISION_PLACES; ++place) {
-    if (DivisionTable[division][place] != club) continue;
-    const int32_t numberType = GetDrawAttribute(DRAW_ATTR_NUMBER_TYPE);
-    SetDrawAttribute(DRAW_ATTR_NUMBER_TYPE, NUMBER_ORDINAL);
-    std::snprintf(gComp.leaguePos, sizeof gComp.leaguePos, "%s", Number2Str(place + 1));
-    SetDrawAttribute(DRAW_ATTR_NUMBER_TYPE, numberType);
-    return gComp.leaguePos;
-  }
-  ABORT("in GNW_GetLeaguePosTextForTeam() can't find team in that division");
-}
-
 int16_t GNW_GetClubTablePosition(int16_t club, int16_t* played, int16_t* points, int16_t* position) {
   const LeagueTableRow* row = TableRow(club);
   const int16_t place = row ? static_cast<int16_t>(row->position + 1) : int16_t{0};
@@ -511,13 +489,6 @@ int16_t GNW_IsRegularPlayer(int16_t player, int16_t club) {
 
 int16_t GNW_CountClubGamesPlayed(int16_t club) { return Fixture_CountClubGamesPlayed(club); }
 
-int16_t GNW_FindHumanFixtureComp(int16_t manager) {
-  int16_t division = -1;
-  HumanFixtureComp[0] = FindHumanFixtureComp(manager, &division);
-  HumanFixtureComp[1] = division;
-  return HumanFixtureComp[0];
-}
-
 int16_t GNW_GetPostDate() { return Postdate; }
 int16_t GNW_GetSeasonStartDay() { return FirstMatchDay; }
 int16_t GNW_GetWindowEndDay() { return Season_GetWindowEndDay(); }
@@ -568,28 +539,7 @@ void GNW_FillRandomDivisionList(int16_t division) {
     SquadCompanionList[i] = static_cast<int16_t>(GameRandom() % 100);
 }
 
-// ---- bridges ----
-
-int16_t GNW_PlayNextFixture() {
-  int16_t fixture = -1;
-  return static_cast<int16_t>(PlayNextFixture(&fixture));
-}
-
-void GNW_AdvanceDay() {
-  if (BusyPointerHook != nullptr) BusyPointerHook(1);
-  const int16_t season = SeasonCounter;
-  AdvanceDay();
-  if (SeasonCounter != season) SnapshotSquadProgress(GNW_GetHumanClub(1));
-  // Each club's squad counts as the day leaves them: the club simulation
-  // reads a club's counts without building its list, and a game loaded from
-  // a save made now builds every list afresh, so both go on from the same
-  // counts and the same current list.
-  BuildEverySquadList();
-  if (BusyPointerHook != nullptr) BusyPointerHook(0);
-}
-
-void GNW_StartNewGame() { StartNewGame(); }
-void GNW_InstallHumanManager(int16_t manager, int16_t previousPlayer) { InstallHumanManager(manager, previousPlayer); }
+// ---- fixture changes and the menus' hooks ----
 
 int16_t GNW_AddFixture(int16_t day, int16_t competition, int16_t home, int16_t away, int16_t flag) {
   return Fixture_Add(day, competition, home, away, flag);

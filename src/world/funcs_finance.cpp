@@ -7,7 +7,6 @@
 #include <initializer_list>
 
 #include "clubsim/squadlist.h"
-#include "clubsim/staffpool.h"
 #include "engine/bytes.h"
 #include "engine/reset.h"
 #include "world/seasonstate.h"
@@ -293,9 +292,6 @@ void GNW_SetClubStaffContract(int16_t club, int16_t kind, int16_t contract) {
 }
 
 int16_t GNW_GetStaffWage(int16_t level) { return level >= 0 && level < STAFF_LEVELS ? StaffWageTable[level] : 0; }
-int16_t GNW_GetStaffCandidateKind(int16_t candidate) { return StaffCandidate_GetKind(candidate); }
-int16_t GNW_GetStaffCandidateLevel(int16_t candidate) { return StaffCandidate_GetLevel(candidate); }
-int16_t GNW_IsStaffCandidateAvailable(int16_t candidate) { return StaffCandidate_IsAvailable(candidate); }
 
 // ---- stadium ----
 

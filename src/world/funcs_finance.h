@@ -173,11 +173,6 @@ void GNW_SetClubStaffContract(int16_t club, int16_t kind, int16_t contract);
 // 2500, 3500, 5000; 0 outside 0-10.
 extern const int16_t StaffWageTable[STAFF_LEVELS];
 int16_t GNW_GetStaffWage(int16_t level);
-// A candidate of the hiring pool: kind and level (-1 outside the pool), and
-// 1 when he is on the market now (0 outside the pool).
-int16_t GNW_GetStaffCandidateKind(int16_t candidate);
-int16_t GNW_GetStaffCandidateLevel(int16_t candidate);
-int16_t GNW_IsStaffCandidateAvailable(int16_t candidate);
 
 // ======================================================================
 // Stadium

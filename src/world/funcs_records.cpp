@@ -14,10 +14,8 @@
 #include "engine/reset.h"
 #include "world/matchrec.h"
 #include "world/text_numbers.h"
-#include "season/endseason.h"
-#include "season/euroentrants.h"
-#include "season/postmatch.h"
 #include "world/seasonstate.h"
+#include "world/static_country.h"
 #include "world/clubs.h"
 #include "world/funcs.h"
 #include "world/honours.h"
@@ -360,7 +358,6 @@ constexpr int16_t PERF_MAX = 100;
 constexpr int16_t TEXT_WINNERS = 1466;
 constexpr int16_t TEXT_RUNNERS_UP = 1467;
 constexpr int16_t TEXT_CHAMPIONS = 1470;
-constexpr int16_t TEXT_PROMOTED = 1818;
 constexpr int16_t HONOUR_LIST_LENGTH = 4;
 constexpr int ROLL_SEASON_BYTES = 2;
 
@@ -551,16 +548,6 @@ int32_t GNW_GetClubRecordCrowd(int16_t club) { return Club_GetRecordCrowd(club);
 int32_t GNW_GetClubRecordBuy(int16_t club) { return Club_GetRecordBuy(club); }
 int16_t GNW_GetClubSeasonDispoints(int16_t club) { return Club_GetSeasonDispoints(club); }
 
-int16_t GNW_GetRecordCareerGoals(int16_t* player) {
-  Put(player, RecordCareerGoalsPlayer);
-  return RecordCareerGoals;
-}
-
-int16_t GNW_GetRecordCareerApps(int16_t* player) {
-  Put(player, RecordCareerAppsPlayer);
-  return RecordCareerApps;
-}
-
 // ======================================================================
 // Season history and logs
 // ======================================================================
@@ -619,15 +606,6 @@ int16_t GNW_GetHonourLabelTextNo(int16_t club) {
   for (int w = 0; w < EURO_HONOUR_WORDS; ++w)
     if (EuroHonourWords[w] == club) return kLabels[w];
   return -1;
-}
-
-int16_t GNW_GetPromotedMark(int16_t division, int16_t* mark, int16_t place) {
-  Put(mark, -1);
-  if (division < 1 || division >= NUM_DIVISIONS || place < 0 || place >= PLAYOFF_PLACES) return -1;
-  const int16_t club = PlayoffClubs[division][place];
-  if (!IsWorldClub(club)) return -1;
-  if (GNW_GetClubDivision(club) == division - 1) Put(mark, TEXT_PROMOTED);
-  return club;
 }
 
 int16_t GNW_GetHonourListLength() { return HONOUR_LIST_LENGTH; }

@@ -100,10 +100,6 @@ struct ClubRecordSheet {
   int16_t dispoints, dispointsYear;
 };
 ClubRecordSheet GNW_GetClubRecordSheet(int16_t club);
-// The world's career records of players of the game country: the record,
-// its holder in *player (-1 none).
-int16_t GNW_GetRecordCareerGoals(int16_t* player);
-int16_t GNW_GetRecordCareerApps(int16_t* player);
 
 // ======================================================================
 // Season history and logs
@@ -143,10 +139,6 @@ int16_t GNW_IsClubInRollOfHonour(int16_t club, int16_t kind, int16_t season);
 // the first cup, 1470 "Champions" for the league champion, 1467 "Runners Up"
 // for the first cup's runner-up; -1 for any other club.
 int16_t GNW_GetHonourLabelTextNo(int16_t club);
-// The play-off club at `place` (0-3) of division `division` (1-5); *mark
-// 1818 "Promoted" when that club now plays in the division above (division
-// - 1), else -1. -1 and -1 outside the table.
-int16_t GNW_GetPromotedMark(int16_t division, int16_t* mark, int16_t place);
 // The play-off clubs each division lists.
 int16_t GNW_GetHonourListLength();
 // The latest manager of the month of a division 0-5: his surname index, his

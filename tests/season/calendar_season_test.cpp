@@ -33,7 +33,7 @@
 #include "world/fixtures.h"
 #include "world/static_country.h"
 #include "world/weeklyaccounts.h"
-#include "world/worldgen.h"
+#include "season/worldgen.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/weeklyaccounts.h"
-#include "world/worldgen.h"
+#include "season/worldgen.h"
 
 namespace {
 

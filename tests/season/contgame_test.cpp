@@ -3,7 +3,7 @@
 // reordering of mode 2, the looping mode's stop conditions, a soak run
 // through a whole season, the view modes and the low-memory refusal, and the
 // small operations of the pages.
-#include "season/contgame.h"
+#include "menus/front_end/contgame.h"
 #include "season/matchday.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@
 #include "world/text_numbers.h"
 #include "season/careerrun.h"
 #include "season/playfix.h"
-#include "season/prematch.h"
+#include "menus/screens/match_day/prematch.h"
 #include "game/season_hooks.h"
 #include "world/seasonstate.h"
 #include "support/engine_fixture.h"

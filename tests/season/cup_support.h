@@ -16,7 +16,7 @@
 #include "support/source_db.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
-#include "world/worldgen.h"
+#include "season/worldgen.h"
 
 namespace cuptest {
 

@@ -19,7 +19,7 @@
 #include "support/test_world.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
-#include "world/worldgen.h"
+#include "season/worldgen.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "world/fixtures.h"
 #include "world/funcs.h"
 #include "world/static_clubs.h"
-#include "world/worldgen.h"
+#include "season/worldgen.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "world/honours.h"
 #include "world/players.h"
 #include "world/static_country.h"
-#include "world/worldgen.h"
+#include "season/worldgen.h"
 
 namespace {
 

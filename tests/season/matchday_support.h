@@ -26,7 +26,7 @@
 #include "world/players.h"
 #include "world/playerstats.h"
 #include "world/textmess.h"
-#include "world/worldgen.h"
+#include "season/worldgen.h"
 
 namespace mdtest {
 

@@ -19,7 +19,7 @@
 #include "world/lists.h"
 #include "world/static_clubs.h"
 #include "world/static_country.h"
-#include "world/worldgen.h"
+#include "season/worldgen.h"
 
 namespace {
 

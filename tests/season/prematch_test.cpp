@@ -1,6 +1,6 @@
 // The pre-match pages: the information built for the human club's fixture,
 // the pages' drawing as the primitives' log records it, and their bars.
-#include "season/prematch.h"
+#include "menus/screens/match_day/prematch.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 #include "menus/system/menu_primitives.h"
 #include "world/tactic_store.h"
 #include "platform/platform.h"
-#include "season/contgame.h"
+#include "menus/front_end/contgame.h"
 #include "world/seasonstate.h"
 #include "season/simmatch.h"
 #include "support/club_facade_log.h"

@@ -20,6 +20,7 @@
 #include "engine/poll.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
+#include "season/seasonfacade.h"
 #include "world/matchrec.h"
 #include "season/endseason.h"
 #include "season/euroentrants.h"
@@ -43,7 +44,7 @@
 #include "world/playerstats.h"
 #include "world/static_clubs.h"
 #include "world/static_country.h"
-#include "world/worldgen.h"
+#include "season/worldgen.h"
 
 namespace {
 

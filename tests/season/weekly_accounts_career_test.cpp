@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "season/matchday.h"
+#include "season/seasonfacade.h"
 #include "world/seasonstate.h"
 #include "support/career_world.h"
 #include "world/calendar.h"

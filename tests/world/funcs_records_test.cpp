@@ -10,6 +10,7 @@
 #include "clubsim/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/rand.h"
+#include "season/seasonfacade.h"
 #include "world/matchrec.h"
 #include "world/language_table.h"
 #include "season/endseason.h"

@@ -21,7 +21,7 @@
 #include "world/static_country.h"
 #include "world/static_names.h"
 #include "world/playerstats.h"
-#include "world/worldgen.h"
+#include "season/worldgen.h"
 
 namespace {
 

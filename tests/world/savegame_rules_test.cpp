@@ -24,7 +24,7 @@
 #include "world/recordbits.h"
 #include "season/savegame.h"
 #include "world/screenstate.h"
-#include "world/worldgen.h"
+#include "season/worldgen.h"
 
 namespace {
 

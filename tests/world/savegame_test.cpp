@@ -46,7 +46,7 @@
 #include "world/screenstate.h"
 #include "world/tactics.h"
 #include "world/teamrecord.h"
-#include "world/worldgen.h"
+#include "season/worldgen.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Making a new world from the generated source database, for every game
 // country, and the steps it is made of.
-#include "world/worldgen.h"
+#include "season/worldgen.h"
 
 #include <algorithm>
 #include <cstring>

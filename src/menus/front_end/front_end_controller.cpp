@@ -60,10 +60,11 @@
 #include "menus/system/menu_machine.h"
 #include "menus/system/page_buttons.h"
 #include "menus/system/text_input.h"
+#include "season/seasonfacade.h"
 #include "world/text_numbers.h"
 #include "generic/vidopt_menu.h"
 #include "render256/vidopt.h"
-#include "season/contgame.h"
+#include "menus/front_end/contgame.h"
 #include "season/matchday.h"
 #include "season/playfix.h"
 #include "world/seasonstate.h"
@@ -936,18 +937,6 @@ void BuildTeamExport() {
 }
 
 // ---- the names file ----
-
-void LoadNamesFile() {
-  PakFileEntry* file = PakOpenFile("stats\\names.dat");
-  if (file == nullptr) FatalError("LoadNamesFile(): cannot open stats\\names.dat\n");
-  const uint32_t size = PakFileSize(file);
-  if (size != static_cast<uint32_t>(NAMES_FILE_SIZE)) {
-    PakCloseFile(file);
-    FatalError("LoadNamesFile(): stats\\names.dat holds %u bytes, not %d\n", size, NAMES_FILE_SIZE);
-  }
-  PakReadFile(NameBuffer, 0, size, file);
-  PakCloseFile(file);
-}
 
 // ---- the reset ----
 

@@ -92,11 +92,6 @@ void ProcessHumanEvents();
 // fields it does not write are 0.
 void BuildTeamExport();
 
-// Reads stats\names.dat (the surnames) into the world's name buffer, as the
-// front end does when a league is chosen and after a load. A file of another
-// size stops the game with a fatal error naming it.
-void LoadNamesFile();
-
 // Runs a screen: pushes it and runs the menu loop until it is left.
 void FrontEnd_RunScreen(const MenuItem* table);
 // The screen the front end ran last (null before the first).

@@ -20,7 +20,7 @@
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "world/text_numbers.h"
-#include "season/contgame.h"
+#include "menus/front_end/contgame.h"
 #include "world/seasonstate.h"
 #include "support/career_world.h"
 #include "menus/menu_harness.h"

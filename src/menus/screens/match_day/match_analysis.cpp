@@ -22,7 +22,7 @@
 #include "menus/system/page_buttons.h"
 #include "menus/system/tactic_store.h"
 #include "world/text_numbers.h"
-#include "season/contgame.h"
+#include "menus/front_end/contgame.h"
 #include "season/matchday.h"
 #include "world/seasonstate.h"
 #include "world/funcs.h"

@@ -35,7 +35,7 @@ extern const MenuItem MatchPitchActionMenu[];
 // ---- the view choice ----
 
 // The three buttons and the loop until a choice is taken (see
-// ApplyMatchViewChoice, season/contgame.h): MatchViewMode and bit 3 of
+// ApplyMatchViewChoice, menus/front_end/contgame.h): MatchViewMode and bit 3 of
 // MatchDayFlags; "Commentary" also sets option 25. Nothing without a menu
 // screen to show them on.
 void ChooseMatchViewMode();

@@ -12,7 +12,7 @@
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "world/text_numbers.h"
-#include "season/contgame.h"
+#include "menus/front_end/contgame.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
 #include "world/static_cups.h"

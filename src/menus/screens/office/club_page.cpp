@@ -17,6 +17,7 @@
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
+#include "season/seasonfacade.h"
 #include "world/money_format.h"
 #include "menus/system/tactic_store.h"
 #include "world/text_numbers.h"

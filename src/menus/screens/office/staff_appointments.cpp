@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "clubsim/clubfacade.h"
 #include "clubsim/staffpool.h"
 #include "engine/debug.h"
 #include "engine/reset.h"

@@ -14,6 +14,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
+#include "season/seasonfacade.h"
 #include "world/money_format.h"
 #include "menus/system/text_layout_watch.h"
 #include "world/text_numbers.h"

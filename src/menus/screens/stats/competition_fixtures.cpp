@@ -11,6 +11,7 @@
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/text_layout_watch.h"
+#include "season/seasonfacade.h"
 #include "world/text_numbers.h"
 #include "season/euroentrants.h"
 #include "world/fixtures.h"

@@ -25,7 +25,7 @@
 #include "menus/screens/office/managers_office.h"
 #include "menus/screens/stats/stats_common.h"
 #include "menus/system/menu_primitives.h"
-#include "season/contgame.h"
+#include "menus/front_end/contgame.h"
 #include "season/matchday.h"
 #include "season/playfix.h"
 #include "season/postmatch.h"

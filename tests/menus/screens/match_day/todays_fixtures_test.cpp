@@ -15,7 +15,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "world/text_numbers.h"
-#include "season/contgame.h"
+#include "menus/front_end/contgame.h"
 #include "season/matchday.h"
 #include "game/season_hooks.h"
 #include "world/seasonstate.h"

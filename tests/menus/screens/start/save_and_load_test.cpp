@@ -22,6 +22,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_primitives.h"
+#include "season/seasonfacade.h"
 #include "world/text_numbers.h"
 #include "support/career_world.h"
 #include "support/scratch_dir.h"

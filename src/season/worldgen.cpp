@@ -1,5 +1,5 @@
 // Making a new world from the source database.
-#include "world/worldgen.h"
+#include "season/worldgen.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +18,7 @@
 #include "world/fixtures.h"
 #include "world/lists.h"
 #include "world/nationality.h"
+#include "world/physique.h"
 #include "world/players.h"
 #include "world/playerstats.h"
 #include "world/source_records.h"
@@ -496,23 +497,6 @@ void AssignPlayerPosition(int16_t player, int16_t code) {
     code = static_cast<int16_t>(code - SRC_POS_PLAYER_MANAGER);
   }
   Player_SetPosition(player, code);
-}
-
-void AssignPlayerPhysicalStats(int16_t player, int32_t base) {
-  for (int attempt = 0; attempt < NUM_STAT_CODES; ++attempt) {
-    int32_t code;
-    switch (Player_GetPosition(player)) {
-      case 1: case 3: case 8: case 12: code = base + GameRandom() % 100 + 150; break;
-      case 6: case 10: code = base + GameRandom() % 125; break;
-      case 9: code = base + GameRandom() % 75 + 175; break;
-      case 11: code = base + GameRandom() % 250 + 100; break;
-      default:
-        code = GameRandom() % 3 != 0 ? base + GameRandom() % 125 : base + GameRandom() % 250;
-        break;
-    }
-    Player_SetPhysicalStats(player, code);
-    if (Player_GetPhysicalStat(player, 14) >= base) return;
-  }
 }
 
 void AssignPlayerPersonality(int16_t player, int32_t limit) {

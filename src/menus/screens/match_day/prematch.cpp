@@ -1,4 +1,4 @@
-#include "season/prematch.h"
+#include "menus/screens/match_day/prematch.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -15,7 +15,7 @@
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
 #include "world/tactic_store.h"
-#include "season/contgame.h"
+#include "menus/front_end/contgame.h"
 #include "season/playfix.h"
 #include "world/seasonstate.h"
 #include "season/simmatch.h"

@@ -62,9 +62,6 @@ void BuildAbilityStatsChoice();
 // are, 14-16 a defender, midfielder or forward drawn at random, 13 the
 // manager flag, 17 and up the bossvane flag and the code minus 17.
 void AssignPlayerPosition(int16_t player, int16_t code);
-// Draws the physical-stats code, up to 250 times, until the player's
-// physical stat 14 reaches base.
-void AssignPlayerPhysicalStats(int16_t player, int32_t base);
 // Gives the player the next personality template (a cursor that goes round
 // the 250 from player to player) whose fourth value is not below the limit.
 void AssignPlayerPersonality(int16_t player, int32_t limit);

@@ -1,4 +1,4 @@
-#include "season/contgame.h"
+#include "menus/front_end/contgame.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,10 +19,11 @@
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
+#include "season/seasonfacade.h"
 #include "world/text_numbers.h"
 #include "season/matchday.h"
 #include "season/playfix.h"
-#include "season/prematch.h"
+#include "menus/screens/match_day/prematch.h"
 #include "world/progress.h"
 #include "world/seasonstate.h"
 #include "season/simmatch.h"
