@@ -12,7 +12,7 @@
 #include "clubsim/clubsvc.h"
 #include "clubsim/compbids.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/squadplan.h"
 #include "clubsim/teamsel.h"
 #include "clubsim/transferday.h"

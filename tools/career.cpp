@@ -109,7 +109,7 @@
 #include "clubsim/money.h"
 #include "clubsim/simcounts.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/squadplan.h"
 #include "clubsim/transfers.h"
 #include "clubsim/valuation.h"

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "clubsim/clubfacade.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "menus/screens/start/save_and_load.h"
 #include "menus/screens/transfers/short_list.h"
 #include "menus/front_end/front_end_controller.h"

@@ -8,7 +8,7 @@
 #include "clubsim/clubsvc.h"
 #include "clubsim/simcounts.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/transferday.h"
 #include "engine/bytes.h"
 #include "engine/rand.h"

@@ -12,7 +12,7 @@
 #include "clubsim/haggle.h"
 #include "clubsim/ratings.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/staffhire.h"
 #include "clubsim/staffpool.h"
 #include "clubsim/teamsel.h"

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "platform/platform.h"

@@ -9,7 +9,7 @@
 #include "clubsim/simcounts.h"
 #include "clubsim/clubsvc.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/squadplan.h"
 #include "clubsim/transferday.h"
 #include "clubsim/valuation.h"

@@ -6,7 +6,7 @@
 #include "clubsim/clubsvc.h"
 #include "clubsim/simcounts.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/valuation.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"

@@ -4,7 +4,7 @@
 
 #include "clubsim/injuries.h"
 #include "clubsim/simcounts.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/training.h"
 #include "clubsim/transfers.h"
 #include "engine/poll.h"

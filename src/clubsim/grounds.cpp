@@ -7,7 +7,7 @@
 #include "clubsim/clubsvc.h"
 #include "clubsim/money.h"
 #include "clubsim/simcounts.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/debug.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"

@@ -8,7 +8,7 @@
 #include "clubsim/contracts.h"
 #include "clubsim/simcounts.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/staffhire.h"
 #include "clubsim/transfers.h"
 #include "clubsim/valuation.h"

@@ -6,7 +6,7 @@
 #include "clubsim/boards.h"
 #include "clubsim/simcounts.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/transferday.h"
 #include "clubsim/valuation.h"
 #include "engine/rand.h"

@@ -2,7 +2,7 @@
 
 #include "clubsim/clubsvc.h"
 #include "clubsim/simcounts.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/transferday.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"

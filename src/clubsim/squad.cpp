@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/reset.h"
 #include "world/seasonstate.h"
 #include "world/lists.h"

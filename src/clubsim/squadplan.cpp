@@ -7,7 +7,7 @@
 
 #include "clubsim/simcounts.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/teamsel.h"
 #include "clubsim/valuation.h"
 #include "engine/reset.h"

@@ -9,7 +9,7 @@
 #include "clubsim/reserves.h"
 #include "clubsim/simcounts.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/squadplan.h"
 #include "clubsim/upkeep.h"
 #include "engine/rand.h"

@@ -5,7 +5,7 @@
 #include "clubsim/compbids.h"
 #include "clubsim/contracts.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/squadplan.h"
 #include "clubsim/teamsel.h"
 #include "clubsim/upkeep.h"

@@ -8,7 +8,7 @@
 #include "clubsim/contracts.h"
 #include "clubsim/simcounts.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/training.h"
 #include "clubsim/valuation.h"
 #include "engine/rand.h"

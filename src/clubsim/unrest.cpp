@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/rand.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"

@@ -7,7 +7,7 @@
 #include "clubsim/contracts.h"
 #include "clubsim/injuries.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/squadplan.h"
 #include "clubsim/staffhire.h"
 #include "clubsim/staffpool.h"

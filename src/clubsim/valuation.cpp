@@ -5,7 +5,7 @@
 
 #include "clubsim/clubsvc.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"

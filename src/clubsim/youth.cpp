@@ -4,7 +4,7 @@
 
 #include "clubsim/injuries.h"
 #include "clubsim/simcounts.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/yearend.h"
 #include "engine/rand.h"
 #include "world/seasonstate.h"

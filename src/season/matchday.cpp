@@ -6,7 +6,7 @@
 
 #include "clubsim/clubfacade.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/reset.h"
 #include "world/matchrec.h"

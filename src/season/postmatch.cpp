@@ -8,7 +8,7 @@
 
 #include "clubsim/injuries.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/debug.h"
 #include "engine/rand.h"

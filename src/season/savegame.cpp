@@ -9,7 +9,7 @@
 
 #include "clubsim/boards.h"
 #include "clubsim/clubsvc.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/staffpool.h"
 #include "clubsim/training.h"
 #include "engine/bytes.h"

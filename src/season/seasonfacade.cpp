@@ -1,7 +1,7 @@
 // The world facade's services that the season answers (see seasonfacade.h).
 #include "season/seasonfacade.h"
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/training.h"
 #include "season/calendar.h"
 #include "season/endseason.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "world/seasonstate.h"
 #include "world/fixtures.h"
 #include "world/players.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/yearend.h"
 #include "clubsim/youth.h"
 #include "clubsim/teamsel.h"

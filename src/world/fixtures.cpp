@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/debug.h"
 #include "engine/rand.h"
 #include "engine/reset.h"

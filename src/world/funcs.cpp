@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/debug.h"
 #include "engine/pakfile.h"

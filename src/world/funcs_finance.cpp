@@ -6,7 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/reset.h"
 #include "world/seasonstate.h"

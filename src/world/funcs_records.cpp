@@ -8,7 +8,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/rand.h"
 #include "engine/reset.h"

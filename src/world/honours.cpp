@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/rand.h"
 #include "engine/reset.h"

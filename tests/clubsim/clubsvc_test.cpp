@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "world/seasonstate.h"

@@ -6,7 +6,7 @@
 #include "clubsim/bids.h"
 #include "clubsim/market_world.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/squadplan.h"
 #include "engine/rand.h"
 #include "world/seasonstate.h"

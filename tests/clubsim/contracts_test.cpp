@@ -5,7 +5,7 @@
 
 #include "clubsim/clubsvc.h"
 #include "clubsim/market_world.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 
 namespace {
 

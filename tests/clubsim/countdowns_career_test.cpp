@@ -7,7 +7,7 @@
 
 #include "clubsim/injuries.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "season/careerrun.h"
 #include "world/seasonstate.h"
 #include "season/worldcheck.h"

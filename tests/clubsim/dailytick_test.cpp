@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "clubsim/simcounts.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/rand.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"

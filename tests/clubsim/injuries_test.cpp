@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/rand.h"
 #include "menus/system/menu_primitives.h"
 #include "world/text_numbers.h"

@@ -11,7 +11,7 @@
 #include "clubsim/grounds.h"
 #include "clubsim/market_world.h"
 #include "clubsim/simcounts.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/valuation.h"
 #include "engine/rand.h"
 #include "support/step_log.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "season/postmatch.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"

@@ -9,7 +9,7 @@
 #include "clubsim/compbids.h"
 #include "clubsim/market_world.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/squadplan.h"
 #include "clubsim/upkeep.h"
 #include "clubsim/valuation.h"

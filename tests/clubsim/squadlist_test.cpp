@@ -1,4 +1,4 @@
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 
 #include "world/seasonstate.h"
 #include "support/test_world.h"

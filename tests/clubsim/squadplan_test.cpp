@@ -5,7 +5,7 @@
 
 #include "clubsim/market_world.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "world/playerstats.h"
 
 namespace {

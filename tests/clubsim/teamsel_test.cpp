@@ -9,7 +9,7 @@
 #include <map>
 
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "season/matchday_support.h"
 #include "world/fixtures.h"
 #include "world/lists.h"

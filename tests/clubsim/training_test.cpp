@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "clubsim/dailytick.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/upkeep.h"
 #include "engine/bytes.h"
 #include "engine/rand.h"

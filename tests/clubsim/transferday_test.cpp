@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "clubsim/clubsvc.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/teamsel.h"
 #include "world/progress.h"
 #include "world/seasonstate.h"

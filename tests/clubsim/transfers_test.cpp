@@ -6,7 +6,7 @@
 
 #include "clubsim/bids.h"
 #include "clubsim/market_world.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/training.h"
 #include "clubsim/valuation.h"
 #include "engine/rand.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/rand.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"

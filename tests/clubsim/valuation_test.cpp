@@ -4,7 +4,7 @@
 
 #include "clubsim/clubsvc.h"
 #include "clubsim/market_world.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "world/fixtures.h"
 
 namespace {

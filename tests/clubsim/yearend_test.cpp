@@ -11,7 +11,7 @@
 #include "clubsim/injuries.h"
 #include "clubsim/simcounts.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/valuation.h"
 #include "menus/system/menu_primitives.h"
 #include "season/careerrun.h"

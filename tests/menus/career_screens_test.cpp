@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "clubsim/clubfacade.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/training.h"
 #include "engine/rand.h"
 #include "menus/screens/office/contract_terms.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/dxenum.h"
 #include "engine/rand.h"
 #include "game/startup.h"

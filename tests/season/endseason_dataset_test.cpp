@@ -13,7 +13,7 @@
 #include <random>
 #include <vector>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/rand.h"
 #include "world/calendar_step.h"
 #include "season/endseason.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/bytes.h"
 #include "gamecode/fixturematch.h"
 #include "gamecode/football.h"

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "clubsim/clubfacade.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "season/matchday_support.h"
 #include "support/club_facade_log.h"
 #include "support/step_log.h"

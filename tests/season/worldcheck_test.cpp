@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/yearend.h"
 #include "clubsim/youth.h"
 #include "engine/bytes.h"

@@ -6,7 +6,7 @@
 
 #include "clubsim/clubfacade.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/training.h"
 #include "menus/system/league_position_text.h"
 #include "menus/system/menu_primitives.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/bytes.h"
 #include "world/text_numbers.h"
 #include "world/seasonstate.h"

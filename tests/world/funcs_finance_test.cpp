@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "clubsim/clubfacade.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/staffpool.h"
 #include "engine/bytes.h"
 #include "world/seasonstate.h"

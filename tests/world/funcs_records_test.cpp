@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "clubsim/clubfacade.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/rand.h"
 #include "season/seasonfacade.h"

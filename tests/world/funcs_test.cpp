@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "clubsim/clubfacade.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/reset.h"
 #include "world/language_table.h"

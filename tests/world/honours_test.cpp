@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/rand.h"
 #include "menus/system/menu_primitives.h"

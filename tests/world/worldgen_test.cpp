@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "clubsim/clubsvc.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/rand.h"
 #include "season/newgame.h"
 #include "world/seasonstate.h"

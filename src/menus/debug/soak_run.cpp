@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/input.h"
 #include "engine/poll.h"
 #include "engine/rand.h"

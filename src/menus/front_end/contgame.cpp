@@ -7,7 +7,7 @@
 
 #include "clubsim/clubfacade.h"
 #include "clubsim/squad.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/debug.h"
 #include "engine/input.h"
 #include "engine/poll.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/gamesound.h"
 #include "generic/replayfile.h"

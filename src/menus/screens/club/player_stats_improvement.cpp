@@ -3,7 +3,7 @@
 // time.
 #include <algorithm>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/training.h"
 #include "engine/debug.h"
 #include "engine/reset.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "clubsim/clubfacade.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/debug.h"
 #include "engine/reset.h"
 #include "menus/screens/club/player_page.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/debug.h"
 #include "engine/reset.h"
 #include "menus/screens/club/player_page.h"

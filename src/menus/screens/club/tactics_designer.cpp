@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "clubsim/clubfacade.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/debug.h"
 #include "engine/reset.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "clubsim/boards.h"
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "menus/screens/club/fixtures.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/training.h"
 #include "engine/debug.h"
 #include "engine/reset.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/training.h"
 #include "engine/debug.h"
 #include "engine/reset.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 #include "clubsim/training.h"
 #include "engine/debug.h"
 #include "menus/menu_harness.h"

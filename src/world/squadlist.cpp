@@ -1,4 +1,4 @@
-#include "clubsim/squadlist.h"
+#include "world/squadlist.h"
 
 #include <algorithm>
 #include <cstdio>
