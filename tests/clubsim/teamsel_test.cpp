@@ -7,6 +7,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 #include "clubsim/squad.h"
 #include "clubsim/squadlist.h"
@@ -154,6 +155,21 @@ TEST_F(TeamSelectionTest, TheNextSelectionFollowsWhatChangedSince) {
   }
   SelectMatchTeam(kClub, COMP_LEAGUE, SELECT_LOOK, 5);
   EXPECT_EQ(Shirts().at(5), 53);
+}
+
+TEST_F(TeamSelectionTest, APlayerListedTwiceTakesOneShirt) {
+  // The best tackler stands at the head of the list and again at its end: he
+  // takes shirt 5 and no later shirt, and every shirt finds its wearer.
+  Tackler(53, 90);
+  Tackler(43, 80);
+  SquadList[SquadListLength++] = 53;
+  for (int16_t k = 0; k < SquadListLength - 1; ++k)
+    if (SquadList[k] == 53) std::swap(SquadList[k], SquadList[0]);
+  SelectMatchTeam(kClub, COMP_LEAGUE, SELECT_LOOK, 5);
+  const std::map<int, int16_t> shirts = Shirts();
+  EXPECT_EQ(shirts.at(5), 53);
+  EXPECT_EQ(shirts.at(6), 43);
+  EXPECT_EQ(shirts.size(), 16u);
 }
 
 TEST_F(TeamSelectionTest, SubstitutesTakeShirtsTwelveOnAndASecondKeeper) {
