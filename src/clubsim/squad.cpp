@@ -48,7 +48,7 @@ void PickTeamCaptain() {
   int16_t bestScore = -1;
   for (int16_t p : SquadList) {
     if (!FullRecord(p)) continue;
-    Player_SetCaptain(p, 0);
+    if (Player_GetCaptain(p) != 0) Player_SetCaptain(p, 0);
     // A player the list's club has lent out wears another club's shirt.
     if (Player_GetClub(p) != SquadListClub) continue;
     const int16_t shirt = Player_GetShirt(p);

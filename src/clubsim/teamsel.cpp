@@ -13,6 +13,7 @@
 #include "clubsim/squadplan.h"
 #include "clubsim/upkeep.h"
 #include "engine/rand.h"
+#include "engine/reset.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
@@ -159,11 +160,6 @@ bool MayPlay(int16_t player, int16_t club, int16_t competition) {
          CupTieAllows(player, club, CupIndexOfCompetition(competition));
 }
 
-// Shirt `shirt` to the player, when there is one.
-void GiveShirt(int16_t player, int16_t shirt) {
-  if (player >= 0) Player_SetShirt(player, shirt);
-}
-
 // The manager's formation row.
 const FormationSlot* ManagerFormation() {
   int16_t tactic = 0, band = 0;
@@ -203,24 +199,52 @@ void CloseSelection(int16_t club, int16_t competition, int16_t mode) {
 // While one side is picked, what each listed player brings to every slot
 // does not change: only the shirts move (and a reserve may join the list).
 // The picks of one selection read each player's fields once and rate him
-// once per position; a pick that falls back on the reserve pool forgets it
-// all, as taking a reserve writes records.
+// once per position; the shirts given meanwhile are noted as they go out
+// (GiveShirt is the only way a shirt moves while the side is picked). A pick
+// that falls back on the reserve pool forgets it all, as taking a reserve
+// writes records.
 constexpr int32_t NOT_RATED = INT32_MIN;
+constexpr int NUM_SLOT_POSITIONS = 13;
 struct SlotCandidate {
   int16_t player = -1;
-  bool out = false;  // at another club, banned, cup-tied elsewhere, injured
-  int16_t position = 0, morale = 0, fatigue = 0, fitness = 0, stored = 0, side = 0;
-  int32_t ratings[13];
+  bool out = false;      // unlisted, at another club, banned, cup-tied elsewhere, injured
+  bool shirted = false;  // wears a shirt
+  bool keeper = false;   // plays in goal
+  int8_t group = 0;      // the line of his stored position
+  int16_t morale = 0, fatigue = 0, fitness = 0, stored = 0, side = 0;
+  // His worth at each position before the slot's side is weighed: the
+  // rating after morale, fitness, fatigue and a line not his own.
+  int32_t worth[NUM_SLOT_POSITIONS];
 };
 struct SelectionMemo {
   int depth = 0;
   int16_t club = -1, competition = -1;
+  int8_t leagueClub = -1;  // Club_IsGameCountryLeagueClub(club), -1 not asked yet
+  int length = -1;         // the list length the entries were read at, -1 not read
+  int openCount = 0;
+  int16_t open[SQUAD_LIST_SIZE];  // the entries that may still take a shirt, in list order
+  int picked = -1;                // the place in `open` of the last pick, -1 none
+  bool twice = false;             // a player stands twice among the open entries
   SlotCandidate entries[SQUAD_LIST_SIZE];
   void Forget() {
-    for (SlotCandidate& e : entries) e.player = -1;
+    leagueClub = -1;
+    length = -1;
+    picked = -1;
+  }
+  bool Open(int16_t forClub, int16_t forCompetition) const {
+    return depth > 0 && club == forClub && competition == forCompetition;
   }
 };
 SelectionMemo gSelection;
+SelectionMemo gLonePick;  // a pick made outside a selection, read afresh each time
+
+void TeamSelection_Reset() {
+  gSelection.depth = 0;
+  gSelection.club = gSelection.competition = -1;
+  gSelection.Forget();
+  gLonePick.Forget();
+}
+REGISTER_RESET(RESET_CLUBSIM, TeamSelection_Reset);
 
 class SelectionScope {
  public:
@@ -235,27 +259,90 @@ class SelectionScope {
   SelectionScope& operator=(const SelectionScope&) = delete;
 };
 
-// The list entry's fields as PickPlayerForSlot reads them, from the memo
-// when a selection of this club and competition is open.
-SlotCandidate& CandidateAt(int i, int16_t p, int16_t club, int16_t competition, int16_t cup, SlotCandidate* scratch) {
-  const bool memo = gSelection.depth > 0 && gSelection.club == club && gSelection.competition == competition;
-  SlotCandidate& e = memo ? gSelection.entries[i] : *scratch;
-  if (memo && e.player == p) return e;
+// Shirt `shirt` to the player, when there is one; an open selection notes it.
+void GiveShirt(int16_t player, int16_t shirt) {
+  if (player < 0) return;
+  Player_SetShirt(player, shirt);
+  SelectionMemo& m = gSelection;
+  if (m.depth == 0 || m.length < 0) return;
+  if (shirt == 0) {  // not done while a side is picked: read the list again
+    m.Forget();
+    return;
+  }
+  const int picked = m.picked;
+  m.picked = -1;
+  if (!m.twice && picked >= 0 && picked < m.openCount && m.entries[m.open[picked]].player == player) {
+    // The player just picked: he leaves the open entries.
+    m.entries[m.open[picked]].shirted = true;
+    if (m.club == EXHIBITION_CLUB) return;
+    std::copy(m.open + picked + 1, m.open + m.openCount, m.open + picked);
+    --m.openCount;
+    return;
+  }
+  int kept = 0;
+  for (int k = 0; k < m.openCount; ++k) {
+    SlotCandidate& e = m.entries[m.open[k]];
+    if (e.player == player) {
+      e.shirted = true;
+      if (m.club != EXHIBITION_CLUB) continue;
+    }
+    m.open[kept++] = m.open[k];
+  }
+  m.openCount = kept;
+}
+
+// The player's fields as PickPlayerForSlot reads them.
+void ReadCandidate(SlotCandidate& e, int16_t p, int16_t club, int16_t competition, int16_t cup) {
   e.player = p;
-  e.out = false;
+  e.out = !Listed(p);
+  if (e.out) return;
+  e.shirted = Player_GetShirt(p) != 0;
   if (club != EXHIBITION_CLUB)
     e.out = Player_IsUnavailable(p) != 0 || Player_GetClub(p) != club || Banned(p, competition);
   e.out = e.out || !CupTieAllows(p, club, cup) || Player_GetInFlag(p) != 0;
   if (!e.out) {
-    e.position = Player_GetPosition(p);
+    e.keeper = Player_GetPosition(p) == KEEPER_POSITION;
     e.morale = Player_GetMorale(p);
     e.fatigue = Player_GetFatigue(p);
     e.fitness = Player_GetFitness(p);
     e.stored = Player_GetStoredPosition(p);
+    e.group = static_cast<int8_t>(PositionGroup(e.stored));
     e.side = Player_GetSide(p);
   }
-  std::fill(std::begin(e.ratings), std::end(e.ratings), NOT_RATED);
-  return e;
+  std::fill(std::begin(e.worth), std::end(e.worth), NOT_RATED);
+}
+
+// Reads every list entry into the memo for a pick of the club's side.
+void ReadSelection(SelectionMemo& m, int16_t club, int16_t competition, int length) {
+  const int16_t cup = CupIndexOfCompetition(competition);
+  m.length = length;
+  m.openCount = 0;
+  m.twice = false;
+  uint64_t seen[4] = {};  // the open players by number modulo 256: a repeat is looked for only on a match
+  for (int i = 0; i < length; ++i) {
+    SlotCandidate& e = m.entries[i];
+    ReadCandidate(e, SquadList[i], club, competition, cup);
+    if (e.out || (club != EXHIBITION_CLUB && e.shirted)) continue;
+    const unsigned bit = static_cast<unsigned>(e.player) & 255u;
+    const uint64_t mask = uint64_t{1} << (bit & 63u);
+    if ((seen[bit >> 6] & mask) != 0)
+      for (int k = 0; k < m.openCount && !m.twice; ++k) m.twice = m.entries[m.open[k]].player == e.player;
+    seen[bit >> 6] |= mask;
+    m.open[m.openCount++] = static_cast<int16_t>(i);
+  }
+}
+
+// The candidate's worth at the position (variant 0), worked out once.
+int32_t WorthAt(SlotCandidate& c, int16_t position) {
+  int32_t& worth = c.worth[position];
+  if (worth != NOT_RATED) return worth;
+  int32_t q = PositionRating(c.player, position);
+  if (c.morale < 30) q = q / 70 * (c.morale + 10);
+  q = q / 70 * (c.fitness + 10);
+  q = q / 70 * (60 - c.fatigue + 10);
+  if (c.group != PositionGroup(position)) q = q / 100 * 60;
+  worth = q;
+  return q;
 }
 
 }  // namespace
@@ -269,37 +356,46 @@ int16_t CupIndexOfCompetition(int16_t competition) {
 int16_t PickPlayerForSlot(int16_t position, int16_t side, int16_t club, int16_t substitute, int16_t, int16_t variant,
                           int16_t competition) {
   position = std::clamp<int16_t>(position, 0, 12);
-  const int16_t cup = CupIndexOfCompetition(competition);
-  const bool lineRule = substitute != 1 && SquadListLength < SQUAD_LIST_SIZE && Club_IsGameCountryLeagueClub(club);
+  const bool memo = gSelection.Open(club, competition);
+  SelectionMemo& m = memo ? gSelection : gLonePick;
+  if (!memo) m.Forget();
+  m.picked = -1;
+  bool lineRule = substitute != 1 && SquadListLength < SQUAD_LIST_SIZE;
+  if (lineRule) {
+    if (m.leagueClub < 0) m.leagueClub = Club_IsGameCountryLeagueClub(club) ? 1 : 0;
+    lineRule = m.leagueClub != 0;
+  }
+  const bool keeperSlot = position == KEEPER_POSITION;
+  const int length = std::clamp<int>(SquadListLength, 0, SQUAD_LIST_SIZE);
+  if (m.length != length) ReadSelection(m, club, competition, length);
   int16_t best = -1;
   int32_t bestQ = -1;
-  SlotCandidate scratch;
-  for (int i = 0; i < SquadListLength && i < SQUAD_LIST_SIZE; ++i) {
-    const int16_t p = SquadList[i];
-    if (!Listed(p)) continue;
-    if (club != EXHIBITION_CLUB && Player_GetShirt(p) != 0) continue;
-    SlotCandidate& c = CandidateAt(i, p, club, competition, cup, &scratch);
-    if (c.out) continue;
-    if (lineRule && (position == KEEPER_POSITION) != (c.position == KEEPER_POSITION)) continue;
+  int bestAt = -1;
+  for (int k = 0; k < m.openCount; ++k) {
+    const int i = m.open[k];
+    SlotCandidate& c = m.entries[i];
+    const int16_t p = c.player;
+    if (p != SquadList[i]) {  // the list has changed under the memo: read it again
+      ReadSelection(m, club, competition, length);
+      best = -1;
+      bestQ = -1;
+      bestAt = -1;
+      k = -1;
+      continue;
+    }
+    if (lineRule && keeperSlot != c.keeper) continue;
 
-    const int16_t morale = c.morale, fatigue = c.fatigue;
-    const bool otherGroup = PositionGroup(c.stored) != PositionGroup(position);
     int32_t q;
     if (variant == 0) {
-      if (c.ratings[position] == NOT_RATED) c.ratings[position] = PositionRating(p, position);
-      q = c.ratings[position];
-      if (morale < 30) q = q / 70 * (morale + 10);
-      q = q / 70 * (c.fitness + 10);
-      q = q / 70 * (60 - fatigue + 10);
-      if (otherGroup) q = q / 100 * 60;
+      q = WorthAt(c, position);
     } else {
       // Every candidate rates alike: the first eligible entry is taken.
       q = std::max<int32_t>(-1000 * Player_GetReservedE(p), 0);
-      q = q / 70 * (morale + 10);
-      q = q / 70 * (60 - fatigue + 10);
+      q = q / 70 * (c.morale + 10);
+      q = q / 70 * (60 - c.fatigue + 10);
       if (c.stored != position) q = q / 100 * 50;
     }
-    if (position != KEEPER_POSITION) {
+    if (!keeperSlot) {
       const int16_t his = c.side;
       if (side == SIDE_LEFT || side == SIDE_RIGHT) {
         if (his != side && his != SIDE_ANY) q = q * 50 / 100;
@@ -311,12 +407,17 @@ int16_t PickPlayerForSlot(int16_t position, int16_t side, int16_t club, int16_t 
     if (q > bestQ) {
       best = p;
       bestQ = q;
+      bestAt = k;
     }
   }
-  if (best >= 0) return best;
+  if (best >= 0) {
+    m.picked = bestAt;
+    return best;
+  }
 
   // Nobody listed can play: the reserve pool, which may have nobody either.
   gSelection.Forget();
+  const int16_t cup = CupIndexOfCompetition(competition);
   const int16_t reserve = PickReservePlayer(club, position, cup, IsEuroCode(competition));
   if (reserve < 0) return -1;
   if (Player_GetWage(reserve) == 0 && reserve < PlayerCount) {
@@ -335,8 +436,10 @@ void SelectMatchTeam(int16_t club, int16_t competition, int16_t mode, int16_t su
     const SelectionScope selection(club, competition);
     GiveShirt(PickPlayerForSlot(KEEPER_POSITION, SIDE_ANY, club, 0, 0, variant, competition), 1);
     const bool computerRun = club >= 0 && club < NUM_CLUBS && Club_GetControl(club) == 0;
+    const FormationSlot* const row = ManagerFormation();
     for (const int16_t shirt : kFormationShirtOrder[ManagerTactic()]) {
-      const int16_t p = PickForShirt(shirt, club, variant, competition);
+      const FormationSlot& slot = row[shirt - 2];
+      const int16_t p = PickPlayerForSlot(slot.position, slot.side, club, 0, 0, variant, competition);
       GiveShirt(p, shirt);
       if (p >= 0 && computerRun) Player_SetLoanList(p, 0);
     }
@@ -414,6 +517,6 @@ int16_t IsTeamComplete(int16_t club, int16_t n) {
 void ClearClubShirts(int16_t club) {
   for (int i = 0; i < SquadListLength && i < SQUAD_LIST_SIZE; ++i) {
     const int16_t p = SquadList[i];
-    if (Listed(p) && Player_GetClub(p) == club) Player_SetShirt(p, 0);
+    if (Listed(p) && Player_GetClub(p) == club && Player_GetShirt(p) != 0) Player_SetShirt(p, 0);
   }
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 #include "clubsim/clubfacade.h"
 #include "clubsim/squad.h"
@@ -250,8 +251,33 @@ int FormExperienceFactor(int personalityCode, int day, int morale, int experienc
   return 100 - experience * kFormDip[phase] / 63 / 2;
 }
 
-void BuildMatchSetupPlayer(int16_t player, int side, int entry, int16_t competition, bool neutral, int16_t club,
-                           int16_t otherClub) {
+namespace {
+
+// What a side's set-up reads of its club and the fixture: the same for each
+// of its players, so read once per side.
+struct SideSetup {
+  int leagueFactor;  // a club outside the divisions plays in a weaker league
+  bool psychologist;
+  int dietitian;
+  int rivalry;  // local rivalry lifts the players' drive
+};
+
+SideSetup ReadSideSetup(int16_t competition, bool neutral, int16_t club, int16_t otherClub) {
+  SideSetup s{};
+  s.leagueFactor = Club_GetDivision(club) > 5 ? 4 : 1;
+  s.psychologist = competition != COMP_SPECIAL && Club_GetPsycho(club) > 0;
+  s.dietitian = Club_GetDietition(club) > 0 ? Club_GetDietition(club) * 5 : 0;
+  if (competition != COMP_SPECIAL && !neutral && otherClub >= 0) {
+    const int d = 15 - (std::abs(Club_GetXcoord(club) - Club_GetXcoord(otherClub)) +
+                        std::abs(Club_GetYcoord(club) - Club_GetYcoord(otherClub)));
+    s.rivalry = d < 0 ? 0 : d * d / 9;
+    if (competition == COMP_FRIENDLY) s.rivalry /= 8;
+    if (Club_GetXcoord(club) == NO_MAP_PLACE) s.rivalry = 0;
+  }
+  return s;
+}
+
+void SetUpPlayer(int16_t player, int side, int entry, int16_t competition, bool neutral, const SideSetup& setup) {
   if (side < 0 || side >= SIDES || entry < 0 || entry >= SHIRT_MAP_ENTRIES) return;
   if (player < 0 || player >= PlayerTotalCount) return;
   uint8_t* p = SetupEntry(side, entry);
@@ -276,7 +302,7 @@ void BuildMatchSetupPlayer(int16_t player, int side, int entry, int16_t competit
   const int fatigueDivisor = fitnessTerm + fatigueTerm + 100;
   // Form, and the league a club outside the divisions plays in.
   const int experienceFactor = FormExperienceFactor(Player_GetPersonalityStats(player), DayOfSeason, morale, experience);
-  const int leagueFactor = Club_GetDivision(club) > 5 ? 4 : 1;
+  const int leagueFactor = setup.leagueFactor;
   // The home crowd weighs on the visitors.
   const int pressure = side == 1 && !neutral ? HomeCrowdShare * (200 - pe[18]) / 900 * 2 : 0;
   // Nerves, which a psychologist may settle.
@@ -284,18 +310,9 @@ void BuildMatchSetupPlayer(int16_t player, int side, int entry, int16_t competit
   if (competition != COMP_SPECIAL) {
     const int n = Interest(competition) - pe[20] * 100 / 200 - pe[15] * 100 / 200 - experience - moraleGap;
     nerves = std::max(n, 0) * 4;
-    if (Club_GetPsycho(club) > 0 && GameRandom() % 200 < pe[21]) nerves = 0;
+    if (setup.psychologist && GameRandom() % 200 < pe[21]) nerves = 0;
   }
-  const int dietitian = Club_GetDietition(club) > 0 ? Club_GetDietition(club) * 5 : 0;
-  // Local rivalry lifts the players' drive.
-  int rivalry = 0;
-  if (competition != COMP_SPECIAL && !neutral && otherClub >= 0) {
-    const int d = 15 - (std::abs(Club_GetXcoord(club) - Club_GetXcoord(otherClub)) +
-                        std::abs(Club_GetYcoord(club) - Club_GetYcoord(otherClub)));
-    rivalry = d < 0 ? 0 : d * d / 9;
-    if (competition == COMP_FRIENDLY) rivalry /= 8;
-    if (Club_GetXcoord(club) == NO_MAP_PLACE) rivalry = 0;
-  }
+  const int dietitian = setup.dietitian, rivalry = setup.rivalry;
   const int formDivisor = std::max(moraleGap + pressure, -99) + 100;
   auto formed = [&](int v) { return v * 100 / formDivisor * experienceFactor / (100 * leagueFactor); };
 
@@ -361,6 +378,15 @@ void BuildMatchSetupPlayer(int16_t player, int side, int entry, int16_t competit
   put(SETUP_PLAYER_ABILITY5_RAW, ab[5]);
 
   ShirtMap[side][entry] = player;
+}
+
+}  // namespace
+
+void BuildMatchSetupPlayer(int16_t player, int side, int entry, int16_t competition, bool neutral, int16_t club,
+                           int16_t otherClub) {
+  if (side < 0 || side >= SIDES || entry < 0 || entry >= SHIRT_MAP_ENTRIES) return;
+  if (player < 0 || player >= PlayerTotalCount) return;
+  SetUpPlayer(player, side, entry, competition, neutral, ReadSideSetup(competition, neutral, club, otherClub));
 }
 
 void BuildMatchSetupTeam(int side, int16_t club) {
@@ -440,18 +466,24 @@ void FillMatchSide(int side, int16_t club, int16_t substitutes, int16_t competit
 
   const int16_t manager = GNW_GetClubManager(club);
   CurrentManager = manager;
-  BuildMatchSetupPlayer(manager, side, MANAGER_ENTRY, competition, neutral, club, other);
+  const SideSetup setup = ReadSideSetup(competition, neutral, club, other);
+  SetUpPlayer(manager, side, MANAGER_ENTRY, competition, neutral, setup);
 
+  // Each shirt goes to the first listed player of the club who wears it. One
+  // look at the list finds them all: setting a player up moves no shirt.
   const int lastShirt = STARTERS + std::clamp<int>(substitutes, 0, MAX_SUBSTITUTES);
-  int next = 0;
-  for (int shirt = 1; shirt <= lastShirt && next < SQUAD_ENTRIES; ++shirt) {
-    for (int i = 0; i < SquadListLength && i < SQUAD_LIST_SIZE; ++i) {
-      const int16_t p = SquadList[i];
-      if (p < 0 || p >= PlayerCount || Player_GetShirt(p) != shirt || !OfClub(p, club)) continue;
-      BuildMatchSetupPlayer(p, side, next++, competition, neutral, club, other);
-      break;
-    }
+  int16_t wearer[STARTERS + MAX_SUBSTITUTES + 1];
+  std::fill(std::begin(wearer), std::end(wearer), int16_t{-1});
+  for (int i = 0; i < SquadListLength && i < SQUAD_LIST_SIZE; ++i) {
+    const int16_t p = SquadList[i];
+    if (p < 0 || p >= PlayerCount) continue;
+    const int16_t shirt = Player_GetShirt(p);
+    if (shirt < 1 || shirt > lastShirt || wearer[shirt] >= 0 || !OfClub(p, club)) continue;
+    wearer[shirt] = p;
   }
+  int next = 0;
+  for (int shirt = 1; shirt <= lastShirt && next < SQUAD_ENTRIES; ++shirt)
+    if (wearer[shirt] >= 0) SetUpPlayer(wearer[shirt], side, next++, competition, neutral, setup);
 
   BuildMatchSetupTeam(side, club);
   if (Club_GetCountry(club) == GameCountry) ApplyLineLeadership(side, club);

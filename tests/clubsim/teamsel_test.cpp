@@ -7,6 +7,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 #include "clubsim/squad.h"
 #include "world/squadlist.h"
@@ -112,6 +113,63 @@ TEST_F(TeamSelectionTest, TacticZeroGivesShirtFiveFirst) {
   EXPECT_EQ(shirts.at(4), 42);
   EXPECT_EQ(shirts.at(1), kKeeperA);  // keepers rate alike: the first listed
   EXPECT_EQ(shirts.size(), 11u);      // no substitutes asked for
+}
+
+TEST_F(TeamSelectionTest, TheNextSelectionFollowsWhatChangedSince) {
+  // Player 53 takes shirt 5 (the left back's slot) from 43; after each change
+  // made through the setters, the next selection gives it to 43 instead, and
+  // once the change is undone, back to 53.
+  struct Change {
+    const char* what;
+    void (*make)();
+    void (*undo)();
+  };
+  const Change changes[] = {
+      {"injured", [] { Player_SetInFlag(53, 1); }, [] { Player_SetInFlag(53, 0); }},
+      {"suspended", [] { Player_SetSuspension(53, 2); }, [] { Player_SetSuspension(53, 0); }},
+      {"gone to another club",
+       [] {
+         Player_SetShirt(53, 0);
+         Player_SetClub(53, 7);
+       },
+       [] { Player_SetClub(53, kClub); }},
+      {"low morale", [] { Player_SetMorale(53, 0); }, [] { Player_SetMorale(53, 60); }},
+      {"unfit", [] { Player_SetFitness(53, 0); }, [] { Player_SetFitness(53, 60); }},
+      {"tired", [] { Player_SetFatigue(53, 60); }, [] { Player_SetFatigue(53, 0); }},
+      {"right-footed", [] { Player_SetSide(53, SIDE_RIGHT); }, [] { Player_SetSide(53, SIDE_ANY); }},
+      {"a worse tackler", [] { Tackler(53, 10); }, [] { Tackler(53, 90); }},
+  };
+  Tackler(53, 90);
+  Tackler(43, 80);
+  for (int16_t p = kFirst; p <= kLast; ++p) {
+    Player_SetFitness(p, 60);
+    Player_SetFatigue(p, 0);
+  }
+  for (const Change& c : changes) {
+    SelectMatchTeam(kClub, COMP_LEAGUE, SELECT_LOOK, 5);
+    EXPECT_EQ(Shirts().at(5), 53) << c.what;
+    c.make();
+    SelectMatchTeam(kClub, COMP_LEAGUE, SELECT_LOOK, 5);
+    EXPECT_EQ(Shirts().at(5), 43) << c.what;
+    c.undo();
+  }
+  SelectMatchTeam(kClub, COMP_LEAGUE, SELECT_LOOK, 5);
+  EXPECT_EQ(Shirts().at(5), 53);
+}
+
+TEST_F(TeamSelectionTest, APlayerListedTwiceTakesOneShirt) {
+  // The best tackler stands at the head of the list and again at its end: he
+  // takes shirt 5 and no later shirt, and every shirt finds its wearer.
+  Tackler(53, 90);
+  Tackler(43, 80);
+  SquadList[SquadListLength++] = 53;
+  for (int16_t k = 0; k < SquadListLength - 1; ++k)
+    if (SquadList[k] == 53) std::swap(SquadList[k], SquadList[0]);
+  SelectMatchTeam(kClub, COMP_LEAGUE, SELECT_LOOK, 5);
+  const std::map<int, int16_t> shirts = Shirts();
+  EXPECT_EQ(shirts.at(5), 53);
+  EXPECT_EQ(shirts.at(6), 43);
+  EXPECT_EQ(shirts.size(), 16u);
 }
 
 TEST_F(TeamSelectionTest, SubstitutesTakeShirtsTwelveOnAndASecondKeeper) {
