@@ -10,6 +10,7 @@
 #include "engine/reset.h"
 #include "world/players.h"
 #include "world/recordbits.h"
+#include "world/seasonstate.h"
 
 StatTables PlayerStatTables;
 
@@ -108,9 +109,18 @@ namespace {
 // The entries outlive their scope: the next scope keeps them when the tables
 // read as they did (a copy of them is compared as it begins), so a player
 // whose fields have not changed since is not worked out again.
+// Whether a player's fields may have changed since his entry was last found
+// current is told by the write counts of the player table: his own count,
+// and the table's count of whole rewrites with the two player counts (which
+// decide whose record is read), these three followed here as `era`. Only
+// when one of them moved are his fields read again and compared.
 struct StatCache {
   int depth = 0;
   uint32_t mark = 1;
+  uint32_t era = 1;
+  uint32_t rewrites = 0;                            // PlayerStatWriteCounts.rewrites when the era began
+  int16_t playerCount = 0, totalCount = 0;          // the player counts then
+  uint64_t serial = 0;                              // the last serial an entry was given
   std::unique_ptr<PlayerStatCacheEntry[]> entries;  // MAX_PLAYERS of them, once first needed
   std::unique_ptr<StatTables> tables;               // the tables the entries were worked out from
 };
@@ -121,6 +131,51 @@ bool SameFields(const PlayerStatFields& a, const PlayerStatFields& b) {
          a.personalityStats == b.personalityStats && a.physicalStats == b.physicalStats &&
          a.abilityStats == b.abilityStats && a.abilityCurve == b.abilityCurve && a.age == b.age &&
          a.careerApps == b.careerApps && a.training == b.training;
+}
+
+// The era now: a new one when the records were rewritten whole or a player
+// count changed since the last look.
+uint32_t CurrentEra(StatCache& c) {
+  if (c.rewrites != PlayerStatWriteCounts.rewrites || c.playerCount != PlayerCount ||
+      c.totalCount != PlayerTotalCount) {
+    ++c.era;
+    c.rewrites = PlayerStatWriteCounts.rewrites;
+    c.playerCount = PlayerCount;
+    c.totalCount = PlayerTotalCount;
+  }
+  return c.era;
+}
+
+// The entry (of a live scope) still holds the player's fields as they read
+// now.
+bool Current(const StatCache& c, const PlayerStatCacheEntry& e, uint32_t era, int16_t player) {
+  return e.mark == c.mark && e.era == era && e.writes == PlayerStatWriteCounts.counts[player];
+}
+
+#ifndef NDEBUG
+// Debug builds check every entry found current against the record.
+void CheckCurrent(const PlayerStatCacheEntry& e, int16_t player) {
+  PlayerStatFields now;
+  Player_ReadStatFields(player, &now);
+  if (!SameFields(now, e.fields)) {
+    std::printf("Kept stats of player %d: his fields were written without his stat write count going up\n", player);
+    FatalExit();
+  }
+}
+#endif
+
+// The entry made current for the fields just read.
+PlayerStatCacheEntry& Refill(StatCache& c, PlayerStatCacheEntry& e, const PlayerStatFields& f, uint32_t era,
+                             int16_t player) {
+  if (e.mark != c.mark || !SameFields(e.fields, f)) {
+    e.mark = c.mark;
+    e.fields = f;
+    e.known = 0;
+    e.serial = ++c.serial;
+  }
+  e.era = era;
+  e.writes = PlayerStatWriteCounts.counts[player];
+  return e;
 }
 
 }  // namespace
@@ -138,18 +193,34 @@ PlayerStatCacheScope::PlayerStatCacheScope() {
 
 PlayerStatCacheScope::~PlayerStatCacheScope() { --gStatCache.depth; }
 
-uint32_t PlayerStat_CacheMark() { return gStatCache.depth > 0 ? gStatCache.mark : 0; }
-
 PlayerStatCacheEntry* PlayerStat_CacheEntry(int16_t player, const PlayerStatFields& f) {
   StatCache& c = gStatCache;
   if (c.depth == 0 || player < 0 || player >= MAX_PLAYERS) return nullptr;
   PlayerStatCacheEntry& e = c.entries[static_cast<size_t>(player)];
-  if (e.mark != c.mark || !SameFields(e.fields, f)) {
-    e.mark = c.mark;
-    e.fields = f;
-    e.known = 0;
+  const uint32_t era = CurrentEra(c);
+  if (Current(c, e, era, player)) {
+#ifndef NDEBUG
+    CheckCurrent(e, player);
+#endif
+    return &e;
   }
-  return &e;
+  return &Refill(c, e, f, era, player);
+}
+
+PlayerStatCacheEntry* PlayerStat_KeptEntry(int16_t player) {
+  StatCache& c = gStatCache;
+  if (c.depth == 0 || player < 0 || player >= MAX_PLAYERS) return nullptr;
+  PlayerStatCacheEntry& e = c.entries[static_cast<size_t>(player)];
+  const uint32_t era = CurrentEra(c);
+  if (Current(c, e, era, player)) {
+#ifndef NDEBUG
+    CheckCurrent(e, player);
+#endif
+    return &e;
+  }
+  PlayerStatFields f;
+  Player_ReadStatFields(player, &f);
+  return &Refill(c, e, f, era, player);
 }
 
 int16_t PlayerStat_Present(PlayerStatCacheEntry* entry, const PlayerStatFields& f, int stat) {
@@ -277,7 +348,8 @@ int16_t KeptPresentStat(int16_t player, int stat) {
   // Out of range, the getters stop the program with their message.
   if (player < 0 || player >= PlayerTotalCount || stat < 0 || stat >= PLAYER_STATS_KEPT)
     return stat < 8 ? Player_GetAbilityStat(player, stat) : Player_GetPhysicalStat(player, stat);
+  if (PlayerStatCacheEntry* e = PlayerStat_KeptEntry(player)) return PlayerStat_Present(e, e->fields, stat);
   PlayerStatFields f;
   Player_ReadStatFields(player, &f);
-  return PlayerStat_Present(PlayerStat_CacheEntry(player, f), f, stat);
+  return PlayerStat_FromFields(f, stat);
 }
