@@ -70,6 +70,9 @@ AbilityStatParts AbilityParts(const PlayerStatFields& f, int stat) {
   return parts;
 }
 
+// The growth value of the present ability stats.
+int32_t PresentGrowth(const PlayerStatFields& f) { return (f.training / 2 + f.careerApps) / 2; }
+
 int16_t AbilityFromGrowth(const PlayerStatFields& f, int stat, int32_t x) {
   const AbilityStatParts parts = AbilityParts(f, stat);
   int32_t result = parts.base + StatCurve_Growth(parts.curve, x);
@@ -126,6 +129,7 @@ struct StatCache {
 };
 StatCache gStatCache;
 
+#ifndef NDEBUG
 bool SameFields(const PlayerStatFields& a, const PlayerStatFields& b) {
   return a.storedPosition == b.storedPosition && a.initial == b.initial && a.surname == b.surname &&
          a.personalityStats == b.personalityStats && a.physicalStats == b.physicalStats &&
@@ -133,26 +137,6 @@ bool SameFields(const PlayerStatFields& a, const PlayerStatFields& b) {
          a.careerApps == b.careerApps && a.training == b.training;
 }
 
-// The era now: a new one when the records were rewritten whole or a player
-// count changed since the last look.
-uint32_t CurrentEra(StatCache& c) {
-  if (c.rewrites != PlayerStatWriteCounts.rewrites || c.playerCount != PlayerCount ||
-      c.totalCount != PlayerTotalCount) {
-    ++c.era;
-    c.rewrites = PlayerStatWriteCounts.rewrites;
-    c.playerCount = PlayerCount;
-    c.totalCount = PlayerTotalCount;
-  }
-  return c.era;
-}
-
-// The entry (of a live scope) still holds the player's fields as they read
-// now.
-bool Current(const StatCache& c, const PlayerStatCacheEntry& e, uint32_t era, int16_t player) {
-  return e.mark == c.mark && e.era == era && e.writes == PlayerStatWriteCounts.counts[player];
-}
-
-#ifndef NDEBUG
 // Debug builds check every entry found current against the record.
 void CheckCurrent(const PlayerStatCacheEntry& e, int16_t player) {
   PlayerStatFields now;
@@ -164,18 +148,76 @@ void CheckCurrent(const PlayerStatCacheEntry& e, int16_t player) {
 }
 #endif
 
-// The entry made current for the fields just read.
-PlayerStatCacheEntry& Refill(StatCache& c, PlayerStatCacheEntry& e, const PlayerStatFields& f, uint32_t era,
-                             int16_t player) {
-  if (e.mark != c.mark || !SameFields(e.fields, f)) {
+// The player's entry (of a live scope) when it still holds his fields as
+// they read now, else null.
+inline PlayerStatCacheEntry* CurrentEntry(StatCache& c, int16_t player) {
+  const PlayerStatWrites& w = PlayerStatWriteCounts;
+  PlayerStatCacheEntry& e = c.entries[static_cast<size_t>(player)];
+  if (c.rewrites != w.rewrites || c.playerCount != PlayerCount || c.totalCount != PlayerTotalCount ||
+      e.mark != c.mark || e.era != c.era || e.writes != w.counts[player])
+    return nullptr;
+#ifndef NDEBUG
+  CheckCurrent(e, player);
+#endif
+  return &e;
+}
+
+constexpr uint16_t ABILITY_STAT_BITS = 0x00FF;   // stats 0-7
+constexpr uint16_t PHYSICAL_STAT_BITS = 0x7F00;  // stats 8-14
+
+// The player's entry made current for his fields as read now (given, or
+// read here when null). Of what it kept, only the stats whose inputs
+// changed are forgotten: the ability stats read the ability curve, stored
+// position, ability-stats code and the growth value (which training and
+// career appearances make only together), the physical stats the stored
+// position, the curve row's fields, the physical-stats code and the age.
+// The serial moves with any of those, as a potential or a rating may read
+// otherwise then.
+[[gnu::noinline]] PlayerStatCacheEntry* Refresh(StatCache& c, int16_t player, const PlayerStatFields* given) {
+  if (c.rewrites != PlayerStatWriteCounts.rewrites || c.playerCount != PlayerCount ||
+      c.totalCount != PlayerTotalCount) {
+    ++c.era;
+    c.rewrites = PlayerStatWriteCounts.rewrites;
+    c.playerCount = PlayerCount;
+    c.totalCount = PlayerTotalCount;
+  }
+  PlayerStatFields read;
+  if (given == nullptr) {
+    Player_ReadStatFields(player, &read);
+    given = &read;
+  }
+  const PlayerStatFields& f = *given;
+  PlayerStatCacheEntry& e = c.entries[static_cast<size_t>(player)];
+  if (e.mark != c.mark) {
     e.mark = c.mark;
-    e.fields = f;
     e.known = 0;
     e.serial = ++c.serial;
+  } else {
+    const PlayerStatFields& o = e.fields;
+    const bool ability = o.abilityCurve != f.abilityCurve || o.storedPosition != f.storedPosition ||
+                         o.abilityStats != f.abilityStats || PresentGrowth(o) != PresentGrowth(f);
+    const bool physical = o.storedPosition != f.storedPosition || o.initial != f.initial || o.surname != f.surname ||
+                          o.personalityStats != f.personalityStats || o.physicalStats != f.physicalStats ||
+                          o.age != f.age;
+    if (ability || physical) {
+      e.known = static_cast<uint16_t>(e.known & ~((ability ? ABILITY_STAT_BITS : 0) | (physical ? PHYSICAL_STAT_BITS : 0)));
+      e.serial = ++c.serial;
+    }
   }
-  e.era = era;
+  e.fields = f;
+  e.era = c.era;
   e.writes = PlayerStatWriteCounts.counts[player];
-  return e;
+  return &e;
+}
+
+// PlayerStat_Present of a live entry.
+inline int16_t EntryStat(PlayerStatCacheEntry& e, int stat) {
+  const uint16_t bit = static_cast<uint16_t>(1u << stat);
+  if ((e.known & bit) == 0) {
+    e.stats[stat] = PlayerStat_FromFields(e.fields, stat);
+    e.known = static_cast<uint16_t>(e.known | bit);
+  }
+  return e.stats[stat];
 }
 
 }  // namespace
@@ -196,31 +238,15 @@ PlayerStatCacheScope::~PlayerStatCacheScope() { --gStatCache.depth; }
 PlayerStatCacheEntry* PlayerStat_CacheEntry(int16_t player, const PlayerStatFields& f) {
   StatCache& c = gStatCache;
   if (c.depth == 0 || player < 0 || player >= MAX_PLAYERS) return nullptr;
-  PlayerStatCacheEntry& e = c.entries[static_cast<size_t>(player)];
-  const uint32_t era = CurrentEra(c);
-  if (Current(c, e, era, player)) {
-#ifndef NDEBUG
-    CheckCurrent(e, player);
-#endif
-    return &e;
-  }
-  return &Refill(c, e, f, era, player);
+  if (PlayerStatCacheEntry* e = CurrentEntry(c, player)) return e;
+  return Refresh(c, player, &f);
 }
 
 PlayerStatCacheEntry* PlayerStat_KeptEntry(int16_t player) {
   StatCache& c = gStatCache;
   if (c.depth == 0 || player < 0 || player >= MAX_PLAYERS) return nullptr;
-  PlayerStatCacheEntry& e = c.entries[static_cast<size_t>(player)];
-  const uint32_t era = CurrentEra(c);
-  if (Current(c, e, era, player)) {
-#ifndef NDEBUG
-    CheckCurrent(e, player);
-#endif
-    return &e;
-  }
-  PlayerStatFields f;
-  Player_ReadStatFields(player, &f);
-  return &Refill(c, e, f, era, player);
+  if (PlayerStatCacheEntry* e = CurrentEntry(c, player)) return e;
+  return Refresh(c, player, nullptr);
 }
 
 int16_t PlayerStat_Present(PlayerStatCacheEntry* entry, const PlayerStatFields& f, int stat) {
@@ -325,7 +351,7 @@ int16_t PersonalityFromCode(int code, int stat) {
 
 int16_t PlayerStat_FromFields(const PlayerStatFields& f, int stat) {
   if (stat < 0 || stat > 21) return 0;
-  if (stat < 8) return AbilityFromGrowth(f, stat, (f.training / 2 + f.careerApps) / 2);
+  if (stat < 8) return AbilityFromGrowth(f, stat, PresentGrowth(f));
   if (stat < 15) return Physical(f, stat, f.age, false);
   return PersonalityFromCode(f.personalityStats, stat);
 }
@@ -348,7 +374,11 @@ int16_t KeptPresentStat(int16_t player, int stat) {
   // Out of range, the getters stop the program with their message.
   if (player < 0 || player >= PlayerTotalCount || stat < 0 || stat >= PLAYER_STATS_KEPT)
     return stat < 8 ? Player_GetAbilityStat(player, stat) : Player_GetPhysicalStat(player, stat);
-  if (PlayerStatCacheEntry* e = PlayerStat_KeptEntry(player)) return PlayerStat_Present(e, e->fields, stat);
+  StatCache& c = gStatCache;
+  if (c.depth > 0 && player < MAX_PLAYERS) {
+    PlayerStatCacheEntry* e = CurrentEntry(c, player);
+    return EntryStat(e != nullptr ? *e : *Refresh(c, player, nullptr), stat);
+  }
   PlayerStatFields f;
   Player_ReadStatFields(player, &f);
   return PlayerStat_FromFields(f, stat);

@@ -71,11 +71,12 @@ class PlayerStatCacheScope {
   PlayerStatCacheScope(const PlayerStatCacheScope&) = delete;
   PlayerStatCacheScope& operator=(const PlayerStatCacheScope&) = delete;
 };
-// A player's kept present stats 0-14: the fields they were worked out from
-// and which of them are known yet. `serial` names what the entry holds: it
-// is new (no entry ever bore it before) each time the entry is emptied, so
-// what is worked out from the entry's fields can be kept beside it under
-// that serial. `era` and `writes` are what the entry was last found current
+// A player's kept present stats 0-14: the fields they are worked out from
+// and which of them are known yet. `serial` names what the entry's fields
+// make: it is new (no entry ever bore it before) whenever a stat, present or
+// potential, worked out from them may read otherwise than before, so what
+// is worked out from those stats can be kept beside the entry under that
+// serial. `era` and `writes` are what the entry was last found current
 // under (the cache's count of record rewrites and player counts seen, the
 // player's stat write count).
 constexpr int PLAYER_STATS_KEPT = 15;
