@@ -146,22 +146,27 @@ constexpr int CUP_TIED = 38;
   FatalExit();
 }
 
-uint8_t* Record(int16_t player) {
+// The accessors below are built into each getter and setter, so that each
+// works on its own field's constant bits and limits: the getters and setters
+// are called tens of millions of times a season.
+#define PLAYER_ACCESS [[gnu::always_inline]] inline
+
+PLAYER_ACCESS uint8_t* Record(int16_t player) {
   return player >= 0 && player < PlayerCount && player < MAX_PLAYERS ? PlayerRecords[player].bytes : nullptr;
 }
 
-uint8_t* Identity(int16_t player) {
+PLAYER_ACCESS uint8_t* Identity(int16_t player) {
   return player >= 0 && player < PlayerTotalCount && player < MAX_PLAYERS ? PlayerIdentities()[player].bytes
                                                                           : nullptr;
 }
 
-int16_t GetField(int16_t player, const PlayerField& f) {
+PLAYER_ACCESS int16_t GetField(int16_t player, const PlayerField& f) {
   if (player < 0) Fatal1(f.getMessage, player);
   const uint8_t* r = Record(player);
   return r ? static_cast<int16_t>(GetBits(r, f.bits)) : f.beyond;
 }
 
-uint32_t Limited(int16_t player, const PlayerField& f, int32_t value) {
+PLAYER_ACCESS uint32_t Limited(int16_t player, const PlayerField& f, int32_t value) {
   switch (f.limit) {
     case LIMIT_CLAMP:
       return static_cast<uint32_t>(value < f.lo ? f.lo : value > f.hi ? f.hi : value);
@@ -182,18 +187,18 @@ uint32_t Limited(int16_t player, const PlayerField& f, int32_t value) {
   return 0;
 }
 
-void SetField(int16_t player, const PlayerField& f, int32_t value) {
+PLAYER_ACCESS void SetField(int16_t player, const PlayerField& f, int32_t value) {
   if (player < 0) Fatal2(f.setMessage, value, player);
   if (uint8_t* r = Record(player)) SetBits(r, f.bits, Limited(player, f, value));
 }
 
-int16_t GetIdentity(int16_t player, BitField bits, const char* negMessage) {
+PLAYER_ACCESS int16_t GetIdentity(int16_t player, BitField bits, const char* negMessage) {
   if (player < 0) Fatal1(negMessage, player);
   const uint8_t* id = Identity(player);
   return id ? static_cast<int16_t>(GetBits(id, bits)) : 0;
 }
 
-void SetIdentity(int16_t player, BitField bits, uint32_t value, const char* negMessage) {
+PLAYER_ACCESS void SetIdentity(int16_t player, BitField bits, uint32_t value, const char* negMessage) {
   if (player < 0) Fatal2(negMessage, static_cast<int32_t>(value), player);
   if (uint8_t* id = Identity(player)) SetBits(id, bits, value);
 }
