@@ -117,8 +117,11 @@ int32_t Rate(int16_t player, int16_t position, Stats which, bool keeperRule = tr
   // A rating already worked out from the same kept stats is given again.
   int32_t* const rated = entry != nullptr ? KeptRating(player, *entry, position, keeperRule, which) : nullptr;
   if (rated != nullptr && *rated != NOT_RATED) return *rated;
+  // The present stats of a kept entry are read all at once.
+  const int16_t* const present = kept != nullptr ? PlayerStat_PresentStats(*kept) : nullptr;
   const auto stat = [&](int s) -> int32_t {
-    return which == Stats::Present ? PlayerStat_Present(kept, f, s) : PlayerStat_PotentialFromFields(f, s, years);
+    if (present != nullptr && s < PLAYER_STATS_KEPT) return present[s];
+    return which == Stats::Present ? PlayerStat_FromFields(f, s) : PlayerStat_PotentialFromFields(f, s, years);
   };
   int32_t sum = 0;
   if (w[0] != 0) {

@@ -210,14 +210,17 @@ constexpr uint16_t PHYSICAL_STAT_BITS = 0x7F00;  // stats 8-14
   return &e;
 }
 
-// PlayerStat_Present of a live entry.
-inline int16_t EntryStat(PlayerStatCacheEntry& e, int stat) {
-  const uint16_t bit = static_cast<uint16_t>(1u << stat);
-  if ((e.known & bit) == 0) {
-    e.stats[stat] = PlayerStat_FromFields(e.fields, stat);
-    e.known = static_cast<uint16_t>(e.known | bit);
-  }
+// Works out and keeps a stat 0-14 the entry does not know yet; out of line,
+// so that handing back a known stat needs no call frame.
+[[gnu::noinline]] int16_t KeepStat(PlayerStatCacheEntry& e, const PlayerStatFields& f, int stat) {
+  e.stats[stat] = PlayerStat_FromFields(f, stat);
+  e.known = static_cast<uint16_t>(e.known | (1u << stat));
   return e.stats[stat];
+}
+
+// PlayerStat_Present of a live entry and a stat 0-14.
+inline int16_t EntryStat(PlayerStatCacheEntry& e, const PlayerStatFields& f, int stat) {
+  return (e.known & (1u << stat)) != 0 ? e.stats[stat] : KeepStat(e, f, stat);
 }
 
 }  // namespace
@@ -251,12 +254,14 @@ PlayerStatCacheEntry* PlayerStat_KeptEntry(int16_t player) {
 
 int16_t PlayerStat_Present(PlayerStatCacheEntry* entry, const PlayerStatFields& f, int stat) {
   if (entry == nullptr || stat < 0 || stat >= PLAYER_STATS_KEPT) return PlayerStat_FromFields(f, stat);
-  const uint16_t bit = static_cast<uint16_t>(1u << stat);
-  if ((entry->known & bit) == 0) {
-    entry->stats[stat] = PlayerStat_FromFields(f, stat);
-    entry->known = static_cast<uint16_t>(entry->known | bit);
-  }
-  return entry->stats[stat];
+  return EntryStat(*entry, f, stat);
+}
+
+const int16_t* PlayerStat_PresentStats(PlayerStatCacheEntry& entry) {
+  constexpr uint16_t ALL = (1u << PLAYER_STATS_KEPT) - 1;
+  if (entry.known != ALL)
+    for (int stat = 0; stat < PLAYER_STATS_KEPT; ++stat) EntryStat(entry, entry.fields, stat);
+  return entry.stats;
 }
 
 void PlayerStats_Reset() {
@@ -349,7 +354,7 @@ int16_t PersonalityFromCode(int code, int stat) {
 }
 }  // namespace
 
-int16_t PlayerStat_FromFields(const PlayerStatFields& f, int stat) {
+[[gnu::noinline]] int16_t PlayerStat_FromFields(const PlayerStatFields& f, int stat) {
   if (stat < 0 || stat > 21) return 0;
   if (stat < 8) return AbilityFromGrowth(f, stat, PresentGrowth(f));
   if (stat < 15) return Physical(f, stat, f.age, false);
@@ -377,7 +382,8 @@ int16_t KeptPresentStat(int16_t player, int stat) {
   StatCache& c = gStatCache;
   if (c.depth > 0 && player < MAX_PLAYERS) {
     PlayerStatCacheEntry* e = CurrentEntry(c, player);
-    return EntryStat(e != nullptr ? *e : *Refresh(c, player, nullptr), stat);
+    if (e == nullptr) e = Refresh(c, player, nullptr);
+    return EntryStat(*e, e->fields, stat);
   }
   PlayerStatFields f;
   Player_ReadStatFields(player, &f);

@@ -99,6 +99,10 @@ PlayerStatCacheEntry* PlayerStat_CacheEntry(int16_t player, const PlayerStatFiel
 PlayerStatCacheEntry* PlayerStat_KeptEntry(int16_t player);
 // PlayerStat_FromFields, worked out once per entry (a null entry keeps nothing).
 int16_t PlayerStat_Present(PlayerStatCacheEntry* entry, const PlayerStatFields& fields, int stat);
+// The entry's present stats 0-14 (PlayerStat_Present of each, for its own
+// fields), all worked out now that are not known yet: for the ratings that
+// weigh most of them.
+const int16_t* PlayerStat_PresentStats(PlayerStatCacheEntry& entry);
 // A present ability (0-7) or physical (8-14) stat of the player as
 // Player_GetAbilityStat and Player_GetPhysicalStat answer it, read through
 // the kept stats while a PlayerStatCacheScope is alive: for the day's passes

@@ -193,7 +193,7 @@ TEST_F(PlayerStatsTest, KeptStatsFollowTheFieldsTheyCameFrom) {
   }
 }
 
-bool SameFields(const PlayerStatFields& a, const PlayerStatFields& b) {
+bool StatFieldsMatch(const PlayerStatFields& a, const PlayerStatFields& b) {
   return a.storedPosition == b.storedPosition && a.initial == b.initial && a.surname == b.surname &&
          a.personalityStats == b.personalityStats && a.physicalStats == b.physicalStats &&
          a.abilityStats == b.abilityStats && a.abilityCurve == b.abilityCurve && a.age == b.age &&
@@ -259,10 +259,10 @@ TEST_F(PlayerStatsTest, KeptStatsFollowEveryWriteOfTheirFields) {
     step.change(p);
     PlayerStatFields now;
     Player_ReadStatFields(p, &now);
-    ASSERT_EQ(!SameFields(now, before.fields), step.changesFields) << step.what;
+    ASSERT_EQ(!StatFieldsMatch(now, before.fields), step.changesFields) << step.what;
     const PlayerStatCacheEntry* kept = PlayerStat_KeptEntry(p);
     ASSERT_NE(kept, nullptr);
-    EXPECT_TRUE(SameFields(kept->fields, now)) << step.what;
+    EXPECT_TRUE(StatFieldsMatch(kept->fields, now)) << step.what;
     EXPECT_EQ(kept->serial != before.serial, step.changesFields) << step.what;
     int changed = 0;
     for (int stat = 0; stat < PLAYER_STATS_KEPT; ++stat) {
@@ -270,7 +270,7 @@ TEST_F(PlayerStatsTest, KeptStatsFollowEveryWriteOfTheirFields) {
       EXPECT_EQ(KeptPresentStat(p, stat), fresh) << step.what << " " << stat;
       changed += fresh != before.stats[stat];
     }
-    if (step.changesFields) EXPECT_GT(changed, 0) << step.what;  // the case shows something
+    EXPECT_TRUE(!step.changesFields || changed > 0) << step.what;  // the case shows something
   }
 }
 
