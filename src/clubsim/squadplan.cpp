@@ -51,25 +51,17 @@ enum class Stats { Present, Potential };
 
 // The present ratings of each player at each position, kept beside his kept
 // stats: worked out from those stats, they hold while the stat cache's entry
-// for him reads as it did (the same fields under the same stat tables). The
-// last place is the goal for an outfield player without the squad planning's
-// quarter.
+// for him holds what it held then (the same serial: the same fields under
+// the same stat tables). The last place is the goal for an outfield player
+// without the squad planning's quarter.
 constexpr int32_t NOT_RATED = INT32_MIN;
 constexpr int KEPT_RATINGS = NUM_STORED_POSITIONS + 1;
 struct KeptRatings {
-  uint32_t mark = 0;
-  PlayerStatFields fields{};
+  uint64_t serial = 0;  // no entry bears 0
   int32_t ratings[KEPT_RATINGS];
   int32_t potentials[NUM_STORED_POSITIONS];  // the potential ratings, kept the same way
 };
 KeptRatings* gKeptRatings = nullptr;  // MAX_PLAYERS of them, once first needed
-
-bool SameStatFields(const PlayerStatFields& a, const PlayerStatFields& b) {
-  return a.storedPosition == b.storedPosition && a.initial == b.initial && a.surname == b.surname &&
-         a.personalityStats == b.personalityStats && a.physicalStats == b.physicalStats &&
-         a.abilityStats == b.abilityStats && a.abilityCurve == b.abilityCurve && a.age == b.age &&
-         a.careerApps == b.careerApps && a.training == b.training;
-}
 
 // Where the player's rating at the position is kept (NOT_RATED until worked
 // out), emptied first when his stat cache entry has changed since. A
@@ -79,15 +71,12 @@ int32_t* KeptRating(int16_t player, const PlayerStatCacheEntry& entry, int16_t p
                     Stats which) {
   if (player < 0 || player >= MAX_PLAYERS) return nullptr;
   if (gKeptRatings == nullptr) {
-    // Every entry starts with mark 0, which no stat cache entry bears: it is
-    // emptied when first used.
     static std::unique_ptr<KeptRatings[]> store = std::make_unique<KeptRatings[]>(MAX_PLAYERS);
     gKeptRatings = store.get();
   }
   KeptRatings& k = gKeptRatings[player];
-  if (k.mark != entry.mark || !SameStatFields(k.fields, entry.fields)) {
-    k.mark = entry.mark;
-    k.fields = entry.fields;
+  if (k.serial != entry.serial) {
+    k.serial = entry.serial;
     std::fill(std::begin(k.ratings), std::end(k.ratings), NOT_RATED);
     std::fill(std::begin(k.potentials), std::end(k.potentials), NOT_RATED);
   }
@@ -117,29 +106,22 @@ int32_t Rate(int16_t player, int16_t position, Stats which, bool keeperRule = tr
       if (w[c] != 0) StatOf(player, kColumnStat[c], which);
     return StatOf(player, 11, which);
   }
-  // Every stat from the player's fields read once.
-  PlayerStatFields f;
-  Player_ReadStatFields(player, &f);
-  // A rating kept under the stat cache's present mark for these very fields
-  // is answered at once (the stat cache's own entry would say the same).
-  if (gKeptRatings != nullptr && player < MAX_PLAYERS && (which == Stats::Present || keeperRule)) {
-    const uint32_t mark = PlayerStat_CacheMark();
-    const KeptRatings& k = gKeptRatings[player];
-    if (mark != 0 && k.mark == mark && SameStatFields(k.fields, f)) {
-      const bool whole = position == 0 && !keeperRule && f.storedPosition != 0;
-      const int32_t kept = which == Stats::Potential ? k.potentials[position]
-                                                     : k.ratings[whole ? NUM_STORED_POSITIONS : position];
-      if (kept != NOT_RATED) return kept;
-    }
-  }
+  // Every stat from the player's fields read once: those his stat cache
+  // entry holds while a scope is alive, else from his record.
+  PlayerStatCacheEntry* const entry = PlayerStat_KeptEntry(player);
+  PlayerStatFields read;
+  if (entry == nullptr) Player_ReadStatFields(player, &read);
+  const PlayerStatFields& f = entry != nullptr ? entry->fields : read;
   const int32_t years = f.age < 7 ? 8 - f.age : 1;
-  PlayerStatCacheEntry* const entry = PlayerStat_CacheEntry(player, f);
   PlayerStatCacheEntry* const kept = which == Stats::Present ? entry : nullptr;
   // A rating already worked out from the same kept stats is given again.
   int32_t* const rated = entry != nullptr ? KeptRating(player, *entry, position, keeperRule, which) : nullptr;
   if (rated != nullptr && *rated != NOT_RATED) return *rated;
+  // The present stats of a kept entry are read all at once.
+  const int16_t* const present = kept != nullptr ? PlayerStat_PresentStats(*kept) : nullptr;
   const auto stat = [&](int s) -> int32_t {
-    return which == Stats::Present ? PlayerStat_Present(kept, f, s) : PlayerStat_PotentialFromFields(f, s, years);
+    if (present != nullptr && s < PLAYER_STATS_KEPT) return present[s];
+    return which == Stats::Present ? PlayerStat_FromFields(f, s) : PlayerStat_PotentialFromFields(f, s, years);
   };
   int32_t sum = 0;
   if (w[0] != 0) {

@@ -20,6 +20,7 @@ PlayerRecord PlayerRecords[MAX_PLAYERS];
 MinorClubsAndIdentities MinorClubsBlock;
 int16_t PlayerTotalCount;
 int16_t AbilityStatsChoice[ABILITY_CHOICE_ROWS][ABILITY_CHOICE_COLUMNS];
+PlayerStatWrites PlayerStatWriteCounts;
 
 namespace {
 
@@ -145,22 +146,27 @@ constexpr int CUP_TIED = 38;
   FatalExit();
 }
 
-uint8_t* Record(int16_t player) {
+// The accessors below are built into each getter and setter, so that each
+// works on its own field's constant bits and limits: the getters and setters
+// are called tens of millions of times a season.
+#define PLAYER_ACCESS [[gnu::always_inline]] inline
+
+PLAYER_ACCESS uint8_t* Record(int16_t player) {
   return player >= 0 && player < PlayerCount && player < MAX_PLAYERS ? PlayerRecords[player].bytes : nullptr;
 }
 
-uint8_t* Identity(int16_t player) {
+PLAYER_ACCESS uint8_t* Identity(int16_t player) {
   return player >= 0 && player < PlayerTotalCount && player < MAX_PLAYERS ? PlayerIdentities()[player].bytes
                                                                           : nullptr;
 }
 
-int16_t GetField(int16_t player, const PlayerField& f) {
+PLAYER_ACCESS int16_t GetField(int16_t player, const PlayerField& f) {
   if (player < 0) Fatal1(f.getMessage, player);
   const uint8_t* r = Record(player);
   return r ? static_cast<int16_t>(GetBits(r, f.bits)) : f.beyond;
 }
 
-uint32_t Limited(int16_t player, const PlayerField& f, int32_t value) {
+PLAYER_ACCESS uint32_t Limited(int16_t player, const PlayerField& f, int32_t value) {
   switch (f.limit) {
     case LIMIT_CLAMP:
       return static_cast<uint32_t>(value < f.lo ? f.lo : value > f.hi ? f.hi : value);
@@ -181,20 +187,25 @@ uint32_t Limited(int16_t player, const PlayerField& f, int32_t value) {
   return 0;
 }
 
-void SetField(int16_t player, const PlayerField& f, int32_t value) {
+PLAYER_ACCESS void SetField(int16_t player, const PlayerField& f, int32_t value) {
   if (player < 0) Fatal2(f.setMessage, value, player);
   if (uint8_t* r = Record(player)) SetBits(r, f.bits, Limited(player, f, value));
 }
 
-int16_t GetIdentity(int16_t player, BitField bits, const char* negMessage) {
+PLAYER_ACCESS int16_t GetIdentity(int16_t player, BitField bits, const char* negMessage) {
   if (player < 0) Fatal1(negMessage, player);
   const uint8_t* id = Identity(player);
   return id ? static_cast<int16_t>(GetBits(id, bits)) : 0;
 }
 
-void SetIdentity(int16_t player, BitField bits, uint32_t value, const char* negMessage) {
+PLAYER_ACCESS void SetIdentity(int16_t player, BitField bits, uint32_t value, const char* negMessage) {
   if (player < 0) Fatal2(negMessage, static_cast<int32_t>(value), player);
   if (uint8_t* id = Identity(player)) SetBits(id, bits, value);
+}
+
+// After a setter wrote one of the fields Player_ReadStatFields reads.
+void CountStatWrite(int16_t player) {
+  if (player >= 0 && player < MAX_PLAYERS) ++PlayerStatWriteCounts.counts[player];
 }
 
 }  // namespace
@@ -359,6 +370,7 @@ uint64_t Player_DigestChanges() {
 void Players_RecordsRewritten() {
   gIndex.built = false;
   gDigests.built = false;
+  ++PlayerStatWriteCounts.rewrites;
 }
 
 void Players_Reset() {
@@ -369,6 +381,8 @@ void Players_Reset() {
   PlayerTotalCount = 0;
   gIndex.built = false;
   gDigests.built = false;
+  std::memset(PlayerStatWriteCounts.counts, 0, sizeof PlayerStatWriteCounts.counts);
+  ++PlayerStatWriteCounts.rewrites;
 }
 REGISTER_RESET(RESET_WORLD, Players_Reset);
 
@@ -383,12 +397,20 @@ REGISTER_RESET(RESET_WORLD, Players_Reset);
     DigestRefresh(player);                                                             \
   }
 
+// A field the player's stats are worked out from.
+#define PLAYER_STAT_FIELD(Name, field)                                                 \
+  int16_t Player_Get##Name(int16_t player) { return GetField(player, field); }         \
+  void Player_Set##Name(int16_t player, int32_t value) {                               \
+    SetField(player, field, value);                                                    \
+    CountStatWrite(player);                                                            \
+  }
+
 PLAYER_FIELD_DIGESTED(Wage, kWage)
 PLAYER_FIELD(Morale, kMorale)
 PLAYER_FIELD(Reputation, kReputation)
 PLAYER_FIELD(Experience, kExperience)
-PLAYER_FIELD(AbilityCurve, kAbilityCurve)
-PLAYER_FIELD(PhysicalStats, kPhysicalStats)
+PLAYER_STAT_FIELD(AbilityCurve, kAbilityCurve)
+PLAYER_STAT_FIELD(PhysicalStats, kPhysicalStats)
 PLAYER_FIELD(Banwait, kBanwait)
 PLAYER_FIELD(EuroBan, kEuroBan)
 PLAYER_FIELD(Suspension, kSuspension)
@@ -397,12 +419,11 @@ PLAYER_FIELD(Fitness, kFitness)
 PLAYER_FIELD(Fatigue, kFatigue)
 PLAYER_FIELD(Apps, kApps)
 PLAYER_FIELD(Assists, kAssists)
-PLAYER_FIELD_DIGESTED(CareerApps, kCareerApps)
 PLAYER_FIELD(CareerGoals, kCareerGoals)
 PLAYER_FIELD(Contract, kContract)
-PLAYER_FIELD(Training, kTraining)
-PLAYER_FIELD(Age, kAge)
-PLAYER_FIELD(Initial, kInitial)
+PLAYER_STAT_FIELD(Training, kTraining)
+PLAYER_STAT_FIELD(Age, kAge)
+PLAYER_STAT_FIELD(Initial, kInitial)
 PLAYER_FIELD(Captain, kCaptain)
 PLAYER_FIELD(RecurringInjury, kRecurringInjury)
 PLAYER_FIELD(Caretaker, kCaretaker)
@@ -412,6 +433,12 @@ PLAYER_FIELD(RRClause, kRRClause)
 PLAYER_FIELD(BRClause, kBRClause)
 PLAYER_FIELD(LoanList, kLoanList)
 PLAYER_FIELD(TxReq, kTxReq)
+int16_t Player_GetCareerApps(int16_t player) { return GetField(player, kCareerApps); }
+void Player_SetCareerApps(int16_t player, int32_t value) {
+  SetField(player, kCareerApps, value);
+  DigestRefresh(player);
+  CountStatWrite(player);
+}
 int16_t Player_GetOnLoan(int16_t player) { return GetField(player, kOnLoan); }
 void Player_SetOnLoan(int16_t player, int32_t value) {
   const bool before = Record(player) != nullptr && GetField(player, kOnLoan) != 0;
@@ -487,6 +514,7 @@ void Player_SetAbilityStats(int16_t player, int32_t code) {
   SetBits(r, kAbilityHigh.bits, limited / 8);
   // The low part lives in the identity, which only the making of a new world writes.
   if (SeasonCounter == 0 && DayOfSeason == 0) SetBits(PlayerIdentities()[player].bytes, kAbilityLow, limited % 8);
+  CountStatWrite(player);
 }
 
 int16_t Player_GetPosition(int16_t player) {
@@ -514,6 +542,7 @@ void Player_SetPosition(int16_t player, int32_t position) {
   } else {
     SetField(player, kPosition, position);
     DigestRefresh(player);
+    CountStatWrite(player);
   }
 }
 
@@ -679,6 +708,7 @@ void Player_SetNationality(int16_t player, int32_t nation) {
 int16_t Player_GetSurname(int16_t player) { return GetIdentity(player, kSurname, NEG_PLAYER("Surname")); }
 void Player_SetSurname(int16_t player, int32_t surname) {
   SetIdentity(player, kSurname, static_cast<uint32_t>(surname), "Trying to give negative player surname: '%d,%d'\n");
+  CountStatWrite(player);
 }
 
 int16_t Player_GetPersonalityStats(int16_t player) {
@@ -687,6 +717,7 @@ int16_t Player_GetPersonalityStats(int16_t player) {
 void Player_SetPersonalityStats(int16_t player, int32_t row) {
   SetIdentity(player, kPersonality, static_cast<uint32_t>(row),
               "Trying to give negative player personality stats: '%d,%d'\n");
+  CountStatWrite(player);
 }
 
 int16_t Player_GetTactic(int16_t player) {

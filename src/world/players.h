@@ -130,6 +130,20 @@ struct PlayerStatFields {
       careerApps, training;
 };
 void Player_ReadStatFields(int16_t player, PlayerStatFields* out);
+// How often those fields were written: for each player, a count that goes up
+// whenever a setter writes one of them (his stored position, initial,
+// physical stats, ability stats, ability curve, age, career appearances,
+// training, surname or personality stats), and for the whole table a count
+// that goes up when the records are rewritten whole
+// (Players_RecordsRewritten) or emptied. While a player's count and the
+// table's stand, and the two player counts are as they were, his stat fields
+// read as they did: the stat cache checks that rather than read them again.
+// Only the player table writes them.
+struct PlayerStatWrites {
+  uint32_t rewrites;
+  uint32_t counts[MAX_PLAYERS];
+};
+extern PlayerStatWrites PlayerStatWriteCounts;
 
 // A digest of each full record for the scans that screen most of the world's
 // players in a day: his club, his nationality and three flags. Kept up to

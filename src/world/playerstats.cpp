@@ -10,6 +10,7 @@
 #include "engine/reset.h"
 #include "world/players.h"
 #include "world/recordbits.h"
+#include "world/seasonstate.h"
 
 StatTables PlayerStatTables;
 
@@ -69,6 +70,9 @@ AbilityStatParts AbilityParts(const PlayerStatFields& f, int stat) {
   return parts;
 }
 
+// The growth value of the present ability stats.
+int32_t PresentGrowth(const PlayerStatFields& f) { return (f.training / 2 + f.careerApps) / 2; }
+
 int16_t AbilityFromGrowth(const PlayerStatFields& f, int stat, int32_t x) {
   const AbilityStatParts parts = AbilityParts(f, stat);
   int32_t result = parts.base + StatCurve_Growth(parts.curve, x);
@@ -108,19 +112,115 @@ namespace {
 // The entries outlive their scope: the next scope keeps them when the tables
 // read as they did (a copy of them is compared as it begins), so a player
 // whose fields have not changed since is not worked out again.
+// Whether a player's fields may have changed since his entry was last found
+// current is told by the write counts of the player table: his own count,
+// and the table's count of whole rewrites with the two player counts (which
+// decide whose record is read), these three followed here as `era`. Only
+// when one of them moved are his fields read again and compared.
 struct StatCache {
   int depth = 0;
   uint32_t mark = 1;
+  uint32_t era = 1;
+  uint32_t rewrites = 0;                            // PlayerStatWriteCounts.rewrites when the era began
+  int16_t playerCount = 0, totalCount = 0;          // the player counts then
+  uint64_t serial = 0;                              // the last serial an entry was given
   std::unique_ptr<PlayerStatCacheEntry[]> entries;  // MAX_PLAYERS of them, once first needed
   std::unique_ptr<StatTables> tables;               // the tables the entries were worked out from
 };
 StatCache gStatCache;
 
+#ifndef NDEBUG
 bool SameFields(const PlayerStatFields& a, const PlayerStatFields& b) {
   return a.storedPosition == b.storedPosition && a.initial == b.initial && a.surname == b.surname &&
          a.personalityStats == b.personalityStats && a.physicalStats == b.physicalStats &&
          a.abilityStats == b.abilityStats && a.abilityCurve == b.abilityCurve && a.age == b.age &&
          a.careerApps == b.careerApps && a.training == b.training;
+}
+
+// Debug builds check every entry found current against the record.
+void CheckCurrent(const PlayerStatCacheEntry& e, int16_t player) {
+  PlayerStatFields now;
+  Player_ReadStatFields(player, &now);
+  if (!SameFields(now, e.fields)) {
+    std::printf("Kept stats of player %d: his fields were written without his stat write count going up\n", player);
+    FatalExit();
+  }
+}
+#endif
+
+// The player's entry (of a live scope) when it still holds his fields as
+// they read now, else null.
+inline PlayerStatCacheEntry* CurrentEntry(StatCache& c, int16_t player) {
+  const PlayerStatWrites& w = PlayerStatWriteCounts;
+  PlayerStatCacheEntry& e = c.entries[static_cast<size_t>(player)];
+  if (c.rewrites != w.rewrites || c.playerCount != PlayerCount || c.totalCount != PlayerTotalCount ||
+      e.mark != c.mark || e.era != c.era || e.writes != w.counts[player])
+    return nullptr;
+#ifndef NDEBUG
+  CheckCurrent(e, player);
+#endif
+  return &e;
+}
+
+constexpr uint16_t ABILITY_STAT_BITS = 0x00FF;   // stats 0-7
+constexpr uint16_t PHYSICAL_STAT_BITS = 0x7F00;  // stats 8-14
+
+// The player's entry made current for his fields as read now (given, or
+// read here when null). Of what it kept, only the stats whose inputs
+// changed are forgotten: the ability stats read the ability curve, stored
+// position, ability-stats code and the growth value (which training and
+// career appearances make only together), the physical stats the stored
+// position, the curve row's fields, the physical-stats code and the age.
+// The serial moves with any of those, as a potential or a rating may read
+// otherwise then.
+[[gnu::noinline]] PlayerStatCacheEntry* Refresh(StatCache& c, int16_t player, const PlayerStatFields* given) {
+  if (c.rewrites != PlayerStatWriteCounts.rewrites || c.playerCount != PlayerCount ||
+      c.totalCount != PlayerTotalCount) {
+    ++c.era;
+    c.rewrites = PlayerStatWriteCounts.rewrites;
+    c.playerCount = PlayerCount;
+    c.totalCount = PlayerTotalCount;
+  }
+  PlayerStatFields read;
+  if (given == nullptr) {
+    Player_ReadStatFields(player, &read);
+    given = &read;
+  }
+  const PlayerStatFields& f = *given;
+  PlayerStatCacheEntry& e = c.entries[static_cast<size_t>(player)];
+  if (e.mark != c.mark) {
+    e.mark = c.mark;
+    e.known = 0;
+    e.serial = ++c.serial;
+  } else {
+    const PlayerStatFields& o = e.fields;
+    const bool ability = o.abilityCurve != f.abilityCurve || o.storedPosition != f.storedPosition ||
+                         o.abilityStats != f.abilityStats || PresentGrowth(o) != PresentGrowth(f);
+    const bool physical = o.storedPosition != f.storedPosition || o.initial != f.initial || o.surname != f.surname ||
+                          o.personalityStats != f.personalityStats || o.physicalStats != f.physicalStats ||
+                          o.age != f.age;
+    if (ability || physical) {
+      e.known = static_cast<uint16_t>(e.known & ~((ability ? ABILITY_STAT_BITS : 0) | (physical ? PHYSICAL_STAT_BITS : 0)));
+      e.serial = ++c.serial;
+    }
+  }
+  e.fields = f;
+  e.era = c.era;
+  e.writes = PlayerStatWriteCounts.counts[player];
+  return &e;
+}
+
+// Works out and keeps a stat 0-14 the entry does not know yet; out of line,
+// so that handing back a known stat needs no call frame.
+[[gnu::noinline]] int16_t KeepStat(PlayerStatCacheEntry& e, const PlayerStatFields& f, int stat) {
+  e.stats[stat] = PlayerStat_FromFields(f, stat);
+  e.known = static_cast<uint16_t>(e.known | (1u << stat));
+  return e.stats[stat];
+}
+
+// PlayerStat_Present of a live entry and a stat 0-14.
+inline int16_t EntryStat(PlayerStatCacheEntry& e, const PlayerStatFields& f, int stat) {
+  return (e.known & (1u << stat)) != 0 ? e.stats[stat] : KeepStat(e, f, stat);
 }
 
 }  // namespace
@@ -138,28 +238,30 @@ PlayerStatCacheScope::PlayerStatCacheScope() {
 
 PlayerStatCacheScope::~PlayerStatCacheScope() { --gStatCache.depth; }
 
-uint32_t PlayerStat_CacheMark() { return gStatCache.depth > 0 ? gStatCache.mark : 0; }
-
 PlayerStatCacheEntry* PlayerStat_CacheEntry(int16_t player, const PlayerStatFields& f) {
   StatCache& c = gStatCache;
   if (c.depth == 0 || player < 0 || player >= MAX_PLAYERS) return nullptr;
-  PlayerStatCacheEntry& e = c.entries[static_cast<size_t>(player)];
-  if (e.mark != c.mark || !SameFields(e.fields, f)) {
-    e.mark = c.mark;
-    e.fields = f;
-    e.known = 0;
-  }
-  return &e;
+  if (PlayerStatCacheEntry* e = CurrentEntry(c, player)) return e;
+  return Refresh(c, player, &f);
+}
+
+PlayerStatCacheEntry* PlayerStat_KeptEntry(int16_t player) {
+  StatCache& c = gStatCache;
+  if (c.depth == 0 || player < 0 || player >= MAX_PLAYERS) return nullptr;
+  if (PlayerStatCacheEntry* e = CurrentEntry(c, player)) return e;
+  return Refresh(c, player, nullptr);
 }
 
 int16_t PlayerStat_Present(PlayerStatCacheEntry* entry, const PlayerStatFields& f, int stat) {
   if (entry == nullptr || stat < 0 || stat >= PLAYER_STATS_KEPT) return PlayerStat_FromFields(f, stat);
-  const uint16_t bit = static_cast<uint16_t>(1u << stat);
-  if ((entry->known & bit) == 0) {
-    entry->stats[stat] = PlayerStat_FromFields(f, stat);
-    entry->known = static_cast<uint16_t>(entry->known | bit);
-  }
-  return entry->stats[stat];
+  return EntryStat(*entry, f, stat);
+}
+
+const int16_t* PlayerStat_PresentStats(PlayerStatCacheEntry& entry) {
+  constexpr uint16_t ALL = (1u << PLAYER_STATS_KEPT) - 1;
+  if (entry.known != ALL)
+    for (int stat = 0; stat < PLAYER_STATS_KEPT; ++stat) EntryStat(entry, entry.fields, stat);
+  return entry.stats;
 }
 
 void PlayerStats_Reset() {
@@ -252,9 +354,9 @@ int16_t PersonalityFromCode(int code, int stat) {
 }
 }  // namespace
 
-int16_t PlayerStat_FromFields(const PlayerStatFields& f, int stat) {
+[[gnu::noinline]] int16_t PlayerStat_FromFields(const PlayerStatFields& f, int stat) {
   if (stat < 0 || stat > 21) return 0;
-  if (stat < 8) return AbilityFromGrowth(f, stat, (f.training / 2 + f.careerApps) / 2);
+  if (stat < 8) return AbilityFromGrowth(f, stat, PresentGrowth(f));
   if (stat < 15) return Physical(f, stat, f.age, false);
   return PersonalityFromCode(f.personalityStats, stat);
 }
@@ -277,7 +379,13 @@ int16_t KeptPresentStat(int16_t player, int stat) {
   // Out of range, the getters stop the program with their message.
   if (player < 0 || player >= PlayerTotalCount || stat < 0 || stat >= PLAYER_STATS_KEPT)
     return stat < 8 ? Player_GetAbilityStat(player, stat) : Player_GetPhysicalStat(player, stat);
+  StatCache& c = gStatCache;
+  if (c.depth > 0 && player < MAX_PLAYERS) {
+    PlayerStatCacheEntry* e = CurrentEntry(c, player);
+    if (e == nullptr) e = Refresh(c, player, nullptr);
+    return EntryStat(*e, e->fields, stat);
+  }
   PlayerStatFields f;
   Player_ReadStatFields(player, &f);
-  return PlayerStat_Present(PlayerStat_CacheEntry(player, f), f, stat);
+  return PlayerStat_FromFields(f, stat);
 }

@@ -60,8 +60,10 @@ int16_t PlayerStat_PotentialFromFields(const PlayerStatFields& fields, int stat,
 // While one of these is alive (the club simulation's day steps, the team
 // selection), the stat tables are held fixed, and a present stat 0-14 worked
 // out from a player's fields is kept with those fields and handed back while
-// they read the same. What was kept carries over to the next scope when the
-// tables then read as they did. The scopes nest.
+// they read the same: while the player's stat write count stands
+// (PlayerStatWriteCounts), without reading them again. What was kept carries
+// over to the next scope when the tables then read as they did. The scopes
+// nest.
 class PlayerStatCacheScope {
  public:
   PlayerStatCacheScope();
@@ -69,24 +71,38 @@ class PlayerStatCacheScope {
   PlayerStatCacheScope(const PlayerStatCacheScope&) = delete;
   PlayerStatCacheScope& operator=(const PlayerStatCacheScope&) = delete;
 };
-// A player's kept present stats 0-14: the fields they were worked out from
-// and which of them are known yet.
+// A player's kept present stats 0-14: the fields they are worked out from
+// and which of them are known yet. `serial` names what the entry's fields
+// make: it is new (no entry ever bore it before) whenever a stat, present or
+// potential, worked out from them may read otherwise than before, so what
+// is worked out from those stats can be kept beside the entry under that
+// serial. `era` and `writes` are what the entry was last found current
+// under (the cache's count of record rewrites and player counts seen, the
+// player's stat write count).
 constexpr int PLAYER_STATS_KEPT = 15;
 struct PlayerStatCacheEntry {
   uint32_t mark;
+  uint32_t era;
+  uint32_t writes;
   uint16_t known;
+  uint64_t serial;
   PlayerStatFields fields;
   int16_t stats[PLAYER_STATS_KEPT];
 };
 // The player's entry for the fields read now (Player_ReadStatFields), emptied
 // when they differ from those it was kept for; null when no scope is alive.
 PlayerStatCacheEntry* PlayerStat_CacheEntry(int16_t player, const PlayerStatFields& fields);
-// The mark of the entries kept now (an entry of the fields read now bears it
-// once PlayerStat_CacheEntry has answered it); 0, which no entry bears, when
-// no scope is alive.
-uint32_t PlayerStat_CacheMark();
+// The player's entry with his fields as they read now (its `fields`), read
+// from his record only when they may have been written since the entry was
+// last found current; null when no scope is alive or for an index outside
+// 0 .. MAX_PLAYERS - 1.
+PlayerStatCacheEntry* PlayerStat_KeptEntry(int16_t player);
 // PlayerStat_FromFields, worked out once per entry (a null entry keeps nothing).
 int16_t PlayerStat_Present(PlayerStatCacheEntry* entry, const PlayerStatFields& fields, int stat);
+// The entry's present stats 0-14 (PlayerStat_Present of each, for its own
+// fields), all worked out now that are not known yet: for the ratings that
+// weigh most of them.
+const int16_t* PlayerStat_PresentStats(PlayerStatCacheEntry& entry);
 // A present ability (0-7) or physical (8-14) stat of the player as
 // Player_GetAbilityStat and Player_GetPhysicalStat answer it, read through
 // the kept stats while a PlayerStatCacheScope is alive: for the day's passes

@@ -1,10 +1,12 @@
 #include "world/playerstats.h"
 
+#include <cstring>
 #include <optional>
 #include <vector>
 
 #include "support/test_world.h"
 #include "world/players.h"
+#include "world/seasonstate.h"
 
 namespace {
 
@@ -188,6 +190,87 @@ TEST_F(PlayerStatsTest, KeptStatsFollowTheFieldsTheyCameFrom) {
       EXPECT_EQ(kept6(), 69);
     }
     EXPECT_EQ(kept6(), 69);
+  }
+}
+
+bool StatFieldsMatch(const PlayerStatFields& a, const PlayerStatFields& b) {
+  return a.storedPosition == b.storedPosition && a.initial == b.initial && a.surname == b.surname &&
+         a.personalityStats == b.personalityStats && a.physicalStats == b.physicalStats &&
+         a.abilityStats == b.abilityStats && a.abilityCurve == b.abilityCurve && a.age == b.age &&
+         a.careerApps == b.careerApps && a.training == b.training;
+}
+
+// The kept stats are not read from the record again while the player's
+// stat write count stands: every setter of a field they come from, a
+// rewrite of the records and a change of the player counts must each be
+// seen at once, inside one scope; a write to any other field keeps them.
+TEST_F(PlayerStatsTest, KeptStatsFollowEveryWriteOfTheirFields) {
+  // Tables under which every stat depends on the fields it comes from.
+  for (int code = 0; code < NUM_STAT_CODES; ++code) {
+    for (int k = 0; k < 8; ++k)
+      PlayerStatTables.abilityTemplate[code][k] = static_cast<uint8_t>((code * 7 + k * 13) % 61);
+    for (int k = 0; k < 7; ++k)
+      PlayerStatTables.physicalTemplate[code][k] = static_cast<uint8_t>(40 + (code * 5 + k * 11) % 57);
+  }
+  for (int curve = 1; curve < 10; ++curve)
+    StatCurve_Set(curve, static_cast<int16_t>(curve * 3), static_cast<int16_t>(curve * 40));
+  for (int row = 0; row < NUM_CURVE_ROWS; ++row)
+    for (int column = 0; column < NUM_CURVE_COLUMNS; ++column)
+      for (int position = 0; position < NUM_CURVE_POSITIONS; ++position)
+        CurveSelection_Set(row, column, position, static_cast<int16_t>(1 + (row + column * 3 + position * 5) % 9));
+  Player_SetTraining(p, 300);
+  Player_SetCareerApps(p, 90);
+  struct Step {
+    const char* what;
+    void (*change)(int16_t);
+    bool changesFields;
+  };
+  const Step steps[] = {
+      {"stored position", [](int16_t q) { Player_SetPosition(q, 3); }, true},
+      {"initial", [](int16_t q) { Player_SetInitial(q, 9); }, true},
+      {"surname", [](int16_t q) { Player_SetSurname(q, 321); }, true},
+      {"personality stats", [](int16_t q) { Player_SetPersonalityStats(q, 77); }, true},
+      {"physical stats", [](int16_t q) { Player_SetPhysicalStats(q, 120); }, true},
+      {"ability stats", [](int16_t q) { Player_SetAbilityStats(q, 200); }, true},
+      {"ability curve", [](int16_t q) { Player_SetAbilityCurve(q, 33); }, true},
+      {"age", [](int16_t q) { Player_SetAge(q, 12); }, true},
+      {"career apps", [](int16_t q) { Player_SetCareerApps(q, 400); }, true},
+      {"training", [](int16_t q) { Player_SetTraining(q, 2000); }, true},
+      {"fatigue, fitness, morale",
+       [](int16_t q) {
+         Player_SetFatigue(q, 30);
+         Player_SetFitness(q, 20);
+         Player_SetMorale(q, 10);
+       },
+       false},
+      {"record rewritten whole",
+       [](int16_t q) {
+         std::memcpy(PlayerRecords[q].bytes, PlayerRecords[tw::kItalian].bytes, sizeof(PlayerRecord));
+         Players_RecordsRewritten();
+       },
+       true},
+      {"no longer a full record", [](int16_t q) { PlayerCount = q; }, true},
+      {"a full record again", [](int16_t) { PlayerCount = tw::kPlayerCount; }, true},
+  };
+  const PlayerStatCacheScope scope;
+  for (const Step& step : steps) {
+    for (int stat = 0; stat < PLAYER_STATS_KEPT; ++stat) KeptPresentStat(p, stat);  // all of them kept
+    const PlayerStatCacheEntry before = *PlayerStat_KeptEntry(p);
+    step.change(p);
+    PlayerStatFields now;
+    Player_ReadStatFields(p, &now);
+    ASSERT_EQ(!StatFieldsMatch(now, before.fields), step.changesFields) << step.what;
+    const PlayerStatCacheEntry* kept = PlayerStat_KeptEntry(p);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(StatFieldsMatch(kept->fields, now)) << step.what;
+    EXPECT_EQ(kept->serial != before.serial, step.changesFields) << step.what;
+    int changed = 0;
+    for (int stat = 0; stat < PLAYER_STATS_KEPT; ++stat) {
+      const int16_t fresh = stat < 8 ? Player_GetAbilityStat(p, stat) : Player_GetPhysicalStat(p, stat);
+      EXPECT_EQ(KeptPresentStat(p, stat), fresh) << step.what << " " << stat;
+      changed += fresh != before.stats[stat];
+    }
+    EXPECT_TRUE(!step.changesFields || changed > 0) << step.what;  // the case shows something
   }
 }
 
