@@ -221,6 +221,7 @@ TEST_F(CompBidsTest, EachSearchScreensThePlayersAsTheyAreNow) {
   TransferWork.searchAll = 1;  // every player looked at
   TransferWork.bidPosition = 5;
   TransferWork.foreign = 0;
+  TransferWork.wantedSide = 0;
   const auto search = [] { return PickBidTarget(1600, kBidder, 0, 0, 1000000, 1000000); };
   ASSERT_EQ(search(), p);
   int16_t foreignNationality = -1;
@@ -250,6 +251,14 @@ TEST_F(CompBidsTest, EachSearchScreensThePlayersAsTheyAreNow) {
       {"in the reserve pool (a division 1 bidder)",
        [](int16_t q) { Player_SetClub(q, PLAYER_CLUB_RESERVE_POOL); }, false},
       {"free again", [](int16_t q) { Player_SetClub(q, PLAYER_CLUB_FREE_AGENT); }, true},
+      // The search asks for players off the transfer list (or on the loan list).
+      {"on the transfer list", [](int16_t q) { Player_SetTxList(q, 1); }, false},
+      {"on the loan list as well (his wage counts as listed)", [](int16_t q) { Player_SetLoanList(q, 1); }, false},
+      {"on the loan list only", [](int16_t q) { Player_SetTxList(q, 0); }, true},
+      {"on neither list", [](int16_t q) { Player_SetLoanList(q, 0); }, true},
+      {"on the other wing", [](int16_t q) { Player_SetSide(q, 1); }, false},
+      {"on any side", [](int16_t q) { Player_SetSide(q, 3); }, true},
+      {"on the wanted side", [](int16_t q) { Player_SetSide(q, 0); }, true},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     const auto& c = cases[i];
@@ -267,6 +276,26 @@ TEST_F(CompBidsTest, EachSearchScreensThePlayersAsTheyAreNow) {
     if (i == 9) Player_SetNationality(p, 0);
     c.apply(p);
     EXPECT_EQ(search(), c.found ? p : -1) << c.change;
+  }
+}
+
+// A search for no rating in particular takes a player on the transfer list
+// as its flag says, or one on the loan list whatever the flag.
+TEST_F(CompBidsTest, TheSearchTakesTheListingItsFlagAsksFor) {
+  const int16_t p = FreePlayer();
+  TransferWork.searchAll = 1;
+  TransferWork.bidPosition = 5;
+  TransferWork.foreign = 0;
+  const struct {
+    int txList, loanList, flag;
+    bool found;
+  } cases[] = {{0, 0, 0, true},  {1, 0, 0, false}, {0, 1, 0, true}, {1, 1, 0, true},
+               {0, 0, 1, false}, {1, 0, 1, true},  {0, 1, 1, true}, {1, 1, 1, true}};
+  for (const auto& c : cases) {
+    Player_SetTxList(p, c.txList);
+    Player_SetLoanList(p, c.loanList);
+    EXPECT_EQ(PickBidTarget(0, kBidder, 0, static_cast<int16_t>(c.flag), 1000000, 1000000), c.found ? p : -1)
+        << "transfer list " << c.txList << ", loan list " << c.loanList << ", flag " << c.flag;
   }
 }
 
