@@ -225,6 +225,8 @@ struct TargetSearch {
   int16_t flagA, flagB;
   int32_t budget, maxWage;
   int32_t division;    // the bidder's
+  int16_t human[NUM_CLUB_BIDS];        // the human manager's targets
+  int humans;
   bool foreignClub[NUM_CLUBS];
   int16_t clubDivision[NUM_CLUBS];
   bool otherBidsCounted;
@@ -286,6 +288,17 @@ struct TargetSearch {
   }
 };
 TargetSearch gSearch;
+
+// A series of searches one club makes back to back (BidSearchSeries): what
+// the first worked out from the world, before its walk, holds for the next
+// ones of the same club and flagA. The injury list's marks stay on until the
+// series ends.
+struct SearchSeries {
+  int depth = 0;
+  bool prepared = false;
+  int16_t club = -1, flagA = -1;
+};
+SearchSeries gSeries;
 
 // The tests after the first ones (the digest's, the injury list's and the
 // club's with its roll), which draw nothing, but for those the screen bits
@@ -366,17 +379,18 @@ int NextRandom(uint32_t* state) { return GameRandomStep(state); }
 struct DrawJumps {
   uint32_t multiplier[64], increment[64];
 };
-uint32_t AdvanceDraws(uint32_t state, int32_t n) {
-  static const DrawJumps jumps = [] {
-    DrawJumps j{};
-    for (int32_t k = 0; k < 64; ++k) {
-      j.increment[k] = GameRandomAdvance(0, k);
-      j.multiplier[k] = GameRandomAdvance(1, k) - j.increment[k];
-    }
-    return j;
-  }();
-  if (n < 0 || n >= 64) return GameRandomAdvance(state, n);
-  return jumps.multiplier[n] * state + jumps.increment[n];
+const DrawJumps kDrawJumps = [] {
+  DrawJumps j{};
+  for (int32_t k = 0; k < 64; ++k) {
+    j.increment[k] = GameRandomAdvance(0, k);
+    j.multiplier[k] = GameRandomAdvance(1, k) - j.increment[k];
+  }
+  return j;
+}();
+inline uint32_t AdvanceDraws(uint32_t state, int32_t n) {
+  if (n < 0 || n >= 64) [[unlikely]]
+    return GameRandomAdvance(state, n);
+  return kDrawJumps.multiplier[n] * state + kDrawJumps.increment[n];
 }
 
 // The roll that lets a player abroad or in the reserve pool be looked at:
@@ -403,22 +417,15 @@ bool RollComesUp(int y, uint64_t rollMagic, bool fastRoll, int32_t division) {
 
 }  // namespace
 
-int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int32_t budget, int32_t maxWage) {
-  TargetSearch& s = gSearch;
+namespace {
+
+// What a search works out from the world before its walk: the bidder's
+// division, standing and bids, the human manager's targets, the clubs, the
+// screen table and the injury list's marks.
+void PrepareSearch(TargetSearch& s, int16_t club, int16_t flagA) {
   s.club = club;
-  s.r = r;
-  s.upper = r + r * 3 / 100;
   s.flagA = flagA;
-  s.flagB = flagB;
-  s.budget = budget;
-  s.maxWage = maxWage;
-  int16_t human[NUM_CLUB_BIDS];
-  const int humans = BidTargetsOfHuman(human);
-  int32_t stride = 10;
-  if (r == 0 || TransferWork.searchAll != 0) {
-    stride = 1;
-    s.upper = OPEN_SEARCH_UPPER;
-  }
+  s.humans = BidTargetsOfHuman(s.human);
   s.division = Club_GetDivision(club);
   // Where each club code puts its players for the first tests: passed over,
   // looked at only when a roll comes up (abroad, or in the reserve pool for a
@@ -442,17 +449,51 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
   // The later tests a player fails by his club alone: too far below the
   // bidder, abroad or at home against the search's flag, a squad too small
   // to sell.
-  for (int16_t c = 0; c < 256; ++c) {
-    const bool worldClub = WorldClub(c);
-    const bool foreign = worldClub && s.foreignClub[c];
-    s.clubOut[c] = (worldClub && s.division - s.clubDivision[c] > 2) || (flagA == 0 && foreign) ||
-                   (flagA == 1 && !foreign) || (worldClub && getsquadsize(c) <= 16);
+  for (int16_t c = 0; c < NUM_CLUBS; ++c) {
+    const bool foreign = s.foreignClub[c];
+    const bool flagOut = foreign ? flagA == 0 : flagA == 1;
+    s.clubOut[c] = flagOut || s.division - s.clubDivision[c] > 2 || getsquadsize(c) <= 16;
   }
+  for (int16_t c = NUM_CLUBS; c < 256; ++c) s.clubOut[c] = flagA == 1;
   s.bidderStanding = BidderStanding(club);
   ++s.standingMark;
   for (int slot = 0; slot < NUM_CLUB_BIDS; ++slot)
     s.ownBids[slot] = WorldClub(club) ? Club_GetBidPlayer(club, slot) : int16_t{-1};
   MarkInjuryList();
+  s.otherBidsCounted = false;
+}
+
+}  // namespace
+
+BidSearchSeries::BidSearchSeries() { ++gSeries.depth; }
+
+BidSearchSeries::~BidSearchSeries() {
+  if (--gSeries.depth > 0 || !gSeries.prepared) return;
+  UnmarkInjuryList();
+  gSeries.prepared = false;
+}
+
+int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int32_t budget, int32_t maxWage) {
+  TargetSearch& s = gSearch;
+  SearchSeries& series = gSeries;
+  if (!series.prepared || series.club != club || series.flagA != flagA) {
+    if (series.prepared) UnmarkInjuryList();
+    series.prepared = false;
+    PrepareSearch(s, club, flagA);
+    if (series.depth > 0) series = SearchSeries{series.depth, true, club, flagA};
+  }
+  s.r = r;
+  s.upper = r + r * 3 / 100;
+  s.flagB = flagB;
+  s.budget = budget;
+  s.maxWage = maxWage;
+  int32_t stride = 10;
+  if (r == 0 || TransferWork.searchAll != 0) {
+    stride = 1;
+    s.upper = OPEN_SEARCH_UPPER;
+  }
+  const int16_t* human = s.human;
+  const int humans = s.humans;
   const bool top = s.division == 0;
   const uint16_t skip = static_cast<uint16_t>(SCREEN_DIGEST_OUT | SCREEN_INJURED |
                                               (TransferWork.foreign >= 3 ? SCREEN_FOREIGN_NATIONALITY : 0) |
@@ -471,7 +512,6 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
   const int32_t rollDivisor = 100 * (s.division + 1);
   const bool fastRoll = rollDivisor > 0;
   const uint64_t rollMagic = fastRoll ? UINT64_MAX / static_cast<uint64_t>(rollDivisor) + 1 : 0;
-  s.otherBidsCounted = false;
   const uint16_t* bits = gScreen.bits;
   const PlayerDigest* digests = gScreen.digests;
   uint32_t state = GameRandomState();
@@ -544,7 +584,7 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
     if (humans > 0) walk(std::true_type{});
     else walk(std::false_type{});
   }
-  UnmarkInjuryList();
+  if (!series.prepared) UnmarkInjuryList();
   GameSetRandomState(state);
   return best;
 }
@@ -642,15 +682,21 @@ void ComputerClubBids(int16_t club) {
   const int32_t target = need + need * 3 / 100;
 
   bool firstSearch = false;
-  int16_t p = PickBidTarget(target, club, 0, 1, budget, maxWage);
-  if (p >= 0) {
-    firstSearch = true;
-  } else if (Club_GetDivision(club) == 0 && GameRandom() % 200 < Stat(CurrentManager >= 0 ? CurrentManager : GetClubManager(club), 21)) {
+  int16_t p = -1;
+  {
+    // Nothing is written between these searches.
+    const BidSearchSeries series;
     p = PickBidTarget(target, club, 0, 1, budget, maxWage);
-    if (p < 0) p = PickBidTarget(target, club, 0, 0, budget, maxWage);
-  } else {
-    p = PickBidTarget(need, club, 0, 0, budget, maxWage);
-    if (p < 0) p = PickBidTarget(need, club, 0, 1, budget, maxWage);
+    if (p >= 0) {
+      firstSearch = true;
+    } else if (Club_GetDivision(club) == 0 &&
+               GameRandom() % 200 < Stat(CurrentManager >= 0 ? CurrentManager : GetClubManager(club), 21)) {
+      p = PickBidTarget(target, club, 0, 1, budget, maxWage);
+      if (p < 0) p = PickBidTarget(target, club, 0, 0, budget, maxWage);
+    } else {
+      p = PickBidTarget(need, club, 0, 0, budget, maxWage);
+      if (p < 0) p = PickBidTarget(need, club, 0, 1, budget, maxWage);
+    }
   }
   if (p < 0) return;
 
@@ -686,5 +732,7 @@ void ComputerClubBids(int16_t club) {
 
 void CompBids_Reset() {
   for (HumanApproach& a : gLastApproach) a = HumanApproach{};
+  if (gSeries.prepared) UnmarkInjuryList();
+  gSeries = SearchSeries{};
 }
 REGISTER_RESET(RESET_CLUBSIM, CompBids_Reset);

@@ -94,10 +94,14 @@ void ComputerSquadBuying(int16_t club) {
   const int32_t wanted = need + need * 3 / 100;
 
   bool firstVariant = true;
-  int16_t p = PickBidTarget(wanted, club, 0, 1, budget, maxWage);
-  if (p < 0) {
-    firstVariant = false;
-    p = PickBidTarget(wanted, club, 0, 0, budget, maxWage);
+  int16_t p = -1;
+  {
+    const BidSearchSeries series;  // nothing is written between the two searches
+    p = PickBidTarget(wanted, club, 0, 1, budget, maxWage);
+    if (p < 0) {
+      firstVariant = false;
+      p = PickBidTarget(wanted, club, 0, 0, budget, maxWage);
+    }
   }
   if (p < 0) return;
 

@@ -1,7 +1,10 @@
 #include "clubsim/compbids.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <optional>
+#include <vector>
 
 #include "clubsim/bids.h"
 #include "clubsim/market_world.h"
@@ -297,6 +300,58 @@ TEST_F(CompBidsTest, TheSearchTakesTheListingItsFlagAsksFor) {
     EXPECT_EQ(PickBidTarget(0, kBidder, 0, static_cast<int16_t>(c.flag), 1000000, 1000000), c.found ? p : -1)
         << "transfer list " << c.txList << ", loan list " << c.loanList << ", flag " << c.flag;
   }
+}
+
+// Searches made one after another in a series (as a club's turn makes them)
+// find what each would find alone and leave the generator where it would be,
+// also when the bidder or the clubs' flag changes within the series.
+TEST_F(CompBidsTest, ASeriesOfSearchesFindsWhatEachWouldFindAlone) {
+  FillClub(tw::kOutsideClub);
+  std::vector<int16_t> players;
+  for (int i = 0; i < 60; ++i) {
+    const int16_t club = i % 3 == 0 ? tw::kForeignClub : i % 3 == 1 ? tw::kOutsideClub : PLAYER_CLUB_FREE_AGENT;
+    const int16_t p = AddPlayer(club, 5, 100, 40, kTarget);
+    if (i % 5 == 0) Player_SetTxList(p, 1);
+    if (i % 7 == 0) Player_SetLoanList(p, 1);
+    Player_SetSide(p, i % 4);
+    players.push_back(p);
+  }
+  AddPlayer(PLAYER_CLUB_FREE_AGENT, 5, 0, 40);
+  BuildClubSquadList(tw::kOutsideClub);
+  Patient_SetPlayerNo(0, players[4]);
+  Patient_SetInjuryTime(0, 10);
+  Patient_SetInjuryType(0, 1);
+  TransferWork.bidPosition = 5;
+  TransferWork.wantedSide = 0;
+  TransferWork.foreign = 0;
+  const struct {
+    int32_t r;
+    int16_t club, flagA, flagB;
+    int searchAll;
+  } searches[] = {{1600, kBidder, 0, 1, 0}, {1600, kBidder, 0, 0, 0}, {0, kBidder, 0, 0, 1},
+                  {1600, kBidder, 1, 0, 1}, {1600, kBidder, 0, 1, 1}, {1600, tw::kHumanClub, 0, 0, 0},
+                  {1700, tw::kHumanClub, 0, 0, 1}, {1600, kBidder, 0, 0, 0}};
+  const auto run = [&](bool inSeries) {
+    std::vector<int64_t> out;
+    GameSetRandomState(777);
+    {
+      std::optional<BidSearchSeries> series;
+      if (inSeries) series.emplace();
+      for (const auto& q : searches) {
+        TransferWork.searchAll = static_cast<int16_t>(q.searchAll);
+        out.push_back(PickBidTarget(q.r, q.club, q.flagA, q.flagB, 1000000, 1000000));
+      }
+    }
+    out.push_back(GameRandomState());
+    // After the series every mark it left is gone: an open search alone.
+    TransferWork.searchAll = 1;
+    out.push_back(PickBidTarget(0, kBidder, 0, 0, 1000000, 1000000));
+    return out;
+  };
+  const std::vector<int64_t> alone = run(false);
+  EXPECT_EQ(run(true), alone);
+  EXPECT_GE(std::count_if(alone.begin(), alone.end() - 2, [](int64_t p) { return p >= 0; }), 4);
+  EXPECT_NE(alone.back(), players[4]);
 }
 
 // A player at a club abroad is looked at only when a roll comes up: the roll
