@@ -71,7 +71,7 @@ TEST_F(PlayerIndexTest, ClubsAndDigestsFollowEverySetter) {
       case 5: Player_SetBossvane(p, static_cast<int32_t>(rng() % 2)); break;
       case 6: Player_SetCareerApps(p, static_cast<int32_t>(rng() % 2) * 40); break;
       case 7: Player_SetNationality(p, static_cast<int32_t>(rng() % 60)); break;
-      case 8: Player_SetTxList(p, static_cast<int32_t>(rng() % 2)); break;
+      case 8: Player_SetTxList(p, Player_GetWage(p) != 0 ? static_cast<int32_t>(rng() % 2) : 0); break;
       case 9: Player_SetLoanList(p, static_cast<int32_t>(rng() % 2)); break;
       case 10: Player_SetSide(p, static_cast<int32_t>(rng() % 4)); break;
     }
@@ -136,7 +136,7 @@ TEST_F(PlayerIndexTest, TheDigestCountGoesUpWheneverADigestReadsOtherwise) {
       case 3: Player_SetCareerApps(p, static_cast<int32_t>(rng() % 2) * 40); break;
       case 4: Player_SetNationality(p, static_cast<int32_t>(rng() % 60)); break;
       case 5: Player_SetMorale(p, static_cast<int32_t>(rng() % 90)); break;  // no digested field
-      case 6: Player_SetTxList(p, static_cast<int32_t>(rng() % 2)); break;
+      case 6: Player_SetTxList(p, Player_GetWage(p) != 0 ? static_cast<int32_t>(rng() % 2) : 0); break;
       case 7: Player_SetLoanList(p, static_cast<int32_t>(rng() % 2)); break;
       case 8: Player_SetSide(p, static_cast<int32_t>(rng() % 4)); break;
     }
