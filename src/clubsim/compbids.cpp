@@ -31,13 +31,14 @@ constexpr int32_t OPEN_SEARCH_UPPER = 20000;
 constexpr int32_t MAX_OTHER_BIDS = 5;
 constexpr int16_t WAGE_UNIT = 25;
 
-// Per player, what the first tests of a search make of him, as bits: kept
-// from one search to the next (most searches of a day find the world as the
-// last one left it) and brought up to date from the players' digests, the
-// clubs' countries and the injury list as each search begins. A search then
-// reads one byte per player it steps on.
-enum : uint8_t {
-  SCREEN_DIGEST_OUT = 1,          // a flag of his digest is set
+// Per player, what the tests of a search make of him, as bits: kept from
+// one search to the next (most searches of a day find the world as the last
+// one left it) and brought up to date from the players' digests, the clubs'
+// countries and the injury list as each search begins. A search then reads
+// one word per player it steps on. The first tests decide whether his club's
+// roll is drawn; the listing and the side are later tests, which draw nothing.
+enum : uint16_t {
+  SCREEN_DIGEST_OUT = 1,          // no wage, a manager, or no career appearances
   SCREEN_FOREIGN_NATIONALITY = 2, // counts as foreign, for a squad with enough of them
   SCREEN_PASSED_TOP = 4,          // his club is passed over by a top-division bidder
   SCREEN_PASSED_OTHER = 8,        // ... by any other bidder
@@ -45,24 +46,39 @@ enum : uint8_t {
   SCREEN_ROLL_OTHER = 32,         // ... by any other bidder
   SCREEN_INJURED = 64,            // out for more than four days (this search only)
   SCREEN_PATIENT_SEEN = 128,      // on the injury list (this search only)
+  SCREEN_UNLISTED = 256,          // on neither the transfer list nor the loan list
+  SCREEN_TX_ONLY = 512,           // on the transfer list and not the loan list
+  SCREEN_SIDE_FIRST = 1024,       // side 0; sides 1-3 the next three bits
 };
+constexpr uint8_t DIGEST_OUT_FLAGS = PLAYER_DIGEST_NO_WAGE | PLAYER_DIGEST_MANAGER | PLAYER_DIGEST_NO_CAREER_APPS;
+// More digest changes than this since the last search: the table compares
+// the digests block by block rather than follow the players one by one.
+constexpr uint64_t MAX_FOLLOWED_CHANGES = 1024;
 
 struct ScreenTable {
   bool built = false;
   int32_t count = 0;                    // players the table holds
   uint64_t digestChanges = 0;           // Player_DigestChanges when it was last brought up to date
   PlayerDigest digests[MAX_PLAYERS];    // the digests it was worked out from
-  uint8_t clubBits[256];                // the club bits per club code
+  uint16_t clubBits[256];               // the club bits per club code
   bool foreignNationality[256];         // by nationality code
-  uint8_t bits[MAX_PLAYERS];
+  uint16_t bits[MAX_PLAYERS];
 };
 ScreenTable gScreen;
 
-uint8_t ScreenBitsOf(const ScreenTable& t, const PlayerDigest& d) {
-  uint8_t b = d.flags != 0 ? uint8_t{SCREEN_DIGEST_OUT} : uint8_t{0};
+uint16_t ScreenBitsOf(const ScreenTable& t, const PlayerDigest& d) {
+  unsigned b = (d.flags & DIGEST_OUT_FLAGS) != 0 ? unsigned{SCREEN_DIGEST_OUT} : 0u;
   if (t.foreignNationality[d.nationality]) b |= SCREEN_FOREIGN_NATIONALITY;
   if (d.club >= 0 && d.club < 256) b |= t.clubBits[d.club];
-  return b;
+  if ((d.flags & PLAYER_DIGEST_LOAN_LIST) == 0)
+    b |= (d.flags & PLAYER_DIGEST_TX_LIST) != 0 ? SCREEN_TX_ONLY : SCREEN_UNLISTED;
+  b |= unsigned{SCREEN_SIDE_FIRST} << ((d.flags & PLAYER_DIGEST_SIDE) / PLAYER_DIGEST_SIDE_UNIT);
+  return static_cast<uint16_t>(b);
+}
+
+void RefreshScreenBits(ScreenTable& t, const PlayerDigest* digests, int32_t p) {
+  t.digests[p] = digests[p];
+  t.bits[p] = ScreenBitsOf(t, digests[p]);
 }
 
 bool SameDigest(const PlayerDigest& a, const PlayerDigest& b) {
@@ -72,7 +88,7 @@ bool SameDigest(const PlayerDigest& a, const PlayerDigest& b) {
 // Brings the kept bits up to date: clubBits and foreignNationality as they
 // read now; the players whose digests changed worked out again (all of them
 // when the clubs' or nationalities' bits changed or the player count did).
-void UpdateScreenTable(const uint8_t clubBits[256], const bool foreignNationality[256]) {
+void UpdateScreenTable(const uint16_t clubBits[256], const bool foreignNationality[256]) {
   ScreenTable& t = gScreen;
   const PlayerDigest* digests = Player_Digests();
   const uint64_t changes = Player_DigestChanges();
@@ -82,10 +98,7 @@ void UpdateScreenTable(const uint8_t clubBits[256], const bool foreignNationalit
   if (whole) {
     std::memcpy(t.clubBits, clubBits, sizeof t.clubBits);
     std::memcpy(t.foreignNationality, foreignNationality, sizeof t.foreignNationality);
-    for (int32_t p = 0; p < count; ++p) {
-      t.digests[p] = digests[p];
-      t.bits[p] = ScreenBitsOf(t, digests[p]);
-    }
+    for (int32_t p = 0; p < count; ++p) RefreshScreenBits(t, digests, p);
     t.count = count;
     t.digestChanges = changes;
     t.built = true;
@@ -93,18 +106,26 @@ void UpdateScreenTable(const uint8_t clubBits[256], const bool foreignNationalit
   }
   // No digest has changed since the last search: nothing to bring up to date.
   if (changes == t.digestChanges) return;
+  const uint64_t since = t.digestChanges;
   t.digestChanges = changes;
+  // The players of the changes since, as long as the digests' log names them.
+  if (changes - since <= MAX_FOLLOWED_CHANGES) {
+    uint64_t change = since + 1;
+    for (; change <= changes; ++change) {
+      const int16_t p = Player_DigestChangeOf(change);
+      if (p < 0 || p >= count) break;
+      RefreshScreenBits(t, digests, p);
+    }
+    if (change > changes) return;
+  }
   // Blocks of players whose digests read as they did are passed over whole.
   constexpr int32_t BLOCK = 64;
   for (int32_t start = 0; start < count; start += BLOCK) {
     const int32_t end = std::min(start + BLOCK, count);
     if (std::memcmp(&t.digests[start], &digests[start], sizeof(PlayerDigest) * static_cast<size_t>(end - start)) == 0)
       continue;
-    for (int32_t p = start; p < end; ++p) {
-      if (SameDigest(t.digests[p], digests[p])) continue;
-      t.digests[p] = digests[p];
-      t.bits[p] = ScreenBitsOf(t, digests[p]);
-    }
+    for (int32_t p = start; p < end; ++p)
+      if (!SameDigest(t.digests[p], digests[p])) RefreshScreenBits(t, digests, p);
   }
 }
 
@@ -132,7 +153,7 @@ void MarkInjuryList() {
 // a search changes nothing).
 void UnmarkInjuryList() {
   ScreenTable& t = gScreen;
-  constexpr uint8_t keep = static_cast<uint8_t>(~(SCREEN_PATIENT_SEEN | SCREEN_INJURED));
+  constexpr uint16_t keep = static_cast<uint16_t>(~(SCREEN_PATIENT_SEEN | SCREEN_INJURED));
   for (int32_t k = 0; k < gMarkedCount; ++k) t.bits[gMarked[k]] &= keep;
   gMarkedCount = 0;
 }
@@ -204,6 +225,8 @@ struct TargetSearch {
   int16_t flagA, flagB;
   int32_t budget, maxWage;
   int32_t division;    // the bidder's
+  int16_t human[NUM_CLUB_BIDS];        // the human manager's targets
+  int humans;
   bool foreignClub[NUM_CLUBS];
   int16_t clubDivision[NUM_CLUBS];
   bool otherBidsCounted;
@@ -212,17 +235,35 @@ struct TargetSearch {
   uint32_t ownerStandingMark[NUM_CLUBS];
   int32_t ownerStanding[NUM_CLUBS];
   bool clubOut[256];                   // by club code: every player there fails a later test
+  int16_t ownBids[NUM_CLUB_BIDS];      // the players the bidder's slots name (none for a club outside the world)
+  uint32_t controlMark[NUM_CLUBS];     // the search that read the club's control below
+  bool humanRun[NUM_CLUBS];            // Club_GetControl(club) != 0
   uint32_t countMark;                  // this search's mark on the counts below
   uint32_t otherBidMark[MAX_PLAYERS];  // the search that counted the player's bids
   uint16_t otherBids[MAX_PLAYERS];     // his count, when the mark is this search's
+  int16_t bidPlayers[NUM_CLUBS][NUM_CLUB_BIDS];
+  // Whether a slot of the bidder names the player (ClubBid_HasPlayer).
+  bool BidsFor(int16_t p) const {
+    for (int16_t q : ownBids)
+      if (q == p) return true;
+    return false;
+  }
+  bool HumanRun(int16_t c) {
+    if (controlMark[c] != standingMark) {
+      controlMark[c] = standingMark;
+      humanRun[c] = Club_GetControl(c) != 0;
+    }
+    return humanRun[c];
+  }
   // How many bid slots of the clubs other than the bidder name the player.
   int32_t OtherBidsFor(int16_t p) {
     if (!otherBidsCounted) {
       ++countMark;
+      Club_ReadBidPlayers(bidPlayers);
       for (int16_t other = 0; other < NUM_CLUBS; ++other) {
         if (other == club) continue;
         for (int slot = 0; slot < NUM_CLUB_BIDS; ++slot) {
-          const int16_t q = Club_GetBidPlayer(other, slot);
+          const int16_t q = bidPlayers[other][slot];
           if (q < 0 || q >= MAX_PLAYERS) continue;  // an empty slot, or nobody the scan meets
           if (otherBidMark[q] != countMark) {
             otherBidMark[q] = countMark;
@@ -248,15 +289,23 @@ struct TargetSearch {
 };
 TargetSearch gSearch;
 
+// A series of searches one club makes back to back (BidSearchSeries): what
+// the first worked out from the world, before its walk, holds for the next
+// ones of the same club and flagA. The injury list's marks stay on until the
+// series ends.
+struct SearchSeries {
+  int depth = 0;
+  bool prepared = false;
+  int16_t club = -1, flagA = -1;
+};
+SearchSeries gSeries;
+
 // The tests after the first ones (the digest's, the injury list's and the
-// club's with its roll), which draw nothing; k is the price factor.
+// club's with its roll), which draw nothing, but for those the screen bits
+// and the club's own already decided (the listing the search's flag asks
+// for, the side, what his club alone rules out); k is the price factor.
 bool PassesLaterTests(TargetSearch& s, int16_t p, int32_t* rating) {
   const TransferWorkingSet& w = TransferWork;
-  // What his club alone rules out, and the listing the wage test asks for,
-  // before his record is read whole.
-  const int16_t digestClub = gScreen.digests[p].club;
-  if (digestClub >= 0 && digestClub < 256 && s.clubOut[digestClub]) return false;
-  if ((Player_GetTxList(p) != 0 ? 1 : 0) != s.flagB && Player_GetLoanList(p) == 0) return false;
   PlayerScreenFields f;
   if (!Player_ReadScreenFields(p, &f)) return false;  // not reached: the scan stays among the full records
   const int16_t c = f.club;
@@ -282,16 +331,12 @@ bool PassesLaterTests(TargetSearch& s, int16_t p, int32_t* rating) {
   if (!wageOk) return false;
   if (s.flagA == 0 && foreignClub) return false;
   if (s.flagA == 1 && (!worldClub || !s.foreignClub[c])) return false;
-  if (s.r != 0) {
-    const int16_t side = Player_GetSide(p);
-    if (side != w.wantedSide && side != 3) return false;
-  }
   // The cheap tests before the rating.
   const bool shirted = f.shirt >= 1 && f.shirt <= 11;
   if (s.r == 0 && shirted) return false;
   if (worldClub && getsquadsize(c) <= 16) return false;
-  if (ClubBid_HasPlayer(s.club, p) == -1) return false;
-  if (((worldClub && Club_GetControl(c) != 0) || f.onLoan) && ApproachedHumanLately(s.club, p)) return false;
+  if (s.BidsFor(p)) return false;
+  if (((worldClub && s.HumanRun(c)) || f.onLoan) && ApproachedHumanLately(s.club, p)) return false;
   int32_t q = RatePlayer(p, w.bidPosition);
   if (f.age > 12) {
     const int32_t a = f.age - 12;
@@ -299,8 +344,9 @@ bool PassesLaterTests(TargetSearch& s, int16_t p, int32_t* rating) {
   }
   if (q < s.r || q > s.upper) return false;
   if (s.OtherBidsFor(p) >= MAX_OTHER_BIDS) return false;
-  const bool affordable = (f.manPrice != -1 && f.manPrice < s.budget) ||
-                          int64_t{GetPlayerValue(p)} * k <= s.budget || f.loanList;
+  // The market value is worked out last: it is the dearest to know.
+  const bool affordable =
+      f.loanList || (f.manPrice != -1 && f.manPrice < s.budget) || int64_t{GetPlayerValue(p)} * k <= s.budget;
   if (!affordable) return false;
   *rating = q;
   return true;
@@ -327,6 +373,26 @@ struct ForeignNationalities {
 // The generator's next number, drawn on a copy of its state.
 int NextRandom(uint32_t* state) { return GameRandomStep(state); }
 
+// The generator's state n draws on, for the short runs of draws an open
+// search owes between two rolls: each of n = 0-63 as one multiply and add
+// (the steps GameRandomAdvance takes, worked out once), longer runs by it.
+struct DrawJumps {
+  uint32_t multiplier[64], increment[64];
+};
+const DrawJumps kDrawJumps = [] {
+  DrawJumps j{};
+  for (int32_t k = 0; k < 64; ++k) {
+    j.increment[k] = GameRandomAdvance(0, k);
+    j.multiplier[k] = GameRandomAdvance(1, k) - j.increment[k];
+  }
+  return j;
+}();
+inline uint32_t AdvanceDraws(uint32_t state, int32_t n) {
+  if (n < 0 || n >= 64) [[unlikely]]
+    return GameRandomAdvance(state, n);
+  return kDrawJumps.multiplier[n] * state + kDrawJumps.increment[n];
+}
+
 // The roll that lets a player abroad or in the reserve pool be looked at:
 // x % (100 x (the bidder's division + 1)) is 0. The league divisions get
 // divisions by a constant.
@@ -351,27 +417,20 @@ bool RollComesUp(int y, uint64_t rollMagic, bool fastRoll, int32_t division) {
 
 }  // namespace
 
-int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int32_t budget, int32_t maxWage) {
-  TargetSearch& s = gSearch;
+namespace {
+
+// What a search works out from the world before its walk: the bidder's
+// division, standing and bids, the human manager's targets, the clubs, the
+// screen table and the injury list's marks.
+void PrepareSearch(TargetSearch& s, int16_t club, int16_t flagA) {
   s.club = club;
-  s.r = r;
-  s.upper = r + r * 3 / 100;
   s.flagA = flagA;
-  s.flagB = flagB;
-  s.budget = budget;
-  s.maxWage = maxWage;
-  int16_t human[NUM_CLUB_BIDS];
-  const int humans = BidTargetsOfHuman(human);
-  int32_t stride = 10;
-  if (r == 0 || TransferWork.searchAll != 0) {
-    stride = 1;
-    s.upper = OPEN_SEARCH_UPPER;
-  }
+  s.humans = BidTargetsOfHuman(s.human);
   s.division = Club_GetDivision(club);
   // Where each club code puts its players for the first tests: passed over,
   // looked at only when a roll comes up (abroad, or in the reserve pool for a
   // top-division bidder), or looked at.
-  uint8_t clubBits[256] = {};
+  uint16_t clubBits[256] = {};
   int16_t country[NUM_CLUBS];
   Club_ReadCountriesAndDivisions(country, s.clubDivision);
   for (int16_t c = 0; c < NUM_CLUBS; ++c) {
@@ -390,33 +449,79 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
   // The later tests a player fails by his club alone: too far below the
   // bidder, abroad or at home against the search's flag, a squad too small
   // to sell.
-  for (int16_t c = 0; c < 256; ++c) {
-    const bool worldClub = WorldClub(c);
-    const bool foreign = worldClub && s.foreignClub[c];
-    s.clubOut[c] = (worldClub && s.division - s.clubDivision[c] > 2) || (flagA == 0 && foreign) ||
-                   (flagA == 1 && !foreign) || (worldClub && getsquadsize(c) <= 16);
+  for (int16_t c = 0; c < NUM_CLUBS; ++c) {
+    const bool foreign = s.foreignClub[c];
+    const bool flagOut = foreign ? flagA == 0 : flagA == 1;
+    s.clubOut[c] = flagOut || s.division - s.clubDivision[c] > 2 || getsquadsize(c) <= 16;
   }
+  for (int16_t c = NUM_CLUBS; c < 256; ++c) s.clubOut[c] = flagA == 1;
   s.bidderStanding = BidderStanding(club);
   ++s.standingMark;
+  for (int slot = 0; slot < NUM_CLUB_BIDS; ++slot)
+    s.ownBids[slot] = WorldClub(club) ? Club_GetBidPlayer(club, slot) : int16_t{-1};
   MarkInjuryList();
+  s.otherBidsCounted = false;
+}
+
+}  // namespace
+
+BidSearchSeries::BidSearchSeries() { ++gSeries.depth; }
+
+BidSearchSeries::~BidSearchSeries() {
+  if (--gSeries.depth > 0 || !gSeries.prepared) return;
+  UnmarkInjuryList();
+  gSeries.prepared = false;
+}
+
+int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int32_t budget, int32_t maxWage) {
+  TargetSearch& s = gSearch;
+  SearchSeries& series = gSeries;
+  if (!series.prepared || series.club != club || series.flagA != flagA) {
+    if (series.prepared) UnmarkInjuryList();
+    series.prepared = false;
+    PrepareSearch(s, club, flagA);
+    if (series.depth > 0) series = SearchSeries{series.depth, true, club, flagA};
+  }
+  s.r = r;
+  s.upper = r + r * 3 / 100;
+  s.flagB = flagB;
+  s.budget = budget;
+  s.maxWage = maxWage;
+  int32_t stride = 10;
+  if (r == 0 || TransferWork.searchAll != 0) {
+    stride = 1;
+    s.upper = OPEN_SEARCH_UPPER;
+  }
+  const int16_t* human = s.human;
+  const int humans = s.humans;
   const bool top = s.division == 0;
-  const uint8_t skip = static_cast<uint8_t>(SCREEN_DIGEST_OUT | SCREEN_INJURED |
-                                            (TransferWork.foreign >= 3 ? SCREEN_FOREIGN_NATIONALITY : 0) |
-                                            (top ? SCREEN_PASSED_TOP : SCREEN_PASSED_OTHER));
-  const uint8_t roll = top ? uint8_t{SCREEN_ROLL_TOP} : uint8_t{SCREEN_ROLL_OTHER};
+  const uint16_t skip = static_cast<uint16_t>(SCREEN_DIGEST_OUT | SCREEN_INJURED |
+                                              (TransferWork.foreign >= 3 ? SCREEN_FOREIGN_NATIONALITY : 0) |
+                                              (top ? SCREEN_PASSED_TOP : SCREEN_PASSED_OTHER));
+  const uint16_t roll = top ? uint16_t{SCREEN_ROLL_TOP} : uint16_t{SCREEN_ROLL_OTHER};
+  // The later tests the bits decide: a player must be on the transfer list
+  // as the flag says (0 off it, 1 on it) unless he is on the loan list, and
+  // play the wanted side or any side (3) when a rating is sought.
+  unsigned later = flagB == 0 ? SCREEN_TX_ONLY : flagB == 1 ? SCREEN_UNLISTED : SCREEN_TX_ONLY | SCREEN_UNLISTED;
+  if (r != 0)
+    for (int16_t side = 0; side < 3; ++side)
+      if (side != TransferWork.wantedSide) later |= unsigned{SCREEN_SIDE_FIRST} << side;
+  const uint16_t laterSkip = static_cast<uint16_t>(later);
   // The roll comes up when x is a multiple of 100 x (division + 1): for x
   // of 0-32767, x * m <= m - 1 (mod 2^64) with m = 2^64 / that + 1.
   const int32_t rollDivisor = 100 * (s.division + 1);
   const bool fastRoll = rollDivisor > 0;
   const uint64_t rollMagic = fastRoll ? UINT64_MAX / static_cast<uint64_t>(rollDivisor) + 1 : 0;
-  s.otherBidsCounted = false;
-  const uint8_t* bits = gScreen.bits;
+  const uint16_t* bits = gScreen.bits;
+  const PlayerDigest* digests = gScreen.digests;
   uint32_t state = GameRandomState();
 
   const int32_t last = gScreen.count - 1;  // the players the table holds
   int16_t best = -1;
   int32_t bestRating = 0;
   const auto consider = [&](int32_t p) {
+    const int16_t digestClub = digests[p].club;
+    if (digestClub >= 0 && digestClub < 256 && s.clubOut[digestClub]) return;
     int32_t q = 0;
     if (!PassesLaterTests(s, static_cast<int16_t>(p), &q)) return;
     if (q > bestRating) {
@@ -430,19 +535,20 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
     // for: the generator is brought forward only where a roll is read.
     int32_t pending = 0;  // draws owed since the state was last brought forward
     for (int32_t p = 3; p < last; ++p) {
-      const uint8_t b = bits[p];
+      const uint16_t b = bits[p];
       ++pending;
       if ((b & skip) != 0) continue;
       if ((b & roll) != 0) {
-        state = GameRandomAdvance(state, pending);
+        state = AdvanceDraws(state, pending);
         pending = 0;
         const int y = NextRandom(&state);
         if (!RollComesUp(y, rollMagic, fastRoll, s.division)) continue;
       }
+      if ((b & laterSkip) != 0) continue;
       consider(p);
     }
     if (last > 2) ++pending;  // the draw that steps onto the last player ends the search
-    state = GameRandomAdvance(state, pending);
+    state = AdvanceDraws(state, pending);
   } else {
     // The walk, with the check for the human manager's targets only when he
     // has any (stride is 10 here).
@@ -465,20 +571,20 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
         // long; then the club, with its roll (a draw only for a player its
         // club rolls for). The draw is taken on a copy and kept only when it
         // counts, so the walk does not wait on a guess about the player's club.
-        const uint8_t b = bits[p];
+        const uint16_t b = bits[p];
         const bool out = (b & skip) != 0;
         const bool rolls = !out && (b & roll) != 0;
         uint32_t rolled = state;
         const int y = NextRandom(&rolled);
         state = rolls ? rolled : state;
-        if (out || (rolls && !RollComesUp(y, rollMagic, fastRoll, s.division))) continue;
+        if (out || (rolls && !RollComesUp(y, rollMagic, fastRoll, s.division)) || (b & laterSkip) != 0) continue;
         consider(p);
       }
     };
     if (humans > 0) walk(std::true_type{});
     else walk(std::false_type{});
   }
-  UnmarkInjuryList();
+  if (!series.prepared) UnmarkInjuryList();
   GameSetRandomState(state);
   return best;
 }
@@ -576,15 +682,21 @@ void ComputerClubBids(int16_t club) {
   const int32_t target = need + need * 3 / 100;
 
   bool firstSearch = false;
-  int16_t p = PickBidTarget(target, club, 0, 1, budget, maxWage);
-  if (p >= 0) {
-    firstSearch = true;
-  } else if (Club_GetDivision(club) == 0 && GameRandom() % 200 < Stat(CurrentManager >= 0 ? CurrentManager : GetClubManager(club), 21)) {
+  int16_t p = -1;
+  {
+    // Nothing is written between these searches.
+    const BidSearchSeries series;
     p = PickBidTarget(target, club, 0, 1, budget, maxWage);
-    if (p < 0) p = PickBidTarget(target, club, 0, 0, budget, maxWage);
-  } else {
-    p = PickBidTarget(need, club, 0, 0, budget, maxWage);
-    if (p < 0) p = PickBidTarget(need, club, 0, 1, budget, maxWage);
+    if (p >= 0) {
+      firstSearch = true;
+    } else if (Club_GetDivision(club) == 0 &&
+               GameRandom() % 200 < Stat(CurrentManager >= 0 ? CurrentManager : GetClubManager(club), 21)) {
+      p = PickBidTarget(target, club, 0, 1, budget, maxWage);
+      if (p < 0) p = PickBidTarget(target, club, 0, 0, budget, maxWage);
+    } else {
+      p = PickBidTarget(need, club, 0, 0, budget, maxWage);
+      if (p < 0) p = PickBidTarget(need, club, 0, 1, budget, maxWage);
+    }
   }
   if (p < 0) return;
 
@@ -620,5 +732,7 @@ void ComputerClubBids(int16_t club) {
 
 void CompBids_Reset() {
   for (HumanApproach& a : gLastApproach) a = HumanApproach{};
+  if (gSeries.prepared) UnmarkInjuryList();
+  gSeries = SearchSeries{};
 }
 REGISTER_RESET(RESET_CLUBSIM, CompBids_Reset);

@@ -17,6 +17,18 @@ void ComputerClubBids(int16_t club);
 // transfer-list state the ordinary wage route asks for.
 int16_t PickBidTarget(int32_t rating, int16_t club, int16_t flagA, int16_t flagB, int32_t budget, int32_t maxWage);
 
+// While one of these is alive, the searches of one club (and one flagA) share
+// what each would work out from the world before its walk, which saves
+// that work when a club searches several times in a row. Open one only
+// where nothing is written between the searches but the generator's draws.
+class BidSearchSeries {
+ public:
+  BidSearchSeries();
+  ~BidSearchSeries();
+  BidSearchSeries(const BidSearchSeries&) = delete;
+  BidSearchSeries& operator=(const BidSearchSeries&) = delete;
+};
+
 // The fee the club offers for the player; 0 for a player of no club, -1 when
 // it will not bid. Counts the bid on the player when the fee is not 0.
 int32_t CalcComputerOfferPrice(int16_t player, int16_t club);

@@ -59,18 +59,19 @@ void GameCountryClubTurn(int16_t club, int16_t mode, int16_t allowDeals, bool pe
 }  // namespace
 
 void BuildClubProcessingList() {
+  // Every club's country and division, read together.
+  int16_t country[NUM_CLUBS], division[NUM_CLUBS];
+  Club_ReadCountriesAndDivisions(country, division);
   int n = 0;
   for (int16_t club = 0; club < NUM_CLUBS; ++club)
-    if (Club_GetFullRecord(club) != nullptr && Club_GetCountry(club) == GameCountry &&
-        Club_GetDivision(club) < LEAGUE_DIVISIONS)
+    if (country[club] == GameCountry && division[club] < LEAGUE_DIVISIONS && Club_GetFullRecord(club) != nullptr)
       ClubProcessingList[n++] = club;
   int tableClubs = 0;
   if (IsGameCountry(GameCountry))
     for (int16_t club = 0; club < NUM_CLUBS; ++club)
       if (CountryClubList[GameCountry][club] != NO_DB_CLUB) ++tableClubs;
   for (int16_t club = 0; club < tableClubs && n < NUM_CLUBS; ++club)
-    if (Club_GetCountry(club) != GameCountry && Club_GetDivision(club) < LEAGUE_DIVISIONS &&
-        Club_GetDbId(club) != NO_DB_CLUB)
+    if (country[club] != GameCountry && division[club] < LEAGUE_DIVISIONS && Club_GetDbId(club) != NO_DB_CLUB)
       ClubProcessingList[n++] = club;
   while (n < NUM_CLUBS) ClubProcessingList[n++] = -1;
 }
@@ -102,14 +103,19 @@ void UpdateTransferWindows(int16_t mode, int16_t allowDeals) {
   BuildClubProcessingList();
 
   ProgressWords_Reset();
+  // Whether each club takes its turn today, decided once per club: it
+  // depends on the club and the day alone.
+  bool turn[NUM_CLUBS];
+  for (int16_t club = 0; club < NUM_CLUBS; ++club) turn[club] = TakesTransferTurn(club, mode, startsTomorrow);
+  const auto takesTurn = [&turn](int16_t club) { return club >= 0 && club < NUM_CLUBS && turn[club]; };
   int16_t total = 0;
   for (int16_t club : ClubProcessingList)
-    if (club >= 0 && TakesTransferTurn(club, mode, startsTomorrow)) ++total;
+    if (takesTurn(club)) ++total;
   ProgressWords.step = 0;
   ProgressWords.total = total;
 
   for (int16_t club : ClubProcessingList) {
-    if (club < 0 || !TakesTransferTurn(club, mode, startsTomorrow)) continue;
+    if (!takesTurn(club)) continue;
     ++ProgressWords.step;
     Poll();
     if (Club_GetDivision(club) >= LEAGUE_DIVISIONS) continue;

@@ -94,10 +94,14 @@ void ComputerSquadBuying(int16_t club) {
   const int32_t wanted = need + need * 3 / 100;
 
   bool firstVariant = true;
-  int16_t p = PickBidTarget(wanted, club, 0, 1, budget, maxWage);
-  if (p < 0) {
-    firstVariant = false;
-    p = PickBidTarget(wanted, club, 0, 0, budget, maxWage);
+  int16_t p = -1;
+  {
+    const BidSearchSeries series;  // nothing is written between the two searches
+    p = PickBidTarget(wanted, club, 0, 1, budget, maxWage);
+    if (p < 0) {
+      firstVariant = false;
+      p = PickBidTarget(wanted, club, 0, 0, budget, maxWage);
+    }
   }
   if (p < 0) return;
 
@@ -134,10 +138,16 @@ void PayWeeklyWages() {
     if (p >= 0 && p < MAX_PLAYERS && absent[p] == 0)
       absent[p] = Patient_GetInjuryType(slot) == INJURY_TYPE_AWOL ? 2 : 1;
   }
+  // The clubs that pay (the game country's league clubs), looked up once:
+  // paying wages moves no club into or out of a league. Each player's club
+  // is read from his digest (the setters keep it as Player_GetClub answers).
+  bool pays[256];
+  for (int16_t c = 0; c < 256; ++c) pays[c] = Club_IsGameCountryLeagueClub(c);
+  const PlayerDigest* digests = Player_Digests();
   for (int16_t player = 0; player < PlayerCount; ++player) {
-    const int16_t club = Player_GetClub(player);
-    if (!Club_IsGameCountryLeagueClub(club) || IsManager(player) || (player < MAX_PLAYERS && absent[player] == 2))
-      continue;
+    const int16_t club = player < MAX_PLAYERS ? digests[player].club : Player_GetClub(player);
+    const bool paying = club >= 0 && club < 256 ? pays[club] : Club_IsGameCountryLeagueClub(club);
+    if (!paying || IsManager(player) || (player < MAX_PLAYERS && absent[player] == 2)) continue;
     const int16_t division = Club_GetDivision(club);
     if (Club_GetBalance(club) > -OverdraftLimit[division]) {
       const int64_t wage = static_cast<int64_t>(Player_GetWage(player)) * WAGE_UNIT;

@@ -412,8 +412,12 @@ void Club_ReadCountriesAndDivisions(int16_t country[NUM_CLUBS], int16_t division
       country[club] = static_cast<int16_t>(GetBits(r->bytes, kCountry.bits));
       division[club] = static_cast<int16_t>(GetBits(r->bytes, kDivision.bits));
     } else {
-      country[club] = static_cast<int16_t>(MinorValue(club, kCountry));
-      division[club] = static_cast<int16_t>(MinorValue(club, kDivision));
+      // Both are fields of the minor record too (as MinorValue reads them),
+      // read from one lookup of it.
+      static_assert(kCountry.minor == MINOR_FIELD && kDivision.minor == MINOR_FIELD);
+      const uint8_t* m = MinorBytes(club);
+      country[club] = m ? static_cast<int16_t>(GetBits(m, kCountry.minorBits)) : int16_t{0};
+      division[club] = m ? static_cast<int16_t>(GetBits(m, kDivision.minorBits)) : int16_t{0};
     }
   }
 }

@@ -162,6 +162,10 @@ int32_t Club_GetBidPrice(int16_t club, int slot) {
 int16_t Club_GetBidClause(int16_t club, int slot) {
   return LoadI16(BidBytes(club, slot, "Trying to get Bid Clause of neg club : '%d'\n") + 8 + 2 * slot);
 }
+void Club_ReadBidPlayers(int16_t players[250][NUM_CLUB_BIDS]) {
+  for (int club = 0; club < 250; ++club)
+    for (int slot = 0; slot < NUM_CLUB_BIDS; ++slot) players[club][slot] = LoadI16(ClubBidTable[club].bytes + 2 * slot);
+}
 
 // ---- bid answers ----
 

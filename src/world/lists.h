@@ -67,6 +67,9 @@ void Club_SetBid(int16_t club, int slot, int32_t player, int32_t price, int32_t 
 int16_t Club_GetBidPlayer(int16_t club, int slot);
 int32_t Club_GetBidPrice(int16_t club, int slot);
 int16_t Club_GetBidClause(int16_t club, int slot);
+// Every club's bid players at once (players[club][slot] as Club_GetBidPlayer
+// answers), for the scans that count the bids of all clubs.
+void Club_ReadBidPlayers(int16_t players[250][NUM_CLUB_BIDS]);
 
 int16_t BidInfo_GetPlayer(int16_t entry);
 int16_t BidInfo_GetDays(int16_t entry);

@@ -303,6 +303,11 @@ struct DigestState {
   int16_t playerCount = 0;
   PlayerDigest digests[MAX_PLAYERS];
   uint64_t changes = 0;     // goes up whenever a digest may read otherwise
+  // The last changes: at change % CHANGE_LOG, the change's number and its
+  // player (-1 for a rebuild).
+  static constexpr int32_t CHANGE_LOG = 4096;
+  uint64_t loggedChange[CHANGE_LOG] = {};
+  int16_t loggedPlayer[CHANGE_LOG] = {};
   int32_t nextChecked = 0;  // debug builds: where the next slice of the check starts
 };
 DigestState gDigests;
@@ -315,10 +320,22 @@ PlayerDigest DigestOf(int16_t player) {
   d.nationality = static_cast<uint8_t>(id ? GetBits(id, kNationality) : 0);
   const bool manager = GetBits(r, kManager.bits) != 0 || GetBits(r, kPosition.bits) == POSITION_MANAGER ||
                        GetBits(r, kBossvane.bits) != 0;
+  const uint32_t side = id ? GetBits(id, kSide) : 0;
   d.flags = static_cast<uint8_t>((GetBits(r, kWage.bits) == 0 ? PLAYER_DIGEST_NO_WAGE : 0) |
                                  (manager ? PLAYER_DIGEST_MANAGER : 0) |
-                                 (GetBits(r, kCareerApps.bits) == 0 ? PLAYER_DIGEST_NO_CAREER_APPS : 0));
+                                 (GetBits(r, kCareerApps.bits) == 0 ? PLAYER_DIGEST_NO_CAREER_APPS : 0) |
+                                 (GetBits(r, kTxList.bits) != 0 ? PLAYER_DIGEST_TX_LIST : 0) |
+                                 (GetBits(r, kLoanList.bits) != 0 ? PLAYER_DIGEST_LOAN_LIST : 0) |
+                                 side * PLAYER_DIGEST_SIDE_UNIT);
   return d;
+}
+
+void LogDigestChange(int16_t player) {
+  DigestState& d = gDigests;
+  ++d.changes;
+  const auto at = static_cast<size_t>(d.changes % DigestState::CHANGE_LOG);
+  d.loggedChange[at] = d.changes;
+  d.loggedPlayer[at] = player;
 }
 
 bool DigestsCurrent() { return gDigests.built && gDigests.playerCount == PlayerCount; }
@@ -328,8 +345,10 @@ void DigestRefresh(int16_t player) {
   if (player >= 0 && player < PlayerCount && player < MAX_PLAYERS && DigestsCurrent()) {
     const PlayerDigest now = DigestOf(player);
     PlayerDigest& kept = gDigests.digests[player];
-    if (now.club != kept.club || now.nationality != kept.nationality || now.flags != kept.flags) ++gDigests.changes;
-    kept = now;
+    if (now.club != kept.club || now.nationality != kept.nationality || now.flags != kept.flags) {
+      kept = now;
+      LogDigestChange(player);
+    }
   }
 }
 
@@ -342,7 +361,7 @@ const PlayerDigest* Player_Digests() {
     for (int32_t p = 0; p < end; ++p) d.digests[p] = DigestOf(static_cast<int16_t>(p));
     d.built = true;
     d.playerCount = PlayerCount;
-    ++d.changes;
+    LogDigestChange(-1);
   }
 #ifndef NDEBUG
   // Debug builds check the digests against the records: a rolling slice of
@@ -365,6 +384,12 @@ const PlayerDigest* Player_Digests() {
 uint64_t Player_DigestChanges() {
   Player_Digests();
   return gDigests.changes;
+}
+
+int16_t Player_DigestChangeOf(uint64_t change) {
+  const DigestState& d = gDigests;
+  const auto at = static_cast<size_t>(change % DigestState::CHANGE_LOG);
+  return d.loggedChange[at] == change && change != 0 ? d.loggedPlayer[at] : int16_t{-1};
 }
 
 void Players_RecordsRewritten() {
@@ -431,7 +456,7 @@ PLAYER_FIELD_DIGESTED(Manager, kManager)
 PLAYER_FIELD_DIGESTED(Bossvane, kBossvane)
 PLAYER_FIELD(RRClause, kRRClause)
 PLAYER_FIELD(BRClause, kBRClause)
-PLAYER_FIELD(LoanList, kLoanList)
+PLAYER_FIELD_DIGESTED(LoanList, kLoanList)
 PLAYER_FIELD(TxReq, kTxReq)
 int16_t Player_GetCareerApps(int16_t player) { return GetField(player, kCareerApps); }
 void Player_SetCareerApps(int16_t player, int32_t value) {
@@ -485,6 +510,7 @@ void Player_SetTxList(int16_t player, int32_t flag) {
     return;
   }
   SetBits(r, kTxList.bits, static_cast<uint32_t>(flag));
+  DigestRefresh(player);
 }
 
 int16_t Player_GetShirt(int16_t player) { return GetField(player, kShirt); }
@@ -696,6 +722,7 @@ void Player_SetBidCount(int16_t player, int32_t count) {
 int16_t Player_GetSide(int16_t player) { return GetIdentity(player, kSide, NEG_PLAYER("Side")); }
 void Player_SetSide(int16_t player, int32_t side) {
   SetIdentity(player, kSide, side < 0 || side > 3 ? 0 : side, "Trying to give negative player nation: '%d,%d'\n");
+  DigestRefresh(player);
 }
 
 int16_t Player_GetNationality(int16_t player) { return GetIdentity(player, kNationality, NEG_PLAYER("Nationality")); }

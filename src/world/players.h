@@ -146,8 +146,8 @@ struct PlayerStatWrites {
 extern PlayerStatWrites PlayerStatWriteCounts;
 
 // A digest of each full record for the scans that screen most of the world's
-// players in a day: his club, his nationality and three flags. Kept up to
-// date by the setters of those fields.
+// players in a day: his club, his nationality, five flags and his side. Kept
+// up to date by the setters of those fields.
 struct PlayerDigest {
   int16_t club;
   uint8_t nationality;
@@ -157,6 +157,10 @@ enum : uint8_t {
   PLAYER_DIGEST_NO_WAGE = 1,          // wage 0
   PLAYER_DIGEST_MANAGER = 2,          // position 13 (Player_GetPosition) or the bossvane flag
   PLAYER_DIGEST_NO_CAREER_APPS = 4,   // no career appearances
+  PLAYER_DIGEST_TX_LIST = 8,          // on the transfer list (Player_GetTxList)
+  PLAYER_DIGEST_LOAN_LIST = 16,       // on the loan list (Player_GetLoanList)
+  PLAYER_DIGEST_SIDE = 32 | 64,       // his side (Player_GetSide, 0-3) times PLAYER_DIGEST_SIDE_UNIT
+  PLAYER_DIGEST_SIDE_UNIT = 32,
 };
 // The digests of players 0 to PlayerCount - 1; the pointer holds until the
 // records are next rewritten whole or the player count changes.
@@ -164,6 +168,11 @@ const PlayerDigest* Player_Digests();
 // A count that goes up whenever a digest Player_Digests answers may have
 // changed (rebuilt, or a setter changed one): while it stands, they read as they did.
 uint64_t Player_DigestChanges();
+// The player whose digest the change numbered `change` changed (the count
+// stood at that number right after it), so a scan that kept the count at k
+// and finds it at n can look again at just the players of changes k + 1 to
+// n. -1 when that change rebuilt them all or is too long ago to be kept.
+int16_t Player_DigestChangeOf(uint64_t change);
 int16_t Player_GetCaptain(int16_t player);
 void Player_SetCaptain(int16_t player, int32_t value);
 int16_t Player_GetRecurringInjury(int16_t player);

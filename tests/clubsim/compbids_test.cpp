@@ -1,7 +1,10 @@
 #include "clubsim/compbids.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <optional>
+#include <vector>
 
 #include "clubsim/bids.h"
 #include "clubsim/market_world.h"
@@ -221,6 +224,7 @@ TEST_F(CompBidsTest, EachSearchScreensThePlayersAsTheyAreNow) {
   TransferWork.searchAll = 1;  // every player looked at
   TransferWork.bidPosition = 5;
   TransferWork.foreign = 0;
+  TransferWork.wantedSide = 0;
   const auto search = [] { return PickBidTarget(1600, kBidder, 0, 0, 1000000, 1000000); };
   ASSERT_EQ(search(), p);
   int16_t foreignNationality = -1;
@@ -250,6 +254,14 @@ TEST_F(CompBidsTest, EachSearchScreensThePlayersAsTheyAreNow) {
       {"in the reserve pool (a division 1 bidder)",
        [](int16_t q) { Player_SetClub(q, PLAYER_CLUB_RESERVE_POOL); }, false},
       {"free again", [](int16_t q) { Player_SetClub(q, PLAYER_CLUB_FREE_AGENT); }, true},
+      // The search asks for players off the transfer list (or on the loan list).
+      {"on the transfer list", [](int16_t q) { Player_SetTxList(q, 1); }, false},
+      {"on the loan list as well (his wage counts as listed)", [](int16_t q) { Player_SetLoanList(q, 1); }, false},
+      {"on the loan list only", [](int16_t q) { Player_SetTxList(q, 0); }, true},
+      {"on neither list", [](int16_t q) { Player_SetLoanList(q, 0); }, true},
+      {"on the other wing", [](int16_t q) { Player_SetSide(q, 1); }, false},
+      {"on any side", [](int16_t q) { Player_SetSide(q, 3); }, true},
+      {"on the wanted side", [](int16_t q) { Player_SetSide(q, 0); }, true},
   };
   for (size_t i = 0; i < std::size(cases); ++i) {
     const auto& c = cases[i];
@@ -268,6 +280,78 @@ TEST_F(CompBidsTest, EachSearchScreensThePlayersAsTheyAreNow) {
     c.apply(p);
     EXPECT_EQ(search(), c.found ? p : -1) << c.change;
   }
+}
+
+// A search for no rating in particular takes a player on the transfer list
+// as its flag says, or one on the loan list whatever the flag.
+TEST_F(CompBidsTest, TheSearchTakesTheListingItsFlagAsksFor) {
+  const int16_t p = FreePlayer();
+  TransferWork.searchAll = 1;
+  TransferWork.bidPosition = 5;
+  TransferWork.foreign = 0;
+  const struct {
+    int txList, loanList, flag;
+    bool found;
+  } cases[] = {{0, 0, 0, true},  {1, 0, 0, false}, {0, 1, 0, true}, {1, 1, 0, true},
+               {0, 0, 1, false}, {1, 0, 1, true},  {0, 1, 1, true}, {1, 1, 1, true}};
+  for (const auto& c : cases) {
+    Player_SetTxList(p, c.txList);
+    Player_SetLoanList(p, c.loanList);
+    EXPECT_EQ(PickBidTarget(0, kBidder, 0, static_cast<int16_t>(c.flag), 1000000, 1000000), c.found ? p : -1)
+        << "transfer list " << c.txList << ", loan list " << c.loanList << ", flag " << c.flag;
+  }
+}
+
+// Searches made one after another in a series (as a club's turn makes them)
+// find what each would find alone and leave the generator where it would be,
+// also when the bidder or the clubs' flag changes within the series.
+TEST_F(CompBidsTest, ASeriesOfSearchesFindsWhatEachWouldFindAlone) {
+  FillClub(tw::kOutsideClub);
+  std::vector<int16_t> players;
+  for (int i = 0; i < 60; ++i) {
+    const int16_t club = i % 3 == 0 ? tw::kForeignClub : i % 3 == 1 ? tw::kOutsideClub : PLAYER_CLUB_FREE_AGENT;
+    const int16_t p = AddPlayer(club, 5, 100, 40, kTarget);
+    if (i % 5 == 0) Player_SetTxList(p, 1);
+    if (i % 7 == 0) Player_SetLoanList(p, 1);
+    Player_SetSide(p, i % 4);
+    players.push_back(p);
+  }
+  AddPlayer(PLAYER_CLUB_FREE_AGENT, 5, 0, 40);
+  BuildClubSquadList(tw::kOutsideClub);
+  Patient_SetPlayerNo(0, players[4]);
+  Patient_SetInjuryTime(0, 10);
+  Patient_SetInjuryType(0, 1);
+  TransferWork.bidPosition = 5;
+  TransferWork.wantedSide = 0;
+  TransferWork.foreign = 0;
+  const struct {
+    int32_t r;
+    int16_t club, flagA, flagB;
+    int searchAll;
+  } searches[] = {{1600, kBidder, 0, 1, 0}, {1600, kBidder, 0, 0, 0}, {0, kBidder, 0, 0, 1},
+                  {1600, kBidder, 1, 0, 1}, {1600, kBidder, 0, 1, 1}, {1600, tw::kHumanClub, 0, 0, 0},
+                  {1700, tw::kHumanClub, 0, 0, 1}, {1600, kBidder, 0, 0, 0}};
+  const auto run = [&](bool inSeries) {
+    std::vector<int64_t> out;
+    GameSetRandomState(777);
+    {
+      std::optional<BidSearchSeries> series;
+      if (inSeries) series.emplace();
+      for (const auto& q : searches) {
+        TransferWork.searchAll = static_cast<int16_t>(q.searchAll);
+        out.push_back(PickBidTarget(q.r, q.club, q.flagA, q.flagB, 1000000, 1000000));
+      }
+    }
+    out.push_back(GameRandomState());
+    // After the series every mark it left is gone: an open search alone.
+    TransferWork.searchAll = 1;
+    out.push_back(PickBidTarget(0, kBidder, 0, 0, 1000000, 1000000));
+    return out;
+  };
+  const std::vector<int64_t> alone = run(false);
+  EXPECT_EQ(run(true), alone);
+  EXPECT_GE(std::count_if(alone.begin(), alone.end() - 2, [](int64_t p) { return p >= 0; }), 4);
+  EXPECT_NE(alone.back(), players[4]);
 }
 
 // A player at a club abroad is looked at only when a roll comes up: the roll

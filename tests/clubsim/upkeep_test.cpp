@@ -39,6 +39,27 @@ TEST_F(UpkeepTest, LeagueClubsPayTheirPlayersWagesIntoThePool) {
   EXPECT_EQ(WorldMoney() - MoneyFlow_Total(), before);
 }
 
+// A player's wage is billed to the club he is at when the wages are paid:
+// a move counts at once, and a move abroad takes him off the bill.
+TEST_F(UpkeepTest, WagesAreBilledToTheClubThePlayerIsAtOnPayDay) {
+  Postdate = 300;
+  DayOfSeason = 100;
+  const struct {
+    int16_t club;
+    int32_t human, league;  // what each club has paid after the week
+  } cases[] = {{tw::kLeagueClub, 1500 * 25, 200 * 25},
+               {tw::kHumanClub, 1700 * 25, 0},
+               {tw::kForeignClub, 1500 * 25, 0},
+               {tw::kLeagueClub, 1500 * 25, 200 * 25}};
+  for (const auto& c : cases) {
+    Player_SetClub(tw::kMidfielder, c.club);
+    const int32_t human = Club_GetBalance(tw::kHumanClub), league = Club_GetBalance(tw::kLeagueClub);
+    PayWeeklyWages();
+    EXPECT_EQ(human - Club_GetBalance(tw::kHumanClub), c.human) << "at club " << c.club;
+    EXPECT_EQ(league - Club_GetBalance(tw::kLeagueClub), c.league) << "at club " << c.club;
+  }
+}
+
 TEST_F(UpkeepTest, NoWagesLongAfterThePostdateNorForAPlayerAbsentWithoutLeave) {
   Postdate = 300;
   DayOfSeason = 336;

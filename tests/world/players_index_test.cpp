@@ -47,6 +47,10 @@ class PlayerIndexTest : public WorldTest {
           << when << ", player " << p;
       EXPECT_EQ((d[p].flags & PLAYER_DIGEST_NO_CAREER_APPS) != 0, Player_GetCareerApps(p) == 0)
           << when << ", player " << p;
+      EXPECT_EQ((d[p].flags & PLAYER_DIGEST_TX_LIST) != 0, Player_GetTxList(p) != 0) << when << ", player " << p;
+      EXPECT_EQ((d[p].flags & PLAYER_DIGEST_LOAN_LIST) != 0, Player_GetLoanList(p) != 0) << when << ", player " << p;
+      EXPECT_EQ((d[p].flags & PLAYER_DIGEST_SIDE) / PLAYER_DIGEST_SIDE_UNIT, Player_GetSide(p))
+          << when << ", player " << p;
     }
   }
 };
@@ -58,7 +62,7 @@ TEST_F(PlayerIndexTest, ClubsAndDigestsFollowEverySetter) {
   const int16_t clubs[] = {0, 1, 3, 200, 252, 254, 255};
   for (int step = 0; step < 300; ++step) {
     const auto p = static_cast<int16_t>(rng() % tw::kPlayerCount);
-    switch (rng() % 8) {
+    switch (rng() % 11) {
       case 0: Player_SetClub(p, clubs[rng() % 7]); break;
       case 1: Player_SetOnLoan(p, static_cast<int32_t>(rng() % 2)); break;
       case 2: Player_SetWage(p, static_cast<int32_t>(rng() % 2) * 300); break;
@@ -67,6 +71,9 @@ TEST_F(PlayerIndexTest, ClubsAndDigestsFollowEverySetter) {
       case 5: Player_SetBossvane(p, static_cast<int32_t>(rng() % 2)); break;
       case 6: Player_SetCareerApps(p, static_cast<int32_t>(rng() % 2) * 40); break;
       case 7: Player_SetNationality(p, static_cast<int32_t>(rng() % 60)); break;
+      case 8: Player_SetTxList(p, Player_GetWage(p) != 0 ? static_cast<int32_t>(rng() % 2) : 0); break;
+      case 9: Player_SetLoanList(p, static_cast<int32_t>(rng() % 2)); break;
+      case 10: Player_SetSide(p, static_cast<int32_t>(rng() % 4)); break;
     }
     if (step % 10 == 0) {
       ExpectEveryClubAnswers("after the setters");
@@ -122,26 +129,36 @@ TEST_F(PlayerIndexTest, TheDigestCountGoesUpWheneverADigestReadsOtherwise) {
     const std::vector<PlayerDigest> before = DigestsNow();
     const uint64_t count = Player_DigestChanges();
     const auto p = static_cast<int16_t>(rng() % tw::kPlayerCount);
-    switch (rng() % 6) {
+    switch (rng() % 9) {
       case 0: Player_SetClub(p, clubs[rng() % 5]); break;
       case 1: Player_SetWage(p, static_cast<int32_t>(rng() % 2) * 300); break;
       case 2: Player_SetPosition(p, static_cast<int32_t>(rng() % 14)); break;
       case 3: Player_SetCareerApps(p, static_cast<int32_t>(rng() % 2) * 40); break;
       case 4: Player_SetNationality(p, static_cast<int32_t>(rng() % 60)); break;
       case 5: Player_SetMorale(p, static_cast<int32_t>(rng() % 90)); break;  // no digested field
+      case 6: Player_SetTxList(p, Player_GetWage(p) != 0 ? static_cast<int32_t>(rng() % 2) : 0); break;
+      case 7: Player_SetLoanList(p, static_cast<int32_t>(rng() % 2)); break;
+      case 8: Player_SetSide(p, static_cast<int32_t>(rng() % 4)); break;
     }
     if (!SameDigests(DigestsNow(), before)) {
       ++changed;
       EXPECT_GT(Player_DigestChanges(), count) << "step " << step;
+      // The log names the player for each change since.
+      for (uint64_t c = count + 1; c <= Player_DigestChanges(); ++c)
+        EXPECT_EQ(Player_DigestChangeOf(c), p) << "step " << step << ", change " << c;
+    } else {
+      EXPECT_EQ(Player_DigestChanges(), count) << "step " << step;
     }
   }
   EXPECT_GT(changed, 20);
 
-  // A record written whole, and a new player count, count as changes too.
+  // A record written whole, and a new player count, count as changes too,
+  // which name no player: every digest may read otherwise.
   uint64_t count = Player_DigestChanges();
   std::memcpy(PlayerRecords[tw::kKeeper].bytes, PlayerRecords[tw::kItalian].bytes, sizeof(PlayerRecord));
   Players_RecordsRewritten();
   EXPECT_GT(Player_DigestChanges(), count);
+  EXPECT_EQ(Player_DigestChangeOf(Player_DigestChanges()), -1);
   count = Player_DigestChanges();
   PlayerCount = tw::kItalian;
   EXPECT_GT(Player_DigestChanges(), count);
