@@ -326,26 +326,38 @@ bool TransferRequest(int16_t p) {
 
 // ---- fatigue recovery and illness ----
 
-// physio: per club its physio's level when under contract, else 0.
-void RecoverAndFallIll(int16_t p, const int16_t physio[FIRST_SPECIAL_CLUB], const PlayerDigest* digests) {
+// physio: per club its physio's level when under contract, else 0. The
+// rolls come from *state, a copy of the generator's state (the same numbers
+// without a call per roll); it is handed back around the calls that may roll
+// themselves.
+void RecoverAndFallIll(int16_t p, const int16_t physio[FIRST_SPECIAL_CLUB], const PlayerDigest* digests,
+                       uint32_t* state) {
   // Fatigue recovers by 0-5 a day down to nothing: a player with none (most
-  // of them) keeps his record as it is.
-  const int16_t fatigue = Player_GetFatigue(p);
-  const int recovered = GameRandom() % 6;
-  if (fatigue != 0 && recovered != 0) Player_SetFatigue(p, fatigue - recovered);
-  if (p % PLAYERS_PER_POLL == 0) Poll();
+  // of them) keeps his record as it is, and a roll of 0 changes nobody's.
+  if (const int recovered = GameRandomStep(state) % 6; recovered != 0) {
+    const int16_t fatigue = Player_GetFatigue(p);
+    if (fatigue != 0) Player_SetFatigue(p, fatigue - recovered);
+  }
+  if (p % PLAYERS_PER_POLL == 0) {
+    GameSetRandomState(*state);
+    Poll();
+    *state = GameRandomState();
+  }
   int16_t club = -1;
-  if (LeftOutOfDailySteps(digests, p, &club)) return;
+  if (!MayTakeDailySteps(digests[p]) || LeftOutOfDailySteps(digests, p, &club)) return;
 
-  if (GameRandom() % 40 < physio[club]) return;
-  if (GameRandom() % (KeptPresentStat(p, STAT_RESILIENCE) + 1) != 0) return;
-  const int16_t type = static_cast<int16_t>(GameRandom() % 7 + 1);
+  if (GameRandomStep(state) % 40 < physio[club]) return;
+  if (GameRandomStep(state) % (KeptPresentStat(p, STAT_RESILIENCE) + 1) != 0) return;
+  const int16_t type = static_cast<int16_t>(GameRandomStep(state) % 7 + 1);
   const int base = InjuryType_BaseTime(type);
-  const int days = base + (base > 0 ? GameRandom() % (2 * base) : 0);
+  const int days = base + (base > 0 ? GameRandomStep(state) % (2 * base) : 0);
   int rarity = InjuryType_Rarity(type);
   if (rarity > 1) rarity /= 4;
-  if (GameRandom() % std::max(rarity, 1) != 0) return;
-  if (getsquadsize(club) >= ILLNESS_MIN_SQUAD) InjurePlayer(p, static_cast<int16_t>(days), type, 0);
+  if (GameRandomStep(state) % std::max(rarity, 1) != 0) return;
+  if (getsquadsize(club) < ILLNESS_MIN_SQUAD) return;
+  GameSetRandomState(*state);
+  InjurePlayer(p, static_cast<int16_t>(days), type, 0);
+  *state = GameRandomState();
 }
 
 }  // namespace
@@ -457,7 +469,9 @@ void FatigueAndIllnessStep() {
   for (int16_t club = 0; club < FIRST_SPECIAL_CLUB; ++club)
     physio[club] = Club_GetPhysioContract(club) ? Club_GetPhysio(club) : int16_t{0};
   const PlayerDigest* digests = Player_Digests();
-  for (int16_t p = 0; p < PlayerCount; ++p) RecoverAndFallIll(p, physio, digests);
+  uint32_t state = GameRandomState();
+  for (int16_t p = 0; p < PlayerCount; ++p) RecoverAndFallIll(p, physio, digests, &state);
+  GameSetRandomState(state);
 }
 
 void DailyClubAI() {

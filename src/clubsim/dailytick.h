@@ -27,6 +27,11 @@ void TransferRequestStep();
 // Every player's fatigue recovery and the day's illnesses.
 void FatigueAndIllnessStep();
 
+// The digest's part of the test below, for the passes' loops: false leaves
+// the player out (of no world club, or without a wage) without a call.
+inline bool MayTakeDailySteps(const PlayerDigest& d) {
+  return d.club >= 0 && d.club < 250 && (d.flags & PLAYER_DIGEST_NO_WAGE) == 0;
+}
 // Whether the fatigue and training passes leave the full-record player out:
 // of no world club (250 and up), a manager, without a wage, or injured
 // (the in flag). When not, *club is his club.
