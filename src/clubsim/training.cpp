@@ -165,6 +165,51 @@ int AbilitySum(int16_t p) {
   return sum;
 }
 
+// The staff levels the training reads for a club, as Staff and CoachingBonus
+// answer them.
+struct ClubStaffLevels {
+  int16_t diet = 0, psych = 0;
+  int16_t coaching[4] = {};  // by position group: keeper, defender, midfielder, forward
+};
+
+int CoachingGroup(int16_t position) { return position == 0 ? 0 : position <= 4 ? 1 : position <= 9 ? 2 : 3; }
+
+// While a training step runs, each club's staff looked up when first needed:
+// the day's training hires and fires nobody. Outside a step every call looks
+// them up.
+struct StaffCache {
+  bool open = false;
+  bool known[FIRST_SPECIAL_CLUB] = {};
+  ClubStaffLevels levels[FIRST_SPECIAL_CLUB];
+};
+StaffCache gStaff;
+
+// The club's staff in the open step, else null.
+const ClubStaffLevels* CachedStaff(int16_t club) {
+  if (!gStaff.open || club < 0 || club >= FIRST_SPECIAL_CLUB) return nullptr;
+  ClubStaffLevels& s = gStaff.levels[club];
+  if (!gStaff.known[club]) {
+    s.diet = static_cast<int16_t>(Staff(Club_GetDietition, Club_GetDietitionContract, club));
+    s.psych = static_cast<int16_t>(Staff(Club_GetPsycho, Club_GetPsychoContract, club));
+    constexpr int16_t kGroupPosition[4] = {0, 1, 5, 10};
+    for (int g = 0; g < 4; ++g) s.coaching[g] = static_cast<int16_t>(CoachingBonus(club, kGroupPosition[g]));
+    gStaff.known[club] = true;
+  }
+  return &s;
+}
+
+// Opens the staff cache for a training step.
+class StaffInUse {
+ public:
+  StaffInUse() {
+    std::fill(std::begin(gStaff.known), std::end(gStaff.known), false);
+    gStaff.open = true;
+  }
+  ~StaffInUse() { gStaff.open = false; }
+  StaffInUse(const StaffInUse&) = delete;
+  StaffInUse& operator=(const StaffInUse&) = delete;
+};
+
 bool HumanWithClause(int16_t club) { return Club_GetControl(club) != 0 && Club_GetTrainingClause(club) != 0; }
 
 // A week's skill work: gains of training value, the drift or the good-form
@@ -447,6 +492,7 @@ void TrainingStep() {
   // changes no club's contract.
   int8_t clause[FIRST_SPECIAL_CLUB];
   std::fill(std::begin(clause), std::end(clause), int8_t{-1});
+  const StaffInUse staff;
   for (int16_t p = 0; p < PlayerCount; ++p) {
     if (closeSeason) {
       CloseSeasonDay(p);
@@ -533,9 +579,11 @@ void TeamDrills(int16_t p, int32_t drill0, int32_t drill2, int32_t drill1, int32
 
 void TrainPlayer(int16_t p, int32_t rest, int32_t fitnessWork, int32_t skillWork) {
   const int16_t club = Player_GetClub(p);
-  const int diet = Staff(Club_GetDietition, Club_GetDietitionContract, club);
-  const int psych = Staff(Club_GetPsycho, Club_GetPsychoContract, club);
-  const int b = CoachingBonus(club, Player_GetStoredPosition(p));
+  const ClubStaffLevels* staff = CachedStaff(club);
+  const int diet = staff ? staff->diet : Staff(Club_GetDietition, Club_GetDietitionContract, club);
+  const int psych = staff ? staff->psych : Staff(Club_GetPsycho, Club_GetPsychoContract, club);
+  const int16_t position = Player_GetStoredPosition(p);
+  const int b = staff ? staff->coaching[CoachingGroup(position)] : CoachingBonus(club, position);
   if (GameRandom() % 30 < b && fitnessWork != 0) fitnessWork += GameRandom() % b;
   if (GameRandom() % 30 < b && skillWork != 0) skillWork += GameRandom() % b;
 
@@ -664,6 +712,7 @@ bool SquadProgress_Sound(const uint8_t* in, int16_t playerTotal, std::string* wh
 // ---------------------------------------------------------------------------
 
 void Training_Reset() {
+  gStaff.open = false;
   TrainingBufferRecord& t = TrainingBuffer;
   std::memset(&t, 0, sizeof t);
   std::fill(std::begin(t.players), std::end(t.players), -1);
