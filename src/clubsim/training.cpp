@@ -112,6 +112,18 @@ void News(int kind, int16_t club, int16_t player) {
   ShowNewsMessage(GetRandomNewsText(kind), 0, NEWS_SHOW_HUMAN_CLUB, club, -1);
 }
 
+// Whether a roll comes up with the usual m of 20 (below), looked up by the
+// roll: a byte per roll, 1 where roll % 20 == 1.
+struct RoundTable {
+  uint8_t comesUp[GAME_RAND_MAX + 1];
+};
+constexpr RoundTable MakeRoundTable() {
+  RoundTable t{};
+  for (int roll = 0; roll <= GAME_RAND_MAX; ++roll) t.comesUp[roll] = roll % 20 == 1 ? 1 : 0;
+  return t;
+}
+constexpr RoundTable kRoundsOfTwenty = MakeRoundTable();
+
 // Tries that come up: n rolls of rand() % m == 1. A week's work is up to a
 // hundred rolls a player, so they run on a copy of the generator's state
 // (the same numbers), most with the usual m of 20.
@@ -120,7 +132,7 @@ int Rounds(int32_t tries, int m) {
   const auto next = [&state] { return GameRandomStep(&state); };
   int rounds = 0;
   if (m == 20) {
-    for (int32_t i = 0; i < tries; ++i) rounds += next() % 20 == 1;
+    for (int32_t i = 0; i < tries; ++i) rounds += kRoundsOfTwenty.comesUp[next()];
   } else {
     for (int32_t i = 0; i < tries; ++i) rounds += next() % m == 1;
   }
