@@ -100,9 +100,12 @@ void BuildClubMembers() {
 
 void AddMember(ClubMembers& m, int16_t p) {
   if (m.used >= MAX_PLAYERS) return;  // not reached: each player is at one club
+  // Both stats from the one personality code, read once.
+  PlayerStatFields f{};
+  f.personalityStats = Player_GetPersonalityStats(p);
   m.players[m.used] = p;
-  m.temperament[m.used] = Player_GetPersonalityStat(p, STAT_TEMPERAMENT);
-  m.aggression[m.used] = Player_GetPersonalityStat(p, STAT_AGGRESSION);
+  m.temperament[m.used] = PlayerStat_FromFields(f, STAT_TEMPERAMENT);
+  m.aggression[m.used] = PlayerStat_FromFields(f, STAT_AGGRESSION);
   ++m.used;
 }
 
@@ -163,19 +166,23 @@ class MembersInUse {
 // the last candidate, where a scan of every player could find nobody more,
 // and it is not run at all when there is no candidate.
 constexpr int MAX_CANDIDATES = 128;
-int16_t StridedScan(const int16_t* candidates, int count, int stride) {
+template <int STRIDE>
+int16_t StridedScan(const int16_t* candidates, int count) {
   if (count == 0) return -1;
   uint32_t state = GameRandomState();
   const auto next = [&state] { return GameRandomStep(&state); };
   int16_t found = -1;
-  int k = 0;
-  for (int i = next() % stride; i < PlayerCount; i += next() % stride + 1) {
-    while (k < count && candidates[k] < i) ++k;
-    if (k == count) break;
-    if (candidates[k] == i) {
+  // Candidates lie below PlayerCount, so the steps short of the next one
+  // need no other test.
+  int32_t i = next() % STRIDE;
+  for (int k = 0; k < count; ++k) {
+    const int32_t target = candidates[k];
+    while (i < target) i += next() % STRIDE + 1;
+    if (i == target) {
       found = candidates[k];
       break;
     }
+    if (i >= PlayerCount) break;
   }
   GameSetRandomState(state);
   return found;
@@ -412,7 +419,7 @@ int16_t FindRival(int16_t player) {
         !IsManager(q))
       candidates[count++] = q;
   });
-  return StridedScan(candidates, count, 10);
+  return StridedScan<10>(candidates, count);
 }
 
 int16_t FindFriend(int16_t player) {
@@ -426,7 +433,7 @@ int16_t FindFriend(int16_t player) {
     if (count < MAX_CANDIDATES && gMembers.temperament[k] == temperament && Player_GetMorale(q) > morale)
       candidates[count++] = q;
   });
-  return StridedScan(candidates, count, 5);
+  return StridedScan<5>(candidates, count);
 }
 
 void SettleForeignPlayer(int16_t player) {
