@@ -260,9 +260,13 @@ void CountAllClubSquads(int16_t counts[NUM_CLUBS]) {
   const auto manager = [digests](int16_t p) {
     return (digests[p].flags & PLAYER_DIGEST_MANAGER) != 0 && ListPosition(p) == POSITION_MANAGER;
   };
-  for (int16_t p = 0; p < PlayerCount; ++p) {
-    const int16_t club = digests[p].club;
-    if (club >= 0 && club < NUM_CLUBS && !manager(p)) ++counts[club];
+  // Each club's own players from the index of who plays where: the players
+  // of no world club are not visited at all.
+  for (int16_t club = 0; club < NUM_CLUBS; ++club) {
+    const PlayerIndexList members = Player_ListAtClub(club);
+    int16_t count = 0;
+    for (int32_t k = 0; k < members.count; ++k) count += manager(members.players[k]) ? 0 : 1;
+    counts[club] = count;
   }
   // A player on loan counts for the club that lent him too.
   const PlayerIndexList lent = Player_ListOnLoan();
