@@ -351,7 +351,7 @@ void RecoverAndFallIll(int16_t p, const int16_t physio[FIRST_SPECIAL_CLUB], cons
     *state = GameRandomState();
   }
   int16_t club = -1;
-  if (!MayTakeDailySteps(digests[p]) || LeftOutOfDailySteps(digests, p, &club)) return;
+  if (LeftOutOfDailyPass(digests, p, &club)) return;
 
   if (GameRandomStep(state) % 40 < physio[club]) return;
   if (GameRandomStep(state) % (KeptPresentStat(p, STAT_RESILIENCE) + 1) != 0) return;

@@ -513,7 +513,7 @@ void TrainingStep() {
     ++ProgressWords.step;
     if (p % PLAYERS_PER_POLL == 0) Poll();
     int16_t club = -1;
-    if (!MayTakeDailySteps(digests[p]) || LeftOutOfDailySteps(digests, p, &club)) continue;
+    if (LeftOutOfDailyPass(digests, p, &club)) continue;
     if (clause[club] < 0) clause[club] = Club_GetTrainingClause(club) != 0 ? 1 : 0;
     if (clause[club] != 0) {
       const int16_t control = Club_GetControl(club);
