@@ -166,18 +166,34 @@ class MembersInUse {
 // the last candidate, where a scan of every player could find nobody more,
 // and it is not run at all when there is no candidate.
 constexpr int MAX_CANDIDATES = 128;
+
+// The scan's step for each number drawn, rand() % stride + 1, looked up: a
+// scan may take thousands of steps.
+template <int STRIDE>
+struct ScanSteps {
+  uint8_t step[GAME_RAND_MAX + 1];
+};
+template <int STRIDE>
+constexpr ScanSteps<STRIDE> MakeScanSteps() {
+  ScanSteps<STRIDE> t{};
+  for (int roll = 0; roll <= GAME_RAND_MAX; ++roll) t.step[roll] = static_cast<uint8_t>(roll % STRIDE + 1);
+  return t;
+}
+template <int STRIDE>
+constexpr ScanSteps<STRIDE> kScanSteps = MakeScanSteps<STRIDE>();
+
 template <int STRIDE>
 int16_t StridedScan(const int16_t* candidates, int count) {
   if (count == 0) return -1;
   uint32_t state = GameRandomState();
-  const auto next = [&state] { return GameRandomStep(&state); };
+  const auto step = [&state] { return int32_t{kScanSteps<STRIDE>.step[GameRandomStep(&state)]}; };
   int16_t found = -1;
   // Candidates lie below PlayerCount, so the steps short of the next one
   // need no other test.
-  int32_t i = next() % STRIDE;
+  int32_t i = step() - 1;
   for (int k = 0; k < count; ++k) {
     const int32_t target = candidates[k];
-    while (i < target) i += next() % STRIDE + 1;
+    while (i < target) i += step();
     if (i == target) {
       found = candidates[k];
       break;
