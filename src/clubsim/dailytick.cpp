@@ -223,16 +223,43 @@ void ForEachTakingTurnToday(Fn fn) {
     if (!fn(static_cast<int16_t>(p))) return;
 }
 
+// Per club its country and division, looked up when a step first asks: the
+// day's steps move no club to another country or division.
+class ClubPlaces {
+ public:
+  int16_t Country(int16_t club) {
+    if (!countryKnown_[club]) {
+      country_[club] = Club_GetCountry(club);
+      countryKnown_[club] = true;
+    }
+    return country_[club];
+  }
+  int16_t Division(int16_t club) {
+    if (!divisionKnown_[club]) {
+      division_[club] = Club_GetDivision(club);
+      divisionKnown_[club] = true;
+    }
+    return division_[club];
+  }
+
+ private:
+  bool countryKnown_[FIRST_SPECIAL_CLUB] = {}, divisionKnown_[FIRST_SPECIAL_CLUB] = {};
+  int16_t country_[FIRST_SPECIAL_CLUB] = {}, division_[FIRST_SPECIAL_CLUB] = {};
+};
+
 // ---- morale and relations ----
 
-void MoraleAndRelations(int16_t p) {
-  const int16_t club = Player_GetClub(p);
+// The player's club and whether he is a manager come from his digest (the
+// turns run over the full records; a digest flags a manager exactly when
+// IsManager holds).
+void MoraleAndRelations(int16_t p, const PlayerDigest& digest, ClubPlaces& places) {
+  const int16_t club = digest.club;
   if (club < 0 || club >= FIRST_SPECIAL_CLUB) return;
-  if (IsManager(p)) {
+  if ((digest.flags & PLAYER_DIGEST_MANAGER) != 0) {
     Player_SetMorale(p, MORALE_TOP);
     return;
   }
-  if (Club_GetCountry(club) != GameCountry) return;
+  if (places.Country(club) != GameCountry) return;
   const bool human = Club_GetControl(club) != 0;
 
   if (GameRandom() % 40 == 0 && NationalityGroup(Club_GetCountry(club)) != NationalityGroup(Player_GetNationality(p)))
@@ -276,11 +303,13 @@ void MoraleAndRelations(int16_t p) {
 
 // ---- random events of the season ----
 
-void RandomEvent(int16_t p, int16_t leagueClubs) {
-  const int16_t club = Player_GetClub(p);
-  if (club < 0 || club >= FIRST_SPECIAL_CLUB || Club_GetCountry(club) != GameCountry) return;
-  if (Player_GetOnLoan(p) || Club_GetDivision(club) >= NUM_DIVISIONS) return;
-  if (Player_GetPosition(p) == POSITION_MANAGER || Player_GetBossvane(p) || Player_GetTxList(p)) return;
+// The player's club and whether he is a manager come from his digest, as
+// for MoraleAndRelations.
+void RandomEvent(int16_t p, const PlayerDigest& digest, int16_t leagueClubs, ClubPlaces& places) {
+  const int16_t club = digest.club;
+  if (club < 0 || club >= FIRST_SPECIAL_CLUB || (digest.flags & PLAYER_DIGEST_MANAGER) != 0) return;
+  if (places.Country(club) != GameCountry || places.Division(club) >= NUM_DIVISIONS) return;
+  if (Player_GetOnLoan(p) || Player_GetTxList(p)) return;
 
   const int16_t reputation = Club_GetRep(club);
   if (Player_GetMorale(p) < reputation) Player_SetMorale(p, reputation);
@@ -302,13 +331,16 @@ void RandomEvent(int16_t p, int16_t leagueClubs) {
 // ---- transfer requests ----
 
 // Answers false when the request scan stops for the day.
-bool TransferRequest(int16_t p) {
-  if (Player_GetOnLoan(p)) return true;
-  const int16_t club = Player_GetClub(p);
-  if (club < 0 || club >= FIRST_SPECIAL_CLUB || Club_GetCountry(club) != GameCountry) return true;
-  const int16_t division = Club_GetDivision(club);
+// The player's club, whether he is a manager and whether he has a wage come
+// from his digest, asked first as most players are left out on them.
+bool TransferRequest(int16_t p, const PlayerDigest& digest, ClubPlaces& places) {
+  const int16_t club = digest.club;
+  if (club < 0 || club >= FIRST_SPECIAL_CLUB) return true;
+  if ((digest.flags & (PLAYER_DIGEST_MANAGER | PLAYER_DIGEST_NO_WAGE)) != 0) return true;
+  if (places.Country(club) != GameCountry || Player_GetOnLoan(p)) return true;
+  const int16_t division = places.Division(club);
   if (division >= NUM_DIVISIONS) return true;
-  if (Player_GetInFlag(p) || Player_IsUnavailable(p) || IsManager(p) || Player_GetWage(p) == 0) return true;
+  if (Player_GetInFlag(p) || Player_IsUnavailable(p)) return true;
 
   const bool human = Club_GetControl(club) != 0;
   const int m = Player_GetMorale(p) * 100 / 60;
@@ -470,8 +502,10 @@ void SettleForeignPlayer(int16_t player) {
 
 void DressingRoomStep() {
   const MembersInUse members;
-  ForEachTakingTurnToday([](int16_t p) {
-    MoraleAndRelations(p);
+  const PlayerDigest* digests = Player_Digests();
+  ClubPlaces places;
+  ForEachTakingTurnToday([&](int16_t p) {
+    MoraleAndRelations(p, digests[p], places);
     return true;
   });
 }
@@ -479,11 +513,16 @@ void DressingRoomStep() {
 void SeasonEventsStep() {
   if (DayOfSeason < RANDOM_EVENTS_FIRST_DAY) return;
   const int16_t leagueClubs = CountLeagueClubs();
-  for (int i = 0; i < PlayerCount; i += GameRandom() % 20 + 1) RandomEvent(static_cast<int16_t>(i), leagueClubs);
+  const PlayerDigest* digests = Player_Digests();
+  ClubPlaces places;
+  for (int i = 0; i < PlayerCount; i += GameRandom() % 20 + 1)
+    RandomEvent(static_cast<int16_t>(i), digests[i], leagueClubs, places);
 }
 
 void TransferRequestStep() {
-  ForEachTakingTurnToday([](int16_t p) { return TransferRequest(p); });
+  const PlayerDigest* digests = Player_Digests();
+  ClubPlaces places;
+  ForEachTakingTurnToday([&](int16_t p) { return TransferRequest(p, digests[p], places); });
 }
 
 void FatigueAndIllnessStep() {
