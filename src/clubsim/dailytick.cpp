@@ -88,6 +88,10 @@ struct ClubMembers {
   int16_t players[MAX_PLAYERS] = {};
   int16_t temperament[MAX_PLAYERS] = {};
   int16_t aggression[MAX_PLAYERS] = {};
+  // Per personality code its temperament and aggression, worked out once a
+  // scope: many players share a code.
+  uint32_t codeMark[NUM_STAT_CODES] = {};
+  int16_t codeTemperament[NUM_STAT_CODES] = {}, codeAggression[NUM_STAT_CODES] = {};
 };
 ClubMembers gMembers;
 
@@ -104,8 +108,19 @@ void AddMember(ClubMembers& m, int16_t p) {
   PlayerStatFields f{};
   f.personalityStats = Player_GetPersonalityStats(p);
   m.players[m.used] = p;
-  m.temperament[m.used] = PlayerStat_FromFields(f, STAT_TEMPERAMENT);
-  m.aggression[m.used] = PlayerStat_FromFields(f, STAT_AGGRESSION);
+  const int code = f.personalityStats;
+  if (code < 0 || code >= NUM_STAT_CODES) {
+    m.temperament[m.used] = PlayerStat_FromFields(f, STAT_TEMPERAMENT);
+    m.aggression[m.used] = PlayerStat_FromFields(f, STAT_AGGRESSION);
+  } else {
+    if (m.codeMark[code] != m.mark) {
+      m.codeMark[code] = m.mark;
+      m.codeTemperament[code] = PlayerStat_FromFields(f, STAT_TEMPERAMENT);
+      m.codeAggression[code] = PlayerStat_FromFields(f, STAT_AGGRESSION);
+    }
+    m.temperament[m.used] = m.codeTemperament[code];
+    m.aggression[m.used] = m.codeAggression[code];
+  }
   ++m.used;
 }
 
