@@ -292,12 +292,6 @@ void CloseSeasonDay(int16_t p) {
 // the step does changes the club's country or reputation), so they are set
 // with the club's first player; ratingsSet notes that.
 void FixedPlan(int16_t p, int16_t club, bool* ratingsSet) {
-  int rest = 0, fitnessWork = 0;
-  const int fitness = Player_GetFitness(p);
-  if (Player_GetFatigue(p) != 0)
-    rest = FIXED_PLAN_DAYS;
-  else if (fitness < FITNESS_TOP)
-    fitnessWork = FIXED_PLAN_DAYS - (fitness * 100 / FITNESS_TOP) / 20;
   if (!*ratingsSet) {
     const int r = Club_GetCountry(club) == GameCountry ? Club_GetRep(club) + RATING_REPUTATION_BONUS : RATING_ABROAD;
     Club_SetTeamwork(club, 2 * r);
@@ -306,8 +300,15 @@ void FixedPlan(int16_t p, int16_t club, bool* ratingsSet) {
     Club_SetSetPieces3(club, r);
     *ratingsSet = true;
   }
-  if (Weekday == WEEKLY_TRAINING_WEEKDAY)
-    TrainPlayer(p, rest * FIXED_PLAN_WEIGHT, fitnessWork * FIXED_PLAN_WEIGHT, FIXED_PLAN_SKILL_WORK);
+  if (Weekday != WEEKLY_TRAINING_WEEKDAY) return;
+  // The week's rest or fitness work, from how he stands on the weekly day.
+  int rest = 0, fitnessWork = 0;
+  const int fitness = Player_GetFitness(p);
+  if (Player_GetFatigue(p) != 0)
+    rest = FIXED_PLAN_DAYS;
+  else if (fitness < FITNESS_TOP)
+    fitnessWork = FIXED_PLAN_DAYS - (fitness * 100 / FITNESS_TOP) / 20;
+  TrainPlayer(p, rest * FIXED_PLAN_WEIGHT, fitnessWork * FIXED_PLAN_WEIGHT, FIXED_PLAN_SKILL_WORK);
 }
 
 void ClearSlot(int slot) {
@@ -505,6 +506,7 @@ void TrainingStep() {
   int8_t clause[FIRST_SPECIAL_CLUB];
   std::fill(std::begin(clause), std::end(clause), int8_t{-1});
   const StaffInUse staff;
+  const bool weekly = Weekday == WEEKLY_TRAINING_WEEKDAY;
   for (int16_t p = 0; p < PlayerCount; ++p) {
     if (closeSeason) {
       CloseSeasonDay(p);
@@ -512,6 +514,10 @@ void TrainingStep() {
     }
     ++ProgressWords.step;
     if (p % PLAYERS_PER_POLL == 0) Poll();
+    // Off the weekly day a computer-planned club's players after the one who
+    // set its ratings have nothing to do.
+    const int16_t digestClub = digests[p].club;
+    if (!weekly && digestClub >= 0 && digestClub < FIRST_SPECIAL_CLUB && ratingsSet[digestClub]) continue;
     int16_t club = -1;
     if (LeftOutOfDailyPass(digests, p, &club)) continue;
     if (clause[club] < 0) clause[club] = Club_GetTrainingClause(club) != 0 ? 1 : 0;
