@@ -88,6 +88,10 @@ struct ClubMembers {
   int16_t players[MAX_PLAYERS] = {};
   int16_t temperament[MAX_PLAYERS] = {};
   int16_t aggression[MAX_PLAYERS] = {};
+  // Per personality code its temperament and aggression, worked out once a
+  // scope: many players share a code.
+  uint32_t codeMark[NUM_STAT_CODES] = {};
+  int16_t codeTemperament[NUM_STAT_CODES] = {}, codeAggression[NUM_STAT_CODES] = {};
 };
 ClubMembers gMembers;
 
@@ -100,9 +104,23 @@ void BuildClubMembers() {
 
 void AddMember(ClubMembers& m, int16_t p) {
   if (m.used >= MAX_PLAYERS) return;  // not reached: each player is at one club
+  // Both stats from the one personality code, read once.
+  PlayerStatFields f{};
+  f.personalityStats = Player_GetPersonalityStats(p);
   m.players[m.used] = p;
-  m.temperament[m.used] = Player_GetPersonalityStat(p, STAT_TEMPERAMENT);
-  m.aggression[m.used] = Player_GetPersonalityStat(p, STAT_AGGRESSION);
+  const int code = f.personalityStats;
+  if (code < 0 || code >= NUM_STAT_CODES) {
+    m.temperament[m.used] = PlayerStat_FromFields(f, STAT_TEMPERAMENT);
+    m.aggression[m.used] = PlayerStat_FromFields(f, STAT_AGGRESSION);
+  } else {
+    if (m.codeMark[code] != m.mark) {
+      m.codeMark[code] = m.mark;
+      m.codeTemperament[code] = PlayerStat_FromFields(f, STAT_TEMPERAMENT);
+      m.codeAggression[code] = PlayerStat_FromFields(f, STAT_AGGRESSION);
+    }
+    m.temperament[m.used] = m.codeTemperament[code];
+    m.aggression[m.used] = m.codeAggression[code];
+  }
   ++m.used;
 }
 
@@ -163,19 +181,39 @@ class MembersInUse {
 // the last candidate, where a scan of every player could find nobody more,
 // and it is not run at all when there is no candidate.
 constexpr int MAX_CANDIDATES = 128;
-int16_t StridedScan(const int16_t* candidates, int count, int stride) {
+
+// The scan's step for each number drawn, rand() % stride + 1, looked up: a
+// scan may take thousands of steps.
+template <int STRIDE>
+struct ScanSteps {
+  uint8_t step[GAME_RAND_MAX + 1];
+};
+template <int STRIDE>
+constexpr ScanSteps<STRIDE> MakeScanSteps() {
+  ScanSteps<STRIDE> t{};
+  for (int roll = 0; roll <= GAME_RAND_MAX; ++roll) t.step[roll] = static_cast<uint8_t>(roll % STRIDE + 1);
+  return t;
+}
+template <int STRIDE>
+constexpr ScanSteps<STRIDE> kScanSteps = MakeScanSteps<STRIDE>();
+
+template <int STRIDE>
+int16_t StridedScan(const int16_t* candidates, int count) {
   if (count == 0) return -1;
   uint32_t state = GameRandomState();
-  const auto next = [&state] { return GameRandomStep(&state); };
+  const auto step = [&state] { return int32_t{kScanSteps<STRIDE>.step[GameRandomStep(&state)]}; };
   int16_t found = -1;
-  int k = 0;
-  for (int i = next() % stride; i < PlayerCount; i += next() % stride + 1) {
-    while (k < count && candidates[k] < i) ++k;
-    if (k == count) break;
-    if (candidates[k] == i) {
+  // Candidates lie below PlayerCount, so the steps short of the next one
+  // need no other test.
+  int32_t i = step() - 1;
+  for (int k = 0; k < count; ++k) {
+    const int32_t target = candidates[k];
+    while (i < target) i += step();
+    if (i == target) {
       found = candidates[k];
       break;
     }
+    if (i >= PlayerCount) break;
   }
   GameSetRandomState(state);
   return found;
@@ -200,16 +238,43 @@ void ForEachTakingTurnToday(Fn fn) {
     if (!fn(static_cast<int16_t>(p))) return;
 }
 
+// Per club its country and division, looked up when a step first asks: the
+// day's steps move no club to another country or division.
+class ClubPlaces {
+ public:
+  int16_t Country(int16_t club) {
+    if (!countryKnown_[club]) {
+      country_[club] = Club_GetCountry(club);
+      countryKnown_[club] = true;
+    }
+    return country_[club];
+  }
+  int16_t Division(int16_t club) {
+    if (!divisionKnown_[club]) {
+      division_[club] = Club_GetDivision(club);
+      divisionKnown_[club] = true;
+    }
+    return division_[club];
+  }
+
+ private:
+  bool countryKnown_[FIRST_SPECIAL_CLUB] = {}, divisionKnown_[FIRST_SPECIAL_CLUB] = {};
+  int16_t country_[FIRST_SPECIAL_CLUB] = {}, division_[FIRST_SPECIAL_CLUB] = {};
+};
+
 // ---- morale and relations ----
 
-void MoraleAndRelations(int16_t p) {
-  const int16_t club = Player_GetClub(p);
+// The player's club and whether he is a manager come from his digest (the
+// turns run over the full records; a digest flags a manager exactly when
+// IsManager holds).
+void MoraleAndRelations(int16_t p, const PlayerDigest& digest, ClubPlaces& places) {
+  const int16_t club = digest.club;
   if (club < 0 || club >= FIRST_SPECIAL_CLUB) return;
-  if (IsManager(p)) {
+  if ((digest.flags & PLAYER_DIGEST_MANAGER) != 0) {
     Player_SetMorale(p, MORALE_TOP);
     return;
   }
-  if (Club_GetCountry(club) != GameCountry) return;
+  if (places.Country(club) != GameCountry) return;
   const bool human = Club_GetControl(club) != 0;
 
   if (GameRandom() % 40 == 0 && NationalityGroup(Club_GetCountry(club)) != NationalityGroup(Player_GetNationality(p)))
@@ -253,11 +318,13 @@ void MoraleAndRelations(int16_t p) {
 
 // ---- random events of the season ----
 
-void RandomEvent(int16_t p, int16_t leagueClubs) {
-  const int16_t club = Player_GetClub(p);
-  if (club < 0 || club >= FIRST_SPECIAL_CLUB || Club_GetCountry(club) != GameCountry) return;
-  if (Player_GetOnLoan(p) || Club_GetDivision(club) >= NUM_DIVISIONS) return;
-  if (Player_GetPosition(p) == POSITION_MANAGER || Player_GetBossvane(p) || Player_GetTxList(p)) return;
+// The player's club and whether he is a manager come from his digest, as
+// for MoraleAndRelations.
+void RandomEvent(int16_t p, const PlayerDigest& digest, int16_t leagueClubs, ClubPlaces& places) {
+  const int16_t club = digest.club;
+  if (club < 0 || club >= FIRST_SPECIAL_CLUB || (digest.flags & PLAYER_DIGEST_MANAGER) != 0) return;
+  if (places.Country(club) != GameCountry || places.Division(club) >= NUM_DIVISIONS) return;
+  if (Player_GetOnLoan(p) || Player_GetTxList(p)) return;
 
   const int16_t reputation = Club_GetRep(club);
   if (Player_GetMorale(p) < reputation) Player_SetMorale(p, reputation);
@@ -279,13 +346,16 @@ void RandomEvent(int16_t p, int16_t leagueClubs) {
 // ---- transfer requests ----
 
 // Answers false when the request scan stops for the day.
-bool TransferRequest(int16_t p) {
-  if (Player_GetOnLoan(p)) return true;
-  const int16_t club = Player_GetClub(p);
-  if (club < 0 || club >= FIRST_SPECIAL_CLUB || Club_GetCountry(club) != GameCountry) return true;
-  const int16_t division = Club_GetDivision(club);
+// The player's club, whether he is a manager and whether he has a wage come
+// from his digest, asked first as most players are left out on them.
+bool TransferRequest(int16_t p, const PlayerDigest& digest, ClubPlaces& places) {
+  const int16_t club = digest.club;
+  if (club < 0 || club >= FIRST_SPECIAL_CLUB) return true;
+  if ((digest.flags & (PLAYER_DIGEST_MANAGER | PLAYER_DIGEST_NO_WAGE)) != 0) return true;
+  if (places.Country(club) != GameCountry || Player_GetOnLoan(p)) return true;
+  const int16_t division = places.Division(club);
   if (division >= NUM_DIVISIONS) return true;
-  if (Player_GetInFlag(p) || Player_IsUnavailable(p) || IsManager(p) || Player_GetWage(p) == 0) return true;
+  if (Player_GetInFlag(p) || Player_IsUnavailable(p)) return true;
 
   const bool human = Club_GetControl(club) != 0;
   const int m = Player_GetMorale(p) * 100 / 60;
@@ -326,26 +396,38 @@ bool TransferRequest(int16_t p) {
 
 // ---- fatigue recovery and illness ----
 
-// physio: per club its physio's level when under contract, else 0.
-void RecoverAndFallIll(int16_t p, const int16_t physio[FIRST_SPECIAL_CLUB], const PlayerDigest* digests) {
+// physio: per club its physio's level when under contract, else 0. The
+// rolls come from *state, a copy of the generator's state (the same numbers
+// without a call per roll); it is handed back around the calls that may roll
+// themselves.
+void RecoverAndFallIll(int16_t p, const int16_t physio[FIRST_SPECIAL_CLUB], const PlayerDigest* digests,
+                       uint32_t* state) {
   // Fatigue recovers by 0-5 a day down to nothing: a player with none (most
-  // of them) keeps his record as it is.
-  const int16_t fatigue = Player_GetFatigue(p);
-  const int recovered = GameRandom() % 6;
-  if (fatigue != 0 && recovered != 0) Player_SetFatigue(p, fatigue - recovered);
-  if (p % PLAYERS_PER_POLL == 0) Poll();
+  // of them) keeps his record as it is, and a roll of 0 changes nobody's.
+  if (const int recovered = GameRandomStep(state) % 6; recovered != 0) {
+    const int16_t fatigue = Player_GetFatigue(p);
+    if (fatigue != 0) Player_SetFatigue(p, fatigue - recovered);
+  }
+  if (p % PLAYERS_PER_POLL == 0) {
+    GameSetRandomState(*state);
+    Poll();
+    *state = GameRandomState();
+  }
   int16_t club = -1;
-  if (LeftOutOfDailySteps(digests, p, &club)) return;
+  if (LeftOutOfDailyPass(digests, p, &club)) return;
 
-  if (GameRandom() % 40 < physio[club]) return;
-  if (GameRandom() % (KeptPresentStat(p, STAT_RESILIENCE) + 1) != 0) return;
-  const int16_t type = static_cast<int16_t>(GameRandom() % 7 + 1);
+  if (GameRandomStep(state) % 40 < physio[club]) return;
+  if (GameRandomStep(state) % (KeptPresentStat(p, STAT_RESILIENCE) + 1) != 0) return;
+  const int16_t type = static_cast<int16_t>(GameRandomStep(state) % 7 + 1);
   const int base = InjuryType_BaseTime(type);
-  const int days = base + (base > 0 ? GameRandom() % (2 * base) : 0);
+  const int days = base + (base > 0 ? GameRandomStep(state) % (2 * base) : 0);
   int rarity = InjuryType_Rarity(type);
   if (rarity > 1) rarity /= 4;
-  if (GameRandom() % std::max(rarity, 1) != 0) return;
-  if (getsquadsize(club) >= ILLNESS_MIN_SQUAD) InjurePlayer(p, static_cast<int16_t>(days), type, 0);
+  if (GameRandomStep(state) % std::max(rarity, 1) != 0) return;
+  if (getsquadsize(club) < ILLNESS_MIN_SQUAD) return;
+  GameSetRandomState(*state);
+  InjurePlayer(p, static_cast<int16_t>(days), type, 0);
+  *state = GameRandomState();
 }
 
 }  // namespace
@@ -400,7 +482,7 @@ int16_t FindRival(int16_t player) {
         !IsManager(q))
       candidates[count++] = q;
   });
-  return StridedScan(candidates, count, 10);
+  return StridedScan<10>(candidates, count);
 }
 
 int16_t FindFriend(int16_t player) {
@@ -414,7 +496,7 @@ int16_t FindFriend(int16_t player) {
     if (count < MAX_CANDIDATES && gMembers.temperament[k] == temperament && Player_GetMorale(q) > morale)
       candidates[count++] = q;
   });
-  return StridedScan(candidates, count, 5);
+  return StridedScan<5>(candidates, count);
 }
 
 void SettleForeignPlayer(int16_t player) {
@@ -435,8 +517,10 @@ void SettleForeignPlayer(int16_t player) {
 
 void DressingRoomStep() {
   const MembersInUse members;
-  ForEachTakingTurnToday([](int16_t p) {
-    MoraleAndRelations(p);
+  const PlayerDigest* digests = Player_Digests();
+  ClubPlaces places;
+  ForEachTakingTurnToday([&](int16_t p) {
+    MoraleAndRelations(p, digests[p], places);
     return true;
   });
 }
@@ -444,11 +528,16 @@ void DressingRoomStep() {
 void SeasonEventsStep() {
   if (DayOfSeason < RANDOM_EVENTS_FIRST_DAY) return;
   const int16_t leagueClubs = CountLeagueClubs();
-  for (int i = 0; i < PlayerCount; i += GameRandom() % 20 + 1) RandomEvent(static_cast<int16_t>(i), leagueClubs);
+  const PlayerDigest* digests = Player_Digests();
+  ClubPlaces places;
+  for (int i = 0; i < PlayerCount; i += GameRandom() % 20 + 1)
+    RandomEvent(static_cast<int16_t>(i), digests[i], leagueClubs, places);
 }
 
 void TransferRequestStep() {
-  ForEachTakingTurnToday([](int16_t p) { return TransferRequest(p); });
+  const PlayerDigest* digests = Player_Digests();
+  ClubPlaces places;
+  ForEachTakingTurnToday([&](int16_t p) { return TransferRequest(p, digests[p], places); });
 }
 
 void FatigueAndIllnessStep() {
@@ -457,7 +546,9 @@ void FatigueAndIllnessStep() {
   for (int16_t club = 0; club < FIRST_SPECIAL_CLUB; ++club)
     physio[club] = Club_GetPhysioContract(club) ? Club_GetPhysio(club) : int16_t{0};
   const PlayerDigest* digests = Player_Digests();
-  for (int16_t p = 0; p < PlayerCount; ++p) RecoverAndFallIll(p, physio, digests);
+  uint32_t state = GameRandomState();
+  for (int16_t p = 0; p < PlayerCount; ++p) RecoverAndFallIll(p, physio, digests, &state);
+  GameSetRandomState(state);
 }
 
 void DailyClubAI() {

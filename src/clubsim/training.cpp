@@ -112,6 +112,18 @@ void News(int kind, int16_t club, int16_t player) {
   ShowNewsMessage(GetRandomNewsText(kind), 0, NEWS_SHOW_HUMAN_CLUB, club, -1);
 }
 
+// Whether a roll comes up with the usual m of 20 (below), looked up by the
+// roll: a byte per roll, 1 where roll % 20 == 1.
+struct RoundTable {
+  uint8_t comesUp[GAME_RAND_MAX + 1];
+};
+constexpr RoundTable MakeRoundTable() {
+  RoundTable t{};
+  for (int roll = 0; roll <= GAME_RAND_MAX; ++roll) t.comesUp[roll] = roll % 20 == 1 ? 1 : 0;
+  return t;
+}
+constexpr RoundTable kRoundsOfTwenty = MakeRoundTable();
+
 // Tries that come up: n rolls of rand() % m == 1. A week's work is up to a
 // hundred rolls a player, so they run on a copy of the generator's state
 // (the same numbers), most with the usual m of 20.
@@ -120,7 +132,7 @@ int Rounds(int32_t tries, int m) {
   const auto next = [&state] { return GameRandomStep(&state); };
   int rounds = 0;
   if (m == 20) {
-    for (int32_t i = 0; i < tries; ++i) rounds += next() % 20 == 1;
+    for (int32_t i = 0; i < tries; ++i) rounds += kRoundsOfTwenty.comesUp[next()];
   } else {
     for (int32_t i = 0; i < tries; ++i) rounds += next() % m == 1;
   }
@@ -164,6 +176,51 @@ int AbilitySum(int16_t p) {
   for (int stat = STAT_KEEPING; stat <= STAT_SHOOTING; ++stat) sum += PlayerStat_Present(kept, f, stat);
   return sum;
 }
+
+// The staff levels the training reads for a club, as Staff and CoachingBonus
+// answer them.
+struct ClubStaffLevels {
+  int16_t diet = 0, psych = 0;
+  int16_t coaching[4] = {};  // by position group: keeper, defender, midfielder, forward
+};
+
+int CoachingGroup(int16_t position) { return position == 0 ? 0 : position <= 4 ? 1 : position <= 9 ? 2 : 3; }
+
+// While a training step runs, each club's staff looked up when first needed:
+// the day's training hires and fires nobody. Outside a step every call looks
+// them up.
+struct StaffCache {
+  bool open = false;
+  bool known[FIRST_SPECIAL_CLUB] = {};
+  ClubStaffLevels levels[FIRST_SPECIAL_CLUB];
+};
+StaffCache gStaff;
+
+// The club's staff in the open step, else null.
+const ClubStaffLevels* CachedStaff(int16_t club) {
+  if (!gStaff.open || club < 0 || club >= FIRST_SPECIAL_CLUB) return nullptr;
+  ClubStaffLevels& s = gStaff.levels[club];
+  if (!gStaff.known[club]) {
+    s.diet = static_cast<int16_t>(Staff(Club_GetDietition, Club_GetDietitionContract, club));
+    s.psych = static_cast<int16_t>(Staff(Club_GetPsycho, Club_GetPsychoContract, club));
+    constexpr int16_t kGroupPosition[4] = {0, 1, 5, 10};
+    for (int g = 0; g < 4; ++g) s.coaching[g] = static_cast<int16_t>(CoachingBonus(club, kGroupPosition[g]));
+    gStaff.known[club] = true;
+  }
+  return &s;
+}
+
+// Opens the staff cache for a training step.
+class StaffInUse {
+ public:
+  StaffInUse() {
+    std::fill(std::begin(gStaff.known), std::end(gStaff.known), false);
+    gStaff.open = true;
+  }
+  ~StaffInUse() { gStaff.open = false; }
+  StaffInUse(const StaffInUse&) = delete;
+  StaffInUse& operator=(const StaffInUse&) = delete;
+};
 
 bool HumanWithClause(int16_t club) { return Club_GetControl(club) != 0 && Club_GetTrainingClause(club) != 0; }
 
@@ -235,12 +292,6 @@ void CloseSeasonDay(int16_t p) {
 // the step does changes the club's country or reputation), so they are set
 // with the club's first player; ratingsSet notes that.
 void FixedPlan(int16_t p, int16_t club, bool* ratingsSet) {
-  int rest = 0, fitnessWork = 0;
-  const int fitness = Player_GetFitness(p);
-  if (Player_GetFatigue(p) != 0)
-    rest = FIXED_PLAN_DAYS;
-  else if (fitness < FITNESS_TOP)
-    fitnessWork = FIXED_PLAN_DAYS - (fitness * 100 / FITNESS_TOP) / 20;
   if (!*ratingsSet) {
     const int r = Club_GetCountry(club) == GameCountry ? Club_GetRep(club) + RATING_REPUTATION_BONUS : RATING_ABROAD;
     Club_SetTeamwork(club, 2 * r);
@@ -249,8 +300,15 @@ void FixedPlan(int16_t p, int16_t club, bool* ratingsSet) {
     Club_SetSetPieces3(club, r);
     *ratingsSet = true;
   }
-  if (Weekday == WEEKLY_TRAINING_WEEKDAY)
-    TrainPlayer(p, rest * FIXED_PLAN_WEIGHT, fitnessWork * FIXED_PLAN_WEIGHT, FIXED_PLAN_SKILL_WORK);
+  if (Weekday != WEEKLY_TRAINING_WEEKDAY) return;
+  // The week's rest or fitness work, from how he stands on the weekly day.
+  int rest = 0, fitnessWork = 0;
+  const int fitness = Player_GetFitness(p);
+  if (Player_GetFatigue(p) != 0)
+    rest = FIXED_PLAN_DAYS;
+  else if (fitness < FITNESS_TOP)
+    fitnessWork = FIXED_PLAN_DAYS - (fitness * 100 / FITNESS_TOP) / 20;
+  TrainPlayer(p, rest * FIXED_PLAN_WEIGHT, fitnessWork * FIXED_PLAN_WEIGHT, FIXED_PLAN_SKILL_WORK);
 }
 
 void ClearSlot(int slot) {
@@ -447,6 +505,8 @@ void TrainingStep() {
   // changes no club's contract.
   int8_t clause[FIRST_SPECIAL_CLUB];
   std::fill(std::begin(clause), std::end(clause), int8_t{-1});
+  const StaffInUse staff;
+  const bool weekly = Weekday == WEEKLY_TRAINING_WEEKDAY;
   for (int16_t p = 0; p < PlayerCount; ++p) {
     if (closeSeason) {
       CloseSeasonDay(p);
@@ -454,8 +514,12 @@ void TrainingStep() {
     }
     ++ProgressWords.step;
     if (p % PLAYERS_PER_POLL == 0) Poll();
+    // Off the weekly day a computer-planned club's players after the one who
+    // set its ratings have nothing to do.
+    const int16_t digestClub = digests[p].club;
+    if (!weekly && digestClub >= 0 && digestClub < FIRST_SPECIAL_CLUB && ratingsSet[digestClub]) continue;
     int16_t club = -1;
-    if (LeftOutOfDailySteps(digests, p, &club)) continue;
+    if (LeftOutOfDailyPass(digests, p, &club)) continue;
     if (clause[club] < 0) clause[club] = Club_GetTrainingClause(club) != 0 ? 1 : 0;
     if (clause[club] != 0) {
       const int16_t control = Club_GetControl(club);
@@ -533,9 +597,11 @@ void TeamDrills(int16_t p, int32_t drill0, int32_t drill2, int32_t drill1, int32
 
 void TrainPlayer(int16_t p, int32_t rest, int32_t fitnessWork, int32_t skillWork) {
   const int16_t club = Player_GetClub(p);
-  const int diet = Staff(Club_GetDietition, Club_GetDietitionContract, club);
-  const int psych = Staff(Club_GetPsycho, Club_GetPsychoContract, club);
-  const int b = CoachingBonus(club, Player_GetStoredPosition(p));
+  const ClubStaffLevels* staff = CachedStaff(club);
+  const int diet = staff ? staff->diet : Staff(Club_GetDietition, Club_GetDietitionContract, club);
+  const int psych = staff ? staff->psych : Staff(Club_GetPsycho, Club_GetPsychoContract, club);
+  const int16_t position = Player_GetStoredPosition(p);
+  const int b = staff ? staff->coaching[CoachingGroup(position)] : CoachingBonus(club, position);
   if (GameRandom() % 30 < b && fitnessWork != 0) fitnessWork += GameRandom() % b;
   if (GameRandom() % 30 < b && skillWork != 0) skillWork += GameRandom() % b;
 
@@ -664,6 +730,7 @@ bool SquadProgress_Sound(const uint8_t* in, int16_t playerTotal, std::string* wh
 // ---------------------------------------------------------------------------
 
 void Training_Reset() {
+  gStaff.open = false;
   TrainingBufferRecord& t = TrainingBuffer;
   std::memset(&t, 0, sizeof t);
   std::fill(std::begin(t.players), std::end(t.players), -1);

@@ -78,7 +78,7 @@ void AddToBuild(int16_t p, int16_t club, int16_t* unavailable, const PlayerDiges
   const int16_t position = plain ? Player_GetStoredPosition(p) : ListPosition(p);
   if (position == POSITION_MANAGER) return;
   ++SquadPositionCounts[PositionGroup(position)];
-  const bool out = plain ? Injured(p) || Suspended(p) || (d->flags & PLAYER_DIGEST_NO_WAGE) != 0
+  const bool out = plain ? (d->flags & PLAYER_DIGEST_NO_WAGE) != 0 || Injured(p) || Suspended(p)
                          : Player_GetPosition(p) == POSITION_MANAGER || Injured(p) || Suspended(p) ||
                                (p < PlayerCount && Player_GetWage(p) == 0);
   if (out) ++*unavailable;
@@ -135,6 +135,51 @@ int16_t BuildFromLists(int16_t club, PlayerIndexList members, const int16_t* len
   return FinishBuild(club, unavailable);
 }
 
+// The counts a build of the club's list stores, without the list: every
+// player the build would list counts, the list's length stops at its size,
+// and each one who cannot play is counted out, listed or not. A full record
+// whose digest flags no manager has a stored position other than a
+// manager's, so only a flagged one's position is read.
+void CountFromLists(int16_t club, PlayerIndexList members, const int16_t* lent, int32_t lentCount) {
+  const PlayerDigest* digests = Player_Digests();
+  int32_t listed = 0;
+  int16_t unavailable = 0;
+  const auto count = [&](int16_t p) {
+    if (p < 0 || p >= PlayerCount) {  // not reached: the index lists full records
+      if (!OfClubList(p, club) || ListPosition(p) == POSITION_MANAGER) return;
+      ++listed;
+      if (Player_GetPosition(p) == POSITION_MANAGER || Injured(p) || Suspended(p)) ++unavailable;
+      return;
+    }
+    const PlayerDigest& d = digests[p];
+    if (!(d.club == club || (Player_GetOnLoan(p) && Player_GetLoanClub(p) == club))) return;
+    if ((d.flags & PLAYER_DIGEST_MANAGER) == 0) {
+      ++listed;
+      if ((d.flags & PLAYER_DIGEST_NO_WAGE) != 0 || Injured(p) || Suspended(p)) ++unavailable;
+      return;
+    }
+    if (ListPosition(p) == POSITION_MANAGER) return;
+    ++listed;
+    if (Player_GetPosition(p) == POSITION_MANAGER || Injured(p) || Suspended(p) || Player_GetWage(p) == 0)
+      ++unavailable;
+  };
+  int32_t i = 0, j = 0;
+  while (i < members.count || j < lentCount) {
+    if (j >= lentCount || (i < members.count && members.players[i] < lent[j])) {
+      count(members.players[i++]);
+    } else if (i >= members.count || lent[j] < members.players[i]) {
+      count(lent[j++]);
+    } else {
+      count(members.players[i]);
+      ++i;
+      ++j;
+    }
+  }
+  const int16_t size = static_cast<int16_t>(std::min<int32_t>(listed, SQUAD_LIST_SIZE));
+  gCounts.size[club] = size;
+  gCounts.available[club] = static_cast<int16_t>(size - unavailable);
+}
+
 }  // namespace
 
 int16_t BuildClubSquadList(int16_t club) {
@@ -174,8 +219,17 @@ void BuildEverySquadList() {
       ++kept;
     }
   }
-  for (int16_t club = 0; club < NUM_CLUBS; ++club)
-    BuildFromLists(club, Player_ListAtClub(club), lentByClub + first[club], first[club + 1] - first[club]);
+  // Only the last club's list stays in the current list: the others' counts
+  // are all that is kept of them.
+  for (int16_t club = 0; club < NUM_CLUBS; ++club) {
+    const PlayerIndexList members = Player_ListAtClub(club);
+    const int16_t* const own = lentByClub + first[club];
+    const int32_t ownCount = first[club + 1] - first[club];
+    if (club == NUM_CLUBS - 1)
+      BuildFromLists(club, members, own, ownCount);
+    else
+      CountFromLists(club, members, own, ownCount);
+  }
 }
 
 int16_t getsquadsize(int16_t club) {
@@ -206,9 +260,13 @@ void CountAllClubSquads(int16_t counts[NUM_CLUBS]) {
   const auto manager = [digests](int16_t p) {
     return (digests[p].flags & PLAYER_DIGEST_MANAGER) != 0 && ListPosition(p) == POSITION_MANAGER;
   };
-  for (int16_t p = 0; p < PlayerCount; ++p) {
-    const int16_t club = digests[p].club;
-    if (club >= 0 && club < NUM_CLUBS && !manager(p)) ++counts[club];
+  // Each club's own players from the index of who plays where: the players
+  // of no world club are not visited at all.
+  for (int16_t club = 0; club < NUM_CLUBS; ++club) {
+    const PlayerIndexList members = Player_ListAtClub(club);
+    int16_t count = 0;
+    for (int32_t k = 0; k < members.count; ++k) count += manager(members.players[k]) ? 0 : 1;
+    counts[club] = count;
   }
   // A player on loan counts for the club that lent him too.
   const PlayerIndexList lent = Player_ListOnLoan();

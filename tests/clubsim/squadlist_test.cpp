@@ -143,6 +143,40 @@ TEST_F(SquadListTest, EveryListBuiltCountsLentPlayersAtBothClubs) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(SquadList[i], order[i]) << i;
 }
 
+// Past 32 players, with players out for each reason and managers playing or
+// not: the build of every list counts each club as a build of its own list
+// does, and the count of every club's squad is each club's own count.
+TEST_F(SquadListTest, EveryListBuiltAndEverySquadCountedMatchEachClubsOwn) {
+  AddPlayers(tw::kLeagueClub, 34);  // with the midfielder: 35 players
+  AddPlayers(tw::kForeignClub, 3);
+  const int16_t first = tw::kPlayerCount;
+  Player_SetInFlag(first + 1, 1);
+  Player_SetInFlag(first + 33, 1);  // out past the list's size
+  Player_SetSuspension(first + 32, 3);
+  Player_SetSuspension(first + 34, 3);  // of the foreign club
+  Player_SetWage(first + 2, 0);
+  Player_SetBossvane(first + 5, 1);  // a playing manager
+  Player_SetPosition(first + 6, POSITION_MANAGER);  // a manager who does not play
+  Player_SetSuspension(tw::kDefender, 2);
+  Player_SetBanwait(tw::kDefender, 1);  // his ban has not begun
+  Player_SetBossvane(tw::kHumanManager, 1);
+  BuildEverySquadList();
+  int16_t available[NUM_CLUBS], listed[NUM_CLUBS], counted[NUM_CLUBS];
+  for (int16_t club = 0; club < NUM_CLUBS; ++club) {
+    available[club] = getsquadsize(club);
+    listed[club] = GetClubListedCount(club);
+  }
+  EXPECT_EQ(listed[tw::kLeagueClub], 32);
+  EXPECT_EQ(available[tw::kLeagueClub], 28);  // 32 less the two injured, the suspended and the unpaid
+  CountAllClubSquads(counted);
+  EXPECT_EQ(counted[tw::kLeagueClub], 34);
+  for (int16_t club = 0; club < NUM_CLUBS; ++club) {
+    EXPECT_EQ(counted[club], CountClubSquadPlayers(club)) << club;
+    EXPECT_EQ(BuildClubSquadList(club), available[club]) << club;
+    EXPECT_EQ(SquadListLength, listed[club]) << club;
+  }
+}
+
 TEST_F(SquadListTest, ANegativeClubListsNobody) {
   // Players who are not on loan have no loan club to match it.
   EXPECT_EQ(BuildClubSquadList(-1), 0);

@@ -556,6 +556,76 @@ TEST_F(TrainingTest, TheSnapshotKeepsTheSquadsAppearancesAndTrainingValues) {
 
 // ---- a played world ----
 
+// ---- the clubs' staff on the training days ----
+
+class TrainingLeagueTest : public LeagueWorldTest {
+ protected:
+  void SetUp() override {
+    LeagueWorldTest::SetUp();
+    StartWindowAndTimer();
+    Postdate = 300;
+    DayOfSeason = 100;
+    Weekday = 6;
+  }
+
+  void Rebuild() {
+    ResetWorld();
+    BuildLeagueWorld();
+    StartWindowAndTimer();
+    Postdate = 300;
+    DayOfSeason = 100;
+    Weekday = 6;
+  }
+
+  // A weekly session from the seed with every player rested at the given
+  // fitness; answers every player's fitness after it. At full fitness nobody
+  // does fitness work, so the dietitian makes no difference.
+  static std::vector<int16_t> WeeklySession(uint32_t seed, int16_t fitness) {
+    for (int16_t p = 0; p < PlayerCount; ++p) {
+      Player_SetFitness(p, fitness);
+      Player_SetFatigue(p, 0);
+      Player_SetTraining(p, 0);
+    }
+    GameSeedRandom(seed);
+    TrainingStep();
+    std::vector<int16_t> after;
+    for (int16_t p = 0; p < PlayerCount; ++p) after.push_back(Player_GetFitness(p));
+    return after;
+  }
+
+  static void SetDietitian(int16_t club, int16_t level) {
+    Club_SetDietition(club, level);
+    Club_SetDietitionContract(club, level > 0 ? 1 : 0);
+  }
+};
+
+TEST_F(TrainingLeagueTest, ADietitianHiredOrGoneBetweenTrainingDaysCountsOnTheNext) {
+  // Each club's staff are looked up once a training day: the day after a
+  // change through the setters trains as if the staff had always been so.
+  constexpr int16_t kClub = 5;
+  constexpr int16_t kFit = 60, kUnfit = 10;
+  struct Case {
+    int16_t before, after;
+  };
+  std::vector<int16_t> withLevel[2];
+  for (const Case c : {Case{0, 12}, Case{12, 0}}) {
+    SCOPED_TRACE(testing::Message() << "dietitian " << c.before << " then " << c.after);
+    Rebuild();
+    SetDietitian(kClub, c.after);
+    WeeklySession(1, kFit);
+    const std::vector<int16_t> expected = WeeklySession(2, kUnfit);
+    withLevel[c.after > 0 ? 1 : 0] = expected;
+
+    Rebuild();
+    SetDietitian(kClub, c.before);
+    WeeklySession(1, kFit);
+    SetDietitian(kClub, c.after);
+    EXPECT_EQ(WeeklySession(2, kUnfit), expected);
+  }
+  // The dietitian does make a difference to his club's players.
+  EXPECT_NE(withLevel[0], withLevel[1]);
+}
+
 class TrainingCareerTest : public CareerWorldTest {
  protected:
   static constexpr int16_t kSlot = 6;
