@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "engine/poll.h"
 #include "engine/rand.h"
@@ -434,15 +435,17 @@ void SetTransferWindows(int country) {
 }
 
 // Every complete pair of a round as a league fixture on today's matchday;
-// the first slot at home in passes 1 and 3.
-void AddRoundFixtures(int country, int division, int clubs, int round, int pass, int& leftOut) {
+// the first slot at home in passes 1 and 3. They wait in `fixtures` and go
+// into the list together when the division is laid: nothing reads the list
+// meanwhile, and one merge costs far less than a gap opened for each.
+void AddRoundFixtures(int country, int division, int clubs, int round, int pass, std::vector<NewFixture>& fixtures) {
   for (int k = 0; k < kMaxPairs; ++k) {
     const int first = RoundPairs[round][2 * k], second = RoundPairs[round][2 * k + 1];
     if (first < 0 || second < 0 || first >= clubs || second >= clubs) continue;
     int home = DivisionClubOrder[division][first], away = DivisionClubOrder[division][second];
     if (home == NO_TABLE_CLUB || away == NO_TABLE_CLUB) continue;  // fewer clubs in the division than its size
     if ((pass & 1) == 0) std::swap(home, away);
-    if (Fixture_Add(RoundFixtureDay(country), COMP_LEAGUE, home, away, 0) < 0) ++leftOut;
+    fixtures.push_back({RoundFixtureDay(country), COMP_LEAGUE, home, away, 0});
   }
 }
 
@@ -474,11 +477,14 @@ void LayDivision(int country, int division, int clubs, int rounds, int& leftOut)
   SetTransferWindows(country);
 
   const int passes = CountryDivisionInfo.sizes[country][division].second ? 4 : 2;
+  std::vector<NewFixture> fixtures;
+  fixtures.reserve(static_cast<size_t>(passes * rounds * kMaxPairs));
   for (int pass = 1; pass <= passes; ++pass)
     for (int round = 0; round < rounds; ++round) {
-      AddRoundFixtures(country, division, clubs, round, pass, leftOut);
+      AddRoundFixtures(country, division, clubs, round, pass, fixtures);
       NextMatchday(country, row, pass, j);
     }
+  leftOut += Fixture_AddAll(fixtures.data(), static_cast<int>(fixtures.size()));
 }
 
 // The old fixture again after a copy went in elsewhere: the same day, code and clubs.

@@ -1,8 +1,10 @@
 // The fixture list, the league tables and the club numbering.
 #include "world/fixtures.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "clubsim/squadlist.h"
 #include "engine/debug.h"
@@ -250,6 +252,130 @@ int16_t Fixture_Add(int32_t day, int32_t competition, int32_t home, int32_t away
   r[GOALS_BYTE] = GOALS_UNPLAYED;
   r[FLAGS_BYTE] = static_cast<uint8_t>((r[FLAGS_BYTE] & ~MOVING_FLAGS) | (flag & 1));
   return slot;
+}
+
+namespace {
+
+// What moves with a fixture from slot to slot: the header word, the goals
+// byte and flag bits 0-2.
+struct Head {
+  uint32_t word;
+  uint8_t goals, flags;
+};
+
+Head HeadAt(int32_t n) {
+  const uint8_t* r = Rec(n);
+  return {LoadU32(r), r[GOALS_BYTE], static_cast<uint8_t>(r[FLAGS_BYTE] & MOVING_FLAGS)};
+}
+
+void PutHead(int32_t n, const Head& h) {
+  uint8_t* r = Rec(n);
+  StoreU32(r, h.word);
+  r[GOALS_BYTE] = h.goals;
+  r[FLAGS_BYTE] = static_cast<uint8_t>((r[FLAGS_BYTE] & ~MOVING_FLAGS) | h.flags);
+}
+
+bool SameHead(const Head& a, const Head& b) { return a.word == b.word && a.goals == b.goals && a.flags == b.flags; }
+
+int32_t HeadDay(const Head& h) {
+  uint8_t word[4];
+  StoreU32(word, h.word);
+  return static_cast<int32_t>(GetBits(word, kDay));
+}
+
+// The head Fixture_Add writes for a new fixture.
+Head NewHead(const NewFixture& f) {
+  uint8_t word[4] = {};
+  SetBits(word, kDay, static_cast<uint32_t>(f.day));
+  SetBits(word, kCompetition, static_cast<uint32_t>(f.competition));
+  SetBits(word, kHomeClub, static_cast<uint32_t>(f.home));
+  SetBits(word, kAwayClub, static_cast<uint32_t>(f.away));
+  return {LoadU32(word), GOALS_UNPLAYED, static_cast<uint8_t>(f.flag & 1)};
+}
+
+// The used slots when the list keeps day order (so every empty slot stands
+// after the used ones), else -1; `friendly` tells whether a friendly is listed.
+int UsedSlotsInOrder(bool& friendly) {
+  friendly = false;
+  int used = NUM_FIXTURES;
+  int32_t previous = 0;
+  for (int n = 0; n < NUM_FIXTURES; ++n) {
+    const int32_t day = DayOf(n);
+    if (day < previous) return -1;
+    previous = day;
+    if (day == FIXTURE_EMPTY_DAY) {
+      if (used == NUM_FIXTURES) used = n;
+    } else if (CodeOf(n) == COMP_FRIENDLY) {
+      friendly = true;
+    }
+  }
+  return used;
+}
+
+// Whether the fixtures can go in with one merge: the list keeps day order and
+// has room for them all, so none is refused; none is a friendly, and no
+// listed friendly of a home club that day has to give way, so nothing is
+// removed; every day and code is one Fixture_Add takes.
+bool CanMergeAll(const NewFixture* fixtures, int count, int used, bool friendly) {
+  if (used < 0 || used + count > NUM_FIXTURES) return false;
+  for (int i = 0; i < count; ++i) {
+    const NewFixture& f = fixtures[i];
+    if (f.competition < 0 || f.competition > COMP_MAX || f.competition == COMP_FRIENDLY) return false;
+    if (f.day < 0 || f.day >= FIXTURE_EMPTY_DAY) return false;
+    if (friendly && Fixture_FindClubFriendlyOnDay(f.home, f.day) >= 0) return false;
+  }
+  return true;
+}
+
+// The list as adding the fixtures one by one would leave it: each new
+// fixture after every listed one of its day and the new ones of its day
+// before it, so the used slots become the stable merge by day of the listed
+// fixtures and the new ones in their order; the slots after them take the
+// heads `count` places up, as the gaps would have moved them.
+void MergeAll(const NewFixture* fixtures, int count, int used) {
+  std::vector<int> order(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) order[static_cast<size_t>(i)] = i;
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return fixtures[a].day < fixtures[b].day; });
+
+  // The slots before the first one of a later day than the earliest new fixture keep their heads.
+  const int first = FirstSlotFromDay(fixtures[order[0]].day + 1);
+  std::vector<Head> listed;
+  listed.reserve(static_cast<size_t>(used - first));
+  for (int n = first; n < used; ++n) listed.push_back(HeadAt(n));
+
+  // The empty slots at the end, when all alike (as a rule), would each take a head like its own.
+  const Head end = HeadAt(NUM_FIXTURES - 1);
+  bool alike = true;
+  for (int n = used; n < NUM_FIXTURES - 1 && alike; ++n) alike = SameHead(HeadAt(n), end);
+  if (!alike)
+    for (int n = NUM_FIXTURES - 1; n >= used + count; --n) PutHead(n, HeadAt(n - count));
+
+  size_t a = 0;
+  int b = 0;
+  for (int n = first; n < used + count; ++n) {
+    if (b == count || (a < listed.size() && HeadDay(listed[a]) <= fixtures[order[static_cast<size_t>(b)]].day))
+      PutHead(n, listed[a++]);
+    else
+      PutHead(n, NewHead(fixtures[order[static_cast<size_t>(b++)]]));
+  }
+}
+
+}  // namespace
+
+int Fixture_AddAll(const NewFixture* fixtures, int count) {
+  if (count <= 0) return 0;
+  bool friendly = false;
+  const int used = UsedSlotsInOrder(friendly);
+  if (CanMergeAll(fixtures, count, used, friendly)) {
+    MergeAll(fixtures, count, used);
+    return 0;
+  }
+  int refused = 0;
+  for (int i = 0; i < count; ++i) {
+    const NewFixture& f = fixtures[i];
+    if (Fixture_Add(f.day, f.competition, f.home, f.away, f.flag) < 0) ++refused;
+  }
+  return refused;
 }
 
 int16_t Fixture_Find(int32_t home, int32_t away, int32_t competition) {

@@ -113,6 +113,15 @@ void Fixture_SetAttendance(int16_t n, int32_t attendance);
 // nothing in the list has changed. A competition code outside 0-118 ends the
 // program.
 int16_t Fixture_Add(int32_t day, int32_t competition, int32_t home, int32_t away, int32_t flag);
+// A fixture for Fixture_AddAll: the arguments of one Fixture_Add.
+struct NewFixture {
+  int32_t day, competition, home, away, flag;
+};
+// Adds the fixtures in the order given, each as Fixture_Add would, with the
+// same list and messages at the end; answers how many were refused. When the
+// list keeps day order, has room for them all and no friendly has to give
+// way, they are merged in with one pass over the list instead of a gap each.
+int Fixture_AddAll(const NewFixture* fixtures, int count);
 // Deletes slot n; the later slots move up one place and the last becomes empty.
 void Fixture_Remove(int16_t n);
 // Moves slots n to 3,398 down one place; slot n keeps its contents until

@@ -274,6 +274,98 @@ TEST_F(FixtureListTest, OpeningAGapMovesEveryLaterHeadEvenAmongTheEmptySlots) {
   }
 }
 
+// The list, the answers and the messages of adding the fixtures one by one,
+// then of adding them all at once to the same list.
+struct AddOutcome {
+  std::vector<uint8_t> list;
+  int refused;
+  std::string log;
+};
+
+AddOutcome AddOneByOne(const std::vector<NewFixture>& fixtures) {
+  testing::internal::CaptureStdout();
+  int refused = 0;
+  for (const NewFixture& f : fixtures) refused += Fixture_Add(f.day, f.competition, f.home, f.away, f.flag) < 0;
+  std::string log = testing::internal::GetCapturedStdout();
+  return {ListBytes(), refused, log};
+}
+
+AddOutcome AddAll(const std::vector<NewFixture>& fixtures) {
+  testing::internal::CaptureStdout();
+  const int refused = Fixture_AddAll(fixtures.data(), static_cast<int>(fixtures.size()));
+  std::string log = testing::internal::GetCapturedStdout();
+  return {ListBytes(), refused, log};
+}
+
+TEST_F(FixtureListTest, AddingAllAtOnceLeavesTheListAsAddingOneByOne) {
+  // Fixtures on days out of order, several on one day, a leg flag, a cup code.
+  const std::vector<NewFixture> mixed = {{40, COMP_LEAGUE, 1, 2, 0}, {41, COMP_LEAGUE, 3, 4, 0},
+                                         {40, COMP_LEAGUE, 5, 6, 1}, {12, 21, 7, 8, 0},
+                                         {40, COMP_LEAGUE, 9, 10, 0}, {300, COMP_SUPER_CUP, 11, 12, 3}};
+  const std::vector<NewFixture> many = [] {
+    std::vector<NewFixture> v;
+    for (int i = 0; i < 400; ++i) v.push_back({(i * 37) % 200, COMP_LEAGUE, i % 250, (i + 7) % 250, 0});
+    return v;
+  }();
+  struct Case {
+    const char* name;
+    void (*setUp)();
+    std::vector<NewFixture> fixtures;
+  };
+  const Case cases[] = {
+      {"an empty list", [] {}, mixed},
+      {"listed fixtures on the same days",
+       [] {
+         for (int day : {5, 12, 12, 40, 40, 41, 299, 301}) Fixture_Add(day, COMP_LEAGUE, day % 250, 200, 0);
+         Fixture_SetResult(3, 2, 1);
+         FixtureList[4].bytes[5] |= 0x48;  // flag bits that stay with the slot
+       },
+       mixed},
+      {"a friendly elsewhere stays", [] { Fixture_Add(40, COMP_FRIENDLY, 100, 101, 0); }, mixed},
+      {"a friendly of a home club gives way", [] { Fixture_Add(40, COMP_FRIENDLY, 102, 5, 0); }, mixed},
+      {"a friendly among the new ones", [] {},
+       {{40, COMP_FRIENDLY, 1, 20, 0}, {40, COMP_LEAGUE, 1, 2, 0}, {39, COMP_FRIENDLY, 3, 4, 0}}},
+      {"no such day", [] {}, {{40, COMP_LEAGUE, 1, 2, 0}, {FIXTURE_EMPTY_DAY, COMP_LEAGUE, 3, 4, 0}}},
+      {"empty slots unlike one another",
+       [] {
+         Fixture_Add(20, COMP_LEAGUE, 1, 2, 0);
+         for (int n : {3, 9, 1000, NUM_FIXTURES - 2}) {
+           FixtureList[n].bytes[2] = static_cast<uint8_t>(n);
+           FixtureList[n].bytes[5] = static_cast<uint8_t>(n & 0x07);
+         }
+       },
+       many},
+      {"a list that fills up",
+       [] {
+         for (int i = 0; i < NUM_FIXTURES - 3; ++i) Fixture_Add(i / 10, COMP_LEAGUE, i % 250, (i + 1) % 250, 0);
+       },
+       mixed},
+      {"a list that fills up exactly",
+       [] {
+         for (int i = 0; i < NUM_FIXTURES - 6; ++i) Fixture_Add(i / 10, COMP_LEAGUE, i % 250, (i + 1) % 250, 0);
+       },
+       mixed},
+      {"a list out of day order",
+       [] {
+         for (int day : {5, 12, 40}) Fixture_Add(day, COMP_LEAGUE, 1, 2, 0);
+         StoreU32(FixtureList[1].bytes, 60u | 0u << 9 | 3u << 16 | 4u << 24);
+       },
+       mixed},
+      {"nothing to add", [] { Fixture_Add(20, COMP_LEAGUE, 1, 2, 0); }, {}},
+  };
+  for (const Case& c : cases) {
+    Fixtures_Reset();
+    c.setUp();
+    const std::vector<uint8_t> start = ListBytes();
+    const AddOutcome expected = AddOneByOne(c.fixtures);
+    std::memcpy(FixtureList, start.data(), start.size());
+    const AddOutcome outcome = AddAll(c.fixtures);
+    EXPECT_EQ(outcome.refused, expected.refused) << c.name;
+    EXPECT_EQ(outcome.log, expected.log) << c.name;
+    EXPECT_TRUE(outcome.list == expected.list) << c.name;
+  }
+}
+
 // ---------------------------------------------------------------- searches
 
 class FixtureSearchTest : public LeagueWorldTest {};
