@@ -69,6 +69,9 @@ struct FixGenState {
   // In the repair: where each pair of slots stands (round * 12 + pair), -1
   // nowhere; a pair stands at most once in a round robin.
   int16_t pairPlace[MAX_ROUND_SLOTS][MAX_ROUND_SLOTS];
+  // In the repair: the slots that play in each round, one bit each (a slot
+  // plays at most once a round, so a pair's two bits come and go with it).
+  uint32_t roundSlots[MAX_ROUNDS];
   RoundRobinCounters counters;
   int32_t rescheduleFailures;
 };
@@ -180,7 +183,7 @@ RoundResult BuildRound(int n, int r, int w, int& offset, int& positions) {
         return RoundResult::kRestart;
       }
       while (!fits(candidate)) {
-        if (rejections % kRejectionsPerPoll == 0) Poll();
+        if (rejections % kRejectionsPerPoll == kRejectionsPerPoll - 1) Poll();
         if (++rejections >= kSameParityRejections) {
           offset = (offset + GameRandom() % n) & 31;
           return RoundResult::kRestart;
@@ -256,9 +259,11 @@ void SetPairPlace(int a, int b, int place) { g.pairPlace[a][b] = g.pairPlace[b][
 
 void BuildPairPlaces() {
   std::memset(g.pairPlace, -1, sizeof g.pairPlace);
-  for (int r = 0; r < MAX_ROUNDS; ++r)
+  for (int r = 0; r < MAX_ROUNDS; ++r) {
+    g.roundSlots[r] = SlotsOf(r);
     for (int k = 0; k < kMaxPairs; ++k)
       if (!PairIsEmpty(r, k)) SetPairPlace(RoundPairs[r][2 * k], RoundPairs[r][2 * k + 1], r * kMaxPairs + k);
+  }
 }
 
 // Moves pairs between rounds until `rounds` rounds are full (clubs / 2 pairs
@@ -289,7 +294,7 @@ bool RepairRounds(int clubs, int n, int rounds) {
     for (int attempt = 0; attempt < kRepairTries; ++attempt) {
       const int w = DrawWhere(n, [&](int r) { return PlacedCount[r] < half && r != first && PlacedCount[r] > 0; });
       if (w < 0) continue;
-      const uint32_t playing = SlotsOf(w);
+      const uint32_t playing = g.roundSlots[w];
       const int a = DrawWhere(clubs, [&](int s) { return !(playing >> s & 1); });
       if (a < 0) continue;
       const int b = DrawWhere(clubs, [&](int s) { return s != a && !(playing >> s & 1); });
@@ -298,6 +303,7 @@ bool RepairRounds(int clubs, int n, int rounds) {
       if (place < 0) continue;
       const int from = place / kMaxPairs, pair = place % kMaxPairs;
       if (!takeFromFull && PlacedCount[from] >= half) continue;
+      g.roundSlots[from] &= ~(1u << RoundPairs[from][2 * pair] | 1u << RoundPairs[from][2 * pair + 1]);
       EmptyPair(from, pair);
       if (PlacedCount[from]-- == half) --full;
       if (++PlacedCount[w] == half) ++full;
@@ -305,6 +311,7 @@ bool RepairRounds(int clubs, int n, int rounds) {
         if (PairIsEmpty(w, e)) {
           RoundPairs[w][2 * e] = static_cast<int16_t>(a);
           RoundPairs[w][2 * e + 1] = static_cast<int16_t>(b);
+          g.roundSlots[w] |= 1u << a | 1u << b;
           SetPairPlace(a, b, w * kMaxPairs + e);
           break;
         }
