@@ -170,31 +170,40 @@ uint8_t* MinorBytes(int16_t club) {
   return m ? m->bytes : nullptr;
 }
 
-int32_t MinorValue(int16_t club, const ClubField& f) {
+// What a getter answers for a club of 0-249 without a full record; `entry`
+// is the club's slot map entry. The getters below take a constant field, so
+// once this is inlined only the field's own answer is left.
+inline int32_t MinorValue(int16_t club, const ClubField& f, int16_t entry) {
   switch (f.minor) {
     case MINOR_ZERO: return 0;
     case MINOR_ONE: return 1;
     case MINOR_SIXTY: return 60;
     case MINOR_REP: return Club_GetRep(club);
     case MINOR_REP_BY_6: return Club_GetRep(club) / 6;
-    case MINOR_FIELD: {
-      const uint8_t* m = MinorBytes(club);
-      return m ? static_cast<int32_t>(GetBits(m, f.minorBits)) : 0;
-    }
+    case MINOR_FIELD:
+      if (entry < NUM_CLUBS || entry >= NUM_CLUBS + NUM_MINOR_CLUBS) return 0;
+      return static_cast<int32_t>(GetBits(MinorClubsBlock.minorClubs[entry - NUM_CLUBS].bytes, f.minorBits));
   }
   return 0;
 }
 
-int32_t GetField(int16_t club, const ClubField& f) {
+// A getter's stop for a negative club number: its message, then the end of the program.
+[[noreturn]] void NegativeClubStop(const char* message, int16_t club) {
+  std::printf(message, club);
+  FatalExit();
+}
+
+// The field of a club 0-249, from its full record, else as MinorValue answers;
+// 0 for club numbers from 250 on. Small enough to be inlined into each getter.
+inline int32_t GetField(int16_t club, const ClubField& f) {
   if (club < 0) {
     if (!f.negMessage) return 0;
-    std::printf(f.negMessage, club);
-    FatalExit();
+    NegativeClubStop(f.negMessage, club);
   }
   if (club >= NUM_CLUBS) return 0;
-  ClubRecord* r = Club_GetFullRecord(club);
-  if (!r) return MinorValue(club, f);
-  return static_cast<int32_t>(GetBits(r->bytes, f.bits));
+  const int16_t entry = LoadI16(ClubSlots.bytes + 2 * club);
+  if (entry >= 0 && entry < NUM_FULL_CLUBS) return static_cast<int32_t>(GetBits(ClubRecords[entry].bytes, f.bits));
+  return MinorValue(club, f, entry);
 }
 
 uint32_t Limited(const ClubField& f, int32_t value) {
@@ -408,12 +417,13 @@ int16_t Club_GetCountry(int16_t club) { return static_cast<int16_t>(GetField(clu
 
 void Club_ReadCountriesAndDivisions(int16_t country[NUM_CLUBS], int16_t division[NUM_CLUBS]) {
   for (int16_t club = 0; club < NUM_CLUBS; ++club) {
-    if (const ClubRecord* r = Club_GetFullRecord(club)) {
-      country[club] = static_cast<int16_t>(GetBits(r->bytes, kCountry.bits));
-      division[club] = static_cast<int16_t>(GetBits(r->bytes, kDivision.bits));
+    const int16_t entry = LoadI16(ClubSlots.bytes + 2 * club);
+    if (entry >= 0 && entry < NUM_FULL_CLUBS) {
+      country[club] = static_cast<int16_t>(GetBits(ClubRecords[entry].bytes, kCountry.bits));
+      division[club] = static_cast<int16_t>(GetBits(ClubRecords[entry].bytes, kDivision.bits));
     } else {
-      country[club] = static_cast<int16_t>(MinorValue(club, kCountry));
-      division[club] = static_cast<int16_t>(MinorValue(club, kDivision));
+      country[club] = static_cast<int16_t>(MinorValue(club, kCountry, entry));
+      division[club] = static_cast<int16_t>(MinorValue(club, kDivision, entry));
     }
   }
 }
