@@ -30,8 +30,10 @@ REGISTER_RESET(RESET_WORLD, Fixtures_Reset);
 
 namespace {
 
-constexpr BitField kDay{0, 0, 9}, kCompetition{0, 9, 7}, kHomeClub{0, 16, 8}, kAwayClub{0, 24, 8};
-constexpr BitField kHomeGoals{4, 0, 4}, kAwayGoals{4, 4, 4}, kLegFlag{4, 8, 1}, kShootoutFlag{4, 10, 1};
+constexpr BitField kDay = FIXTURE_DAY, kCompetition = FIXTURE_COMPETITION, kHomeClub = FIXTURE_HOME_CLUB,
+                   kAwayClub = FIXTURE_AWAY_CLUB;
+constexpr BitField kHomeGoals = FIXTURE_HOME_GOALS, kAwayGoals = FIXTURE_AWAY_GOALS, kLegFlag{4, 8, 1},
+                   kShootoutFlag{4, 10, 1};
 constexpr int GOALS_BYTE = 4;
 constexpr int FLAGS_BYTE = 5;
 constexpr int ATTENDANCE = 8;
@@ -142,22 +144,11 @@ FixtureHeader FixtureRecord_Header(const uint8_t* r) {
   return h;
 }
 
-int16_t Fixture_GetDay(int16_t n) { return InList(n) ? static_cast<int16_t>(DayOf(n)) : FIXTURE_EMPTY_DAY; }
-int16_t Fixture_GetCompetition(int16_t n) { return InList(n) ? static_cast<int16_t>(CodeOf(n)) : 0; }
-int16_t Fixture_GetHomeClub(int16_t n) { return InList(n) ? static_cast<int16_t>(HomeOf(n)) : 0; }
-int16_t Fixture_GetAwayClub(int16_t n) { return InList(n) ? static_cast<int16_t>(AwayOf(n)) : 0; }
-int16_t Fixture_GetHomeGoals(int16_t n) {
-  return InList(n) ? static_cast<int16_t>(Field(n, kHomeGoals)) : GOALS_NOT_PLAYED;
-}
-int16_t Fixture_GetAwayGoals(int16_t n) {
-  return InList(n) ? static_cast<int16_t>(Field(n, kAwayGoals)) : GOALS_NOT_PLAYED;
-}
 int16_t Fixture_GetLegFlag(int16_t n) { return InList(n) ? static_cast<int16_t>(Field(n, kLegFlag)) : 0; }
 int16_t Fixture_GetShootoutFlag(int16_t n) {
   return InList(n) ? static_cast<int16_t>(Field(n, kShootoutFlag)) : 0;
 }
 int32_t Fixture_GetAttendance(int16_t n) { return InList(n) ? LoadI32(Rec(n) + ATTENDANCE) : 0; }
-int16_t Fixture_IsPlayed(int16_t n) { return InList(n) && Played(n) ? 1 : 0; }
 
 static uint32_t StoredGoals(int32_t goals) {
   if (goals < 0) goals = 0;
@@ -409,11 +400,20 @@ int16_t Fixture_CountClubGamesPlayed(int32_t club) {
 }
 
 int32_t Fixture_CountHomeFixturesBefore(int32_t club, int32_t competition, int32_t day) {
+  // Code and home club are compared in the header word at once; a code or
+  // club number its field cannot hold matches no fixture.
+  if (competition < 0 || static_cast<uint32_t>(competition) > BitMask(kCompetition.width) || club < 0 ||
+      static_cast<uint32_t>(club) > BitMask(kHomeClub.width))
+    return 0;
+  const uint32_t mask = BitMask(kCompetition.width) << kCompetition.lo | BitMask(kHomeClub.width) << kHomeClub.lo;
+  const uint32_t wanted =
+      static_cast<uint32_t>(competition) << kCompetition.lo | static_cast<uint32_t>(club) << kHomeClub.lo;
   int32_t count = 0;
   for (int n = 0; n < NUM_FIXTURES; ++n) {
-    const int32_t d = DayOf(n);
+    const uint32_t word = LoadU32(Rec(n));
+    const int32_t d = static_cast<int32_t>(word & BitMask(kDay.width));
     if (d == FIXTURE_EMPTY_DAY || d >= day) break;
-    if (CodeOf(n) == competition && HomeOf(n) == club) ++count;
+    if ((word & mask) == wanted) ++count;
   }
   return count;
 }
