@@ -280,22 +280,32 @@ void StoreSeasonFigure(int16_t club, int block, SeasonFigure figure) {
   StoreI16(h + HISTORY_FIGURES + 2 * figure, value);
 }
 
+// Fixture n of the club into a cup entry.
+void WriteCupEntry(int16_t club, uint8_t* entry, int16_t n) {
+  const int16_t home = Fixture_GetHomeClub(n), away = Fixture_GetAwayClub(n);
+  StoreI32(entry, Fixture_GetCompetition(n));
+  StoreI32(entry + 4, Fixture_GetHomeGoals(n));
+  StoreI32(entry + 8, Fixture_GetAwayGoals(n));
+  StoreI32(entry + 12, Fixture_GetShootoutFlag(n));
+  StoreI32(entry + 16, home == club ? away : home);
+}
+
+// The cup (0-6) of a used slot of a cup code with the club in it, else -1.
+int ClubCupOf(int16_t club, int16_t n) {
+  const int16_t code = Fixture_GetCompetition(n);
+  if (Fixture_GetDay(n) == FIXTURE_EMPTY_DAY || code < COMP_CUP_FIRST || code > COMP_CUP_LAST) return -1;
+  if (Fixture_GetHomeClub(n) != club && Fixture_GetAwayClub(n) != club) return -1;
+  return (code - COMP_CUP_FIRST) / COMP_CUP_CODES;
+}
+
 // The club's first fixture of cup k in list order, written into the entry.
 void StoreCupResult(int16_t club, uint8_t* entry, int cup) {
   if (!entry) return;
-  const int first = COMP_CUP_FIRST + COMP_CUP_CODES * cup, last = first + COMP_CUP_CODES - 1;
-  for (int16_t n = 0; n < NUM_FIXTURES; ++n) {
-    int16_t code = Fixture_GetCompetition(n);
-    if (Fixture_GetDay(n) == FIXTURE_EMPTY_DAY || code < first || code > last) continue;
-    int16_t home = Fixture_GetHomeClub(n), away = Fixture_GetAwayClub(n);
-    if (home != club && away != club) continue;
-    StoreI32(entry, code);
-    StoreI32(entry + 4, Fixture_GetHomeGoals(n));
-    StoreI32(entry + 8, Fixture_GetAwayGoals(n));
-    StoreI32(entry + 12, Fixture_GetShootoutFlag(n));
-    StoreI32(entry + 16, home == club ? away : home);
-    return;
-  }
+  for (int16_t n = 0; n < NUM_FIXTURES; ++n)
+    if (ClubCupOf(club, n) == cup) {
+      WriteCupEntry(club, entry, n);
+      return;
+    }
 }
 
 }  // namespace
@@ -762,13 +772,21 @@ void Club_StoreCup6Result(int16_t club, uint8_t* entry) { StoreCupResult(club, e
 
 void Club_StoreAllCupResults(int16_t club, uint8_t* entries) {
   if (!entries) return;
-  Club_StoreCup0Result(club, entries);
-  Club_StoreCup1Result(club, entries + CLUB_CUP_ENTRY_SIZE);
-  Club_StoreCup2Result(club, entries + 2 * CLUB_CUP_ENTRY_SIZE);
-  Club_StoreCup3Result(club, entries + 3 * CLUB_CUP_ENTRY_SIZE);
-  Club_StoreCup4Result(club, entries + 4 * CLUB_CUP_ENTRY_SIZE);
-  Club_StoreCup5Result(club, entries + 5 * CLUB_CUP_ENTRY_SIZE);
-  Club_StoreCup6Result(club, entries + 6 * CLUB_CUP_ENTRY_SIZE);
+  // Each cup's first fixture of the club in one pass over the list, where
+  // one pass a cup would read it seven times.
+  constexpr int kCups = CLUB_CUP_ENTRIES;
+  static_assert((COMP_CUP_LAST - COMP_CUP_FIRST + 1) / COMP_CUP_CODES == kCups);
+  int16_t firstOf[kCups];
+  for (int16_t& n : firstOf) n = -1;
+  int found = 0;
+  for (int16_t n = 0; n < NUM_FIXTURES && found < kCups; ++n) {
+    const int cup = ClubCupOf(club, n);
+    if (cup < 0 || firstOf[cup] >= 0) continue;
+    firstOf[cup] = n;
+    ++found;
+  }
+  for (int cup = 0; cup < kCups; ++cup)
+    if (firstOf[cup] >= 0) WriteCupEntry(club, entries + cup * CLUB_CUP_ENTRY_SIZE, firstOf[cup]);
 }
 
 void Club_StoreSeasonCupResults(int16_t club, int block) {
