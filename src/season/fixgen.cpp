@@ -712,11 +712,12 @@ int32_t FixGen_RescheduleFailures() { return g.rescheduleFailures; }
 
 void DivisionClubOrder_Build() {
   std::memset(DivisionClubOrder, NO_TABLE_CLUB, sizeof DivisionClubOrder);
+  int16_t country[NUM_CLUBS], division[NUM_CLUBS];
+  Club_ReadCountriesAndDivisions(country, division);
   for (int d = 0; d < NUM_ORDER_DIVISIONS; ++d) {
     int place = 0;
     for (int16_t c = 0; c < NUM_CLUBS && place < DIVISION_PLACES; ++c)
-      if (Club_GetCountry(c) == GameCountry && Club_GetDivision(c) == d)
-        DivisionClubOrder[d][place++] = static_cast<uint8_t>(c);
+      if (country[c] == GameCountry && division[c] == d) DivisionClubOrder[d][place++] = static_cast<uint8_t>(c);
   }
 }
 
@@ -743,11 +744,18 @@ void SortLeagueTables() {
     while (count < DIVISION_PLACES && table[count] != NO_TABLE_CLUB) ++count;
     const int tieBreak = knownCountry ? DivisionRules[GameCountry][d].tieBreak : TIE_GOAL_DIFFERENCE;
 
-    // Bubble passes: only a strictly better club moves up, so level clubs keep their order.
-    for (int pass = 0; pass < SORT_PASSES; ++pass)
+    // Bubble passes: only a strictly better club moves up, so level clubs
+    // keep their order. A pass without a swap leaves the table sorted, and
+    // every later pass would find the same.
+    for (int pass = 0; pass < SORT_PASSES; ++pass) {
+      bool swapped = false;
       for (int i = 0; i + 1 < count; ++i)
-        if (LeagueRowBelow(LeagueTable[table[i]], LeagueTable[table[i + 1]], tieBreak))
+        if (LeagueRowBelow(LeagueTable[table[i]], LeagueTable[table[i + 1]], tieBreak)) {
           std::swap(table[i], table[i + 1]);
+          swapped = true;
+        }
+      if (!swapped) break;
+    }
 
     for (int k = 0; k < count; ++k) LeagueTable[table[k]].position = static_cast<int16_t>(k);
   }
