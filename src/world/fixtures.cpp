@@ -408,11 +408,13 @@ int32_t Fixture_CountHomeFixturesBefore(int32_t club, int32_t competition, int32
   const uint32_t mask = BitMask(kCompetition.width) << kCompetition.lo | BitMask(kHomeClub.width) << kHomeClub.lo;
   const uint32_t wanted =
       static_cast<uint32_t>(competition) << kCompetition.lo | static_cast<uint32_t>(club) << kHomeClub.lo;
+  // A day field holds at most 511, the empty slot's: the scan ends at an
+  // empty slot or one of that day or later with one test.
+  const uint32_t end = static_cast<uint32_t>(std::clamp<int32_t>(day, 0, FIXTURE_EMPTY_DAY));
   int32_t count = 0;
   for (int n = 0; n < NUM_FIXTURES; ++n) {
     const uint32_t word = LoadU32(Rec(n));
-    const int32_t d = static_cast<int32_t>(word & BitMask(kDay.width));
-    if (d == FIXTURE_EMPTY_DAY || d >= day) break;
+    if ((word & BitMask(kDay.width)) >= end) break;
     if ((word & mask) == wanted) ++count;
   }
   return count;
