@@ -2,8 +2,12 @@
 #include "world/fixtures.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "clubsim/squadlist.h"
@@ -119,6 +123,10 @@ bool HasFriendlyNear(int32_t club, int32_t day) {
 
 bool IsToday(int32_t n) { return Used(n) && DayOf(n) == DayOfSeason; }
 
+// The counts kept for the club numbering (below), emptied with the list.
+void RankCount_Reset();
+void DbOrder_Reset();
+
 }  // namespace
 
 void Fixtures_Reset() {
@@ -128,6 +136,8 @@ void Fixtures_Reset() {
   std::memset(LeagueMovement, 0, sizeof LeagueMovement);
   std::memset(DivisionTable, NO_TABLE_CLUB, sizeof DivisionTable);
   std::memset(DivisionClubLists.bytes, 0xFF, sizeof DivisionClubLists.bytes);
+  RankCount_Reset();
+  DbOrder_Reset();
 }
 
 // ---- single fields ----
@@ -690,16 +700,43 @@ int16_t DivisionClubs_Get(int division, int place) {
 
 // ---- club numbering ----
 
+namespace {
+
+// Every club's overall rank, counted from a copy of the division table; a
+// look-up compares the copy with the table as it stands (any write to it
+// shows) and counts afresh when they differ.
+struct RankCount {
+  bool counted = false;
+  uint8_t table[NUM_DIVISIONS][DIVISION_PLACES];
+  int16_t rank[NUM_CLUBS];
+};
+RankCount gRanks;
+
+void RankCount_Reset() { gRanks.counted = false; }
+
+// The 1-based place of the club's first place over the whole table, counting filled places only.
+int16_t CountedRank(int32_t club) {
+  if (!gRanks.counted || std::memcmp(gRanks.table, DivisionTable, sizeof DivisionTable) != 0) {
+    std::memcpy(gRanks.table, DivisionTable, sizeof DivisionTable);
+    std::fill(std::begin(gRanks.rank), std::end(gRanks.rank), NOT_RANKED);
+    int16_t rank = 0;
+    for (const auto& division : DivisionTable)
+      for (uint8_t place : division) {
+        if (place == NO_TABLE_CLUB) continue;
+        ++rank;
+        if (place < NUM_CLUBS && gRanks.rank[place] == NOT_RANKED) gRanks.rank[place] = rank;
+      }
+    gRanks.counted = true;
+  }
+  return gRanks.rank[club];
+}
+
+}  // namespace
+
+
 int16_t Club_GetOverallRank(int32_t club) {
   if (!IsLeagueClub(club) || Club_GetCountry(static_cast<int16_t>(club)) != GameCountry) return 0;
-  int16_t rank = 0;
-  for (const auto& division : DivisionTable)
-    for (uint8_t place : division) {
-      if (place == NO_TABLE_CLUB) continue;
-      ++rank;
-      if (place == club) return rank;
-    }
-  return NOT_RANKED;
+  return CountedRank(club);
 }
 
 int16_t CountLeagueClubs() {
@@ -719,10 +756,39 @@ int16_t Club_GetDbId(int32_t club) {
   return GameCountryValid() ? CountryClubList[GameCountry][club] : NO_DB_CLUB;
 }
 
+namespace {
+
+// The game country's club table ordered by database number, then by world
+// club, for Club_FindByDbId: a new game looks up the club of every player
+// it creates. The table is constant data, so the order only has to follow
+// the game country.
+struct DbOrder {
+  int16_t country = -1;  // the country it was made for, -1 none
+  std::array<std::pair<int16_t, int16_t>, NUM_CLUBS> byDb;  // (database number, world club)
+};
+DbOrder gDbOrder;
+
+void DbOrder_Reset() { gDbOrder.country = -1; }
+
+const DbOrder& DbOrderOfGameCountry() {
+  if (gDbOrder.country != GameCountry) {
+    for (int16_t c = 0; c < NUM_CLUBS; ++c) gDbOrder.byDb[static_cast<size_t>(c)] = {CountryClubList[GameCountry][c], c};
+    std::sort(gDbOrder.byDb.begin(), gDbOrder.byDb.end());
+    gDbOrder.country = GameCountry;
+  }
+  return gDbOrder;
+}
+
+}  // namespace
+
+
 int16_t Club_FindByDbId(int32_t dbId) {
   if (PassesThrough(dbId)) return static_cast<int16_t>(dbId);
   if (!GameCountryValid()) return -1;
-  for (int16_t c = 0; c < NUM_CLUBS; ++c)
-    if (CountryClubList[GameCountry][c] == dbId) return c;
-  return -1;
+  if (dbId < INT16_MIN || dbId > INT16_MAX) return -1;  // no table entry holds it
+  // The first world club with that number: the lowest club of its run.
+  const auto& byDb = DbOrderOfGameCountry().byDb;
+  const std::pair<int16_t, int16_t> key{static_cast<int16_t>(dbId), int16_t{0}};
+  const auto it = std::lower_bound(byDb.begin(), byDb.end(), key);
+  return it != byDb.end() && it->first == dbId ? it->second : int16_t{-1};
 }

@@ -9,6 +9,7 @@
 
 #include "engine/rand.h"
 #include "engine/reset.h"
+#include "season/fixgen.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
@@ -594,6 +595,52 @@ TEST_F(ClubNumberingTest, OverallRankCountsTheFilledPlacesOfTheWholeTable) {
   EXPECT_EQ(Club_GetOverallRank(200), 0);  // another country's club
   EXPECT_EQ(Club_GetOverallRank(-1), 0);
   EXPECT_EQ(Club_GetOverallRank(255), 0);
+}
+
+TEST_F(ClubNumberingTest, FindingByDatabaseNumberAnswersTheFirstClubOfTheGameCountrysTable) {
+  // Every number of every country's table, and numbers of no table, as the
+  // table read from its start answers them, whichever country comes next.
+  for (int country : {0, 8, 3, 0, 5}) {
+    GameCountry = static_cast<int8_t>(country);
+    std::vector<int32_t> numbers = {NO_DB_CLUB, 0, 1199, 40000, -2};
+    for (int other = 0; other < NUM_GAME_COUNTRIES; ++other)
+      for (int club = 0; club < WORLD_CLUBS; club += 7) numbers.push_back(CountryClubList[other][club]);
+    for (int32_t dbId : numbers) {
+      int16_t expected = -1;
+      for (int16_t club = 0; club < NUM_CLUBS && expected < 0; ++club)
+        if (CountryClubList[country][club] == dbId) expected = club;
+      if (dbId == PLAYER_CLUB_RESERVE_POOL || dbId == PLAYER_CLUB_FREE_AGENT || dbId == PLAYER_CLUB_NONE)
+        expected = static_cast<int16_t>(dbId);
+      ASSERT_EQ(Club_FindByDbId(dbId), expected) << "country " << country << ", number " << dbId;
+    }
+  }
+}
+
+TEST_F(ClubNumberingTest, OverallRankFollowsEveryChangeOfTheDivisionTable) {
+  DivisionTable[0][0] = 7;
+  DivisionTable[0][1] = 2;
+  EXPECT_EQ(Club_GetOverallRank(2), 2);
+  DivisionTable[0][0] = NO_TABLE_CLUB;  // written in place
+  EXPECT_EQ(Club_GetOverallRank(2), 1);
+  EXPECT_EQ(Club_GetOverallRank(7), NOT_RANKED);
+  DivisionTable[5][23] = 7;
+  DivisionTable[2][4] = 7;  // a club in two places counts its first
+  EXPECT_EQ(Club_GetOverallRank(7), 2);
+
+  // The league sort writes the tables afresh: division 0 by points.
+  for (int16_t c = 0; c < NUM_CLUBS; ++c) LeagueTable[c] = LeagueTableRow{};
+  LeagueTable[3].points = 9;
+  LeagueTable[1].points = 6;
+  SortLeagueTables();
+  EXPECT_EQ(Club_GetOverallRank(3), 1);
+  EXPECT_EQ(Club_GetOverallRank(1), 2);
+  EXPECT_EQ(Club_GetOverallRank(0), 3);
+  LeagueTable[0].points = 12;
+  SortLeagueTables();
+  EXPECT_EQ(Club_GetOverallRank(0), 1);
+  EXPECT_EQ(Club_GetOverallRank(1), 3);
+  Fixtures_Reset();
+  EXPECT_EQ(Club_GetOverallRank(0), NOT_RANKED);
 }
 
 TEST_F(ClubNumberingTest, LeagueClubsAndDivisionListsAreTheGameCountrys) {
