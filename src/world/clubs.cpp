@@ -173,7 +173,7 @@ uint8_t* MinorBytes(int16_t club) {
 // What a getter answers for a club of 0-249 without a full record; `entry`
 // is the club's slot map entry. The getters below take a constant field, so
 // once this is inlined only the field's own answer is left.
-inline int32_t MinorValue(int16_t club, const ClubField& f, int16_t entry) {
+[[gnu::always_inline]] inline int32_t MinorValue(int16_t club, const ClubField& f, int16_t entry) {
   switch (f.minor) {
     case MINOR_ZERO: return 0;
     case MINOR_ONE: return 1;
@@ -195,7 +195,7 @@ inline int32_t MinorValue(int16_t club, const ClubField& f, int16_t entry) {
 
 // The field of a club 0-249, from its full record, else as MinorValue answers;
 // 0 for club numbers from 250 on. Small enough to be inlined into each getter.
-inline int32_t GetField(int16_t club, const ClubField& f) {
+[[gnu::always_inline]] inline int32_t GetField(int16_t club, const ClubField& f) {
   if (club < 0) {
     if (!f.negMessage) return 0;
     NegativeClubStop(f.negMessage, club);

@@ -772,7 +772,8 @@ void DbOrder_Reset() { gDbOrder.country = -1; }
 
 const DbOrder& DbOrderOfGameCountry() {
   if (gDbOrder.country != GameCountry) {
-    for (int16_t c = 0; c < NUM_CLUBS; ++c) gDbOrder.byDb[static_cast<size_t>(c)] = {CountryClubList[GameCountry][c], c};
+    for (int16_t c = 0; c < NUM_CLUBS; ++c)
+      gDbOrder.byDb[static_cast<size_t>(c)] = {CountryClubList[GameCountry][c], c};
     std::sort(gDbOrder.byDb.begin(), gDbOrder.byDb.end());
     gDbOrder.country = GameCountry;
   }
