@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "engine/poll.h"
 #include "engine/rand.h"
@@ -68,6 +69,9 @@ struct FixGenState {
   // In the repair: where each pair of slots stands (round * 12 + pair), -1
   // nowhere; a pair stands at most once in a round robin.
   int16_t pairPlace[MAX_ROUND_SLOTS][MAX_ROUND_SLOTS];
+  // In the repair: the slots that play in each round, one bit each (a slot
+  // plays at most once a round, so a pair's two bits come and go with it).
+  uint32_t roundSlots[MAX_ROUNDS];
   RoundRobinCounters counters;
   int32_t rescheduleFailures;
 };
@@ -179,7 +183,7 @@ RoundResult BuildRound(int n, int r, int w, int& offset, int& positions) {
         return RoundResult::kRestart;
       }
       while (!fits(candidate)) {
-        if (rejections % kRejectionsPerPoll == 0) Poll();
+        if (rejections % kRejectionsPerPoll == kRejectionsPerPoll - 1) Poll();
         if (++rejections >= kSameParityRejections) {
           offset = (offset + GameRandom() % n) & 31;
           return RoundResult::kRestart;
@@ -255,9 +259,11 @@ void SetPairPlace(int a, int b, int place) { g.pairPlace[a][b] = g.pairPlace[b][
 
 void BuildPairPlaces() {
   std::memset(g.pairPlace, -1, sizeof g.pairPlace);
-  for (int r = 0; r < MAX_ROUNDS; ++r)
+  for (int r = 0; r < MAX_ROUNDS; ++r) {
+    g.roundSlots[r] = SlotsOf(r);
     for (int k = 0; k < kMaxPairs; ++k)
       if (!PairIsEmpty(r, k)) SetPairPlace(RoundPairs[r][2 * k], RoundPairs[r][2 * k + 1], r * kMaxPairs + k);
+  }
 }
 
 // Moves pairs between rounds until `rounds` rounds are full (clubs / 2 pairs
@@ -288,7 +294,7 @@ bool RepairRounds(int clubs, int n, int rounds) {
     for (int attempt = 0; attempt < kRepairTries; ++attempt) {
       const int w = DrawWhere(n, [&](int r) { return PlacedCount[r] < half && r != first && PlacedCount[r] > 0; });
       if (w < 0) continue;
-      const uint32_t playing = SlotsOf(w);
+      const uint32_t playing = g.roundSlots[w];
       const int a = DrawWhere(clubs, [&](int s) { return !(playing >> s & 1); });
       if (a < 0) continue;
       const int b = DrawWhere(clubs, [&](int s) { return s != a && !(playing >> s & 1); });
@@ -297,6 +303,7 @@ bool RepairRounds(int clubs, int n, int rounds) {
       if (place < 0) continue;
       const int from = place / kMaxPairs, pair = place % kMaxPairs;
       if (!takeFromFull && PlacedCount[from] >= half) continue;
+      g.roundSlots[from] &= ~(1u << RoundPairs[from][2 * pair] | 1u << RoundPairs[from][2 * pair + 1]);
       EmptyPair(from, pair);
       if (PlacedCount[from]-- == half) --full;
       if (++PlacedCount[w] == half) ++full;
@@ -304,6 +311,7 @@ bool RepairRounds(int clubs, int n, int rounds) {
         if (PairIsEmpty(w, e)) {
           RoundPairs[w][2 * e] = static_cast<int16_t>(a);
           RoundPairs[w][2 * e + 1] = static_cast<int16_t>(b);
+          g.roundSlots[w] |= 1u << a | 1u << b;
           SetPairPlace(a, b, w * kMaxPairs + e);
           break;
         }
@@ -434,15 +442,17 @@ void SetTransferWindows(int country) {
 }
 
 // Every complete pair of a round as a league fixture on today's matchday;
-// the first slot at home in passes 1 and 3.
-void AddRoundFixtures(int country, int division, int clubs, int round, int pass, int& leftOut) {
+// the first slot at home in passes 1 and 3. They wait in `fixtures` and go
+// into the list together when the division is laid: nothing reads the list
+// meanwhile, and one merge costs far less than a gap opened for each.
+void AddRoundFixtures(int country, int division, int clubs, int round, int pass, std::vector<NewFixture>& fixtures) {
   for (int k = 0; k < kMaxPairs; ++k) {
     const int first = RoundPairs[round][2 * k], second = RoundPairs[round][2 * k + 1];
     if (first < 0 || second < 0 || first >= clubs || second >= clubs) continue;
     int home = DivisionClubOrder[division][first], away = DivisionClubOrder[division][second];
     if (home == NO_TABLE_CLUB || away == NO_TABLE_CLUB) continue;  // fewer clubs in the division than its size
     if ((pass & 1) == 0) std::swap(home, away);
-    if (Fixture_Add(RoundFixtureDay(country), COMP_LEAGUE, home, away, 0) < 0) ++leftOut;
+    fixtures.push_back({RoundFixtureDay(country), COMP_LEAGUE, home, away, 0});
   }
 }
 
@@ -474,11 +484,14 @@ void LayDivision(int country, int division, int clubs, int rounds, int& leftOut)
   SetTransferWindows(country);
 
   const int passes = CountryDivisionInfo.sizes[country][division].second ? 4 : 2;
+  std::vector<NewFixture> fixtures;
+  fixtures.reserve(static_cast<size_t>(passes * rounds * kMaxPairs));
   for (int pass = 1; pass <= passes; ++pass)
     for (int round = 0; round < rounds; ++round) {
-      AddRoundFixtures(country, division, clubs, round, pass, leftOut);
+      AddRoundFixtures(country, division, clubs, round, pass, fixtures);
       NextMatchday(country, row, pass, j);
     }
+  leftOut += Fixture_AddAll(fixtures.data(), static_cast<int>(fixtures.size()));
 }
 
 // The old fixture again after a copy went in elsewhere: the same day, code and clubs.
@@ -699,11 +712,12 @@ int32_t FixGen_RescheduleFailures() { return g.rescheduleFailures; }
 
 void DivisionClubOrder_Build() {
   std::memset(DivisionClubOrder, NO_TABLE_CLUB, sizeof DivisionClubOrder);
+  int16_t country[NUM_CLUBS], division[NUM_CLUBS];
+  Club_ReadCountriesAndDivisions(country, division);
   for (int d = 0; d < NUM_ORDER_DIVISIONS; ++d) {
     int place = 0;
     for (int16_t c = 0; c < NUM_CLUBS && place < DIVISION_PLACES; ++c)
-      if (Club_GetCountry(c) == GameCountry && Club_GetDivision(c) == d)
-        DivisionClubOrder[d][place++] = static_cast<uint8_t>(c);
+      if (country[c] == GameCountry && division[c] == d) DivisionClubOrder[d][place++] = static_cast<uint8_t>(c);
   }
 }
 
@@ -730,11 +744,18 @@ void SortLeagueTables() {
     while (count < DIVISION_PLACES && table[count] != NO_TABLE_CLUB) ++count;
     const int tieBreak = knownCountry ? DivisionRules[GameCountry][d].tieBreak : TIE_GOAL_DIFFERENCE;
 
-    // Bubble passes: only a strictly better club moves up, so level clubs keep their order.
-    for (int pass = 0; pass < SORT_PASSES; ++pass)
+    // Bubble passes: only a strictly better club moves up, so level clubs
+    // keep their order. A pass without a swap leaves the table sorted, and
+    // every later pass would find the same.
+    for (int pass = 0; pass < SORT_PASSES; ++pass) {
+      bool swapped = false;
       for (int i = 0; i + 1 < count; ++i)
-        if (LeagueRowBelow(LeagueTable[table[i]], LeagueTable[table[i + 1]], tieBreak))
+        if (LeagueRowBelow(LeagueTable[table[i]], LeagueTable[table[i + 1]], tieBreak)) {
           std::swap(table[i], table[i + 1]);
+          swapped = true;
+        }
+      if (!swapped) break;
+    }
 
     for (int k = 0; k < count; ++k) LeagueTable[table[k]].position = static_cast<int16_t>(k);
   }

@@ -170,31 +170,40 @@ uint8_t* MinorBytes(int16_t club) {
   return m ? m->bytes : nullptr;
 }
 
-int32_t MinorValue(int16_t club, const ClubField& f) {
+// What a getter answers for a club of 0-249 without a full record; `entry`
+// is the club's slot map entry. The getters below take a constant field, so
+// once this is inlined only the field's own answer is left.
+[[gnu::always_inline]] inline int32_t MinorValue(int16_t club, const ClubField& f, int16_t entry) {
   switch (f.minor) {
     case MINOR_ZERO: return 0;
     case MINOR_ONE: return 1;
     case MINOR_SIXTY: return 60;
     case MINOR_REP: return Club_GetRep(club);
     case MINOR_REP_BY_6: return Club_GetRep(club) / 6;
-    case MINOR_FIELD: {
-      const uint8_t* m = MinorBytes(club);
-      return m ? static_cast<int32_t>(GetBits(m, f.minorBits)) : 0;
-    }
+    case MINOR_FIELD:
+      if (entry < NUM_CLUBS || entry >= NUM_CLUBS + NUM_MINOR_CLUBS) return 0;
+      return static_cast<int32_t>(GetBits(MinorClubsBlock.minorClubs[entry - NUM_CLUBS].bytes, f.minorBits));
   }
   return 0;
 }
 
-int32_t GetField(int16_t club, const ClubField& f) {
+// A getter's stop for a negative club number: its message, then the end of the program.
+[[noreturn]] void NegativeClubStop(const char* message, int16_t club) {
+  std::printf(message, club);
+  FatalExit();
+}
+
+// The field of a club 0-249, from its full record, else as MinorValue answers;
+// 0 for club numbers from 250 on. Small enough to be inlined into each getter.
+[[gnu::always_inline]] inline int32_t GetField(int16_t club, const ClubField& f) {
   if (club < 0) {
     if (!f.negMessage) return 0;
-    std::printf(f.negMessage, club);
-    FatalExit();
+    NegativeClubStop(f.negMessage, club);
   }
   if (club >= NUM_CLUBS) return 0;
-  ClubRecord* r = Club_GetFullRecord(club);
-  if (!r) return MinorValue(club, f);
-  return static_cast<int32_t>(GetBits(r->bytes, f.bits));
+  const int16_t entry = LoadI16(ClubSlots.bytes + 2 * club);
+  if (entry >= 0 && entry < NUM_FULL_CLUBS) return static_cast<int32_t>(GetBits(ClubRecords[entry].bytes, f.bits));
+  return MinorValue(club, f, entry);
 }
 
 uint32_t Limited(const ClubField& f, int32_t value) {
@@ -271,22 +280,32 @@ void StoreSeasonFigure(int16_t club, int block, SeasonFigure figure) {
   StoreI16(h + HISTORY_FIGURES + 2 * figure, value);
 }
 
+// Fixture n of the club into a cup entry.
+void WriteCupEntry(int16_t club, uint8_t* entry, int16_t n) {
+  const int16_t home = Fixture_GetHomeClub(n), away = Fixture_GetAwayClub(n);
+  StoreI32(entry, Fixture_GetCompetition(n));
+  StoreI32(entry + 4, Fixture_GetHomeGoals(n));
+  StoreI32(entry + 8, Fixture_GetAwayGoals(n));
+  StoreI32(entry + 12, Fixture_GetShootoutFlag(n));
+  StoreI32(entry + 16, home == club ? away : home);
+}
+
+// The cup (0-6) of a used slot of a cup code with the club in it, else -1.
+int ClubCupOf(int16_t club, int16_t n) {
+  const int16_t code = Fixture_GetCompetition(n);
+  if (Fixture_GetDay(n) == FIXTURE_EMPTY_DAY || code < COMP_CUP_FIRST || code > COMP_CUP_LAST) return -1;
+  if (Fixture_GetHomeClub(n) != club && Fixture_GetAwayClub(n) != club) return -1;
+  return (code - COMP_CUP_FIRST) / COMP_CUP_CODES;
+}
+
 // The club's first fixture of cup k in list order, written into the entry.
 void StoreCupResult(int16_t club, uint8_t* entry, int cup) {
   if (!entry) return;
-  const int first = COMP_CUP_FIRST + COMP_CUP_CODES * cup, last = first + COMP_CUP_CODES - 1;
-  for (int16_t n = 0; n < NUM_FIXTURES; ++n) {
-    int16_t code = Fixture_GetCompetition(n);
-    if (Fixture_GetDay(n) == FIXTURE_EMPTY_DAY || code < first || code > last) continue;
-    int16_t home = Fixture_GetHomeClub(n), away = Fixture_GetAwayClub(n);
-    if (home != club && away != club) continue;
-    StoreI32(entry, code);
-    StoreI32(entry + 4, Fixture_GetHomeGoals(n));
-    StoreI32(entry + 8, Fixture_GetAwayGoals(n));
-    StoreI32(entry + 12, Fixture_GetShootoutFlag(n));
-    StoreI32(entry + 16, home == club ? away : home);
-    return;
-  }
+  for (int16_t n = 0; n < NUM_FIXTURES; ++n)
+    if (ClubCupOf(club, n) == cup) {
+      WriteCupEntry(club, entry, n);
+      return;
+    }
 }
 
 }  // namespace
@@ -408,16 +427,13 @@ int16_t Club_GetCountry(int16_t club) { return static_cast<int16_t>(GetField(clu
 
 void Club_ReadCountriesAndDivisions(int16_t country[NUM_CLUBS], int16_t division[NUM_CLUBS]) {
   for (int16_t club = 0; club < NUM_CLUBS; ++club) {
-    if (const ClubRecord* r = Club_GetFullRecord(club)) {
-      country[club] = static_cast<int16_t>(GetBits(r->bytes, kCountry.bits));
-      division[club] = static_cast<int16_t>(GetBits(r->bytes, kDivision.bits));
+    const int16_t entry = LoadI16(ClubSlots.bytes + 2 * club);
+    if (entry >= 0 && entry < NUM_FULL_CLUBS) {
+      country[club] = static_cast<int16_t>(GetBits(ClubRecords[entry].bytes, kCountry.bits));
+      division[club] = static_cast<int16_t>(GetBits(ClubRecords[entry].bytes, kDivision.bits));
     } else {
-      // Both are fields of the minor record too (as MinorValue reads them),
-      // read from one lookup of it.
-      static_assert(kCountry.minor == MINOR_FIELD && kDivision.minor == MINOR_FIELD);
-      const uint8_t* m = MinorBytes(club);
-      country[club] = m ? static_cast<int16_t>(GetBits(m, kCountry.minorBits)) : int16_t{0};
-      division[club] = m ? static_cast<int16_t>(GetBits(m, kDivision.minorBits)) : int16_t{0};
+      country[club] = static_cast<int16_t>(MinorValue(club, kCountry, entry));
+      division[club] = static_cast<int16_t>(MinorValue(club, kDivision, entry));
     }
   }
 }
@@ -756,13 +772,21 @@ void Club_StoreCup6Result(int16_t club, uint8_t* entry) { StoreCupResult(club, e
 
 void Club_StoreAllCupResults(int16_t club, uint8_t* entries) {
   if (!entries) return;
-  Club_StoreCup0Result(club, entries);
-  Club_StoreCup1Result(club, entries + CLUB_CUP_ENTRY_SIZE);
-  Club_StoreCup2Result(club, entries + 2 * CLUB_CUP_ENTRY_SIZE);
-  Club_StoreCup3Result(club, entries + 3 * CLUB_CUP_ENTRY_SIZE);
-  Club_StoreCup4Result(club, entries + 4 * CLUB_CUP_ENTRY_SIZE);
-  Club_StoreCup5Result(club, entries + 5 * CLUB_CUP_ENTRY_SIZE);
-  Club_StoreCup6Result(club, entries + 6 * CLUB_CUP_ENTRY_SIZE);
+  // Each cup's first fixture of the club in one pass over the list, where
+  // one pass a cup would read it seven times.
+  constexpr int kCups = CLUB_CUP_ENTRIES;
+  static_assert((COMP_CUP_LAST - COMP_CUP_FIRST + 1) / COMP_CUP_CODES == kCups);
+  int16_t firstOf[kCups];
+  for (int16_t& n : firstOf) n = -1;
+  int found = 0;
+  for (int16_t n = 0; n < NUM_FIXTURES && found < kCups; ++n) {
+    const int cup = ClubCupOf(club, n);
+    if (cup < 0 || firstOf[cup] >= 0) continue;
+    firstOf[cup] = n;
+    ++found;
+  }
+  for (int cup = 0; cup < kCups; ++cup)
+    if (firstOf[cup] >= 0) WriteCupEntry(club, entries + cup * CLUB_CUP_ENTRY_SIZE, firstOf[cup]);
 }
 
 void Club_StoreSeasonCupResults(int16_t club, int block) {

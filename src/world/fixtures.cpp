@@ -1,8 +1,14 @@
 // The fixture list, the league tables and the club numbering.
 #include "world/fixtures.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "world/squadlist.h"
 #include "engine/debug.h"
@@ -28,8 +34,10 @@ REGISTER_RESET(RESET_WORLD, Fixtures_Reset);
 
 namespace {
 
-constexpr BitField kDay{0, 0, 9}, kCompetition{0, 9, 7}, kHomeClub{0, 16, 8}, kAwayClub{0, 24, 8};
-constexpr BitField kHomeGoals{4, 0, 4}, kAwayGoals{4, 4, 4}, kLegFlag{4, 8, 1}, kShootoutFlag{4, 10, 1};
+constexpr BitField kDay = FIXTURE_DAY, kCompetition = FIXTURE_COMPETITION, kHomeClub = FIXTURE_HOME_CLUB,
+                   kAwayClub = FIXTURE_AWAY_CLUB;
+constexpr BitField kHomeGoals = FIXTURE_HOME_GOALS, kAwayGoals = FIXTURE_AWAY_GOALS, kLegFlag{4, 8, 1},
+                   kShootoutFlag{4, 10, 1};
 constexpr int GOALS_BYTE = 4;
 constexpr int FLAGS_BYTE = 5;
 constexpr int ATTENDANCE = 8;
@@ -115,6 +123,10 @@ bool HasFriendlyNear(int32_t club, int32_t day) {
 
 bool IsToday(int32_t n) { return Used(n) && DayOf(n) == DayOfSeason; }
 
+// The counts kept for the club numbering (below), emptied with the list.
+void RankCount_Reset();
+void DbOrder_Reset();
+
 }  // namespace
 
 void Fixtures_Reset() {
@@ -124,6 +136,8 @@ void Fixtures_Reset() {
   std::memset(LeagueMovement, 0, sizeof LeagueMovement);
   std::memset(DivisionTable, NO_TABLE_CLUB, sizeof DivisionTable);
   std::memset(DivisionClubLists.bytes, 0xFF, sizeof DivisionClubLists.bytes);
+  RankCount_Reset();
+  DbOrder_Reset();
 }
 
 // ---- single fields ----
@@ -140,22 +154,11 @@ FixtureHeader FixtureRecord_Header(const uint8_t* r) {
   return h;
 }
 
-int16_t Fixture_GetDay(int16_t n) { return InList(n) ? static_cast<int16_t>(DayOf(n)) : FIXTURE_EMPTY_DAY; }
-int16_t Fixture_GetCompetition(int16_t n) { return InList(n) ? static_cast<int16_t>(CodeOf(n)) : 0; }
-int16_t Fixture_GetHomeClub(int16_t n) { return InList(n) ? static_cast<int16_t>(HomeOf(n)) : 0; }
-int16_t Fixture_GetAwayClub(int16_t n) { return InList(n) ? static_cast<int16_t>(AwayOf(n)) : 0; }
-int16_t Fixture_GetHomeGoals(int16_t n) {
-  return InList(n) ? static_cast<int16_t>(Field(n, kHomeGoals)) : GOALS_NOT_PLAYED;
-}
-int16_t Fixture_GetAwayGoals(int16_t n) {
-  return InList(n) ? static_cast<int16_t>(Field(n, kAwayGoals)) : GOALS_NOT_PLAYED;
-}
 int16_t Fixture_GetLegFlag(int16_t n) { return InList(n) ? static_cast<int16_t>(Field(n, kLegFlag)) : 0; }
 int16_t Fixture_GetShootoutFlag(int16_t n) {
   return InList(n) ? static_cast<int16_t>(Field(n, kShootoutFlag)) : 0;
 }
 int32_t Fixture_GetAttendance(int16_t n) { return InList(n) ? LoadI32(Rec(n) + ATTENDANCE) : 0; }
-int16_t Fixture_IsPlayed(int16_t n) { return InList(n) && Played(n) ? 1 : 0; }
 
 static uint32_t StoredGoals(int32_t goals) {
   if (goals < 0) goals = 0;
@@ -252,6 +255,130 @@ int16_t Fixture_Add(int32_t day, int32_t competition, int32_t home, int32_t away
   return slot;
 }
 
+namespace {
+
+// What moves with a fixture from slot to slot: the header word, the goals
+// byte and flag bits 0-2.
+struct Head {
+  uint32_t word;
+  uint8_t goals, flags;
+};
+
+Head HeadAt(int32_t n) {
+  const uint8_t* r = Rec(n);
+  return {LoadU32(r), r[GOALS_BYTE], static_cast<uint8_t>(r[FLAGS_BYTE] & MOVING_FLAGS)};
+}
+
+void PutHead(int32_t n, const Head& h) {
+  uint8_t* r = Rec(n);
+  StoreU32(r, h.word);
+  r[GOALS_BYTE] = h.goals;
+  r[FLAGS_BYTE] = static_cast<uint8_t>((r[FLAGS_BYTE] & ~MOVING_FLAGS) | h.flags);
+}
+
+bool SameHead(const Head& a, const Head& b) { return a.word == b.word && a.goals == b.goals && a.flags == b.flags; }
+
+int32_t HeadDay(const Head& h) {
+  uint8_t word[4];
+  StoreU32(word, h.word);
+  return static_cast<int32_t>(GetBits(word, kDay));
+}
+
+// The head Fixture_Add writes for a new fixture.
+Head NewHead(const NewFixture& f) {
+  uint8_t word[4] = {};
+  SetBits(word, kDay, static_cast<uint32_t>(f.day));
+  SetBits(word, kCompetition, static_cast<uint32_t>(f.competition));
+  SetBits(word, kHomeClub, static_cast<uint32_t>(f.home));
+  SetBits(word, kAwayClub, static_cast<uint32_t>(f.away));
+  return {LoadU32(word), GOALS_UNPLAYED, static_cast<uint8_t>(f.flag & 1)};
+}
+
+// The used slots when the list keeps day order (so every empty slot stands
+// after the used ones), else -1; `friendly` tells whether a friendly is listed.
+int UsedSlotsInOrder(bool& friendly) {
+  friendly = false;
+  int used = NUM_FIXTURES;
+  int32_t previous = 0;
+  for (int n = 0; n < NUM_FIXTURES; ++n) {
+    const int32_t day = DayOf(n);
+    if (day < previous) return -1;
+    previous = day;
+    if (day == FIXTURE_EMPTY_DAY) {
+      if (used == NUM_FIXTURES) used = n;
+    } else if (CodeOf(n) == COMP_FRIENDLY) {
+      friendly = true;
+    }
+  }
+  return used;
+}
+
+// Whether the fixtures can go in with one merge: the list keeps day order and
+// has room for them all, so none is refused; none is a friendly, and no
+// listed friendly of a home club that day has to give way, so nothing is
+// removed; every day and code is one Fixture_Add takes.
+bool CanMergeAll(const NewFixture* fixtures, int count, int used, bool friendly) {
+  if (used < 0 || used + count > NUM_FIXTURES) return false;
+  for (int i = 0; i < count; ++i) {
+    const NewFixture& f = fixtures[i];
+    if (f.competition < 0 || f.competition > COMP_MAX || f.competition == COMP_FRIENDLY) return false;
+    if (f.day < 0 || f.day >= FIXTURE_EMPTY_DAY) return false;
+    if (friendly && Fixture_FindClubFriendlyOnDay(f.home, f.day) >= 0) return false;
+  }
+  return true;
+}
+
+// The list as adding the fixtures one by one would leave it: each new
+// fixture after every listed one of its day and the new ones of its day
+// before it, so the used slots become the stable merge by day of the listed
+// fixtures and the new ones in their order; the slots after them take the
+// heads `count` places up, as the gaps would have moved them.
+void MergeAll(const NewFixture* fixtures, int count, int used) {
+  std::vector<int> order(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) order[static_cast<size_t>(i)] = i;
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return fixtures[a].day < fixtures[b].day; });
+
+  // The slots before the first one of a later day than the earliest new fixture keep their heads.
+  const int first = FirstSlotFromDay(fixtures[order[0]].day + 1);
+  std::vector<Head> listed;
+  listed.reserve(static_cast<size_t>(used - first));
+  for (int n = first; n < used; ++n) listed.push_back(HeadAt(n));
+
+  // The empty slots at the end, when all alike (as a rule), would each take a head like its own.
+  const Head end = HeadAt(NUM_FIXTURES - 1);
+  bool alike = true;
+  for (int n = used; n < NUM_FIXTURES - 1 && alike; ++n) alike = SameHead(HeadAt(n), end);
+  if (!alike)
+    for (int n = NUM_FIXTURES - 1; n >= used + count; --n) PutHead(n, HeadAt(n - count));
+
+  size_t a = 0;
+  int b = 0;
+  for (int n = first; n < used + count; ++n) {
+    if (b == count || (a < listed.size() && HeadDay(listed[a]) <= fixtures[order[static_cast<size_t>(b)]].day))
+      PutHead(n, listed[a++]);
+    else
+      PutHead(n, NewHead(fixtures[order[static_cast<size_t>(b++)]]));
+  }
+}
+
+}  // namespace
+
+int Fixture_AddAll(const NewFixture* fixtures, int count) {
+  if (count <= 0) return 0;
+  bool friendly = false;
+  const int used = UsedSlotsInOrder(friendly);
+  if (CanMergeAll(fixtures, count, used, friendly)) {
+    MergeAll(fixtures, count, used);
+    return 0;
+  }
+  int refused = 0;
+  for (int i = 0; i < count; ++i) {
+    const NewFixture& f = fixtures[i];
+    if (Fixture_Add(f.day, f.competition, f.home, f.away, f.flag) < 0) ++refused;
+  }
+  return refused;
+}
+
 int16_t Fixture_Find(int32_t home, int32_t away, int32_t competition) {
   for (int n = 0; n < NUM_FIXTURES; ++n)
     if (Used(n) && HomeOf(n) == home && AwayOf(n) == away && CodeOf(n) == competition)
@@ -283,11 +410,22 @@ int16_t Fixture_CountClubGamesPlayed(int32_t club) {
 }
 
 int32_t Fixture_CountHomeFixturesBefore(int32_t club, int32_t competition, int32_t day) {
+  // Code and home club are compared in the header word at once; a code or
+  // club number its field cannot hold matches no fixture.
+  if (competition < 0 || static_cast<uint32_t>(competition) > BitMask(kCompetition.width) || club < 0 ||
+      static_cast<uint32_t>(club) > BitMask(kHomeClub.width))
+    return 0;
+  const uint32_t mask = BitMask(kCompetition.width) << kCompetition.lo | BitMask(kHomeClub.width) << kHomeClub.lo;
+  const uint32_t wanted =
+      static_cast<uint32_t>(competition) << kCompetition.lo | static_cast<uint32_t>(club) << kHomeClub.lo;
+  // A day field holds at most 511, the empty slot's: the scan ends at an
+  // empty slot or one of that day or later with one test.
+  const uint32_t end = static_cast<uint32_t>(std::clamp<int32_t>(day, 0, FIXTURE_EMPTY_DAY));
   int32_t count = 0;
   for (int n = 0; n < NUM_FIXTURES; ++n) {
-    const int32_t d = DayOf(n);
-    if (d == FIXTURE_EMPTY_DAY || d >= day) break;
-    if (CodeOf(n) == competition && HomeOf(n) == club) ++count;
+    const uint32_t word = LoadU32(Rec(n));
+    if ((word & BitMask(kDay.width)) >= end) break;
+    if ((word & mask) == wanted) ++count;
   }
   return count;
 }
@@ -562,16 +700,43 @@ int16_t DivisionClubs_Get(int division, int place) {
 
 // ---- club numbering ----
 
+namespace {
+
+// Every club's overall rank, counted from a copy of the division table; a
+// look-up compares the copy with the table as it stands (any write to it
+// shows) and counts afresh when they differ.
+struct RankCount {
+  bool counted = false;
+  uint8_t table[NUM_DIVISIONS][DIVISION_PLACES];
+  int16_t rank[NUM_CLUBS];
+};
+RankCount gRanks;
+
+void RankCount_Reset() { gRanks.counted = false; }
+
+// The 1-based place of the club's first place over the whole table, counting filled places only.
+int16_t CountedRank(int32_t club) {
+  if (!gRanks.counted || std::memcmp(gRanks.table, DivisionTable, sizeof DivisionTable) != 0) {
+    std::memcpy(gRanks.table, DivisionTable, sizeof DivisionTable);
+    std::fill(std::begin(gRanks.rank), std::end(gRanks.rank), NOT_RANKED);
+    int16_t rank = 0;
+    for (const auto& division : DivisionTable)
+      for (uint8_t place : division) {
+        if (place == NO_TABLE_CLUB) continue;
+        ++rank;
+        if (place < NUM_CLUBS && gRanks.rank[place] == NOT_RANKED) gRanks.rank[place] = rank;
+      }
+    gRanks.counted = true;
+  }
+  return gRanks.rank[club];
+}
+
+}  // namespace
+
+
 int16_t Club_GetOverallRank(int32_t club) {
   if (!IsLeagueClub(club) || Club_GetCountry(static_cast<int16_t>(club)) != GameCountry) return 0;
-  int16_t rank = 0;
-  for (const auto& division : DivisionTable)
-    for (uint8_t place : division) {
-      if (place == NO_TABLE_CLUB) continue;
-      ++rank;
-      if (place == club) return rank;
-    }
-  return NOT_RANKED;
+  return CountedRank(club);
 }
 
 int16_t CountLeagueClubs() {
@@ -591,10 +756,40 @@ int16_t Club_GetDbId(int32_t club) {
   return GameCountryValid() ? CountryClubList[GameCountry][club] : NO_DB_CLUB;
 }
 
+namespace {
+
+// The game country's club table ordered by database number, then by world
+// club, for Club_FindByDbId: a new game looks up the club of every player
+// it creates. The table is constant data, so the order only has to follow
+// the game country.
+struct DbOrder {
+  int16_t country = -1;  // the country it was made for, -1 none
+  std::array<std::pair<int16_t, int16_t>, NUM_CLUBS> byDb;  // (database number, world club)
+};
+DbOrder gDbOrder;
+
+void DbOrder_Reset() { gDbOrder.country = -1; }
+
+const DbOrder& DbOrderOfGameCountry() {
+  if (gDbOrder.country != GameCountry) {
+    for (int16_t c = 0; c < NUM_CLUBS; ++c)
+      gDbOrder.byDb[static_cast<size_t>(c)] = {CountryClubList[GameCountry][c], c};
+    std::sort(gDbOrder.byDb.begin(), gDbOrder.byDb.end());
+    gDbOrder.country = GameCountry;
+  }
+  return gDbOrder;
+}
+
+}  // namespace
+
+
 int16_t Club_FindByDbId(int32_t dbId) {
   if (PassesThrough(dbId)) return static_cast<int16_t>(dbId);
   if (!GameCountryValid()) return -1;
-  for (int16_t c = 0; c < NUM_CLUBS; ++c)
-    if (CountryClubList[GameCountry][c] == dbId) return c;
-  return -1;
+  if (dbId < INT16_MIN || dbId > INT16_MAX) return -1;  // no table entry holds it
+  // The first world club with that number: the lowest club of its run.
+  const auto& byDb = DbOrderOfGameCountry().byDb;
+  const std::pair<int16_t, int16_t> key{static_cast<int16_t>(dbId), int16_t{0}};
+  const auto it = std::lower_bound(byDb.begin(), byDb.end(), key);
+  return it != byDb.end() && it->first == dbId ? it->second : int16_t{-1};
 }

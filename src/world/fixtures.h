@@ -21,6 +21,7 @@
 
 #include <cstdint>
 
+#include "world/recordbits.h"
 #include "world/records.h"
 #include "world/static_country.h"
 
@@ -49,6 +50,11 @@ struct FixtureRecord {
 static_assert(sizeof(FixtureRecord) == 204);
 
 extern FixtureRecord FixtureList[NUM_FIXTURES];
+
+// The fields of the header word and the goals byte.
+constexpr BitField FIXTURE_DAY{0, 0, 9}, FIXTURE_COMPETITION{0, 9, 7}, FIXTURE_HOME_CLUB{0, 16, 8},
+    FIXTURE_AWAY_CLUB{0, 24, 8};
+constexpr BitField FIXTURE_HOME_GOALS{4, 0, 4}, FIXTURE_AWAY_GOALS{4, 4, 4};
 
 // One club's league figures, recounted from the fixture list (not saved).
 struct LeagueTableRow {
@@ -86,17 +92,24 @@ void Fixtures_Reset();
 // The record of slot 0-3399, else null.
 FixtureRecord* Fixture_GetRecord(int16_t n);
 // A slot outside 0-3399 reads as an empty one: day 511, goals 15, the rest 0.
-int16_t Fixture_GetDay(int16_t n);
-int16_t Fixture_GetCompetition(int16_t n);
-int16_t Fixture_GetHomeClub(int16_t n);
-int16_t Fixture_GetAwayClub(int16_t n);
-int16_t Fixture_GetHomeGoals(int16_t n);
-int16_t Fixture_GetAwayGoals(int16_t n);
+// The list is read slot by slot all over the game, so the header's fields
+// are read in place here.
+inline int16_t Fixture_SlotField(int16_t n, BitField f, int16_t outside) {
+  return n >= 0 && n < NUM_FIXTURES ? static_cast<int16_t>(GetBits(FixtureList[n].bytes, f)) : outside;
+}
+inline int16_t Fixture_GetDay(int16_t n) { return Fixture_SlotField(n, FIXTURE_DAY, FIXTURE_EMPTY_DAY); }
+inline int16_t Fixture_GetCompetition(int16_t n) { return Fixture_SlotField(n, FIXTURE_COMPETITION, 0); }
+inline int16_t Fixture_GetHomeClub(int16_t n) { return Fixture_SlotField(n, FIXTURE_HOME_CLUB, 0); }
+inline int16_t Fixture_GetAwayClub(int16_t n) { return Fixture_SlotField(n, FIXTURE_AWAY_CLUB, 0); }
+inline int16_t Fixture_GetHomeGoals(int16_t n) { return Fixture_SlotField(n, FIXTURE_HOME_GOALS, GOALS_NOT_PLAYED); }
+inline int16_t Fixture_GetAwayGoals(int16_t n) { return Fixture_SlotField(n, FIXTURE_AWAY_GOALS, GOALS_NOT_PLAYED); }
 int16_t Fixture_GetLegFlag(int16_t n);
 int16_t Fixture_GetShootoutFlag(int16_t n);
 int32_t Fixture_GetAttendance(int16_t n);
 // 1 when both goal fields hold a score (neither is 15).
-int16_t Fixture_IsPlayed(int16_t n);
+inline int16_t Fixture_IsPlayed(int16_t n) {
+  return Fixture_GetHomeGoals(n) != GOALS_NOT_PLAYED && Fixture_GetAwayGoals(n) != GOALS_NOT_PLAYED ? 1 : 0;
+}
 
 // The result of a played match. A goal field holds 0-14 (15 means not
 // played), so a score above 14 is stored as 14; the match's own result
@@ -113,6 +126,15 @@ void Fixture_SetAttendance(int16_t n, int32_t attendance);
 // nothing in the list has changed. A competition code outside 0-118 ends the
 // program.
 int16_t Fixture_Add(int32_t day, int32_t competition, int32_t home, int32_t away, int32_t flag);
+// A fixture for Fixture_AddAll: the arguments of one Fixture_Add.
+struct NewFixture {
+  int32_t day, competition, home, away, flag;
+};
+// Adds the fixtures in the order given, each as Fixture_Add would, with the
+// same list and messages at the end; answers how many were refused. When the
+// list keeps day order, has room for them all and no friendly has to give
+// way, they are merged in with one pass over the list instead of a gap each.
+int Fixture_AddAll(const NewFixture* fixtures, int count);
 // Deletes slot n; the later slots move up one place and the last becomes empty.
 void Fixture_Remove(int16_t n);
 // Moves slots n to 3,398 down one place; slot n keeps its contents until

@@ -9,6 +9,7 @@
 
 #include "engine/rand.h"
 #include "engine/reset.h"
+#include "season/fixgen.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
@@ -274,6 +275,98 @@ TEST_F(FixtureListTest, OpeningAGapMovesEveryLaterHeadEvenAmongTheEmptySlots) {
   }
 }
 
+// The list, the answers and the messages of adding the fixtures one by one,
+// then of adding them all at once to the same list.
+struct AddOutcome {
+  std::vector<uint8_t> list;
+  int refused;
+  std::string log;
+};
+
+AddOutcome AddOneByOne(const std::vector<NewFixture>& fixtures) {
+  testing::internal::CaptureStdout();
+  int refused = 0;
+  for (const NewFixture& f : fixtures) refused += Fixture_Add(f.day, f.competition, f.home, f.away, f.flag) < 0;
+  std::string log = testing::internal::GetCapturedStdout();
+  return {ListBytes(), refused, log};
+}
+
+AddOutcome AddAll(const std::vector<NewFixture>& fixtures) {
+  testing::internal::CaptureStdout();
+  const int refused = Fixture_AddAll(fixtures.data(), static_cast<int>(fixtures.size()));
+  std::string log = testing::internal::GetCapturedStdout();
+  return {ListBytes(), refused, log};
+}
+
+TEST_F(FixtureListTest, AddingAllAtOnceLeavesTheListAsAddingOneByOne) {
+  // Fixtures on days out of order, several on one day, a leg flag, a cup code.
+  const std::vector<NewFixture> mixed = {{40, COMP_LEAGUE, 1, 2, 0}, {41, COMP_LEAGUE, 3, 4, 0},
+                                         {40, COMP_LEAGUE, 5, 6, 1}, {12, 21, 7, 8, 0},
+                                         {40, COMP_LEAGUE, 9, 10, 0}, {300, COMP_SUPER_CUP, 11, 12, 3}};
+  const std::vector<NewFixture> many = [] {
+    std::vector<NewFixture> v;
+    for (int i = 0; i < 400; ++i) v.push_back({(i * 37) % 200, COMP_LEAGUE, i % 250, (i + 7) % 250, 0});
+    return v;
+  }();
+  struct Case {
+    const char* name;
+    void (*setUp)();
+    std::vector<NewFixture> fixtures;
+  };
+  const Case cases[] = {
+      {"an empty list", [] {}, mixed},
+      {"listed fixtures on the same days",
+       [] {
+         for (int day : {5, 12, 12, 40, 40, 41, 299, 301}) Fixture_Add(day, COMP_LEAGUE, day % 250, 200, 0);
+         Fixture_SetResult(3, 2, 1);
+         FixtureList[4].bytes[5] |= 0x48;  // flag bits that stay with the slot
+       },
+       mixed},
+      {"a friendly elsewhere stays", [] { Fixture_Add(40, COMP_FRIENDLY, 100, 101, 0); }, mixed},
+      {"a friendly of a home club gives way", [] { Fixture_Add(40, COMP_FRIENDLY, 102, 5, 0); }, mixed},
+      {"a friendly among the new ones", [] {},
+       {{40, COMP_FRIENDLY, 1, 20, 0}, {40, COMP_LEAGUE, 1, 2, 0}, {39, COMP_FRIENDLY, 3, 4, 0}}},
+      {"no such day", [] {}, {{40, COMP_LEAGUE, 1, 2, 0}, {FIXTURE_EMPTY_DAY, COMP_LEAGUE, 3, 4, 0}}},
+      {"empty slots unlike one another",
+       [] {
+         Fixture_Add(20, COMP_LEAGUE, 1, 2, 0);
+         for (int n : {3, 9, 1000, NUM_FIXTURES - 2}) {
+           FixtureList[n].bytes[2] = static_cast<uint8_t>(n);
+           FixtureList[n].bytes[5] = static_cast<uint8_t>(n & 0x07);
+         }
+       },
+       many},
+      {"a list that fills up",
+       [] {
+         for (int i = 0; i < NUM_FIXTURES - 3; ++i) Fixture_Add(i / 10, COMP_LEAGUE, i % 250, (i + 1) % 250, 0);
+       },
+       mixed},
+      {"a list that fills up exactly",
+       [] {
+         for (int i = 0; i < NUM_FIXTURES - 6; ++i) Fixture_Add(i / 10, COMP_LEAGUE, i % 250, (i + 1) % 250, 0);
+       },
+       mixed},
+      {"a list out of day order",
+       [] {
+         for (int day : {5, 12, 40}) Fixture_Add(day, COMP_LEAGUE, 1, 2, 0);
+         StoreU32(FixtureList[1].bytes, 60u | 0u << 9 | 3u << 16 | 4u << 24);
+       },
+       mixed},
+      {"nothing to add", [] { Fixture_Add(20, COMP_LEAGUE, 1, 2, 0); }, {}},
+  };
+  for (const Case& c : cases) {
+    Fixtures_Reset();
+    c.setUp();
+    const std::vector<uint8_t> start = ListBytes();
+    const AddOutcome expected = AddOneByOne(c.fixtures);
+    std::memcpy(FixtureList, start.data(), start.size());
+    const AddOutcome outcome = AddAll(c.fixtures);
+    EXPECT_EQ(outcome.refused, expected.refused) << c.name;
+    EXPECT_EQ(outcome.log, expected.log) << c.name;
+    EXPECT_TRUE(outcome.list == expected.list) << c.name;
+  }
+}
+
 // ---------------------------------------------------------------- searches
 
 class FixtureSearchTest : public LeagueWorldTest {};
@@ -502,6 +595,52 @@ TEST_F(ClubNumberingTest, OverallRankCountsTheFilledPlacesOfTheWholeTable) {
   EXPECT_EQ(Club_GetOverallRank(200), 0);  // another country's club
   EXPECT_EQ(Club_GetOverallRank(-1), 0);
   EXPECT_EQ(Club_GetOverallRank(255), 0);
+}
+
+TEST_F(ClubNumberingTest, FindingByDatabaseNumberAnswersTheFirstClubOfTheGameCountrysTable) {
+  // Every number of every country's table, and numbers of no table, as the
+  // table read from its start answers them, whichever country comes next.
+  for (int country : {0, 8, 3, 0, 5}) {
+    GameCountry = static_cast<int8_t>(country);
+    std::vector<int32_t> numbers = {NO_DB_CLUB, 0, 1199, 40000, -2};
+    for (int other = 0; other < NUM_GAME_COUNTRIES; ++other)
+      for (int club = 0; club < WORLD_CLUBS; club += 7) numbers.push_back(CountryClubList[other][club]);
+    for (int32_t dbId : numbers) {
+      int16_t expected = -1;
+      for (int16_t club = 0; club < NUM_CLUBS && expected < 0; ++club)
+        if (CountryClubList[country][club] == dbId) expected = club;
+      if (dbId == PLAYER_CLUB_RESERVE_POOL || dbId == PLAYER_CLUB_FREE_AGENT || dbId == PLAYER_CLUB_NONE)
+        expected = static_cast<int16_t>(dbId);
+      ASSERT_EQ(Club_FindByDbId(dbId), expected) << "country " << country << ", number " << dbId;
+    }
+  }
+}
+
+TEST_F(ClubNumberingTest, OverallRankFollowsEveryChangeOfTheDivisionTable) {
+  DivisionTable[0][0] = 7;
+  DivisionTable[0][1] = 2;
+  EXPECT_EQ(Club_GetOverallRank(2), 2);
+  DivisionTable[0][0] = NO_TABLE_CLUB;  // written in place
+  EXPECT_EQ(Club_GetOverallRank(2), 1);
+  EXPECT_EQ(Club_GetOverallRank(7), NOT_RANKED);
+  DivisionTable[5][23] = 7;
+  DivisionTable[2][4] = 7;  // a club in two places counts its first
+  EXPECT_EQ(Club_GetOverallRank(7), 2);
+
+  // The league sort writes the tables afresh: division 0 by points.
+  for (int16_t c = 0; c < NUM_CLUBS; ++c) LeagueTable[c] = LeagueTableRow{};
+  LeagueTable[3].points = 9;
+  LeagueTable[1].points = 6;
+  SortLeagueTables();
+  EXPECT_EQ(Club_GetOverallRank(3), 1);
+  EXPECT_EQ(Club_GetOverallRank(1), 2);
+  EXPECT_EQ(Club_GetOverallRank(0), 3);
+  LeagueTable[0].points = 12;
+  SortLeagueTables();
+  EXPECT_EQ(Club_GetOverallRank(0), 1);
+  EXPECT_EQ(Club_GetOverallRank(1), 3);
+  Fixtures_Reset();
+  EXPECT_EQ(Club_GetOverallRank(0), NOT_RANKED);
 }
 
 TEST_F(ClubNumberingTest, LeagueClubsAndDivisionListsAreTheGameCountrys) {
