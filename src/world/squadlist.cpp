@@ -135,45 +135,60 @@ int16_t BuildFromLists(int16_t club, PlayerIndexList members, const int16_t* len
   return FinishBuild(club, unavailable);
 }
 
+// A player the count below looks at the long way: one beyond the full
+// records, or one whose digest flags a manager (or a boss), as AddToBuild
+// takes him.
+void CountByRecord(int16_t p, int16_t club, int32_t* listed, int32_t* unavailable) {
+  if (p < 0 || p >= PlayerCount) {  // not reached: the index lists full records
+    if (!OfClubList(p, club) || ListPosition(p) == POSITION_MANAGER) return;
+    ++*listed;
+    if (Player_GetPosition(p) == POSITION_MANAGER || Injured(p) || Suspended(p)) ++*unavailable;
+    return;
+  }
+  if (ListPosition(p) == POSITION_MANAGER) return;
+  ++*listed;
+  if (Player_GetPosition(p) == POSITION_MANAGER || Injured(p) || Suspended(p) || Player_GetWage(p) == 0)
+    ++*unavailable;
+}
+
 // The counts a build of the club's list stores, without the list: every
 // player the build would list counts, the list's length stops at its size,
 // and each one who cannot play is counted out, listed or not. A full record
 // whose digest flags no manager has a stored position other than a
-// manager's, so only a flagged one's position is read.
+// manager's, so only a flagged one's position is read. The order the
+// players are visited in does not matter to the counts: the club's own
+// players first, then those it has lent out (a lent player at the club is
+// among its own).
 void CountFromLists(int16_t club, PlayerIndexList members, const int16_t* lent, int32_t lentCount) {
   const PlayerDigest* digests = Player_Digests();
-  int32_t listed = 0;
-  int16_t unavailable = 0;
-  const auto count = [&](int16_t p) {
-    if (p < 0 || p >= PlayerCount) {  // not reached: the index lists full records
-      if (!OfClubList(p, club) || ListPosition(p) == POSITION_MANAGER) return;
-      ++listed;
-      if (Player_GetPosition(p) == POSITION_MANAGER || Injured(p) || Suspended(p)) ++unavailable;
+  const int16_t playerCount = PlayerCount;
+  int32_t listed = 0, unavailable = 0;
+  const auto count = [&](int16_t p, const PlayerDigest& d) {
+    if ((d.flags & PLAYER_DIGEST_MANAGER) != 0) {
+      CountByRecord(p, club, &listed, &unavailable);
       return;
+    }
+    ++listed;
+    if ((d.flags & PLAYER_DIGEST_NO_WAGE) != 0 || Injured(p) || Suspended(p)) ++unavailable;
+  };
+  for (int32_t k = 0; k < members.count; ++k) {
+    const int16_t p = members.players[k];
+    if (p < 0 || p >= playerCount) {
+      CountByRecord(p, club, &listed, &unavailable);
+      continue;
     }
     const PlayerDigest& d = digests[p];
-    if (!(d.club == club || (Player_GetOnLoan(p) && Player_GetLoanClub(p) == club))) return;
-    if ((d.flags & PLAYER_DIGEST_MANAGER) == 0) {
-      ++listed;
-      if ((d.flags & PLAYER_DIGEST_NO_WAGE) != 0 || Injured(p) || Suspended(p)) ++unavailable;
-      return;
+    if (d.club == club || (Player_GetOnLoan(p) && Player_GetLoanClub(p) == club)) count(p, d);
+  }
+  for (int32_t k = 0; k < lentCount; ++k) {
+    const int16_t p = lent[k];
+    if (p < 0 || p >= playerCount) {
+      CountByRecord(p, club, &listed, &unavailable);
+      continue;
     }
-    if (ListPosition(p) == POSITION_MANAGER) return;
-    ++listed;
-    if (Player_GetPosition(p) == POSITION_MANAGER || Injured(p) || Suspended(p) || Player_GetWage(p) == 0)
-      ++unavailable;
-  };
-  int32_t i = 0, j = 0;
-  while (i < members.count || j < lentCount) {
-    if (j >= lentCount || (i < members.count && members.players[i] < lent[j])) {
-      count(members.players[i++]);
-    } else if (i >= members.count || lent[j] < members.players[i]) {
-      count(lent[j++]);
-    } else {
-      count(members.players[i]);
-      ++i;
-      ++j;
-    }
+    const PlayerDigest& d = digests[p];
+    if (d.club == club) continue;  // among its own players
+    if (Player_GetOnLoan(p) && Player_GetLoanClub(p) == club) count(p, d);
   }
   const int16_t size = static_cast<int16_t>(std::min<int32_t>(listed, SQUAD_LIST_SIZE));
   gCounts.size[club] = size;
