@@ -200,7 +200,8 @@ constexpr uint16_t PHYSICAL_STAT_BITS = 0x7F00;  // stats 8-14
                           o.personalityStats != f.personalityStats || o.physicalStats != f.physicalStats ||
                           o.age != f.age;
     if (ability || physical) {
-      e.known = static_cast<uint16_t>(e.known & ~((ability ? ABILITY_STAT_BITS : 0) | (physical ? PHYSICAL_STAT_BITS : 0)));
+      const auto stale = static_cast<uint16_t>((ability ? ABILITY_STAT_BITS : 0) | (physical ? PHYSICAL_STAT_BITS : 0));
+      e.known = static_cast<uint16_t>(e.known & ~stale);
       e.serial = ++c.serial;
     }
   }
