@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -77,6 +78,36 @@ void CopyHead(uint8_t* to, const uint8_t* from) {
   to[FLAGS_BYTE] = static_cast<uint8_t>((to[FLAGS_BYTE] & ~MOVING_FLAGS) | (from[FLAGS_BYTE] & MOVING_FLAGS));
 }
 
+// The head as bits of a slot's first eight bytes read as one number
+// (byte k is bits 8k to 8k + 7): the header word, the goals byte and flag
+// bits 0-2.
+constexpr uint64_t kHeadBits = ((uint64_t{1} << (8 * FLAGS_BYTE)) - 1) | uint64_t{MOVING_FLAGS} << (8 * FLAGS_BYTE);
+static_assert(HEAD_BYTES == FLAGS_BYTE && FIXTURE_RECORD_SIZE >= 8);
+
+// On a little-endian machine the eight bytes are one load or store.
+inline uint64_t LoadU64(const uint8_t* p) {
+  if constexpr (std::endian::native == std::endian::little) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  } else {
+    return LoadU32(p) | uint64_t{LoadU32(p + 4)} << 32;
+  }
+}
+inline void StoreU64(uint8_t* p, uint64_t v) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(p, &v, sizeof v);
+  } else {
+    StoreU32(p, static_cast<uint32_t>(v));
+    StoreU32(p + 4, static_cast<uint32_t>(v >> 32));
+  }
+}
+
+// CopyHead from one slot to another, on their first eight bytes at once.
+inline void MoveHead(uint8_t* to, const uint8_t* from) {
+  StoreU64(to, (LoadU64(to) & ~kHeadBits) | (LoadU64(from) & kHeadBits));
+}
+
 void MakeEmpty(uint8_t* r) {
   StoreU32(r, static_cast<uint32_t>(FIXTURE_EMPTY_DAY));
   r[GOALS_BYTE] = GOALS_UNPLAYED;
@@ -127,9 +158,24 @@ bool IsToday(int32_t n) { return Used(n) && DayOf(n) == DayOfSeason; }
 void RankCount_Reset();
 void DbOrder_Reset();
 
+// Every home club's fixtures of one code before one day, counted in one pass
+// over the list when the first club is asked: each match of a day asks for its
+// home club's count, and a pass per match read the whole list again. Any
+// change to the slots' heads forgets the counts (HeadsChanged).
+constexpr int kHomeClubValues = 1 << FIXTURE_HOME_CLUB.width;
+struct HomeCounts {
+  bool valid = false;
+  int32_t competition = 0, day = 0;
+  int16_t count[kHomeClubValues] = {};
+};
+HomeCounts gHomeCounts;
+
+void HeadsChanged() { gHomeCounts.valid = false; }
+
 }  // namespace
 
 void Fixtures_Reset() {
+  gHomeCounts = HomeCounts{};
   std::memset(FixtureList, 0, sizeof FixtureList);
   Fixture_ClearAll();
   std::memset(LeagueTable, 0, sizeof LeagueTable);
@@ -193,29 +239,26 @@ int16_t Fixture_FirstOfDay(int32_t day) { return static_cast<int16_t>(FirstSlotF
 
 int Fixture_OpenGap(int16_t n) {
   if (!InList(n) || Used(NUM_FIXTURES - 1)) return 0;
+  HeadsChanged();
   // The slots at the end whose heads all read alike (the empty ones, as a
   // rule) would each take a head like its own: they are left as they are.
-  const uint8_t* end = Rec(NUM_FIXTURES - 1);
-  const uint32_t endWord = LoadU32(end);
-  const uint8_t endGoals = end[GOALS_BYTE], endFlags = static_cast<uint8_t>(end[FLAGS_BYTE] & MOVING_FLAGS);
+  const uint64_t endHead = LoadU64(Rec(NUM_FIXTURES - 1)) & kHeadBits;
   int last = NUM_FIXTURES - 1;
-  while (last > n) {
-    const uint8_t* r = Rec(last - 1);
-    if (LoadU32(r) != endWord || r[GOALS_BYTE] != endGoals || (r[FLAGS_BYTE] & MOVING_FLAGS) != endFlags) break;
-    --last;
-  }
-  for (int i = last; i > n; --i) CopyHead(Rec(i), Rec(i - 1));
+  while (last > n && (LoadU64(Rec(last - 1)) & kHeadBits) == endHead) --last;
+  for (int i = last; i > n; --i) MoveHead(Rec(i), Rec(i - 1));
   return 1;
 }
 
 void Fixture_Remove(int16_t n) {
   if (!InList(n)) return;
-  for (int i = n; i < NUM_FIXTURES - 1; ++i) CopyHead(Rec(i), Rec(i + 1));
+  HeadsChanged();
+  for (int i = n; i < NUM_FIXTURES - 1; ++i) MoveHead(Rec(i), Rec(i + 1));
   MakeEmpty(Rec(NUM_FIXTURES - 1));
 }
 
 void Fixture_Swap(int16_t a, int16_t b) {
   if (!InList(a) || !InList(b) || a == b) return;
+  HeadsChanged();
   uint8_t head[FLAGS_BYTE + 1];
   std::memcpy(head, Rec(a), sizeof head);
   CopyHead(Rec(a), Rec(b));
@@ -223,6 +266,7 @@ void Fixture_Swap(int16_t a, int16_t b) {
 }
 
 void Fixture_ClearAll() {
+  HeadsChanged();
   for (int n = 0; n < NUM_FIXTURES; ++n) MakeEmpty(Rec(n));
 }
 
@@ -245,6 +289,7 @@ int16_t Fixture_Add(int32_t day, int32_t competition, int32_t home, int32_t away
   int16_t slot = Fixture_FindInsertSlot(day);
   if (slot < 0 || !Fixture_OpenGap(slot)) return -1;  // not reached: the last slot is free
 
+  HeadsChanged();
   uint8_t* r = Rec(slot);
   SetBits(r, kDay, static_cast<uint32_t>(day));
   SetBits(r, kCompetition, static_cast<uint32_t>(competition));
@@ -334,6 +379,7 @@ bool CanMergeAll(const NewFixture* fixtures, int count, int used, bool friendly)
 // fixtures and the new ones in their order; the slots after them take the
 // heads `count` places up, as the gaps would have moved them.
 void MergeAll(const NewFixture* fixtures, int count, int used) {
+  HeadsChanged();
   std::vector<int> order(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) order[static_cast<size_t>(i)] = i;
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return fixtures[a].day < fixtures[b].day; });
@@ -410,24 +456,28 @@ int16_t Fixture_CountClubGamesPlayed(int32_t club) {
 }
 
 int32_t Fixture_CountHomeFixturesBefore(int32_t club, int32_t competition, int32_t day) {
-  // Code and home club are compared in the header word at once; a code or
-  // club number its field cannot hold matches no fixture.
+  // A code or club number its field cannot hold matches no fixture.
   if (competition < 0 || static_cast<uint32_t>(competition) > BitMask(kCompetition.width) || club < 0 ||
-      static_cast<uint32_t>(club) > BitMask(kHomeClub.width))
+      club >= kHomeClubValues)
     return 0;
-  const uint32_t mask = BitMask(kCompetition.width) << kCompetition.lo | BitMask(kHomeClub.width) << kHomeClub.lo;
-  const uint32_t wanted =
-      static_cast<uint32_t>(competition) << kCompetition.lo | static_cast<uint32_t>(club) << kHomeClub.lo;
-  // A day field holds at most 511, the empty slot's: the scan ends at an
+  // A day field holds at most 511, the empty slot's: the pass ends at an
   // empty slot or one of that day or later with one test.
-  const uint32_t end = static_cast<uint32_t>(std::clamp<int32_t>(day, 0, FIXTURE_EMPTY_DAY));
-  int32_t count = 0;
-  for (int n = 0; n < NUM_FIXTURES; ++n) {
-    const uint32_t word = LoadU32(Rec(n));
-    if ((word & BitMask(kDay.width)) >= end) break;
-    if ((word & mask) == wanted) ++count;
+  const int32_t end = std::clamp<int32_t>(day, 0, FIXTURE_EMPTY_DAY);
+  HomeCounts& memo = gHomeCounts;
+  if (!memo.valid || memo.competition != competition || memo.day != end) {
+    std::memset(memo.count, 0, sizeof memo.count);
+    const uint32_t code = static_cast<uint32_t>(competition);
+    for (int n = 0; n < NUM_FIXTURES; ++n) {
+      const uint32_t word = LoadU32(Rec(n));
+      if (static_cast<int32_t>(word & BitMask(kDay.width)) >= end) break;
+      if ((word >> kCompetition.lo & BitMask(kCompetition.width)) == code)
+        ++memo.count[word >> kHomeClub.lo & BitMask(kHomeClub.width)];
+    }
+    memo.valid = true;
+    memo.competition = competition;
+    memo.day = end;
   }
-  return count;
+  return memo.count[club];
 }
 
 int16_t Fixture_GetClubNextCupIndex(int32_t club) {
@@ -611,6 +661,8 @@ void Debug_CheckFixtures() {
 // ---- league tables ----
 
 void LeagueTable_Rebuild(int32_t day) {
+  // A loaded game's list comes back in one piece and is read here first.
+  HeadsChanged();
   for (LeagueTableRow& row : LeagueTable) {
     int16_t position = row.position;
     row = LeagueTableRow{};

@@ -439,6 +439,51 @@ TEST_F(FixtureSearchTest, SearchesByDayAnswerAsAWholeLookAtTheList) {
   }
 }
 
+// The home counts are kept between questions: after every kind of change to
+// the list, each answer is still that of a look at every slot. Each check
+// ends, and the next begins, with the league counts before day 30, so a
+// count kept over a change would show.
+TEST_F(FixtureSearchTest, HomeCountsFollowEveryChangeOfTheList) {
+  const auto look = [](int club, int code, int day) {
+    int32_t home = 0;
+    for (int16_t n = 0; n < NUM_FIXTURES; ++n) {
+      const int16_t d = Fixture_GetDay(n);
+      if (d == FIXTURE_EMPTY_DAY || d >= day) break;
+      if (Fixture_GetCompetition(n) == code && Fixture_GetHomeClub(n) == club) ++home;
+    }
+    return home;
+  };
+  const auto check = [&](const char* step) {
+    for (int code : {int{COMP_LEAGUE}, 37})
+      for (int day : {30, 10, 20, 40, 30})
+        for (int club : {1, 2, 3})
+          EXPECT_EQ(Fixture_CountHomeFixturesBefore(club, code, day), look(club, code, day))
+              << step << ": club " << club << " code " << code << " day " << day;
+    for (int club : {1, 2, 3}) Fixture_CountHomeFixturesBefore(club, COMP_LEAGUE, 30);
+  };
+  check("empty");
+  Fixture_Add(15, COMP_LEAGUE, 1, 2, 0);
+  Fixture_Add(25, COMP_LEAGUE, 2, 1, 0);
+  Fixture_Add(25, 37, 1, 3, 0);
+  Fixture_Add(35, COMP_LEAGUE, 1, 3, 0);
+  check("added");
+  const std::vector<NewFixture> more = {{5, COMP_LEAGUE, 1, 3, 0}, {28, COMP_LEAGUE, 3, 2, 0}};
+  Fixture_AddAll(more.data(), static_cast<int>(more.size()));
+  check("added at once");
+  Fixture_Swap(0, 5);  // day 35 comes first: nothing counts before day 30
+  check("swapped");
+  Fixture_Remove(0);
+  check("removed");
+  Fixture_OpenGap(1);  // the first fixture's head now stands twice
+  check("gap opened");
+  // A loaded list comes back in one piece; the tables are then rebuilt from it.
+  StoreU32(FixtureList[0].bytes, 12u | uint32_t{COMP_LEAGUE} << 9 | 2u << 16 | 1u << 24);
+  LeagueTable_Rebuild(40);
+  check("loaded");
+  Fixture_ClearAll();
+  check("cleared");
+}
+
 TEST_F(FixtureSearchTest, GamesPlayedCountCompetitiveFixturesBeforeToday) {
   DayOfSeason = 30;
   Fixture_Add(10, COMP_LEAGUE, 1, 2, 0);
