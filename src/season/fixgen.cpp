@@ -174,23 +174,20 @@ RoundResult BuildRound(int n, int r, int w, int& offset, int& positions) {
       auto fits = [&](int s) {
         return !PlacedCount[s] && (!away || ((s & 1) == (home & 1) && MetCount[home][s] == 0));
       };
-      int start = 0, rejections = 0;
-      if (!fits(candidate) && !AnySlotFits(n, fits)) {
-        // Nothing can fit: the ordered scan would run to its limit; it ends
-        // as that would, with one poll.
-        Poll();
-        offset = (offset + GameRandom() % n) & 31;
-        return RoundResult::kRestart;
-      }
-      while (!fits(candidate)) {
-        if (rejections % kRejectionsPerPoll == kRejectionsPerPoll - 1) Poll();
-        if (++rejections >= kSameParityRejections) {
+      if (!fits(candidate)) {
+        if (!AnySlotFits(n, fits)) {
+          // Nothing can fit: the ordered scan would run to its limit; it ends
+          // as that would, with one poll.
+          Poll();
           offset = (offset + GameRandom() % n) & 31;
           return RoundResult::kRestart;
         }
-        if (rejections == 1) start = StartValue(offset, p, r, w, candidate);
-        while (start >= n) start -= n;
-        candidate = start++;
+        // The ordered scan runs round the slots from its start value and so
+        // meets a slot that fits within n rejections, long before a poll or
+        // the rejection limit.
+        static_assert(MAX_ROUND_SLOTS + 1 < kRejectionsPerPoll - 1 && MAX_ROUND_SLOTS + 1 < kSameParityRejections);
+        candidate = StartValue(offset, p, r, w, candidate) % n;
+        while (!fits(candidate)) candidate = candidate + 1 == n ? 0 : candidate + 1;
       }
     }
     RoundPairs[r][p] = static_cast<int16_t>(candidate);
@@ -243,11 +240,27 @@ uint32_t SlotsOf(int r) {
 // Draws rand() % range until the test holds, at most kRepairDraws times; -1 when it never did.
 // The draws run on a copy of the generator's state (the same numbers as
 // GameRandom() gives, without a call per draw), handed back at the end.
+// Most calls find a value within a few draws; when the first draws find none,
+// the test is asked once for each value, and if none passes the generator
+// moves past the rest of the draws at once.
 template <typename Test>
 int DrawWhere(int range, Test test) {
+  constexpr int kQuickDraws = 32;
   uint32_t state = GameRandomState();
+  int draw = 0;
+  for (; draw < kQuickDraws; ++draw) {
+    const int value = GameRandomStep(&state) % range;
+    if (test(value)) {
+      GameSetRandomState(state);
+      return value;
+    }
+  }
+  if (!AnySlotFits(range, test)) {
+    GameSetRandomState(GameRandomAdvance(state, kRepairDraws - kQuickDraws));
+    return -1;
+  }
   int found = -1;
-  for (int draw = 0; draw < kRepairDraws && found < 0; ++draw) {
+  for (; draw < kRepairDraws && found < 0; ++draw) {
     const int value = GameRandomStep(&state) % range;
     if (test(value)) found = value;
   }
