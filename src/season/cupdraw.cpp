@@ -322,10 +322,30 @@ void GroupTable_Clear() {
 
 // ---- removal ----
 
+namespace {
+
+// Whether any of a slot's four entries is the club, the four read as one
+// 64-bit word: after the xor with the club in every lane, the club's entries
+// are the zero lanes, which the subtraction finds (a borrow out of a zero
+// lane can mark a lane above it as well, so the test tells only whether
+// there is one, which is all it is asked).
+bool SlotHolds(const int16_t (&slot)[CUP_SLOT_ENTRIES], uint64_t pattern) {
+  static_assert(sizeof slot == sizeof(uint64_t));
+  constexpr uint64_t kLanesOne = 0x0001000100010001ull, kLanesTop = 0x8000800080008000ull;
+  uint64_t word;
+  std::memcpy(&word, slot, sizeof word);
+  word ^= pattern;
+  return ((word - kLanesOne) & ~word & kLanesTop) != 0;
+}
+
+}  // namespace
+
 void Cup_RemoveClub(int round, int16_t club, int competition) {
   if (!ValidCompetition(competition) || !IsWorldClub(club)) return;
+  const uint64_t pattern = 0x0001000100010001ull * static_cast<uint16_t>(club);
   for (int k = round < 0 ? 0 : round; k < CUP_ROUNDS; ++k)
-    for (auto& slot : CupDrawTable[competition][k])
+    for (auto& slot : CupDrawTable[competition][k]) {
+      if (!SlotHolds(slot, pattern)) continue;
       for (int e = 0; e < CUP_SLOT_ENTRIES;) {
         if (slot[e] != club) {
           ++e;
@@ -334,6 +354,7 @@ void Cup_RemoveClub(int round, int16_t club, int competition) {
         for (int f = e; f + 1 < CUP_SLOT_ENTRIES; ++f) slot[f] = slot[f + 1];
         slot[CUP_SLOT_ENTRIES - 1] = CUP_NO_CLUB;
       }
+    }
   if (competition == CL_QUALIFYING) EuroListC_Add(club);
 }
 
