@@ -86,12 +86,12 @@ int16_t Personality(int16_t p, int stat) { return Player_GetPersonalityStat(p, s
 // temperament and aggression, which the rival and friend searches compare,
 // and the same list grouped by temperament (player order within a group).
 // The lists are kept from day to day. A club's list is built afresh when it
-// may have changed: one of its players or a player now at it had his digest
-// change (his club is in it), the records were rewritten whole, the player
-// counts moved, a personality code was written or the personality table
-// reads otherwise. That is looked at once as each scope opens: the
-// tick's dressing-room step (nobody changes club during it), or a single
-// call from outside it.
+// may have changed: the digest of one of its players, or of a player now at
+// it, changed (a digest holds his club), the records were rewritten whole,
+// the player counts moved, a personality code was written or the
+// personality table reads otherwise. That is looked at once as each scope
+// opens: the tick's dressing-room step (nobody changes club during it), or a
+// single call from outside it.
 struct Member {
   int16_t player, temperament, aggression;
 };
