@@ -1,6 +1,10 @@
 #include "clubsim/dailytick.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <vector>
 
 #include "clubsim/injuries.h"
 #include "clubsim/simcounts.h"
@@ -74,104 +78,147 @@ constexpr BlackoutPair kRequestBlackout[NUM_GAME_COUNTRIES][3] = {
     {kLateSeason, kLateSeason, kLateSeason},
 };
 
-// The players of each club in player order (managers too), built for a
-// club when first asked for while the dressing-room step runs: nobody changes
-// club during it. With each its temperament and aggression, which the rival
-// and friend searches compare (personality stats come from the player's
-// identity, which nothing changes after the world is made).
-struct ClubMembers {
-  bool built = false;     // a scope is open
-  uint32_t mark = 0;      // the open scope's
-  uint32_t clubMark[NUM_CLUBS] = {};  // the scope that built the club's list
-  int32_t start[NUM_CLUBS] = {}, end[NUM_CLUBS] = {};
-  int32_t used = 0;       // places taken in the lists below
-  int16_t players[MAX_PLAYERS] = {};
-  int16_t temperament[MAX_PLAYERS] = {};
-  int16_t aggression[MAX_PLAYERS] = {};
-  // Per personality code its temperament and aggression, worked out once a
-  // scope: many players share a code.
-  uint32_t codeMark[NUM_STAT_CODES] = {};
-  int16_t codeTemperament[NUM_STAT_CODES] = {}, codeAggression[NUM_STAT_CODES] = {};
+bool IsManager(int16_t p) { return Player_GetPosition(p) == POSITION_MANAGER || Player_GetBossvane(p) != 0; }
+
+int16_t Personality(int16_t p, int stat) { return Player_GetPersonalityStat(p, stat); }
+
+// The players of each club in player order (managers too), each with his
+// temperament and aggression, which the rival and friend searches compare,
+// and the same list grouped by temperament (player order within a group).
+// The lists are kept from day to day. A club's list is built afresh when it
+// may have changed: the digest of one of its players, or of a player now at
+// it, changed (a digest holds his club), the records were rewritten whole,
+// the player counts moved, a personality code was written or the
+// personality table reads otherwise. That is looked at once as each scope
+// opens: the tick's dressing-room step (nobody changes club during it), or a
+// single call from outside it.
+struct Member {
+  int16_t player, temperament, aggression;
 };
-ClubMembers gMembers;
+struct ClubList {
+  bool current = false;
+  std::vector<Member> members;        // in player order
+  std::vector<Member> byTemperament;  // ordered by temperament, then player
+};
+struct ClubMembers {
+  bool open = false;  // a scope is open
+  ClubList clubs[NUM_CLUBS];
+  int16_t listedAt[MAX_PLAYERS] = {};  // the club whose list took the player last (-1 none)
+  // What the lists were found current under.
+  uint64_t digestChanges = 0;
+  uint32_t rewrites = 0, personalityWrites = 0;
+  int16_t playerCount = -1, totalCount = -1;
+  uint8_t personality[NUM_STAT_CODES][7] = {};
+  ClubMembers() { std::fill(std::begin(listedAt), std::end(listedAt), int16_t{-1}); }
+};
+// Allocated when first asked for: the lists live from then on.
+std::unique_ptr<ClubMembers> gMembers;
 
-void BuildClubMembers() {
-  ClubMembers& m = gMembers;
-  ++m.mark;
-  m.used = 0;
-  m.built = true;
+void ForgetAllClubs(ClubMembers& m) {
+  for (ClubList& list : m.clubs) list.current = false;
 }
 
-void AddMember(ClubMembers& m, int16_t p) {
-  if (m.used >= MAX_PLAYERS) return;  // not reached: each player is at one club
-  // Both stats from the one personality code, read once.
-  PlayerStatFields f{};
-  f.personalityStats = Player_GetPersonalityStats(p);
-  m.players[m.used] = p;
-  const int code = f.personalityStats;
-  if (code < 0 || code >= NUM_STAT_CODES) {
-    m.temperament[m.used] = PlayerStat_FromFields(f, STAT_TEMPERAMENT);
-    m.aggression[m.used] = PlayerStat_FromFields(f, STAT_AGGRESSION);
-  } else {
-    if (m.codeMark[code] != m.mark) {
-      m.codeMark[code] = m.mark;
-      m.codeTemperament[code] = PlayerStat_FromFields(f, STAT_TEMPERAMENT);
-      m.codeAggression[code] = PlayerStat_FromFields(f, STAT_AGGRESSION);
-    }
-    m.temperament[m.used] = m.codeTemperament[code];
-    m.aggression[m.used] = m.codeAggression[code];
+void ForgetClub(ClubMembers& m, int32_t club) {
+  if (club >= 0 && club < NUM_CLUBS) m.clubs[club].current = false;
+}
+
+// As a scope opens: forgets the lists that may have changed since the last.
+void CheckClubMembers(ClubMembers& m) {
+  const auto& table = PlayerStatTables.personalityTemplate;
+  if (m.rewrites != PlayerStatWriteCounts.rewrites || m.personalityWrites != PlayerPersonalityWrites ||
+      m.playerCount != PlayerCount || m.totalCount != PlayerTotalCount ||
+      std::memcmp(m.personality, table, sizeof m.personality) != 0) {
+    ForgetAllClubs(m);
+    m.rewrites = PlayerStatWriteCounts.rewrites;
+    m.personalityWrites = PlayerPersonalityWrites;
+    m.playerCount = PlayerCount;
+    m.totalCount = PlayerTotalCount;
+    std::memcpy(m.personality, table, sizeof m.personality);
   }
-  ++m.used;
+  const uint64_t changes = Player_DigestChanges();
+  const PlayerDigest* digests = Player_Digests();
+  // Past the changes the player table still names, every list is looked at again.
+  constexpr uint64_t NAMED_CHANGES = 4000;
+  if (changes - m.digestChanges > NAMED_CHANGES) {
+    ForgetAllClubs(m);
+  } else {
+    for (uint64_t change = m.digestChanges + 1; change <= changes; ++change) {
+      const int16_t q = Player_DigestChangeOf(change);
+      if (q < 0 || q >= PlayerCount || q >= MAX_PLAYERS) {
+        ForgetAllClubs(m);
+        break;
+      }
+      ForgetClub(m, m.listedAt[q]);
+      ForgetClub(m, digests[q].club);
+    }
+  }
+  m.digestChanges = changes;
 }
 
-// The club's list in this scope, built now when it is not yet.
-void BuildMembersOf(int16_t club) {
-  ClubMembers& m = gMembers;
-  if (m.clubMark[club] == m.mark) return;
-  m.clubMark[club] = m.mark;
-  m.start[club] = m.used;
-  const PlayerIndexList list = Player_ListAtClub(club);
-  if (list.players != nullptr) {
-    for (int32_t k = 0; k < list.count; ++k) AddMember(m, list.players[k]);
+void AddMember(ClubMembers& m, ClubList& list, int16_t club, int16_t p) {
+  list.members.push_back(
+      Member{p, Personality(p, STAT_TEMPERAMENT), Personality(p, STAT_AGGRESSION)});
+  if (p >= 0 && p < MAX_PLAYERS) m.listedAt[p] = club;
+}
+
+// The club's list, built now when it is not current.
+const ClubList& MembersOf(int16_t club) {
+  ClubMembers& m = *gMembers;
+  ClubList& list = m.clubs[club];
+  if (list.current) return list;
+  list.members.clear();
+  const PlayerIndexList index = Player_ListAtClub(club);
+  if (index.players != nullptr) {
+    for (int32_t k = 0; k < index.count; ++k) AddMember(m, list, club, index.players[k]);
   } else {
     const PlayerDigest* digests = Player_Digests();  // each player's club, as Player_GetClub answers
     for (int16_t p = 0; p < PlayerCount; ++p)
-      if (digests[p].club == club) AddMember(m, p);
+      if (digests[p].club == club) AddMember(m, list, club, p);
   }
-  m.end[club] = m.used;
+  list.byTemperament = list.members;
+  std::stable_sort(list.byTemperament.begin(), list.byTemperament.end(),
+                   [](const Member& a, const Member& b) { return a.temperament < b.temperament; });
+  list.current = true;
+  return list;
 }
 
 // Calls fn(q) for every player of the club, in player order.
 template <typename Fn>
 void ForEachMember(int16_t club, Fn fn) {
   if (club < 0 || club >= NUM_CLUBS) return;
-  BuildMembersOf(club);
-  for (int32_t k = gMembers.start[club]; k < gMembers.end[club]; ++k) fn(gMembers.players[k]);
+  for (const Member& member : MembersOf(club).members) fn(member.player);
 }
 
-// The same, fn(q, k) with k the member's place in the lists.
+// Calls fn(member) for every player of the club of the temperament, in player order.
 template <typename Fn>
-void ForEachMemberAt(int16_t club, Fn fn) {
+void ForEachMemberOfTemperament(int16_t club, int temperament, Fn fn) {
   if (club < 0 || club >= NUM_CLUBS) return;
-  BuildMembersOf(club);
-  for (int32_t k = gMembers.start[club]; k < gMembers.end[club]; ++k) fn(gMembers.players[k], k);
+  const std::vector<Member>& grouped = MembersOf(club).byTemperament;
+  auto it = std::lower_bound(grouped.begin(), grouped.end(), temperament,
+                             [](const Member& a, int t) { return a.temperament < t; });
+  for (; it != grouped.end() && it->temperament == temperament; ++it) fn(*it);
 }
 
 // Keeps the member lists for the scope: the tick's dressing-room step, or a
 // single call from outside it.
 class MembersInUse {
  public:
-  MembersInUse() : owner_(!gMembers.built) {
-    if (owner_) BuildClubMembers();
+  MembersInUse() {
+    if (!gMembers) gMembers = std::make_unique<ClubMembers>();
+    owner_ = !gMembers->open;
+    if (owner_) {
+      gMembers->open = true;
+      CheckClubMembers(*gMembers);
+    }
   }
   ~MembersInUse() {
-    if (owner_) gMembers.built = false;
+    if (owner_ && gMembers) gMembers->open = false;
   }
   MembersInUse(const MembersInUse&) = delete;
   MembersInUse& operator=(const MembersInUse&) = delete;
 
  private:
-  bool owner_;
+  bool owner_ = false;
 };
 
 // The strided scan of the player table for a team-mate: from rand() % stride,
@@ -219,9 +266,6 @@ int16_t StridedScan(const int16_t* candidates, int count) {
   return found;
 }
 
-bool IsManager(int16_t p) { return Player_GetPosition(p) == POSITION_MANAGER || Player_GetBossvane(p) != 0; }
-
-int16_t Personality(int16_t p, int stat) { return Player_GetPersonalityStat(p, stat); }
 
 // News of the dressing room goes out for a human manager's club only.
 void News(int kind, int16_t club, int16_t player, int16_t other = -1, int16_t number = -1, int16_t text = -1) {
@@ -401,11 +445,11 @@ bool TransferRequest(int16_t p, const PlayerDigest& digest, ClubPlaces& places) 
 // without a call per roll); it is handed back around the calls that may roll
 // themselves.
 void RecoverAndFallIll(int16_t p, const int16_t physio[FIRST_SPECIAL_CLUB], const PlayerDigest* digests,
-                       uint32_t* state) {
+                       const PlayerCondition* conditions, const PresentStatColumn& resilience, uint32_t* state) {
   // Fatigue recovers by 0-5 a day down to nothing: a player with none (most
   // of them) keeps his record as it is, and a roll of 0 changes nobody's.
   if (const int recovered = GameRandomStep(state) % 6; recovered != 0) {
-    const int16_t fatigue = Player_GetFatigue(p);
+    const int16_t fatigue = conditions[p].fatigue;
     if (fatigue != 0) Player_SetFatigue(p, fatigue - recovered);
   }
   if (p % PLAYERS_PER_POLL == 0) {
@@ -414,10 +458,10 @@ void RecoverAndFallIll(int16_t p, const int16_t physio[FIRST_SPECIAL_CLUB], cons
     *state = GameRandomState();
   }
   int16_t club = -1;
-  if (LeftOutOfDailyPass(digests, p, &club)) return;
+  if (LeftOutOfDailyPass(digests, conditions, p, &club)) return;
 
   if (GameRandomStep(state) % 40 < physio[club]) return;
-  if (GameRandomStep(state) % (KeptPresentStat(p, STAT_RESILIENCE) + 1) != 0) return;
+  if (GameRandomStep(state) % (resilience(p) + 1) != 0) return;
   const int16_t type = static_cast<int16_t>(GameRandomStep(state) % 7 + 1);
   const int base = InjuryType_BaseTime(type);
   const int days = base + (base > 0 ? GameRandomStep(state) % (2 * base) : 0);
@@ -449,7 +493,7 @@ bool LeftOutOfDailySteps(const PlayerDigest* digests, int16_t p, int16_t* club) 
   return false;
 }
 
-void DailyTick_Reset() { gMembers.built = false; }
+void DailyTick_Reset() { gMembers.reset(); }
 REGISTER_RESET(RESET_CLUBSIM, DailyTick_Reset);
 
 StepProbe ClubDayStepProbe = nullptr;
@@ -477,10 +521,8 @@ int16_t FindRival(int16_t player) {
   const int aggression = Personality(player, STAT_AGGRESSION);
   int16_t candidates[MAX_CANDIDATES];
   int count = 0;
-  ForEachMemberAt(club, [&](int16_t q, int32_t k) {
-    if (count < MAX_CANDIDATES && gMembers.temperament[k] == target && gMembers.aggression[k] > aggression &&
-        !IsManager(q))
-      candidates[count++] = q;
+  ForEachMemberOfTemperament(club, target, [&](const Member& q) {
+    if (count < MAX_CANDIDATES && q.aggression > aggression && !IsManager(q.player)) candidates[count++] = q.player;
   });
   return StridedScan<10>(candidates, count);
 }
@@ -492,9 +534,8 @@ int16_t FindFriend(int16_t player) {
   const int morale = Player_GetMorale(player);
   int16_t candidates[MAX_CANDIDATES];
   int count = 0;
-  ForEachMemberAt(club, [&](int16_t q, int32_t k) {
-    if (count < MAX_CANDIDATES && gMembers.temperament[k] == temperament && Player_GetMorale(q) > morale)
-      candidates[count++] = q;
+  ForEachMemberOfTemperament(club, temperament, [&](const Member& q) {
+    if (count < MAX_CANDIDATES && Player_GetMorale(q.player) > morale) candidates[count++] = q.player;
   });
   return StridedScan<5>(candidates, count);
 }
@@ -546,8 +587,10 @@ void FatigueAndIllnessStep() {
   for (int16_t club = 0; club < FIRST_SPECIAL_CLUB; ++club)
     physio[club] = Club_GetPhysioContract(club) ? Club_GetPhysio(club) : int16_t{0};
   const PlayerDigest* digests = Player_Digests();
+  const PlayerCondition* conditions = Player_Conditions();
   uint32_t state = GameRandomState();
-  for (int16_t p = 0; p < PlayerCount; ++p) RecoverAndFallIll(p, physio, digests, &state);
+  const PresentStatColumn resilience(STAT_RESILIENCE);
+  for (int16_t p = 0; p < PlayerCount; ++p) RecoverAndFallIll(p, physio, digests, conditions, resilience, &state);
   GameSetRandomState(state);
 }
 

@@ -36,11 +36,14 @@ bool LeftOutOfDailySteps(const PlayerDigest* digests, int16_t player, int16_t* c
 // The same for the passes' loops over the full records (player below the
 // player count): the digest alone leaves most players out, and only one it
 // flags as a manager (or a boss) takes the call above.
-inline bool LeftOutOfDailyPass(const PlayerDigest* digests, int16_t player, int16_t* club) {
+// The in flag is read from his condition (Player_Conditions(), asked once a
+// pass).
+inline bool LeftOutOfDailyPass(const PlayerDigest* digests, const PlayerCondition* conditions, int16_t player,
+                               int16_t* club) {
   const PlayerDigest& d = digests[player];
   if (d.club < 0 || d.club >= 250 || (d.flags & PLAYER_DIGEST_NO_WAGE) != 0) return true;
   if ((d.flags & PLAYER_DIGEST_MANAGER) != 0) return LeftOutOfDailySteps(digests, player, club);
-  if (Player_GetInFlag(player) != 0) return true;
+  if (conditions[player].inFlag != 0) return true;
   *club = d.club;
   return false;
 }

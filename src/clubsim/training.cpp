@@ -113,13 +113,15 @@ void News(int kind, int16_t club, int16_t player) {
 }
 
 // Whether a roll comes up with the usual m of 20 (below), looked up by the
-// roll: a byte per roll, 1 where roll % 20 == 1.
+// top half of the generator's state the roll is made from (the roll is that
+// half without its top bit): a byte each, 1 where roll % 20 == 1.
+constexpr uint32_t STATE_HALVES = 65536;
 struct RoundTable {
-  uint8_t comesUp[GAME_RAND_MAX + 1];
+  uint8_t comesUp[STATE_HALVES];
 };
 constexpr RoundTable MakeRoundTable() {
   RoundTable t{};
-  for (int roll = 0; roll <= GAME_RAND_MAX; ++roll) t.comesUp[roll] = roll % 20 == 1 ? 1 : 0;
+  for (uint32_t half = 0; half < STATE_HALVES; ++half) t.comesUp[half] = (half & GAME_RAND_MAX) % 20 == 1 ? 1 : 0;
   return t;
 }
 constexpr RoundTable kRoundsOfTwenty = MakeRoundTable();
@@ -132,7 +134,19 @@ int Rounds(int32_t tries, int m) {
   const auto next = [&state] { return GameRandomStep(&state); };
   int rounds = 0;
   if (m == 20) {
-    for (int32_t i = 0; i < tries; ++i) rounds += kRoundsOfTwenty.comesUp[next()];
+    // Four rolls a turn of the loop, each looked up by the state it leaves.
+    const auto comesUp = [&state] {
+      GameRandomStep(&state);
+      return int{kRoundsOfTwenty.comesUp[state >> 16]};
+    };
+    int32_t i = 0;
+    for (; i + 4 <= tries; i += 4) {
+      rounds += comesUp();
+      rounds += comesUp();
+      rounds += comesUp();
+      rounds += comesUp();
+    }
+    for (; i < tries; ++i) rounds += comesUp();
   } else {
     for (int32_t i = 0; i < tries; ++i) rounds += next() % m == 1;
   }
@@ -282,8 +296,8 @@ std::bitset<256> LeagueControls() {
 }
 
 // The close season: a day's loss of fitness, never taking a fit player below 30.
-void CloseSeasonDay(int16_t p) {
-  const int fitness = Player_GetFitness(p) - (100 - KeptPresentStat(p, STAT_STAMINA)) * 10 / 100;
+void CloseSeasonDay(int16_t p, const PresentStatColumn& stamina) {
+  const int fitness = Player_GetFitness(p) - (100 - stamina(p)) * 10 / 100;
   if (fitness >= CLOSE_SEASON_FITNESS_FLOOR || Player_GetInFlag(p)) Player_SetFitness(p, fitness);
 }
 
@@ -501,15 +515,17 @@ void TrainingStep() {
   const std::bitset<256> controls = LeagueControls();
   bool ratingsSet[FIRST_SPECIAL_CLUB] = {};
   const PlayerDigest* digests = Player_Digests();
+  const PlayerCondition* conditions = Player_Conditions();
   // Each club's training clause, read when first needed: the day's training
   // changes no club's contract.
   int8_t clause[FIRST_SPECIAL_CLUB];
   std::fill(std::begin(clause), std::end(clause), int8_t{-1});
   const StaffInUse staff;
   const bool weekly = Weekday == WEEKLY_TRAINING_WEEKDAY;
+  const PresentStatColumn stamina(STAT_STAMINA);
   for (int16_t p = 0; p < PlayerCount; ++p) {
     if (closeSeason) {
-      CloseSeasonDay(p);
+      CloseSeasonDay(p, stamina);
       continue;
     }
     ++ProgressWords.step;
@@ -519,7 +535,7 @@ void TrainingStep() {
     const int16_t digestClub = digests[p].club;
     if (!weekly && digestClub >= 0 && digestClub < FIRST_SPECIAL_CLUB && ratingsSet[digestClub]) continue;
     int16_t club = -1;
-    if (LeftOutOfDailyPass(digests, p, &club)) continue;
+    if (LeftOutOfDailyPass(digests, conditions, p, &club)) continue;
     if (clause[club] < 0) clause[club] = Club_GetTrainingClause(club) != 0 ? 1 : 0;
     if (clause[club] != 0) {
       const int16_t control = Club_GetControl(club);
@@ -605,7 +621,7 @@ void TrainPlayer(int16_t p, int32_t rest, int32_t fitnessWork, int32_t skillWork
   if (GameRandom() % 30 < b && fitnessWork != 0) fitnessWork += GameRandom() % b;
   if (GameRandom() % 30 < b && skillWork != 0) skillWork += GameRandom() % b;
 
-  Player_SetFitness(p, Player_GetFitness(p) - (100 - KeptPresentStat(p, STAT_STAMINA)) * 10 / 100);
+  Player_SetFitness(p, Player_GetFitness(p) - (100 - KeptPresentStatColumn(p, STAT_STAMINA)) * 10 / 100);
   const int age = Player_GetAge(p);
   const int youth = std::max(0, 20 - age);
 

@@ -21,6 +21,7 @@ MinorClubsAndIdentities MinorClubsBlock;
 int16_t PlayerTotalCount;
 int16_t AbilityStatsChoice[ABILITY_CHOICE_ROWS][ABILITY_CHOICE_COLUMNS];
 PlayerStatWrites PlayerStatWriteCounts;
+uint32_t PlayerPersonalityWrites = 0;
 
 namespace {
 
@@ -354,6 +355,64 @@ void DigestRefresh(int16_t player) {
 
 }  // namespace
 
+namespace {
+
+// The players' conditions (see players.h), built and kept like the digests.
+struct ConditionState {
+  bool built = false;
+  int16_t playerCount = 0;
+  PlayerCondition conditions[MAX_PLAYERS];
+  int32_t nextChecked = 0;  // debug builds: where the next slice of the check starts
+};
+ConditionState gConditions;
+
+PlayerCondition ConditionOf(int16_t player) {
+  const uint8_t* r = PlayerRecords[player].bytes;
+  PlayerCondition c;
+  c.fatigue = static_cast<uint8_t>(GetBits(r, kFatigue.bits));
+  c.inFlag = static_cast<uint8_t>(GetBits(r, kInFlag.bits));
+  c.suspension = static_cast<uint8_t>(GetBits(r, kBanwait.bits) == 0 ? GetBits(r, kSuspension.bits) : 0);
+  return c;
+}
+
+bool ConditionsCurrent() { return gConditions.built && gConditions.playerCount == PlayerCount; }
+
+// After a setter wrote one of the fields a condition is made of.
+void ConditionRefresh(int16_t player) {
+  if (player >= 0 && player < PlayerCount && player < MAX_PLAYERS && ConditionsCurrent())
+    gConditions.conditions[player] = ConditionOf(player);
+}
+
+#ifndef NDEBUG
+bool SameCondition(const PlayerCondition& a, const PlayerCondition& b) {
+  return a.fatigue == b.fatigue && a.inFlag == b.inFlag && a.suspension == b.suspension;
+}
+#endif
+
+}  // namespace
+
+const PlayerCondition* Player_Conditions() {
+  ConditionState& c = gConditions;
+  const int32_t end = std::min<int32_t>(PlayerCount, MAX_PLAYERS);
+  if (!ConditionsCurrent()) {
+    for (int32_t p = 0; p < end; ++p) c.conditions[p] = ConditionOf(static_cast<int16_t>(p));
+    c.built = true;
+    c.playerCount = PlayerCount;
+  }
+#ifndef NDEBUG
+  // Debug builds check a rolling slice of them against the records.
+  for (int32_t n = 0; n < std::min<int32_t>(64, end); ++n) {
+    if (c.nextChecked >= end) c.nextChecked = 0;
+    const int32_t p = c.nextChecked++;
+    if (!SameCondition(ConditionOf(static_cast<int16_t>(p)), c.conditions[p])) {
+      std::printf("Player_Conditions(): the condition of player %d is out of step with his record\n", p);
+      FatalExit();
+    }
+  }
+#endif
+  return c.conditions;
+}
+
 const PlayerDigest* Player_Digests() {
   DigestState& d = gDigests;
   const int32_t end = std::min<int32_t>(PlayerCount, MAX_PLAYERS);
@@ -395,6 +454,7 @@ int16_t Player_DigestChangeOf(uint64_t change) {
 void Players_RecordsRewritten() {
   gIndex.built = false;
   gDigests.built = false;
+  gConditions.built = false;
   ++PlayerStatWriteCounts.rewrites;
 }
 
@@ -406,6 +466,7 @@ void Players_Reset() {
   PlayerTotalCount = 0;
   gIndex.built = false;
   gDigests.built = false;
+  gConditions.built = false;
   std::memset(PlayerStatWriteCounts.counts, 0, sizeof PlayerStatWriteCounts.counts);
   ++PlayerStatWriteCounts.rewrites;
 }
@@ -422,6 +483,14 @@ REGISTER_RESET(RESET_WORLD, Players_Reset);
     DigestRefresh(player);                                                             \
   }
 
+// A field the player's condition is made of.
+#define PLAYER_CONDITION_FIELD(Name, field)                                            \
+  int16_t Player_Get##Name(int16_t player) { return GetField(player, field); }         \
+  void Player_Set##Name(int16_t player, int32_t value) {                               \
+    SetField(player, field, value);                                                    \
+    ConditionRefresh(player);                                                          \
+  }
+
 // A field the player's stats are worked out from.
 #define PLAYER_STAT_FIELD(Name, field)                                                 \
   int16_t Player_Get##Name(int16_t player) { return GetField(player, field); }         \
@@ -436,12 +505,12 @@ PLAYER_FIELD(Reputation, kReputation)
 PLAYER_FIELD(Experience, kExperience)
 PLAYER_STAT_FIELD(AbilityCurve, kAbilityCurve)
 PLAYER_STAT_FIELD(PhysicalStats, kPhysicalStats)
-PLAYER_FIELD(Banwait, kBanwait)
+PLAYER_CONDITION_FIELD(Banwait, kBanwait)
 PLAYER_FIELD(EuroBan, kEuroBan)
-PLAYER_FIELD(Suspension, kSuspension)
+PLAYER_CONDITION_FIELD(Suspension, kSuspension)
 PLAYER_FIELD(Dispoints, kDispoints)
 PLAYER_FIELD(Fitness, kFitness)
-PLAYER_FIELD(Fatigue, kFatigue)
+PLAYER_CONDITION_FIELD(Fatigue, kFatigue)
 PLAYER_FIELD(Apps, kApps)
 PLAYER_FIELD(Assists, kAssists)
 PLAYER_FIELD(CareerGoals, kCareerGoals)
@@ -475,7 +544,7 @@ void Player_SetOnLoan(int16_t player, int32_t value) {
   else
     IndexErase(gIndex.onLoan, player);
 }
-PLAYER_FIELD(InFlag, kInFlag)
+PLAYER_CONDITION_FIELD(InFlag, kInFlag)
 PLAYER_FIELD(SaleStatus, kSaleStatus)
 
 int16_t Player_GetEuroDispoints(int16_t player) { return GetField(player, kEuroDispoints); }
@@ -745,6 +814,7 @@ void Player_SetPersonalityStats(int16_t player, int32_t row) {
   SetIdentity(player, kPersonality, static_cast<uint32_t>(row),
               "Trying to give negative player personality stats: '%d,%d'\n");
   CountStatWrite(player);
+  ++PlayerPersonalityWrites;
 }
 
 int16_t Player_GetTactic(int16_t player) {

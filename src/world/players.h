@@ -144,6 +144,10 @@ struct PlayerStatWrites {
   uint32_t counts[MAX_PLAYERS];
 };
 extern PlayerStatWrites PlayerStatWriteCounts;
+// A count that goes up whenever a setter writes a player's personality code
+// (besides his stat write count): while it and the count of whole rewrites
+// stand, every player's code reads as it did.
+extern uint32_t PlayerPersonalityWrites;
 
 // A digest of each full record for the scans that screen most of the world's
 // players in a day: his club, his nationality, five flags and his side. Kept
@@ -173,6 +177,21 @@ uint64_t Player_DigestChanges();
 // and finds it at n can look again at just the players of changes k + 1 to
 // n. -1 when that change rebuilt them all or is too long ago to be kept.
 int16_t Player_DigestChangeOf(uint64_t change);
+// Each full record's condition, for the daily passes that read it of every
+// player: his fatigue (as Player_GetFatigue answers), his in flag
+// (Player_GetInFlag) and the matches he still has to miss
+// (Player_IsUnderSuspension), three bytes beside the record rather than the
+// record itself. Kept up to date by the setters of those fields and of the
+// ban-wait counter.
+struct PlayerCondition {
+  uint8_t fatigue;
+  uint8_t inFlag;
+  uint8_t suspension;
+};
+// The conditions of players 0 to PlayerCount - 1, built when first asked for
+// and afresh after the records are rewritten whole or the player count
+// changes; the pointer holds until then.
+const PlayerCondition* Player_Conditions();
 int16_t Player_GetCaptain(int16_t player);
 void Player_SetCaptain(int16_t player, int32_t value);
 int16_t Player_GetRecurringInjury(int16_t player);

@@ -1,6 +1,7 @@
 // Player statistics from templates and curves.
 #include "world/playerstats.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -226,6 +227,24 @@ inline int16_t EntryStat(PlayerStatCacheEntry& e, const PlayerStatFields& f, int
 
 }  // namespace
 
+namespace {
+
+// The columns of KeptPresentStatColumn: per stat 0-14, allocated when first
+// asked for, one slot per player. A slot holds when its era is the columns'
+// and its write count the player's; the era moves on whenever what decides
+// every player's stats may have changed.
+using StatColumnSlot = PresentStatSlot;
+struct StatColumns {
+  uint32_t era = 1;
+  uint32_t mark = 0;      // the kept stats' mark (the stat tables) when the era began
+  uint32_t rewrites = 0;  // PlayerStatWriteCounts.rewrites then
+  int16_t playerCount = -1, totalCount = -1;
+  std::unique_ptr<StatColumnSlot[]> slots[PLAYER_STATS_KEPT];
+};
+StatColumns gStatColumns;
+
+}  // namespace
+
 PlayerStatCacheScope::PlayerStatCacheScope() {
   StatCache& c = gStatCache;
   if (c.depth++ != 0) return;
@@ -268,6 +287,7 @@ const int16_t* PlayerStat_PresentStats(PlayerStatCacheEntry& entry) {
 void PlayerStats_Reset() {
   std::memset(&PlayerStatTables, 0, sizeof PlayerStatTables);
   ++gStatCache.mark;
+  ++gStatColumns.era;
 }
 REGISTER_RESET(RESET_WORLD, PlayerStats_Reset);
 
@@ -374,6 +394,59 @@ int16_t Player_GetPersonalityStat(int16_t player, int stat) {
               "Trying to get Personality stat of non existent player : '%d,%d'\n");
   if (stat < 15 || stat > 21) Fatal("Accessing as personality: '%d'\n", stat);
   return PersonalityFromCode(Player_GetPersonalityStats(player), stat);
+}
+
+namespace {
+
+// The columns' era made current: moved on when what decides every player's
+// stats may have changed since it began.
+void SyncColumns(StatColumns& k, const StatCache& c) {
+  if (k.mark != c.mark || k.rewrites != PlayerStatWriteCounts.rewrites || k.playerCount != PlayerCount ||
+      k.totalCount != PlayerTotalCount) {
+    ++k.era;
+    k.mark = c.mark;
+    k.rewrites = PlayerStatWriteCounts.rewrites;
+    k.playerCount = PlayerCount;
+    k.totalCount = PlayerTotalCount;
+  }
+}
+
+StatColumnSlot* ColumnOf(StatColumns& k, int stat) {
+  std::unique_ptr<StatColumnSlot[]>& column = k.slots[stat];
+  if (!column) column = std::make_unique<StatColumnSlot[]>(MAX_PLAYERS);
+  return column.get();
+}
+
+}  // namespace
+
+PresentStatColumn::PresentStatColumn(int stat) : stat_(stat) {
+  StatColumns& k = gStatColumns;
+  const StatCache& c = gStatCache;
+  if (c.depth == 0 || stat < 0 || stat >= PLAYER_STATS_KEPT) return;
+  SyncColumns(k, c);
+  slots_ = ColumnOf(k, stat);
+  limit_ = std::min<int32_t>(PlayerTotalCount, MAX_PLAYERS);
+  era_ = k.era;
+  rewrites_ = k.rewrites;
+  playerCount_ = k.playerCount;
+  totalCount_ = k.totalCount;
+}
+
+int16_t KeptPresentStatColumn(int16_t player, int stat) {
+  StatColumns& k = gStatColumns;
+  const StatCache& c = gStatCache;
+  if (c.depth == 0 || player < 0 || player >= PlayerTotalCount || player >= MAX_PLAYERS || stat < 0 ||
+      stat >= PLAYER_STATS_KEPT)
+    return KeptPresentStat(player, stat);
+  SyncColumns(k, c);
+  StatColumnSlot& slot = ColumnOf(k, stat)[player];
+  const uint32_t writes = PlayerStatWriteCounts.counts[player];
+  if (slot.era != k.era || slot.writes != writes) {
+    slot.value = KeptPresentStat(player, stat);
+    slot.era = k.era;
+    slot.writes = writes;
+  }
+  return slot.value;
 }
 
 int16_t KeptPresentStat(int16_t player, int stat) {

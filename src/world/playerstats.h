@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "world/players.h"  // PlayerStatFields
+#include "world/seasonstate.h"  // PlayerCount
 
 constexpr int NUM_STAT_CODES = 250;
 constexpr int NUM_CURVE_ROWS = 250;
@@ -108,3 +109,40 @@ const int16_t* PlayerStat_PresentStats(PlayerStatCacheEntry& entry);
 // the kept stats while a PlayerStatCacheScope is alive: for the day's passes
 // that ask it of every player.
 int16_t KeptPresentStat(int16_t player, int stat);
+// KeptPresentStat again, for the daily passes that ask one stat of thousands
+// of players a day: each stat asked this way is kept in a compact column of
+// its own (a value and what it was worked out under, twelve bytes a player),
+// so that such a pass reads neither the records nor the larger kept entries.
+// A player's value is worked out again only when his stat write count, the
+// count of whole rewrites, the player counts or the stat tables (a new scope
+// finding them changed) moved since it was kept. Outside a scope it is
+// KeptPresentStat itself.
+int16_t KeptPresentStatColumn(int16_t player, int stat);
+
+// The same column opened once for a pass over the players: a value still
+// current is handed back without a call. Whatever the column was opened
+// under (the rewrites and player counts) is checked at each ask as well.
+struct PresentStatSlot {
+  uint32_t era;
+  uint32_t writes;
+  int16_t value;
+};
+class PresentStatColumn {
+ public:
+  explicit PresentStatColumn(int stat);
+  int16_t operator()(int16_t player) const {
+    if (player >= 0 && player < limit_ && PlayerStatWriteCounts.rewrites == rewrites_ &&
+        PlayerCount == playerCount_ && PlayerTotalCount == totalCount_) {
+      const PresentStatSlot& slot = slots_[player];
+      if (slot.era == era_ && slot.writes == PlayerStatWriteCounts.counts[player]) return slot.value;
+    }
+    return KeptPresentStatColumn(player, stat_);
+  }
+
+ private:
+  const PresentStatSlot* slots_ = nullptr;
+  int32_t limit_ = 0;  // no player below it is asked of slots_ (0 outside a scope)
+  uint32_t era_ = 0, rewrites_ = 0;
+  int16_t playerCount_ = 0, totalCount_ = 0;
+  int stat_;
+};

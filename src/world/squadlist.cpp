@@ -159,17 +159,20 @@ void CountByRecord(int16_t p, int16_t club, int32_t* listed, int32_t* unavailabl
 // players are visited in does not matter to the counts: the club's own
 // players first, then those it has lent out (a lent player at the club is
 // among its own).
-void CountFromLists(int16_t club, PlayerIndexList members, const int16_t* lent, int32_t lentCount) {
-  const PlayerDigest* digests = Player_Digests();
+void CountFromLists(int16_t club, PlayerIndexList members, const int16_t* lent, int32_t lentCount,
+                    const PlayerDigest* digests, const PlayerCondition* conditions) {
   const int16_t playerCount = PlayerCount;
   int32_t listed = 0, unavailable = 0;
+  // Whether he is injured or suspended comes from his condition, as the
+  // getters answer it.
   const auto count = [&](int16_t p, const PlayerDigest& d) {
     if ((d.flags & PLAYER_DIGEST_MANAGER) != 0) {
       CountByRecord(p, club, &listed, &unavailable);
       return;
     }
     ++listed;
-    if ((d.flags & PLAYER_DIGEST_NO_WAGE) != 0 || Injured(p) || Suspended(p)) ++unavailable;
+    const PlayerCondition& c = conditions[p];
+    if ((d.flags & PLAYER_DIGEST_NO_WAGE) != 0 || c.inFlag != 0 || c.suspension != 0) ++unavailable;
   };
   for (int32_t k = 0; k < members.count; ++k) {
     const int16_t p = members.players[k];
@@ -236,6 +239,8 @@ void BuildEverySquadList() {
   }
   // Only the last club's list stays in the current list: the others' counts
   // are all that is kept of them.
+  const PlayerDigest* digests = Player_Digests();
+  const PlayerCondition* conditions = Player_Conditions();
   for (int16_t club = 0; club < NUM_CLUBS; ++club) {
     const PlayerIndexList members = Player_ListAtClub(club);
     const int16_t* const own = lentByClub + first[club];
@@ -243,7 +248,7 @@ void BuildEverySquadList() {
     if (club == NUM_CLUBS - 1)
       BuildFromLists(club, members, own, ownCount);
     else
-      CountFromLists(club, members, own, ownCount);
+      CountFromLists(club, members, own, ownCount, digests, conditions);
   }
 }
 

@@ -83,6 +83,42 @@ TEST_F(DailyTickTest, RivalsAndFriendsAreWhomAScanOfEveryPlayerWouldFind) {
   EXPECT_EQ(FindRival(PlayerOf(5, 0)), -1);
 }
 
+TEST_F(DailyTickTest, KeptClubListsFollowMovesAndPersonalities) {
+  // The clubs' lists outlive each search: after every change below the
+  // searches still find whom a scan of every player would.
+  for (int16_t club : {0, 1})
+    for (int k = 0; k < tw::kLeagueSquad; ++k) Player_SetMorale(PlayerOf(club, k), 15 + 3 * k);
+  struct Change {
+    const char* what;
+    void (*apply)();
+  };
+  const Change changes[] = {
+      {"nothing", [] {}},
+      {"a player joins", [] { Player_SetClub(PlayerOf(1, 2), 0); }},
+      {"a player leaves", [] { Player_SetClub(PlayerOf(0, 3), 1); }},
+      {"a personality code", [] { Player_SetPersonalityStats(PlayerOf(0, 4), kFiery); }},
+      {"the personality table", [] { SetPersonalityRow(kCalmPeer, 50, 50, 95, 140); }},
+      {"a manager", [] { Player_SetPosition(PlayerOf(0, 6), 13); }},
+      {"every record rewritten", [] { Players_RecordsRewritten(); }},
+  };
+  for (const Change& change : changes) {
+    change.apply();
+    for (int16_t club : {0, 1})
+      for (int k = 0; k < tw::kLeagueSquad; ++k) {
+        const int16_t p = PlayerOf(club, k);
+        for (uint32_t seed = 1; seed <= 40; ++seed)
+          for (bool rival : {true, false}) {
+            GameSeedRandom(seed);
+            const int16_t expected = LiteralScan(p, rival);
+            GameSeedRandom(seed);
+            const int16_t found = rival ? FindRival(p) : FindFriend(p);
+            ASSERT_EQ(found, expected) << change.what << ": player " << p << " seed " << seed
+                                       << (rival ? " rival" : " friend");
+          }
+      }
+  }
+}
+
 TEST_F(DailyTickTest, ManagersAreInSpiritsOnTheirDayOfTheWeekOnly) {
   Weekday = 3;
   DayOfSeason = 5;

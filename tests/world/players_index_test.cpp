@@ -53,7 +53,32 @@ class PlayerIndexTest : public WorldTest {
           << when << ", player " << p;
     }
   }
+  static void ExpectConditionsAnswer(const char* when) {
+    const PlayerCondition* c = Player_Conditions();
+    for (int16_t p = 0; p < PlayerCount; ++p) {
+      EXPECT_EQ(c[p].fatigue, Player_GetFatigue(p)) << when << ", player " << p;
+      EXPECT_EQ(c[p].inFlag, Player_GetInFlag(p)) << when << ", player " << p;
+      EXPECT_EQ(c[p].suspension, Player_IsUnderSuspension(p)) << when << ", player " << p;
+    }
+  }
 };
+
+TEST_F(PlayerIndexTest, ConditionsFollowEverySetter) {
+  ExpectConditionsAnswer("the new world");
+  std::mt19937 rng(5);
+  for (int step = 0; step < 400; ++step) {
+    const auto p = static_cast<int16_t>(rng() % tw::kPlayerCount);
+    switch (rng() % 5) {
+      case 0: Player_SetFatigue(p, static_cast<int32_t>(rng() % 70) - 3); break;  // clamped at both ends
+      case 1: Player_SetInFlag(p, static_cast<int32_t>(rng() % 2)); break;
+      case 2: Player_SetSuspension(p, static_cast<int32_t>(rng() % 8)); break;
+      case 3: Player_SetBanwait(p, static_cast<int32_t>(rng() % 4)); break;
+      case 4: Player_SetMorale(p, static_cast<int32_t>(rng() % 60)); break;  // no part of a condition
+    }
+    if (step % 10 == 0) ExpectConditionsAnswer("after the setters");
+  }
+  ExpectConditionsAnswer("at the end");
+}
 
 TEST_F(PlayerIndexTest, ClubsAndDigestsFollowEverySetter) {
   ExpectEveryClubAnswers("the new world");
@@ -89,8 +114,13 @@ TEST_F(PlayerIndexTest, RecordsWrittenWholeOrANewPlayerCountAreTakenAfresh) {
   ExpectDigestsAnswer("the new world");
 
   // A record copied over another, as a loaded game brings them.
+  Player_SetFatigue(tw::kItalian, 25);
+  Player_SetSuspension(tw::kItalian, 3);
+  ExpectConditionsAnswer("the new world");
   std::memcpy(PlayerRecords[tw::kKeeper].bytes, PlayerRecords[tw::kItalian].bytes, sizeof(PlayerRecord));
   Players_RecordsRewritten();
+  ExpectConditionsAnswer("after a rewrite");
+  EXPECT_EQ(Player_Conditions()[tw::kKeeper].fatigue, 25);
   EXPECT_EQ(Walked(tw::kForeignClub, false), (std::vector<int16_t>{tw::kKeeper, tw::kItalian}));
   ExpectEveryClubAnswers("after a rewrite");
   ExpectDigestsAnswer("after a rewrite");
@@ -99,10 +129,12 @@ TEST_F(PlayerIndexTest, RecordsWrittenWholeOrANewPlayerCountAreTakenAfresh) {
   PlayerCount = tw::kItalian;
   ExpectEveryClubAnswers("with fewer records");
   ExpectDigestsAnswer("with fewer records");
+  ExpectConditionsAnswer("with fewer records");
   EXPECT_EQ(Walked(tw::kForeignClub, false), (std::vector<int16_t>{tw::kKeeper}));
   PlayerCount = tw::kPlayerCount;
   ExpectEveryClubAnswers("with all records again");
   ExpectDigestsAnswer("with all records again");
+  ExpectConditionsAnswer("with all records again");
 }
 
 }  // namespace

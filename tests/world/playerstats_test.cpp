@@ -254,7 +254,10 @@ TEST_F(PlayerStatsTest, KeptStatsFollowEveryWriteOfTheirFields) {
   };
   const PlayerStatCacheScope scope;
   for (const Step& step : steps) {
-    for (int stat = 0; stat < PLAYER_STATS_KEPT; ++stat) KeptPresentStat(p, stat);  // all of them kept
+    for (int stat = 0; stat < PLAYER_STATS_KEPT; ++stat) {  // all of them kept, in the columns too
+      KeptPresentStat(p, stat);
+      KeptPresentStatColumn(p, stat);
+    }
     const PlayerStatCacheEntry before = *PlayerStat_KeptEntry(p);
     step.change(p);
     PlayerStatFields now;
@@ -268,6 +271,10 @@ TEST_F(PlayerStatsTest, KeptStatsFollowEveryWriteOfTheirFields) {
     for (int stat = 0; stat < PLAYER_STATS_KEPT; ++stat) {
       const int16_t fresh = stat < 8 ? Player_GetAbilityStat(p, stat) : Player_GetPhysicalStat(p, stat);
       EXPECT_EQ(KeptPresentStat(p, stat), fresh) << step.what << " " << stat;
+      if (p < PlayerTotalCount) {
+        EXPECT_EQ(PresentStatColumn(stat)(p), fresh) << step.what << " " << stat << " (column)";
+        EXPECT_EQ(KeptPresentStatColumn(p, stat), fresh) << step.what << " " << stat << " (column)";
+      }
       changed += fresh != before.stats[stat];
     }
     EXPECT_TRUE(!step.changesFields || changed > 0) << step.what;  // the case shows something
@@ -316,6 +323,34 @@ TEST_F(PlayerStatsTest, BadPlayersAndStatNumbersEndTheProgram) {
   EXPECT_FATAL_EXIT(Player_GetAbilityStat(p, 8), "Accessing as ability: '8'\n");
   EXPECT_FATAL_EXIT(Player_GetPhysicalStat(p, 7), "Accessing as physical: '7'\n");
   EXPECT_FATAL_EXIT(Player_GetPersonalityStat(p, 22), "Accessing as personality: '22'\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerStatsTest, StatColumnsFollowTheTablesFromScopeToScope) {
+  PlayerStatTables.physicalTemplate[20][4] = 70;  // stat 12 of physical-stats code 20
+  constexpr int STAT = 12;
+  int16_t first = 0;
+  {
+    const PlayerStatCacheScope scope;
+    first = PresentStatColumn(STAT)(p);
+    EXPECT_EQ(first, Player_GetPhysicalStat(p, STAT));
+  }
+  PlayerStatTables.physicalTemplate[20][4] = 90;  // between the scopes: the next one finds it changed
+  {
+    const PlayerStatCacheScope scope;
+    const PresentStatColumn column(STAT);
+    EXPECT_EQ(column(p), Player_GetPhysicalStat(p, STAT));
+    EXPECT_NE(column(p), first);
+    // Another player has a slot of his own.
+    EXPECT_EQ(column(tw::kItalian), Player_GetPhysicalStat(tw::kItalian, STAT));
+  }
+  // With no scope alive, a column is the getter itself.
+  Player_SetAge(p, 14);
+  EXPECT_EQ(PresentStatColumn(STAT)(p), Player_GetPhysicalStat(p, STAT));
+  EXPECT_EQ(KeptPresentStatColumn(p, STAT), Player_GetPhysicalStat(p, STAT));
 }
 
 }  // namespace
