@@ -126,7 +126,7 @@ set(GAFFERON_UNITY_ALONE
   tests/platform/d3draster_test.cpp
   tests/render256/mgraphic_test.cpp
   tests/season/playfix_test.cpp
-  tests/season/prematch_test.cpp
+  tests/menus/screens/match_day/prematch_test.cpp
   tests/season/simmatch_test.cpp
   tests/season/startnewgame_test.cpp
 )

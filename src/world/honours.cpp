@@ -570,6 +570,9 @@ void Club_InitSeasonData() {
 }
 
 void Honours_Reset() {
+  // Every byte as at program start, the unused one too: clearing the seasons
+  // leaves it alone, and a season shift does not carry it.
+  std::memset(HonoursSeasons, 0, sizeof HonoursSeasons);
   Honours_ClearAll();
   for (int d = 0; d < NUM_DIVISIONS; ++d) {
     StoreI16(MonthManagerTable.bytes + 4 * d, -1);

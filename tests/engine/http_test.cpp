@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/net_fixture.h"
+#include "engine/net_fixture.h"
 #include "support/scratch_dir.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/net_fixture.h"
+#include "engine/net_fixture.h"
 
 namespace {
 

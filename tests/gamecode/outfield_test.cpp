@@ -19,7 +19,7 @@
 #include "gamecode/tackle.h"
 #include "gamecode/teamops.h"
 #include "support/engine_fixture.h"
-#include "support/match_fixture.h"
+#include "gamecode/match_fixture.h"
 
 namespace {
 

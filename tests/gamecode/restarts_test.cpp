@@ -14,7 +14,7 @@
 #include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "support/engine_fixture.h"
-#include "support/match_fixture.h"
+#include "gamecode/match_fixture.h"
 
 namespace {
 

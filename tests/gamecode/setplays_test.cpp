@@ -28,7 +28,7 @@
 #include "gamecode/teamops.h"
 #include "gamecode/teamshape.h"
 #include "support/engine_fixture.h"
-#include "support/match_fixture.h"
+#include "gamecode/match_fixture.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "gamecode/teamops.h"
 #include "support/built_game.h"
 #include "support/engine_fixture.h"
-#include "support/match_fixture.h"
+#include "gamecode/match_fixture.h"
 
 namespace {
 

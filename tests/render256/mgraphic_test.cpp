@@ -11,7 +11,7 @@
 #include "render256/canvas.h"
 #include "render256/swscreen.h"
 #include "support/engine_fixture.h"
-#include "support/font_fixture.h"
+#include "render256/font_fixture.h"
 #include "support/pak_fixture.h"
 #include "support/scratch_dir.h"
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/platform.h"
 #include "season/careerrun.h"
@@ -56,6 +57,22 @@ WorldFolders& Folders() {
   return folders;
 }
 
+// Empties a world's folder but for the saved world (its slot's two files):
+// what an earlier test of the process left there (other slots, the save
+// index, the options) is gone before the next test loads the world.
+void KeepOnlyTheSavedWorld(const fs::path& folder) {
+  const std::string game = "save" + std::to_string(kSlot), perm = "perm" + std::to_string(kSlot);
+  std::vector<fs::path> left;
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(folder, ignored))
+    if (entry.path().filename() != "SaveData") left.push_back(entry.path());
+  for (const auto& entry : fs::directory_iterator(folder / "SaveData", ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (name != game && name != perm) left.push_back(entry.path());
+  }
+  for (const fs::path& path : left) fs::remove_all(path, ignored);
+}
+
 }  // namespace
 
 void CareerWorldTest::SetUp() {
@@ -75,6 +92,7 @@ int16_t CareerWorldTest::LoadCareerWorld(const CareerWorld& w) {
     return -1;
   }
   const auto [folder, saved] = Folders().Folder(w);
+  if (saved) KeepOnlyTheSavedWorld(folder);
   fs::current_path(folder);
   srcdb::MountPak({{"STATS\\TOTSTAT.DAT", srcdb::BuiltTotStat()}, {"STATS\\NAMES.DAT", srcdb::BuiltNames()}});
   StartWindowAndTimer();  // the new game and the day loop poll the window

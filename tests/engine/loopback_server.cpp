@@ -1,4 +1,4 @@
-#include "support/loopback_server.h"
+#include "engine/loopback_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

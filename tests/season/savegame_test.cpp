@@ -53,7 +53,7 @@ namespace {
 namespace fs = std::filesystem;
 using srcdb::Bytes;
 
-constexpr uint32_t kSeed = 2024;
+constexpr uint32_t kSaveSeed = 2024;
 constexpr int kCountry = 0;
 constexpr int kDaysPlayed = 80;  // past the first league matchdays
 constexpr int16_t kSlot = 3;
@@ -149,7 +149,7 @@ class SaveGameTest : public EngineTest {
   void MakeWorld() {
     srcdb::MountTotStat(srcdb::BuiltTotStat());
     GameCountry = kCountry;
-    GameSeedRandom(kSeed);
+    GameSeedRandom(kSaveSeed);
     LoadWorldSourceData();
     Club_InitCountryClubs();
     BuildCupSeedingList();

@@ -9,7 +9,7 @@
 #include "engine/mem_win.h"
 #include "engine/wsock.h"
 #include "support/engine_fixture.h"
-#include "support/loopback_server.h"
+#include "engine/loopback_server.h"
 
 class NetTest : public EngineTest {
  protected:
