@@ -78,16 +78,17 @@ uint16_t ScreenBitsOf(const ScreenTable& t, const PlayerDigest& d) {
 }
 
 // The players a walk has to stop at, for one choice of the masks its tests
-// read: those the first tests let through whose club rolls for them, or whom
-// the listing and the side let through; and every place from the last player
-// on, where a walk ends. Between two stops a walk only draws. The injury
-// list is left out (an injured player stays a stop, which the walk then
-// passes over), so a set depends on the screen bits alone and follows them
-// player by player as they are brought up to date.
+// read: those the first tests let through whom the listing and the side let
+// through (and, for a walk of every player, those whose club rolls for them);
+// and every place from the last player on, where a walk ends. The injury list
+// is left out (an injured player stays a stop, which the walk then passes
+// over), so a set depends on the screen bits alone and follows them player by
+// player as they are brought up to date.
 constexpr int32_t STOP_WORDS = MAX_PLAYERS / 64 + 1;
-constexpr int MAX_STOP_SETS = 64;  // more than the masks' combinations
+constexpr int MAX_STOP_SETS = 128;  // more than the masks' combinations
 struct StopSet {
   uint16_t skip, roll, laterSkip;
+  bool rollsStop;
   uint64_t words[STOP_WORDS];
 };
 struct StopSets {
@@ -97,13 +98,38 @@ struct StopSets {
 StopSets gStops;
 
 bool IsStop(uint16_t b, const StopSet& s) {
-  return (b & s.skip) == 0 && ((b & s.roll) != 0 || (b & s.laterSkip) == 0);
+  if ((b & s.skip) != 0) return false;
+  return (b & s.roll) != 0 ? s.rollsStop : (b & s.laterSkip) == 0;
 }
 
 void SetStopBit(StopSet& s, int32_t p, bool stop) {
   const uint64_t bit = uint64_t{1} << (p & 63);
   if (stop) s.words[p >> 6] |= bit;
   else s.words[p >> 6] &= ~bit;
+}
+
+// For one choice of the first tests' masks (the injury bit with them), the
+// players they let through whose club rolls for them: one more draw where a
+// walk lands on one. Each follows the screen bits, the injury list's marks
+// included.
+constexpr int MAX_ROLL_SETS = 8;  // more than the masks' combinations
+struct RollSet {
+  uint16_t skip, roll;
+  uint8_t rolls[MAX_PLAYERS];
+};
+struct RollSets {
+  int count = 0;
+  RollSet sets[MAX_ROLL_SETS];
+};
+RollSets gRolls;
+
+bool Rolls(uint16_t b, const RollSet& s) { return (b & s.skip) == 0 && (b & s.roll) != 0; }
+
+void FollowRolls(int32_t p, uint16_t b) {
+  for (int k = 0; k < gRolls.count; ++k) {
+    RollSet& s = gRolls.sets[k];
+    s.rolls[p] = Rolls(b, s) ? 1 : 0;
+  }
 }
 
 void RefreshScreenBits(ScreenTable& t, const PlayerDigest* digests, int32_t p) {
@@ -114,21 +140,40 @@ void RefreshScreenBits(ScreenTable& t, const PlayerDigest* digests, int32_t p) {
     StopSet& s = gStops.sets[k];
     SetStopBit(s, p, IsStop(b, s) || p >= t.count - 1);
   }
+  FollowRolls(p, b);
+}
+
+// The roll set for the masks, worked out from the screen bits the first
+// time it is asked for.
+const RollSet& RollsFor(uint16_t skip, uint16_t roll) {
+  RollSets& all = gRolls;
+  for (int k = 0; k < all.count; ++k) {
+    const RollSet& s = all.sets[k];
+    if (s.skip == skip && s.roll == roll) return s;
+  }
+  if (all.count == MAX_ROLL_SETS) all.count = 0;
+  RollSet& s = all.sets[all.count++];
+  s.skip = skip;
+  s.roll = roll;
+  const ScreenTable& t = gScreen;
+  for (int32_t p = 0; p < MAX_PLAYERS; ++p) s.rolls[p] = p < t.count && Rolls(t.bits[p], s) ? 1 : 0;
+  return s;
 }
 
 // The stop set for the masks (the injury bit aside), worked out from the
 // screen bits the first time it is asked for.
-const StopSet& StopsFor(uint16_t skip, uint16_t roll, uint16_t laterSkip) {
+const StopSet& StopsFor(uint16_t skip, uint16_t roll, uint16_t laterSkip, bool rollsStop) {
   StopSets& all = gStops;
   for (int k = 0; k < all.count; ++k) {
     const StopSet& s = all.sets[k];
-    if (s.skip == skip && s.roll == roll && s.laterSkip == laterSkip) return s;
+    if (s.skip == skip && s.roll == roll && s.laterSkip == laterSkip && s.rollsStop == rollsStop) return s;
   }
   if (all.count == MAX_STOP_SETS) all.count = 0;
   StopSet& s = all.sets[all.count++];
   s.skip = skip;
   s.roll = roll;
   s.laterSkip = laterSkip;
+  s.rollsStop = rollsStop;
   const ScreenTable& t = gScreen;
   const int32_t last = t.count - 1;
   for (int32_t w = 0; w < STOP_WORDS; ++w) {
@@ -168,6 +213,7 @@ void UpdateScreenTable(const uint16_t clubBits[256], const bool foreignNationali
                      std::memcmp(t.foreignNationality, foreignNationality, sizeof t.foreignNationality) != 0;
   if (whole) {
     gStops.count = 0;  // worked out again from the new bits when next asked for
+    gRolls.count = 0;
     t.count = count;
     std::memcpy(t.clubBits, clubBits, sizeof t.clubBits);
     std::memcpy(t.foreignNationality, foreignNationality, sizeof t.foreignNationality);
@@ -217,7 +263,10 @@ void MarkInjuryList() {
     if (p < 0 || p >= t.count || (t.bits[p] & SCREEN_PATIENT_SEEN) != 0) continue;
     t.bits[p] |= SCREEN_PATIENT_SEEN;
     gMarked[gMarkedCount++] = p;
-    if (entry[3] > 4 && entry[2] != 0) t.bits[p] |= SCREEN_INJURED;
+    if (entry[3] > 4 && entry[2] != 0) {
+      t.bits[p] |= SCREEN_INJURED;
+      FollowRolls(p, t.bits[p]);
+    }
   }
 }
 
@@ -226,7 +275,12 @@ void MarkInjuryList() {
 void UnmarkInjuryList() {
   ScreenTable& t = gScreen;
   constexpr uint16_t keep = static_cast<uint16_t>(~(SCREEN_PATIENT_SEEN | SCREEN_INJURED));
-  for (int32_t k = 0; k < gMarkedCount; ++k) t.bits[gMarked[k]] &= keep;
+  for (int32_t k = 0; k < gMarkedCount; ++k) {
+    const int16_t p = gMarked[k];
+    const bool injured = (t.bits[p] & SCREEN_INJURED) != 0;
+    t.bits[p] &= keep;
+    if (injured) FollowRolls(p, t.bits[p]);
+  }
   gMarkedCount = 0;
 }
 
@@ -613,8 +667,9 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
   };
   // The walk stops only at the players its masks let through (those out
   // injured among them, which the injury bit then passes over).
-  const StopSet& stops = StopsFor(static_cast<uint16_t>(skip & ~SCREEN_INJURED), roll, laterSkip);
+  const uint16_t stopSkip = static_cast<uint16_t>(skip & ~SCREEN_INJURED);
   if (stride == 1) {
+    const StopSet& stops = StopsFor(stopSkip, roll, laterSkip, true);
     // An open search steps on every player from 3 to the last but one,
     // drawing once for each and once more for each player his club rolls
     // for: the generator is brought forward only where a roll is read, by
@@ -637,7 +692,10 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
   } else if (last > 2) {
     // The walk, with the check for the human manager's targets only when he
     // has any (stride is 10 here). Between two stops (or targets of his) a
-    // stride only draws and moves on.
+    // stride draws, moves on, and draws once more where the player's club
+    // rolls for him, which rarely comes up.
+    const StopSet& stops = StopsFor(stopSkip, roll, laterSkip, false);
+    const uint8_t* rolls = RollsFor(skip, roll).rolls;
     const auto walk = [&](auto withHumans) {
       const auto stopAfter = [&](int32_t p) {
         int32_t at = NextStop(stops, p);
@@ -656,6 +714,9 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
         int32_t next = p + kStrideSteps.step[x];
         if (next < stop) {
           p = next;
+          if (rolls[p] != 0 && RollComesUp(NextRandom(&state), rollMagic, fastRoll, s.division)) [[unlikely]] {
+            if ((bits[p] & laterSkip) == 0) consider(p);
+          }
           continue;
         }
         if constexpr (decltype(withHumans)::value) {
