@@ -430,7 +430,10 @@ SearchSeries gSeries;
 // club's with its roll), which draw nothing, but for those the screen bits
 // and the club's own already decided (the listing the search's flag asks
 // for, the side, what his club alone rules out); k is the price factor.
-bool PassesLaterTests(TargetSearch& s, int16_t p, int32_t* rating) {
+// A player rated no higher than `floor` (the best the search has found so
+// far) would not be taken whatever the tests after the rating make of him:
+// he fails without them.
+bool PassesLaterTests(TargetSearch& s, int16_t p, int32_t floor, int32_t* rating) {
   const TransferWorkingSet& w = TransferWork;
   PlayerScreenFields f;
   if (!Player_ReadScreenFields(p, &f)) return false;  // not reached: the scan stays among the full records
@@ -468,7 +471,7 @@ bool PassesLaterTests(TargetSearch& s, int16_t p, int32_t* rating) {
     const int32_t a = f.age - 12;
     q = q / (a * a * a + 100) * 100;
   }
-  if (q < s.r || q > s.upper) return false;
+  if (q < s.r || q > s.upper || q <= floor) return false;
   if (s.OtherBidsFor(p) >= MAX_OTHER_BIDS) return false;
   // The market value is worked out last: it is the dearest to know.
   const bool affordable =
@@ -659,7 +662,7 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
     const int16_t digestClub = digests[p].club;
     if (digestClub >= 0 && digestClub < 256 && s.clubOut[digestClub]) return;
     int32_t q = 0;
-    if (!PassesLaterTests(s, static_cast<int16_t>(p), &q)) return;
+    if (!PassesLaterTests(s, static_cast<int16_t>(p), bestRating, &q)) return;
     if (q > bestRating) {
       best = static_cast<int16_t>(p);
       bestRating = q;
