@@ -438,6 +438,23 @@ TEST_F(CompBidsTest, TheWalkDrawsAsAStrideByStrideWalkDraws) {
     }
   }
   compare("after changes");
+  // Players abroad out injured for long: no roll drawn for them while they
+  // are on the injury list, one again once they are off it.
+  std::vector<int16_t> injured;
+  for (int16_t p = static_cast<int16_t>(kinds.size() - 600); p < static_cast<int16_t>(kinds.size()); ++p)
+    if (kinds[static_cast<size_t>(p)] == ABROAD && injured.size() < 40) injured.push_back(p);
+  for (size_t slot = 0; slot < injured.size(); ++slot) {
+    Patient_SetPlayerNo(static_cast<int16_t>(slot), injured[slot]);
+    Patient_SetInjuryTime(static_cast<int16_t>(slot), 10);
+    Patient_SetInjuryType(static_cast<int16_t>(slot), 1);
+    kinds[static_cast<size_t>(injured[slot])] = OUT;
+  }
+  compare("abroad and injured");
+  for (size_t slot = 0; slot < injured.size(); ++slot) {
+    Patient_SetPlayerNo(static_cast<int16_t>(slot), -1);
+    kinds[static_cast<size_t>(injured[slot])] = ABROAD;
+  }
+  compare("off the injury list");
   // The human manager's targets: strides stop at them.
   for (int s = 0; s < 3; ++s) {
     const int16_t target = static_cast<int16_t>(kinds.size() - 500 + 150 * s + s);
