@@ -1,6 +1,7 @@
 #include "clubsim/compbids.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
@@ -76,9 +77,124 @@ uint16_t ScreenBitsOf(const ScreenTable& t, const PlayerDigest& d) {
   return static_cast<uint16_t>(b);
 }
 
+// The players a walk has to stop at, for one choice of the masks its tests
+// read: those the first tests let through whom the listing and the side let
+// through (and, for a walk of every player, those whose club rolls for them);
+// and every place from the last player on, where a walk ends. The injury list
+// is left out (an injured player stays a stop, which the walk then passes
+// over), so a set depends on the screen bits alone and follows them player by
+// player as they are brought up to date.
+constexpr int32_t STOP_WORDS = MAX_PLAYERS / 64 + 1;
+constexpr int MAX_STOP_SETS = 128;  // more than the masks' combinations
+struct StopSet {
+  uint16_t skip, roll, laterSkip;
+  bool rollsStop;
+  uint64_t words[STOP_WORDS];
+};
+struct StopSets {
+  int count = 0;
+  StopSet sets[MAX_STOP_SETS];
+};
+StopSets gStops;
+
+bool IsStop(uint16_t b, const StopSet& s) {
+  if ((b & s.skip) != 0) return false;
+  return (b & s.roll) != 0 ? s.rollsStop : (b & s.laterSkip) == 0;
+}
+
+void SetStopBit(StopSet& s, int32_t p, bool stop) {
+  const uint64_t bit = uint64_t{1} << (p & 63);
+  if (stop) s.words[p >> 6] |= bit;
+  else s.words[p >> 6] &= ~bit;
+}
+
+// For one choice of the first tests' masks (the injury bit with them), the
+// players they let through whose club rolls for them: one more draw where a
+// walk lands on one. Each follows the screen bits, the injury list's marks
+// included.
+constexpr int MAX_ROLL_SETS = 8;  // more than the masks' combinations
+struct RollSet {
+  uint16_t skip, roll;
+  uint8_t rolls[MAX_PLAYERS];
+};
+struct RollSets {
+  int count = 0;
+  RollSet sets[MAX_ROLL_SETS];
+};
+RollSets gRolls;
+
+bool Rolls(uint16_t b, const RollSet& s) { return (b & s.skip) == 0 && (b & s.roll) != 0; }
+
+void FollowRolls(int32_t p, uint16_t b) {
+  for (int k = 0; k < gRolls.count; ++k) {
+    RollSet& s = gRolls.sets[k];
+    s.rolls[p] = Rolls(b, s) ? 1 : 0;
+  }
+}
+
 void RefreshScreenBits(ScreenTable& t, const PlayerDigest* digests, int32_t p) {
   t.digests[p] = digests[p];
-  t.bits[p] = ScreenBitsOf(t, digests[p]);
+  const uint16_t b = ScreenBitsOf(t, digests[p]);
+  t.bits[p] = b;
+  for (int k = 0; k < gStops.count; ++k) {
+    StopSet& s = gStops.sets[k];
+    SetStopBit(s, p, IsStop(b, s) || p >= t.count - 1);
+  }
+  FollowRolls(p, b);
+}
+
+// The roll set for the masks, worked out from the screen bits the first
+// time it is asked for.
+const RollSet& RollsFor(uint16_t skip, uint16_t roll) {
+  RollSets& all = gRolls;
+  for (int k = 0; k < all.count; ++k) {
+    const RollSet& s = all.sets[k];
+    if (s.skip == skip && s.roll == roll) return s;
+  }
+  if (all.count == MAX_ROLL_SETS) all.count = 0;
+  RollSet& s = all.sets[all.count++];
+  s.skip = skip;
+  s.roll = roll;
+  const ScreenTable& t = gScreen;
+  for (int32_t p = 0; p < MAX_PLAYERS; ++p) s.rolls[p] = p < t.count && Rolls(t.bits[p], s) ? 1 : 0;
+  return s;
+}
+
+// The stop set for the masks (the injury bit aside), worked out from the
+// screen bits the first time it is asked for.
+const StopSet& StopsFor(uint16_t skip, uint16_t roll, uint16_t laterSkip, bool rollsStop) {
+  StopSets& all = gStops;
+  for (int k = 0; k < all.count; ++k) {
+    const StopSet& s = all.sets[k];
+    if (s.skip == skip && s.roll == roll && s.laterSkip == laterSkip && s.rollsStop == rollsStop) return s;
+  }
+  if (all.count == MAX_STOP_SETS) all.count = 0;
+  StopSet& s = all.sets[all.count++];
+  s.skip = skip;
+  s.roll = roll;
+  s.laterSkip = laterSkip;
+  s.rollsStop = rollsStop;
+  const ScreenTable& t = gScreen;
+  const int32_t last = t.count - 1;
+  for (int32_t w = 0; w < STOP_WORDS; ++w) {
+    uint64_t word = 0;
+    for (int32_t j = 0; j < 64; ++j) {
+      const int32_t p = w * 64 + j;
+      const bool stop = p >= last || IsStop(t.bits[p], s);
+      word |= uint64_t{stop} << j;
+    }
+    s.words[w] = word;
+  }
+  return s;
+}
+
+// The first stop after p (the last player at the latest).
+int32_t NextStop(const StopSet& s, int32_t p) {
+  const int32_t q = p + 1;
+  int32_t w = q >> 6;
+  uint64_t word = s.words[w] & (~uint64_t{0} << (q & 63));
+  while (word == 0) word = s.words[++w];
+  return w * 64 + std::countr_zero(word);
 }
 
 bool SameDigest(const PlayerDigest& a, const PlayerDigest& b) {
@@ -96,10 +212,12 @@ void UpdateScreenTable(const uint16_t clubBits[256], const bool foreignNationali
   const bool whole = !t.built || t.count != count || std::memcmp(t.clubBits, clubBits, sizeof t.clubBits) != 0 ||
                      std::memcmp(t.foreignNationality, foreignNationality, sizeof t.foreignNationality) != 0;
   if (whole) {
+    gStops.count = 0;  // worked out again from the new bits when next asked for
+    gRolls.count = 0;
+    t.count = count;
     std::memcpy(t.clubBits, clubBits, sizeof t.clubBits);
     std::memcpy(t.foreignNationality, foreignNationality, sizeof t.foreignNationality);
     for (int32_t p = 0; p < count; ++p) RefreshScreenBits(t, digests, p);
-    t.count = count;
     t.digestChanges = changes;
     t.built = true;
     return;
@@ -145,7 +263,10 @@ void MarkInjuryList() {
     if (p < 0 || p >= t.count || (t.bits[p] & SCREEN_PATIENT_SEEN) != 0) continue;
     t.bits[p] |= SCREEN_PATIENT_SEEN;
     gMarked[gMarkedCount++] = p;
-    if (entry[3] > 4 && entry[2] != 0) t.bits[p] |= SCREEN_INJURED;
+    if (entry[3] > 4 && entry[2] != 0) {
+      t.bits[p] |= SCREEN_INJURED;
+      FollowRolls(p, t.bits[p]);
+    }
   }
 }
 
@@ -154,7 +275,12 @@ void MarkInjuryList() {
 void UnmarkInjuryList() {
   ScreenTable& t = gScreen;
   constexpr uint16_t keep = static_cast<uint16_t>(~(SCREEN_PATIENT_SEEN | SCREEN_INJURED));
-  for (int32_t k = 0; k < gMarkedCount; ++k) t.bits[gMarked[k]] &= keep;
+  for (int32_t k = 0; k < gMarkedCount; ++k) {
+    const int16_t p = gMarked[k];
+    const bool injured = (t.bits[p] & SCREEN_INJURED) != 0;
+    t.bits[p] &= keep;
+    if (injured) FollowRolls(p, t.bits[p]);
+  }
   gMarkedCount = 0;
 }
 
@@ -304,7 +430,10 @@ SearchSeries gSeries;
 // club's with its roll), which draw nothing, but for those the screen bits
 // and the club's own already decided (the listing the search's flag asks
 // for, the side, what his club alone rules out); k is the price factor.
-bool PassesLaterTests(TargetSearch& s, int16_t p, int32_t* rating) {
+// A player rated no higher than `floor` (the best the search has found so
+// far) would not be taken whatever the tests after the rating make of him:
+// he fails without them.
+bool PassesLaterTests(TargetSearch& s, int16_t p, int32_t floor, int32_t* rating) {
   const TransferWorkingSet& w = TransferWork;
   PlayerScreenFields f;
   if (!Player_ReadScreenFields(p, &f)) return false;  // not reached: the scan stays among the full records
@@ -342,7 +471,7 @@ bool PassesLaterTests(TargetSearch& s, int16_t p, int32_t* rating) {
     const int32_t a = f.age - 12;
     q = q / (a * a * a + 100) * 100;
   }
-  if (q < s.r || q > s.upper) return false;
+  if (q < s.r || q > s.upper || q <= floor) return false;
   if (s.OtherBidsFor(p) >= MAX_OTHER_BIDS) return false;
   // The market value is worked out last: it is the dearest to know.
   const bool affordable =
@@ -392,6 +521,16 @@ inline uint32_t AdvanceDraws(uint32_t state, int32_t n) {
     return GameRandomAdvance(state, n);
   return kDrawJumps.multiplier[n] * state + kDrawJumps.increment[n];
 }
+
+// A stride's length, 1-10 players, for each number the generator draws.
+struct StrideSteps {
+  uint8_t step[GAME_RAND_MAX + 1];
+};
+const StrideSteps kStrideSteps = [] {
+  StrideSteps t{};
+  for (int32_t x = 0; x <= GAME_RAND_MAX; ++x) t.step[x] = static_cast<uint8_t>(x % 10 + 1);
+  return t;
+}();
 
 // The roll that lets a player abroad or in the reserve pool be looked at:
 // x % (100 x (the bidder's division + 1)) is 0. The league divisions get
@@ -523,61 +662,82 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
     const int16_t digestClub = digests[p].club;
     if (digestClub >= 0 && digestClub < 256 && s.clubOut[digestClub]) return;
     int32_t q = 0;
-    if (!PassesLaterTests(s, static_cast<int16_t>(p), &q)) return;
+    if (!PassesLaterTests(s, static_cast<int16_t>(p), bestRating, &q)) return;
     if (q > bestRating) {
       best = static_cast<int16_t>(p);
       bestRating = q;
     }
   };
+  // The walk stops only at the players its masks let through (those out
+  // injured among them, which the injury bit then passes over).
+  const uint16_t stopSkip = static_cast<uint16_t>(skip & ~SCREEN_INJURED);
   if (stride == 1) {
+    const StopSet& stops = StopsFor(stopSkip, roll, laterSkip, true);
     // An open search steps on every player from 3 to the last but one,
     // drawing once for each and once more for each player his club rolls
-    // for: the generator is brought forward only where a roll is read.
-    int32_t pending = 0;  // draws owed since the state was last brought forward
-    for (int32_t p = 3; p < last; ++p) {
+    // for: the generator is brought forward only where a roll is read, by
+    // the draws of the players stepped on since.
+    int32_t drawn = 0;  // the draws of the players stepped on that the state has taken
+    for (int32_t p = NextStop(stops, 2); p < last; p = NextStop(stops, p)) {
       const uint16_t b = bits[p];
-      ++pending;
       if ((b & skip) != 0) continue;
       if ((b & roll) != 0) {
-        state = AdvanceDraws(state, pending);
-        pending = 0;
+        state = AdvanceDraws(state, p - 2 - drawn);
+        drawn = p - 2;
         const int y = NextRandom(&state);
         if (!RollComesUp(y, rollMagic, fastRoll, s.division)) continue;
       }
       if ((b & laterSkip) != 0) continue;
       consider(p);
     }
-    if (last > 2) ++pending;  // the draw that steps onto the last player ends the search
-    state = AdvanceDraws(state, pending);
-  } else {
+    // The draw that steps onto the last player ends the search.
+    if (last > 2) state = AdvanceDraws(state, last - 2 - drawn);
+  } else if (last > 2) {
     // The walk, with the check for the human manager's targets only when he
-    // has any (stride is 10 here).
+    // has any (stride is 10 here). Between two stops (or targets of his) a
+    // stride draws, moves on, and draws once more where the player's club
+    // rolls for him, which rarely comes up.
+    const StopSet& stops = StopsFor(stopSkip, roll, laterSkip, false);
+    const uint8_t* rolls = RollsFor(skip, roll).rolls;
     const auto walk = [&](auto withHumans) {
+      const auto stopAfter = [&](int32_t p) {
+        int32_t at = NextStop(stops, p);
+        if constexpr (decltype(withHumans)::value) {
+          for (int h = 0; h < humans; ++h)
+            if (human[h] > p && human[h] < at) at = human[h];
+        }
+        return at;
+      };
       int32_t p = 2;
-      while (p < last) {
+      int32_t stop = stopAfter(p);
+      for (;;) {
         // Every stride moves on at least one player, stopping early at the
         // last player or at one the human manager is bidding for.
         const int x = NextRandom(&state);
-        int32_t next = p + x % 10 + 1;
+        int32_t next = p + kStrideSteps.step[x];
+        if (next < stop) {
+          p = next;
+          if (rolls[p] != 0 && RollComesUp(NextRandom(&state), rollMagic, fastRoll, s.division)) [[unlikely]] {
+            if ((bits[p] & laterSkip) == 0) consider(p);
+          }
+          continue;
+        }
         if constexpr (decltype(withHumans)::value) {
           for (int h = 0; h < humans; ++h)
             if (human[h] > p && human[h] < next) next = human[h];
         }
         if (next >= last) break;
         p = next;
+        stop = stopAfter(p);
 
         // The first tests: a foreign player when the squad has enough of
         // them, no wage, a manager, no career appearances, out injured for
         // long; then the club, with its roll (a draw only for a player its
-        // club rolls for). The draw is taken on a copy and kept only when it
-        // counts, so the walk does not wait on a guess about the player's club.
+        // club rolls for); then the listing and the side.
         const uint16_t b = bits[p];
-        const bool out = (b & skip) != 0;
-        const bool rolls = !out && (b & roll) != 0;
-        uint32_t rolled = state;
-        const int y = NextRandom(&rolled);
-        state = rolls ? rolled : state;
-        if (out || (rolls && !RollComesUp(y, rollMagic, fastRoll, s.division)) || (b & laterSkip) != 0) continue;
+        if ((b & skip) != 0) continue;
+        if ((b & roll) != 0 && !RollComesUp(NextRandom(&state), rollMagic, fastRoll, s.division)) continue;
+        if ((b & laterSkip) != 0) continue;
         consider(p);
       }
     };

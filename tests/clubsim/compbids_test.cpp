@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "clubsim/bids.h"
@@ -352,6 +353,115 @@ TEST_F(CompBidsTest, ASeriesOfSearchesFindsWhatEachWouldFindAlone) {
   EXPECT_EQ(run(true), alone);
   EXPECT_GE(std::count_if(alone.begin(), alone.end() - 2, [](int64_t p) { return p >= 0; }), 4);
   EXPECT_NE(alone.back(), players[4]);
+}
+
+// The walk of a search for a rating lands where a walk of one stride at a
+// time, drawing for every stride and for the roll of every player abroad it
+// lands on, would land; it takes the first of the players sought it lands on
+// and leaves the generator where that walk would. Also with the human
+// manager's targets, where every stride stops, and after players change.
+TEST_F(CompBidsTest, TheWalkDrawsAsAStrideByStrideWalkDraws) {
+  for (int16_t p = 0; p < PlayerCount; ++p) Player_SetWage(p, 0);  // the world's own players: out
+  enum Kind { OUT, ABROAD, SOUGHT };
+  std::vector<Kind> kinds(static_cast<size_t>(PlayerCount), OUT);
+  const auto add = [&](int i) {
+    Kind kind = OUT;
+    int16_t p = -1;
+    if (i % 7 == 0) {
+      p = AddPlayer(tw::kForeignClub, 5, 100, 40);  // abroad: a roll, then out (the clubs' flag is 0)
+      kind = ABROAD;
+    } else if (i % 11 == 0) {
+      p = AddPlayer(PLAYER_CLUB_FREE_AGENT, 5, 100, 40, kTarget);
+      kind = SOUGHT;
+    } else if (i % 5 == 0) {
+      p = AddPlayer(PLAYER_CLUB_FREE_AGENT, 5, 100, 40, kTarget);
+      Player_SetSide(p, 1);  // the other wing
+    } else if (i % 13 == 0) {
+      p = AddPlayer(PLAYER_CLUB_RESERVE_POOL, 5, 100, 40, kTarget);  // passed over by a division 1 bidder
+    } else {
+      p = AddPlayer(PLAYER_CLUB_FREE_AGENT, 5, i % 2 == 0 ? 0 : 100, 40);  // no wage, or no rating
+    }
+    kinds.push_back(kind);
+    return p;
+  };
+  for (int i = 0; i < 600; ++i) add(i);
+  TransferWork.searchAll = 0;
+  TransferWork.bidPosition = 5;
+  TransferWork.wantedSide = 0;
+  TransferWork.foreign = 0;
+  const int32_t division = Club_GetDivision(kBidder);
+  ASSERT_EQ(division, 1);
+  std::vector<int16_t> humanTargets;
+  const auto reference = [&](uint32_t state) {
+    const int32_t last = PlayerCount - 1;
+    int16_t best = -1;
+    for (int32_t p = 2; p < last;) {
+      int32_t next = p + GameRandomStep(&state) % 10 + 1;
+      for (int16_t h : humanTargets)
+        if (h > p && h < next) next = h;
+      if (next >= last) break;
+      p = next;
+      if (kinds[static_cast<size_t>(p)] == ABROAD) GameRandomStep(&state);
+      if (kinds[static_cast<size_t>(p)] == SOUGHT && best < 0) best = static_cast<int16_t>(p);
+    }
+    return std::pair<int16_t, uint32_t>{best, state};
+  };
+  const auto compare = [&](const char* phase) {
+    int found = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+      const uint32_t start = seed * 2654435761u;
+      GameSetRandomState(start);
+      const int16_t got = PickBidTarget(1600, kBidder, 0, 0, 1000000, 1000000);
+      const auto [best, state] = reference(start);
+      EXPECT_EQ(got, best) << phase << ", start " << start;
+      EXPECT_EQ(GameRandomState(), state) << phase << ", start " << start;
+      found += got >= 0 ? 1 : 0;
+    }
+    EXPECT_GT(found, 30) << phase;
+  };
+  compare("as built");
+  // Players changed through the setters after the walks above.
+  for (int16_t p = static_cast<int16_t>(kinds.size() - 600); p < static_cast<int16_t>(kinds.size()); ++p) {
+    Kind& kind = kinds[static_cast<size_t>(p)];
+    if (p % 3 != 0) continue;
+    if (kind == SOUGHT) {
+      Player_SetWage(p, 0);
+      kind = OUT;
+    } else if (kind == ABROAD) {
+      Player_SetClub(p, PLAYER_CLUB_FREE_AGENT);
+      Player_SetAbilityStats(p, kTarget);
+      Player_SetPhysicalStats(p, kTarget);
+      kind = SOUGHT;
+    } else if (Player_GetSide(p) == 1) {
+      Player_SetSide(p, 0);
+      kind = SOUGHT;
+    }
+  }
+  compare("after changes");
+  // Players abroad out injured for long: no roll drawn for them while they
+  // are on the injury list, one again once they are off it.
+  std::vector<int16_t> injured;
+  for (int16_t p = static_cast<int16_t>(kinds.size() - 600); p < static_cast<int16_t>(kinds.size()); ++p)
+    if (kinds[static_cast<size_t>(p)] == ABROAD && injured.size() < 40) injured.push_back(p);
+  for (size_t slot = 0; slot < injured.size(); ++slot) {
+    Patient_SetPlayerNo(static_cast<int16_t>(slot), injured[slot]);
+    Patient_SetInjuryTime(static_cast<int16_t>(slot), 10);
+    Patient_SetInjuryType(static_cast<int16_t>(slot), 1);
+    kinds[static_cast<size_t>(injured[slot])] = OUT;
+  }
+  compare("abroad and injured");
+  for (size_t slot = 0; slot < injured.size(); ++slot) {
+    Patient_SetPlayerNo(static_cast<int16_t>(slot), -1);
+    kinds[static_cast<size_t>(injured[slot])] = ABROAD;
+  }
+  compare("off the injury list");
+  // The human manager's targets: strides stop at them.
+  for (int s = 0; s < 3; ++s) {
+    const int16_t target = static_cast<int16_t>(kinds.size() - 500 + 150 * s + s);
+    Club_SetBid(tw::kHumanClub, s, target, 1000, 0);
+    humanTargets.push_back(target);
+  }
+  compare("with the human manager's targets");
 }
 
 // A player at a club abroad is looked at only when a roll comes up: the roll
