@@ -234,28 +234,25 @@ void RatePlayerForSlots(int16_t player, int32_t ratings[NUM_STORED_POSITIONS]) {
   // goal's with it for an outfield player.
   KeptRatings& k = KeptRow(player, *entry, Stats::Present);
   int32_t* const goal = &k.ratings[entry->fields.storedPosition != 0 ? NUM_STORED_POSITIONS : 0];
-  const auto slot = [&](int position) -> int32_t& { return position == 0 ? *goal : k.ratings[position]; };
-  bool all = true;
-  for (int position = 0; position < NUM_STORED_POSITIONS && all; ++position) all = slot(position) != NOT_RATED;
-  if (!all) {
-    // The columns' stats read once for every position still to work out.
-    const int16_t* const present = PlayerStat_PresentStats(*entry);
-    int32_t column[NUM_RATING_COLUMNS];
-    for (int c = 0; c < NUM_RATING_COLUMNS; ++c) {
-      const int s = kColumnStat[c];
-      column[c] = s < PLAYER_STATS_KEPT ? present[s] : PlayerStat_FromFields(entry->fields, s);
-    }
-    const int32_t base = 20 * present[11];
-    for (int position = 0; position < NUM_STORED_POSITIONS; ++position) {
-      int32_t& kept = slot(position);
-      if (kept != NOT_RATED) continue;
-      const int8_t* const w = PositionRatingWeights[position];
-      int32_t sum = base;
-      for (int c = 0; c < NUM_RATING_COLUMNS; ++c) sum += w[c] * column[c];
-      kept = sum;
-    }
+  std::copy(k.ratings, k.ratings + NUM_STORED_POSITIONS, ratings);
+  ratings[0] = *goal;
+  if (std::find(ratings, ratings + NUM_STORED_POSITIONS, NOT_RATED) == ratings + NUM_STORED_POSITIONS) return;
+  // The columns' stats read once for every position still to work out.
+  const int16_t* const present = PlayerStat_PresentStats(*entry);
+  int32_t column[NUM_RATING_COLUMNS];
+  for (int c = 0; c < NUM_RATING_COLUMNS; ++c) {
+    const int s = kColumnStat[c];
+    column[c] = s < PLAYER_STATS_KEPT ? present[s] : PlayerStat_FromFields(entry->fields, s);
   }
-  for (int position = 0; position < NUM_STORED_POSITIONS; ++position) ratings[position] = slot(position);
+  const int32_t base = 20 * present[11];
+  for (int position = 0; position < NUM_STORED_POSITIONS; ++position) {
+    if (ratings[position] != NOT_RATED) continue;
+    const int8_t* const w = PositionRatingWeights[position];
+    int32_t sum = base;
+    for (int c = 0; c < NUM_RATING_COLUMNS; ++c) sum += w[c] * column[c];
+    ratings[position] = sum;
+    *(position == 0 ? goal : &k.ratings[position]) = sum;
+  }
 }
 
 int16_t WantedSquadSize(int32_t budget) {
