@@ -115,10 +115,13 @@ void PlaceSurplusFreeAgent(int16_t player) {
 }
 
 void ReleaseReserves(int16_t club) {
+  // Each slot's player's club from the digests (as Player_GetClub answers):
+  // most of the pool is not at the club. Releasing one changes only his own.
+  const PlayerDigest* const digests = Player_Digests();
   for (int16_t slot = 0; slot < NUM_RESERVE_SLOTS; ++slot) {
     const int16_t player = Reserve_GetPlayer(slot);
     if (player < 0 || player >= PlayerCount) continue;
-    if (Player_GetClub(player) != club || Reserve_GetPicked(slot) != 0 || Player_GetShirt(player) != 0) continue;
+    if (digests[player].club != club || Reserve_GetPicked(slot) != 0 || Player_GetShirt(player) != 0) continue;
     Reserve_SetInUse(slot, 0);
     Player_SetClub(player, PLAYER_CLUB_FREE_AGENT);
   }

@@ -49,37 +49,62 @@ constexpr int kColumnStat[NUM_RATING_COLUMNS] = {0, 2, 3, 4, 1, 5, 9, 13, 8, 10,
 
 enum class Stats { Present, Potential };
 
-// The present ratings of each player at each position, kept beside his kept
-// stats: worked out from those stats, they hold while the stat cache's entry
-// for him holds what it held then (the same serial: the same fields under
-// the same stat tables). The last place is the goal for an outfield player
-// without the squad planning's quarter.
+// The ratings of each player at each position, kept beside his kept stats.
+// The present ones are worked out from his present stats 0-14, personality
+// stat 19 and whether he is a keeper alone: they hold while those read as
+// they did when the ratings were worked out, looked at again only when the
+// stat cache's entry for him has changed since (a new serial; most often
+// his growth moved without moving a stat). The potential ones hold while
+// the entry's serial stands (the same fields under the same stat tables).
+// The last present place is the goal for an outfield player without the
+// squad planning's quarter.
 constexpr int32_t NOT_RATED = INT32_MIN;
 constexpr int KEPT_RATINGS = NUM_STORED_POSITIONS + 1;
+constexpr int WEIGHED_VALUES = PLAYER_STATS_KEPT + 2;  // stats 0-14, stat 19, outfield player or not
 struct KeptRatings {
-  uint64_t serial = 0;  // no entry bears 0
+  uint64_t serial = 0;              // the serial the present ratings were last found current under; none is 0
+  uint64_t potentialSerial = 0;     // the serial the potential ratings were worked out under
+  int16_t weighed[WEIGHED_VALUES];  // what the present ratings were worked out from
   int32_t ratings[KEPT_RATINGS];
-  int32_t potentials[NUM_STORED_POSITIONS];  // the potential ratings, kept the same way
+  int32_t potentials[NUM_STORED_POSITIONS];
 };
 KeptRatings* gKeptRatings = nullptr;  // MAX_PLAYERS of them, once first needed
 
-// Where the player's rating at the position is kept (NOT_RATED until worked
-// out), emptied first when his stat cache entry has changed since. A
-// potential rating is worked out from the same fields and tables as the
-// present one, so it is kept beside it.
-int32_t* KeptRating(int16_t player, const PlayerStatCacheEntry& entry, int16_t position, bool keeperRule,
-                    Stats which) {
-  if (player < 0 || player >= MAX_PLAYERS) return nullptr;
+// The ratings kept for the player (0 .. MAX_PLAYERS - 1), those of the kind
+// asked for emptied first when what they were worked out from has changed.
+KeptRatings& KeptRow(int16_t player, PlayerStatCacheEntry& entry, Stats which) {
   if (gKeptRatings == nullptr) {
     static std::unique_ptr<KeptRatings[]> store = std::make_unique<KeptRatings[]>(MAX_PLAYERS);
     gKeptRatings = store.get();
   }
   KeptRatings& k = gKeptRatings[player];
-  if (k.serial != entry.serial) {
-    k.serial = entry.serial;
-    std::fill(std::begin(k.ratings), std::end(k.ratings), NOT_RATED);
-    std::fill(std::begin(k.potentials), std::end(k.potentials), NOT_RATED);
+  if (which == Stats::Potential) {
+    if (k.potentialSerial != entry.serial) {
+      k.potentialSerial = entry.serial;
+      std::fill(std::begin(k.potentials), std::end(k.potentials), NOT_RATED);
+    }
+    return k;
   }
+  if (k.serial != entry.serial) {
+    int16_t now[WEIGHED_VALUES];
+    const int16_t* const present = PlayerStat_PresentStats(entry);
+    std::copy(present, present + PLAYER_STATS_KEPT, now);
+    now[PLAYER_STATS_KEPT] = PlayerStat_FromFields(entry.fields, 19);
+    now[PLAYER_STATS_KEPT + 1] = entry.fields.storedPosition != 0 ? 1 : 0;
+    if (k.serial == 0 || !std::equal(std::begin(now), std::end(now), std::begin(k.weighed))) {
+      std::copy(std::begin(now), std::end(now), std::begin(k.weighed));
+      std::fill(std::begin(k.ratings), std::end(k.ratings), NOT_RATED);
+    }
+    k.serial = entry.serial;
+  }
+  return k;
+}
+
+// Where the player's rating at the position is kept (NOT_RATED until worked
+// out).
+int32_t* KeptRating(int16_t player, PlayerStatCacheEntry& entry, int16_t position, bool keeperRule, Stats which) {
+  if (player < 0 || player >= MAX_PLAYERS) return nullptr;
+  KeptRatings& k = KeptRow(player, entry, which);
   if (which == Stats::Potential) return keeperRule ? &k.potentials[position] : nullptr;
   // In goal an outfield player rates apart with the quarter and without it.
   const bool whole = position == 0 && !keeperRule && entry.fields.storedPosition != 0;
@@ -195,6 +220,39 @@ int32_t RatePlayer(int16_t player, int16_t position) { return Rate(player, posit
 int32_t RatePlayerPotential(int16_t player, int16_t position) { return Rate(player, position, Stats::Potential); }
 int32_t RatePlayerForSlot(int16_t player, int16_t position) {
   return Rate(player, position, Stats::Present, false);
+}
+
+void RatePlayerForSlots(int16_t player, int32_t ratings[NUM_STORED_POSITIONS]) {
+  PlayerStatCacheEntry* const entry =
+      player >= 0 && player < PlayerTotalCount ? PlayerStat_KeptEntry(player) : nullptr;
+  if (entry == nullptr) {
+    for (int16_t position = 0; position < NUM_STORED_POSITIONS; ++position)
+      ratings[position] = RatePlayerForSlot(player, position);
+    return;
+  }
+  // The kept present ratings, the goal's without the quarter in place of the
+  // goal's with it for an outfield player.
+  KeptRatings& k = KeptRow(player, *entry, Stats::Present);
+  int32_t* const goal = &k.ratings[entry->fields.storedPosition != 0 ? NUM_STORED_POSITIONS : 0];
+  std::copy(k.ratings, k.ratings + NUM_STORED_POSITIONS, ratings);
+  ratings[0] = *goal;
+  if (std::find(ratings, ratings + NUM_STORED_POSITIONS, NOT_RATED) == ratings + NUM_STORED_POSITIONS) return;
+  // The columns' stats read once for every position still to work out.
+  const int16_t* const present = PlayerStat_PresentStats(*entry);
+  int32_t column[NUM_RATING_COLUMNS];
+  for (int c = 0; c < NUM_RATING_COLUMNS; ++c) {
+    const int s = kColumnStat[c];
+    column[c] = s < PLAYER_STATS_KEPT ? present[s] : PlayerStat_FromFields(entry->fields, s);
+  }
+  const int32_t base = 20 * present[11];
+  for (int position = 0; position < NUM_STORED_POSITIONS; ++position) {
+    if (ratings[position] != NOT_RATED) continue;
+    const int8_t* const w = PositionRatingWeights[position];
+    int32_t sum = base;
+    for (int c = 0; c < NUM_RATING_COLUMNS; ++c) sum += w[c] * column[c];
+    ratings[position] = sum;
+    *(position == 0 ? goal : &k.ratings[position]) = sum;
+  }
 }
 
 int16_t WantedSquadSize(int32_t budget) {

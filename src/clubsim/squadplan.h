@@ -51,6 +51,8 @@ int32_t RatePlayerPotential(int16_t player, int16_t position);
 // The team selection's rating: the same weights, an outfield player in goal
 // rated like a keeper.
 int32_t RatePlayerForSlot(int16_t player, int16_t position);
+// RatePlayerForSlot at every stored position 0-12, his stats read once.
+void RatePlayerForSlots(int16_t player, int32_t ratings[NUM_STORED_POSITIONS]);
 
 // Fills the working set for the club.
 void AnalyseSquad(int16_t club);

@@ -2,7 +2,6 @@
 #include "clubsim/teamsel.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "clubsim/clubsvc.h"
 #include "clubsim/injuries.h"
@@ -126,9 +125,6 @@ constexpr int16_t kFormationShirtOrder[NUM_TACTIC_CODES][FORMATION_OUTFIELD_SLOT
 // The substitutes' shirts 12-16 ask for these positions, each of any side.
 constexpr int16_t kSubstitutePositions[MAX_MATCH_SUBSTITUTES] = {4, 5, 11, 8, KEEPER_POSITION};
 
-// How a player rates at a slot's stored position (0-12).
-int32_t PositionRating(int16_t player, int16_t position) { return RatePlayerForSlot(player, position); }
-
 int PositionGroup(int16_t position) {
   if (position <= 0) return 0;
   if (position <= 4) return 1;
@@ -199,22 +195,23 @@ void CloseSelection(int16_t club, int16_t competition, int16_t mode) {
 // While one side is picked, what each listed player brings to every slot
 // does not change: only the shirts move (and a reserve may join the list).
 // The picks of one selection read each player's fields once and rate him
-// once per position; the shirts given meanwhile are noted as they go out
+// once at every position; the shirts given meanwhile are noted as they go out
 // (GiveShirt is the only way a shirt moves while the side is picked). A pick
 // that falls back on the reserve pool forgets it all, as taking a reserve
 // writes records.
-constexpr int32_t NOT_RATED = INT32_MIN;
-constexpr int NUM_SLOT_POSITIONS = 13;
 struct SlotCandidate {
   int16_t player = -1;
   bool out = false;      // unlisted, at another club, banned, cup-tied elsewhere, injured
   bool shirted = false;  // wears a shirt
   bool keeper = false;   // plays in goal
   int8_t group = 0;      // the line of his stored position
+  bool rated = false;    // worth holds his ratings at every position
+  uint16_t weighed = 0;  // the positions whose worth is final, a bit each
   int16_t morale = 0, fatigue = 0, fitness = 0, stored = 0, side = 0;
   // His worth at each position before the slot's side is weighed: the
-  // rating after morale, fitness, fatigue and a line not his own.
-  int32_t worth[NUM_SLOT_POSITIONS];
+  // rating after morale, fitness, fatigue and a line not his own; until
+  // weighed, the plain rating (RatePlayerForSlot) at the position.
+  int32_t worth[NUM_STORED_POSITIONS];
 };
 struct SelectionMemo {
   int depth = 0;
@@ -309,7 +306,8 @@ void ReadCandidate(SlotCandidate& e, int16_t p, int16_t club, int16_t competitio
     e.group = static_cast<int8_t>(PositionGroup(e.stored));
     e.side = Player_GetSide(p);
   }
-  std::fill(std::begin(e.worth), std::end(e.worth), NOT_RATED);
+  e.rated = false;
+  e.weighed = 0;
 }
 
 // Reads every list entry into the memo for a pick of the club's side.
@@ -335,8 +333,14 @@ void ReadSelection(SelectionMemo& m, int16_t club, int16_t competition, int leng
 // The candidate's worth at the position (variant 0), worked out once.
 int32_t WorthAt(SlotCandidate& c, int16_t position) {
   int32_t& worth = c.worth[position];
-  if (worth != NOT_RATED) return worth;
-  int32_t q = PositionRating(c.player, position);
+  const auto bit = static_cast<uint16_t>(1u << position);
+  if ((c.weighed & bit) != 0) return worth;
+  if (!c.rated) {  // a player asked for one slot is asked for several: all his ratings at once
+    RatePlayerForSlots(c.player, c.worth);
+    c.rated = true;
+  }
+  c.weighed = static_cast<uint16_t>(c.weighed | bit);
+  int32_t q = worth;
   if (c.morale < 30) q = q / 70 * (c.morale + 10);
   q = q / 70 * (c.fitness + 10);
   q = q / 70 * (60 - c.fatigue + 10);

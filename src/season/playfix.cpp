@@ -286,12 +286,20 @@ void SetUpPlayer(int16_t player, int side, int entry, int16_t competition, bool 
   // Every stat from the player's fields read once, as the stat getters
   // work each out.
   int ab[8], ph[15], pe[22];
-  PlayerStatFields fields;
-  Player_ReadStatFields(player, &fields);
-  // The side was just picked on these stats: they are kept while the match is set up.
-  PlayerStatCacheEntry* const kept = PlayerStat_CacheEntry(player, fields);
-  for (int k = 0; k <= 7; ++k) ab[k] = PlayerStat_Present(kept, fields, k);
-  for (int k = 8; k <= 14; ++k) ph[k] = PlayerStat_Present(kept, fields, k);
+  // The side was just picked on these stats: they are kept while the match
+  // is set up, his fields read again only when written since.
+  PlayerStatCacheEntry* const kept = PlayerStat_KeptEntry(player);
+  PlayerStatFields read;
+  if (kept == nullptr) Player_ReadStatFields(player, &read);
+  const PlayerStatFields& fields = kept != nullptr ? kept->fields : read;
+  if (kept != nullptr) {
+    const int16_t* const present = PlayerStat_PresentStats(*kept);
+    for (int k = 0; k <= 7; ++k) ab[k] = present[k];
+    for (int k = 8; k <= 14; ++k) ph[k] = present[k];
+  } else {
+    for (int k = 0; k <= 7; ++k) ab[k] = PlayerStat_FromFields(fields, k);
+    for (int k = 8; k <= 14; ++k) ph[k] = PlayerStat_FromFields(fields, k);
+  }
   for (int k = 15; k <= 21; ++k) pe[k] = PlayerStat_FromFields(fields, k);
   const int fatigue = Player_GetFatigue(player), fitness = Player_GetFitness(player);
   const int morale = Player_GetMorale(player), experience = Player_GetExperience(player);

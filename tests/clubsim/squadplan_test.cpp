@@ -239,4 +239,50 @@ TEST_F(SquadPlanTest, KeptRatingsFollowThePlayersFieldsAndTheTables) {
   EXPECT_EQ(RatePlayer(p, 5), fresh);
 }
 
+// The team selection's row of ratings is RatePlayerForSlot at each position,
+// worked out afresh or kept, whatever was asked before, and follows the
+// player's fields when a setter writes them between two rows of one scope.
+TEST_F(SquadPlanTest, SlotRatingsRowIsEachSlotRating) {
+  const int16_t p = AddPlayer(tw::kLeagueClub, 5, 100, 40, kStrong);
+  const auto fresh = [p] {
+    std::vector<int32_t> row;
+    for (int16_t position = 0; position < NUM_STORED_POSITIONS; ++position)
+      row.push_back(RatePlayerForSlot(p, position));
+    return row;
+  };
+  const auto slots = [p] {
+    int32_t row[NUM_STORED_POSITIONS];
+    RatePlayerForSlots(p, row);
+    return std::vector<int32_t>(row, row + NUM_STORED_POSITIONS);
+  };
+  const struct {
+    const char* change;
+    void (*apply)(int16_t p);
+  } steps[] = {
+      {"nothing", [](int16_t) {}},
+      {"weaker stats", [](int16_t q) { Player_SetAbilityStats(q, kWeak); }},
+      {"a keeper", [](int16_t q) { Player_SetPosition(q, 0); }},
+      {"an outfielder again", [](int16_t q) { Player_SetPosition(q, 5); }},
+      {"older", [](int16_t q) { Player_SetAge(q, 14); }},
+  };
+  for (const auto& step : steps) {
+    step.apply(p);
+    const std::vector<int32_t> expected = fresh();
+    EXPECT_EQ(slots(), expected) << step.change << ", no scope";
+    const PlayerStatCacheScope scope;
+    // Some ratings kept one by one first, by both rules in goal.
+    (void)RatePlayer(p, 0);
+    (void)RatePlayerForSlot(p, 7);
+    EXPECT_EQ(slots(), expected) << step.change;
+    EXPECT_EQ(slots(), expected) << step.change << ", again";
+    EXPECT_EQ(RatePlayerForSlot(p, 0), expected[0]) << step.change;
+  }
+  const PlayerStatCacheScope scope;
+  const std::vector<int32_t> before = slots();
+  Player_SetAbilityStats(p, kStrong);
+  const std::vector<int32_t> after = slots();
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after, fresh());
+}
+
 }  // namespace

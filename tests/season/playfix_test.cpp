@@ -38,6 +38,7 @@
 #include "world/fixtures.h"
 #include "world/funcs.h"
 #include "world/players.h"
+#include "world/playerstats.h"
 
 namespace {
 
@@ -100,6 +101,35 @@ TEST_F(PlayFixTest, AFitRestedPlayerTakesHisStatisticsIntoTheMatch) {
   EXPECT_EQ(ShirtMap[0][3], kPlayer);
   // Physical 11 is 72 x 100 / 100 x 100 / 120.
   EXPECT_EQ(Value(0, 3, SETUP_PLAYER_PHYSICAL11), 60);
+}
+
+// Set up while the stats are kept (as on a match day), a player's entry is
+// the one worked out afresh, and follows his stats codes when a setter
+// writes them between two set-ups.
+TEST_F(PlayFixTest, KeptStatsSetUpThePlayerAsFreshOnesDo) {
+  SetPlayerStats(kPlayer, 17, {10, 20, 30, 40, 50, 60, 70, 80}, {20, 30, 40, 50, 60, 70, 80},
+                 {10, 20, 30, 40, 50, 60, 70});
+  const int size = SetupPlayerOffset(0, 1) - SetupPlayerOffset(0, 0);
+  const auto entry = [size] {
+    BuildMatchSetupPlayer(kPlayer, 0, 0, COMP_LEAGUE, false, 0, 1);
+    const uint8_t* p = GetMatchSetupRecord() + SetupPlayerOffset(0, 0);
+    return std::vector<uint8_t>(p, p + size);
+  };
+  const std::array<int, 3> codes = {16, 17, 16};
+  std::vector<std::vector<uint8_t>> fresh;
+  for (int code : codes) {
+    Player_SetAbilityStats(kPlayer, code);
+    Player_SetPhysicalStats(kPlayer, code);
+    fresh.push_back(entry());
+  }
+  ASSERT_NE(fresh[0], fresh[1]);
+  const PlayerStatCacheScope scope;
+  for (size_t k = 0; k < codes.size(); ++k) {
+    Player_SetAbilityStats(kPlayer, codes[k]);
+    Player_SetPhysicalStats(kPlayer, codes[k]);
+    EXPECT_EQ(entry(), fresh[k]) << "stats code " << codes[k];
+    EXPECT_EQ(entry(), fresh[k]) << "stats code " << codes[k] << ", again";
+  }
 }
 
 TEST_F(PlayFixTest, ConditionFormPressureAndTheLeagueWeighOnTheMatchValues) {
