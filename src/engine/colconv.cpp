@@ -19,7 +19,7 @@ constexpr ColComponent kNone{0, 0, 0};
 uint8_t* Bytes(void* p) { return static_cast<uint8_t*>(p); }
 const uint8_t* Bytes(const void* p) { return static_cast<const uint8_t*>(p); }
 
-uint32_t Extract(uint32_t v, const ColComponent& c) { return (v & c.mask) >> c.shift; }
+inline uint32_t Extract(uint32_t v, const ColComponent& c) { return (v & c.mask) >> c.shift; }
 
 // An 8-bit alpha brought to the format's alpha width.
 uint32_t AlphaTo(uint32_t alpha, uint32_t bits) {
@@ -96,6 +96,8 @@ inline uint32_t WidenOrNarrow(uint32_t v, uint32_t n, uint32_t m) {
   if (n == m) return v;
   if (m < n) return v >> (n - m);
   if (n == 0) return 0;
+  // At least half the width already (5 or 6 bits to 8): the bits repeat once.
+  if (2 * n >= m) return (v << (m - n)) | (v >> (2 * n - m));
   uint32_t w = v << (m - n), result = w;
   while (w) {
     w >>= n;
