@@ -19,7 +19,7 @@ constexpr ColComponent kNone{0, 0, 0};
 uint8_t* Bytes(void* p) { return static_cast<uint8_t*>(p); }
 const uint8_t* Bytes(const void* p) { return static_cast<const uint8_t*>(p); }
 
-uint32_t Extract(uint32_t v, const ColComponent& c) { return (v & c.mask) >> c.shift; }
+inline uint32_t Extract(uint32_t v, const ColComponent& c) { return (v & c.mask) >> c.shift; }
 
 // An 8-bit alpha brought to the format's alpha width.
 uint32_t AlphaTo(uint32_t alpha, uint32_t bits) {
@@ -88,10 +88,16 @@ void ColConvertWrite(void* pixel, uint32_t value, const ColFmt& fmt) {
   for (uint32_t i = 0; i < fmt.bytesPerPixel; ++i) p[i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-uint32_t ColConvComponent(uint32_t v, uint32_t n, uint32_t m) {
+namespace {
+
+// A channel's value of n bits brought to m: cut to its top bits, or widened
+// by repeating its bits below themselves (5 bits abcde become abcdeabc).
+inline uint32_t WidenOrNarrow(uint32_t v, uint32_t n, uint32_t m) {
   if (n == m) return v;
   if (m < n) return v >> (n - m);
   if (n == 0) return 0;
+  // At least half the width already (5 or 6 bits to 8): the bits repeat once.
+  if (2 * n >= m) return (v << (m - n)) | (v >> (2 * n - m));
   uint32_t w = v << (m - n), result = w;
   while (w) {
     w >>= n;
@@ -100,15 +106,20 @@ uint32_t ColConvComponent(uint32_t v, uint32_t n, uint32_t m) {
   return result;
 }
 
+inline uint32_t ConvertChannel(uint32_t v, const ColComponent& from, const ColComponent& to) {
+  return (WidenOrNarrow(Extract(v, from), from.bits, to.bits) << to.shift) & to.mask;
+}
+
+}  // namespace
+
+uint32_t ColConvComponent(uint32_t v, uint32_t n, uint32_t m) { return WidenOrNarrow(v, n, m); }
+
+// Every pixel of blended text and shaded boxes comes through here (a match's
+// Scanner view draws its outlined texts each frame): the four channels are
+// worked out inline, with no table of them on the stack.
 uint32_t ColConvPixel(uint32_t v, const ColFmt& from, const ColFmt& to) {
-  const ColComponent* f[4] = {&from.red, &from.green, &from.blue, &from.alpha};
-  const ColComponent* t[4] = {&to.red, &to.green, &to.blue, &to.alpha};
-  uint32_t result = 0;
-  for (int i = 0; i < 4; ++i) {
-    uint32_t c = ColConvComponent(Extract(v, *f[i]), f[i]->bits, t[i]->bits);
-    result += (c << t[i]->shift) & t[i]->mask;
-  }
-  return result;
+  return ConvertChannel(v, from.red, to.red) + ConvertChannel(v, from.green, to.green) +
+         ConvertChannel(v, from.blue, to.blue) + ConvertChannel(v, from.alpha, to.alpha);
 }
 
 uint32_t ColConvRGBA2Pixel(const ColFmt& fmt, uint32_t red, uint32_t green, uint32_t blue, uint32_t alpha) {

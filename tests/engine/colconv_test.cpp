@@ -17,6 +17,24 @@ TEST(ColConv, ComponentWidthsReplicateBitsWhenWidening) {
   for (const auto& c : cases) EXPECT_EQ(ColConvComponent(c.v, c.from, c.to), c.want) << c.v << " " << c.from << "->" << c.to;
 }
 
+// Widening repeats a channel's bits from the top down: the j-th bit of the
+// result, counted from the top, is bit j mod n of the value. Every value of
+// every width up to 8 bits, to every wider width up to 16 and to 32.
+TEST(ColConv, WideningRepeatsTheBitsForEveryValueAndWidth) {
+  for (uint32_t n = 1; n <= 8; ++n)
+    for (uint32_t m : {n + 1, n + 2, n + 3, 8u, 12u, 16u, 32u}) {
+      if (m <= n) continue;
+      for (uint32_t v = 0; v < (1u << n); ++v) {
+        uint32_t want = 0;
+        for (uint32_t j = 0; j < m; ++j) {
+          const uint32_t bit = (v >> (n - 1 - j % n)) & 1u;
+          want |= bit << (m - 1 - j);
+        }
+        ASSERT_EQ(ColConvComponent(v, n, m), want) << v << " " << n << "->" << m;
+      }
+    }
+}
+
 TEST(ColConv, PixelsBetweenFormats) {
   const struct {
     uint32_t v;
