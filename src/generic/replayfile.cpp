@@ -17,7 +17,7 @@
 #include "gamecode/matchrun.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/motion.h"
-#include "menus/front_end/front_end_controller.h"
+#include "menus/system/front_end_state.h"
 #include "menus/system/gn_display_maps.h"
 #include "menus/system/gn_layer.h"
 #include "world/kit_designs.h"
@@ -357,9 +357,14 @@ const GNDisplayItem kSaveMap[] = {
 
 #undef REPLAY_SAVE_ROW
 
-// ---- the load list's table ----
+constexpr uint16_t kListColourAvailable = 0;
+constexpr uint16_t kListColourUnavailable = 10;
 
-const MenuItem kListRow[] = {
+}  // namespace
+
+// ---- the load list's row (the front end's list screen repeats it) ----
+
+const MenuItem ReplayListRow[] = {
     {MI_TEXT_BUTTON, 32, 78, 576, 34, MenuArg(-1), MenuArg(ReplayLoadRow)},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_COLOUR_VAR, 0, 0, 0, sizeof(uint16_t), MenuArg(static_cast<void*>(gFile.listColours)), {}},
@@ -367,11 +372,6 @@ const MenuItem kListRow[] = {
      {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
-
-constexpr uint16_t kListColourAvailable = 0;
-constexpr uint16_t kListColourUnavailable = 10;
-
-}  // namespace
 
 void ReplayFile_Reset() {
   gFile = ReplayFileState{};
@@ -625,24 +625,6 @@ int16_t ReplayLoadBack(MenuHotspot*) {
 }
 
 int16_t ReplayChosenSlot() { return gFile.loadChosen; }
-
-const MenuItem ReplaySlotScreen[] = {
-    {MI_HEADER, 0, 0, 0, 0, MenuArg(ReplaySlotScreen_Handler), {}},
-    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
-    {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
-    {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_STRING, 320, 36, ALIGN_CENTRED, 0, MenuArg("Replays"), {}},
-    {MI_CLICK_REGION, 570, 440, 40, 40, MenuArg(-1), MenuArg(ReplayLoadBack)},  // "Back Menu"
-    {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_SUBTABLE, 0, 0, REPLAY_SLOTS, 36, MenuArg(static_cast<const void*>(kListRow)), {}},
-    {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_FILL_COLOUR, 0, 0, 0, 0, MenuArg(0x10A2), {}},
-    {MI_STRING_BUTTON, 570, 440, 40, 40, MenuArg("<"), {}},
-    {MI_END, 0, 0, 0, 0, {}, MenuArg(DefaultBackHandler)},
-};
 
 // ---- the match's side ----
 

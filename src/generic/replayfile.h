@@ -120,7 +120,10 @@ void ReplaySaveScreen_Open();
 
 // ---- the front end's load list (MenuOption 55) ----
 
-extern const MenuItem ReplaySlotScreen[];
+// The list screen itself is the front end's (ReplaySlotScreen,
+// menus/screens/start/replay_list.h); these are its parts. ReplayListRow is
+// one row of the list, repeated for the ten slots.
+extern const MenuItem ReplayListRow[];
 int16_t ReplaySlotScreen_Handler(const MenuItem* header);
 // A click on list row 0-9: an unavailable row does nothing; a replay that
 // does not pass the checks says "Load Failed" and goes back to the start

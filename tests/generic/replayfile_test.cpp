@@ -34,6 +34,7 @@
 #include "gamecode/playsteps.h"
 #include "gamecode/replay.h"
 #include "menus/menu_harness.h"
+#include "menus/screens/start/replay_list.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/gn_display_maps.h"
 #include "menus/system/gn_layer.h"

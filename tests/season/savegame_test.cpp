@@ -1028,7 +1028,7 @@ TEST_F(SaveGameTest, TheStoredSearchesComeBackWithTheGame) {
   EXPECT_EQ(StoredSearches[2].criteria.priority[4], 70);
   EXPECT_STREQ(StoredSearches[5].name, saved5.name);
   EXPECT_EQ(StoredSearches[5].criteria.sortKey, 30);
-  EXPECT_EQ(PlayerSearch_View().restoreOnEntry, 1);
+  EXPECT_EQ(StoredSearchRestoreDue, 1);
 }
 
 // Every table of the front end and the human club goes with the game, each

@@ -16,6 +16,7 @@
 #include "engine/gamesound.h"
 #include "generic/matchctrl.h"
 #include "generic/replayfile.h"
+#include "menus/screens/start/replay_list.h"
 #include "menus/debug/soak_run.h"
 #include "menus/debug/soak_screens.h"
 #include "gamecode/replay.h"

@@ -14,6 +14,7 @@
 #include "engine/bytes.h"
 #include "engine/gamesound.h"
 #include "generic/replayfile.h"
+#include "menus/screens/start/replay_list.h"
 #include "menus/screens/club/arrange_friendly.h"
 #include "menus/screens/club/player_stats.h"
 #include "menus/screens/club/statistics.h"

@@ -10,19 +10,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "world/funcs.h"
 
-int16_t ShortList[SHORT_LIST_SIZE];
-int16_t ShortList2[SHORT_LIST2_SIZE];
 int16_t SortKeys[SORT_KEY_SLOTS];
-
-namespace {
-// The lists start empty in every program, the headless tools too, which
-// save games without running the modules' resets (zeros would name player 0).
-const bool gListsStartEmpty = [] {
-  std::fill(std::begin(ShortList), std::end(ShortList), SHORT_LIST_EMPTY);
-  std::fill(std::begin(ShortList2), std::end(ShortList2), SHORT_LIST_EMPTY);
-  return true;
-}();
-}  // namespace
 
 namespace {
 

@@ -9,16 +9,11 @@
 
 #include <cstdint>
 
-constexpr int SHORT_LIST_SIZE = 40;
-constexpr int SHORT_LIST2_SIZE = 72;
-constexpr int SORT_KEY_SLOTS = 5;
-constexpr int SORT_KEY_COUNT = 40;
-constexpr int16_t SORT_KEY_NONE = 39;
-constexpr int16_t SHORT_LIST_EMPTY = -1;
+#include "world/short_lists.h"
 
-// Player numbers, SHORT_LIST_EMPTY for an empty slot.
-extern int16_t ShortList[SHORT_LIST_SIZE];
-extern int16_t ShortList2[SHORT_LIST2_SIZE];
+constexpr int SORT_KEY_SLOTS = 5;
+constexpr int16_t SORT_KEY_NONE = 39;
+
 // The chosen sort keys (0-39), SORT_KEY_NONE for an unused slot.
 extern int16_t SortKeys[SORT_KEY_SLOTS];
 
