@@ -183,6 +183,20 @@ TEST_F(SquadPlanTest, AShortSquadTakesListedPlayersBack) {
 // given again only while the player's fields and the stat tables read as
 // they did: each rating, in goal with the quarter and without it too, is the
 // one worked out afresh outside a scope.
+// Changes made to a rated player through the ordinary setters, one after
+// another: what a kept rating must follow.
+struct PlayerChange {
+  const char* change;
+  void (*apply)(int16_t p);
+};
+const PlayerChange kPlayerChanges[] = {
+    {"nothing", [](int16_t) {}},
+    {"weaker stats", [](int16_t q) { Player_SetAbilityStats(q, kWeak); }},
+    {"a keeper", [](int16_t q) { Player_SetPosition(q, 0); }},
+    {"an outfielder again", [](int16_t q) { Player_SetPosition(q, 5); }},
+    {"older", [](int16_t q) { Player_SetAge(q, 14); }},
+};
+
 TEST_F(SquadPlanTest, KeptRatingsFollowThePlayersFieldsAndTheTables) {
   const int16_t p = AddPlayer(tw::kLeagueClub, 5, 100, 40, kStrong);
   struct Ratings {
@@ -192,17 +206,7 @@ TEST_F(SquadPlanTest, KeptRatingsFollowThePlayersFieldsAndTheTables) {
   const auto rate = [p] {
     return Ratings{RatePlayer(p, 5), RatePlayer(p, 0), RatePlayerForSlot(p, 0), RatePlayerPotential(p, 5)};
   };
-  const struct {
-    const char* change;
-    void (*apply)(int16_t p);
-  } steps[] = {
-      {"nothing", [](int16_t) {}},
-      {"weaker stats", [](int16_t q) { Player_SetAbilityStats(q, kWeak); }},
-      {"a keeper", [](int16_t q) { Player_SetPosition(q, 0); }},
-      {"an outfielder again", [](int16_t q) { Player_SetPosition(q, 5); }},
-      {"older", [](int16_t q) { Player_SetAge(q, 14); }},
-  };
-  for (const auto& step : steps) {
+  for (const auto& step : kPlayerChanges) {
     step.apply(p);
     const Ratings fresh = rate();
     Ratings kept{}, again{};
@@ -255,17 +259,7 @@ TEST_F(SquadPlanTest, SlotRatingsRowIsEachSlotRating) {
     RatePlayerForSlots(p, row);
     return std::vector<int32_t>(row, row + NUM_STORED_POSITIONS);
   };
-  const struct {
-    const char* change;
-    void (*apply)(int16_t p);
-  } steps[] = {
-      {"nothing", [](int16_t) {}},
-      {"weaker stats", [](int16_t q) { Player_SetAbilityStats(q, kWeak); }},
-      {"a keeper", [](int16_t q) { Player_SetPosition(q, 0); }},
-      {"an outfielder again", [](int16_t q) { Player_SetPosition(q, 5); }},
-      {"older", [](int16_t q) { Player_SetAge(q, 14); }},
-  };
-  for (const auto& step : steps) {
+  for (const auto& step : kPlayerChanges) {
     step.apply(p);
     const std::vector<int32_t> expected = fresh();
     EXPECT_EQ(slots(), expected) << step.change << ", no scope";
