@@ -15,7 +15,7 @@
 #include "engine/debug.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
-#include "season/fixgen.h"
+#include "world/league_tables.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/players.h"
