@@ -72,12 +72,6 @@ bool HasClub(int32_t n, int32_t club) { return HomeOf(n) == club || AwayOf(n) ==
 bool IsLeagueClub(int32_t club) { return club >= 0 && club < NUM_CLUBS; }
 bool GameCountryValid() { return GameCountry >= 0 && GameCountry < NUM_GAME_COUNTRIES; }
 
-// Moves what travels with a fixture: the header, the goals and flag bits 0-2.
-void CopyHead(uint8_t* to, const uint8_t* from) {
-  std::memcpy(to, from, HEAD_BYTES);
-  to[FLAGS_BYTE] = static_cast<uint8_t>((to[FLAGS_BYTE] & ~MOVING_FLAGS) | (from[FLAGS_BYTE] & MOVING_FLAGS));
-}
-
 // The head as bits of a slot's first eight bytes read as one number
 // (byte k is bits 8k to 8k + 7): the header word, the goals byte and flag
 // bits 0-2.
@@ -103,7 +97,8 @@ inline void StoreU64(uint8_t* p, uint64_t v) {
   }
 }
 
-// CopyHead from one slot to another, on their first eight bytes at once.
+// Moves what travels with a fixture from one slot to another: the header,
+// the goals and flag bits 0-2, on the slots' first eight bytes at once.
 inline void MoveHead(uint8_t* to, const uint8_t* from) {
   StoreU64(to, (LoadU64(to) & ~kHeadBits) | (LoadU64(from) & kHeadBits));
 }
@@ -173,6 +168,8 @@ HomeCounts gHomeCounts;
 void HeadsChanged() { gHomeCounts.valid = false; }
 
 }  // namespace
+
+void Fixtures_ListRewritten() { HeadsChanged(); }
 
 void Fixtures_Reset() {
   gHomeCounts = HomeCounts{};
@@ -259,10 +256,10 @@ void Fixture_Remove(int16_t n) {
 void Fixture_Swap(int16_t a, int16_t b) {
   if (!InList(a) || !InList(b) || a == b) return;
   HeadsChanged();
-  uint8_t head[FLAGS_BYTE + 1];
+  uint8_t head[8];
   std::memcpy(head, Rec(a), sizeof head);
-  CopyHead(Rec(a), Rec(b));
-  CopyHead(Rec(b), head);
+  MoveHead(Rec(a), Rec(b));
+  MoveHead(Rec(b), head);
 }
 
 void Fixture_ClearAll() {
@@ -661,8 +658,6 @@ void Debug_CheckFixtures() {
 // ---- league tables ----
 
 void LeagueTable_Rebuild(int32_t day) {
-  // A loaded game's list comes back in one piece and is read here first.
-  HeadsChanged();
   for (LeagueTableRow& row : LeagueTable) {
     int16_t position = row.position;
     row = LeagueTableRow{};

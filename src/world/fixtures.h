@@ -87,6 +87,9 @@ extern DivisionClubListTable DivisionClubLists;
 
 // An empty fixture list, empty tables, no movement.
 void Fixtures_Reset();
+// The whole list was written at once (a loaded game): what the list keeps
+// worked out from it is forgotten.
+void Fixtures_ListRewritten();
 
 // ---- single fields of one fixture ----
 // The record of slot 0-3399, else null.

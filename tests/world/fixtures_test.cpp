@@ -476,9 +476,9 @@ TEST_F(FixtureSearchTest, HomeCountsFollowEveryChangeOfTheList) {
   check("removed");
   Fixture_OpenGap(1);  // the first fixture's head now stands twice
   check("gap opened");
-  // A loaded list comes back in one piece; the tables are then rebuilt from it.
+  // A loaded list comes back in one piece.
   StoreU32(FixtureList[0].bytes, 12u | uint32_t{COMP_LEAGUE} << 9 | 2u << 16 | 1u << 24);
-  LeagueTable_Rebuild(40);
+  Fixtures_ListRewritten();
   check("loaded");
   Fixture_ClearAll();
   check("cleared");
