@@ -116,11 +116,15 @@ intptr_t MouseLParam(int x, int y) {
 // A scripted pointer move moves the cursor as a mouse would, by the distance
 // from where the script last put it (at first the middle of the screen): the
 // game reads the mouse as motion, and its pointer starts in the middle, so it
-// follows the script's coordinates.
+// follows the script's coordinates. In a real window whose pointer the game
+// already follows (the system's pointer stands over it), the game reads
+// that pointer instead of the motion: the script moves it there too, or its
+// clicks would land wherever the system's pointer happens to stand.
 void MoveCursorTo(WindowState& w, int x, int y) {
   PlatMoveCursor(x - w.scriptX, y - w.scriptY);
   w.scriptX = x;
   w.scriptY = y;
+  if (PlatWindowPointer(nullptr, nullptr)) PlatSetWindowPointer(x, y);
 }
 
 // Posts the script events that have fallen due, and a close asked for by a signal.

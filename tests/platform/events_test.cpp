@@ -80,6 +80,26 @@ TEST_F(EngineTest, ScriptedMovesAreMotionAndClicksAreSeenOnce) {
   EXPECT_EQ(PlatMouseButtons(), 0u);
 }
 
+// In a real window the game follows the system's pointer once it stands over
+// the window: a scripted click puts that pointer where it clicks. Before the
+// pointer is over the window the script moves the motion cursor alone.
+TEST_F(EngineTest, ScriptedClicksMoveTheWindowPointerTheGameFollows) {
+  std::string error;
+  ASSERT_TRUE(PlatLoadEventScript("10 click 100 210\n20 move 330 200\n", &error)) << error;
+  PlatForgetWindowPointer();
+  PlatVirtualAdvance(10);
+  Drain();
+  EXPECT_FALSE(PlatWindowPointer(nullptr, nullptr));
+
+  PlatSetWindowPointer(640 / 2, 480 / 2);  // the system's pointer comes over the window
+  PlatVirtualAdvance(10);
+  Drain();
+  int x = 0, y = 0;
+  ASSERT_TRUE(PlatWindowPointer(&x, &y));
+  EXPECT_EQ(x, 330);
+  EXPECT_EQ(y, 200);
+}
+
 // A drag: a button pressed stays down through the moves until the script
 // lets it go, for either button; a held key is a press now and a release
 // later (Shift held over a letter makes a capital).
