@@ -9,6 +9,7 @@
 #include "clubsim/bids.h"
 #include "clubsim/simcounts.h"
 #include "clubsim/clubsvc.h"
+#include "clubsim/drawjumps.h"
 #include "clubsim/squad.h"
 #include "world/squadlist.h"
 #include "clubsim/squadplan.h"
@@ -503,24 +504,8 @@ struct ForeignNationalities {
 int NextRandom(uint32_t* state) { return GameRandomStep(state); }
 
 // The generator's state n draws on, for the short runs of draws an open
-// search owes between two rolls: each of n = 0-63 as one multiply and add
-// (the steps GameRandomAdvance takes, worked out once), longer runs by it.
-struct DrawJumps {
-  uint32_t multiplier[64], increment[64];
-};
-const DrawJumps kDrawJumps = [] {
-  DrawJumps j{};
-  for (int32_t k = 0; k < 64; ++k) {
-    j.increment[k] = GameRandomAdvance(0, k);
-    j.multiplier[k] = GameRandomAdvance(1, k) - j.increment[k];
-  }
-  return j;
-}();
-inline uint32_t AdvanceDraws(uint32_t state, int32_t n) {
-  if (n < 0 || n >= 64) [[unlikely]]
-    return GameRandomAdvance(state, n);
-  return kDrawJumps.multiplier[n] * state + kDrawJumps.increment[n];
-}
+// search owes between two rolls.
+inline uint32_t AdvanceDraws(uint32_t state, int32_t n) { return JumpDraws(state, n); }
 
 // A stride's length, 1-10 players, for each number the generator draws.
 struct StrideSteps {
