@@ -444,6 +444,25 @@ bool TransferRequest(int16_t p, const PlayerDigest& digest, ClubPlaces& places) 
 
 // ---- fatigue recovery and illness ----
 
+// Whether a draw x (0-32767) is a multiple of d, by a multiply in place of a
+// division for d of 1-256: x % d is 0 exactly when x * m <= m - 1 (mod 2^64)
+// with m = 2^64 / d rounded up. The illness roll asks it of thousands of
+// players a day, a division each a long wait.
+struct DivisorMagic {
+  uint64_t m[257];
+};
+constexpr DivisorMagic kDivisorMagic = [] {
+  DivisorMagic t{};
+  for (uint64_t d = 1; d <= 256; ++d) t.m[d] = UINT64_MAX / d + 1;
+  return t;
+}();
+bool DrawIsMultipleOf(int x, int d) {
+  if (d < 1 || d > 256) [[unlikely]]
+    return x % d == 0;
+  const uint64_t m = kDivisorMagic.m[d];
+  return static_cast<uint64_t>(x) * m <= m - 1;
+}
+
 // physio: per club its physio's level when under contract, else 0.
 // recoveryRoll is the player's first draw, which *state has just taken; the
 // rolls after it come from *state, a copy of the generator's state (the same
@@ -467,7 +486,7 @@ void RecoverAndFallIll(int16_t p, int recoveryRoll, const int16_t physio[FIRST_S
   if (LeftOutOfDailyPass(digests, conditions, p, &club)) return;
 
   if (GameRandomStep(state) % 40 < physio[club]) return;
-  if (GameRandomStep(state) % (resilience(p) + 1) != 0) return;
+  if (!DrawIsMultipleOf(GameRandomStep(state), resilience(p) + 1)) return;
   const int16_t type = static_cast<int16_t>(GameRandomStep(state) % 7 + 1);
   const int base = InjuryType_BaseTime(type);
   const int days = base + (base > 0 ? GameRandomStep(state) % (2 * base) : 0);
