@@ -9,6 +9,7 @@
 #include "clubsim/bids.h"
 #include "clubsim/simcounts.h"
 #include "clubsim/clubsvc.h"
+#include "clubsim/drawjumps.h"
 #include "clubsim/squad.h"
 #include "world/squadlist.h"
 #include "clubsim/squadplan.h"
@@ -364,9 +365,6 @@ struct TargetSearch {
   int16_t ownBids[NUM_CLUB_BIDS];      // the players the bidder's slots name (none for a club outside the world)
   uint32_t controlMark[NUM_CLUBS];     // the search that read the club's control below
   bool humanRun[NUM_CLUBS];            // Club_GetControl(club) != 0
-  uint32_t countMark;                  // this search's mark on the counts below
-  uint32_t otherBidMark[MAX_PLAYERS];  // the search that counted the player's bids
-  uint16_t otherBids[MAX_PLAYERS];     // his count, when the mark is this search's
   int16_t bidPlayers[NUM_CLUBS][NUM_CLUB_BIDS];
   // Whether a slot of the bidder names the player (ClubBid_HasPlayer).
   bool BidsFor(int16_t p) const {
@@ -382,25 +380,21 @@ struct TargetSearch {
     return humanRun[c];
   }
   // How many bid slots of the clubs other than the bidder name the player.
+  // The slots are read once a search; a search asks this of a few players
+  // only, so each ask counts through all of them (a run of compares without
+  // a branch) rather than a search counting every player's once.
   int32_t OtherBidsFor(int16_t p) {
+    if (p < 0 || p >= MAX_PLAYERS) return 0;  // nobody the scan meets
     if (!otherBidsCounted) {
-      ++countMark;
       Club_ReadBidPlayers(bidPlayers);
-      for (int16_t other = 0; other < NUM_CLUBS; ++other) {
-        if (other == club) continue;
-        for (int slot = 0; slot < NUM_CLUB_BIDS; ++slot) {
-          const int16_t q = bidPlayers[other][slot];
-          if (q < 0 || q >= MAX_PLAYERS) continue;  // an empty slot, or nobody the scan meets
-          if (otherBidMark[q] != countMark) {
-            otherBidMark[q] = countMark;
-            otherBids[q] = 0;
-          }
-          ++otherBids[q];
-        }
-      }
       otherBidsCounted = true;
     }
-    return p >= 0 && p < MAX_PLAYERS && otherBidMark[p] == countMark ? otherBids[p] : 0;
+    const int16_t* slots = &bidPlayers[0][0];
+    int32_t count = 0;
+    for (int32_t k = 0; k < NUM_CLUBS * NUM_CLUB_BIDS; ++k) count += slots[k] == p ? 1 : 0;
+    if (club >= 0 && club < NUM_CLUBS)
+      for (int slot = 0; slot < NUM_CLUB_BIDS; ++slot) count -= bidPlayers[club][slot] == p ? 1 : 0;
+    return count;
   }
   // Whether the buy-out clause lets the player leave his owner for the bidder
   // (BuyOutAllowsMove), the standings worked out once a search.
@@ -503,24 +497,8 @@ struct ForeignNationalities {
 int NextRandom(uint32_t* state) { return GameRandomStep(state); }
 
 // The generator's state n draws on, for the short runs of draws an open
-// search owes between two rolls: each of n = 0-63 as one multiply and add
-// (the steps GameRandomAdvance takes, worked out once), longer runs by it.
-struct DrawJumps {
-  uint32_t multiplier[64], increment[64];
-};
-const DrawJumps kDrawJumps = [] {
-  DrawJumps j{};
-  for (int32_t k = 0; k < 64; ++k) {
-    j.increment[k] = GameRandomAdvance(0, k);
-    j.multiplier[k] = GameRandomAdvance(1, k) - j.increment[k];
-  }
-  return j;
-}();
-inline uint32_t AdvanceDraws(uint32_t state, int32_t n) {
-  if (n < 0 || n >= 64) [[unlikely]]
-    return GameRandomAdvance(state, n);
-  return kDrawJumps.multiplier[n] * state + kDrawJumps.increment[n];
-}
+// search owes between two rolls.
+inline uint32_t AdvanceDraws(uint32_t state, int32_t n) { return JumpDraws(state, n); }
 
 // A stride's length, 1-10 players, for each number the generator draws.
 struct StrideSteps {

@@ -1,11 +1,14 @@
 #include "clubsim/dailytick.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <memory>
 #include <vector>
 
+#include "clubsim/drawjumps.h"
 #include "clubsim/injuries.h"
 #include "clubsim/simcounts.h"
 #include "world/squadlist.h"
@@ -16,6 +19,7 @@
 #include "engine/rand.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
+#include "world/conditionlog.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
 #include "world/nationality.h"
@@ -440,15 +444,36 @@ bool TransferRequest(int16_t p, const PlayerDigest& digest, ClubPlaces& places) 
 
 // ---- fatigue recovery and illness ----
 
-// physio: per club its physio's level when under contract, else 0. The
-// rolls come from *state, a copy of the generator's state (the same numbers
-// without a call per roll); it is handed back around the calls that may roll
-// themselves.
-void RecoverAndFallIll(int16_t p, const int16_t physio[FIRST_SPECIAL_CLUB], const PlayerDigest* digests,
-                       const PlayerCondition* conditions, const PresentStatColumn& resilience, uint32_t* state) {
+// Whether a draw x (0-32767) is a multiple of d, by a multiply in place of a
+// division for d of 1-256: x % d is 0 exactly when x * m <= m - 1 (mod 2^64)
+// with m = 2^64 / d rounded up. The illness roll asks it of thousands of
+// players a day, a division each a long wait.
+struct DivisorMagic {
+  uint64_t m[257];
+};
+constexpr DivisorMagic kDivisorMagic = [] {
+  DivisorMagic t{};
+  for (uint64_t d = 1; d <= 256; ++d) t.m[d] = UINT64_MAX / d + 1;
+  return t;
+}();
+bool DrawIsMultipleOf(int x, int d) {
+  if (d < 1 || d > 256) [[unlikely]]
+    return x % d == 0;
+  const uint64_t m = kDivisorMagic.m[d];
+  return static_cast<uint64_t>(x) * m <= m - 1;
+}
+
+// physio: per club its physio's level when under contract, else 0.
+// recoveryRoll is the player's first draw, which *state has just taken; the
+// rolls after it come from *state, a copy of the generator's state (the same
+// numbers without a call per roll), handed back around the calls that may
+// roll themselves.
+void RecoverAndFallIll(int16_t p, int recoveryRoll, const int16_t physio[FIRST_SPECIAL_CLUB],
+                       const PlayerDigest* digests, const PlayerCondition* conditions,
+                       const PresentStatColumn& resilience, uint32_t* state) {
   // Fatigue recovers by 0-5 a day down to nothing: a player with none (most
   // of them) keeps his record as it is, and a roll of 0 changes nobody's.
-  if (const int recovered = GameRandomStep(state) % 6; recovered != 0) {
+  if (const int recovered = recoveryRoll % 6; recovered != 0) {
     const int16_t fatigue = conditions[p].fatigue;
     if (fatigue != 0) Player_SetFatigue(p, fatigue - recovered);
   }
@@ -461,7 +486,7 @@ void RecoverAndFallIll(int16_t p, const int16_t physio[FIRST_SPECIAL_CLUB], cons
   if (LeftOutOfDailyPass(digests, conditions, p, &club)) return;
 
   if (GameRandomStep(state) % 40 < physio[club]) return;
-  if (GameRandomStep(state) % (resilience(p) + 1) != 0) return;
+  if (!DrawIsMultipleOf(GameRandomStep(state), resilience(p) + 1)) return;
   const int16_t type = static_cast<int16_t>(GameRandomStep(state) % 7 + 1);
   const int base = InjuryType_BaseTime(type);
   const int days = base + (base > 0 ? GameRandomStep(state) % (2 * base) : 0);
@@ -472,6 +497,68 @@ void RecoverAndFallIll(int16_t p, const int16_t physio[FIRST_SPECIAL_CLUB], cons
   GameSetRandomState(*state);
   InjurePlayer(p, static_cast<int16_t>(days), type, 0);
   *state = GameRandomState();
+}
+
+// The players whose turn in the fatigue and illness step can do more than
+// take their recovery roll, as bits in player order: the fatigued, those
+// the illness rolls may be for (a manager's flag leaves that to his
+// record), and every PLAYERS_PER_POLL-th, whose turn keeps the messages
+// flowing. Every other player's turn is that one draw alone. What decides a
+// bit is the player's digest and condition, so the bits are kept from one
+// step to the next and worked out again for just the players whose digest
+// or condition changed since (all of them after a rebuild, a change too
+// long ago to be named, or a new player count). The step writes no player
+// but the one whose turn it is, so the bits as it starts hold for it.
+constexpr int32_t TURN_WORDS = MAX_PLAYERS / 64 + 1;
+struct FatigueTurns {
+  bool built = false;
+  int32_t count = 0;  // the player count they were worked out for
+  uint64_t digestChanges = 0, conditionChanges = 0;
+  uint64_t words[TURN_WORDS] = {};
+};
+FatigueTurns gTurns;
+
+bool TakesFullTurn(const PlayerDigest& d, const PlayerCondition& c, int32_t p) {
+  if (c.fatigue != 0 || p % PLAYERS_PER_POLL == 0) return true;
+  if (d.club < 0 || d.club >= FIRST_SPECIAL_CLUB || (d.flags & PLAYER_DIGEST_NO_WAGE) != 0) return false;
+  return c.inFlag == 0 || (d.flags & PLAYER_DIGEST_MANAGER) != 0;
+}
+
+void SetTurnBit(FatigueTurns& t, const PlayerDigest* digests, const PlayerCondition* conditions, int32_t p) {
+  const uint64_t bit = uint64_t{1} << (p & 63);
+  if (TakesFullTurn(digests[p], conditions[p], p)) t.words[p >> 6] |= bit;
+  else t.words[p >> 6] &= ~bit;
+}
+
+// Works the bits of the players the changes name out again; false when one
+// of them cannot be named (the caller then works them all out).
+template <typename ChangeOf>
+bool FollowChanges(FatigueTurns& t, const PlayerDigest* digests, const PlayerCondition* conditions, uint64_t since,
+                   uint64_t now, ChangeOf changeOf) {
+  for (uint64_t change = since + 1; change <= now; ++change) {
+    const int16_t p = changeOf(change);
+    if (p < 0 || p >= t.count) return false;
+    SetTurnBit(t, digests, conditions, p);
+  }
+  return true;
+}
+
+void UpdateFatigueTurns(const PlayerDigest* digests, const PlayerCondition* conditions, int32_t count) {
+  FatigueTurns& t = gTurns;
+  const uint64_t digestChanges = Player_DigestChanges();
+  const uint64_t conditionChanges = Player_ConditionChanges();
+  bool whole = !t.built || t.count != count;
+  t.count = count;
+  if (!whole)
+    whole = !FollowChanges(t, digests, conditions, t.digestChanges, digestChanges, Player_DigestChangeOf) ||
+            !FollowChanges(t, digests, conditions, t.conditionChanges, conditionChanges, Player_ConditionChangeOf);
+  if (whole) {
+    std::fill(std::begin(t.words), std::end(t.words), uint64_t{0});
+    for (int32_t p = 0; p < count; ++p) SetTurnBit(t, digests, conditions, p);
+    t.built = true;
+  }
+  t.digestChanges = digestChanges;
+  t.conditionChanges = conditionChanges;
 }
 
 }  // namespace
@@ -493,7 +580,10 @@ bool LeftOutOfDailySteps(const PlayerDigest* digests, int16_t p, int16_t* club) 
   return false;
 }
 
-void DailyTick_Reset() { gMembers.reset(); }
+void DailyTick_Reset() {
+  gMembers.reset();
+  gTurns = FatigueTurns{};
+}
 REGISTER_RESET(RESET_CLUBSIM, DailyTick_Reset);
 
 StepProbe ClubDayStepProbe = nullptr;
@@ -588,10 +678,24 @@ void FatigueAndIllnessStep() {
     physio[club] = Club_GetPhysioContract(club) ? Club_GetPhysio(club) : int16_t{0};
   const PlayerDigest* digests = Player_Digests();
   const PlayerCondition* conditions = Player_Conditions();
-  uint32_t state = GameRandomState();
   const PresentStatColumn resilience(STAT_RESILIENCE);
-  for (int16_t p = 0; p < PlayerCount; ++p) RecoverAndFallIll(p, physio, digests, conditions, resilience, &state);
-  GameSetRandomState(state);
+  const int32_t count = std::clamp<int32_t>(PlayerCount, 0, MAX_PLAYERS);
+  UpdateFatigueTurns(digests, conditions, count);
+  // Every player takes his recovery roll in turn: the state jumps over the
+  // draws of the players between two full turns (fewer than
+  // PLAYERS_PER_POLL) together with the second one's own.
+  static_assert(PLAYERS_PER_POLL <= ShortDrawJumps::MAX_DRAWS);
+  uint32_t state = GameRandomState();
+  int32_t drawn = 0;  // the players whose recovery roll the state has taken
+  for (int32_t w = 0; w * 64 < count; ++w) {
+    for (uint64_t bits = gTurns.words[w]; bits != 0; bits &= bits - 1) {
+      const auto p = static_cast<int16_t>(w * 64 + std::countr_zero(bits));
+      state = JumpDraws(state, p + 1 - drawn);
+      drawn = p + 1;
+      RecoverAndFallIll(p, static_cast<int>((state >> 16) & 32767u), physio, digests, conditions, resilience, &state);
+    }
+  }
+  GameSetRandomState(JumpDraws(state, count - drawn));
 }
 
 void DailyClubAI() {

@@ -11,6 +11,7 @@
 #include "engine/reset.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
+#include "world/conditionlog.h"
 #include "world/nationality.h"
 #include "world/recordbits.h"
 #include "world/recordbytes.h"
@@ -362,9 +363,23 @@ struct ConditionState {
   bool built = false;
   int16_t playerCount = 0;
   PlayerCondition conditions[MAX_PLAYERS];
+  uint64_t changes = 0;  // goes up whenever a condition may read otherwise
+  // The last changes: at change % CHANGE_LOG, the change's number and its
+  // player (-1 for a rebuild).
+  static constexpr int32_t CHANGE_LOG = 4096;
+  uint64_t loggedChange[CHANGE_LOG] = {};
+  int16_t loggedPlayer[CHANGE_LOG] = {};
   int32_t nextChecked = 0;  // debug builds: where the next slice of the check starts
 };
 ConditionState gConditions;
+
+void LogConditionChange(int16_t player) {
+  ConditionState& c = gConditions;
+  ++c.changes;
+  const auto at = static_cast<size_t>(c.changes % ConditionState::CHANGE_LOG);
+  c.loggedChange[at] = c.changes;
+  c.loggedPlayer[at] = player;
+}
 
 PlayerCondition ConditionOf(int16_t player) {
   const uint8_t* r = PlayerRecords[player].bytes;
@@ -378,16 +393,20 @@ PlayerCondition ConditionOf(int16_t player) {
 bool ConditionsCurrent() { return gConditions.built && gConditions.playerCount == PlayerCount; }
 
 // After a setter wrote one of the fields a condition is made of.
-void ConditionRefresh(int16_t player) {
-  if (player >= 0 && player < PlayerCount && player < MAX_PLAYERS && ConditionsCurrent())
-    gConditions.conditions[player] = ConditionOf(player);
-}
-
-#ifndef NDEBUG
 bool SameCondition(const PlayerCondition& a, const PlayerCondition& b) {
   return a.fatigue == b.fatigue && a.inFlag == b.inFlag && a.suspension == b.suspension;
 }
-#endif
+
+void ConditionRefresh(int16_t player) {
+  if (player >= 0 && player < PlayerCount && player < MAX_PLAYERS && ConditionsCurrent()) {
+    const PlayerCondition now = ConditionOf(player);
+    PlayerCondition& kept = gConditions.conditions[player];
+    if (!SameCondition(now, kept)) {
+      kept = now;
+      LogConditionChange(player);
+    }
+  }
+}
 
 }  // namespace
 
@@ -398,6 +417,7 @@ const PlayerCondition* Player_Conditions() {
     for (int32_t p = 0; p < end; ++p) c.conditions[p] = ConditionOf(static_cast<int16_t>(p));
     c.built = true;
     c.playerCount = PlayerCount;
+    LogConditionChange(-1);
   }
 #ifndef NDEBUG
   // Debug builds check a rolling slice of them against the records.
@@ -449,6 +469,17 @@ int16_t Player_DigestChangeOf(uint64_t change) {
   const DigestState& d = gDigests;
   const auto at = static_cast<size_t>(change % DigestState::CHANGE_LOG);
   return d.loggedChange[at] == change && change != 0 ? d.loggedPlayer[at] : int16_t{-1};
+}
+
+uint64_t Player_ConditionChanges() {
+  Player_Conditions();
+  return gConditions.changes;
+}
+
+int16_t Player_ConditionChangeOf(uint64_t change) {
+  const ConditionState& c = gConditions;
+  const auto at = static_cast<size_t>(change % ConditionState::CHANGE_LOG);
+  return c.loggedChange[at] == change && change != 0 ? c.loggedPlayer[at] : int16_t{-1};
 }
 
 void Players_RecordsRewritten() {

@@ -72,6 +72,26 @@ TEST_F(CompBidsTest, AnOldPlayerCountsForLessInTheSearch) {
   }
 }
 
+TEST_F(CompBidsTest, APlayerFiveOtherClubsBidForIsPassedOver) {
+  // Bids of other clubs count, each slot naming him once; the bidder's own
+  // slots do not (a slot of his own rules the player out by itself).
+  const struct {
+    int otherSlots;  // slots of other clubs naming him, two to a club
+    bool found;
+  } cases[] = {{0, true}, {4, true}, {5, false}, {7, false}};
+  const int16_t others[] = {2, 3, 4, 5};  // kBidder is club 1
+  for (const auto& c : cases) {
+    const int16_t p = FreePlayer();
+    for (int16_t club : others) ClubBid_ClearAll(club);
+    for (int k = 0; k < c.otherSlots; ++k) Club_SetBid(others[k / 2], k % 2, p, 1000, 0);
+    TransferWork.searchAll = 1;
+    TransferWork.bidPosition = 5;
+    EXPECT_EQ(PickBidTarget(1640, kBidder, 0, 0, 1000000, 1000000), c.found ? p : -1) << c.otherSlots;
+    Player_SetWage(p, 0);  // out of the next search
+  }
+  for (int16_t club : others) ClubBid_ClearAll(club);
+}
+
 TEST_F(CompBidsTest, OpenBidsCountAgainstTheWantedSize) {
   // 14 available, wanted 15: the club bids while bids out + 14 < 17.
   const struct {

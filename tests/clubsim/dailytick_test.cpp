@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "clubsim/injuries.h"
 #include "clubsim/simcounts.h"
 #include "world/squadlist.h"
 #include "engine/rand.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
+#include "world/lists.h"
 #include "world/players.h"
 #include "world/playerstats.h"
 
@@ -311,6 +315,82 @@ TEST_F(DailyTickTest, ThePassesLeaveOutWhomTheRecordSays) {
     int16_t club = -1;
     ASSERT_EQ(LeftOutOfDailySteps(p, &club), LiteralLeftOut(p)) << p;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The fatigue and illness step as the rules word it, for a world whose
+// injury list is full (an illness then changes nothing and draws nothing):
+// every player draws his recovery roll, and those the passes do not leave
+// out the illness rolls, as far as their rolls go. The generator's state
+// after it and each player's fatigue.
+struct FatigueDay {
+  uint32_t state;
+  std::vector<int> fatigue;
+};
+FatigueDay LiteralFatigueDay() {
+  FatigueDay d{GameRandomState(), {}};
+  const auto roll = [&d] { return GameRandomStep(&d.state); };
+  for (int16_t p = 0; p < PlayerCount; ++p) {
+    const int recovered = roll() % 6;
+    const int fatigue = Player_GetFatigue(p);
+    d.fatigue.push_back(fatigue != 0 ? fatigue - recovered : 0);
+    if (LiteralLeftOut(p)) continue;
+    const int16_t club = Player_GetClub(p);
+    if (roll() % 40 < (Club_GetPhysioContract(club) ? Club_GetPhysio(club) : 0)) continue;
+    if (roll() % (Player_GetPhysicalStat(p, 12) + 1) != 0) continue;
+    const int type = roll() % 7 + 1;
+    if (InjuryType_BaseTime(static_cast<int16_t>(type)) > 0) roll();
+    roll();  // the rarity's
+  }
+  return d;
+}
+
+TEST_F(DailyTickTest, TheFatigueStepFollowsEveryWriteAsAWalkOfEveryPlayer) {
+  for (int16_t club = 0; club < tw::kLeagueClubs; ++club) Club_SetPhysioContract(club, club % 2), Club_SetPhysio(club, 5);
+  for (int16_t slot = 0; slot < NUM_PATIENTS; ++slot) Patient_SetPlayerNo(slot, 0);
+  // Resilience 0 for a third of the players: their illness rolls go on to the type.
+  for (int16_t p = 0; p < PlayerCount; p += 3) Player_SetPhysicalStats(p, 0);
+  for (int16_t p = 0; p < PlayerCount; ++p) Player_SetFatigue(p, p % 5 == 0 ? 20 : 0);
+  // Between two steps, a change made through the ordinary setters to a few
+  // players spread over the table.
+  struct Change {
+    const char* what;
+    void (*apply)(int16_t);
+  };
+  const Change changes[] = {
+      {"nothing", [](int16_t) {}},
+      {"fatigued", [](int16_t p) { Player_SetFatigue(p, 30); }},
+      {"rested", [](int16_t p) { Player_SetFatigue(p, 0); }},
+      {"injured", [](int16_t p) { Player_SetInFlag(p, 1); }},
+      {"fit again", [](int16_t p) { Player_SetInFlag(p, 0); }},
+      {"unpaid", [](int16_t p) { Player_SetWage(p, 0); }},
+      {"paid again", [](int16_t p) { Player_SetWage(p, 100); }},
+      {"a free agent", [](int16_t p) { Player_SetClub(p, 250); }},
+      {"at a world club again", [](int16_t p) { Player_SetClub(p, 3); }},
+      {"a manager", [](int16_t p) { Player_SetPosition(p, 13); }},
+      {"a boss who plays", [](int16_t p) { Player_SetPosition(p, 5), Player_SetBossvane(p, 1); }},
+      {"a boss, injured", [](int16_t p) { Player_SetInFlag(p, 1); }},
+  };
+  const auto step = [](const char* what) {
+    // Fatigue low enough for a roll to take below nothing is topped up first.
+    for (int16_t p = 0; p < PlayerCount; ++p)
+      if (const int f = Player_GetFatigue(p); f > 0 && f < 6) Player_SetFatigue(p, 6);
+    const FatigueDay expected = LiteralFatigueDay();
+    FatigueAndIllnessStep();
+    ASSERT_EQ(GameRandomState(), expected.state) << what;
+    for (int16_t p = 0; p < PlayerCount; ++p) ASSERT_EQ(Player_GetFatigue(p), expected.fatigue[p]) << what << " " << p;
+  };
+  for (const Change& change : changes) {
+    for (int16_t p = 7; p < PlayerCount; p += 97) change.apply(p);
+    step(change.what);
+  }
+  // More changes than the conditions' log names: the step works them all out again.
+  for (int round = 0; round < 3; ++round)
+    for (int16_t p = 0; p < PlayerCount; ++p) Player_SetFatigue(p, 10 + round + p % 7);
+  step("every player fatigued three times over");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "world/seasonstate.h"
 #include "support/test_world.h"
+#include "world/conditionlog.h"
 #include "world/players.h"
 
 namespace {
@@ -194,6 +195,59 @@ TEST_F(PlayerIndexTest, TheDigestCountGoesUpWheneverADigestReadsOtherwise) {
   count = Player_DigestChanges();
   PlayerCount = tw::kItalian;
   EXPECT_GT(Player_DigestChanges(), count);
+  PlayerCount = tw::kPlayerCount;
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<PlayerCondition> ConditionsNow() {
+  const PlayerCondition* c = Player_Conditions();
+  return std::vector<PlayerCondition>(c, c + PlayerCount);
+}
+
+bool SameConditions(const std::vector<PlayerCondition>& a, const std::vector<PlayerCondition>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].fatigue != b[i].fatigue || a[i].inFlag != b[i].inFlag || a[i].suspension != b[i].suspension) return false;
+  return true;
+}
+
+TEST_F(PlayerIndexTest, TheConditionCountGoesUpWheneverAConditionReadsOtherwise) {
+  std::mt19937 rng(7);
+  int changed = 0;
+  for (int step = 0; step < 300; ++step) {
+    const std::vector<PlayerCondition> before = ConditionsNow();
+    const uint64_t count = Player_ConditionChanges();
+    const auto p = static_cast<int16_t>(rng() % tw::kPlayerCount);
+    switch (rng() % 5) {
+      case 0: Player_SetFatigue(p, static_cast<int32_t>(rng() % 3) * 10); break;
+      case 1: Player_SetInFlag(p, static_cast<int32_t>(rng() % 2)); break;
+      case 2: Player_SetSuspension(p, static_cast<int32_t>(rng() % 3)); break;
+      case 3: Player_SetBanwait(p, static_cast<int32_t>(rng() % 2) * 2); break;
+      case 4: Player_SetMorale(p, static_cast<int32_t>(rng() % 90)); break;  // no field of a condition
+    }
+    if (!SameConditions(ConditionsNow(), before)) {
+      ++changed;
+      EXPECT_EQ(Player_ConditionChanges(), count + 1) << "step " << step;
+      EXPECT_EQ(Player_ConditionChangeOf(count + 1), p) << "step " << step;
+    } else {
+      EXPECT_EQ(Player_ConditionChanges(), count) << "step " << step;
+    }
+  }
+  EXPECT_GT(changed, 50);
+
+  // A record written whole, and a new player count, count as changes that
+  // name no player: every condition may read otherwise.
+  uint64_t count = Player_ConditionChanges();
+  std::memcpy(PlayerRecords[tw::kKeeper].bytes, PlayerRecords[tw::kItalian].bytes, sizeof(PlayerRecord));
+  Players_RecordsRewritten();
+  EXPECT_GT(Player_ConditionChanges(), count);
+  EXPECT_EQ(Player_ConditionChangeOf(Player_ConditionChanges()), -1);
+  count = Player_ConditionChanges();
+  PlayerCount = tw::kItalian;
+  EXPECT_GT(Player_ConditionChanges(), count);
   PlayerCount = tw::kPlayerCount;
 }
 
