@@ -13,6 +13,7 @@
 #include "engine/debug.h"
 #include "engine/poll.h"
 #include "engine/rand.h"
+#include "engine/rand_runs.h"
 #include "engine/reset.h"
 #include "world/progress.h"
 #include "world/seasonstate.h"
@@ -112,43 +113,31 @@ void News(int kind, int16_t club, int16_t player) {
   ShowNewsMessage(GetRandomNewsText(kind), 0, NEWS_SHOW_HUMAN_CLUB, club, -1);
 }
 
-// Whether a roll comes up with the usual m of 20 (below), looked up by the
-// top half of the generator's state the roll is made from (the roll is that
-// half without its top bit): a byte each, 1 where roll % 20 == 1.
-constexpr uint32_t STATE_HALVES = 65536;
+// Whether a roll comes up with the usual m of 20 (below): a byte each, 1
+// where roll % 20 == 1.
 struct RoundTable {
-  uint8_t comesUp[STATE_HALVES];
+  uint8_t comesUp[GAME_RAND_MAX + 1];
 };
 constexpr RoundTable MakeRoundTable() {
   RoundTable t{};
-  for (uint32_t half = 0; half < STATE_HALVES; ++half) t.comesUp[half] = (half & GAME_RAND_MAX) % 20 == 1 ? 1 : 0;
+  for (int roll = 0; roll <= GAME_RAND_MAX; ++roll) t.comesUp[roll] = roll % 20 == 1 ? 1 : 0;
   return t;
 }
 constexpr RoundTable kRoundsOfTwenty = MakeRoundTable();
 
 // Tries that come up: n rolls of rand() % m == 1. A week's work is up to a
 // hundred rolls a player, so they run on a copy of the generator's state
-// (the same numbers), most with the usual m of 20.
+// (the same numbers, several chains side by side), most with the usual m of 20.
 int Rounds(int32_t tries, int m) {
   uint32_t state = GameRandomState();
-  const auto next = [&state] { return GameRandomStep(&state); };
-  int rounds = 0;
+  int32_t rounds = 0;
   if (m == 20) {
-    // Four rolls a turn of the loop, each looked up by the state it leaves.
-    const auto comesUp = [&state] {
-      GameRandomStep(&state);
-      return int{kRoundsOfTwenty.comesUp[state >> 16]};
-    };
-    int32_t i = 0;
-    for (; i + 4 <= tries; i += 4) {
-      rounds += comesUp();
-      rounds += comesUp();
-      rounds += comesUp();
-      rounds += comesUp();
-    }
-    for (; i < tries; ++i) rounds += comesUp();
+    rounds = GameRandomCount(&state, tries, [](int roll) { return kRoundsOfTwenty.comesUp[roll]; });
+  } else if (m > 0) {
+    const RollRemainder remainder(static_cast<uint32_t>(m));
+    rounds = GameRandomCount(&state, tries, [remainder](int roll) { return remainder.Of(roll) == 1; });
   } else {
-    for (int32_t i = 0; i < tries; ++i) rounds += next() % m == 1;
+    rounds = GameRandomCount(&state, tries, [m](int roll) { return roll % m == 1; });
   }
   GameSetRandomState(state);
   return rounds;
@@ -247,10 +236,7 @@ void SkillTraining(int16_t p, int32_t skillWork, int bonus) {
   TrainingInjuryCheck(p);
   // One roll of rand() % 5 == 0 a round, on a copy of the generator's state.
   uint32_t state = GameRandomState();
-  int gains = 0;
-  for (int i = 0; i < rounds; ++i) {
-    gains += GameRandomStep(&state) % 5 == 0 ? 1 : 0;
-  }
+  const int gains = GameRandomCount(&state, rounds, [](int roll) { return roll % 5 == 0; });
   GameSetRandomState(state);
   if (gains == 0) return;
 

@@ -1,6 +1,8 @@
 // The season's league fixtures and the order of the league tables.
 #include "season/fixgen.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -8,6 +10,7 @@
 
 #include "engine/poll.h"
 #include "engine/rand.h"
+#include "engine/rand_runs.h"
 #include "engine/reset.h"
 #include "season/calendar.h"
 #include "world/calendar_step.h"
@@ -61,6 +64,23 @@ constexpr int kGoodGroundStyle = 5;        // an average stand style from which 
 constexpr int32_t kLastDay = 366;          // the search for a matchday gives up past this day
 constexpr int16_t kChristmasDay = 25, kDecember = 11;
 
+// The remainders of every roll by one divisor (0 before the first build).
+struct SlotOfRoll {
+  int divisor;
+  uint8_t slot[GAME_RAND_MAX + 1];
+  // Rebuilt only for a new divisor: the remainders run 0 to divisor - 1 over
+  // and over, so the first run is copied on, doubling each time.
+  void Build(int by) {
+    if (divisor == by) return;
+    divisor = by;
+    for (int rest = 0; rest < by; ++rest) slot[rest] = static_cast<uint8_t>(rest);
+    constexpr int kRolls = GAME_RAND_MAX + 1;
+    for (int done = by; done < kRolls; done *= 2)
+      std::memcpy(slot + done, slot, static_cast<size_t>(std::min(done, kRolls - done)));
+  }
+  int Of(int roll) const { return slot[roll]; }
+};
+
 struct FixGenState {
   int16_t roundPairsBackup[MAX_ROUNDS][MAX_ROUND_SLOTS];
   int16_t metCountBackup[MAX_ROUND_SLOTS][MAX_ROUND_SLOTS];
@@ -71,6 +91,14 @@ struct FixGenState {
   // In the repair: the slots that play in each round, one bit each (a slot
   // plays at most once a round, so a pair's two bits come and go with it).
   uint32_t roundSlots[MAX_ROUNDS];
+  // The slots each slot has met, one bit each: bit b of metSlots[a] is set
+  // where MetCount[a][b] is not 0. Saved and restored with MetCount.
+  uint32_t metSlots[MAX_ROUND_SLOTS];
+  uint32_t metSlotsBackup[MAX_ROUND_SLOTS];
+  // Each roll's remainder by the slot count and by the club count of the
+  // round robin being built (the builder's many draws look them up rather
+  // than divide).
+  SlotOfRoll slotOfRoll, slotOfRollByClubs;
   RoundRobinCounters counters;
   int32_t rescheduleFailures;
 };
@@ -84,17 +112,28 @@ void SaveBackups() {
   std::memcpy(g.roundPairsBackup, RoundPairs, sizeof RoundPairs);
   std::memcpy(g.metCountBackup, MetCount, sizeof MetCount);
   std::memcpy(g.placedCountBackup, PlacedCount, sizeof PlacedCount);
+  std::memcpy(g.metSlotsBackup, g.metSlots, sizeof g.metSlots);
 }
 
 void RestoreBackups() {
   std::memcpy(RoundPairs, g.roundPairsBackup, sizeof RoundPairs);
   std::memcpy(MetCount, g.metCountBackup, sizeof MetCount);
   std::memcpy(PlacedCount, g.placedCountBackup, sizeof PlacedCount);
+  std::memcpy(g.metSlots, g.metSlotsBackup, sizeof g.metSlots);
+}
+
+// One more meeting of slots a and b.
+void Meet(int a, int b) {
+  ++MetCount[a][b];
+  ++MetCount[b][a];
+  g.metSlots[a] |= 1u << b;
+  g.metSlots[b] |= 1u << a;
 }
 
 void ClearRoundTables() {
   std::memset(MetCount, 0, sizeof MetCount);
   std::memset(PlacedCount, 0, sizeof PlacedCount);
+  std::memset(g.metSlots, 0, sizeof g.metSlots);
   for (auto& round : RoundPairs)
     for (int16_t& slot : round) slot = NO_ROUND_SLOT;
   SaveBackups();
@@ -110,61 +149,73 @@ int StartValue(int offset, int p, int r, int w, int candidate) {
 
 enum class RoundResult { kDone, kRestart, kFailed };
 
-// Whether any of slots 0 to n - 1 passes the test.
-template <typename Fits>
-bool AnySlotFits(int n, Fits fits) {
-  for (int s = 0; s < n; ++s)
-    if (fits(s)) return true;
-  return false;
+// The first slot from `start` on (round to slot 0 after the last) whose bit
+// is set in `slots`, which has at least one set, none at or past the slot count.
+int FirstSlotFrom(uint32_t slots, int start) {
+  const uint32_t from = slots >> start;
+  return from != 0 ? start + std::countr_zero(from) : std::countr_zero(slots);
 }
 
+// The redraws of a cross round's position after a first draw that did not
+// fit: up to kRandomCandidates draws in all (the first one counted), the
+// window served before every kRejectionsPerPoll-th, then the slots in order.
+// `fitting` holds the slots that fit, one bit each (at least one); nothing
+// changes them while the redraws run. The draws run on a copy of the
+// generator's state, handed back around each poll and at the end.
+int RedrawCrossSlot(const SlotOfRoll& slotOf, uint32_t fitting) {
+  const auto hit = [&slotOf, fitting](int roll) { return (fitting >> slotOf.Of(roll) & 1u) != 0; };
+  uint32_t state = GameRandomState();
+  for (int draws = 1; draws < kRandomCandidates;) {
+    if (draws % kRejectionsPerPoll == 0) {
+      GameSetRandomState(state);
+      Poll();
+      state = GameRandomState();
+    }
+    // The draws up to the next poll or the last draw.
+    const int run = std::min(kRejectionsPerPoll - draws % kRejectionsPerPoll, kRandomCandidates - draws);
+    if (GameRandomFind(&state, run, hit) > 0) {
+      GameSetRandomState(state);
+      return slotOf.Of(GameRandomRoll(state));
+    }
+    draws += run;
+  }
+  GameSetRandomState(state);
+  return std::countr_zero(fitting);  // the first slot the ordered scan meets that fits
+}
 
 // One round, position by position. Cross rounds (w even) pair even slots with
 // odd ones, home parity alternating by round; same-parity rounds (w odd) pair
-// even with even and odd with odd.
+// even with even and odd with odd. The slots that fit a position are worked
+// out as one bit each: not yet placed in the round, of the right parity, and
+// for an away position not yet met by the home slot.
 RoundResult BuildRound(int n, int r, int w, int& offset, int& positions) {
+  const SlotOfRoll& slotOf = g.slotOfRoll;
+  const uint32_t evenSlots = 0x55555555u, oddSlots = 0xAAAAAAAAu;
+  uint32_t unplaced = 0;
+  for (int s = 0; s < n; ++s)
+    if (!PlacedCount[s]) unplaced |= 1u << s;
   for (int p = 0; p < n; ++p) {
     if (++positions > kPositionLimit) return RoundResult::kFailed;
     const bool away = (p & 1) != 0;
     const int home = away ? RoundPairs[r][p - 1] : -1;
-    int candidate = GameRandom() % n;
+    const uint32_t unmet = away ? ~g.metSlots[home] : ~0u;
+    int candidate = slotOf.Of(GameRandom());
     if ((w & 1) == 0) {
-      const int wanted = (r ^ p) & 1;  // 1: an odd slot
-      auto fits = [&](int s) { return !PlacedCount[s] && (s & 1) == wanted && (!away || MetCount[home][s] == 0); };
-      // The redraws run on a copy of the generator's state, handed back
-      // around each poll and at the end.
-      int draws = 1, next = 0;
-      uint32_t state = GameRandomState();
-      if (!fits(candidate) && !AnySlotFits(n, fits)) {
-        // Nothing can fit: every redraw and the ordered scan would fail, so
-        // the generator moves past all the redraws at once, with one poll.
-        Poll();
-        GameSetRandomState(GameRandomAdvance(GameRandomState(), kRandomCandidates - draws));
-        return RoundResult::kRestart;
-      }
-      while (!fits(candidate)) {
-        if (draws % kRejectionsPerPoll == 0) {
-          GameSetRandomState(state);
+      const uint32_t fitting = unplaced & ((r ^ p) & 1 ? oddSlots : evenSlots) & unmet;
+      if (!(fitting >> candidate & 1u)) {
+        if (fitting == 0) {
+          // Nothing can fit: every redraw and the ordered scan would fail, so
+          // the generator moves past all the redraws at once, with one poll.
           Poll();
-          state = GameRandomState();
-        }
-        if (draws < kRandomCandidates) {
-          candidate = GameRandomStep(&state) % n;
-          ++draws;
-        } else if (next < n) {
-          candidate = next++;
-        } else {
-          GameSetRandomState(state);
+          GameSetRandomState(GameRandomAdvance(GameRandomState(), kRandomCandidates - 1));
           return RoundResult::kRestart;
         }
+        candidate = RedrawCrossSlot(slotOf, fitting);
       }
-      GameSetRandomState(state);
     } else {
-      auto fits = [&](int s) {
-        return !PlacedCount[s] && (!away || ((s & 1) == (home & 1) && MetCount[home][s] == 0));
-      };
-      if (!fits(candidate)) {
-        if (!AnySlotFits(n, fits)) {
+      const uint32_t fitting = unplaced & (away ? (home & 1 ? oddSlots : evenSlots) & unmet : ~0u);
+      if (!(fitting >> candidate & 1u)) {
+        if (fitting == 0) {
           // Nothing can fit: the ordered scan would run to its limit; it ends
           // as that would, with one poll.
           Poll();
@@ -175,16 +226,13 @@ RoundResult BuildRound(int n, int r, int w, int& offset, int& positions) {
         // meets a slot that fits within n rejections, long before a poll or
         // the rejection limit.
         static_assert(MAX_ROUND_SLOTS + 1 < kRejectionsPerPoll - 1 && MAX_ROUND_SLOTS + 1 < kSameParityRejections);
-        candidate = StartValue(offset, p, r, w, candidate) % n;
-        while (!fits(candidate)) candidate = candidate + 1 == n ? 0 : candidate + 1;
+        candidate = FirstSlotFrom(fitting, StartValue(offset, p, r, w, candidate) % n);
       }
     }
     RoundPairs[r][p] = static_cast<int16_t>(candidate);
     PlacedCount[candidate] = 1;
-    if (away) {
-      ++MetCount[home][candidate];
-      ++MetCount[candidate][home];
-    }
+    unplaced &= ~(1u << candidate);
+    if (away) Meet(home, candidate);
   }
   return RoundResult::kDone;
 }
@@ -226,35 +274,20 @@ uint32_t SlotsOf(int r) {
   return slots;
 }
 
-// Draws rand() % range until the test holds, at most kRepairDraws times; -1 when it never did.
-// The draws run on a copy of the generator's state (the same numbers as
-// GameRandom() gives, without a call per draw), handed back at the end.
-// Most calls find a value within a few draws; when the first draws find none,
-// the test is asked once for each value, and if none passes the generator
-// moves past the rest of the draws at once.
-template <typename Test>
-int DrawWhere(int range, Test test) {
-  constexpr int kQuickDraws = 32;
-  uint32_t state = GameRandomState();
-  int draw = 0;
-  for (; draw < kQuickDraws; ++draw) {
-    const int value = GameRandomStep(&state) % range;
-    if (test(value)) {
-      GameSetRandomState(state);
-      return value;
-    }
-  }
-  if (!AnySlotFits(range, test)) {
-    GameSetRandomState(GameRandomAdvance(state, kRepairDraws - kQuickDraws));
+// Draws rand() % range (range from valueOf) until the value's bit in
+// `allowed` is set, at most kRepairDraws times; -1 when it never was. The
+// draws run on the repair's copy of the generator's state (the same numbers
+// as GameRandom() gives, without a call per draw); with no value allowed the
+// state moves past all the draws at once.
+int DrawWhere(uint32_t& state, const SlotOfRoll& valueOf, uint32_t allowed) {
+  allowed &= (uint64_t{1} << valueOf.divisor) - 1u;
+  if (allowed == 0) {
+    state = GameRandomAdvance(state, kRepairDraws);
     return -1;
   }
-  int found = -1;
-  for (; draw < kRepairDraws && found < 0; ++draw) {
-    const int value = GameRandomStep(&state) % range;
-    if (test(value)) found = value;
-  }
-  GameSetRandomState(state);
-  return found;
+  const auto hit = [&valueOf, allowed](int roll) { return (allowed >> valueOf.Of(roll) & 1u) != 0; };
+  if (GameRandomFind(&state, kRepairDraws, hit) == 0) return -1;
+  return valueOf.Of(GameRandomRoll(state));
 }
 
 void SetPairPlace(int a, int b, int place) { g.pairPlace[a][b] = g.pairPlace[b][a] = static_cast<int16_t>(place); }
@@ -269,14 +302,24 @@ void BuildPairPlaces() {
 }
 
 // Moves pairs between rounds until `rounds` rounds are full (clubs / 2 pairs
-// each). PlacedCount holds each round's pairs.
-bool RepairRounds(int clubs, int n, int rounds) {
+// each). PlacedCount holds each round's pairs. The draws run on `state`, a
+// copy of the generator's (the repair polls nothing in between).
+bool RepairRoundsOn(uint32_t& state, int clubs, int n, int rounds) {
   const int half = clubs / 2;
+  const SlotOfRoll &roundOf = g.slotOfRoll, &slotOf = g.slotOfRollByClubs;
   BuildPairPlaces();
+  // The rounds short of pairs but not empty, one bit each, kept as the
+  // counts change.
+  uint32_t shortRounds = 0;
+  const auto noteRound = [&shortRounds, half](int r) {
+    const bool isShort = PlacedCount[r] >= 1 && PlacedCount[r] < half;
+    shortRounds = isShort ? shortRounds | 1u << r : shortRounds & ~(1u << r);
+  };
   int full = 0;
   for (int r = 0; r < n; ++r) {
     PlacedCount[r] = static_cast<int16_t>(CountPairs(r));
     if (PlacedCount[r] >= half) ++full;
+    noteRound(r);
   }
   int iterations = 0, total = 0;
   bool takeFromFull = false;
@@ -287,19 +330,18 @@ bool RepairRounds(int clubs, int n, int rounds) {
       takeFromFull = !takeFromFull;
       iterations = 0;
     }
-    int first = -1;
-    for (int r = 0; r < n && first < 0; ++r)
-      if (PlacedCount[r] >= 1 && PlacedCount[r] < half) first = r;
-    if (first < 0) return false;
+    if (shortRounds == 0) return false;
+    const int first = std::countr_zero(shortRounds);
+    const uint32_t lacking = shortRounds & ~(1u << first);  // the rounds a pair may go to
 
     // Up to four tries to bring a pair that round w lacks over from another round.
     for (int attempt = 0; attempt < kRepairTries; ++attempt) {
-      const int w = DrawWhere(n, [&](int r) { return PlacedCount[r] < half && r != first && PlacedCount[r] > 0; });
+      const int w = DrawWhere(state, roundOf, lacking);
       if (w < 0) continue;
       const uint32_t playing = g.roundSlots[w];
-      const int a = DrawWhere(clubs, [&](int s) { return !(playing >> s & 1); });
+      const int a = DrawWhere(state, slotOf, ~playing);
       if (a < 0) continue;
-      const int b = DrawWhere(clubs, [&](int s) { return s != a && !(playing >> s & 1); });
+      const int b = DrawWhere(state, slotOf, ~playing & ~(1u << a));
       if (b < 0) continue;
       const int place = g.pairPlace[a][b];
       if (place < 0) continue;
@@ -309,6 +351,8 @@ bool RepairRounds(int clubs, int n, int rounds) {
       EmptyPair(from, pair);
       if (PlacedCount[from]-- == half) --full;
       if (++PlacedCount[w] == half) ++full;
+      noteRound(from);
+      noteRound(w);
       for (int e = 0; e < kMaxPairs; ++e)
         if (PairIsEmpty(w, e)) {
           RoundPairs[w][2 * e] = static_cast<int16_t>(a);
@@ -320,6 +364,13 @@ bool RepairRounds(int clubs, int n, int rounds) {
       break;
     }
   }
+}
+
+bool RepairRounds(int clubs, int n, int rounds) {
+  uint32_t state = GameRandomState();
+  const bool repaired = RepairRoundsOn(state, clubs, n, rounds);
+  GameSetRandomState(state);
+  return repaired;
 }
 
 // Empty rounds move to the end, the full ones to rounds 0 onward.
@@ -386,8 +437,7 @@ void CircleRoundRobin(int clubs) {
       if ((r + i) & 1) std::swap(a, b);
       RoundPairs[r][2 * k] = static_cast<int16_t>(a);
       RoundPairs[r][2 * k + 1] = static_cast<int16_t>(b);
-      ++MetCount[a][b];
-      ++MetCount[b][a];
+      Meet(a, b);
       ++k;
     }
   }
@@ -571,6 +621,8 @@ int GenerateRoundRobin(int clubs) {
   }
   int n = (clubs + 1) & ~1;  // even, then a multiple of 4
   n = (n + 3) & ~3;
+  g.slotOfRoll.Build(n);
+  g.slotOfRollByClubs.Build(clubs);
   for (int attempt = 0; attempt < kAttemptLimit; ++attempt) {
     ++g.counters.attempts;
     ++g.counters.lastAttempts;

@@ -131,6 +131,33 @@ TEST_P(RoundRobinTest, EveryClubCountGetsAFullRoundRobin) {
 
 INSTANTIATE_TEST_SUITE_P(ClubCounts, RoundRobinTest, ::testing::Range(2, MAX_ROUND_SLOTS + 1));
 
+// The schedules a seed gives stay the same from one build to the next: the
+// pairs of every round, the generator's state after them and the attempts
+// taken, folded into one number for twelve seeds of each club count (counted
+// when the builder drew one roll at a time, with a division each).
+TEST_F(FixGenTest, EachSeedGivesTheSameScheduleAndLeavesTheSameState) {
+  const uint32_t expected[MAX_ROUND_SLOTS + 1] = {0,           0,           0xcf29ebd0u, 0x1c7be8e8u, 0x319b0cd2u,
+                                                  0xbe75daafu, 0x17055441u, 0x3eb9c687u, 0x5b17aeb6u, 0x488936e6u,
+                                                  0xccdaeee9u, 0xc3998d59u, 0xa81cf1bau, 0xa7f2d40cu, 0xac588549u,
+                                                  0xadea3aecu, 0xff029130u, 0x64aeae53u, 0x85ed5fe9u, 0xf916abe2u,
+                                                  0xe3c4faf2u, 0x916d63a5u, 0xd7d18a59u, 0xfe0d71bdu, 0xf2320435u};
+  for (int clubs = 2; clubs <= MAX_ROUND_SLOTS; ++clubs) {
+    uint32_t hash = 2166136261u;  // FNV-1a over the bytes of each value
+    const auto fold = [&hash](uint32_t value) {
+      for (int b = 0; b < 4; ++b) hash = (hash ^ ((value >> (8 * b)) & 255u)) * 16777619u;
+    };
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+      GameSeedRandom(seed * 7919u + static_cast<uint32_t>(clubs));
+      fold(static_cast<uint32_t>(GenerateRoundRobin(clubs)));
+      for (const auto& round : RoundPairs)
+        for (const int16_t slot : round) fold(static_cast<uint32_t>(slot));
+      fold(GameRandomState());
+      fold(static_cast<uint32_t>(RoundRobin_Counters().lastAttempts));
+    }
+    EXPECT_EQ(hash, expected[clubs]) << clubs << " clubs";
+  }
+}
+
 TEST_F(FixGenTest, RoundRobinSizesOfTheLeagues) {
   struct Case {
     int clubs, rounds, pairsPerRound;

@@ -1,0 +1,107 @@
+// Long runs of the game's generator on a caller's copy of its state, faster
+// than one step after another but with the very same rolls: the count of
+// rolls that pass a test, the first roll that passes one, and the remainder
+// of a roll by a divisor fixed for a loop without a division.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+#include "engine/rand.h"
+
+// The roll a state gives: the roll GameRandomStep returns as it leaves that state.
+constexpr int GameRandomRoll(uint32_t state) { return static_cast<int>((state >> 16) & 32767u); }
+
+// n steps of the generator at once: the state n rolls on is a * state + c.
+struct GameRandomJump {
+  uint32_t a, c;
+  constexpr uint32_t From(uint32_t state) const { return a * state + c; }
+};
+constexpr GameRandomJump GameRandomJumpOf(uint32_t n) {
+  GameRandomJump step{1103515245u, 12345u}, taken{1u, 0u};
+  for (; n != 0; n >>= 1) {
+    if (n & 1u) taken = {taken.a * step.a, taken.c * step.a + step.c};
+    step = {step.a * step.a, step.c * step.a + step.c};
+  }
+  return taken;
+}
+
+// Long runs of rolls on a caller's copy of the state. Each roll waits on the
+// multiply of the one before, so these take four rolls a turn, each straight
+// from the state at the start of the turn: the four multiplies overlap. The
+// rolls are the generator's own, in its order, and the state ends where as
+// many single steps would leave it. `hit` must only look at the roll (it may
+// be asked about up to three rolls past the last one the run takes).
+namespace game_random_detail {
+constexpr GameRandomJump kJump1 = GameRandomJumpOf(1), kJump2 = GameRandomJumpOf(2), kJump3 = GameRandomJumpOf(3),
+                         kJump4 = GameRandomJumpOf(4);
+constexpr GameRandomJump kJumps[5] = {GameRandomJumpOf(0), kJump1, kJump2, kJump3, kJump4};
+}  // namespace game_random_detail
+
+// How many of the next `count` rolls pass `hit`; the state moves past all of them.
+template <typename Hit>
+int32_t GameRandomCount(uint32_t* state, int32_t count, Hit hit) {
+  using namespace game_random_detail;
+  uint32_t s = *state;
+  int32_t hits = 0, i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const uint32_t s1 = kJump1.From(s), s2 = kJump2.From(s), s3 = kJump3.From(s);
+    s = kJump4.From(s);
+    hits += static_cast<int32_t>(hit(GameRandomRoll(s1))) + static_cast<int32_t>(hit(GameRandomRoll(s2))) +
+            static_cast<int32_t>(hit(GameRandomRoll(s3))) + static_cast<int32_t>(hit(GameRandomRoll(s)));
+  }
+  for (; i < count; ++i) {
+    s = kJump1.From(s);
+    hits += static_cast<int32_t>(hit(GameRandomRoll(s)));
+  }
+  *state = s;
+  return hits;
+}
+
+// Rolls on until one passes `hit`, `limit` rolls at most. Returns how many
+// rolls it took (the last one the hit, whose roll is GameRandomRoll(*state)),
+// or 0 when none of the `limit` rolls passed; the state moves past exactly
+// the rolls taken.
+template <typename Hit>
+int32_t GameRandomFind(uint32_t* state, int32_t limit, Hit hit) {
+  using namespace game_random_detail;
+  uint32_t s = *state;
+  int32_t i = 0;
+  for (; i + 4 <= limit; i += 4) {
+    const uint32_t s1 = kJump1.From(s), s2 = kJump2.From(s), s3 = kJump3.From(s), s4 = kJump4.From(s);
+    // The hits of the turn's four rolls, one bit each, the first roll lowest.
+    const uint32_t hits =
+        static_cast<uint32_t>(hit(GameRandomRoll(s1))) | static_cast<uint32_t>(hit(GameRandomRoll(s2))) << 1 |
+        static_cast<uint32_t>(hit(GameRandomRoll(s3))) << 2 | static_cast<uint32_t>(hit(GameRandomRoll(s4))) << 3;
+    if (hits != 0) {
+      const int taken = std::countr_zero(hits) + 1;
+      *state = kJumps[taken].From(s);
+      return i + taken;
+    }
+    s = s4;
+  }
+  for (; i < limit;) {
+    s = kJump1.From(s);
+    ++i;
+    if (hit(GameRandomRoll(s))) {
+      *state = s;
+      return i;
+    }
+  }
+  *state = s;
+  return 0;
+}
+
+// The remainder of a roll (or any value below 65536) by a divisor from 1 to
+// 65535 fixed for a loop, with two multiplies in place of a division.
+class RollRemainder {
+ public:
+  constexpr explicit RollRemainder(uint32_t divisor) : divisor_(divisor), scale_(0xFFFFFFFFu / divisor + 1u) {}
+  constexpr uint32_t Of(uint32_t value) const {
+    return static_cast<uint32_t>((static_cast<uint64_t>(scale_ * value) * divisor_) >> 32);
+  }
+  constexpr uint32_t Divisor() const { return divisor_; }
+
+ private:
+  uint32_t divisor_, scale_;
+};

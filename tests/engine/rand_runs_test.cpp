@@ -1,0 +1,95 @@
+// Runs of the generator's rolls on several chains side by side give what the
+// plain loop of single steps gives, down to the state they end in; the
+// remainder without a division is the remainder.
+#include "engine/rand_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Start states spread over the whole range, the edges included.
+std::vector<uint32_t> StartStates() {
+  std::vector<uint32_t> states = {0u, 1u, 12345u, 0x7fffffffu, 0x80000000u, 0xffffffffu};
+  uint32_t s = 0x2468ace1u;
+  for (int k = 0; k < 60; ++k) states.push_back(s = s * 2654435761u + 97u);
+  return states;
+}
+
+// Counts of rolls: none, each remainder by the chain width, and long runs.
+const int32_t kRunLengths[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 64, 99, 1000, 1003};
+
+TEST(GameRandomJumpTest, AJumpOfNStepsIsTheAdvanceByN) {
+  for (const uint32_t n : {0u, 1u, 2u, 3u, 4u, 5u, 8u, 1000u, 65537u})
+    for (const uint32_t state : StartStates())
+      EXPECT_EQ(GameRandomJumpOf(n).From(state), GameRandomAdvance(state, static_cast<int32_t>(n))) << n;
+}
+
+TEST(GameRandomRunTest, ACountOfHitsIsThePlainLoopsCountAndEndsInItsState) {
+  struct Case {
+    const char* name;
+    bool (*hit)(int);
+  };
+  const Case cases[] = {
+      {"% 20 == 1", [](int roll) { return roll % 20 == 1; }},
+      {"% 5 == 0", [](int roll) { return roll % 5 == 0; }},
+      {"% 17 == 1", [](int roll) { return roll % 17 == 1; }},
+      {"every roll", [](int) { return true; }},
+      {"no roll", [](int) { return false; }},
+  };
+  for (const Case& c : cases)
+    for (const int32_t count : kRunLengths)
+      for (const uint32_t start : StartStates()) {
+        uint32_t plain = start;
+        int32_t expected = 0;
+        for (int32_t k = 0; k < count; ++k) expected += c.hit(GameRandomStep(&plain)) ? 1 : 0;
+        uint32_t state = start;
+        ASSERT_EQ(GameRandomCount(&state, count, c.hit), expected) << c.name << ", " << count << " from " << start;
+        ASSERT_EQ(state, plain) << c.name << ", " << count << " from " << start;
+      }
+}
+
+TEST(GameRandomRunTest, AFindStopsAtThePlainLoopsFirstHitOrTakesTheWholeRun) {
+  struct Case {
+    const char* name;
+    bool (*hit)(int);
+  };
+  const Case cases[] = {
+      {"% 24 == 5", [](int roll) { return roll % 24 == 5; }},    // about one in 24
+      {"% 3 != 0", [](int roll) { return roll % 3 != 0; }},      // most rolls, often the first of a turn
+      {"% 997 == 2", [](int roll) { return roll % 997 == 2; }},  // rare: long runs find none
+      {"every roll", [](int) { return true; }},
+      {"no roll", [](int) { return false; }},
+  };
+  for (const Case& c : cases)
+    for (const int32_t limit : kRunLengths)
+      for (const uint32_t start : StartStates()) {
+        uint32_t plain = start;
+        int32_t expected = 0;
+        for (int32_t k = 1; k <= limit; ++k)
+          if (c.hit(GameRandomStep(&plain))) {
+            expected = k;
+            break;
+          }
+        uint32_t state = start;
+        ASSERT_EQ(GameRandomFind(&state, limit, c.hit), expected) << c.name << ", " << limit << " from " << start;
+        ASSERT_EQ(state, plain) << c.name << ", " << limit << " from " << start;
+        if (expected > 0) {
+          EXPECT_TRUE(c.hit(GameRandomRoll(state)));
+        }
+      }
+}
+
+TEST(RollRemainderTest, EveryRollByEverySmallDivisorAndSomeLargeOnes) {
+  std::vector<uint32_t> divisors;
+  for (uint32_t d = 1; d <= 64; ++d) divisors.push_back(d);
+  for (const uint32_t d : {100u, 997u, 1000u, 4096u, 32767u, 32768u, 40000u, 65535u}) divisors.push_back(d);
+  for (const uint32_t d : divisors) {
+    const RollRemainder remainder(d);
+    EXPECT_EQ(remainder.Divisor(), d);
+    for (uint32_t value = 0; value < 65536; ++value) ASSERT_EQ(remainder.Of(value), value % d) << value << " % " << d;
+  }
+}
+
+}  // namespace
