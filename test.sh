@@ -27,8 +27,12 @@ if [ "${1:-}" = "--sanitize" ]; then
   # loader patch at every start, more than a second each time; and the tests
   # start the test program hundreds of times (once a suite, and again for
   # each death test of a suite that asks for a fresh start).
+  # GAFFERON_DATA_TOOLS (.ci/run sets it to the normal build it has just
+  # made): the data set is made by that build's tools, at full speed, rather
+  # than by this build's sanitised ones (tools/dataset.cmake).
   flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DGAFFERON_SANITIZE=ON -DGAFFERON_BUILD_BENCH=OFF
-         -DGAFFERON_WERROR=ON -DCMAKE_EXE_LINKER_FLAGS=-no-pie "${batches[@]}")
+         -DGAFFERON_WERROR=ON -DCMAKE_EXE_LINKER_FLAGS=-no-pie "-DGAFFERON_DATA_TOOLS_DIR=${GAFFERON_DATA_TOOLS:-}"
+         "${batches[@]}")
 fi
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir"
