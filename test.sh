@@ -38,7 +38,12 @@ cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir"
 echo "test.sh: $dir built in $SECONDS s"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1
+# The shadow of a large block is cleared in place rather than handed back to
+# the system page by page (clear_shadow_mmap_threshold): the game's frames
+# take and free large blocks, and each hand-back flushes every processor's
+# address cache, a tenth of an end-to-end run's time. The checks are the same.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:clear_shadow_mmap_threshold=1073741824
+export UBSAN_OPTIONS=print_stacktrace=1
 built=$SECONDS
 cd "$dir" && ctest --output-on-failure -j"$(nproc)" --timeout 300
 echo "test.sh: $dir tested in $((SECONDS - built)) s"
