@@ -27,14 +27,23 @@ if [ "${1:-}" = "--sanitize" ]; then
   # loader patch at every start, more than a second each time; and the tests
   # start the test program hundreds of times (once a suite, and again for
   # each death test of a suite that asks for a fresh start).
+  # GAFFERON_DATA_TOOLS (.ci/run sets it to the normal build it has just
+  # made): the data set is made by that build's tools, at full speed, rather
+  # than by this build's sanitised ones (tools/dataset.cmake).
   flags=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DGAFFERON_SANITIZE=ON -DGAFFERON_BUILD_BENCH=OFF
-         -DGAFFERON_WERROR=ON -DCMAKE_EXE_LINKER_FLAGS=-no-pie "${batches[@]}")
+         -DGAFFERON_WERROR=ON -DCMAKE_EXE_LINKER_FLAGS=-no-pie "-DGAFFERON_DATA_TOOLS_DIR=${GAFFERON_DATA_TOOLS:-}"
+         "${batches[@]}")
 fi
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$dir"
 echo "test.sh: $dir built in $SECONDS s"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1
+# The shadow of a large block is cleared in place rather than handed back to
+# the system page by page (clear_shadow_mmap_threshold): the game's frames
+# take and free large blocks, and each hand-back flushes every processor's
+# address cache, a tenth of an end-to-end run's time. The checks are the same.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:clear_shadow_mmap_threshold=1073741824
+export UBSAN_OPTIONS=print_stacktrace=1
 built=$SECONDS
 cd "$dir" && ctest --output-on-failure -j"$(nproc)" --timeout 300
 echo "test.sh: $dir tested in $((SECONDS - built)) s"

@@ -34,6 +34,21 @@ set(GAFFERON_DATASET_HD_GENERATED)
 set(GAFFERON_DATASET_CD_GENERATED)
 file(MAKE_DIRECTORY ${GAFFERON_DATASET_HD_DIR} ${GAFFERON_DATASET_CD_DIR})
 
+# The tools that make the data set: this build's own, or those of another
+# build of the same tree where GAFFERON_DATA_TOOLS_DIR names its folder. The
+# sanitised build of continuous integration (.ci/run) takes the normal
+# build's, made moments before: the same bytes (the golden digests say so),
+# made at full speed rather than under the sanitisers' checks, which the
+# sanitised build's own tools still get from their tests.
+set(GAFFERON_DATA_TOOLS_DIR "" CACHE PATH "A build folder of this tree whose tools make the data set")
+foreach(tool gendata menugfxgen loadbargen gensound menudatagen genmodels genmotions gensoft genicons pakbuild)
+  if(GAFFERON_DATA_TOOLS_DIR)
+    set(GAFFERON_DATA_TOOL_${tool} ${GAFFERON_DATA_TOOLS_DIR}/${tool})
+  else()
+    set(GAFFERON_DATA_TOOL_${tool} ${tool})
+  endif()
+endforeach()
+
 # ---- generators --------------------------------------------------------------
 # The world's source database: clubs, players and surnames, from the seed.
 # The seed is written to a file of its own (rewritten only when it changes),
@@ -42,8 +57,8 @@ set(GAFFERON_DATASET_SEED_FILE ${GAFFERON_DATASET_DIR}/seed.txt)
 file(CONFIGURE OUTPUT ${GAFFERON_DATASET_SEED_FILE} CONTENT "${GAFFERON_DATASET_SEED}\n" @ONLY)
 add_custom_command(
   OUTPUT ${GAFFERON_DATASET_HD_DIR}/stats/totstat.dat ${GAFFERON_DATASET_HD_DIR}/stats/names.dat
-  COMMAND gendata --seed ${GAFFERON_DATASET_SEED} --out ${GAFFERON_DATASET_HD_DIR}
-  DEPENDS gendata ${GAFFERON_DATASET_SEED_FILE}
+  COMMAND ${GAFFERON_DATA_TOOL_gendata} --seed ${GAFFERON_DATASET_SEED} --out ${GAFFERON_DATASET_HD_DIR}
+  DEPENDS ${GAFFERON_DATA_TOOL_gendata} ${GAFFERON_DATASET_SEED_FILE}
   COMMENT "Generating the world database"
   VERBATIM)
 list(APPEND GAFFERON_DATASET_HD_GENERATED ${GAFFERON_DATASET_HD_DIR}/stats/totstat.dat
@@ -55,9 +70,9 @@ set(GAFFERON_MENUGFX_STAMP ${GAFFERON_DATASET_DIR}/menugfx.stamp)
 add_custom_command(
   OUTPUT ${GAFFERON_MENUGFX_STAMP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${GAFFERON_DATASET_HD_DIR}/menugfx
-  COMMAND menugfxgen --out ${GAFFERON_DATASET_HD_DIR}
+  COMMAND ${GAFFERON_DATA_TOOL_menugfxgen} --out ${GAFFERON_DATASET_HD_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${GAFFERON_MENUGFX_STAMP}
-  DEPENDS menugfxgen
+  DEPENDS ${GAFFERON_DATA_TOOL_menugfxgen}
   COMMENT "Generating the menu graphics"
   VERBATIM)
 list(APPEND GAFFERON_DATASET_HD_GENERATED ${GAFFERON_MENUGFX_STAMP})
@@ -66,8 +81,8 @@ list(APPEND GAFFERON_DATASET_HD_GENERATED ${GAFFERON_MENUGFX_STAMP})
 add_custom_command(
   OUTPUT ${GAFFERON_DATASET_CD_DIR}/zvdata/loadicon.gfx ${GAFFERON_DATASET_CD_DIR}/zvdata/loadico1.gfx
          ${GAFFERON_DATASET_CD_DIR}/zvdata/loadico1.pal
-  COMMAND loadbargen ${GAFFERON_DATASET_CD_DIR}
-  DEPENDS loadbargen
+  COMMAND ${GAFFERON_DATA_TOOL_loadbargen} ${GAFFERON_DATASET_CD_DIR}
+  DEPENDS ${GAFFERON_DATA_TOOL_loadbargen}
   COMMENT "Drawing the loading bar"
   VERBATIM)
 list(APPEND GAFFERON_DATASET_CD_GENERATED ${GAFFERON_DATASET_CD_DIR}/zvdata/loadicon.gfx
@@ -78,9 +93,9 @@ set(GAFFERON_SOUND_STAMP ${GAFFERON_DATASET_DIR}/sound.stamp)
 add_custom_command(
   OUTPUT ${GAFFERON_SOUND_STAMP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${GAFFERON_DATASET_HD_DIR}/sound
-  COMMAND gensound --seed ${GAFFERON_DATASET_SEED} --out ${GAFFERON_DATASET_HD_DIR}
+  COMMAND ${GAFFERON_DATA_TOOL_gensound} --seed ${GAFFERON_DATASET_SEED} --out ${GAFFERON_DATASET_HD_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${GAFFERON_SOUND_STAMP}
-  DEPENDS gensound ${GAFFERON_DATASET_SEED_FILE}
+  DEPENDS ${GAFFERON_DATA_TOOL_gensound} ${GAFFERON_DATASET_SEED_FILE}
   COMMENT "Synthesising the sound banks"
   VERBATIM)
 list(APPEND GAFFERON_DATASET_HD_GENERATED ${GAFFERON_SOUND_STAMP})
@@ -89,8 +104,8 @@ list(APPEND GAFFERON_DATASET_HD_GENERATED ${GAFFERON_SOUND_STAMP})
 add_custom_command(
   OUTPUT ${GAFFERON_DATASET_HD_DIR}/tactics/tactics.dat ${GAFFERON_DATASET_HD_DIR}/gfxgen/ball.gfx
          ${GAFFERON_DATASET_HD_DIR}/gfxgen/ball.pal
-  COMMAND menudatagen --out ${GAFFERON_DATASET_HD_DIR}
-  DEPENDS menudatagen
+  COMMAND ${GAFFERON_DATA_TOOL_menudatagen} --out ${GAFFERON_DATASET_HD_DIR}
+  DEPENDS ${GAFFERON_DATA_TOOL_menudatagen}
   COMMENT "Writing the tactics and the badge ball"
   VERBATIM)
 list(APPEND GAFFERON_DATASET_HD_GENERATED ${GAFFERON_DATASET_HD_DIR}/tactics/tactics.dat
@@ -107,9 +122,9 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${GAFFERON_DATASET_CD_DIR}/zvdata/common/sskin/motions
           ${GAFFERON_DATASET_CD_DIR}/zvdata/d3d/stadium ${GAFFERON_DATASET_CD_DIR}/zvdata/d3d/simple
           ${GAFFERON_DATASET_CD_DIR}/zvdata/d3d/sskin
-  COMMAND genmodels --seed ${GAFFERON_DATASET_SEED} --out ${GAFFERON_DATASET_CD_DIR}
+  COMMAND ${GAFFERON_DATA_TOOL_genmodels} --seed ${GAFFERON_DATASET_SEED} --out ${GAFFERON_DATASET_CD_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${GAFFERON_MODELS_STAMP}
-  DEPENDS genmodels ${GAFFERON_DATASET_SEED_FILE}
+  DEPENDS ${GAFFERON_DATA_TOOL_genmodels} ${GAFFERON_DATASET_SEED_FILE}
   COMMENT "Building the 3D models and their textures"
   VERBATIM)
 list(APPEND GAFFERON_DATASET_CD_GENERATED ${GAFFERON_MODELS_STAMP})
@@ -120,9 +135,9 @@ set(GAFFERON_MOTIONS_STAMP ${GAFFERON_DATASET_DIR}/motions.stamp)
 add_custom_command(
   OUTPUT ${GAFFERON_MOTIONS_STAMP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${GAFFERON_DATASET_HD_DIR}/zvdata/common/sskin/motions
-  COMMAND genmotions --out ${GAFFERON_DATASET_HD_DIR}
+  COMMAND ${GAFFERON_DATA_TOOL_genmotions} --out ${GAFFERON_DATASET_HD_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${GAFFERON_MOTIONS_STAMP}
-  DEPENDS genmotions
+  DEPENDS ${GAFFERON_DATA_TOOL_genmotions}
   COMMENT "Generating the motion-capture clips"
   VERBATIM)
 list(APPEND GAFFERON_DATASET_HD_GENERATED ${GAFFERON_MOTIONS_STAMP})
@@ -135,9 +150,9 @@ add_custom_command(
   OUTPUT ${GAFFERON_SOFT_STAMP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${GAFFERON_DATASET_HD_DIR}/palettes/ingame ${GAFFERON_DATASET_HD_DIR}/palettes/kits
           ${GAFFERON_DATASET_HD_DIR}/zvdata/software ${GAFFERON_DATASET_HD_DIR}/miscgfx
-  COMMAND gensoft --seed ${GAFFERON_DATASET_SEED} --out ${GAFFERON_DATASET_HD_DIR}
+  COMMAND ${GAFFERON_DATA_TOOL_gensoft} --seed ${GAFFERON_DATASET_SEED} --out ${GAFFERON_DATASET_HD_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${GAFFERON_SOFT_STAMP}
-  DEPENDS gensoft ${GAFFERON_DATASET_SEED_FILE}
+  DEPENDS ${GAFFERON_DATA_TOOL_gensoft} ${GAFFERON_DATASET_SEED_FILE}
   COMMENT "Writing the software match's palettes and files"
   VERBATIM)
 list(APPEND GAFFERON_DATASET_HD_GENERATED ${GAFFERON_SOFT_STAMP})
@@ -148,9 +163,9 @@ set(GAFFERON_ICONS_STAMP ${GAFFERON_DATASET_DIR}/icons.stamp)
 add_custom_command(
   OUTPUT ${GAFFERON_ICONS_STAMP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${GAFFERON_DATASET_CD_DIR}/zvdata/d3d/icons
-  COMMAND genicons --out ${GAFFERON_DATASET_CD_DIR}
+  COMMAND ${GAFFERON_DATA_TOOL_genicons} --out ${GAFFERON_DATASET_CD_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${GAFFERON_ICONS_STAMP}
-  DEPENDS genicons
+  DEPENDS ${GAFFERON_DATA_TOOL_genicons}
   COMMENT "Drawing the 3D match's overlay images"
   VERBATIM)
 list(APPEND GAFFERON_DATASET_CD_GENERATED ${GAFFERON_ICONS_STAMP})
@@ -175,8 +190,8 @@ function(gafferon_pack name source_dir generated_dir out_base)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${stage} ${out_dir}
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${source_dir} ${stage}
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${generated_dir} ${stage}
-    COMMAND $<TARGET_FILE:pakbuild> ${stage} ${out_base}
-    DEPENDS pakbuild ${sources} ${generated} ${manifest_file}
+    COMMAND ${GAFFERON_DATA_TOOL_pakbuild} ${stage} ${out_base}
+    DEPENDS ${GAFFERON_DATA_TOOL_pakbuild} ${sources} ${generated} ${manifest_file}
     COMMENT "Packing the ${name} pak"
     VERBATIM)
   set(GAFFERON_DATASET_OUTPUTS ${GAFFERON_DATASET_OUTPUTS} ${out_base}.pki ${out_base}.pkd PARENT_SCOPE)

@@ -9,6 +9,12 @@
 # RANDOM_INPUT_SEEDS overrides the seeds (a space-separated list), e.g. to
 # replay a failing seed or to run more: the same seed always gives the same
 # events, and GAFFERON_SEED fixes the game's own generator.
+#
+# A run stuck in a loop is stopped after RANDOM_INPUT_LIMIT seconds (default
+# 1800): a seed takes about 3 s in the normal build and a minute in the
+# sanitised one on a quiet machine, and a loaded machine must not stop a
+# run that is only slow (CTest's limit for the test, tests/CMakeLists.txt,
+# stops a hang in any case).
 set -eu
 game=$1
 dir=$2
@@ -16,12 +22,13 @@ dir=$2
 . "$(dirname "$0")/lib/quit_route.sh"
 tool=$GAFFERON_BINARY_DIR/randominput
 seeds=${RANDOM_INPUT_SEEDS:-"3 4 5"}
+limit=${RANDOM_INPUT_LIMIT:-1800}
 failed=0
 for seed in $seeds; do
   make_workdir "$dir/seed$seed"
   { career_route; "$tool" --seed "$seed" --events 3000 --start 3000 --gap 1-12 --close 300; } > script
   code=0
-  GAFFERON_SEED=1 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script timeout 600 "$game" -window -debug general=10 -log ||
+  GAFFERON_SEED=1 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script timeout "$limit" "$game" -window -debug general=10 -log ||
     code=$?
   options=$(grep -F "DoMainMenu(): option" stdout.log | sed 's/.*option //' | tr '\n' ' ')
   if grep -q "^MessageBox \[" stdout.log; then
