@@ -271,9 +271,15 @@ void CopyToDesktop(PlatSurface* dest, int32_t x, int32_t y, const uint8_t* src, 
   }
 }
 
-// A made or dropped copy's row buffer kept for the next copy.
+// Desktop copies waiting at most; the oldest are made when one more comes.
+constexpr size_t kMostPending = 16;
+
+// A made or dropped copy's row buffer kept for the next copy: as many as can
+// wait, so that a screen drawn in strips (a menu's reveal) takes no fresh
+// buffer per strip (under the sanitisers a large block taken, cleared and
+// given back each time was most of a menu run's time).
 void KeepRows(DisplayState& d, PendingCopy& p) {
-  if (d.spareRows.size() < 4) d.spareRows.push_back(std::move(p.rows));
+  if (d.spareRows.size() < kMostPending) d.spareRows.push_back(std::move(p.rows));
 }
 
 // The desktop copies waiting for s made, in the order they were asked for,
@@ -712,7 +718,7 @@ PlatResult PlatDesktopBlt(PlatSurface* dest, int32_t x, int32_t y, PlatSurface* 
       for (PendingCopy& p : d.pending)
         if (p.dest == dest) KeepRows(d, p);
       std::erase_if(d.pending, [dest](const PendingCopy& p) { return p.dest == dest; });
-    } else if (d.pending.size() >= 16)
+    } else if (d.pending.size() >= kMostPending)
       Settle(dest);
     PendingCopy& p = d.pending.emplace_back();
     if (!d.spareRows.empty()) {
