@@ -10,6 +10,7 @@
 #include "generic/matchctrl.h"
 #include "generic/overlay.h"
 #include "generic/replayfile.h"
+#include "menus/system/gn_layer.h"
 #include "gamecode/sfx.h"
 #include "render256/swframe.h"
 #include "render256/vidopt.h"
@@ -65,13 +66,22 @@ MatchViews MakeWatchedViews() {
                },
                D3DGame_Release};
   // The software environment is made and freed whole: the palette and the
-  // environment; both halves of the tear-down.
-  v.watchSoftware = {SwFrame_CreateWhole, UpdateGameHighlights,
+  // environment; both halves of the tear-down. The menu layer's in-game
+  // environment (the in-match menus over the game screen) is open while it
+  // stands: taken first, given back first.
+  v.watchSoftware = {[] {
+                       GN_Init(GN_ENV_IN_GAME);
+                       SwFrame_CreateWhole();
+                     },
+                     UpdateGameHighlights,
                      [] {
                        UpdateGameEnvironment();
                        RenderGameEnvironment();
                      },
-                     SwFrame_DestroyWhole};
+                     [] {
+                       GN_Uninit();
+                       SwFrame_DestroyWhole();
+                     }};
   v.watchIn3D = [] { return static_cast<int>(VideoMatchIsDirect3D()); };
   v.openMenus = InGameMenu_OpenAt;
   v.openSubsTactics = InGameMenu_OpenSubsTactics;

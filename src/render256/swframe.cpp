@@ -26,7 +26,6 @@
 #include "gamecode/matchgrabs.h"
 #include "render256/pccamera.h"
 #include "gamecode/sfx.h"
-#include "menus/system/gn_layer.h"
 #include "engine/loading_bar.h"
 #include "world/text_numbers.h"
 #include "platform/headless.h"
@@ -287,7 +286,6 @@ void UpdateGameEnvironment() {
 void UpdateGameHighlights() { UpdateHighLight(); }
 
 void CreateGameEnvironment() {
-  GN_Init(GN_ENV_IN_GAME);
   BuildColourLUTs();
   InitScreenResolution();
   LoadBar_InitGame(&gFrame.loadBar);
@@ -320,7 +318,6 @@ void CreateGameEnvironment() {
 }
 
 void DestroyGameEnvironment() {
-  GN_Uninit();
   FreeTextures();
   SFX_Uninit();
   SndClearActiveChannels();

@@ -22,6 +22,7 @@
 #include "gamecode/playsteps.h"
 #include "generic/hud.h"
 #include "generic/matchctrl.h"
+#include "generic/watchedviews.h"
 #include "gamecode/matchgrabs.h"
 #include "gamecode/sfx.h"
 #include "menus/system/gn_layer.h"
@@ -210,12 +211,14 @@ TEST_F(SwFrameEnvironmentTest, TheEnvironmentIsMadeAndFreedWhole) {
   CrowdAmbienceBank = 1;
   LoadMotions();  // the match run's, not the environment's
   const MemoryStats before = GetMemoryStats();
+  // The environment as the game's software "Watch" display makes and frees it.
+  const MatchDisplay& watch = WatchedMatchViews().watchSoftware;
   for (int round = 0; round < 2; ++round) {
     // A caption in sight from before: building the environment takes it away.
     InfoBar(0, 0, 0);
     InfoBar_Update();
     ASSERT_GT(InfoBar_GetSlidePos(), 0);
-    SwFrame_CreateWhole();
+    watch.create();
     EXPECT_EQ(InfoBar_GetSlidePos(), 0) << round;
     EXPECT_EQ(InfoBar_GetHold(), 0) << round;
     EXPECT_EQ(ScreenWidth, 640);
@@ -246,7 +249,7 @@ TEST_F(SwFrameEnvironmentTest, TheEnvironmentIsMadeAndFreedWhole) {
       for (int x = 8; x < 100; ++x)
         inked += screen->pixels[(y + GAME_SCREEN_BORDER) * screen->stride + x + GAME_SCREEN_BORDER] != 0;
     EXPECT_GT(inked, 20) << round;
-    SwFrame_DestroyWhole();
+    watch.destroy();
     EXPECT_EQ(SwFrame.created, 0);
     EXPECT_EQ(GN_GetLayerState(), GN_STATE_NONE);
     EXPECT_EQ(MatchScreenMode, ScreenModeIndex);
@@ -272,9 +275,6 @@ TEST_F(SwFrameEnvironmentTest, TheEnvironmentIsMadeAndFreedWhole) {
   UninitPoll();
 }
 
-// A match watched from the front end: the front end closes its menus (the
-// match layer starts from no GN environment), the match takes the layer's
-// in-game environment and gives it back, and the menus can open again.
 // The next usable mode from `from` in the given direction, as F4 and F3 go.
 int ExpectedMode(int from, int step) {
   for (int tries = 0, mode = from; tries < GfxModeCount; ++tries) {
@@ -325,18 +325,28 @@ TEST_F(SwFrameEnvironmentTest, F4AndF3ChangeTheScreenModeInTheRunningMatch) {
   UninitPoll();
 }
 
+// A match watched from the front end: the front end closes its menus (the
+// match layer starts from no GN environment), the match takes the layer's
+// in-game environment and gives it back, and the menus can open again.
 TEST_F(SwFrameEnvironmentTest, AMatchWatchedFromTheMenusHandsTheMenuLayerOverAndBack) {
   if (!Start()) GTEST_SKIP() << "no built game data";
+  // The renderer's environment alone leaves the menu layer as it is: the
+  // game's Watch display opens the in-game environment around it.
+  SwFrame_CreateWhole();
+  EXPECT_EQ(GN_GetLayerState(), GN_STATE_NONE);
+  SwFrame_DestroyWhole();
+  EXPECT_EQ(GN_GetLayerState(), GN_STATE_NONE);
+  const MatchDisplay& watch = WatchedMatchViews().watchSoftware;
   InitSetOfMenus();
   EXPECT_EQ(GN_GetEnvironment(), GN_ENV_FRONT_END);
   for (int round = 0; round < 2; ++round) {
     UninitSetOfMenus();
     EXPECT_EQ(GN_GetLayerState(), GN_STATE_NONE);
-    SwFrame_CreateWhole();
+    watch.create();
     EXPECT_FALSE(IsMenuSystemOpen());
     EXPECT_EQ(GN_GetLayerState(), GN_STATE_INITIALISED);
     EXPECT_EQ(GN_GetEnvironment(), GN_ENV_IN_GAME);
-    SwFrame_DestroyWhole();
+    watch.destroy();
     EXPECT_EQ(GN_GetLayerState(), GN_STATE_NONE);
     InitSetOfMenus();
     EXPECT_TRUE(IsMenuSystemOpen());
