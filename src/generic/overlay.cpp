@@ -27,6 +27,7 @@
 #include "world/kit_designs.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
+#include "menus/system/menu_polygons.h"
 #include "menus/system/menu_primitives.h"
 #include "render256/polyman.h"
 #include "render256/polyscan.h"

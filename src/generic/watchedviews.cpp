@@ -10,6 +10,7 @@
 #include "generic/matchctrl.h"
 #include "generic/overlay.h"
 #include "generic/replayfile.h"
+#include "menus/system/gn_layer.h"
 #include "gamecode/sfx.h"
 #include "render256/swframe.h"
 #include "render256/vidopt.h"
@@ -57,21 +58,31 @@ MatchViews MakeWatchedViews() {
   // "Watch" through the 3D device when the video options chose it and the
   // graphics are up; else by the 256-colour renderer. After a step each
   // counts the highlights down; the update (strip, camera) comes with the
-  // drawing.
+  // drawing, and each frame drawn is followed by the match's input (the
+  // mouse, the controllers and keys, the replay bar).
   v.watch3D = {D3DGame_Init, D3DGame_UpdateHighlight,
                [] {
                  D3DGame_Update();
-                 D3DGame_RenderFrame();
+                 if (D3DGame_RenderFrame()) ReadMatchInput();
                },
                D3DGame_Release};
   // The software environment is made and freed whole: the palette and the
-  // environment; both halves of the tear-down.
-  v.watchSoftware = {SwFrame_CreateWhole, UpdateGameHighlights,
+  // environment; both halves of the tear-down. The menu layer's in-game
+  // environment (the in-match menus over the game screen) is open while it
+  // stands: taken first, given back first.
+  v.watchSoftware = {[] {
+                       GN_Init(GN_ENV_IN_GAME);
+                       SwFrame_CreateWhole();
+                     },
+                     UpdateGameHighlights,
                      [] {
                        UpdateGameEnvironment();
-                       RenderGameEnvironment();
+                       if (RenderGameEnvironment()) ReadMatchInput();
                      },
-                     SwFrame_DestroyWhole};
+                     [] {
+                       GN_Uninit();
+                       SwFrame_DestroyWhole();
+                     }};
   v.watchIn3D = [] { return static_cast<int>(VideoMatchIsDirect3D()); };
   v.openMenus = InGameMenu_OpenAt;
   v.openSubsTactics = InGameMenu_OpenSubsTactics;

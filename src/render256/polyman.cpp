@@ -15,7 +15,6 @@
 #include "render256/teamcolours.h"
 #include "render256/pccamera.h"
 #include "engine/loading_bar.h"
-#include "menus/system/menu_primitives.h"
 #include "render256/mgraphic.h"
 #include "render256/perspfill.h"
 #include "render256/playernames.h"
@@ -615,7 +614,7 @@ void DrawPlayerLabel(int object) {
                   nullptr);
 }
 
-void DrawPlayerFill(int object) {
+void PosePlayerFill(int object, FlatSurfaceFiller fill) {
   if (!ValidObject(object, 34)) return;
   const RenderObject r = RenderObjects[object];
   if (r.motion == -1 || r.motion == -2) return;
@@ -650,7 +649,6 @@ void DrawPlayerFill(int object) {
         colour = Overlay_GetTeamColour2(side);
       else if (colour == NOD_KIT_COLOUR_3)
         colour = Overlay_GetTeamColour3(side);
-      SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, colour);
-      FillPolygonSolid(v, poly.count);
+      fill(v, poly.count, colour);
     }
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "render256/nodfile.h"
+#include "render256/polyscan.h"
 
 // Body kinds and levels: levels 0-4 "%dman.nod" (most detailed first), level
 // 5 the flat-coloured fill model.
@@ -61,8 +62,13 @@ void DrawBallObject(int object);
 void DrawBallShadow(int object);
 // The name label of a player.
 void DrawPlayerLabel(int object);
-// The body in the overlay view (flat kit colours, the fill model).
-void DrawPlayerFill(int object);
+// The body in the overlay view (flat kit colours, the fill model), posed and
+// projected: each flat surface that faces the camera is handed to fill in the
+// solid filler's winding, with its colour (the side's kit colours in place of
+// the model's kit entries). The overlay draws them in menu units
+// (DrawPlayerFill, menus/system/menu_polygons.h).
+typedef void (*FlatSurfaceFiller)(ScreenVertex* vertices, int count, int32_t colour);
+void PosePlayerFill(int object, FlatSurfaceFiller fill);
 
 // The kind of model object draws with: the referee's for the officials
 // (32-34), the keeper's for either side's goalkeeper, else the player's.

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/reset.h"
-#include "menus/system/menu_machine.h"
 
 namespace {
 
@@ -95,27 +94,16 @@ void SetupEdge(ScanEdge& edge, int toIndex, const ScreenVertex* vertices, int fr
   }
 }
 
+void WholePixelPolygonRows(ScreenVertex* vertices, int count, void (*rowFn)(void*, int, int, int), void* context) {
+  if (!vertices || count < 3 || !rowFn) return;
+  ClearFractions(vertices, count);
+  WalkRows(vertices, count, [&](int row, int x, int width) { rowFn(context, row, x, width); });
+}
+
 void ScanPolygonRows(const ScreenVertex* vertices, int count, void (*rowFn)(void*, int, int, int), void* context) {
   if (!vertices || count < 3 || !rowFn) return;
   std::vector<ScreenVertex> copy(vertices, vertices + count);
-  ClearFractions(copy.data(), count);
-  WalkRows(copy.data(), count, [&](int row, int x, int width) { rowFn(context, row, x, width); });
-}
-
-void FillPolygonShaded(ScreenVertex* vertices, int count, int opacity) {
-  if (!vertices || count < 3) return;
-  ClearFractions(vertices, count);
-  WalkRows(vertices, count, [opacity](int row, int x, int width) {
-    if (width > 0) DrawShadeRectangle(x, row, width, 1, opacity);
-  });
-}
-
-void FillPolygonSolid(ScreenVertex* vertices, int count) {
-  if (!vertices || count < 3) return;
-  ClearFractions(vertices, count);
-  WalkRows(vertices, count, [](int row, int x, int width) {
-    if (width > 0) DrawFilledRectangle(x, row, width, 1);
-  });
+  WholePixelPolygonRows(copy.data(), count, rowFn, context);
 }
 
 void FillPolygonMasked(GfxBuffer* screen, ScreenVertex* vertices, int count, const Texture& mask, uint8_t colour) {

@@ -122,14 +122,12 @@ void WalkPolygon(int count, YOf yOf, Edge& left, Edge& right, SetupFn setup, Ste
   }
 }
 
-// Each row's span as one translucent rectangle of height 1 in the in-match
-// drawing layer's fill colour. Clears the fraction bits of every vertex.
-void FillPolygonShaded(ScreenVertex* vertices, int count, int opacity);
-// The same as solid rectangles in the current fill colour.
-void FillPolygonSolid(ScreenVertex* vertices, int count);
-// The rows of a polygon as the solid and shaded fillers draw them, without
-// drawing: rowFn(context, row, left, width) for each row (whole-pixel corners
-// as those fillers make them, in a copy of the vertices).
+// The rows of a polygon with whole-pixel corners, as boxes of one row each
+// would cover it: the fraction bits of every vertex are cleared in place, then
+// rowFn(context, row, left, width) for each row walked. The menu machinery's
+// solid and shaded fillers (menus/system/menu_polygons.h) draw these rows.
+void WholePixelPolygonRows(ScreenVertex* vertices, int count, void (*rowFn)(void*, int, int, int), void* context);
+// The same rows without touching the vertices (they are walked in a copy).
 void ScanPolygonRows(const ScreenVertex* vertices, int count, void (*rowFn)(void*, int, int, int), void* context);
 // Every pixel of the polygon (both end columns of each row) whose texel in the
 // mask is not 0 takes the colour. Vertices in whole pixels, scaled to 28.4 in

@@ -22,11 +22,9 @@
 #include "render256/infobar.h"
 #include "render256/swevent.h"
 #include "render256/kitload.h"
-#include "generic/matchctrl.h"
 #include "gamecode/matchgrabs.h"
 #include "render256/pccamera.h"
 #include "gamecode/sfx.h"
-#include "menus/system/gn_layer.h"
 #include "engine/loading_bar.h"
 #include "world/text_numbers.h"
 #include "platform/headless.h"
@@ -237,7 +235,6 @@ int RenderGameEnvironment() {
     }
   }
   MatchGrabs_FrameShown();
-  ReadMatchInput();
   return 1;
 }
 
@@ -287,7 +284,6 @@ void UpdateGameEnvironment() {
 void UpdateGameHighlights() { UpdateHighLight(); }
 
 void CreateGameEnvironment() {
-  GN_Init(GN_ENV_IN_GAME);
   BuildColourLUTs();
   InitScreenResolution();
   LoadBar_InitGame(&gFrame.loadBar);
@@ -320,7 +316,6 @@ void CreateGameEnvironment() {
 }
 
 void DestroyGameEnvironment() {
-  GN_Uninit();
   FreeTextures();
   SFX_Uninit();
   SndClearActiveChannels();

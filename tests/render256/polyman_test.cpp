@@ -21,6 +21,7 @@
 #include "render256/swcamera.h"
 #include "render256/swground.h"
 #include "render256/swscreen.h"
+#include "render256/teamcolours.h"
 #include "render256/vidopt.h"
 #include "support/built_game.h"
 #include "support/engine_fixture.h"
@@ -187,7 +188,7 @@ TEST_F(PolyManTest, AFacingOutsideTheTurnAborts) {
   for (int16_t facing : {int16_t{256}, int16_t{-1}}) {
     PutBody(5, 796.0f, 1082.0f, 0, 0, facing);
     EXPECT_FATAL(DrawPlayerObject(5), "Heading error");
-    EXPECT_FATAL(DrawPlayerFill(5), "Heading error");
+    EXPECT_FATAL(PosePlayerFill(5, [](ScreenVertex*, int, int32_t) {}), "Heading error");
     ModelDetail = 2;
     EXPECT_FATAL(DrawPlayerShadow(5), "Heading error");
   }
@@ -308,6 +309,51 @@ TEST_F(PolyManTest, OverlayModelsAreTheFillBodiesAndTheBallOnly) {
   FreeOverlayModels();
   EXPECT_EQ(GetPlayerModel(0, PLAYER_MODEL_FILL), nullptr);
   EXPECT_EQ(GetSimpleModel(SIMPLE_MODEL_BALL), nullptr);
+}
+
+// The overlay's bodies: the flat surfaces of the fill model facing the eye,
+// each a polygon the solid filler draws, in colours where the model's kit
+// entries have become the side's kit colours.
+TEST_F(PolyManTest, AFillBodyHandsOnItsSurfacesInItsSidesKitColours) {
+  if (!OpenDataSet()) GTEST_SKIP() << "no built game data";
+  LoadOverlayModels();
+  Overlay_TakeTeamColours();
+  ASSERT_NE(Overlay_GetTeamColour1(0), Overlay_GetTeamColour1(1));
+  static std::vector<int32_t> colours;
+  static int rows;
+  auto fill = [](ScreenVertex* v, int count, int32_t colour) {
+    colours.push_back(colour);
+    ScanPolygonRows(v, count, [](void*, int, int, int width) { rows += width > 0; }, nullptr);
+  };
+  struct Case {
+    int object, side;
+    int16_t motion;
+    bool drawn;
+  };
+  const Case cases[] = {{5, 0, 0, true}, {20, 1, 0, true}, {5, 0, -1, false}, {20, 1, -2, false}};
+  for (const Case& c : cases) {
+    PutBody(c.object, 796.0f, 1082.0f, c.motion, 0, 0);
+    colours.clear();
+    rows = 0;
+    PosePlayerFill(c.object, fill);
+    EXPECT_EQ(!colours.empty(), c.drawn) << c.object << " " << c.motion;
+    EXPECT_EQ(rows > 0, c.drawn) << c.object << " " << c.motion;
+    const int32_t kit[3] = {Overlay_GetTeamColour1(c.side), Overlay_GetTeamColour2(c.side),
+                            Overlay_GetTeamColour3(c.side)};
+    const int32_t other = Overlay_GetTeamColour1(1 - c.side);
+    bool wearsKit = false;
+    for (int32_t colour : colours) {
+      EXPECT_TRUE(colour != NOD_KIT_COLOUR_1 && colour != NOD_KIT_COLOUR_2 && colour != NOD_KIT_COLOUR_3)
+          << c.object << ": a kit entry handed on as it stands";
+      if (other != kit[0] && other != kit[1] && other != kit[2]) {
+        EXPECT_NE(colour, other) << c.object;
+      }
+      wearsKit = wearsKit || colour == kit[0] || colour == kit[1] || colour == kit[2];
+    }
+    EXPECT_EQ(wearsKit, c.drawn) << c.object;
+    PutBody(c.object, 0.0f, 0.0f, -1, 0, 0);
+  }
+  FreeOverlayModels();
 }
 
 TEST_F(PolyManTest, ANameLabelStandsOnTheHeadPointOnlyWhenItIsInView) {

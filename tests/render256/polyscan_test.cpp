@@ -5,11 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "menus/system/menu_buffer.h"
-#include "menus/system/menu_machine.h"
 #include "render256/canvas.h"
 #include "support/engine_fixture.h"
-#include "support/menu_screen.h"
 
 namespace {
 
@@ -127,40 +124,32 @@ TEST_F(PolyScanTest, TriangleFanCoversEachPixelOnce) {
   for (int i = 0; i < W * H; ++i) EXPECT_EQ(hits[i], 1) << "pixel " << i % W << "," << i / W;
 }
 
-// The solid filler draws through the menu layer's boxes in the fill colour,
-// with the corners taken to whole pixels in the caller's array.
-TEST_F(PolyScanTest, SolidFillDrawsTheWalkedRowsInTheFillColour) {
-  InitMemory(9500);
-  menutest::OpenMenuScreen(1);
-  SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, 0xFFFF);
-  const uint32_t white = MenuPixelFromRGB565(0xFFFF);
-  const int bpp = MenuBytesPerPixel();
-  auto pixel = [&](int x, int y) {
-    const uint8_t* p = MenuBufferPixels() + (y * 640 + x) * bpp;
-    uint32_t v = 0;
-    for (int i = 0; i < bpp; ++i) v |= static_cast<uint32_t>(p[i]) << (8 * i);
-    return v;
+// The rows the box fillers draw: the same rows whether the corners are taken
+// to whole pixels in the caller's array or in a copy, which leaves it as given.
+TEST_F(PolyScanTest, WholePixelRowsClearTheCornersInPlaceAndWalkTheSameRows) {
+  const std::vector<ScreenVertex> cases[] = {
+      Poly({{1605, 1603}, {1861, 1600}, {1870, 1856}, {1600, 1859}}),  // a square with stray sixteenths
+      Poly({{8, 3}, {200, 40}, {90, 250}}),                               // a triangle
+      Poly({{8, 3}, {90, 250}, {200, 40}}),                               // the other winding: no rows
   };
-  const uint32_t ground = pixel(0, 0);
-  ASSERT_NE(ground, white);
-  // A square at 100..115 given with stray sixteenths, in both windings (the
-  // other one drawn first, where the first will be).
-  for (int winding = 1; winding >= 0; --winding) {
-    std::vector<ScreenVertex> quad =
-        winding == 0 ? Poly({{1605, 1603}, {1861, 1600}, {1870, 1856}, {1600, 1859}})
-                     : Poly({{1605, 1603}, {1600, 1859}, {1870, 1856}, {1861, 1600}});
-    FillPolygonSolid(quad.data(), 4);
-    for (const ScreenVertex& v : quad) EXPECT_EQ((v.x | v.y) & 15, 0);
-    int white_inside = 0, white_outside = 0;
-    for (int y = 90; y < 126; ++y)
-      for (int x = 90; x < 126; ++x) {
-        if (pixel(x, y) != white) continue;
-        if (x >= 100 && x < 116 && y >= 100 && y < 116) ++white_inside;
-        else ++white_outside;
-      }
-    EXPECT_EQ(white_inside, winding == 0 ? 256 : 0) << winding;
-    EXPECT_EQ(white_outside, 0) << winding;
+  for (const std::vector<ScreenVertex>& given : cases) {
+    const std::vector<Row> copied = Rows(given);
+    std::vector<ScreenVertex> polygon = given;
+    std::vector<Row> inPlace;
+    WholePixelPolygonRows(
+        polygon.data(), static_cast<int>(polygon.size()),
+        [](void* context, int row, int x, int width) {
+          static_cast<std::vector<Row>*>(context)->emplace_back(row, x, width);
+        },
+        &inPlace);
+    EXPECT_EQ(inPlace, copied);
+    for (size_t i = 0; i < given.size(); ++i) {
+      EXPECT_EQ(polygon[i].x, given[i].x & ~15) << i;
+      EXPECT_EQ(polygon[i].y, given[i].y & ~15) << i;
+    }
   }
+  EXPECT_EQ(Rows(cases[0]).size(), 16u);
+  for (const Row& r : Rows(cases[2])) EXPECT_EQ(std::get<2>(r), 0);  // nothing to draw
 }
 
 TEST_F(PolyScanTest, MaskedFillDrawsWhereTheMaskIsSet) {

@@ -22,6 +22,7 @@
 #include "gamecode/playsteps.h"
 #include "generic/hud.h"
 #include "generic/matchctrl.h"
+#include "generic/watchedviews.h"
 #include "gamecode/matchgrabs.h"
 #include "gamecode/sfx.h"
 #include "menus/system/gn_layer.h"
@@ -210,12 +211,14 @@ TEST_F(SwFrameEnvironmentTest, TheEnvironmentIsMadeAndFreedWhole) {
   CrowdAmbienceBank = 1;
   LoadMotions();  // the match run's, not the environment's
   const MemoryStats before = GetMemoryStats();
+  // The environment as the game's software "Watch" display makes and frees it.
+  const MatchDisplay& watch = WatchedMatchViews().watchSoftware;
   for (int round = 0; round < 2; ++round) {
     // A caption in sight from before: building the environment takes it away.
     InfoBar(0, 0, 0);
     InfoBar_Update();
     ASSERT_GT(InfoBar_GetSlidePos(), 0);
-    SwFrame_CreateWhole();
+    watch.create();
     EXPECT_EQ(InfoBar_GetSlidePos(), 0) << round;
     EXPECT_EQ(InfoBar_GetHold(), 0) << round;
     EXPECT_EQ(ScreenWidth, 640);
@@ -231,12 +234,15 @@ TEST_F(SwFrameEnvironmentTest, TheEnvironmentIsMadeAndFreedWhole) {
     ASSERT_NE(gNow & QUICK_WATCH_BLINK_BIT, 0u);  // the note is on
     int drawn = 0;
     for (int i = 0; i < 5; ++i) drawn += RenderGameEnvironment();
-    // Each drawn frame reads the match keys: F1 asks for the Pause menu.
+    // The renderer draws and shows; the match keys are read by the display
+    // after each frame it draws: F1 asks for the Pause menu.
     const PlatKeyCode f1{59, false};
     PlatSendMessage(WM_KEYDOWN, 0, PlatKeyLParam(f1, false));
     PlatSendMessage(WM_KEYUP, 0, PlatKeyLParam(f1, true));
     drawn += RenderGameEnvironment();
     EXPECT_EQ(drawn, 6) << round;
+    EXPECT_EQ(MenuRequest, 0) << round;
+    watch.present();
     EXPECT_EQ(MenuRequest, 5) << round;
     MenuRequest = 0;
     // The score line's text stands in the top-left corner of the view.
@@ -246,7 +252,7 @@ TEST_F(SwFrameEnvironmentTest, TheEnvironmentIsMadeAndFreedWhole) {
       for (int x = 8; x < 100; ++x)
         inked += screen->pixels[(y + GAME_SCREEN_BORDER) * screen->stride + x + GAME_SCREEN_BORDER] != 0;
     EXPECT_GT(inked, 20) << round;
-    SwFrame_DestroyWhole();
+    watch.destroy();
     EXPECT_EQ(SwFrame.created, 0);
     EXPECT_EQ(GN_GetLayerState(), GN_STATE_NONE);
     EXPECT_EQ(MatchScreenMode, ScreenModeIndex);
@@ -272,9 +278,6 @@ TEST_F(SwFrameEnvironmentTest, TheEnvironmentIsMadeAndFreedWhole) {
   UninitPoll();
 }
 
-// A match watched from the front end: the front end closes its menus (the
-// match layer starts from no GN environment), the match takes the layer's
-// in-game environment and gives it back, and the menus can open again.
 // The next usable mode from `from` in the given direction, as F4 and F3 go.
 int ExpectedMode(int from, int step) {
   for (int tries = 0, mode = from; tries < GfxModeCount; ++tries) {
@@ -295,13 +298,15 @@ TEST_F(SwFrameEnvironmentTest, F4AndF3ChangeTheScreenModeInTheRunningMatch) {
   const int first = ScreenModeIndex;
   const int next = ExpectedMode(first, 1);
   if (next == first) GTEST_SKIP() << "the display offers one usable mode";
-  auto press = [](int scan) {
+  // The keys are read as the game's software "Watch" display shows frames.
+  const MatchDisplay& watch = WatchedMatchViews().watchSoftware;
+  auto press = [&watch](int scan) {
     const PlatKeyCode key{static_cast<uint8_t>(scan), false};
     PlatSendMessage(WM_KEYDOWN, 0, PlatKeyLParam(key, false));
     PlatSendMessage(WM_KEYUP, 0, PlatKeyLParam(key, true));
-    int drawn = 0;
-    for (int i = 0; i < 3 && drawn == 0; ++i) drawn += RenderGameEnvironment();
-    ASSERT_EQ(drawn, 1);
+    const int mode = ScreenModeIndex;
+    for (int i = 0; i < 3 && ScreenModeIndex == mode; ++i) watch.present();
+    ASSERT_NE(ScreenModeIndex, mode);
   };
   press(MATCH_KEY_F4);
   ASSERT_EQ(ScreenModeIndex, next);
@@ -325,18 +330,28 @@ TEST_F(SwFrameEnvironmentTest, F4AndF3ChangeTheScreenModeInTheRunningMatch) {
   UninitPoll();
 }
 
+// A match watched from the front end: the front end closes its menus (the
+// match layer starts from no GN environment), the match takes the layer's
+// in-game environment and gives it back, and the menus can open again.
 TEST_F(SwFrameEnvironmentTest, AMatchWatchedFromTheMenusHandsTheMenuLayerOverAndBack) {
   if (!Start()) GTEST_SKIP() << "no built game data";
+  // The renderer's environment alone leaves the menu layer as it is: the
+  // game's Watch display opens the in-game environment around it.
+  SwFrame_CreateWhole();
+  EXPECT_EQ(GN_GetLayerState(), GN_STATE_NONE);
+  SwFrame_DestroyWhole();
+  EXPECT_EQ(GN_GetLayerState(), GN_STATE_NONE);
+  const MatchDisplay& watch = WatchedMatchViews().watchSoftware;
   InitSetOfMenus();
   EXPECT_EQ(GN_GetEnvironment(), GN_ENV_FRONT_END);
   for (int round = 0; round < 2; ++round) {
     UninitSetOfMenus();
     EXPECT_EQ(GN_GetLayerState(), GN_STATE_NONE);
-    SwFrame_CreateWhole();
+    watch.create();
     EXPECT_FALSE(IsMenuSystemOpen());
     EXPECT_EQ(GN_GetLayerState(), GN_STATE_INITIALISED);
     EXPECT_EQ(GN_GetEnvironment(), GN_ENV_IN_GAME);
-    SwFrame_DestroyWhole();
+    watch.destroy();
     EXPECT_EQ(GN_GetLayerState(), GN_STATE_NONE);
     InitSetOfMenus();
     EXPECT_TRUE(IsMenuSystemOpen());
