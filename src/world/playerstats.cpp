@@ -80,6 +80,19 @@ int16_t AbilityFromGrowth(const PlayerStatFields& f, int stat, int32_t x) {
   return static_cast<int16_t>(result > 100 ? 100 : result);
 }
 
+// AbilityFromGrowth from the parts looked up once.
+static_assert(NUM_CURVES <= NO_GROWTH_CURVE, "a curve number must fit beside the mark of none");
+AbilityGrowthParts GrowthParts(const PlayerStatFields& f, int stat) {
+  const AbilityStatParts parts = AbilityParts(f, stat);
+  const uint8_t curve = ValidCurve(parts.curve) ? static_cast<uint8_t>(parts.curve) : NO_GROWTH_CURVE;
+  return AbilityGrowthParts{curve, static_cast<uint8_t>(parts.base)};
+}
+int16_t AbilityFromParts(const AbilityGrowthParts& g, int32_t x) {
+  const int32_t growth = g.curve == NO_GROWTH_CURVE ? 0 : CurveTerm((Slope(g.curve) * x * 2) / 5 - Offset(g.curve));
+  const int32_t result = g.base + growth;
+  return static_cast<int16_t>(result > 100 ? 100 : result);
+}
+
 // The row of the curve-selection table for a player's physical stats: not
 // stored, but different from player to player.
 int PhysicalRow(const PlayerStatFields& f) {
@@ -192,11 +205,14 @@ constexpr uint16_t PHYSICAL_STAT_BITS = 0x7F00;  // stats 8-14
   if (e.mark != c.mark) {
     e.mark = c.mark;
     e.known = 0;
+    e.growthKnown = false;
     e.serial = ++c.serial;
   } else {
     const PlayerStatFields& o = e.fields;
-    const bool ability = o.abilityCurve != f.abilityCurve || o.storedPosition != f.storedPosition ||
-                         o.abilityStats != f.abilityStats || PresentGrowth(o) != PresentGrowth(f);
+    const bool parts =
+        o.abilityCurve != f.abilityCurve || o.storedPosition != f.storedPosition || o.abilityStats != f.abilityStats;
+    if (parts) e.growthKnown = false;
+    const bool ability = parts || PresentGrowth(o) != PresentGrowth(f);
     const bool physical = o.storedPosition != f.storedPosition || o.initial != f.initial || o.surname != f.surname ||
                           o.personalityStats != f.personalityStats || o.physicalStats != f.physicalStats ||
                           o.age != f.age;
@@ -215,6 +231,23 @@ constexpr uint16_t PHYSICAL_STAT_BITS = 0x7F00;  // stats 8-14
 // Works out and keeps a stat 0-14 the entry does not know yet; out of line,
 // so that handing back a known stat needs no call frame.
 [[gnu::noinline]] int16_t KeepStat(PlayerStatCacheEntry& e, const PlayerStatFields& f, int stat) {
+  // An ability stat from the entry's growth parts, when they are those of
+  // the fields asked about: all those not known yet at once, as a growth
+  // that moved leaves them all to work out and they are most often asked
+  // for together.
+  const PlayerStatFields& o = e.fields;
+  if (stat < PLAYER_ABILITY_STATS && o.abilityCurve == f.abilityCurve && o.storedPosition == f.storedPosition &&
+      o.abilityStats == f.abilityStats) {
+    if (!e.growthKnown) {
+      for (int s = 0; s < PLAYER_ABILITY_STATS; ++s) e.growth[s] = GrowthParts(o, s);
+      e.growthKnown = true;
+    }
+    const int32_t x = PresentGrowth(f);
+    for (int s = 0; s < PLAYER_ABILITY_STATS; ++s)
+      if ((e.known & (1u << s)) == 0) e.stats[s] = AbilityFromParts(e.growth[s], x);
+    e.known = static_cast<uint16_t>(e.known | ABILITY_STAT_BITS);
+    return e.stats[stat];
+  }
   e.stats[stat] = PlayerStat_FromFields(f, stat);
   e.known = static_cast<uint16_t>(e.known | (1u << stat));
   return e.stats[stat];
