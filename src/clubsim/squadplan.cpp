@@ -1,6 +1,7 @@
 #include "clubsim/squadplan.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -64,15 +65,19 @@ enum class Stats { Present, Potential };
 constexpr int32_t NOT_RATED = INT32_MIN;
 constexpr int KEPT_RATINGS = NUM_STORED_POSITIONS + 1;
 constexpr int WEIGHED_VALUES = PLAYER_STATS_KEPT + 2;  // stats 0-14, stat 19, outfield player or not
-struct KeptRatings {
-  uint64_t serial = 0;              // the serial the present ratings were last found current under; none is 0
-  uint64_t potentialSerial = 0;     // the serial the potential ratings were last found current under; none is 0
-  uint32_t potentialMark = 0;       // the stat tables (the entry's mark) the potential ratings were worked out under
-  PlayerStatFields potentialFields{};  // the fields they were worked out from
-  int16_t weighed[WEIGHED_VALUES];  // what the present ratings were worked out from
+// A kept present rating is most often asked for alone, of one player after
+// another: what that reads (the serial and the ratings) fills the row's
+// first cache line.
+struct alignas(64) KeptRatings {
+  uint64_t serial = 0;  // the serial the present ratings were last found current under; none is 0
   int32_t ratings[KEPT_RATINGS];
+  uint64_t potentialSerial = 0;        // the serial the potential ratings were last found current under; none is 0
+  uint32_t potentialMark = 0;          // the stat tables (the entry's mark) the potential ratings were worked out under
+  PlayerStatFields potentialFields{};  // the fields they were worked out from
+  int16_t weighed[WEIGHED_VALUES];     // what the present ratings were worked out from
   int32_t potentials[NUM_STORED_POSITIONS];
 };
+static_assert(offsetof(KeptRatings, ratings) + sizeof(KeptRatings::ratings) <= 64, "the present ratings fill one line");
 KeptRatings* gKeptRatings = nullptr;  // MAX_PLAYERS of them, once first needed
 
 // Whether two readings of a player's fields give the same potential stats:
@@ -236,18 +241,18 @@ bool NationalityCountsForeign(int16_t nationality) {
 namespace {
 
 // The rating of the kind asked for when it is kept and still holds, else
-// null: the player's kept stats are current and his ratings were found
-// current under their serial. Rate finds the same, the long way.
+// null: the player's kept stats are current, and his ratings still hold
+// for them (they are looked at again when the stats' serial moved). Rate
+// finds the same, the long way.
 const int32_t* HeldRating(int16_t player, int16_t position, Stats which) {
-  if (gKeptRatings == nullptr || position < 0 || position >= NUM_STORED_POSITIONS || player < 0 ||
-      player >= PlayerTotalCount)
-    return nullptr;
-  const PlayerStatCacheEntry* const entry = PlayerStat_KeptEntry(player);
+  if (position < 0 || position >= NUM_STORED_POSITIONS || player < 0 || player >= PlayerTotalCount) return nullptr;
+  PlayerStatCacheEntry* const entry = PlayerStat_KeptEntry(player);
   if (entry == nullptr) return nullptr;
-  const KeptRatings& k = gKeptRatings[player];
-  const int32_t* const rated = which == Stats::Present ? &k.ratings[position] : &k.potentials[position];
-  const uint64_t serial = which == Stats::Present ? k.serial : k.potentialSerial;
-  return serial == entry->serial && *rated != NOT_RATED ? rated : nullptr;
+  const KeptRatings* k = gKeptRatings != nullptr ? &gKeptRatings[player] : nullptr;
+  if (k == nullptr || (which == Stats::Present ? k->serial : k->potentialSerial) != entry->serial)
+    k = &KeptRow(player, *entry, which);
+  const int32_t* const rated = which == Stats::Present ? &k->ratings[position] : &k->potentials[position];
+  return *rated != NOT_RATED ? rated : nullptr;
 }
 
 }  // namespace
