@@ -80,26 +80,15 @@ class PlayerStatCacheScope {
 // serial. `era` and `writes` are what the entry was last found current
 // under (the cache's count of record rewrites and player counts seen, the
 // player's stat write count).
-// `growth` holds what ability stats 0-7 are worked out from besides the
-// growth value, while `growthKnown`: so a growth that moved works them out
-// again without reading the tables.
 constexpr int PLAYER_STATS_KEPT = 15;
-constexpr int PLAYER_ABILITY_STATS = 8;
-struct AbilityGrowthParts {
-  uint8_t curve;  // the growth curve, NO_GROWTH_CURVE for none (no growth)
-  uint8_t base;   // the ability-stats code's template value
-};
-constexpr uint8_t NO_GROWTH_CURVE = 255;
 struct PlayerStatCacheEntry {
   uint32_t mark;
   uint32_t era;
   uint32_t writes;
   uint16_t known;
-  bool growthKnown;
   uint64_t serial;
   PlayerStatFields fields;
   int16_t stats[PLAYER_STATS_KEPT];
-  AbilityGrowthParts growth[PLAYER_ABILITY_STATS];
 };
 // The player's entry for the fields read now (Player_ReadStatFields), emptied
 // when they differ from those it was kept for; null when no scope is alive.
