@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 
 #include "clubsim/bids.h"
@@ -373,6 +374,50 @@ void JudgeManager(int16_t club, int16_t manager) {
   if (GameRandom() % 4 == 0) ManagerNews(NEWS_RUMOUR, club, manager);
 }
 
+// The players whose digest flags a manager (or a playing manager), a bit
+// each, kept from day to day: only the players whose digests changed since
+// the last look are looked at again, and all of them after the digests were
+// built afresh, the player count moved or more changed than the digests'
+// log still names.
+struct FlaggedManagers {
+  bool built = false;
+  uint64_t changes = 0;  // Player_DigestChanges() when they were last brought up to date
+  int16_t playerCount = 0;
+  std::array<uint64_t, (MAX_PLAYERS + 63) / 64> bits{};
+};
+FlaggedManagers gFlaggedManagers;
+
+void FlaggedManagers_Reset() { gFlaggedManagers = FlaggedManagers{}; }
+REGISTER_RESET(RESET_CLUBSIM, FlaggedManagers_Reset);
+
+void NoteFlag(FlaggedManagers& f, int16_t p, const PlayerDigest& digest) {
+  const uint64_t bit = uint64_t{1} << (p & 63);
+  uint64_t& word = f.bits[static_cast<size_t>(p >> 6)];
+  word = (digest.flags & PLAYER_DIGEST_MANAGER) != 0 ? word | bit : word & ~bit;
+}
+
+// The flags brought up to date with the digests.
+const FlaggedManagers& CurrentFlaggedManagers(const PlayerDigest* digests) {
+  FlaggedManagers& f = gFlaggedManagers;
+  const uint64_t changes = Player_DigestChanges();
+  constexpr uint64_t NAMED_CHANGES = 4000;  // fewer than the digests' log keeps
+  const int16_t count = static_cast<int16_t>(std::min<int32_t>(PlayerCount, MAX_PLAYERS));
+  bool whole = !f.built || f.playerCount != PlayerCount || changes < f.changes || changes - f.changes > NAMED_CHANGES;
+  for (uint64_t change = f.changes + 1; !whole && change <= changes; ++change) {
+    const int16_t q = Player_DigestChangeOf(change);
+    if (q < 0 || q >= count) whole = true;
+    else NoteFlag(f, q, digests[q]);
+  }
+  if (whole) {
+    f.bits.fill(0);
+    for (int16_t p = 0; p < count; ++p) NoteFlag(f, p, digests[p]);
+  }
+  f.built = true;
+  f.changes = changes;
+  f.playerCount = PlayerCount;
+  return f;
+}
+
 // How long the game country's league posts have stood vacant (no manager,
 // or a caretaker), for the counts.
 void NoteVacancies() {
@@ -384,15 +429,20 @@ void NoteVacancies() {
   playing.fill(-1);
   int32_t free = 0;
   // A player whose digest flags neither a manager nor a playing manager
-  // counts for nothing here: only the flagged have their records read.
+  // counts for nothing here: only the flagged are visited, in player order,
+  // and have their records read.
   const PlayerDigest* digests = Player_Digests();
-  for (int16_t p = 0; p < PlayerCount; ++p) {
-    if ((digests[p].flags & PLAYER_DIGEST_MANAGER) == 0) continue;
-    const int16_t club = digests[p].club;
-    if (club == PLAYER_CLUB_NONE && p != NO_MANAGER_PLAYER && IsManagerRecord(p)) ++free;
-    if (!IsWorldClub(club)) continue;
-    if (manager[club] < 0 && p != NO_MANAGER_PLAYER && IsManagerRecord(p)) manager[club] = p;
-    if (playing[club] < 0 && Player_GetBossvane(p) != 0) playing[club] = p;
+  const FlaggedManagers& flagged = CurrentFlaggedManagers(digests);
+  const int32_t words = (std::min<int32_t>(PlayerCount, MAX_PLAYERS) + 63) / 64;
+  for (int32_t w = 0; w < words; ++w) {
+    for (uint64_t bits = flagged.bits[static_cast<size_t>(w)]; bits != 0; bits &= bits - 1) {
+      const auto p = static_cast<int16_t>(w * 64 + std::countr_zero(bits));
+      const int16_t club = digests[p].club;
+      if (club == PLAYER_CLUB_NONE && p != NO_MANAGER_PLAYER && IsManagerRecord(p)) ++free;
+      if (!IsWorldClub(club)) continue;
+      if (manager[club] < 0 && p != NO_MANAGER_PLAYER && IsManagerRecord(p)) manager[club] = p;
+      if (playing[club] < 0 && Player_GetBossvane(p) != 0) playing[club] = p;
+    }
   }
   ClubSimCount.freeManagers = free;
   const int32_t today = ClubSim_DayCount();

@@ -1,6 +1,7 @@
 #include "clubsim/dailytick.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -90,8 +91,8 @@ int16_t Personality(int16_t p, int stat) { return Player_GetPersonalityStat(p, s
 // temperament and aggression, which the rival and friend searches compare,
 // and the same list grouped by temperament (player order within a group).
 // The lists are kept from day to day. A club's list is built afresh when it
-// may have changed: the digest of one of its players, or of a player now at
-// it, changed (a digest holds his club), the records were rewritten whole,
+// may have changed: a player joined or left it (a digest holds his club, so
+// the digests' changes name him), the records were rewritten whole,
 // the player counts moved, a personality code was written or the
 // personality table reads otherwise. That is looked at once as each scope
 // opens: the tick's dressing-room step (nobody changes club during it), or a
@@ -107,7 +108,7 @@ struct ClubList {
 struct ClubMembers {
   bool open = false;  // a scope is open
   ClubList clubs[NUM_CLUBS];
-  int16_t listedAt[MAX_PLAYERS] = {};  // the club whose list took the player last (-1 none)
+  int16_t listedAt[MAX_PLAYERS] = {};  // the club whose list took the player last (-1 none since he moved)
   // What the lists were found current under.
   uint64_t digestChanges = 0;
   uint32_t rewrites = 0, personalityWrites = 0;
@@ -120,6 +121,7 @@ std::unique_ptr<ClubMembers> gMembers;
 
 void ForgetAllClubs(ClubMembers& m) {
   for (ClubList& list : m.clubs) list.current = false;
+  std::fill(std::begin(m.listedAt), std::end(m.listedAt), int16_t{-1});
 }
 
 void ForgetClub(ClubMembers& m, int32_t club) {
@@ -146,14 +148,20 @@ void CheckClubMembers(ClubMembers& m) {
   if (changes - m.digestChanges > NAMED_CHANGES) {
     ForgetAllClubs(m);
   } else {
+    // A player still at the club whose list took him last leaves every list
+    // as it was: that list, if current, holds him. Otherwise the lists of
+    // the club he left and the club he is at are built again, and until
+    // then no list holds him.
     for (uint64_t change = m.digestChanges + 1; change <= changes; ++change) {
       const int16_t q = Player_DigestChangeOf(change);
       if (q < 0 || q >= PlayerCount || q >= MAX_PLAYERS) {
         ForgetAllClubs(m);
         break;
       }
+      if (m.listedAt[q] == digests[q].club) continue;
       ForgetClub(m, m.listedAt[q]);
       ForgetClub(m, digests[q].club);
+      m.listedAt[q] = -1;
     }
   }
   m.digestChanges = changes;
@@ -248,18 +256,52 @@ constexpr ScanSteps<STRIDE> MakeScanSteps() {
 template <int STRIDE>
 constexpr ScanSteps<STRIDE> kScanSteps = MakeScanSteps<STRIDE>();
 
+// The generator's state k = 1..4 rolls on from a state s is kJumps[k].a * s +
+// kJumps[k].c: the scan works out four rolls at once from one state, so
+// that they do not wait on one another.
+struct RollJump {
+  uint32_t a, c;
+};
+constexpr std::array<RollJump, 5> MakeRollJumps() {
+  std::array<RollJump, 5> jumps{};
+  jumps[0] = {1u, 0u};
+  for (size_t k = 1; k < jumps.size(); ++k)
+    jumps[k] = {jumps[k - 1].a * 1103515245u, jumps[k - 1].c * 1103515245u + 12345u};
+  return jumps;
+}
+constexpr std::array<RollJump, 5> kJumps = MakeRollJumps();
+// A roll (GameRandomStep's) from the state it leaves: bits 16-30.
+inline uint32_t RollOf(uint32_t state) { return (state << 1) >> 17; }
+
 template <int STRIDE>
 int16_t StridedScan(const int16_t* candidates, int count) {
   if (count == 0) return -1;
+  const ScanSteps<STRIDE>& steps = kScanSteps<STRIDE>;
   uint32_t state = GameRandomState();
-  const auto step = [&state] { return int32_t{kScanSteps<STRIDE>.step[GameRandomStep(&state)]}; };
   int16_t found = -1;
   // Candidates lie below PlayerCount, so the steps short of the next one
   // need no other test.
-  int32_t i = step() - 1;
+  int32_t i = steps.step[GameRandomStep(&state)] - 1;
   for (int k = 0; k < count; ++k) {
     const int32_t target = candidates[k];
-    while (i < target) i += step();
+    // Four steps at a time while all four stay short of the target, then
+    // one at a time up to it.
+    while (i < target) {
+      const uint32_t s1 = kJumps[1].a * state + kJumps[1].c, s2 = kJumps[2].a * state + kJumps[2].c;
+      const uint32_t s3 = kJumps[3].a * state + kJumps[3].c, s4 = kJumps[4].a * state + kJumps[4].c;
+      const int32_t four = (steps.step[RollOf(s1)] + steps.step[RollOf(s2)]) +
+                           (steps.step[RollOf(s3)] + steps.step[RollOf(s4)]);
+      if (i + four < target) {
+        i += four;
+        state = s4;
+        continue;
+      }
+      for (const uint32_t next : {s1, s2, s3, s4}) {
+        i += steps.step[RollOf(next)];
+        state = next;
+        if (i >= target) break;
+      }
+    }
     if (i == target) {
       found = candidates[k];
       break;

@@ -1,6 +1,7 @@
 #include "clubsim/squadplan.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -54,21 +55,38 @@ enum class Stats { Present, Potential };
 // stat 19 and whether he is a keeper alone: they hold while those read as
 // they did when the ratings were worked out, looked at again only when the
 // stat cache's entry for him has changed since (a new serial; most often
-// his growth moved without moving a stat). The potential ones hold while
-// the entry's serial stands (the same fields under the same stat tables).
+// his growth moved without moving a stat). The potential ones are worked out
+// from his fields other than his training and career appearances (which
+// make only his growth, and a potential stat does not read it) under the
+// stat tables: they are looked at again when the entry's serial moves, and
+// kept when those fields and the tables (the entry's mark) are as they were.
 // The last present place is the goal for an outfield player without the
 // squad planning's quarter.
 constexpr int32_t NOT_RATED = INT32_MIN;
 constexpr int KEPT_RATINGS = NUM_STORED_POSITIONS + 1;
 constexpr int WEIGHED_VALUES = PLAYER_STATS_KEPT + 2;  // stats 0-14, stat 19, outfield player or not
-struct KeptRatings {
-  uint64_t serial = 0;              // the serial the present ratings were last found current under; none is 0
-  uint64_t potentialSerial = 0;     // the serial the potential ratings were worked out under
-  int16_t weighed[WEIGHED_VALUES];  // what the present ratings were worked out from
+// A kept present rating is most often asked for alone, of one player after
+// another: what that reads (the serial and the ratings) fills the row's
+// first cache line.
+struct alignas(64) KeptRatings {
+  uint64_t serial = 0;  // the serial the present ratings were last found current under; none is 0
   int32_t ratings[KEPT_RATINGS];
+  uint64_t potentialSerial = 0;        // the serial the potential ratings were last found current under; none is 0
+  uint32_t potentialMark = 0;          // the stat tables (the entry's mark) the potential ratings were worked out under
+  PlayerStatFields potentialFields{};  // the fields they were worked out from
+  int16_t weighed[WEIGHED_VALUES];     // what the present ratings were worked out from
   int32_t potentials[NUM_STORED_POSITIONS];
 };
+static_assert(offsetof(KeptRatings, ratings) + sizeof(KeptRatings::ratings) <= 64, "the present ratings fill one line");
 KeptRatings* gKeptRatings = nullptr;  // MAX_PLAYERS of them, once first needed
+
+// Whether two readings of a player's fields give the same potential stats:
+// all but his training and career appearances count.
+bool SamePotentialInputs(const PlayerStatFields& a, const PlayerStatFields& b) {
+  return a.storedPosition == b.storedPosition && a.initial == b.initial && a.surname == b.surname &&
+         a.personalityStats == b.personalityStats && a.physicalStats == b.physicalStats &&
+         a.abilityStats == b.abilityStats && a.abilityCurve == b.abilityCurve && a.age == b.age;
+}
 
 // The ratings kept for the player (0 .. MAX_PLAYERS - 1), those of the kind
 // asked for emptied first when what they were worked out from has changed.
@@ -80,8 +98,13 @@ KeptRatings& KeptRow(int16_t player, PlayerStatCacheEntry& entry, Stats which) {
   KeptRatings& k = gKeptRatings[player];
   if (which == Stats::Potential) {
     if (k.potentialSerial != entry.serial) {
+      if (k.potentialSerial == 0 || k.potentialMark != entry.mark ||
+          !SamePotentialInputs(k.potentialFields, entry.fields)) {
+        k.potentialMark = entry.mark;
+        k.potentialFields = entry.fields;
+        std::fill(std::begin(k.potentials), std::end(k.potentials), NOT_RATED);
+      }
       k.potentialSerial = entry.serial;
-      std::fill(std::begin(k.potentials), std::end(k.potentials), NOT_RATED);
     }
     return k;
   }
@@ -215,9 +238,34 @@ bool NationalityCountsForeign(int16_t nationality) {
          group != NATION_GROUP_SOUTHERN_EUROPE && group != NATION_GROUP_NORDIC;
 }
 
-int32_t RatePlayer(int16_t player, int16_t position) { return Rate(player, position, Stats::Present); }
+namespace {
 
-int32_t RatePlayerPotential(int16_t player, int16_t position) { return Rate(player, position, Stats::Potential); }
+// The rating of the kind asked for when it is kept and still holds, else
+// null: the player's kept stats are current, and his ratings still hold
+// for them (they are looked at again when the stats' serial moved). Rate
+// finds the same, the long way.
+const int32_t* HeldRating(int16_t player, int16_t position, Stats which) {
+  if (position < 0 || position >= NUM_STORED_POSITIONS || player < 0 || player >= PlayerTotalCount) return nullptr;
+  PlayerStatCacheEntry* const entry = PlayerStat_KeptEntry(player);
+  if (entry == nullptr) return nullptr;
+  const KeptRatings* k = gKeptRatings != nullptr ? &gKeptRatings[player] : nullptr;
+  if (k == nullptr || (which == Stats::Present ? k->serial : k->potentialSerial) != entry->serial)
+    k = &KeptRow(player, *entry, which);
+  const int32_t* const rated = which == Stats::Present ? &k->ratings[position] : &k->potentials[position];
+  return *rated != NOT_RATED ? rated : nullptr;
+}
+
+}  // namespace
+
+int32_t RatePlayer(int16_t player, int16_t position) {
+  const int32_t* const held = HeldRating(player, position, Stats::Present);
+  return held != nullptr ? *held : Rate(player, position, Stats::Present);
+}
+
+int32_t RatePlayerPotential(int16_t player, int16_t position) {
+  const int32_t* const held = HeldRating(player, position, Stats::Potential);
+  return held != nullptr ? *held : Rate(player, position, Stats::Potential);
+}
 int32_t RatePlayerForSlot(int16_t player, int16_t position) {
   return Rate(player, position, Stats::Present, false);
 }
@@ -443,18 +491,28 @@ int32_t FindSquadNeed(int16_t club) {
     return DivisionMinimumValue[country][MoneyDivision(club)] / 10;
   }
 
-  // The best eleven of the list, slot by slot.
+  // The best eleven of the list, slot by slot. Each entry's group and
+  // rating are read once: the slots of a group all weigh the same players.
+  const int length = std::clamp<int>(SquadListLength, 0, SQUAD_LIST_SIZE);
+  int8_t entryGroup[SQUAD_LIST_SIZE];
+  int32_t entryRating[SQUAD_LIST_SIZE];
+  for (int i = 0; i < length; ++i) {
+    const int16_t p = SquadList[i];
+    entryGroup[i] = static_cast<int8_t>(p < 0 ? -2 : GroupOf(Player_GetPosition(p)));
+    entryRating[i] = NOT_RATED;
+  }
   int16_t picked[11];
   int32_t pickedRating[11];
   for (int s = 0; s < slots; ++s) {
     picked[s] = -1;
     pickedRating[s] = 0;
     const int group = GroupOf(slotPosition[s]);
-    for (int i = 0; i < SquadListLength; ++i) {
+    for (int i = 0; i < length; ++i) {
+      if (entryGroup[i] != group) continue;
       const int16_t p = SquadList[i];
-      if (p < 0 || GroupOf(Player_GetPosition(p)) != group) continue;
       if (std::find(picked, picked + s, p) != picked + s) continue;
-      const int32_t r = RatePlayer(p, Player_GetStoredPosition(p));
+      if (entryRating[i] == NOT_RATED) entryRating[i] = RatePlayer(p, Player_GetStoredPosition(p));
+      const int32_t r = entryRating[i];
       if (r > pickedRating[s]) {
         picked[s] = p;
         pickedRating[s] = r;

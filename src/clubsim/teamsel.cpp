@@ -304,7 +304,7 @@ void ReadCandidate(SlotCandidate& e, int16_t p, int16_t club, int16_t competitio
     e.fitness = Player_GetFitness(p);
     e.stored = Player_GetStoredPosition(p);
     e.group = static_cast<int8_t>(PositionGroup(e.stored));
-    e.side = Player_GetSide(p);
+    e.side = static_cast<int16_t>(Player_GetSide(p) & 3);  // a field of two bits
   }
   e.rated = false;
   e.weighed = 0;
@@ -372,6 +372,18 @@ int16_t PickPlayerForSlot(int16_t position, int16_t side, int16_t club, int16_t 
   const bool keeperSlot = position == KEEPER_POSITION;
   const int length = std::clamp<int>(SquadListLength, 0, SQUAD_LIST_SIZE);
   if (m.length != length) ReadSelection(m, club, competition, length);
+  // What the slot makes of each side a player plays, in percent: a wide slot
+  // halves a player of the other side or of the middle, a central one takes
+  // a fifth off a wide player; the goal and a slot of any side take all.
+  int32_t sideShare[4] = {100, 100, 100, 100};
+  if (!keeperSlot) {
+    if (side == SIDE_LEFT || side == SIDE_RIGHT) {
+      for (int16_t his = 0; his < 4; ++his)
+        if (his != side && his != SIDE_ANY) sideShare[his] = 50;
+    } else if (side == SIDE_CENTRAL) {
+      sideShare[SIDE_LEFT] = sideShare[SIDE_RIGHT] = 80;
+    }
+  }
   int16_t best = -1;
   int32_t bestQ = -1;
   int bestAt = -1;
@@ -399,14 +411,8 @@ int16_t PickPlayerForSlot(int16_t position, int16_t side, int16_t club, int16_t 
       q = q / 70 * (60 - c.fatigue + 10);
       if (c.stored != position) q = q / 100 * 50;
     }
-    if (!keeperSlot) {
-      const int16_t his = c.side;
-      if (side == SIDE_LEFT || side == SIDE_RIGHT) {
-        if (his != side && his != SIDE_ANY) q = q * 50 / 100;
-      } else if (side == SIDE_CENTRAL && (his == SIDE_LEFT || his == SIDE_RIGHT)) {
-        q = q * 80 / 100;
-      }
-    }
+    const int32_t share = sideShare[c.side];
+    if (share != 100) q = q * share / 100;
     if (q == 0) q = 1;
     if (q > bestQ) {
       best = p;
@@ -434,6 +440,8 @@ int16_t PickPlayerForSlot(int16_t position, int16_t side, int16_t club, int16_t 
 }
 
 void SelectMatchTeam(int16_t club, int16_t competition, int16_t mode, int16_t substitutes) {
+  // The candidates' ratings are read from their kept stats, whoever asks.
+  const PlayerStatCacheScope statCache;
   ClearClubShirts(club);
   const int16_t variant = mode == SELECT_VARIANT ? 1 : 0;
   {
@@ -464,6 +472,7 @@ void SelectMatchTeam(int16_t club, int16_t competition, int16_t mode, int16_t su
 }
 
 void CompleteMatchTeam(int16_t club, int16_t competition, int16_t mode, int16_t substitutes) {
+  const PlayerStatCacheScope statCache;
   const int16_t subs = std::clamp<int16_t>(substitutes, 0, MAX_MATCH_SUBSTITUTES);
   const int16_t variant = mode == SELECT_VARIANT ? 1 : 0;
   // On the match day a shirt given earlier goes back when its player has

@@ -80,6 +80,27 @@ int16_t AbilityFromGrowth(const PlayerStatFields& f, int stat, int32_t x) {
   return static_cast<int16_t>(result > 100 ? 100 : result);
 }
 
+// What ability stat 0-7 is worked out from besides the growth value.
+struct AbilityGrowthParts {
+  uint8_t curve;  // the growth curve, NO_GROWTH_CURVE for none (no growth)
+  uint8_t base;   // the ability-stats code's template value
+};
+constexpr uint8_t NO_GROWTH_CURVE = 255;
+constexpr int ABILITY_STATS = 8;
+
+// AbilityFromGrowth from the parts looked up once.
+static_assert(NUM_CURVES <= NO_GROWTH_CURVE, "a curve number must fit beside the mark of none");
+AbilityGrowthParts GrowthParts(const PlayerStatFields& f, int stat) {
+  const AbilityStatParts parts = AbilityParts(f, stat);
+  const uint8_t curve = ValidCurve(parts.curve) ? static_cast<uint8_t>(parts.curve) : NO_GROWTH_CURVE;
+  return AbilityGrowthParts{curve, static_cast<uint8_t>(parts.base)};
+}
+int16_t AbilityFromParts(const AbilityGrowthParts& g, int32_t x) {
+  const int32_t growth = g.curve == NO_GROWTH_CURVE ? 0 : CurveTerm((Slope(g.curve) * x * 2) / 5 - Offset(g.curve));
+  const int32_t result = g.base + growth;
+  return static_cast<int16_t>(result > 100 ? 100 : result);
+}
+
 // The row of the curve-selection table for a player's physical stats: not
 // stored, but different from player to player.
 int PhysicalRow(const PlayerStatFields& f) {
@@ -118,6 +139,13 @@ namespace {
 // and the table's count of whole rewrites with the two player counts (which
 // decide whose record is read), these three followed here as `era`. Only
 // when one of them moved are his fields read again and compared.
+// Beside each kept entry, the parts of its ability stats that do not move
+// with growth (while `known`): a growth that moved works the eight stats
+// out again without the table look-ups.
+struct KeptGrowth {
+  bool known;
+  AbilityGrowthParts parts[ABILITY_STATS];
+};
 struct StatCache {
   int depth = 0;
   uint32_t mark = 1;
@@ -126,6 +154,7 @@ struct StatCache {
   int16_t playerCount = 0, totalCount = 0;          // the player counts then
   uint64_t serial = 0;                              // the last serial an entry was given
   std::unique_ptr<PlayerStatCacheEntry[]> entries;  // MAX_PLAYERS of them, once first needed
+  std::unique_ptr<KeptGrowth[]> growth;             // one beside each entry
   std::unique_ptr<StatTables> tables;               // the tables the entries were worked out from
 };
 StatCache gStatCache;
@@ -192,11 +221,14 @@ constexpr uint16_t PHYSICAL_STAT_BITS = 0x7F00;  // stats 8-14
   if (e.mark != c.mark) {
     e.mark = c.mark;
     e.known = 0;
+    c.growth[static_cast<size_t>(player)].known = false;
     e.serial = ++c.serial;
   } else {
     const PlayerStatFields& o = e.fields;
-    const bool ability = o.abilityCurve != f.abilityCurve || o.storedPosition != f.storedPosition ||
-                         o.abilityStats != f.abilityStats || PresentGrowth(o) != PresentGrowth(f);
+    const bool parts =
+        o.abilityCurve != f.abilityCurve || o.storedPosition != f.storedPosition || o.abilityStats != f.abilityStats;
+    if (parts) c.growth[static_cast<size_t>(player)].known = false;
+    const bool ability = parts || PresentGrowth(o) != PresentGrowth(f);
     const bool physical = o.storedPosition != f.storedPosition || o.initial != f.initial || o.surname != f.surname ||
                           o.personalityStats != f.personalityStats || o.physicalStats != f.physicalStats ||
                           o.age != f.age;
@@ -215,6 +247,26 @@ constexpr uint16_t PHYSICAL_STAT_BITS = 0x7F00;  // stats 8-14
 // Works out and keeps a stat 0-14 the entry does not know yet; out of line,
 // so that handing back a known stat needs no call frame.
 [[gnu::noinline]] int16_t KeepStat(PlayerStatCacheEntry& e, const PlayerStatFields& f, int stat) {
+  // An ability stat of a kept entry from its growth parts, when they are
+  // those of the fields asked about: all those not known yet at once, as a
+  // growth that moved leaves them all to work out and they are most often
+  // asked for together.
+  const PlayerStatFields& o = e.fields;
+  const StatCache& c = gStatCache;
+  const bool kept = c.entries && &e >= c.entries.get() && &e < c.entries.get() + MAX_PLAYERS;
+  if (kept && stat < ABILITY_STATS && o.abilityCurve == f.abilityCurve && o.storedPosition == f.storedPosition &&
+      o.abilityStats == f.abilityStats) {
+    KeptGrowth& g = c.growth[static_cast<size_t>(&e - c.entries.get())];
+    if (!g.known) {
+      for (int s = 0; s < ABILITY_STATS; ++s) g.parts[s] = GrowthParts(o, s);
+      g.known = true;
+    }
+    const int32_t x = PresentGrowth(f);
+    for (int s = 0; s < ABILITY_STATS; ++s)
+      if ((e.known & (1u << s)) == 0) e.stats[s] = AbilityFromParts(g.parts[s], x);
+    e.known = static_cast<uint16_t>(e.known | ABILITY_STAT_BITS);
+    return e.stats[stat];
+  }
   e.stats[stat] = PlayerStat_FromFields(f, stat);
   e.known = static_cast<uint16_t>(e.known | (1u << stat));
   return e.stats[stat];
@@ -248,7 +300,10 @@ StatColumns gStatColumns;
 PlayerStatCacheScope::PlayerStatCacheScope() {
   StatCache& c = gStatCache;
   if (c.depth++ != 0) return;
-  if (!c.entries) c.entries = std::make_unique<PlayerStatCacheEntry[]>(MAX_PLAYERS);
+  if (!c.entries) {
+    c.entries = std::make_unique<PlayerStatCacheEntry[]>(MAX_PLAYERS);
+    c.growth = std::make_unique<KeptGrowth[]>(MAX_PLAYERS);
+  }
   if (!c.tables) c.tables = std::make_unique<StatTables>();
   if (std::memcmp(c.tables.get(), &PlayerStatTables, sizeof PlayerStatTables) != 0) {
     std::memcpy(c.tables.get(), &PlayerStatTables, sizeof PlayerStatTables);

@@ -67,9 +67,11 @@ namespace {
 
 // One player's turn in a list build: in the list when he belongs to the club
 // and is no manager, counted out when he cannot play.
-void AddToBuild(int16_t p, int16_t club, int16_t* unavailable, const PlayerDigest* digests) {
+void AddToBuild(int16_t p, int16_t club, int16_t* unavailable, const PlayerDigest* digests,
+                const PlayerCondition* conditions) {
   // A full record whose digest flags no manager (nor boss) plays at his
-  // stored position, and the digest knows whether he has a wage.
+  // stored position, the digest knows whether he has a wage and his
+  // condition whether he is injured or suspended, as the getters answer it.
   const PlayerDigest* d = p >= 0 && p < PlayerCount ? &digests[p] : nullptr;
   if (d != nullptr ? !(d->club == club || (Player_GetOnLoan(p) && Player_GetLoanClub(p) == club))
                    : !OfClubList(p, club))
@@ -78,7 +80,8 @@ void AddToBuild(int16_t p, int16_t club, int16_t* unavailable, const PlayerDiges
   const int16_t position = plain ? Player_GetStoredPosition(p) : ListPosition(p);
   if (position == POSITION_MANAGER) return;
   ++SquadPositionCounts[PositionGroup(position)];
-  const bool out = plain ? (d->flags & PLAYER_DIGEST_NO_WAGE) != 0 || Injured(p) || Suspended(p)
+  const bool out = plain ? (d->flags & PLAYER_DIGEST_NO_WAGE) != 0 || conditions[p].inFlag != 0 ||
+                               conditions[p].suspension != 0
                          : Player_GetPosition(p) == POSITION_MANAGER || Injured(p) || Suspended(p) ||
                                (p < PlayerCount && Player_GetWage(p) == 0);
   if (out) ++*unavailable;
@@ -116,6 +119,7 @@ int16_t BuildFromLists(int16_t club, PlayerIndexList members, const int16_t* len
   StartBuild(club);
   int16_t unavailable = 0;
   const PlayerDigest* digests = Player_Digests();
+  const PlayerCondition* conditions = Player_Conditions();
 
   int32_t i = 0, j = 0;
   while (i < members.count || j < lentCount) {
@@ -129,7 +133,7 @@ int16_t BuildFromLists(int16_t club, PlayerIndexList members, const int16_t* len
       ++i;
       ++j;
     }
-    AddToBuild(p, club, &unavailable, digests);
+    AddToBuild(p, club, &unavailable, digests, conditions);
   }
 
   return FinishBuild(club, unavailable);
@@ -210,8 +214,9 @@ int16_t BuildClubSquadList(int16_t club) {
   StartBuild(club);
   int16_t unavailable = 0;
   const PlayerDigest* digests = Player_Digests();
+  const PlayerCondition* conditions = Player_Conditions();
   for (int16_t p = Player_NextAtClubOrOnLoan(0, club); p >= 0; p = Player_NextAtClubOrOnLoan(p + 1, club))
-    AddToBuild(p, club, &unavailable, digests);
+    AddToBuild(p, club, &unavailable, digests, conditions);
   return FinishBuild(club, unavailable);
 }
 

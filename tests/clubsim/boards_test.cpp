@@ -826,6 +826,50 @@ TEST_F(BoardsTest, TheManagersWithoutAClubAreCountedDaily) {
   EXPECT_EQ(ClubSimCount.freeManagers, before + 1);
 }
 
+// The day's count of managers without a club keeps who is a manager from
+// day to day: after each change below, made through the ordinary setters
+// and left standing for the next, it is the count over every player.
+TEST_F(BoardsTest, TheFreeManagersFollowEveryChangeOfWhoManages) {
+  const auto literal = [] {
+    int32_t count = 0;
+    for (int16_t p = 0; p < PlayerCount; ++p)
+      count += Player_GetClub(p) == PLAYER_CLUB_NONE && p != NO_MANAGER_PLAYER && Player_GetPosition(p) == POSITION_MANAGER;
+    return count;
+  };
+  const int16_t a = ManagerOf(30), b = ManagerOf(31), player = static_cast<int16_t>(ManagerOf(32) - 3);
+  struct Change {
+    const char* what;
+    void (*apply)(int16_t a, int16_t b, int16_t player);
+  };
+  const Change changes[] = {
+      {"nothing", [](int16_t, int16_t, int16_t) {}},
+      {"a manager leaves his club", [](int16_t a, int16_t, int16_t) { Player_SetClub(a, PLAYER_CLUB_NONE); }},
+      {"a player without a club becomes a manager",
+       [](int16_t, int16_t, int16_t q) {
+         Player_SetClub(q, PLAYER_CLUB_NONE);
+         Player_SetPosition(q, POSITION_MANAGER);
+       }},
+      {"he plays again", [](int16_t, int16_t, int16_t q) { Player_SetPosition(q, 4); }},
+      {"he is made a manager by his flag", [](int16_t, int16_t, int16_t q) { Player_SetManager(q, 1); }},
+      {"the flag goes", [](int16_t, int16_t, int16_t q) { Player_SetManager(q, 0); }},
+      {"a playing manager leaves his club",
+       [](int16_t, int16_t b, int16_t) {
+         Player_SetPosition(b, 6);
+         Player_SetBossvane(b, 1);
+         Player_SetClub(b, PLAYER_CLUB_NONE);
+       }},
+      {"he manages again", [](int16_t, int16_t b, int16_t) { Player_SetPosition(b, POSITION_MANAGER); }},
+      {"the first manager finds a club", [](int16_t a, int16_t, int16_t) { Player_SetClub(a, 30); }},
+      {"every record rewritten", [](int16_t, int16_t, int16_t) { Players_RecordsRewritten(); }},
+  };
+  for (const Change& change : changes) {
+    change.apply(a, b, player);
+    ComputerClubsManagerChanges();
+    EXPECT_EQ(ClubSimCount.freeManagers, literal()) << change.what;
+    ++DayOfSeason;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The board member's stake
 // ---------------------------------------------------------------------------

@@ -103,7 +103,20 @@ TEST_F(DailyTickTest, KeptClubListsFollowMovesAndPersonalities) {
       {"a personality code", [] { Player_SetPersonalityStats(PlayerOf(0, 4), kFiery); }},
       {"the personality table", [] { SetPersonalityRow(kCalmPeer, 50, 50, 95, 140); }},
       {"a manager", [] { Player_SetPosition(PlayerOf(0, 6), 13); }},
+      {"a flag of a listed player", [] { Player_SetTxList(PlayerOf(0, 7), 1); }},
+      {"a player leaves, his old club is searched, and he comes back",
+       [] {
+         Player_SetClub(PlayerOf(0, 8), 1);
+         (void)FindFriend(PlayerOf(0, 0));
+         Player_SetClub(PlayerOf(0, 8), 0);
+       }},
+      {"a player leaves and comes back between two searches",
+       [] {
+         Player_SetClub(PlayerOf(1, 5), 0);
+         Player_SetClub(PlayerOf(1, 5), 1);
+       }},
       {"every record rewritten", [] { Players_RecordsRewritten(); }},
+      {"a player leaves after the rewrite", [] { Player_SetClub(PlayerOf(1, 9), 0); }},
   };
   for (const Change& change : changes) {
     change.apply();
@@ -120,6 +133,54 @@ TEST_F(DailyTickTest, KeptClubListsFollowMovesAndPersonalities) {
                                        << (rival ? " rival" : " friend");
           }
       }
+  }
+}
+
+// The scan one roll at a time: from rand() % stride, on by rand() % stride +
+// 1, until it stands on a candidate (found) or has passed the last one; no
+// roll at all without a candidate.
+int16_t StepByStepScan(const std::vector<int16_t>& candidates, int stride) {
+  if (candidates.empty()) return -1;
+  int32_t i = GameRandom() % stride;
+  for (const int16_t target : candidates) {
+    while (i < target) i += GameRandom() % stride + 1;
+    if (i == target) return target;
+    if (i >= PlayerCount) break;
+  }
+  return -1;
+}
+
+// The searches draw exactly the rolls of the scan taken one step at a time:
+// the same player found and the generator left where that scan leaves it,
+// for candidates near and far, one or many.
+TEST_F(DailyTickTest, TheSearchesDrawTheRollsOfAScanOneStepAtATime) {
+  for (int16_t club : {0, 57, 113})
+    for (int k = 0; k < tw::kLeagueSquad; ++k) Player_SetMorale(PlayerOf(club, k), 20 + 2 * k);
+  for (int16_t club : {0, 57, 113}) {
+    for (int k = 0; k < tw::kLeagueSquad; ++k) {
+      const int16_t p = PlayerOf(club, k);
+      const int temperament = Player_GetPersonalityStat(p, STAT_TEMPERAMENT);
+      std::vector<int16_t> rivals, friends;
+      for (int16_t q = 0; q < PlayerCount; ++q) {
+        if (Player_GetClub(q) != club) continue;
+        if (Player_GetPosition(q) != 13 && !Player_GetBossvane(q) &&
+            Player_GetPersonalityStat(q, STAT_TEMPERAMENT) == 200 - temperament &&
+            Player_GetPersonalityStat(q, STAT_AGGRESSION) > Player_GetPersonalityStat(p, STAT_AGGRESSION))
+          rivals.push_back(q);
+        if (Player_GetPersonalityStat(q, STAT_TEMPERAMENT) == temperament && Player_GetMorale(q) > Player_GetMorale(p))
+          friends.push_back(q);
+      }
+      for (uint32_t seed = 1; seed <= 200; ++seed)
+        for (bool rival : {true, false}) {
+          GameSeedRandom(seed);
+          const int16_t expected = StepByStepScan(rival ? rivals : friends, rival ? 10 : 5);
+          const uint32_t after = GameRandomState();
+          GameSeedRandom(seed);
+          const int16_t found = rival ? FindRival(p) : FindFriend(p);
+          ASSERT_EQ(found, expected) << "player " << p << " seed " << seed << (rival ? " rival" : " friend");
+          ASSERT_EQ(GameRandomState(), after) << "player " << p << " seed " << seed << (rival ? " rival" : " friend");
+        }
+    }
   }
 }
 

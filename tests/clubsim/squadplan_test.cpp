@@ -243,6 +243,80 @@ TEST_F(SquadPlanTest, KeptRatingsFollowThePlayersFieldsAndTheTables) {
   EXPECT_EQ(RatePlayer(p, 5), fresh);
 }
 
+// A potential rating does not read a player's growth (his training and
+// career appearances), so a kept one outlives a change of it; any other
+// field it comes from, written through the ordinary setters, is followed
+// at once. Each kept rating, within one scope and from scope to scope, is
+// the one worked out afresh outside a scope.
+TEST_F(SquadPlanTest, KeptPotentialsOutliveGrowthButFollowEveryOtherField) {
+  // Curves under which the present ability stats grow with training and
+  // appearances, and the ability curve and position choose how.
+  StatCurve_Set(1, 10, 20);
+  StatCurve_Set(2, 3, 100);
+  for (int row = 0; row < NUM_CURVE_ROWS; ++row)
+    for (int column = 0; column < NUM_CURVE_COLUMNS; ++column)
+      for (int position = 0; position < NUM_CURVE_POSITIONS; ++position)
+        CurveSelection_Set(row, column, position, static_cast<int16_t>(1 + (row + column + position) % 2));
+  const int16_t p = AddPlayer(tw::kLeagueClub, 5, 100, 40, kMiddling);
+  Player_SetTraining(p, 100);
+  Player_SetAbilityCurve(p, 2);
+  struct Ratings {
+    int32_t present, potential, goalPotential;
+    bool operator==(const Ratings&) const = default;
+  };
+  const auto rate = [p] { return Ratings{RatePlayer(p, 5), RatePlayerPotential(p, 5), RatePlayerPotential(p, 0)}; };
+  enum Potentials { KEPT, MOVED, EITHER };  // what the change does to the potentials
+  struct Change {
+    const char* what;
+    void (*apply)(int16_t q);
+    Potentials potentials;
+  };
+  const Change changes[] = {
+      {"more training", [](int16_t q) { Player_SetTraining(q, 900); }, KEPT},
+      {"more appearances", [](int16_t q) { Player_SetCareerApps(q, 400); }, KEPT},
+      {"another ability curve", [](int16_t q) { Player_SetAbilityCurve(q, 3); }, MOVED},
+      {"another position", [](int16_t q) { Player_SetPosition(q, 2); }, EITHER},
+      {"younger", [](int16_t q) { Player_SetAge(q, 1); }, MOVED},
+      {"other physical stats", [](int16_t q) { Player_SetPhysicalStats(q, kWeak); }, EITHER},
+      {"other ability stats", [](int16_t q) { Player_SetAbilityStats(q, kStrong); }, MOVED},
+      {"fewer appearances", [](int16_t q) { Player_SetCareerApps(q, 10); }, KEPT},
+  };
+  for (const Change& change : changes) {
+    const Ratings before = rate();
+    {
+      const PlayerStatCacheScope scope;
+      EXPECT_TRUE(rate() == before) << change.what;
+    }
+    change.apply(p);
+    const Ratings fresh = rate();
+    const bool kept = fresh.potential == before.potential && fresh.goalPotential == before.goalPotential;
+    if (change.potentials != EITHER) {
+      EXPECT_EQ(kept, change.potentials == KEPT) << change.what;
+    }
+    EXPECT_NE(fresh.present, before.present) << change.what;  // the case shows something
+    {
+      const PlayerStatCacheScope scope;  // kept from the scope before
+      EXPECT_TRUE(rate() == fresh) << change.what;
+      EXPECT_TRUE(rate() == fresh) << change.what << ", again";
+    }
+  }
+  // Within one scope: a growth change keeps the potentials, and a change of
+  // another field moves them.
+  Player_SetTraining(p, 2000);
+  const Ratings grown = rate();
+  Player_SetAge(p, 6);
+  const Ratings older = rate();
+  Player_SetAge(p, 1);
+  Player_SetTraining(p, 100);
+  const Ratings start = rate();
+  const PlayerStatCacheScope scope;
+  EXPECT_TRUE(rate() == start);
+  Player_SetTraining(p, 2000);
+  EXPECT_TRUE(rate() == grown);
+  Player_SetAge(p, 6);
+  EXPECT_TRUE(rate() == older);
+}
+
 // The team selection's row of ratings is RatePlayerForSlot at each position,
 // worked out afresh or kept, whatever was asked before, and follows the
 // player's fields when a setter writes them between two rows of one scope.

@@ -191,6 +191,17 @@ TEST_F(PlayerStatsTest, KeptStatsFollowTheFieldsTheyCameFrom) {
     }
     EXPECT_EQ(kept6(), 69);
   }
+  // So is a curve, and the growth worked out on it after that.
+  StatCurve_Set(5, 20, 20);  // 20 * 100 * 2 / 5 - 20 = 780: 27
+  {
+    const PlayerStatCacheScope scope;
+    EXPECT_EQ(kept6(), 77);
+    Player_SetCareerApps(p, 50);  // growth 50: 380, 19
+    EXPECT_EQ(kept6(), 69);
+  }
+  CurveSelection_Set(7, 7, 11, 6);  // 3 * 50 * 2 / 5 - 100 = -40: 0
+  const PlayerStatCacheScope scope;
+  EXPECT_EQ(kept6(), 50);
 }
 
 bool StatFieldsMatch(const PlayerStatFields& a, const PlayerStatFields& b) {
