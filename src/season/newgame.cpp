@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "clubsim/boards.h"
 #include "clubsim/clubsvc.h"
@@ -56,12 +55,15 @@ struct NewGameState {
   StoredDate start;  // the game's first day, stored by the new game
   bool loaded;
   int32_t playerCount;
-  uint8_t clubs[TOTSTAT_PLAYERS_OFFSET - TOTSTAT_CLUBS_OFFSET];
-  uint8_t players[TOTSTAT_FIRST_NAMES_OFFSET - TOTSTAT_PLAYERS_OFFSET];
-  uint8_t firstNames[TOTSTAT_FIRST_NAMES_SIZE];
+  // The database file as it is read, decompressed straight into its place.
+  uint8_t image[TOTSTAT_SIZE];
   char firstName[SOURCE_FIRST_NAME_SIZE];  // SourceFirstName's answer
 };
 NewGameState gNew;
+
+const uint8_t* Clubs() { return gNew.image + TOTSTAT_CLUBS_OFFSET; }
+const uint8_t* Players() { return gNew.image + TOTSTAT_PLAYERS_OFFSET; }
+const uint8_t* FirstNames() { return gNew.image + TOTSTAT_FIRST_NAMES_OFFSET; }
 
 // The last position code: a player-manager of the last forward position.
 constexpr int kLastPositionCode = SRC_POS_PLAYER_MANAGER + SRC_POS_LAST_FORWARD;
@@ -163,20 +165,21 @@ void LoadTotStats() {
     PakCloseFile(file);
     FatalError("Error: LoadTotStats(): '%s' is %u bytes, not %d\n", TOTSTAT_FILE_NAME, size, TOTSTAT_SIZE);
   }
-  std::vector<uint8_t> image(size);
-  PakReadWhole(image.data(), file);
+  // The file is read where the game keeps it (no copy of 1.5 MB): until it
+  // has passed the check, no database is loaded.
+  gNew.loaded = false;
+  gNew.playerCount = 0;
+  SetSourceClubRecords(nullptr, 0);
+  PakReadWhole(gNew.image, file);
   PakCloseFile(file);
 
   std::string fault;
-  if (!TotStats_Check(image.data(), image.size(), &fault))
+  if (!TotStats_Check(gNew.image, sizeof gNew.image, &fault))
     FatalError("Error: LoadTotStats(): '%s': %s\n", TOTSTAT_FILE_NAME, fault.c_str());
 
-  std::memcpy(gNew.clubs, image.data() + TOTSTAT_CLUBS_OFFSET, sizeof gNew.clubs);
-  std::memcpy(gNew.players, image.data() + TOTSTAT_PLAYERS_OFFSET, sizeof gNew.players);
-  std::memcpy(gNew.firstNames, image.data() + TOTSTAT_FIRST_NAMES_OFFSET, sizeof gNew.firstNames);
-  gNew.playerCount = LoadI32(image.data() + TOTSTAT_COUNT_OFFSET);
+  gNew.playerCount = LoadI32(gNew.image + TOTSTAT_COUNT_OFFSET);
   gNew.loaded = true;
-  SetSourceClubRecords(gNew.clubs, NUM_DB_CLUBS);
+  SetSourceClubRecords(Clubs(), NUM_DB_CLUBS);
 }
 
 bool TotStats_Loaded() { return gNew.loaded; }
@@ -184,25 +187,25 @@ int32_t SourcePlayerCount() { return gNew.playerCount; }
 
 const uint8_t* SourceClubRecord(int index) {
   if (index < 0 || index >= NUM_DB_CLUBS) return nullptr;
-  return gNew.clubs + index * SOURCE_CLUB_RECORD_SIZE;
+  return Clubs() + index * SOURCE_CLUB_RECORD_SIZE;
 }
 
 const uint8_t* SourcePlayerRecord(int index) {
   if (index < 0 || index >= gNew.playerCount) return nullptr;
-  return gNew.players + index * SOURCE_PLAYER_RECORD_SIZE;
+  return Players() + index * SOURCE_PLAYER_RECORD_SIZE;
 }
 
 const char* SourceFirstName(int index) {
   if (index < 0 || index >= MAX_SOURCE_PLAYERS) return "";
   // The last byte of each name is left out, so every name ends inside its 17 bytes.
-  std::memcpy(gNew.firstName, gNew.firstNames + index * SOURCE_FIRST_NAME_SIZE, SOURCE_FIRST_NAME_SIZE - 1);
+  std::memcpy(gNew.firstName, FirstNames() + index * SOURCE_FIRST_NAME_SIZE, SOURCE_FIRST_NAME_SIZE - 1);
   gNew.firstName[SOURCE_FIRST_NAME_SIZE - 1] = 0;
   return gNew.firstName;
 }
 
 int16_t SourceClubIndexOf(int dbClub) {
   for (int n = 0; n < NUM_DB_CLUBS; ++n) {
-    const int16_t number = LoadI16(gNew.clubs + n * SOURCE_CLUB_RECORD_SIZE + src_club::DB_NUMBER);
+    const int16_t number = LoadI16(Clubs() + n * SOURCE_CLUB_RECORD_SIZE + src_club::DB_NUMBER);
     if (number == dbClub) return static_cast<int16_t>(n);
   }
   return NUM_DB_CLUBS;
@@ -252,7 +255,7 @@ void Club_InitCountryClubs() {
 
   // Each database club's reputation follows its ground: a seat in a thousand.
   for (int n = 0; n < NUM_DB_CLUBS; ++n) {
-    const SourceClub c = DecodeSourceClub(gNew.clubs + n * SOURCE_CLUB_RECORD_SIZE);
+    const SourceClub c = DecodeSourceClub(Clubs() + n * SOURCE_CLUB_RECORD_SIZE);
     const int32_t capacity = std::clamp(c.capacity, int32_t{0}, MAX_SOURCE_CAPACITY);
     DbClub_Set(c.dbNumber, capacity / 1000 + (capacity != 0 ? 1 : 0), c.country & 0xFF);
   }

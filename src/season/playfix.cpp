@@ -436,25 +436,32 @@ void ApplyLineLeadership(int side, int16_t club) {
   static constexpr LineRule kLines[3] = {
       {1, 4, SETUP_PLAYER_ABILITY2}, {5, 9, SETUP_PLAYER_ABILITY3}, {10, 12, SETUP_PLAYER_ABILITY4}};
   const int teamwork = Club_GetTeamwork(club);
-  for (const LineRule& line : kLines) {
-    auto inLine = [&](int e) {
-      if (!EntryPresent(side, e)) return false;
-      const int16_t position = Field(side, e, SETUP_PLAYER_POSITION);
-      return position >= line.firstPosition && position <= line.lastPosition;
-    };
+  // Each starter's line (-1 none), read once: the lines change no position,
+  // no experience, and no presence.
+  int lineOf[STARTERS];
+  for (int e = 0; e < STARTERS; ++e) {
+    lineOf[e] = -1;
+    if (!EntryPresent(side, e)) continue;
+    const int16_t position = Field(side, e, SETUP_PLAYER_POSITION);
+    for (int l = 0; l < 3; ++l)
+      if (position >= kLines[l].firstPosition && position <= kLines[l].lastPosition) lineOf[e] = l;
+  }
+  for (int l = 0; l < 3; ++l) {
+    const LineRule& line = kLines[l];
     int experience = -1;
     for (int e = 0; e < STARTERS; ++e)
-      if (inLine(e)) experience = std::max<int>(experience, Field(side, e, SETUP_PLAYER_EXPERIENCE));
+      if (lineOf[e] == l) experience = std::max<int>(experience, Field(side, e, SETUP_PLAYER_EXPERIENCE));
     if (experience < 0) continue;  // nobody plays in the line
     const int level = ClampValue(teamwork * (experience * 100 / 60) / 60);
     if (level == 50) continue;
     for (int e = 0; e < STARTERS; ++e) {
-      if (!inLine(e)) continue;
+      if (lineOf[e] != l) continue;
+      uint8_t* const entry = SetupEntry(side, e);
       for (int field : {SETUP_PLAYER_PERSONALITY19, SETUP_PLAYER_PHYSICAL14, SETUP_PLAYER_PHYSICAL10,
                         SETUP_PLAYER_PHYSICAL9, SETUP_PLAYER_PHYSICAL13, line.ability}) {
-        const int16_t value = Field(side, e, field);
+        const int16_t value = LoadI16(entry + field);
         if (value >= level) continue;
-        StoreI16(SetupEntry(side, e) + field, static_cast<int16_t>(level <= 49 ? level : value + level / 5));
+        StoreI16(entry + field, static_cast<int16_t>(level <= 49 ? level : value + level / 5));
       }
     }
   }

@@ -296,8 +296,8 @@ const BlockList& GameBlocks() {
         Words(HumanDealTables.salePlayers, HUMAN_SALE_SLOTS),                             // 68
         Words(HumanDealTables.saleClubs, HUMAN_SALE_SLOTS),                               // 69
         Word(&TransferLogIndex),                                                          // 70
-        Image(PlayerCareerLog, sizeof PlayerCareerLog),                                   // 71
-        Image(ClubEventLog, sizeof ClubEventLog),                                         // 72
+        Custom(sizeof PlayerCareerLog, PlayerCareerLog_Pack, PlayerCareerLog_Unpack),     // 71
+        Custom(sizeof ClubEventLog, ClubEventLog_Pack, ClubEventLog_Unpack),              // 72
         Custom(JOB_OFFER_IMAGE_SIZE, JobOffer_Pack, JobOffer_Unpack),                     // 73
         Image(&PlayerMatchRecords[0][0], sizeof PlayerMatchRecords),                      // 74
         Custom(MATCH_STATS_SAVED_SIZE, PackMatchStatsSummary, UnpackMatchStatsSummary),   // 75

@@ -1,7 +1,9 @@
 #include "world/history.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -132,32 +134,52 @@ PlayerCareerLogEntry PlayerCareerLogEntry_Encode(const CareerEntry& career) {
 
 namespace history_detail {
 
+namespace {
+constexpr size_t kOwners = 65536;  // every int16 owner, as an unsigned number
+}  // namespace
+
+void RunIndex::FreeMemory::operator()(int32_t* p) const { std::free(p); }
+
 RunIndex::RunIndex(int32_t capacity)
     : maxRuns_(2 * (capacity > 0 ? capacity : 0) + 1),
-      tree_(static_cast<size_t>(maxRuns_) + 1),
-      length_(static_cast<size_t>(maxRuns_)),
-      runOf_(65536, -1) {
-  while (topBit_ * 2 <= maxRuns_) topBit_ *= 2;
+      tree_(1),
+      runOf_(static_cast<int32_t*>(std::calloc(kOwners, sizeof(int32_t)))) {
+  if (!runOf_) throw std::bad_alloc();
 }
 
 void RunIndex::Clear() {
+  for (int32_t run = 0; run < runs_; ++run) runOf_[static_cast<uint16_t>(owner_[run])] = 0;
   std::fill(tree_.begin(), tree_.end(), 0);
   std::fill(length_.begin(), length_.begin() + runs_, 0);
-  std::fill(runOf_.begin(), runOf_.end(), -1);
   runs_ = 0;
+}
+
+// The new nodes of a doubled tree cover only runs past the old ones (all
+// empty), but for the last, which covers every run: the old last node's sum.
+void RunIndex::Cover(int32_t runs) {
+  while (size_ < runs) {
+    const int32_t size = size_ == 0 ? 1 : 2 * size_;
+    tree_.resize(static_cast<size_t>(size) + 1, 0);
+    tree_[size] = tree_[size_];
+    length_.resize(static_cast<size_t>(size), 0);
+    owner_.resize(static_cast<size_t>(size), 0);
+    size_ = size;
+  }
 }
 
 bool RunIndex::AppendRun(int16_t owner, int32_t length) {
   if (runs_ == maxRuns_) return false;
+  Cover(runs_ + 1);
   int32_t run = runs_++;
+  owner_[run] = owner;
   // An owner keeps his first run (the logs never split one).
-  if (RunOf(owner) < 0) runOf_[static_cast<uint16_t>(owner)] = run;
+  if (RunOf(owner) < 0) runOf_[static_cast<uint16_t>(owner)] = run + 1;
   Grow(run, length);
   return true;
 }
 
 int32_t RunIndex::RunOf(int16_t owner) const {
-  int32_t run = runOf_[static_cast<uint16_t>(owner)];
+  int32_t run = runOf_[static_cast<uint16_t>(owner)] - 1;
   return run >= 0 && length_[run] > 0 ? run : -1;
 }
 
@@ -167,10 +189,12 @@ int32_t RunIndex::Start(int32_t run) const {
   return sum;
 }
 
+// The runs past the tree's are empty: the answer (below the run count) is
+// the same as over every run the numbers allow.
 int32_t RunIndex::RunAt(int32_t position) const {
   int32_t at = 0;
-  for (int32_t step = topBit_; step > 0; step /= 2) {
-    if (at + step <= maxRuns_ && tree_[at + step] <= position) {
+  for (int32_t step = size_; step > 0; step /= 2) {
+    if (at + step <= size_ && tree_[at + step] <= position) {
       at += step;
       position -= tree_[at];
     }
@@ -180,7 +204,7 @@ int32_t RunIndex::RunAt(int32_t position) const {
 
 void RunIndex::Grow(int32_t run, int32_t delta) {
   length_[run] += delta;
-  for (int32_t i = run + 1; i <= maxRuns_; i += i & -i) tree_[i] += delta;
+  for (int32_t i = run + 1; i <= size_; i += i & -i) tree_[i] += delta;
 }
 
 }  // namespace history_detail
@@ -229,27 +253,57 @@ struct IndexedRuns {
   void Doubled(int32_t position) { index.Grow(index.RunAt(position), 1); }
 };
 
+// An empty log over the entries; over zeroed memory none is written yet.
 template <typename Entry>
-void Init(LogCore<Entry>& c, Entry* entries, int32_t capacity) {
+void Init(LogCore<Entry>& c, Entry* entries, int32_t capacity, bool zeroed) {
   c.entries = entries;
   c.capacity = capacity < 0 ? 0 : capacity;
   c.used = 0;
+  c.written = zeroed ? 0 : c.capacity;
+  std::memset(c.seasonCount, 0, sizeof c.seasonCount);
 }
 
+// Blanks the used entries (the other written ones are blank already), or
+// every entry when the whole table is to be made blank.
 template <typename Entry>
-void ClearCore(LogCore<Entry>& c) {
+void ClearCore(LogCore<Entry>& c, bool wholeTable) {
   const Entry blank = BlankEntry<Entry>();
-  for (int32_t i = 0; i < c.capacity; ++i) c.entries[i] = blank;
+  if (wholeTable) c.written = c.capacity;
+  const int32_t end = wholeTable ? c.capacity : c.used;
+  for (int32_t i = 0; i < end; ++i) c.entries[i] = blank;
   c.used = 0;
   std::memset(c.seasonCount, 0, sizeof c.seasonCount);
 }
 
+// The entries not yet written stand for blank ones: only the written part
+// is put in shape.
 template <typename Entry, typename Key>
 void ReindexCore(LogCore<Entry>& c, Key key) {
-  c.used = Normalise(c.entries, c.capacity, BlankEntry<Entry>(), key,
+  c.used = Normalise(c.entries, c.written, BlankEntry<Entry>(), key,
                      [](const Entry& e) { return Owner(e) == kEmpty; });
   std::memset(c.seasonCount, 0, sizeof c.seasonCount);
   for (int32_t i = 0; i < c.used; ++i) ++c.seasonCount[SeasonOf(c.entries[i])];
+}
+
+template <typename Entry>
+void PackCore(const LogCore<Entry>& c, uint8_t* out) {
+  const size_t written = sizeof(Entry) * static_cast<size_t>(c.written);
+  if (written > 0) std::memcpy(out, c.entries, written);
+  const Entry blank = BlankEntry<Entry>();
+  for (int32_t i = c.written; i < c.capacity; ++i)
+    std::memcpy(out + sizeof(Entry) * static_cast<size_t>(i), blank.bytes, sizeof(Entry));
+}
+
+template <typename Entry>
+void UnpackCore(LogCore<Entry>& c, const uint8_t* in) {
+  if (c.capacity > 0) std::memcpy(c.entries, in, sizeof(Entry) * static_cast<size_t>(c.capacity));
+  c.written = c.capacity;
+}
+
+// After the used count grew by one.
+template <typename Entry>
+void NoteUsed(LogCore<Entry>& c) {
+  if (c.used > c.written) c.written = c.used;
 }
 
 // Moves entries [from, from + count) to start at `to`.
@@ -291,6 +345,7 @@ void OpenGapCore(LogCore<Entry>& c, Runs runs, int32_t n) {
   } else {
     Move(c, n + 1, n, c.used - n);
     ++c.used;
+    NoteUsed(c);
   }
 }
 
@@ -339,6 +394,7 @@ void InsertCore(LogCore<Entry>& c, Runs runs, int32_t at, const Entry& entry) {
   } else {
     Move(c, at + 1, at, c.used - at);
     ++c.used;
+    NoteUsed(c);
   }
   c.entries[at] = entry;
   ++c.seasonCount[SeasonOf(entry)];
@@ -348,13 +404,16 @@ void InsertCore(LogCore<Entry>& c, Runs runs, int32_t at, const Entry& entry) {
 
 // ---- the club event log ----
 
-ClubEventLogTable::ClubEventLogTable(ClubEventLogEntry* entries, int32_t capacity) {
-  Init(core_, entries, capacity);
-  Clear();
+ClubEventLogTable::ClubEventLogTable(ClubEventLogEntry* entries, int32_t capacity, bool zeroed) {
+  Init(core_, entries, capacity, zeroed);
+  if (!zeroed) Wipe();
 }
 
-void ClubEventLogTable::Clear() { ClearCore(core_); }
+void ClubEventLogTable::Clear() { ClearCore(core_, false); }
+void ClubEventLogTable::Wipe() { ClearCore(core_, true); }
 void ClubEventLogTable::Reindex() { ReindexCore(core_, EvKey); }
+void ClubEventLogTable::Pack(uint8_t* out) const { PackCore(core_, out); }
+void ClubEventLogTable::Unpack(const uint8_t* in) { UnpackCore(core_, in); }
 void ClubEventLogTable::Delete(int32_t n) { DeleteCore(core_, NoRuns{}, n); }
 void ClubEventLogTable::OpenGap(int32_t n) { OpenGapCore(core_, NoRuns{}, n); }
 void ClubEventLogTable::DropOldest() { DropOldestCore(core_, NoRuns{}); }
@@ -409,13 +468,19 @@ void ClubEventLogTable::RemoveClub(int16_t club) {
 
 // ---- the player career log ----
 
-PlayerCareerLogTable::PlayerCareerLogTable(PlayerCareerLogEntry* entries, int32_t capacity) : index_(capacity) {
-  Init(core_, entries, capacity);
-  Clear();
+PlayerCareerLogTable::PlayerCareerLogTable(PlayerCareerLogEntry* entries, int32_t capacity, bool zeroed)
+    : index_(capacity) {
+  Init(core_, entries, capacity, zeroed);
+  if (!zeroed) Wipe();
 }
 
 void PlayerCareerLogTable::Clear() {
-  ClearCore(core_);
+  ClearCore(core_, false);
+  index_.Clear();
+}
+
+void PlayerCareerLogTable::Wipe() {
+  ClearCore(core_, true);
   index_.Clear();
 }
 
@@ -423,6 +488,9 @@ void PlayerCareerLogTable::Reindex() {
   ReindexCore(core_, CaKey);
   RebuildIndex();
 }
+
+void PlayerCareerLogTable::Pack(uint8_t* out) const { PackCore(core_, out); }
+void PlayerCareerLogTable::Unpack(const uint8_t* in) { UnpackCore(core_, in); }
 
 // One run per block of entries of one player, in log order.
 void PlayerCareerLogTable::RebuildIndex() {
@@ -533,9 +601,11 @@ int PlayerCareerLogTable::CountClub(int16_t club) const {
 
 namespace {
 
+// The tables start as the program's zeroed memory: a career touches only
+// the entries it uses (a few thousand of 250,000).
 struct HistoryState {
-  ClubEventLogTable clubLog{ClubEventLog, CLUB_EVENT_LOG_SIZE};
-  PlayerCareerLogTable careerLog{PlayerCareerLog, PLAYER_CAREER_LOG_SIZE};
+  ClubEventLogTable clubLog{ClubEventLog, CLUB_EVENT_LOG_SIZE, true};
+  PlayerCareerLogTable careerLog{PlayerCareerLog, PLAYER_CAREER_LOG_SIZE, true};
 };
 HistoryState gHistory;
 
@@ -554,6 +624,8 @@ void ClubEventLog_RemoveClub(int16_t club) { gHistory.clubLog.RemoveClub(club); 
 void ClubEventLog_Clear() { gHistory.clubLog.Clear(); }
 int32_t ClubEventLog_Used() { return gHistory.clubLog.Used(); }
 void ClubEventLog_Reindex() { gHistory.clubLog.Reindex(); }
+void ClubEventLog_Pack(uint8_t* out) { gHistory.clubLog.Pack(out); }
+void ClubEventLog_Unpack(const uint8_t* in) { gHistory.clubLog.Unpack(in); }
 
 void PlayerCareerLog_Add(int16_t player, int16_t dbClub, int16_t apps, int16_t goalsOrValue, int16_t type) {
   if (Player_GetWage(player) == 0 || player >= PlayerCount) return;
@@ -574,10 +646,14 @@ int PlayerCareerLog_HasClub(int16_t player, int16_t dbClub) { return gHistory.ca
 int PlayerCareerLog_CountClub(int16_t dbClub) { return gHistory.careerLog.CountClub(dbClub); }
 int32_t PlayerCareerLog_Used() { return gHistory.careerLog.Used(); }
 void PlayerCareerLog_Reindex() { gHistory.careerLog.Reindex(); }
+void PlayerCareerLog_Pack(uint8_t* out) { gHistory.careerLog.Pack(out); }
+void PlayerCareerLog_Unpack(const uint8_t* in) { gHistory.careerLog.Unpack(in); }
 
+// The tables may have been written from outside (a test's entries): every
+// entry is made blank.
 void HistoryLogs_Reset() {
-  gHistory.clubLog.Clear();
-  gHistory.careerLog.Clear();
+  gHistory.clubLog.Wipe();
+  gHistory.careerLog.Wipe();
 }
 
 REGISTER_RESET(RESET_WORLD, HistoryLogs_Reset);

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 constexpr int32_t CLUB_EVENT_LOG_SIZE = 50000;
@@ -39,6 +40,10 @@ struct PlayerCareerLogEntry {
 static_assert(sizeof(ClubEventLogEntry) == 10);
 static_assert(sizeof(PlayerCareerLogEntry) == 11);
 
+// The tables of the game's logs. A program's fresh logs blank their entries
+// only as they come to use them (the rest still zero bytes): a whole table
+// is read through ClubEventLog_Pack / PlayerCareerLog_Pack, and is whole in
+// memory after HistoryLogs_Reset.
 extern ClubEventLogEntry ClubEventLog[CLUB_EVENT_LOG_SIZE];
 extern PlayerCareerLogEntry PlayerCareerLog[PLAYER_CAREER_LOG_SIZE];
 
@@ -117,6 +122,14 @@ int32_t PlayerCareerLog_Used();
 void ClubEventLog_Reindex();
 void PlayerCareerLog_Reindex();
 
+// The logs as a saved game holds them: every entry of the table, the empty
+// ones blank (sizeof ClubEventLog, sizeof PlayerCareerLog bytes). An unpack
+// replaces the table's bytes whole, to be put in shape by the Reindex.
+void ClubEventLog_Pack(uint8_t* out);
+void ClubEventLog_Unpack(const uint8_t* in);
+void PlayerCareerLog_Pack(uint8_t* out);
+void PlayerCareerLog_Unpack(const uint8_t* in);
+
 // Both logs empty (the state at program start).
 void HistoryLogs_Reset();
 
@@ -132,6 +145,11 @@ struct LogCore {
   Entry* entries;
   int32_t capacity;
   int32_t used;
+  // The entries before it hold the log's bytes; the ones from it on are
+  // still the zero bytes of a table made over fresh memory, and stand for
+  // blank entries (the log blanks them only as it comes to use them). At
+  // least the used count.
+  int32_t written;
   int32_t seasonCount[256];
 };
 
@@ -139,6 +157,10 @@ struct LogCore {
 // (a new run always starts after every used entry); their lengths are kept
 // in a Fenwick tree, so a run's first entry is the sum of the lengths before
 // it and the run at a position is found in log(runs) steps.
+//
+// The tree covers a power of two of runs, doubled as runs are added: a
+// career numbers a few thousand runs, far below the most a full log could
+// need, so the index only ever touches the memory its runs use.
 class RunIndex {
  public:
   explicit RunIndex(int32_t capacity);
@@ -154,22 +176,41 @@ class RunIndex {
   void Grow(int32_t run, int32_t delta);
 
  private:
+  // Doubles the tree until it covers this many runs.
+  void Cover(int32_t runs);
+
   int32_t maxRuns_;
   int32_t runs_ = 0;
-  int32_t topBit_ = 1;
-  std::vector<int32_t> tree_;     // Fenwick tree of the lengths, 1-based
-  std::vector<int32_t> length_;
-  std::vector<int32_t> runOf_;    // by owner (as an unsigned 16-bit number)
+  int32_t size_ = 0;              // the runs the tree covers: 0, or a power of two
+  std::vector<int32_t> tree_;     // Fenwick tree of the lengths, 1-based, size_ + 1 nodes
+  std::vector<int32_t> length_;   // by run, size_ of them
+  std::vector<int16_t> owner_;    // by run
+  // By owner (as an unsigned 16-bit number): his run + 1, 0 when he has
+  // none. Zeroed memory from the allocator: only the owners seen touch it.
+  struct FreeMemory {
+    void operator()(int32_t* p) const;
+  };
+  std::unique_ptr<int32_t[], FreeMemory> runOf_;
 };
 }  // namespace history_detail
 
 class ClubEventLogTable {
  public:
-  ClubEventLogTable(ClubEventLogEntry* entries, int32_t capacity);
+  // Blanks every entry; over memory of zero bytes (a program's fresh table)
+  // the entries are blanked only as the log comes to them.
+  ClubEventLogTable(ClubEventLogEntry* entries, int32_t capacity, bool zeroed = false);
   int32_t Capacity() const { return core_.capacity; }
   int32_t Used() const { return core_.used; }
+  // Empties the log: blanks its used entries, the others being blank already.
   void Clear();
+  // Empties the log and blanks every entry (a table written from outside).
+  void Wipe();
   void Reindex();
+  // The table's saved image: every entry, the empty ones blank (capacity x
+  // the entry size). Unpack replaces the table's bytes whole; Reindex then
+  // puts them in shape.
+  void Pack(uint8_t* out) const;
+  void Unpack(const uint8_t* in);
   // Adds the event for the season byte (the caller has checked the club).
   void Add(int16_t player, int16_t club, uint8_t season, int16_t value2, int16_t value, int16_t type);
   void Delete(int32_t n);
@@ -183,11 +224,15 @@ class ClubEventLogTable {
 
 class PlayerCareerLogTable {
  public:
-  PlayerCareerLogTable(PlayerCareerLogEntry* entries, int32_t capacity);
+  PlayerCareerLogTable(PlayerCareerLogEntry* entries, int32_t capacity, bool zeroed = false);
   int32_t Capacity() const { return core_.capacity; }
   int32_t Used() const { return core_.used; }
+  // As the club event log's.
   void Clear();
+  void Wipe();
   void Reindex();
+  void Pack(uint8_t* out) const;
+  void Unpack(const uint8_t* in);
   // Adds or updates for the season byte (the caller has checked the player
   // and read his on-loan flag and performance).
   void Add(int16_t player, int16_t club, uint8_t season, int16_t apps, int16_t goalsOrValue, int16_t type,

@@ -10,35 +10,25 @@
 // A side's tactic in the set-up is one record of the tactic store.
 static_assert(TACTICS_RECORD_SIZE == TACTICS_RECORD_BYTES);
 
-namespace {
+matchrec_detail::MatchRecords matchrec_detail::Records;
 
-struct MatchRecords {
-  uint8_t setup[MATCH_SETUP_SIZE];
-  uint8_t result[MATCH_RESULT_SIZE];
-};
+using matchrec_detail::Records;
 
-MatchRecords gMatch;
-
-}  // namespace
-
-void MatchRecords_Reset() { std::memset(&gMatch, 0, sizeof gMatch); }
+void MatchRecords_Reset() { std::memset(&Records, 0, sizeof Records); }
 REGISTER_RESET(RESET_MATCH, MatchRecords_Reset);
 
-uint8_t* GetMatchSetupRecord() { return gMatch.setup; }
-uint8_t* GetMatchResultRecord() { return gMatch.result; }
-
 uint8_t* ClearMatchSetupRecord() {
-  std::memset(gMatch.setup, 0xFF, sizeof gMatch.setup);
-  return gMatch.setup;
+  std::memset(Records.setup, 0xFF, sizeof Records.setup);
+  return Records.setup;
 }
 
 void ClearHeatMaps() {
-  std::memset(gMatch.result + MATCH_HEAT_MAPS, 0, static_cast<size_t>(HEAT_MAP_COUNT) * HEAT_MAP_SIZE);
+  std::memset(Records.result + MATCH_HEAT_MAPS, 0, static_cast<size_t>(HEAT_MAP_COUNT) * HEAT_MAP_SIZE);
 }
 
 void SetMatchSetupTactics(const int16_t computerTactic[2]) {
   for (int side = 0; side < 2; ++side) {
-    uint8_t* team = gMatch.setup + MATCH_SETUP_TEAM_OFFSET[side];
+    uint8_t* team = Records.setup + MATCH_SETUP_TEAM_OFFSET[side];
     if (team[SETUP_TEAM_HUMAN] != 0) {
       StoreI16(team + SETUP_TEAM_TACTIC, GetTacticsDesignerSelection(0));
       StoreI16(team + SETUP_TEAM_TACTIC_VALUE, GetTacticsDesignerSelection(1));

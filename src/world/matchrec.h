@@ -301,8 +301,18 @@ static_assert(MATCH_HEAT_MAPS + HEAT_MAP_COUNT * HEAT_MAP_SIZE == MATCH_FLANK_TO
 static_assert(MATCH_FLANK_TOTALS + 3 * 4 == MATCH_RESULT_SIZE);
 static_assert(MATCH_RECORD_BITS + 2 + 2 == PLAYER_MATCH_RECORD_SIZE);
 
-uint8_t* GetMatchSetupRecord();
-uint8_t* GetMatchResultRecord();
+// The two records' storage. The getters are inline: set-up and match code
+// reach the records field by field, hundreds of thousands of times a season.
+namespace matchrec_detail {
+struct MatchRecords {
+  uint8_t setup[MATCH_SETUP_SIZE];
+  uint8_t result[MATCH_RESULT_SIZE];
+};
+extern MatchRecords Records;
+}  // namespace matchrec_detail
+
+inline uint8_t* GetMatchSetupRecord() { return matchrec_detail::Records.setup; }
+inline uint8_t* GetMatchResultRecord() { return matchrec_detail::Records.result; }
 // Fills the whole MatchSetup with 0xFF and answers its address: every field
 // the fixture's set-up does not write reads as -1 or 255.
 uint8_t* ClearMatchSetupRecord();

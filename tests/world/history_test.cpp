@@ -1,5 +1,6 @@
 #include "world/history.h"
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -662,6 +663,106 @@ TEST_F(HistoryTest, TheCareerLogFollowsThePlainRulesOnRandomSequences) {
       ASSERT_EQ(table.CountClub(club), atClub);
     }
   }
+}
+
+// A table made over zeroed memory writes no entry past those it has used,
+// yet reads, saves and loads as a table blanked whole would: both go
+// through the same steps and their saved images agree after each.
+TEST_F(HistoryTest, ALogOverZeroedMemoryActsAsABlankedOne) {
+  std::mt19937 rng(5);
+  for (int run = 0; run < 100; ++run) {
+    const int capacity = 1 + static_cast<int>(rng() % 30);
+    std::vector<PlayerCareerLogEntry> zeroed(capacity), blanked(capacity);
+    std::vector<ClubEventLogEntry> zeroedEvents(capacity), blankedEvents(capacity);
+    PlayerCareerLogTable lazy(zeroed.data(), capacity, true), whole(blanked.data(), capacity);
+    ClubEventLogTable lazyEvents(zeroedEvents.data(), capacity, true), wholeEvents(blankedEvents.data(), capacity);
+    std::vector<uint8_t> a(11 * static_cast<size_t>(capacity)), b(a.size());
+    std::vector<uint8_t> ea(10 * static_cast<size_t>(capacity)), eb(ea.size());
+    int32_t mostUsed = 0, mostEvents = 0;
+    uint8_t season = 0;
+    for (int step = 0; step < 120; ++step) {
+      const int what = static_cast<int>(rng() % 100);
+      const int16_t owner = static_cast<int16_t>(rng() % 5);
+      const int n = static_cast<int>(rng() % (capacity + 1));
+      if (rng() % 15 == 0) ++season;
+      if (what < 60) {
+        const int16_t type = static_cast<int16_t>(rng() % 3);
+        lazy.Add(owner, 7, season, 1, 2, type, 0, 50);
+        whole.Add(owner, 7, season, 1, 2, type, 0, 50);
+        lazyEvents.Add(owner, owner, season, 3, 4, 7);
+        wholeEvents.Add(owner, owner, season, 3, 4, 7);
+      } else if (what < 68) {
+        lazy.Delete(n); whole.Delete(n); lazyEvents.Delete(n); wholeEvents.Delete(n);
+      } else if (what < 76) {
+        lazy.OpenGap(n); whole.OpenGap(n); lazyEvents.OpenGap(n); wholeEvents.OpenGap(n);
+      } else if (what < 82) {
+        lazy.DropOldest(); whole.DropOldest(); lazyEvents.DropOldest(); wholeEvents.DropOldest();
+      } else if (what < 88) {
+        lazy.RemovePlayer(owner); whole.RemovePlayer(owner);
+        lazyEvents.RemoveClub(owner); wholeEvents.RemoveClub(owner);
+      } else if (what < 92) {
+        lazy.Reindex(); whole.Reindex(); lazyEvents.Reindex(); wholeEvents.Reindex();
+      } else if (what < 96) {
+        lazy.Clear(); whole.Clear(); lazyEvents.Clear(); wholeEvents.Clear();
+      } else {
+        // A save and a load of the lazy tables.
+        lazy.Pack(a.data());
+        lazyEvents.Pack(ea.data());
+        lazy.Unpack(a.data());
+        lazy.Reindex();
+        lazyEvents.Unpack(ea.data());
+        lazyEvents.Reindex();
+      }
+      const std::string at = "run " + std::to_string(run) + " step " + std::to_string(step);
+      mostUsed = std::max(mostUsed, lazy.Used());
+      mostEvents = std::max(mostEvents, lazyEvents.Used());
+      ASSERT_EQ(lazy.Used(), whole.Used()) << at;
+      ASSERT_EQ(lazyEvents.Used(), wholeEvents.Used()) << at;
+      lazy.Pack(a.data());
+      whole.Pack(b.data());
+      ASSERT_EQ(a, b) << at;
+      lazyEvents.Pack(ea.data());
+      wholeEvents.Pack(eb.data());
+      ASSERT_EQ(ea, eb) << at;
+      // The whole table's image is its memory.
+      ASSERT_EQ(std::memcmp(b.data(), blanked.data(), b.size()), 0) << at;
+      ASSERT_EQ(std::memcmp(eb.data(), blankedEvents.data(), eb.size()), 0) << at;
+      // Until a load, the lazy one wrote nothing past the most entries it held.
+      if (what < 96) {
+        for (int i = mostUsed; i < capacity; ++i)
+          for (uint8_t byte : zeroed[static_cast<size_t>(i)].bytes) ASSERT_EQ(byte, 0) << at << " entry " << i;
+        for (int i = mostEvents; i < capacity; ++i)
+          for (uint8_t byte : zeroedEvents[static_cast<size_t>(i)].bytes) ASSERT_EQ(byte, 0) << at << " event " << i;
+      } else {
+        mostUsed = mostEvents = capacity;  // the load wrote every entry
+      }
+    }
+  }
+}
+
+// A saved game holds the game's logs whole, the empty entries blank, whatever
+// part of the tables the career came to use.
+TEST_F(HistoryTest, TheGamesLogsPackWhole) {
+  PlayerCareerLog_Add(tw::kKeeper, 5, 1, 0, 0);
+  ClubEventLog_Add(1, tw::kHumanClub, 0, 0, 7);
+  std::vector<uint8_t> career(sizeof PlayerCareerLog), events(sizeof ClubEventLog);
+  PlayerCareerLog_Pack(career.data());
+  ClubEventLog_Pack(events.data());
+  EXPECT_EQ(std::memcmp(career.data(), PlayerCareerLog, career.size()), 0);
+  EXPECT_EQ(std::memcmp(events.data(), ClubEventLog, events.size()), 0);
+  EXPECT_EQ(PlayerCareerLogEntry_Decode(PlayerCareerLog[0]).player, tw::kKeeper);
+  EXPECT_EQ(PlayerCareerLogEntry_Decode(PlayerCareerLog[PLAYER_CAREER_LOG_SIZE - 1]).player, -1);
+
+  // A load replaces them whole.
+  PlayerCareerLog_Clear();
+  ClubEventLog_Clear();
+  PlayerCareerLog_Unpack(career.data());
+  ClubEventLog_Unpack(events.data());
+  PlayerCareerLog_Reindex();
+  ClubEventLog_Reindex();
+  EXPECT_EQ(PlayerCareerLog_Used(), 1);
+  EXPECT_EQ(ClubEventLog_Used(), 1);
+  EXPECT_EQ(PlayerCareerLog_HasClub(tw::kKeeper, 5), 1);
 }
 
 }  // namespace
