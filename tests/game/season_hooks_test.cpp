@@ -13,9 +13,13 @@
 #include "menus/system/menu_interpreter.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_machine.h"
+#include "menus/system/menu_primitives.h"
+#include "menus/system/ticker_drawing.h"
 #include "support/engine_fixture.h"
 #include "support/step_log.h"
 #include "world/funcs.h"
+#include "world/newsticker.h"
+#include "world/textmess.h"
 #include "season/savegame.h"
 
 namespace {
@@ -30,9 +34,13 @@ TEST_F(SeasonHooksTest, TheMenusHooksAreEmptyUntilTheGameConnectsThem) {
   EXPECT_EQ(HumanTacticRecord(), nullptr);
   SeasonHooks_ConnectGame();
   EXPECT_EQ(LoadNamesFileHook, &LoadNamesFile);
+  EXPECT_EQ(MessageBoxHook, &DoMessageBox);
+  EXPECT_EQ(NewsTickerBoxHook, &DrawNewsTickerBox);
   ResetAllModules();
   EXPECT_EQ(BusyPointerHook, nullptr);
   EXPECT_EQ(LoadNamesFileHook, nullptr);
+  EXPECT_EQ(MessageBoxHook, nullptr);
+  EXPECT_EQ(NewsTickerBoxHook, nullptr);
 }
 
 TEST_F(SeasonHooksTest, AResetUnsetsTheProbeAndTheCurrentWords) {
