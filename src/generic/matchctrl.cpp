@@ -42,25 +42,20 @@ struct CameraKey {
 };
 
 struct ControlState {
-  int16_t pointerX, pointerY, pointerButtons;
-  int16_t focus;
   int16_t replayCountdown;
   int16_t grabbing;  // Caps Lock held after a grab: every frame is grabbed
   CameraKey cameraKeys[kCameraGroups];
   MatchController controllers[MATCH_CONTROLLERS];
-  int16_t order[MATCH_PLAYERS];
 };
 
 ControlState StartState() {
   ControlState s{};
-  s.focus = REPLAY_FOCUS_MIN;
   for (int g = 0; g < kCameraGroups; ++g)
     s.cameraKeys[g] = CameraKey{{static_cast<int16_t>(g), -1, -1}, static_cast<int16_t>(MATCH_KEY_1 + g), -1, 0};
   for (MatchController& c : s.controllers) {
     c.direction = c.lastDirection = CONTROLLER_NO_DIRECTION;
     c.buttons = c.lastButtons = 0;
   }
-  for (int i = 0; i < MATCH_PLAYERS; ++i) s.order[i] = static_cast<int16_t>(i);
   return s;
 }
 ControlState gCtrl = StartState();
@@ -106,7 +101,7 @@ void ScreenSize(int* width, int* height) {
 }
 
 void PointAtFocus() {
-  const HotSpotRect r = HotSpot_Get(gCtrl.focus);
+  const HotSpotRect r = HotSpot_Get(GetReplayBarFocus());
   SetMatchPointer(r.x + r.width / 2, r.y + r.height / 2, 0);
 }
 
@@ -195,14 +190,18 @@ void UpdateMatchKeys() {
 
   const bool barKeys = ReplayPlaying && replayMode != REPLAY_MODE_AUTOMATIC;
   if (PressedOrRepeated(MATCH_KEY_LEFT) && barKeys) {
-    gCtrl.focus = static_cast<int16_t>(std::max(REPLAY_FOCUS_MIN, gCtrl.focus - 1));
+    SetReplayBarFocus(std::max(REPLAY_FOCUS_MIN, GetReplayBarFocus() - 1));
     PointAtFocus();
   }
   if (PressedOrRepeated(MATCH_KEY_RIGHT) && barKeys) {
-    gCtrl.focus = static_cast<int16_t>(std::min(REPLAY_FOCUS_MAX, gCtrl.focus + 1));
+    SetReplayBarFocus(std::min(REPLAY_FOCUS_MAX, GetReplayBarFocus() + 1));
     PointAtFocus();
   }
-  if (Pressed(MATCH_KEY_ENTER) && barKeys) gCtrl.pointerButtons = 1;
+  if (Pressed(MATCH_KEY_ENTER) && barKeys) {
+    int x, y;
+    GetMatchPointer(&x, &y, nullptr);
+    SetMatchPointer(x, y, 1);
+  }
 
   for (CameraKey& group : gCtrl.cameraKeys)
     if (Pressed(group.key)) SelectCamera(group);
@@ -258,21 +257,11 @@ void UpdateMatchMouse() {
   if (MouseDriverState() == 2) ReadMouseDriver(&dx, &dy, &buttons);
   int width, height;
   ScreenSize(&width, &height);
-  const int x = std::clamp(gCtrl.pointerX + dx, 0, std::max(0, width - kPointerMargin));
-  const int y = std::clamp(gCtrl.pointerY + dy, 0, std::max(0, height - kPointerMargin));
+  int pointerX, pointerY;
+  GetMatchPointer(&pointerX, &pointerY, nullptr);
+  const int x = std::clamp(pointerX + dx, 0, std::max(0, width - kPointerMargin));
+  const int y = std::clamp(pointerY + dy, 0, std::max(0, height - kPointerMargin));
   SetMatchPointer(x, y, buttons);
-}
-
-void GetMatchPointer(int* x, int* y, int* buttons) {
-  if (x) *x = gCtrl.pointerX;
-  if (y) *y = gCtrl.pointerY;
-  if (buttons) *buttons = gCtrl.pointerButtons;
-}
-
-void SetMatchPointer(int x, int y, int buttons) {
-  gCtrl.pointerX = static_cast<int16_t>(x);
-  gCtrl.pointerY = static_cast<int16_t>(y);
-  gCtrl.pointerButtons = static_cast<int16_t>(buttons);
 }
 
 void GetViewPointer(int* x, int* y) {
@@ -280,8 +269,10 @@ void GetViewPointer(int* x, int* y) {
   if (MatchDisplayMode() == kWatchMode) {
     int width, height;
     ScreenSize(&width, &height);
-    px = gCtrl.pointerX * PLAT_LAYOUT_WIDTH / std::max(1, width);
-    py = gCtrl.pointerY * PLAT_LAYOUT_HEIGHT / std::max(1, height);
+    int pointerX, pointerY;
+    GetMatchPointer(&pointerX, &pointerY, nullptr);
+    px = pointerX * PLAT_LAYOUT_WIDTH / std::max(1, width);
+    py = pointerY * PLAT_LAYOUT_HEIGHT / std::max(1, height);
   } else {
     const int scale = std::max<int>(1, GetScreenScale());
     px = GetPointerX() / scale;
@@ -305,8 +296,6 @@ void SetViewPointer(int x, int y) {
     SetPointerPosition(static_cast<int16_t>(x * scale), static_cast<int16_t>(y * scale));
   }
 }
-
-int GetReplayBarFocus() { return gCtrl.focus; }
 
 void CheckReplayButtons(int x, int y, int clicked) {
   if (clicked) {
@@ -351,20 +340,6 @@ void OpenReplaySlots() {
 void ClearPendingSubstitution(int side) {
   if (side < 0 || side > 1) return;
   SubstitutionRequest[side] = 0;
-}
-
-const int16_t* SortPlayersByDistance() {
-  const RenderObject& reference = RenderObjects[FollowedObject()];
-  int64_t distance[MATCH_PLAYERS];
-  for (int i = 0; i < MATCH_PLAYERS; ++i) {
-    const int64_t dx = std::lround(RenderObjects[i].x - reference.x);
-    const int64_t dy = std::lround(RenderObjects[i].y - reference.y);
-    distance[i] = dx * dx + dy * dy;
-    gCtrl.order[i] = static_cast<int16_t>(i);
-  }
-  std::stable_sort(gCtrl.order, gCtrl.order + MATCH_PLAYERS,
-                   [&](int16_t a, int16_t b) { return distance[a] > distance[b]; });
-  return gCtrl.order;
 }
 
 void ReadMatchInput() {

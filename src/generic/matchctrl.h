@@ -1,13 +1,15 @@
 // The in-match controls (keys, pointer, replay bar, the two match
 // controllers) and the services the renderers share with the match engine:
-// the game clock in seconds, the ground-effect queue (gamecode/effectqueue.h)
-// and the players' drawing order.
+// the game clock in seconds and the ground-effect queue
+// (gamecode/effectqueue.h). The players' drawing order is the cameras'
+// (render256/pccamera.h).
 #pragma once
 
 #include <cstdint>
 
 #include "engine/stepprobe.h"
 #include "gamecode/effectqueue.h"
+#include "render256/infobar.h"
 
 // ---- keys ----
 
@@ -46,12 +48,8 @@ constexpr int INFOBAR_QUICK_WATCH = -3;
 constexpr int INFOBAR_NAMES = -4;
 constexpr int INFOBAR_SCANNER = -5;
 
-// The replay bar: hot spots 11-20 are replay types 0-9; the keyboard's focus
-// moves over 12-19.
-constexpr int REPLAY_BAR_FIRST_HOTSPOT = 11;
-constexpr int REPLAY_BAR_TYPES = 10;
-constexpr int REPLAY_FOCUS_MIN = 12;
-constexpr int REPLAY_FOCUS_MAX = 19;
+// The replay bar's hot spots and keyboard focus are the information strip's
+// (render256/infobar.h).
 constexpr int32_t REPLAY_TYPE_PAUSE = 3;
 constexpr int32_t REPLAY_TYPE_SLOTS = 8;  // the replay-slot screen
 // replayMode: 1 the user's instant replay (F2), 3 a saved replay, 4 an
@@ -85,25 +83,24 @@ uint8_t ControllerDirection(int dx, int dy);
 
 // Pointer += mouse movement, kept within 0 .. screen size - 12; buttons the
 // mouse's. The screen is the software match screen in the software "Watch",
-// else 640 x 480.
+// else 640 x 480. The pointer itself (GetMatchPointer, SetMatchPointer) and
+// the keyboard's replay-bar focus (GetReplayBarFocus) are the information
+// strip's, where the renderers read them.
 void UpdateMatchMouse();
-void GetMatchPointer(int* x, int* y, int* buttons);
-void SetMatchPointer(int x, int y, int buttons);
 // The pointer of the view on show, in 640 x 480 layout units: the menu
 // machine's in Commentary and Scanner (and in the menus), the match pointer
 // scaled from its screen in "Watch". The in-match menus take it over and
 // hand it back, so the pointer stays where the player left it.
 void GetViewPointer(int* x, int* y);
 void SetViewPointer(int x, int y);
-// The keyboard's replay-bar focus (12-19).
-int GetReplayBarFocus();
 // On a click: the first of hot spots 11-20 holding the point selects replay
 // type 0-9 (type 8 opens the replay-slot screen, then the replay pauses).
 // Then a running replay countdown falls by one; at its last step the replay
 // pauses.
 void CheckReplayButtons(int x, int y, int clicked);
 // A Watch frame's input: the mouse, the controllers and keys, then the
-// replay bar at the pointer.
+// replay bar at the pointer. The Watch displays read it after each frame
+// they draw (generic/watchedviews.cpp).
 void ReadMatchInput();
 // Frames of single-stepping left before the replay pauses (0: none running).
 void SetReplayCountdown(int16_t frames);
@@ -120,12 +117,6 @@ void OpenReplaySlots();
 // F11/F12 and the Subs/Tactics screen raise a side's request; the match flow
 // clears it once the change is made.
 void ClearPendingSubstitution(int side);
-
-// ---- the renderers' services ----
-
-// The 32 players by distance from the camera's reference player, farthest
-// first (the drawing order).
-const int16_t* SortPlayersByDistance();
 
 // ---- the controls' window for tests ----
 

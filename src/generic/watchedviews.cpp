@@ -58,7 +58,8 @@ MatchViews MakeWatchedViews() {
   // "Watch" through the 3D device when the video options chose it and the
   // graphics are up; else by the 256-colour renderer. After a step each
   // counts the highlights down; the update (strip, camera) comes with the
-  // drawing.
+  // drawing, and each frame drawn is followed by the match's input (the
+  // mouse, the controllers and keys, the replay bar).
   v.watch3D = {D3DGame_Init, D3DGame_UpdateHighlight,
                [] {
                  D3DGame_Update();
@@ -76,7 +77,7 @@ MatchViews MakeWatchedViews() {
                      UpdateGameHighlights,
                      [] {
                        UpdateGameEnvironment();
-                       RenderGameEnvironment();
+                       if (RenderGameEnvironment()) ReadMatchInput();
                      },
                      [] {
                        GN_Uninit();

@@ -1,4 +1,4 @@
-// The information strip, the hot spots and "Quick watch".
+// The information strip, the hot spots, the match pointer and "Quick watch".
 #include "render256/infobar.h"
 
 #include <cstdio>
@@ -22,6 +22,9 @@ struct InfoBarState {
   int32_t slide = 0;
   // The hot spots.
   HotSpotRect hotSpots[HOTSPOT_COUNT] = {};
+  // The match pointer and the replay bar's focus.
+  int16_t pointerX = 0, pointerY = 0, pointerButtons = 0;
+  int16_t focus = REPLAY_FOCUS_MIN;
 };
 InfoBarState gStrip;
 
@@ -143,3 +146,20 @@ bool HotSpot_HitTest(int px, int py, int n) {
 }
 
 void HotSpot_Check() {}
+
+// ---- the match pointer and the replay bar ----
+
+void GetMatchPointer(int* x, int* y, int* buttons) {
+  if (x) *x = gStrip.pointerX;
+  if (y) *y = gStrip.pointerY;
+  if (buttons) *buttons = gStrip.pointerButtons;
+}
+
+void SetMatchPointer(int x, int y, int buttons) {
+  gStrip.pointerX = static_cast<int16_t>(x);
+  gStrip.pointerY = static_cast<int16_t>(y);
+  gStrip.pointerButtons = static_cast<int16_t>(buttons);
+}
+
+int GetReplayBarFocus() { return gStrip.focus; }
+void SetReplayBarFocus(int focus) { gStrip.focus = static_cast<int16_t>(focus); }

@@ -1,8 +1,10 @@
 // The information strip of a watched match (captions that slide in when
 // something happens or a view setting changes), the screen hot spots the
-// match controls hit-test, and the "Quick watch" view setting. The renderers
-// draw the strip and set the hot spots; the match controls raise captions
-// and test the pointer against the hot spots.
+// match controls hit-test, the match pointer with the replay bar's keyboard
+// focus, and the "Quick watch" view setting. The renderers draw the strip,
+// the replay bar and the pointer and set the hot spots; the match controls
+// raise captions, move the pointer and the focus and test the pointer
+// against the hot spots.
 #pragma once
 
 #include <cstdint>
@@ -70,6 +72,24 @@ bool HotSpot_HitTest(int px, int py, int n);
 // match controls themselves, so there is nothing to do here.
 void HotSpot_Check();
 
-// The strip, the hot spots and "Quick watch" as at program start (a
-// registered reset).
+// ---- the match pointer and the replay bar ----
+
+// The replay bar: hot spots 11-20 are replay types 0-9; the keyboard's focus
+// moves over 12-19.
+constexpr int REPLAY_BAR_FIRST_HOTSPOT = 11;
+constexpr int REPLAY_BAR_TYPES = 10;
+constexpr int REPLAY_FOCUS_MIN = 12;
+constexpr int REPLAY_FOCUS_MAX = 19;
+
+// The pointer of the "Watch" view in its screen's pixels and the mouse
+// buttons (the match controls move it: generic/matchctrl.h). At the start
+// 0, 0 with no button.
+void GetMatchPointer(int* x, int* y, int* buttons);
+void SetMatchPointer(int x, int y, int buttons);
+// The keyboard's replay-bar focus (12-19; 12 at the start).
+int GetReplayBarFocus();
+void SetReplayBarFocus(int focus);
+
+// The strip, the hot spots, the pointer and "Quick watch" as at program
+// start (a registered reset).
 void InfoBarModule_Reset();

@@ -1,6 +1,7 @@
 // The match cameras and their four view points.
 #include "render256/pccamera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -19,6 +20,8 @@ int16_t CurrentCamera;
 int16_t BigStadiumFlag;
 
 namespace {
+
+int16_t gDrawingOrder[MATCH_PLAYERS];
 
 constexpr double kDefaultYaw = 1.5707963;
 constexpr double kDefaultPitch = 3.5342917;  // 9/8 pi: looking down
@@ -108,10 +111,25 @@ int FollowedObject() {
   return object >= 0 && object < MATCH_OBJECTS ? object : OBJECT_BALL;
 }
 
+const int16_t* SortPlayersByDistance() {
+  const RenderObject& reference = RenderObjects[FollowedObject()];
+  int64_t distance[MATCH_PLAYERS];
+  for (int i = 0; i < MATCH_PLAYERS; ++i) {
+    const int64_t dx = std::lround(RenderObjects[i].x - reference.x);
+    const int64_t dy = std::lround(RenderObjects[i].y - reference.y);
+    distance[i] = dx * dx + dy * dy;
+    gDrawingOrder[i] = static_cast<int16_t>(i);
+  }
+  std::stable_sort(gDrawingOrder, gDrawingOrder + MATCH_PLAYERS,
+                   [&](int16_t a, int16_t b) { return distance[a] > distance[b]; });
+  return gDrawingOrder;
+}
+
 void Camera_Reset() {
   for (CameraRecord& c : Cameras) std::memset(&c, 0, sizeof c);
   CurrentCamera = 0;
   BigStadiumFlag = 0;
+  for (int i = 0; i < MATCH_PLAYERS; ++i) gDrawingOrder[i] = static_cast<int16_t>(i);
 }
 REGISTER_RESET(RESET_PRESENTATION, Camera_Reset);
 

@@ -33,6 +33,11 @@ extern int16_t BigStadiumFlag;
 // hands, else the match's focus. A focus beyond the objects (a damaged
 // replay frame) falls back on the ball.
 int FollowedObject();
+// The 32 players by distance from the followed object (rounded to whole
+// units), farthest first and equal distances in index order: the order the
+// renderers draw their name labels in. The list stays valid until the next
+// call.
+const int16_t* SortPlayersByDistance();
 
 void Camera_ResetAll();
 // The current camera's view point, then the camera handed to the renderer.

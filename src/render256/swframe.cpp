@@ -22,7 +22,6 @@
 #include "render256/infobar.h"
 #include "render256/swevent.h"
 #include "render256/kitload.h"
-#include "generic/matchctrl.h"
 #include "gamecode/matchgrabs.h"
 #include "render256/pccamera.h"
 #include "gamecode/sfx.h"
@@ -236,7 +235,6 @@ int RenderGameEnvironment() {
     }
   }
   MatchGrabs_FrameShown();
-  ReadMatchInput();
   return 1;
 }
 

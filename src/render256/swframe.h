@@ -40,8 +40,9 @@ void SwFrame_SetClock(const FrameClock& clock);
 extern const ObjectType MatchObjectTypes[];
 
 void CreateGameEnvironment();
-// Paces, then (unless the frame is skipped) draws, shows and reads the
-// controls. Answers 1 when the frame was drawn, 0 when it was skipped.
+// Paces, then (unless the frame is skipped) draws and shows. Answers 1 when
+// the frame was drawn, 0 when it was skipped (the Watch display reads the
+// match's controls after a drawn frame).
 int RenderGameEnvironment();
 void UpdateGameEnvironment();
 void UpdateGameHighlights();

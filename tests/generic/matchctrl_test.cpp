@@ -428,28 +428,4 @@ TEST_F(MatchCtrlTest, TheSeventeenthGroundEffectOverwritesTheFirst) {
   EXPECT_TRUE(EffectQueue_Get(0)->active);  // after a clear the ring starts again at 0
 }
 
-TEST_F(MatchCtrlTest, PlayersAreSortedFarthestFirstFromTheCamerasReference) {
-  for (int i = 0; i < MATCH_OBJECTS; ++i) {
-    RenderObjects[i].x = 800.0f;
-    RenderObjects[i].y = 1000.0f + 10.0f * i;
-  }
-  focusObject = 5;
-  const int16_t* order = SortPlayersByDistance();
-  EXPECT_EQ(order[0], 31);   // 260 units along
-  EXPECT_EQ(order[31], 5);   // the reference itself
-  EXPECT_EQ(order[30] == 4 || order[30] == 6, true);
-  // A goalkeeper with the ball in his hands is the reference.
-  keeperHolder = 30 + 1;
-  order = SortPlayersByDistance();
-  EXPECT_EQ(order[0], 0);
-  EXPECT_EQ(order[31], 30);
-  // Fractions round to whole units: 0.4 away is as near as the reference.
-  keeperHolder = 0;
-  focusObject = 0;
-  RenderObjects[1].y = RenderObjects[0].y + 0.4f;
-  order = SortPlayersByDistance();
-  EXPECT_EQ(order[30], 0);  // equal distances keep their index order
-  EXPECT_EQ(order[31], 1);
-}
-
 }  // namespace

@@ -234,12 +234,15 @@ TEST_F(SwFrameEnvironmentTest, TheEnvironmentIsMadeAndFreedWhole) {
     ASSERT_NE(gNow & QUICK_WATCH_BLINK_BIT, 0u);  // the note is on
     int drawn = 0;
     for (int i = 0; i < 5; ++i) drawn += RenderGameEnvironment();
-    // Each drawn frame reads the match keys: F1 asks for the Pause menu.
+    // The renderer draws and shows; the match keys are read by the display
+    // after each frame it draws: F1 asks for the Pause menu.
     const PlatKeyCode f1{59, false};
     PlatSendMessage(WM_KEYDOWN, 0, PlatKeyLParam(f1, false));
     PlatSendMessage(WM_KEYUP, 0, PlatKeyLParam(f1, true));
     drawn += RenderGameEnvironment();
     EXPECT_EQ(drawn, 6) << round;
+    EXPECT_EQ(MenuRequest, 0) << round;
+    watch.present();
     EXPECT_EQ(MenuRequest, 5) << round;
     MenuRequest = 0;
     // The score line's text stands in the top-left corner of the view.
@@ -295,13 +298,15 @@ TEST_F(SwFrameEnvironmentTest, F4AndF3ChangeTheScreenModeInTheRunningMatch) {
   const int first = ScreenModeIndex;
   const int next = ExpectedMode(first, 1);
   if (next == first) GTEST_SKIP() << "the display offers one usable mode";
-  auto press = [](int scan) {
+  // The keys are read as the game's software "Watch" display shows frames.
+  const MatchDisplay& watch = WatchedMatchViews().watchSoftware;
+  auto press = [&watch](int scan) {
     const PlatKeyCode key{static_cast<uint8_t>(scan), false};
     PlatSendMessage(WM_KEYDOWN, 0, PlatKeyLParam(key, false));
     PlatSendMessage(WM_KEYUP, 0, PlatKeyLParam(key, true));
-    int drawn = 0;
-    for (int i = 0; i < 3 && drawn == 0; ++i) drawn += RenderGameEnvironment();
-    ASSERT_EQ(drawn, 1);
+    const int mode = ScreenModeIndex;
+    for (int i = 0; i < 3 && ScreenModeIndex == mode; ++i) watch.present();
+    ASSERT_NE(ScreenModeIndex, mode);
   };
   press(MATCH_KEY_F4);
   ASSERT_EQ(ScreenModeIndex, next);
