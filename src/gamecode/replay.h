@@ -40,6 +40,11 @@ constexpr int REPLAY_CLOCK_RUNNING = 502;       // 1 byte
 
 extern uint8_t* replayBuffer;
 extern int32_t replayWrite, replayCount, replayPos, ReplayType, replayMode, replayExit, replaySlowWait;
+// replayMode: 1 the user's instant replay (F2), 3 a saved replay, 4 an
+// automatic highlight (the replay bar's keys do not act on it).
+constexpr int32_t REPLAY_MODE_INSTANT = 1;
+constexpr int32_t REPLAY_MODE_SAVED = 3;
+constexpr int32_t REPLAY_MODE_AUTOMATIC = 4;
 
 void ReplayBuffer_Alloc();
 void ReplayBuffer_Free();

@@ -21,10 +21,8 @@
 #include "render256/pccamera.h"
 #include "menus/system/menu_machine.h"
 #include "platform/layout.h"
-#include "render256/mgraphic.h"
 #include "render256/swscreen.h"
 #include "render256/vidopt.h"
-#include "zvd3d/d3dicon.h"
 
 namespace {
 
@@ -314,16 +312,6 @@ void CheckReplayButtons(int x, int y, int clicked) {
 
 void SetReplayCountdown(int16_t frames) { gCtrl.replayCountdown = std::max<int16_t>(0, frames); }
 int16_t GetReplayCountdown() { return gCtrl.replayCountdown; }
-
-int FindTopOfReplayBar() {
-  if (MatchDisplayMode() != kWatchMode) FatalError("Error: default case hit in FindTopOfReplayBar()");
-  if (CurrentMatchViews.watchIn3D())
-    return static_cast<int>(GfxScreen.height) - D3DIcon_GetHeight(IconId(ICON_REPBAR));
-  // The bar graphic's size is fixed: its file must have it.
-  int height = MGraphicTable[MGRAPHIC_REPBAR].height;
-  if (height <= 0) height = MGraphGetItem(MGRAPHIC_REPBAR)->height;
-  return ScreenHeight - height;
-}
 
 void OpenReplaySlots() {
   if (replayMode == REPLAY_MODE_SAVED) return;

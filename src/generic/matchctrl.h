@@ -9,6 +9,7 @@
 
 #include "engine/stepprobe.h"
 #include "gamecode/effectqueue.h"
+#include "gamecode/replay.h"
 #include "render256/infobar.h"
 
 // ---- keys ----
@@ -52,11 +53,7 @@ constexpr int INFOBAR_SCANNER = -5;
 // (render256/infobar.h).
 constexpr int32_t REPLAY_TYPE_PAUSE = 3;
 constexpr int32_t REPLAY_TYPE_SLOTS = 8;  // the replay-slot screen
-// replayMode: 1 the user's instant replay (F2), 3 a saved replay, 4 an
-// automatic highlight (the bar's keys do not act on it).
-constexpr int32_t REPLAY_MODE_INSTANT = 1;
-constexpr int32_t REPLAY_MODE_SAVED = 3;
-constexpr int32_t REPLAY_MODE_AUTOMATIC = 4;
+// The replay modes are the replay's (gamecode/replay.h).
 
 // Per frame: both match controllers, then the keys. The argument is the
 // renderer's and is not read.
@@ -105,9 +102,6 @@ void ReadMatchInput();
 // Frames of single-stepping left before the replay pauses (0: none running).
 void SetReplayCountdown(int16_t frames);
 int16_t GetReplayCountdown();
-// The screen y where the replay bar starts (display mode 2 only; any other
-// mode is fatal).
-int FindTopOfReplayBar();
 // The replay-slot screen between the match display's tear-down and rebuild;
 // not while a saved replay plays.
 void OpenReplaySlots();

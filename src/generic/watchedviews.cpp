@@ -63,7 +63,7 @@ MatchViews MakeWatchedViews() {
   v.watch3D = {D3DGame_Init, D3DGame_UpdateHighlight,
                [] {
                  D3DGame_Update();
-                 D3DGame_RenderFrame();
+                 if (D3DGame_RenderFrame()) ReadMatchInput();
                },
                D3DGame_Release};
   // The software environment is made and freed whole: the palette and the

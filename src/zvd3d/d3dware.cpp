@@ -17,6 +17,7 @@
 #include "engine/timerint.h"
 #include "engine/winlib.h"
 #include "gamecode/compman.h"
+#include "gamecode/effectqueue.h"
 #include "gamecode/goalcomment.h"
 #include "gamecode/highlight.h"
 #include "gamecode/matchclock.h"
@@ -25,19 +26,21 @@
 #include "gamecode/matchframe.h"
 #include "gamecode/matchrun.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/replay.h"
 #include "gamecode/eventticker.h"
 #include "render256/infobar.h"
 #include "render256/kitload.h"
-#include "generic/matchctrl.h"
 #include "gamecode/matchgrabs.h"
 #include "render256/pccamera.h"
 #include "gamecode/sfx.h"
 #include "world/kit_designs.h"
 #include "engine/loading_bar.h"
 #include "world/text_numbers.h"
+#include "render256/mgraphic.h"
 #include "render256/swframe.h"
+#include "render256/swscreen.h"
 #include "render256/vidopt.h"
 #include "engine/d3dcamera.h"
 #include "zvd3d/d3dicon.h"
@@ -540,8 +543,17 @@ int D3DGame_RenderFrame() {
   CountFrame(gGame.clock.now(), true);
   MatchGrabs_FrameShown();
   Poll();
-  ReadMatchInput();
   return 1;
+}
+
+int FindTopOfReplayBar() {
+  if (MatchDisplayMode() != MATCH_DISPLAY_WATCH) FatalError("Error: default case hit in FindTopOfReplayBar()");
+  if (CurrentMatchViews.watchIn3D())
+    return static_cast<int>(GfxScreen.height) - D3DIcon_GetHeight(IconId(ICON_REPBAR));
+  // The bar graphic's size is fixed: its file must have it.
+  int height = MGraphicTable[MGRAPHIC_REPBAR].height;
+  if (height <= 0) height = MGraphGetItem(MGRAPHIC_REPBAR)->height;
+  return ScreenHeight - height;
 }
 
 void D3DGame_Release() {

@@ -11,10 +11,14 @@
 void D3DGame_Init();
 // Per frame: the camera; once per two ticks the strip and the ticker.
 void D3DGame_Update();
-// Paces and draws one frame, shows it, then reads the input. A frame whose
-// time has already passed is skipped whole (nothing drawn, nothing read):
-// answers 0; 1 when drawn.
+// Paces and draws one frame and shows it. A frame whose time has already
+// passed is skipped whole (nothing drawn): answers 0; 1 when drawn (the Watch
+// display then reads the match's input).
 int D3DGame_RenderFrame();
+// The screen y where the replay bar starts in "Watch" (display mode 2 only;
+// any other mode is fatal): the 3D screen's bar when the 3D device draws the
+// match, else the software screen's.
+int FindTopOfReplayBar();
 // Frees everything D3DGame_Init made.
 void D3DGame_Release();
 // The highlights' countdown from the 3D frame.

@@ -19,6 +19,7 @@
 #include "render256/pccamera.h"
 #include "render256/swscreen.h"
 #include "render256/vidopt.h"
+#include "zvd3d/d3dware.h"
 #include "support/engine_fixture.h"
 
 namespace {
