@@ -13,6 +13,7 @@
 #include "menus/screens/match_day/match_analysis.h"
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/menu_machine.h"
+#include "menus/system/menu_primitives.h"
 #include "menus/system/tactic_store.h"
 #include "season/calendar.h"
 #include "menus/front_end/contgame.h"
@@ -33,6 +34,7 @@
 #include "world/players.h"
 #include "season/savegame.h"
 #include "world/seasonstate.h"
+#include "world/textmess.h"
 
 void SeasonHooks_Reset() {
   RedrawMenuBackgroundHook = nullptr;
@@ -40,6 +42,7 @@ void SeasonHooks_Reset() {
   ChooseMatchViewHook = nullptr;
   HumanTacticRecordHook = nullptr;
   LoadNamesFileHook = nullptr;
+  MessageBoxHook = nullptr;
 }
 REGISTER_RESET(RESET_SEASON, SeasonHooks_Reset);
 
@@ -54,6 +57,8 @@ void SeasonHooks_ConnectGame() {
   };
   // The load's names file.
   LoadNamesFileHook = LoadNamesFile;
+  // The news in the menus' message box.
+  MessageBoxHook = DoMessageBox;
   // The kits a match's sides wear, the tactic records and the header badge.
   TeamKitDesignHook = [](int16_t homeClub, int16_t otherClub, int16_t contrast) {
     return GetTeamDesign(GNW_GetClubDbId(homeClub), GNW_GetClubDbId(otherClub), contrast);

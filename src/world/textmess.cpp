@@ -8,7 +8,6 @@
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "world/soak_flag.h"
-#include "menus/system/menu_primitives.h"
 #include "world/money_format.h"
 #include "world/text_numbers.h"
 #include "world/funcs.h"
@@ -16,6 +15,7 @@
 #define ABORT_FILE "textmess"
 
 NewsArgsRecord NewsArgs;
+void (*MessageBoxHook)(const char* text, int32_t tickLimit) = nullptr;
 
 namespace {
 
@@ -352,5 +352,9 @@ void ShowNewsMessage(const char* text, int32_t boxArg, int mode, int16_t team0, 
         ++interest;
     }
   }
-  if (SoakRunActive == 0 && interest != 0) DoMessageBox(text, boxArg);
+  if (SoakRunActive == 0 && interest != 0) ShowMessageBox(text, boxArg);
+}
+
+void ShowMessageBox(const char* text, int32_t tickLimit) {
+  if (MessageBoxHook) MessageBoxHook(text, tickLimit);
 }

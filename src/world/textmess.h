@@ -55,5 +55,14 @@ constexpr int NEWS_SHOW_HUMAN_DIVISION = 3;  // when a named club plays in the u
 // interest by the mode; never while the debug soak runs.
 void ShowNewsMessage(const char* text, int32_t boxArg, int mode, int16_t team0, int16_t team1);
 
+// The menus' message box (DoMessageBox, menus/system/menu_primitives.h: the
+// text and "Left click to continue", held until a click or, with a tick limit
+// other than 0, until more ticks than that have passed), which the world's and
+// the season's news show their texts in. The game sets it as it starts; null
+// (no box shown) in tools and tests that leave it unset.
+extern void (*MessageBoxHook)(const char* text, int32_t tickLimit);
+// The text in the message box through the hook; nothing while it is unset.
+void ShowMessageBox(const char* text, int32_t tickLimit);
+
 // Arguments all -1, expansion buffer empty.
 void News_Reset();

@@ -13,9 +13,11 @@
 #include "menus/system/menu_interpreter.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_machine.h"
+#include "menus/system/menu_primitives.h"
 #include "support/engine_fixture.h"
 #include "support/step_log.h"
 #include "world/funcs.h"
+#include "world/textmess.h"
 #include "season/savegame.h"
 
 namespace {
@@ -30,9 +32,11 @@ TEST_F(SeasonHooksTest, TheMenusHooksAreEmptyUntilTheGameConnectsThem) {
   EXPECT_EQ(HumanTacticRecord(), nullptr);
   SeasonHooks_ConnectGame();
   EXPECT_EQ(LoadNamesFileHook, &LoadNamesFile);
+  EXPECT_EQ(MessageBoxHook, &DoMessageBox);
   ResetAllModules();
   EXPECT_EQ(BusyPointerHook, nullptr);
   EXPECT_EQ(LoadNamesFileHook, nullptr);
+  EXPECT_EQ(MessageBoxHook, nullptr);
 }
 
 TEST_F(SeasonHooksTest, AResetUnsetsTheProbeAndTheCurrentWords) {

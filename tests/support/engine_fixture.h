@@ -24,16 +24,22 @@
 #include "engine/reset.h"
 #include "engine/timerint.h"
 #include "engine/winlib.h"
+#include "menus/system/menu_primitives.h"
 #include "platform/platform.h"
 #include "support/built_game.h"
+#include "world/textmess.h"
 
 // Every module back to its start state, layer by layer, then the virtual
-// clock (test set-up, not a reset).
+// clock (test set-up, not a reset). The news's message boxes go to the menus'
+// box as in the game, which without a menu screen enters them in the call log
+// of the menu primitives: that log is how the tests read what the world told
+// the user. (A test of the unset hook empties it.)
 inline void ResetEngine() {
   ResetAllModules();
   // Until pakfile.cpp and clubsvc.cpp register their own resets.
   PakFileReset();
   ClubServices_Reset();
+  MessageBoxHook = DoMessageBox;
   PlatUseVirtualClock(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/rand.h"
@@ -243,6 +244,24 @@ TEST_F(ShowNewsTest, NothingShowsWithoutTextOrDuringTheSoakRun) {
   SoakRunActive = 0;
   ShowNewsMessage("after", 0, 0, -1, -1);
   EXPECT_EQ(Shown(), std::vector<std::string>{"after"});
+}
+
+// The box is the menus': a run without them (a tool, a test that leaves the
+// hook unset) tells nothing, and a box goes wherever the hook points.
+TEST_F(ShowNewsTest, TheNewsGoesToTheMessageBoxHook) {
+  static std::vector<std::pair<std::string, int32_t>> boxes;
+  boxes.clear();
+  MessageBoxHook = nullptr;
+  ShowNewsMessage("unseen", 0, 0, -1, -1);
+  ShowMessageBox("unseen too", 0);
+  EXPECT_TRUE(MenuPrims_Calls().empty());
+  MessageBoxHook = [](const char* text, int32_t tickLimit) { boxes.emplace_back(text, tickLimit); };
+  ShowNewsMessage("Rovers sign a keeper.", 3, 2, tw::kHumanClub, -1);
+  ShowNewsMessage("not ours", 0, 2, tw::kLeagueClub, -1);
+  ShowMessageBox("The market is open.", 0);
+  EXPECT_EQ(boxes, (std::vector<std::pair<std::string, int32_t>>{{"Rovers sign a keeper.", 3},
+                                                                  {"The market is open.", 0}}));
+  EXPECT_TRUE(MenuPrims_Calls().empty());
 }
 
 TEST_F(ShowNewsTest, TheSecondEuropeanBookingBansAndTellsHisClub) {

@@ -1,6 +1,6 @@
-// The menu drawing primitives that the world's news box, ticker and score
-// panel call: icons, texts, numbers, text boxes, the background restore, the
-// pointer and the message box.
+// The menu drawing primitives that the news's message box, the news ticker's
+// box and the day's score panel call: icons, texts, numbers, text boxes, the
+// background restore, the pointer and the message box.
 //
 // The menu drawing layer is not all here yet. Until it is, these functions keep
 // a log of what was asked of them (which a test can read) and draw nothing; the
