@@ -15,6 +15,7 @@
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/tactic_store.h"
+#include "menus/system/ticker_drawing.h"
 #include "season/calendar.h"
 #include "menus/front_end/contgame.h"
 #include "season/cupdraw.h"
@@ -31,6 +32,7 @@
 #include "world/honours.h"
 #include "world/kit_designs.h"
 #include "world/matchrec.h"
+#include "world/newsticker.h"
 #include "world/players.h"
 #include "season/savegame.h"
 #include "world/seasonstate.h"
@@ -43,6 +45,7 @@ void SeasonHooks_Reset() {
   HumanTacticRecordHook = nullptr;
   LoadNamesFileHook = nullptr;
   MessageBoxHook = nullptr;
+  NewsTickerBoxHook = nullptr;
 }
 REGISTER_RESET(RESET_SEASON, SeasonHooks_Reset);
 
@@ -57,8 +60,9 @@ void SeasonHooks_ConnectGame() {
   };
   // The load's names file.
   LoadNamesFileHook = LoadNamesFile;
-  // The news in the menus' message box.
+  // The news in the menus' message box, and the ticker's box while days run.
   MessageBoxHook = DoMessageBox;
+  NewsTickerBoxHook = DrawNewsTickerBox;
   // The kits a match's sides wear, the tactic records and the header badge.
   TeamKitDesignHook = [](int16_t homeClub, int16_t otherClub, int16_t contrast) {
     return GetTeamDesign(GNW_GetClubDbId(homeClub), GNW_GetClubDbId(otherClub), contrast);

@@ -5,15 +5,15 @@
 
 #include <cstdint>
 
-// The busy pointer, menu background, names file, match view, human tactic and
-// message box hooks unset, as at start (the other hooks are reset with their
-// modules).
+// The busy pointer, menu background, names file, match view, human tactic,
+// message box and news ticker hooks unset, as at start (the other hooks are
+// reset with their modules).
 void SeasonHooks_Reset();
 
 // Points the season's hooks at the menus: the busy pointer, the redraw of the
-// menu background, the names file, the news's message box, the kits and
-// tactics of a match, the continue option and the pages around the human
-// club's match.
+// menu background, the names file, the news's message box and ticker box, the
+// kits and tactics of a match, the continue option and the pages around the
+// human club's match.
 void SeasonHooks_ConnectGame();
 
 // Points the match engine hooks (season/playfix.h) at the engine for the

@@ -15,8 +15,8 @@
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "world/soak_flag.h"
-#include "menus/system/menu_primitives.h"
 #include "world/text_numbers.h"
+#include "world/textmess.h"
 #include "world/calendar_step.h"
 #include "season/cupdraw.h"
 #include "season/endseason.h"
@@ -78,7 +78,7 @@ void TransferDeadlineNews() {
       }
   for (int16_t reopening : reopenings)
     if (DayOfSeason == reopening) {
-      if (SoakRunActive == 0) DoMessageBox(GetTextNoAddr(TEXT_TRANSFER_MARKET_OPEN), 0);
+      if (SoakRunActive == 0) ShowMessageBox(GetTextNoAddr(TEXT_TRANSFER_MARKET_OPEN), 0);
       return;
     }
 }

@@ -1,8 +1,8 @@
 // The news ticker: while days run without stopping, a box in the middle of
-// the screen shows the last five short news lines of the world, and while the
-// day's matches are played a panel shows the score of the fixture just
-// finished. Every post redraws the box; when five lines arrive within a second
-// the next drawing waits a second so that they can be read.
+// the screen shows the last five short news lines of the world. Every post
+// redraws the box; when five lines arrive within a second the next drawing
+// waits a second so that they can be read. The box itself is drawn by the
+// menus (menus/system/ticker_drawing.h), through a hook.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +12,6 @@ constexpr int NEWS_TICKER_LINE_SIZE = 150;   // a ring slot, terminator included
 constexpr int NEWS_TICKER_WORK_SIZE = 300;   // the work line of a text
 constexpr int NEWS_TICKER_MAX_TEXT = 298;    // the longest text the work line takes
 constexpr uint32_t NEWS_TICKER_SLOW_TICKS = 100;
-constexpr int NEWS_TICKER_BOX_ICON = 1;      // the box graphic ("bigblock")
-constexpr int NEWS_TICKER_BOX_TOP_STRIP = 28;  // the box's title strip, pixels from its top
-constexpr int NEWS_TICKER_BOX_FOOT_WELL = 44;  // its button well, pixels up from its foot
 
 // flags
 constexpr uint8_t NEWS_TICKER_WRAPPED = 1 << 0;  // the ring has wrapped at least once
@@ -71,16 +68,18 @@ void NewsTicker_CopyLine(char* buffer, const char* text, int textNumber);
 // cuts the line to 299 characters. 1 when the token was there.
 int NewsTicker_ReplaceToken(char* buffer, const char* token, const char* value);
 
-// Draws the box with its five lines (after the slow-down wait when due).
+// Shows the box with its five lines: the slow-down wait when due, a poll, the
+// drawing through NewsTickerBoxHook, and a poll again.
 void NewsTicker_Draw();
+// Draws the ticker's box with the ring's five lines, oldest first, then waits
+// one pointer frame (DrawNewsTickerBox, menus/system/ticker_drawing.h: the
+// menus sit above the world). The game sets it as it starts; null (nothing
+// drawn, no frame waited) in tools and tests that leave it unset.
+extern void (*NewsTickerBoxHook)(const NewsTickerState& ticker);
 
 // The club's division when it is a club of the game country, else 6 (the
 // money pool 255 and every other number outside 0-249 included).
 int16_t GetClubLeagueDivision(int16_t club);
-
-// The team names of the match set-up and the goals of the two result records
-// at the centre of the screen, then one pointer frame.
-void DrawMatchScorePanel();
 
 // As at start: an empty ticker.
 void NewsTicker_Reset();

@@ -14,9 +14,11 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
+#include "menus/system/ticker_drawing.h"
 #include "support/engine_fixture.h"
 #include "support/step_log.h"
 #include "world/funcs.h"
+#include "world/newsticker.h"
 #include "world/textmess.h"
 #include "season/savegame.h"
 
@@ -33,10 +35,12 @@ TEST_F(SeasonHooksTest, TheMenusHooksAreEmptyUntilTheGameConnectsThem) {
   SeasonHooks_ConnectGame();
   EXPECT_EQ(LoadNamesFileHook, &LoadNamesFile);
   EXPECT_EQ(MessageBoxHook, &DoMessageBox);
+  EXPECT_EQ(NewsTickerBoxHook, &DrawNewsTickerBox);
   ResetAllModules();
   EXPECT_EQ(BusyPointerHook, nullptr);
   EXPECT_EQ(LoadNamesFileHook, nullptr);
   EXPECT_EQ(MessageBoxHook, nullptr);
+  EXPECT_EQ(NewsTickerBoxHook, nullptr);
 }
 
 TEST_F(SeasonHooksTest, AResetUnsetsTheProbeAndTheCurrentWords) {

@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/bytes.h"
 #include "engine/timerint.h"
-#include "world/matchrec.h"
 #include "menus/front_end/front_end_controller.h"
 #include "world/language_table.h"
 #include "menus/system/menu_primitives.h"
+#include "menus/system/ticker_drawing.h"
 #include "world/money_format.h"
 #include "world/text_numbers.h"
 #include "support/test_world.h"
@@ -30,6 +29,7 @@ class TickerTest : public WorldTest {
     PlatVirtualAdvance(1000);
     DivisionTable[0][0] = tw::kHumanClub;
     DivisionTable[1][0] = tw::kLeagueClub;
+    NewsTickerBoxHook = DrawNewsTickerBox;  // the menus draw the box, as in the game
   }
   void TearDown() override {
     UninitPoll();
@@ -127,6 +127,27 @@ TEST_F(TickerTest, FiveLinesWithinASecondSlowTheNextDrawing) {
   before = TimerTicks;
   NewsTicker_Draw();
   EXPECT_EQ(TimerTicks, before + 1);  // no wait once the bit is cleared
+}
+
+// Without the menus (a tool, a test that leaves the hook unset) the ticker
+// keeps its lines and its pace but draws nothing: the slow-down wait still
+// passes, and no pointer frame follows it.
+TEST_F(TickerTest, WithoutTheMenusTheBoxIsNotDrawnButTheSlowDownStillWaits) {
+  NewsTickerBoxHook = nullptr;
+  Post(4);
+  PlatVirtualAdvance(99);
+  Post(1);
+  ASSERT_NE(T().flags & NEWS_TICKER_SLOW, 0);
+  MenuPrims_ClearCalls();
+  uint32_t before = TimerTicks;
+  NewsTicker_Draw();
+  EXPECT_EQ(TimerTicks, before + NEWS_TICKER_SLOW_TICKS);
+  EXPECT_EQ(T().flags & NEWS_TICKER_SLOW, 0);
+  before = TimerTicks;
+  NewsTicker_AddAppointment(tw::kLeagueClub, tw::kHumanManager);
+  EXPECT_EQ(TimerTicks, before);
+  EXPECT_STREQ(T().lines[0], Fill(TICKER_TEXT_APPOINTED, {{"$0t", Club(tw::kLeagueClub)}, {"$0p", "Gaffney"}}).c_str());
+  EXPECT_TRUE(MenuPrims_Calls().empty());
 }
 
 TEST_F(TickerTest, TheSlowDownComparesWithTheLinePostedFourPostsEarlier) {
@@ -276,44 +297,6 @@ TEST_F(TickerTest, EachAddPostsItsTextAndDrawsTheBox) {
   EXPECT_EQ(boxes, 8);
 }
 
-TEST_F(TickerTest, TheBoxLayout) {
-  MenuPrims_SetIconSize(400, 200);
-  MenuPrims_SetCharSize(12, 16);  // the menus' usual font
-  Post(1);
-  MenuPrims_ClearCalls();
-  NewsTicker_Draw();
-  const auto& calls = MenuPrims_Calls();
-  std::vector<std::string> names;
-  for (const MenuPrimCall& call : calls) names.push_back(call.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"HideBusyPointer", "GetIconSizeScaled", "BufferRestoreRect", "DoIcon",
-                                              "DoTextBoxAddr", "DoTextBoxAddr", "DoTextBoxAddr", "DoTextBoxAddr",
-                                              "DoTextBoxAddr", "WaitPointerFrame", "HideBusyPointer"}));
-  EXPECT_EQ(calls[0].value, 1);
-  EXPECT_EQ(calls[1].value, NEWS_TICKER_BOX_ICON);
-  EXPECT_EQ(calls[2].x, 120);
-  EXPECT_EQ(calls[2].y, 140);
-  EXPECT_EQ(calls[2].width, 400);
-  EXPECT_EQ(calls[2].height, 200);
-  EXPECT_EQ(calls[3].x, 320);
-  EXPECT_EQ(calls[3].y, 240);
-  EXPECT_EQ(calls[3].alignment, ALIGN_CENTRED);
-  // The five lines share the band between the box's title strip (28 pixels
-  // from the top of the box at y 140) and its button well (44 up from its
-  // foot at y 340), each in its own row: none reaches the well.
-  for (int line = 0; line < NEWS_TICKER_LINES; ++line) {
-    const MenuPrimCall& box = calls[4 + line];
-    EXPECT_EQ(box.x, 150);
-    EXPECT_EQ(box.y, 168 + line * 25);
-    EXPECT_EQ(box.width, 340);
-    EXPECT_EQ(box.height, 25);
-    EXPECT_GE(box.height, 16);
-    EXPECT_LE(box.y + box.height, 340 - 44);
-    EXPECT_EQ(box.alignment, ALIGN_CENTRED);
-  }
-  EXPECT_EQ(calls.back().value, 0);
-  EXPECT_EQ(MenuPrims_PointerHideCount(), 0);
-}
-
 TEST_F(TickerTest, LeagueDivisionOfAClub) {
   struct {
     int16_t club;
@@ -322,55 +305,6 @@ TEST_F(TickerTest, LeagueDivisionOfAClub) {
                {tw::kMinorClub, 6},  {252, 6},             {254, 6},              {255, 6},
                {-1, 6}};
   for (const auto& c : cases) EXPECT_EQ(GetClubLeagueDivision(c.club), c.division) << c.club;
-}
-
-void SetTeam(int side, const char* name, int16_t goals) {
-  uint8_t* team = GetMatchSetupRecord() + MATCH_SETUP_TEAM_OFFSET[side];
-  std::memset(team + SETUP_TEAM_NAME, 0, SETUP_TEAM_NAME_SIZE);
-  std::memcpy(team + SETUP_TEAM_NAME, name, std::strlen(name));
-  StoreI16(GetMatchResultRecord() + TEAM_MATCH_RECORD_OFFSET[side] + TEAM_GOALS, goals);
-}
-
-// The panel's row is put back from the background before the names and
-// goals go on it, so a shorter name leaves nothing of the last one.
-TEST_F(TickerTest, TheScorePanel) {
-  MenuPrims_SetCharSize(10, 12);
-  ClearMatchSetupRecord();
-  SetTeam(0, "Rovers", 3);
-  SetTeam(1, "United", 1);
-  uint32_t before = TimerTicks;
-  DrawMatchScorePanel();
-  EXPECT_EQ(TimerTicks, before + 1);
-  const auto& calls = MenuPrims_Calls();
-  ASSERT_EQ(calls.size(), 9u);
-  EXPECT_EQ(calls[0].name, "HideBusyPointer");
-  EXPECT_EQ(calls[1].name, "GetCharSize");
-  EXPECT_EQ(calls[2].name, "BufferRestoreRect");
-  EXPECT_EQ(calls[2].x, 0);
-  EXPECT_EQ(calls[2].y, 240 - 12);
-  EXPECT_EQ(calls[2].width, 640);
-  EXPECT_EQ(calls[2].height, 24);
-  EXPECT_EQ(calls[3].text, "Rovers");
-  EXPECT_EQ(calls[4].value, 3);
-  EXPECT_EQ(calls[5].value, 1);
-  EXPECT_EQ(calls[6].text, "United");
-  EXPECT_EQ(calls[7].name, "HideBusyPointer");
-  EXPECT_EQ(calls[7].value, 0);
-  EXPECT_EQ(calls[8].name, "WaitPointerFrame");
-  for (int i = 3; i <= 6; ++i) EXPECT_EQ(calls[i].y, 240);
-}
-
-TEST_F(TickerTest, AScorePanelNameIsReadWithinItsField) {
-  // A name that fills its 40 bytes, or one never written (0xFF after the
-  // clear), is cut at 39 characters.
-  ClearMatchSetupRecord();
-  uint8_t* team0 = GetMatchSetupRecord() + MATCH_SETUP_TEAM_OFFSET[0];
-  std::memset(team0, 'R', SETUP_TEAM_NAME_SIZE);
-  DrawMatchScorePanel();
-  const auto& calls = MenuPrims_Calls();
-  EXPECT_EQ(calls[3].text, std::string(SETUP_TEAM_NAME_SIZE - 1, 'R'));
-  EXPECT_EQ(calls[6].text, std::string(SETUP_TEAM_NAME_SIZE - 1, '\xFF'));
-  EXPECT_EQ(calls[4].value, 0);  // goals of a zeroed result record
 }
 
 }  // namespace

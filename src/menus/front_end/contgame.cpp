@@ -19,6 +19,7 @@
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
+#include "menus/system/ticker_drawing.h"
 #include "season/seasonfacade.h"
 #include "world/text_numbers.h"
 #include "season/matchday.h"
