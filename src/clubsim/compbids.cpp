@@ -9,7 +9,6 @@
 #include "clubsim/bids.h"
 #include "clubsim/simcounts.h"
 #include "clubsim/clubsvc.h"
-#include "clubsim/drawjumps.h"
 #include "clubsim/squad.h"
 #include "world/squadlist.h"
 #include "clubsim/squadplan.h"
@@ -17,6 +16,7 @@
 #include "clubsim/valuation.h"
 #include "engine/bytes.h"
 #include "engine/rand.h"
+#include "engine/rand_runs.h"
 #include "engine/reset.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
@@ -498,7 +498,7 @@ int NextRandom(uint32_t* state) { return GameRandomStep(state); }
 
 // The generator's state n draws on, for the short runs of draws an open
 // search owes between two rolls.
-inline uint32_t AdvanceDraws(uint32_t state, int32_t n) { return JumpDraws(state, n); }
+inline uint32_t AdvanceDraws(uint32_t state, int32_t n) { return GameRandomSkip(state, n); }
 
 // A stride's length, 1-10 players, for each number the generator draws.
 struct StrideSteps {

@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "clubsim/drawjumps.h"
 #include "clubsim/injuries.h"
 #include "clubsim/simcounts.h"
 #include "world/squadlist.h"
@@ -18,6 +17,7 @@
 #include "engine/poll.h"
 #include "engine/reset.h"
 #include "engine/rand.h"
+#include "engine/rand_runs.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/conditionlog.h"
@@ -256,22 +256,10 @@ constexpr ScanSteps<STRIDE> MakeScanSteps() {
 template <int STRIDE>
 constexpr ScanSteps<STRIDE> kScanSteps = MakeScanSteps<STRIDE>();
 
-// The generator's state k = 1..4 rolls on from a state s is kJumps[k].a * s +
-// kJumps[k].c: the scan works out four rolls at once from one state, so
-// that they do not wait on one another.
-struct RollJump {
-  uint32_t a, c;
-};
-constexpr std::array<RollJump, 5> MakeRollJumps() {
-  std::array<RollJump, 5> jumps{};
-  jumps[0] = {1u, 0u};
-  for (size_t k = 1; k < jumps.size(); ++k)
-    jumps[k] = {jumps[k - 1].a * 1103515245u, jumps[k - 1].c * 1103515245u + 12345u};
-  return jumps;
-}
-constexpr std::array<RollJump, 5> kJumps = MakeRollJumps();
-// A roll (GameRandomStep's) from the state it leaves: bits 16-30.
-inline uint32_t RollOf(uint32_t state) { return (state << 1) >> 17; }
+// The generator's state k = 1..4 rolls on from a state s: the scan works out
+// four rolls at once from one state, so that they do not wait on one another.
+constexpr GameRandomJump kRollJumps[5] = {GameRandomJumpOf(0), GameRandomJumpOf(1), GameRandomJumpOf(2),
+                                          GameRandomJumpOf(3), GameRandomJumpOf(4)};
 
 template <int STRIDE>
 int16_t StridedScan(const int16_t* candidates, int count) {
@@ -287,17 +275,17 @@ int16_t StridedScan(const int16_t* candidates, int count) {
     // Four steps at a time while all four stay short of the target, then
     // one at a time up to it.
     while (i < target) {
-      const uint32_t s1 = kJumps[1].a * state + kJumps[1].c, s2 = kJumps[2].a * state + kJumps[2].c;
-      const uint32_t s3 = kJumps[3].a * state + kJumps[3].c, s4 = kJumps[4].a * state + kJumps[4].c;
-      const int32_t four = (steps.step[RollOf(s1)] + steps.step[RollOf(s2)]) +
-                           (steps.step[RollOf(s3)] + steps.step[RollOf(s4)]);
+      const uint32_t s1 = kRollJumps[1].From(state), s2 = kRollJumps[2].From(state);
+      const uint32_t s3 = kRollJumps[3].From(state), s4 = kRollJumps[4].From(state);
+      const int32_t four = (steps.step[GameRandomRoll(s1)] + steps.step[GameRandomRoll(s2)]) +
+                           (steps.step[GameRandomRoll(s3)] + steps.step[GameRandomRoll(s4)]);
       if (i + four < target) {
         i += four;
         state = s4;
         continue;
       }
       for (const uint32_t next : {s1, s2, s3, s4}) {
-        i += steps.step[RollOf(next)];
+        i += steps.step[GameRandomRoll(next)];
         state = next;
         if (i >= target) break;
       }
@@ -726,18 +714,18 @@ void FatigueAndIllnessStep() {
   // Every player takes his recovery roll in turn: the state jumps over the
   // draws of the players between two full turns (fewer than
   // PLAYERS_PER_POLL) together with the second one's own.
-  static_assert(PLAYERS_PER_POLL <= ShortDrawJumps::MAX_DRAWS);
+  static_assert(PLAYERS_PER_POLL <= GAME_RANDOM_SHORT_SKIP);
   uint32_t state = GameRandomState();
   int32_t drawn = 0;  // the players whose recovery roll the state has taken
   for (int32_t w = 0; w * 64 < count; ++w) {
     for (uint64_t bits = gTurns.words[w]; bits != 0; bits &= bits - 1) {
       const auto p = static_cast<int16_t>(w * 64 + std::countr_zero(bits));
-      state = JumpDraws(state, p + 1 - drawn);
+      state = GameRandomSkip(state, p + 1 - drawn);
       drawn = p + 1;
       RecoverAndFallIll(p, static_cast<int>((state >> 16) & 32767u), physio, digests, conditions, resilience, &state);
     }
   }
-  GameSetRandomState(JumpDraws(state, count - drawn));
+  GameSetRandomState(GameRandomSkip(state, count - drawn));
 }
 
 void DailyClubAI() {

@@ -26,6 +26,28 @@ constexpr GameRandomJump GameRandomJumpOf(uint32_t n) {
   return taken;
 }
 
+// The state n rolls on from this one, without the rolls between: for a pass
+// that owes the generator a short run of draws whose numbers it does not
+// need. Up to GAME_RANDOM_SHORT_SKIP rolls take one multiply and add from a
+// table; more, the generator's own advance.
+constexpr int32_t GAME_RANDOM_SHORT_SKIP = 64;
+namespace game_random_detail {
+struct ShortSkips {
+  GameRandomJump jump[GAME_RANDOM_SHORT_SKIP + 1];
+};
+constexpr ShortSkips MakeShortSkips() {
+  ShortSkips t{};
+  for (int32_t n = 0; n <= GAME_RANDOM_SHORT_SKIP; ++n) t.jump[n] = GameRandomJumpOf(static_cast<uint32_t>(n));
+  return t;
+}
+inline constexpr ShortSkips kShortSkips = MakeShortSkips();
+}  // namespace game_random_detail
+inline uint32_t GameRandomSkip(uint32_t state, int32_t n) {
+  if (n < 0 || n > GAME_RANDOM_SHORT_SKIP) [[unlikely]]
+    return GameRandomAdvance(state, n);
+  return game_random_detail::kShortSkips.jump[n].From(state);
+}
+
 // Long runs of rolls on a caller's copy of the state. Each roll waits on the
 // multiply of the one before, so these take four rolls a turn, each straight
 // from the state at the start of the turn: the four multiplies overlap. The

@@ -26,6 +26,17 @@ TEST(GameRandomJumpTest, AJumpOfNStepsIsTheAdvanceByN) {
       EXPECT_EQ(GameRandomJumpOf(n).From(state), GameRandomAdvance(state, static_cast<int32_t>(n))) << n;
 }
 
+// A skip lands where as many single steps would, from its table up to the
+// short limit and by the generator's advance past it.
+TEST(GameRandomJumpTest, ASkipIsThatManySingleSteps) {
+  for (const int32_t n : {0, 1, 2, 17, 63, GAME_RANDOM_SHORT_SKIP, GAME_RANDOM_SHORT_SKIP + 1, 1000})
+    for (const uint32_t state : StartStates()) {
+      uint32_t stepped = state;
+      for (int32_t k = 0; k < n; ++k) GameRandomStep(&stepped);
+      EXPECT_EQ(GameRandomSkip(state, n), stepped) << n;
+    }
+}
+
 TEST(GameRandomRunTest, ACountOfHitsIsThePlainLoopsCountAndEndsInItsState) {
   struct Case {
     const char* name;
