@@ -300,16 +300,35 @@ namespace {
 // For each full record, the digest the transfer searches screen on (see
 // players.h), built when first asked for and refreshed by the setters of
 // the fields it holds; built afresh like the club index.
+// The changes of a kept per-player array: a count that goes up whenever an
+// entry may read otherwise, and the last changes' players, so that a reader
+// that has seen change n can visit only the players changed since (while
+// they are still in the log).
+struct PlayerChangeLog {
+  static constexpr int32_t SIZE = 4096;
+  uint64_t count = 0;
+  // At change % SIZE, the change's number and its player (-1 for a rebuild).
+  uint64_t loggedChange[SIZE] = {};
+  int16_t loggedPlayer[SIZE] = {};
+
+  void Note(int16_t player) {
+    ++count;
+    const auto at = static_cast<size_t>(count % SIZE);
+    loggedChange[at] = count;
+    loggedPlayer[at] = player;
+  }
+  // The player of change n, or -1 when it is no longer in the log (or was a rebuild).
+  int16_t PlayerOf(uint64_t change) const {
+    const auto at = static_cast<size_t>(change % SIZE);
+    return loggedChange[at] == change && change != 0 ? loggedPlayer[at] : int16_t{-1};
+  }
+};
+
 struct DigestState {
   bool built = false;
   int16_t playerCount = 0;
   PlayerDigest digests[MAX_PLAYERS];
-  uint64_t changes = 0;     // goes up whenever a digest may read otherwise
-  // The last changes: at change % CHANGE_LOG, the change's number and its
-  // player (-1 for a rebuild).
-  static constexpr int32_t CHANGE_LOG = 4096;
-  uint64_t loggedChange[CHANGE_LOG] = {};
-  int16_t loggedPlayer[CHANGE_LOG] = {};
+  PlayerChangeLog changes;
   int32_t nextChecked = 0;  // debug builds: where the next slice of the check starts
 };
 DigestState gDigests;
@@ -332,13 +351,7 @@ PlayerDigest DigestOf(int16_t player) {
   return d;
 }
 
-void LogDigestChange(int16_t player) {
-  DigestState& d = gDigests;
-  ++d.changes;
-  const auto at = static_cast<size_t>(d.changes % DigestState::CHANGE_LOG);
-  d.loggedChange[at] = d.changes;
-  d.loggedPlayer[at] = player;
-}
+void LogDigestChange(int16_t player) { gDigests.changes.Note(player); }
 
 bool DigestsCurrent() { return gDigests.built && gDigests.playerCount == PlayerCount; }
 
@@ -363,23 +376,12 @@ struct ConditionState {
   bool built = false;
   int16_t playerCount = 0;
   PlayerCondition conditions[MAX_PLAYERS];
-  uint64_t changes = 0;  // goes up whenever a condition may read otherwise
-  // The last changes: at change % CHANGE_LOG, the change's number and its
-  // player (-1 for a rebuild).
-  static constexpr int32_t CHANGE_LOG = 4096;
-  uint64_t loggedChange[CHANGE_LOG] = {};
-  int16_t loggedPlayer[CHANGE_LOG] = {};
+  PlayerChangeLog changes;
   int32_t nextChecked = 0;  // debug builds: where the next slice of the check starts
 };
 ConditionState gConditions;
 
-void LogConditionChange(int16_t player) {
-  ConditionState& c = gConditions;
-  ++c.changes;
-  const auto at = static_cast<size_t>(c.changes % ConditionState::CHANGE_LOG);
-  c.loggedChange[at] = c.changes;
-  c.loggedPlayer[at] = player;
-}
+void LogConditionChange(int16_t player) { gConditions.changes.Note(player); }
 
 PlayerCondition ConditionOf(int16_t player) {
   const uint8_t* r = PlayerRecords[player].bytes;
@@ -462,25 +464,17 @@ const PlayerDigest* Player_Digests() {
 
 uint64_t Player_DigestChanges() {
   Player_Digests();
-  return gDigests.changes;
+  return gDigests.changes.count;
 }
 
-int16_t Player_DigestChangeOf(uint64_t change) {
-  const DigestState& d = gDigests;
-  const auto at = static_cast<size_t>(change % DigestState::CHANGE_LOG);
-  return d.loggedChange[at] == change && change != 0 ? d.loggedPlayer[at] : int16_t{-1};
-}
+int16_t Player_DigestChangeOf(uint64_t change) { return gDigests.changes.PlayerOf(change); }
 
 uint64_t Player_ConditionChanges() {
   Player_Conditions();
-  return gConditions.changes;
+  return gConditions.changes.count;
 }
 
-int16_t Player_ConditionChangeOf(uint64_t change) {
-  const ConditionState& c = gConditions;
-  const auto at = static_cast<size_t>(change % ConditionState::CHANGE_LOG);
-  return c.loggedChange[at] == change && change != 0 ? c.loggedPlayer[at] : int16_t{-1};
-}
+int16_t Player_ConditionChangeOf(uint64_t change) { return gConditions.changes.PlayerOf(change); }
 
 void Players_RecordsRewritten() {
   gIndex.built = false;
