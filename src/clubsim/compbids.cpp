@@ -496,10 +496,6 @@ struct ForeignNationalities {
 // The generator's next number, drawn on a copy of its state.
 int NextRandom(uint32_t* state) { return GameRandomStep(state); }
 
-// The generator's state n draws on, for the short runs of draws an open
-// search owes between two rolls.
-inline uint32_t AdvanceDraws(uint32_t state, int32_t n) { return GameRandomSkip(state, n); }
-
 // A stride's length, 1-10 players, for each number the generator draws.
 struct StrideSteps {
   uint8_t step[GAME_RAND_MAX + 1];
@@ -660,7 +656,7 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
       const uint16_t b = bits[p];
       if ((b & skip) != 0) continue;
       if ((b & roll) != 0) {
-        state = AdvanceDraws(state, p - 2 - drawn);
+        state = GameRandomSkip(state, p - 2 - drawn);
         drawn = p - 2;
         const int y = NextRandom(&state);
         if (!RollComesUp(y, rollMagic, fastRoll, s.division)) continue;
@@ -669,7 +665,7 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
       consider(p);
     }
     // The draw that steps onto the last player ends the search.
-    if (last > 2) state = AdvanceDraws(state, last - 2 - drawn);
+    if (last > 2) state = GameRandomSkip(state, last - 2 - drawn);
   } else if (last > 2) {
     // The walk, with the check for the human manager's targets only when he
     // has any (stride is 10 here). Between two stops (or targets of his) a
