@@ -105,10 +105,19 @@ struct ClubList {
   std::vector<Member> members;        // in player order
   std::vector<Member> byTemperament;  // ordered by temperament, then player
 };
+// Where in his club's list grouped by temperament a listed player's
+// team-mates of his own temperament and of the opposite one (200 minus his)
+// stand, found as the list is built: the searches look them up by player in
+// place of a search of the list each.
+struct TemperamentGroups {
+  int16_t temperament = -1;  // his own, as the list took it
+  uint16_t sameFirst = 0, sameEnd = 0, oppositeFirst = 0, oppositeEnd = 0;
+};
 struct ClubMembers {
   bool open = false;  // a scope is open
   ClubList clubs[NUM_CLUBS];
   int16_t listedAt[MAX_PLAYERS] = {};  // the club whose list took the player last (-1 none since he moved)
+  TemperamentGroups groups[MAX_PLAYERS];  // of a player whose listedAt names a current list
   // What the lists were found current under.
   uint64_t digestChanges = 0;
   uint32_t rewrites = 0, personalityWrites = 0;
@@ -190,6 +199,28 @@ const ClubList& MembersOf(int16_t club) {
   list.byTemperament = list.members;
   std::stable_sort(list.byTemperament.begin(), list.byTemperament.end(),
                    [](const Member& a, const Member& b) { return a.temperament < b.temperament; });
+  // Group by group in rising temperament; the opposite groups fall as they
+  // rise, so a single walk down the list finds them all.
+  const std::vector<Member>& grouped = list.byTemperament;
+  const size_t n = grouped.size();
+  if (n <= UINT16_MAX) {
+    size_t down = n;  // the members below it are of the opposite temperament or less
+    for (size_t first = 0, end = 0; first < n; first = end) {
+      const int temperament = grouped[first].temperament;
+      while (end < n && grouped[end].temperament == temperament) ++end;
+      const int opposite = 200 - temperament;
+      while (down > 0 && grouped[down - 1].temperament > opposite) --down;
+      size_t oppositeFirst = down;
+      while (oppositeFirst > 0 && grouped[oppositeFirst - 1].temperament == opposite) --oppositeFirst;
+      for (size_t k = first; k < end; ++k) {
+        const int16_t q = grouped[k].player;
+        if (q < 0 || q >= MAX_PLAYERS) continue;
+        m.groups[q] = TemperamentGroups{grouped[k].temperament, static_cast<uint16_t>(first),
+                                        static_cast<uint16_t>(end), static_cast<uint16_t>(oppositeFirst),
+                                        static_cast<uint16_t>(down)};
+      }
+    }
+  }
   list.current = true;
   return list;
 }
@@ -201,14 +232,27 @@ void ForEachMember(int16_t club, Fn fn) {
   for (const Member& member : MembersOf(club).members) fn(member.player);
 }
 
-// Calls fn(member) for every player of the club of the temperament, in player order.
+// Calls fn(member) for every player of the club of the player's own
+// temperament (opposite false) or of the opposite one (200 minus his), in
+// player order. The player's temperament is `temperament`; when his club's
+// list holds him as he is, the group is where the list noted it.
 template <typename Fn>
-void ForEachMemberOfTemperament(int16_t club, int temperament, Fn fn) {
+void ForEachMemberOfTemperament(int16_t club, int16_t player, int temperament, bool opposite, Fn fn) {
   if (club < 0 || club >= NUM_CLUBS) return;
   const std::vector<Member>& grouped = MembersOf(club).byTemperament;
-  auto it = std::lower_bound(grouped.begin(), grouped.end(), temperament,
+  const ClubMembers& m = *gMembers;
+  if (player >= 0 && player < MAX_PLAYERS && m.listedAt[player] == club &&
+      m.groups[player].temperament == temperament && grouped.size() <= UINT16_MAX) {
+    const TemperamentGroups& g = m.groups[player];
+    const Member* const first = grouped.data();
+    const uint16_t from = opposite ? g.oppositeFirst : g.sameFirst, end = opposite ? g.oppositeEnd : g.sameEnd;
+    for (const Member* it = first + from; it != first + end; ++it) fn(*it);
+    return;
+  }
+  const int wanted = opposite ? 200 - temperament : temperament;
+  auto it = std::lower_bound(grouped.begin(), grouped.end(), wanted,
                              [](const Member& a, int t) { return a.temperament < t; });
-  for (; it != grouped.end() && it->temperament == temperament; ++it) fn(*it);
+  for (; it != grouped.end() && it->temperament == wanted; ++it) fn(*it);
 }
 
 // Keeps the member lists for the scope: the tick's dressing-room step, or a
@@ -637,12 +681,18 @@ bool RequestBlackoutToday() {
 int16_t FindRival(int16_t player) {
   const MembersInUse members;
   const int16_t club = Player_GetClub(player);
-  const int target = 200 - Personality(player, STAT_TEMPERAMENT);
+  const int temperament = Personality(player, STAT_TEMPERAMENT);
   const int aggression = Personality(player, STAT_AGGRESSION);
+  // A player whose digest does not flag him as a manager is none (the flag
+  // holds whenever IsManager does), so only a flagged one's record is read.
+  const PlayerDigest* digests = Player_Digests();
   int16_t candidates[MAX_CANDIDATES];
   int count = 0;
-  ForEachMemberOfTemperament(club, target, [&](const Member& q) {
-    if (count < MAX_CANDIDATES && q.aggression > aggression && !IsManager(q.player)) candidates[count++] = q.player;
+  ForEachMemberOfTemperament(club, player, temperament, true, [&](const Member& q) {
+    if (count >= MAX_CANDIDATES || q.aggression <= aggression) return;
+    const bool unflagged =
+        q.player >= 0 && q.player < PlayerCount && (digests[q.player].flags & PLAYER_DIGEST_MANAGER) == 0;
+    if (unflagged || !IsManager(q.player)) candidates[count++] = q.player;
   });
   return StridedScan<10>(candidates, count);
 }
@@ -654,7 +704,7 @@ int16_t FindFriend(int16_t player) {
   const int morale = Player_GetMorale(player);
   int16_t candidates[MAX_CANDIDATES];
   int count = 0;
-  ForEachMemberOfTemperament(club, temperament, [&](const Member& q) {
+  ForEachMemberOfTemperament(club, player, temperament, false, [&](const Member& q) {
     if (count < MAX_CANDIDATES && Player_GetMorale(q.player) > morale) candidates[count++] = q.player;
   });
   return StridedScan<5>(candidates, count);

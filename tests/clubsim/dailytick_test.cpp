@@ -103,6 +103,9 @@ TEST_F(DailyTickTest, KeptClubListsFollowMovesAndPersonalities) {
       {"a personality code", [] { Player_SetPersonalityStats(PlayerOf(0, 4), kFiery); }},
       {"the personality table", [] { SetPersonalityRow(kCalmPeer, 50, 50, 95, 140); }},
       {"a manager", [] { Player_SetPosition(PlayerOf(0, 6), 13); }},
+      {"a boss", [] { Player_SetBossvane(PlayerOf(0, 9), 1); }},
+      {"the manager field alone, no manager to the searches", [] { Player_SetManager(PlayerOf(0, 10), 1); }},
+      {"a manager back in the squad", [] { Player_SetPosition(PlayerOf(0, 6), 4); }},
       {"a flag of a listed player", [] { Player_SetTxList(PlayerOf(0, 7), 1); }},
       {"a player leaves, his old club is searched, and he comes back",
        [] {
