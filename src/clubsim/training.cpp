@@ -4,6 +4,7 @@
 #include <bitset>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "clubsim/clubsvc.h"
 #include "clubsim/dailytick.h"
@@ -311,6 +312,38 @@ void FixedPlan(int16_t p, int16_t club, bool* ratingsSet) {
   TrainPlayer(p, rest * FIXED_PLAN_WEIGHT, fitnessWork * FIXED_PLAN_WEIGHT, FIXED_PLAN_SKILL_WORK);
 }
 
+// The players whose turn can do anything off the weekly day, in player
+// order: every player of a club that plans its own training (the clause),
+// and at a computer-planned club the first player the pass does not leave
+// out, who sets its ratings. They are found from the clubs' lists before the
+// pass, which holds for it: off the weekly day the training moves nobody,
+// and what it does to a clause club's player (his morale, a retraining's
+// new position) leaves out no player of another club. clause is filled in
+// for every club. False when a club's list is not to be had (the pass then
+// visits every player).
+bool OffDayTurns(const PlayerDigest* digests, const PlayerCondition* conditions, int8_t clause[FIRST_SPECIAL_CLUB],
+                 std::vector<int16_t>* due) {
+  for (int16_t club = 0; club < FIRST_SPECIAL_CLUB; ++club) {
+    const PlayerIndexList list = Player_ListAtClub(club);
+    if (list.count == 0) continue;  // nobody at the club (an empty list may be null)
+    if (list.players == nullptr) return false;
+    if (clause[club] < 0) clause[club] = Club_GetTrainingClause(club) != 0 ? 1 : 0;
+    if (clause[club] != 0) {
+      due->insert(due->end(), list.players, list.players + list.count);
+      continue;
+    }
+    for (int32_t k = 0; k < list.count; ++k) {
+      const int16_t p = list.players[k];
+      int16_t at = -1;
+      if (p < 0 || p >= PlayerCount || LeftOutOfDailyPass(digests, conditions, p, &at)) continue;
+      due->push_back(p);
+      break;
+    }
+  }
+  std::sort(due->begin(), due->end());
+  return true;
+}
+
 void ClearSlot(int slot) {
   TrainingBufferRecord& t = TrainingBuffer;
   t.players[slot] = -1;
@@ -509,26 +542,49 @@ void TrainingStep() {
   const StaffInUse staff;
   const bool weekly = Weekday == WEEKLY_TRAINING_WEEKDAY;
   const PresentStatColumn stamina(STAT_STAMINA);
-  for (int16_t p = 0; p < PlayerCount; ++p) {
-    if (closeSeason) {
-      CloseSeasonDay(p, stamina);
-      continue;
-    }
-    ++ProgressWords.step;
-    if (p % PLAYERS_PER_POLL == 0) Poll();
+  // A player's turn in the day's training.
+  const auto turn = [&](int16_t p) {
     // Off the weekly day a computer-planned club's players after the one who
     // set its ratings have nothing to do.
     const int16_t digestClub = digests[p].club;
-    if (!weekly && digestClub >= 0 && digestClub < FIRST_SPECIAL_CLUB && ratingsSet[digestClub]) continue;
+    if (!weekly && digestClub >= 0 && digestClub < FIRST_SPECIAL_CLUB && ratingsSet[digestClub]) return;
     int16_t club = -1;
-    if (LeftOutOfDailyPass(digests, conditions, p, &club)) continue;
+    if (LeftOutOfDailyPass(digests, conditions, p, &club)) return;
     if (clause[club] < 0) clause[club] = Club_GetTrainingClause(club) != 0 ? 1 : 0;
     if (clause[club] != 0) {
       const int16_t control = Club_GetControl(club);
       if (control >= 0 && control < 256 && controls.test(static_cast<size_t>(control))) ScheduledTraining(p);
-      continue;
+      return;
     }
     FixedPlan(p, club, &ratingsSet[club]);
+  };
+  if (closeSeason) {
+    for (int16_t p = 0; p < PlayerCount; ++p) CloseSeasonDay(p, stamina);
+  } else if (std::vector<int16_t> due; !weekly && OffDayTurns(digests, conditions, clause, &due)) {
+    // Off the weekly day the turns that can do anything, in player order,
+    // with the polls and the progress a turn of every player makes.
+    int32_t polled = 0;  // the players below it have had their poll
+    const auto pollBelow = [&polled](int32_t end) {
+      for (int32_t q = (polled + PLAYERS_PER_POLL - 1) / PLAYERS_PER_POLL * PLAYERS_PER_POLL; q < end;
+           q += PLAYERS_PER_POLL) {
+        ProgressWords.step = static_cast<int16_t>(q + 1);
+        Poll();
+      }
+      polled = std::max(polled, end);
+    };
+    for (const int16_t p : due) {
+      pollBelow(p + 1);
+      ProgressWords.step = static_cast<int16_t>(p + 1);
+      turn(p);
+    }
+    pollBelow(PlayerCount);
+    ProgressWords.step = PlayerCount;
+  } else {
+    for (int16_t p = 0; p < PlayerCount; ++p) {
+      ++ProgressWords.step;
+      if (p % PLAYERS_PER_POLL == 0) Poll();
+      turn(p);
+    }
   }
   ProgressBar_Reset();
 }

@@ -626,6 +626,82 @@ TEST_F(TrainingLeagueTest, ADietitianHiredOrGoneBetweenTrainingDaysCountsOnTheNe
   EXPECT_NE(withLevel[0], withLevel[1]);
 }
 
+// Off the weekly day the step does what a turn of every player in player
+// order does, as the rules word it: a player is left out when of no world
+// club, a manager, unpaid or injured; a clause club's players follow its
+// schedule; at any other club the first player not left out sets its
+// ratings. Players left out here and there, a club with nobody to train,
+// a club whose players are not together in the table, and a clause club.
+TEST_F(TrainingLeagueTest, AnOffDayDoesWhatATurnOfEveryPlayerDoes) {
+  constexpr int16_t kClauseClub = 5;
+  const auto setUp = [] {
+    Club_SetControl(kClauseClub, 1);
+    Club_SetTrainingClause(kClauseClub, 1);
+    TrainingBuffer_FirstUse();
+    TrainingBuffer_Init();
+    for (int16_t club = 0; club < NUM_CLUBS; ++club) {
+      Club_SetRep(club, static_cast<int16_t>(club % 20));
+      Club_SetTeamwork(club, 1);
+      Club_SetSetPieces1(club, 1);
+      Club_SetSetPieces2(club, 1);
+      Club_SetSetPieces3(club, 1);
+    }
+    const auto at = [](int16_t club, int k) { return static_cast<int16_t>(club * tw::kLeagueSquad + k); };
+    for (int k = 0; k < 3; ++k) Player_SetWage(at(0, k), 0);
+    for (int k = 0; k < tw::kLeagueSquad; ++k) Player_SetWage(at(1, k), 0);
+    Player_SetInFlag(at(2, 0), 1);
+    Player_SetPosition(at(2, 1), 13);
+    Player_SetClub(at(7, 0), 9);
+    Player_SetClub(at(7, 1), 254);
+    Player_SetInFlag(at(kClauseClub, 2), 1);
+    Player_SetWage(at(kClauseClub, 0), 0);
+  };
+  const auto outcome = [] {
+    std::vector<int32_t> seen{static_cast<int32_t>(GameRandomState())};
+    for (int16_t club = 0; club < NUM_CLUBS; ++club)
+      for (const int16_t rating : {Club_GetTeamwork(club), Club_GetSetPieces1(club), Club_GetSetPieces2(club),
+                                   Club_GetSetPieces3(club)})
+        seen.push_back(rating);
+    for (int16_t p = 0; p < PlayerCount; ++p) seen.push_back(Player_GetMorale(p) * 16 + Player_GetPosition(p));
+    return seen;
+  };
+  for (const int16_t weekday : {0, 3}) {
+    SCOPED_TRACE(weekday);
+    Rebuild();
+    setUp();
+    Weekday = weekday;
+    GameSeedRandom(11);
+    TrainingStep();
+    const std::vector<int32_t> stepped = outcome();
+
+    Rebuild();
+    setUp();
+    Weekday = weekday;
+    GameSeedRandom(11);
+    bool rated[NUM_CLUBS] = {};
+    int turns = 0;
+    for (int16_t p = 0; p < PlayerCount; ++p) {
+      PlayerScreenFields f;
+      ASSERT_TRUE(Player_ReadScreenFields(p, &f));
+      if (f.club < 0 || f.club >= 250 || f.position == 13 || f.wage == 0 || f.inFlag) continue;
+      if (Club_GetTrainingClause(f.club) != 0) {
+        ScheduledTraining(p);
+        ++turns;
+      } else if (!rated[f.club]) {
+        rated[f.club] = true;
+        const int r = Club_GetCountry(f.club) == GameCountry ? Club_GetRep(f.club) + 15 : 60;
+        Club_SetTeamwork(f.club, 2 * r);
+        Club_SetSetPieces2(f.club, r);
+        Club_SetSetPieces1(f.club, r);
+        Club_SetSetPieces3(f.club, r);
+      }
+    }
+    EXPECT_EQ(turns, tw::kLeagueSquad - 2);
+    EXPECT_FALSE(rated[1]);
+    EXPECT_EQ(stepped, outcome());
+  }
+}
+
 class TrainingCareerTest : public CareerWorldTest {
  protected:
   static constexpr int16_t kSlot = 6;
