@@ -12,7 +12,8 @@
 # fastest; the forced Subs/Tactics screens of the breaks are left by
 # "Line-ups" and "Done"). The same run goes through the 3D device and,
 # with -no3d, through the 256-colour renderer.
-# VIEWS_RUNS (3d, no3d or both) is for trying it out by hand.
+# VIEWS_RUNS (3d, no3d or both, the default) picks the runs: ctest runs them
+# as two tests side by side.
 set -eu
 game=$1
 dir=$2
