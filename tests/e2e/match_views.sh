@@ -125,7 +125,7 @@ for run in ${VIEWS_RUNS:-3d no3d}; do
   options=$(grep -aF "DoMainMenu(): option" "$run.log" | sed 's/.*option //' | tr '\n' ' ')
   [ "$options" = "24 53 54 53 " ] || { echo "$run: options $options, expected 24 53 54 53"; exit 1; }
   # each grab shows the pointer where the script put it
-  python3 "$lib/pointer_at.py" spots.txt || { echo "$run: the pointer is not where it was moved"; exit 1; }
+  "${GAFFERON_PYTHON:-python3}" "$lib/pointer_at.py" spots.txt || { echo "$run: the pointer is not where it was moved"; exit 1; }
   i=0
   while read -r name x y; do
     i=$((i + 1)); mv "$(printf 'grab%04d.tga' $i)" "${run}_$name.tga"
