@@ -12,7 +12,8 @@
 # fastest; the forced Subs/Tactics screens of the breaks are left by
 # "Line-ups" and "Done"). The same run goes through the 3D device and,
 # with -no3d, through the 256-colour renderer.
-# VIEWS_RUNS (3d, no3d or both) is for trying it out by hand.
+# VIEWS_RUNS (3d, no3d or both, the default) picks the runs: ctest runs them
+# as two tests side by side.
 set -eu
 game=$1
 dir=$2
@@ -124,7 +125,7 @@ for run in ${VIEWS_RUNS:-3d no3d}; do
   options=$(grep -aF "DoMainMenu(): option" "$run.log" | sed 's/.*option //' | tr '\n' ' ')
   [ "$options" = "24 53 54 53 " ] || { echo "$run: options $options, expected 24 53 54 53"; exit 1; }
   # each grab shows the pointer where the script put it
-  python3 "$lib/pointer_at.py" spots.txt || { echo "$run: the pointer is not where it was moved"; exit 1; }
+  "${GAFFERON_PYTHON:-python3}" "$lib/pointer_at.py" spots.txt || { echo "$run: the pointer is not where it was moved"; exit 1; }
   i=0
   while read -r name x y; do
     i=$((i + 1)); mv "$(printf 'grab%04d.tga' $i)" "${run}_$name.tga"

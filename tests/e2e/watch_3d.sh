@@ -6,6 +6,8 @@
 # its bar (grab), and ends (F2); the window is closed in play (the exit
 # list puts the screen back). The same
 # script again with -no3d plays the match through the 256-colour renderer.
+# WATCH_RUNS (3d, no3d or both, the default) picks the runs: ctest runs them
+# as two tests side by side.
 set -eu
 game=$1
 dir=$2
@@ -27,7 +29,7 @@ export_team
 EOF2
 } > watch.txt
 
-for run in 3d no3d; do
+for run in ${WATCH_RUNS:-3d no3d}; do
   option=""
   [ "$run" = no3d ] && option=-no3d
   # Each run from the default options: the close keeps the first run's (the

@@ -89,7 +89,7 @@ for pair in 0:1 1:0; do
     die "country $c: the loaded season differs from the unbroken one: $(diff "$work/want$c.txt" "$work/got$c.txt" | grep -m2 '^[<>]')"
 done
 cmp -s "$work/run/SaveData/perm2" "$work/load1/SaveData/perm1" || die "permanent files differ"
-python3 - "$work/run/SaveData/save2" "$work/load1/SaveData/save1" <<'PY' || die "saves differ beyond the viewed club"
+"${GAFFERON_PYTHON:-python3}" - "$work/run/SaveData/save2" "$work/load1/SaveData/save1" <<'PY' || die "saves differ beyond the viewed club"
 import struct, sys
 a, b = (open(p, 'rb').read() for p in sys.argv[1:3])
 if len(a) != len(b): sys.exit(1)

@@ -73,7 +73,7 @@ got=$(awk 'seen; /^career / { seen = 1 }' "$work/loaded.txt" | sed -E 's/^stoppe
 # And the world both saved where they stopped, block by block: all but the
 # viewed club (block 47), the one word a load sets itself.
 cmp -s "$work/unbroken/SaveData/perm0" "$work/loaded/SaveData/perm0" || die "the permanent files differ"
-python3 - "$work/unbroken/SaveData/save0" "$work/loaded/SaveData/save0" <<'PY' || die "the saves differ"
+"${GAFFERON_PYTHON:-python3}" - "$work/unbroken/SaveData/save0" "$work/loaded/SaveData/save0" <<'PY' || die "the saves differ"
 import struct, sys
 a, b = (open(p, 'rb').read() for p in sys.argv[1:3])
 if len(a) != len(b): print('sizes', len(a), len(b)); sys.exit(1)

@@ -6,7 +6,7 @@ set -u
 career=$1 script=$2 work=$3 count=${4:-12}
 rm -rf "$work" && mkdir -p "$work"
 out="$work/run.txt"
-python3 "$script" --career "$career" --work "$work" --count "$count" --seed 7 --days 30 --jobs 2 > "$out" 2>&1
+"${GAFFERON_PYTHON:-python3}" "$script" --career "$career" --work "$work" --count "$count" --seed 7 --days 30 --jobs 2 > "$out" 2>&1
 rc=$?
 cat "$out"
 summary=$(grep '^mutation ' "$out")

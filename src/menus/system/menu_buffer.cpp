@@ -102,6 +102,35 @@ uint32_t BlendRGB(uint32_t p, uint32_t c, int32_t opacity) {
   return out;
 }
 
+// A glyph's cell to draw in a direct mode: its place, its coverage bytes and
+// the text colour, 24-bit and in the screen's packing.
+struct GlyphSpan {
+  int32_t x, y, w, h;
+  const uint8_t* source;
+  int32_t sourceSkip;
+  uint32_t text, solid;
+};
+
+// A glyph on a screen of Bpp bytes a pixel whose packing toRgb unpacks to the
+// 24-bit one and fromRgb packs again: covered pixels take the text colour,
+// partly covered ones the ground blended toward it.
+template <int32_t Bpp, typename ToRgb, typename FromRgb>
+void BlendGlyph(const GlyphSpan& g, ToRgb toRgb, FromRgb fromRgb) {
+  const uint8_t* from = g.source;
+  for (int32_t row = g.y; row < g.y + g.h; ++row, from += g.sourceSkip) {
+    uint8_t* to = BufferAt(gPc.buffer, g.x, row);
+    for (int32_t col = 0; col < g.w; ++col, to += Bpp, from += MENU_FONT_BYTES_PER_PIXEL) {
+      const uint8_t a = from[0];
+      if (a == 0) continue;
+      if (a == 255) {
+        WritePixel(to, g.solid, Bpp);
+        continue;
+      }
+      WritePixel(to, fromRgb(BlendRGB(toRgb(ReadPixel(to, Bpp)), g.text, a)), Bpp);
+    }
+  }
+}
+
 // The rectangle lies wholly on the screen and there is a buffer to draw in.
 bool RectOnScreen(int32_t x, int32_t y, int32_t width, int32_t height) {
   if (width <= 0 || height <= 0 || x < 0 || y < 0) return false;
@@ -722,6 +751,32 @@ void BufferDrawGlyph(int32_t x, int32_t y, int32_t w, int32_t h, const uint8_t* 
   const ColFmt& fmt = GfxScreen.colourFormat;
   const uint32_t text = ColConvPixel(colour, ColFmt565, ColFmtRGB888);
   const uint32_t solid = ColConvPixel(text, ColFmtRGB888, fmt);
+  // The screens whose channels are 4 to 8 bits wide (5-5-5, 5-6-5, 8-8-8)
+  // unpack and pack their pixels inline, with ColConvPixel's arithmetic for
+  // such widths: a watched match draws its outlined captions every frame,
+  // and the general conversion of each blended pixel was half of such a
+  // frame's time.
+  const ColComponent r = fmt.red, g = fmt.green, b = fmt.blue;
+  bool packedInline = bpp == 2 || bpp == 4;
+  for (const ColComponent& c : {r, g, b}) packedInline = packedInline && c.bits >= 4 && c.bits <= 8;
+  if (packedInline) {
+    // a channel widened to 8 bits by repeating its top bits below them, and
+    // cut back to its width
+    const auto widen = [](uint32_t v, const ColComponent& c) {
+      const uint32_t n = (v & c.mask) >> c.shift;
+      return n << (8 - c.bits) | n >> (2 * c.bits - 8);
+    };
+    const auto narrow = [](uint32_t v, const ColComponent& c) { return (v & 0xFF) >> (8 - c.bits) << c.shift & c.mask; };
+    const auto unpack = [=](uint32_t v) { return widen(v, r) | widen(v, g) << 8 | widen(v, b) << 16; };
+    const auto pack = [=](uint32_t c) { return narrow(c, r) | narrow(c >> 8, g) | narrow(c >> 16, b); };
+    const GlyphSpan span{x, y, w, h, source, sourceSkip, text, solid};
+    if (bpp == 2) {
+      BlendGlyph<2>(span, unpack, pack);
+    } else {
+      BlendGlyph<4>(span, unpack, pack);
+    }
+    return;
+  }
   for (int32_t row = y; row < y + h; ++row, from += sourceSkip) {
     uint8_t* to = BufferAt(gPc.buffer, x, row);
     for (int32_t col = 0; col < w; ++col, to += bpp, from += MENU_FONT_BYTES_PER_PIXEL) {

@@ -534,8 +534,10 @@ TEST_F(NewsTestScreenTest, UpStepsToTheLastMessageAndLeftQuits) {
   std::vector<menutest::Step> steps = {menutest::KeyAt(10, "Down"), menutest::KeyAt(20, "Right"),
                                        menutest::KeyAt(30, "Return"), menutest::KeyAt(40, "Space")};
   // One key a redraw apart (a press made while the screen draws is kept
-  // until the screen reads the keys again; two of them would be one).
-  constexpr uint32_t kApart = 100;
+  // until the screen reads the keys again; two of them would be one). A
+  // redraw sweeps the screen out and in, some 60 ticks; every tick of the
+  // run shows a frame, the test's time.
+  constexpr uint32_t kApart = 80;
   uint32_t tick = 50;
   for (int i = 0; i < NEWS_TEST_LAST + 5; ++i, tick += kApart) steps.push_back(menutest::KeyAt(tick, "Up"));
   steps.push_back(menutest::KeyAt(tick, "Down"));
