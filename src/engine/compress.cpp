@@ -45,15 +45,30 @@ struct CompressState {
   // Huffman decoder: the tree as read from the stream.
   int16_t decodeLeft[256];
   int16_t decodeRight[256];
-  // What one whole byte of bits does from each node: the symbols it ends
-  // (at most 8) and the node it stops at. Filled in as pairs are met.
-  struct HuffStep {
-    uint8_t ready;
-    uint8_t count;
-    uint8_t end;
-    uint8_t symbols[8];
-  } steps[256][256];
 } gComp;
+
+// What one whole byte of bits does from each node of the Huffman decoder's
+// tree: the symbols it ends (at most 8) and the node it stops at. Filled in
+// as pairs are met; a step holds for the tree of its generation only, so a
+// new tree (and a reset) starts a new generation rather than clearing the
+// 768 KB table, most of which a stream never touches.
+struct HuffStep {
+  uint16_t generation;  // 0: never filled
+  uint8_t count;
+  uint8_t end;
+  uint8_t symbols[8];
+};
+struct HuffStepTable {
+  uint16_t generation;
+  HuffStep steps[256][256];
+} gHuffSteps;
+
+void NewHuffStepGeneration() {
+  if (++gHuffSteps.generation == 0) {  // once in 65535 trees every step is cleared
+    std::memset(gHuffSteps.steps, 0, sizeof gHuffSteps.steps);
+    gHuffSteps.generation = 1;
+  }
+}
 
 
 
@@ -304,9 +319,8 @@ void Comp2_Mem_2_Mem(const uint8_t* src, uint32_t n, uint8_t* dst, uint32_t* len
 }
 
 // Follows the bits of one byte from a node, least significant bit first.
-const CompressState::HuffStep& HuffmanStep(int node, uint8_t byte) {
-  CompressState::HuffStep& step = gComp.steps[node][byte];
-  if (step.ready) return step;
+[[gnu::noinline]] const HuffStep& FillHuffmanStep(int node, uint8_t byte) {
+  HuffStep& step = gHuffSteps.steps[node][byte];
   step.count = 0;
   for (int bit = 0; bit < 8; ++bit) {
     int c = (byte >> bit) & 1 ? gComp.decodeRight[node] : gComp.decodeLeft[node];
@@ -318,8 +332,13 @@ const CompressState::HuffStep& HuffmanStep(int node, uint8_t byte) {
     }
   }
   step.end = static_cast<uint8_t>(node);
-  step.ready = 1;
+  step.generation = gHuffSteps.generation;
   return step;
+}
+
+inline const HuffStep& HuffmanStep(int node, uint8_t byte) {
+  const HuffStep& step = gHuffSteps.steps[node][byte];
+  return step.generation == gHuffSteps.generation ? step : FillHuffmanStep(node, byte);
 }
 
 // While more than 8 symbols remain, a whole byte of bits is decoded per
@@ -346,8 +365,7 @@ bool HuffmanDecompress(Source& in, Output& out) {
   }
   if (n == 0) return true;
   if (nodeCount == 0) return false;
-  for (uint32_t i = 0; i < nodeCount; ++i)
-    for (auto& step : gComp.steps[i]) step.ready = 0;
+  NewHuffStepGeneration();
   // More symbols than room: as many as fit are decoded, then it fails.
   const bool fits = out.Room(n);
   if (!fits) n = out.capacity - out.length;
@@ -361,7 +379,7 @@ bool HuffmanDecompress(Source& in, Output& out) {
       out.length += produced;
       return false;
     }
-    const CompressState::HuffStep& step = HuffmanStep(node, b);
+    const HuffStep& step = HuffmanStep(node, b);
     std::memcpy(dst + produced, step.symbols, 8);  // only count of them are kept
     produced += step.count;
     node = step.end;
@@ -830,5 +848,8 @@ void MTFDecode(const uint8_t* source, uint8_t* destination, uint32_t length) {
   for (uint32_t i = 0; i < length; ++i) destination[i] = list.Decode(source[i]);
 }
 
-void CompressReset() { std::memset(&gComp, 0, sizeof gComp); }
+void CompressReset() {
+  std::memset(&gComp, 0, sizeof gComp);
+  NewHuffStepGeneration();
+}
 REGISTER_RESET(RESET_ENGINE, CompressReset);

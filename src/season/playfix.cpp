@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -191,9 +190,10 @@ void NameAndKitSides(int16_t home, int16_t away) {
   const int16_t clubs[SIDES] = {home, away};
   for (int side = 0; side < SIDES; ++side) {
     uint8_t* team = Team(side);
+    // The name, cut to leave room for its terminator; the rest of the field zero.
+    const char* name = GNW_GetClubName(GNW_GetClubDbId(clubs[side]));
     std::memset(team + SETUP_TEAM_NAME, 0, SETUP_TEAM_NAME_SIZE);
-    std::snprintf(reinterpret_cast<char*>(team + SETUP_TEAM_NAME), SETUP_TEAM_NAME_SIZE, "%s",
-                  GNW_GetClubName(GNW_GetClubDbId(clubs[side])));
+    std::memcpy(team + SETUP_TEAM_NAME, name, strnlen(name, SETUP_TEAM_NAME_SIZE - 1));
     const uint8_t* kit =
         TeamKitDesignHook != nullptr ? TeamKitDesignHook(home, away, static_cast<int16_t>(side)) : nullptr;
     if (kit != nullptr) std::memcpy(team + SETUP_TEAM_KIT, kit, SETUP_TEAM_KIT_SIZE);
@@ -496,6 +496,14 @@ void FillMatchSide(int side, int16_t club, int16_t substitutes, int16_t competit
     if (shirt < 1 || shirt > lastShirt || wearer[shirt] >= 0 || !OfClub(p, club)) continue;
     wearer[shirt] = p;
   }
+  // Each player's surname is a random place in the large name table: the
+  // reads start together here rather than one after another in the set-up.
+  for (int shirt = 1; shirt <= lastShirt; ++shirt)
+    if (wearer[shirt] >= 0) {
+      const char* surname = GNW_GetSurnameAddr(Player_GetSurname(wearer[shirt]));
+      __builtin_prefetch(surname);
+      __builtin_prefetch(surname + SURNAME_SIZE - 1);
+    }
   int next = 0;
   for (int shirt = 1; shirt <= lastShirt && next < SQUAD_ENTRIES; ++shirt)
     if (wearer[shirt] >= 0) SetUpPlayer(wearer[shirt], side, next++, competition, neutral, setup);

@@ -7,6 +7,7 @@
 
 #include "engine/bytes.h"
 #include "engine/rand.h"
+#include "engine/rand_runs.h"
 #include "engine/reset.h"
 #include "engine/timerint.h"
 #include "world/matchrec.h"
@@ -107,17 +108,20 @@ int32_t Roll(int32_t modulus) {
   return r % modulus;
 }
 
-// Counts how many of n rolls of GameRandom() % modulus fall below `below`,
-// drawn on a copy of the generator's state (the same numbers, without a call
-// per roll) that is handed back at the end.
+// Counts how many of n rolls of GameRandom() % modulus (modulus at least 1)
+// fall below `below`, drawn on a copy of the generator's state that is handed
+// back at the end: the same numbers, four at a time, and the remainders by a
+// multiply rather than a division.
 int RollsBelow(int n, int32_t modulus, int32_t below) {
   uint32_t state = GameRandomState();
-  const bool halfOrMore = modulus > GAME_RAND_MAX / 2;
-  int count = 0;
-  for (int k = 0; k < n; ++k) {
-    const int32_t r = GameRandomStep(&state);
-    const int32_t roll = halfOrMore ? (r >= modulus ? r - modulus : r) : r % modulus;
-    count += roll < below ? 1 : 0;
+  int count;
+  if (modulus > GAME_RAND_MAX / 2) {
+    count = GameRandomCount(&state, n, [modulus, below](int r) { return (r >= modulus ? r - modulus : r) < below; });
+  } else {
+    const RollRemainder remainder(static_cast<uint32_t>(modulus));
+    count = GameRandomCount(&state, n, [remainder, below](int r) {
+      return static_cast<int32_t>(remainder.Of(static_cast<uint32_t>(r))) < below;
+    });
   }
   GameSetRandomState(state);
   return count;

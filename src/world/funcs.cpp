@@ -123,6 +123,17 @@ const char* SurnameEntry(int16_t surname) {
   return surname >= 0 && surname < NUM_SURNAMES ? NameBuffer + surname * SURNAME_SIZE : kEmptySurname;
 }
 
+// Copies at most `limit` characters of `text` (fewer at a zero) after the
+// `used` characters already in `out`, cut to leave room for the terminator
+// of an `outSize`-byte buffer. The names are read many times a day (the news
+// of every club names its players): a plain copy, not a formatted print.
+void FuncsPutBounded(char* out, size_t outSize, size_t used, const char* text, size_t limit) {
+  const size_t room = outSize - 1 - used;
+  const size_t n = strnlen(text, limit < room ? limit : room);
+  std::memcpy(out + used, text, n);
+  out[used + n] = 0;
+}
+
 bool Injured(int16_t player) { return Player_GetInFlag(player) != 0; }
 
 // Whether a player may play the club's next fixture of that cup index.
@@ -256,13 +267,13 @@ const char* GNW_GetNationalityString(int16_t nationality) {
 
 const char* GNW_GetClubName(int16_t dbClub) {
   const char* name = dbClub >= 0 && dbClub < NUM_DB_CLUBS ? ClubNameTable[dbClub] : nullptr;
-  std::snprintf(gFuncs.clubName, sizeof gFuncs.clubName, "%s", name ? name : "");
+  FuncsPutBounded(gFuncs.clubName, sizeof gFuncs.clubName, 0, name ? name : "", sizeof gFuncs.clubName);
   return gFuncs.clubName;
 }
 
 const char* GNW_GetPlayerSurname(int16_t player) {
   // A surname entry of 17 bytes need not end in a zero.
-  std::snprintf(gFuncs.surname, sizeof gFuncs.surname, "%.*s", SURNAME_SIZE, SurnameEntry(Player_GetSurname(player)));
+  FuncsPutBounded(gFuncs.surname, sizeof gFuncs.surname, 0, SurnameEntry(Player_GetSurname(player)), SURNAME_SIZE);
   return gFuncs.surname;
 }
 
@@ -271,12 +282,12 @@ const char* GNW_GetSurnameAddr(int16_t surname) { return SurnameEntry(surname); 
 const char* GNW_GetPlayerName(int16_t player) {
   const int16_t initial = Player_GetInitial(player);
   const char* entry = SurnameEntry(Player_GetSurname(player));
+  size_t used = 0;
   if (initial > 0 && initial < NUM_INITIALS) {
-    std::snprintf(gFuncs.playerName, sizeof gFuncs.playerName, "%c.%.*s", kInitialLetters[initial], SURNAME_SIZE,
-                  entry);
-  } else {
-    std::snprintf(gFuncs.playerName, sizeof gFuncs.playerName, "%.*s", SURNAME_SIZE, entry);
+    gFuncs.playerName[used++] = kInitialLetters[initial];
+    gFuncs.playerName[used++] = '.';
   }
+  FuncsPutBounded(gFuncs.playerName, sizeof gFuncs.playerName, used, entry, SURNAME_SIZE);
   return gFuncs.playerName;
 }
 

@@ -1,6 +1,7 @@
 // News messages: the news kinds, their arguments and the token expansion.
 #include "world/textmess.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -197,15 +198,23 @@ struct NewsState {
 NewsState gNews;
 
 // Appends to the expansion buffer; whatever does not fit is cut off.
+// The terminator goes in once the message is written (Finish).
 class NewsWriter {
  public:
   explicit NewsWriter(char* buffer) : buffer_(buffer) { buffer_[0] = 0; }
   void Char(char c) {
     if (length_ < NEWS_TEXT_SIZE - 1) buffer_[length_++] = c;
-    buffer_[length_] = 0;
   }
-  void Text(const char* text) {
-    while (*text) Char(*text++);
+  void Run(const char* text, size_t n) {
+    const size_t room = static_cast<size_t>(NEWS_TEXT_SIZE - 1 - length_);
+    if (n > room) n = room;
+    std::memcpy(buffer_ + length_, text, n);
+    length_ += static_cast<int>(n);
+  }
+  void Text(const char* text) { Run(text, strnlen(text, static_cast<size_t>(NEWS_TEXT_SIZE - 1 - length_))); }
+  const char* Finish() {
+    buffer_[length_] = 0;
+    return buffer_;
   }
 
  private:
@@ -291,13 +300,19 @@ const char* ExpandMessageString(const char* text) {
   // The template may be a text of the expansion buffer itself (a name or an
   // earlier message): work from a copy.
   char source[NEWS_TEXT_SIZE];
-  std::snprintf(source, sizeof source, "%s", text ? text : "");
+  const size_t length = text ? strnlen(text, sizeof source - 1) : 0;
+  if (length) std::memcpy(source, text, length);
+  source[length] = 0;
 
   NewsWriter out(gNews.text);
   char number[16];
   for (const char* p = source; *p; ++p) {
     if (*p != '$') {
-      out.Char(*p);
+      // The plain words up to the next argument (or the end) in one copy.
+      const char* dollar = std::strchr(p, '$');
+      const size_t n = dollar ? static_cast<size_t>(dollar - p) : std::strlen(p);
+      out.Run(p, n);
+      p += n - 1;
       continue;
     }
     if (p[1] == '$') {
@@ -305,7 +320,10 @@ const char* ExpandMessageString(const char* text) {
       ++p;
       continue;
     }
-    if (p[1] < '0' || p[1] > '9') AbortError(ABORT_FILE, kLineBadIndex, "invalid index in message string");
+    if (p[1] < '0' || p[1] > '9') {
+      out.Finish();
+      AbortError(ABORT_FILE, kLineBadIndex, "invalid index in message string");
+    }
     int d = p[1] - '0';
     const NewsArgsRecord& a = NewsArgs;
     switch (p[2]) {
@@ -315,10 +333,11 @@ const char* ExpandMessageString(const char* text) {
       case 'm':
         out.Text(Price2str(a.money));
         break;
-      case 'n':
-        std::snprintf(number, sizeof number, "%d", Arg(a.numbers, d));
-        out.Text(number);
+      case 'n': {
+        const auto written = std::to_chars(number, number + sizeof number, Arg(a.numbers, d));
+        out.Run(number, static_cast<size_t>(written.ptr - number));
         break;
+      }
       case 'p': {
         // A message without its player names no one rather than stop the game.
         int16_t player = Arg(a.players, d);
@@ -329,11 +348,12 @@ const char* ExpandMessageString(const char* text) {
         out.Text(TeamName(Arg(a.teams, d)));
         break;
       default:
+        out.Finish();
         AbortError(ABORT_FILE, kLineBadType, "unknown string type in message string");
     }
     p += 2;
   }
-  return gNews.text;
+  return out.Finish();
 }
 
 void ShowNewsMessage(const char* text, int32_t boxArg, int mode, int16_t team0, int16_t team1) {

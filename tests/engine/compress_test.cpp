@@ -120,6 +120,36 @@ TEST_F(CompressTest, HuffmanPaddingBitsAreNeverRead) {
   EXPECT_EQ(back, Str("aab"));
 }
 
+// The decoder keeps what each byte of bits does from each node of its tree;
+// a stream with another tree must never be read with the steps of the last,
+// however many trees came between.
+TEST_F(CompressTest, HuffmanStreamsWithOtherTreesDecodeAfterEachOther) {
+  std::mt19937 rng(7);
+  auto skewed = [&rng](int symbols, size_t n) {
+    Bytes data(n);
+    for (uint8_t& b : data) {
+      int v = 0;
+      while (v + 1 < symbols && rng() % 3 != 0) ++v;  // symbol v about twice as common as v + 1
+      b = static_cast<uint8_t>('a' + v);
+    }
+    return data;
+  };
+  const Bytes first = skewed(5, 400), second = skewed(9, 400), tiny = Str("abcab");
+  const Bytes packedFirst = Compress(1, first), packedSecond = Compress(1, second), packedTiny = Compress(1, tiny);
+  ASSERT_NE(packedFirst[4], packedSecond[4]) << "trees of other sizes";
+  Bytes back;
+  for (const Bytes* data : {&first, &second, &first, &second}) {
+    ASSERT_TRUE(Uncompress(1, data == &first ? packedFirst : packedSecond, 400, &back));
+    EXPECT_EQ(back, *data);
+  }
+  // 65534 trees between the first stream and the second: the second's tree
+  // is the 65535th after the first, as many as the decoder has generations.
+  ASSERT_TRUE(Uncompress(1, packedFirst, 400, &back));
+  for (int n = 0; n < 65534; ++n) ASSERT_TRUE(Uncompress(1, packedTiny, 5, &back));
+  ASSERT_TRUE(Uncompress(1, packedSecond, 400, &back));
+  EXPECT_EQ(back, second);
+}
+
 TEST_F(CompressTest, LzMatchesNeverExceedTheLongestToken) {
   Bytes input = Str("12345");
   input.resize(1000, 'q');

@@ -1,5 +1,6 @@
 #include "world/textmess.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -88,6 +89,8 @@ TEST_F(NewsTest, EveryToken) {
        std::string(ClubNameTable[252]) + "/" + ClubNameTable[300]},  // 252 and above: database numbers
       {-1, -1, -1, -1, -1, -1, -1, -1, -1, "[$0t]", "[]"},
       {-1, -1, -1, -1, -1, -1, -1, 9, 9, "$2n", "-1"},  // only 0 and 1 name an argument
+      {-1, -1, -1, -1, -1, -1, -1, INT32_MAX, INT32_MIN, "$0n|$1n", "2147483647|-2147483648"},
+      {-1, -1, tw::kKeeper, -1, -1, -1, -1, 3, -1, "$$$$a$0p$0n$$b end", "$$aJ.Safehands3$b end"},
   };
   for (const auto& c : cases) {
     SetNewsArgs(c.team0, c.team1, c.player0, c.player1, c.money, c.text0, c.text1, c.number0, c.number1);
@@ -111,6 +114,12 @@ TEST_F(NewsTest, ALongExpansionIsCutToTheBuffer) {
   const char* text = ExpandMessageString(templ.c_str());
   EXPECT_EQ(std::strlen(text), static_cast<size_t>(NEWS_TEXT_SIZE - 1));
   EXPECT_EQ(std::string(text, 12), "J.Safehands ");
+}
+
+TEST_F(NewsTest, ALongTemplateIsCutToTheBuffer) {
+  SetNewsArgs(-1, -1, -1, -1, -1, -1, -1, -1, -1);
+  const std::string templ(NEWS_TEXT_SIZE + 100, 'w');
+  EXPECT_EQ(std::string(ExpandMessageString(templ.c_str())), std::string(NEWS_TEXT_SIZE - 1, 'w'));
 }
 
 TEST_F(NewsTest, AnExpansionMayExpandItsOwnBuffer) {
