@@ -427,8 +427,27 @@ SearchSeries gSeries;
 // A player rated no higher than `floor` (the best the search has found so
 // far) would not be taken whatever the tests after the rating make of him:
 // he fails without them.
+// Every test only reads, so their order does not change the answer. A
+// search for a rating rates the player first: few players are rated within
+// its 3 %, and most of those it asks about fail there.
 bool PassesLaterTests(TargetSearch& s, int16_t p, int32_t floor, int32_t* rating) {
   const TransferWorkingSet& w = TransferWork;
+  // The player's rating at the position sought, less for his age.
+  const auto agedRating = [&](int16_t age) {
+    int32_t q = RatePlayer(p, w.bidPosition);
+    if (age > 12) {
+      const int32_t a = age - 12;
+      q = q / (a * a * a + 100) * 100;
+    }
+    return q;
+  };
+  const auto rated = [&](int32_t q) { return q >= s.r && q <= s.upper && q > floor; };
+  const bool rateFirst = s.r != 0;
+  int32_t q = 0;
+  if (rateFirst) {
+    q = agedRating(Player_GetAge(p));
+    if (!rated(q)) return false;
+  }
   PlayerScreenFields f;
   if (!Player_ReadScreenFields(p, &f)) return false;  // not reached: the scan stays among the full records
   const int16_t c = f.club;
@@ -460,12 +479,10 @@ bool PassesLaterTests(TargetSearch& s, int16_t p, int32_t floor, int32_t* rating
   if (worldClub && getsquadsize(c) <= 16) return false;
   if (s.BidsFor(p)) return false;
   if (((worldClub && s.HumanRun(c)) || f.onLoan) && ApproachedHumanLately(s.club, p)) return false;
-  int32_t q = RatePlayer(p, w.bidPosition);
-  if (f.age > 12) {
-    const int32_t a = f.age - 12;
-    q = q / (a * a * a + 100) * 100;
+  if (!rateFirst) {
+    q = agedRating(f.age);
+    if (!rated(q)) return false;
   }
-  if (q < s.r || q > s.upper || q <= floor) return false;
   if (s.OtherBidsFor(p) >= MAX_OTHER_BIDS) return false;
   // The market value is worked out last: it is the dearest to know.
   const bool affordable =
