@@ -690,7 +690,7 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
     // rolls for him, which rarely comes up.
     const StopSet& stops = StopsFor(stopSkip, roll, laterSkip, false);
     const uint8_t* rolls = RollsFor(skip, roll).rolls;
-    const auto walk = [&](auto withHumans) {
+    const auto walk = [&](auto withHumans, auto comesUp) {
       const auto stopAfter = [&](int32_t p) {
         int32_t at = NextStop(stops, p);
         if constexpr (decltype(withHumans)::value) {
@@ -708,7 +708,7 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
         int32_t next = p + kStrideSteps.step[x];
         if (next < stop) {
           p = next;
-          if (rolls[p] != 0 && RollComesUp(NextRandom(&state), rollMagic, fastRoll, s.division)) [[unlikely]] {
+          if (rolls[p] != 0 && comesUp(NextRandom(&state))) [[unlikely]] {
             if ((bits[p] & laterSkip) == 0) consider(p);
           }
           continue;
@@ -727,13 +727,22 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
         // club rolls for); then the listing and the side.
         const uint16_t b = bits[p];
         if ((b & skip) != 0) continue;
-        if ((b & roll) != 0 && !RollComesUp(NextRandom(&state), rollMagic, fastRoll, s.division)) continue;
+        if ((b & roll) != 0 && !comesUp(NextRandom(&state))) continue;
         if ((b & laterSkip) != 0) continue;
         consider(p);
       }
     };
-    if (humans > 0) walk(std::true_type{});
-    else walk(std::false_type{});
+    // The roll's test is chosen once for the walk, not at every roll.
+    const auto fastUp = [rollMagic](int y) { return RollComesUp(y, rollMagic, true, 0); };
+    const int32_t division = s.division;
+    const auto otherUp = [division](int y) { return AbroadRollComesUp(y, division); };
+    if (fastRoll) {
+      if (humans > 0) walk(std::true_type{}, fastUp);
+      else walk(std::false_type{}, fastUp);
+    } else {
+      if (humans > 0) walk(std::true_type{}, otherUp);
+      else walk(std::false_type{}, otherUp);
+    }
   }
   if (!series.prepared) UnmarkInjuryList();
   GameSetRandomState(state);
