@@ -427,8 +427,27 @@ SearchSeries gSeries;
 // A player rated no higher than `floor` (the best the search has found so
 // far) would not be taken whatever the tests after the rating make of him:
 // he fails without them.
+// Every test only reads, so their order does not change the answer. A
+// search for a rating rates the player first: few players are rated within
+// its 3 %, and most of those it asks about fail there.
 bool PassesLaterTests(TargetSearch& s, int16_t p, int32_t floor, int32_t* rating) {
   const TransferWorkingSet& w = TransferWork;
+  // The player's rating at the position sought, less for his age.
+  const auto agedRating = [&](int16_t age) {
+    int32_t q = RatePlayer(p, w.bidPosition);
+    if (age > 12) {
+      const int32_t a = age - 12;
+      q = q / (a * a * a + 100) * 100;
+    }
+    return q;
+  };
+  const auto rated = [&](int32_t q) { return q >= s.r && q <= s.upper && q > floor; };
+  const bool rateFirst = s.r != 0;
+  int32_t q = 0;
+  if (rateFirst) {
+    q = agedRating(Player_GetAge(p));
+    if (!rated(q)) return false;
+  }
   PlayerScreenFields f;
   if (!Player_ReadScreenFields(p, &f)) return false;  // not reached: the scan stays among the full records
   const int16_t c = f.club;
@@ -460,12 +479,10 @@ bool PassesLaterTests(TargetSearch& s, int16_t p, int32_t floor, int32_t* rating
   if (worldClub && getsquadsize(c) <= 16) return false;
   if (s.BidsFor(p)) return false;
   if (((worldClub && s.HumanRun(c)) || f.onLoan) && ApproachedHumanLately(s.club, p)) return false;
-  int32_t q = RatePlayer(p, w.bidPosition);
-  if (f.age > 12) {
-    const int32_t a = f.age - 12;
-    q = q / (a * a * a + 100) * 100;
+  if (!rateFirst) {
+    q = agedRating(f.age);
+    if (!rated(q)) return false;
   }
-  if (q < s.r || q > s.upper || q <= floor) return false;
   if (s.OtherBidsFor(p) >= MAX_OTHER_BIDS) return false;
   // The market value is worked out last: it is the dearest to know.
   const bool affordable =
@@ -673,7 +690,7 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
     // rolls for him, which rarely comes up.
     const StopSet& stops = StopsFor(stopSkip, roll, laterSkip, false);
     const uint8_t* rolls = RollsFor(skip, roll).rolls;
-    const auto walk = [&](auto withHumans) {
+    const auto walk = [&](auto withHumans, auto comesUp) {
       const auto stopAfter = [&](int32_t p) {
         int32_t at = NextStop(stops, p);
         if constexpr (decltype(withHumans)::value) {
@@ -691,7 +708,7 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
         int32_t next = p + kStrideSteps.step[x];
         if (next < stop) {
           p = next;
-          if (rolls[p] != 0 && RollComesUp(NextRandom(&state), rollMagic, fastRoll, s.division)) [[unlikely]] {
+          if (rolls[p] != 0 && comesUp(NextRandom(&state))) [[unlikely]] {
             if ((bits[p] & laterSkip) == 0) consider(p);
           }
           continue;
@@ -710,13 +727,22 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
         // club rolls for); then the listing and the side.
         const uint16_t b = bits[p];
         if ((b & skip) != 0) continue;
-        if ((b & roll) != 0 && !RollComesUp(NextRandom(&state), rollMagic, fastRoll, s.division)) continue;
+        if ((b & roll) != 0 && !comesUp(NextRandom(&state))) continue;
         if ((b & laterSkip) != 0) continue;
         consider(p);
       }
     };
-    if (humans > 0) walk(std::true_type{});
-    else walk(std::false_type{});
+    // The roll's test is chosen once for the walk, not at every roll.
+    const auto fastUp = [rollMagic](int y) { return RollComesUp(y, rollMagic, true, 0); };
+    const int32_t division = s.division;
+    const auto otherUp = [division](int y) { return AbroadRollComesUp(y, division); };
+    if (fastRoll) {
+      if (humans > 0) walk(std::true_type{}, fastUp);
+      else walk(std::false_type{}, fastUp);
+    } else {
+      if (humans > 0) walk(std::true_type{}, otherUp);
+      else walk(std::false_type{}, otherUp);
+    }
   }
   if (!series.prepared) UnmarkInjuryList();
   GameSetRandomState(state);

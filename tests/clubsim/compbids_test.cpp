@@ -72,6 +72,28 @@ TEST_F(CompBidsTest, AnOldPlayerCountsForLessInTheSearch) {
   }
 }
 
+// A player is taken only when he is rated within the search's bounds and
+// passes its other tests too (here the wage it can pay), whichever of them
+// the search asks first, also in a search for no rating in particular (0).
+TEST_F(CompBidsTest, ASearchTakesOnlyAPlayerWithinItsBoundsWhoPassesItsOtherTests) {
+  const struct {
+    bool sought;      // rated 1,640 rather than not at all
+    int32_t wanted;
+    int32_t maxWage;  // his wage of 100 costs 2,500: under twice the top wage or not
+    bool found;
+  } cases[] = {{true, 1600, 1300, true},   {true, 1600, 1250, false}, {false, 1600, 1300, false},
+               {false, 1600, 1250, false}, {true, 0, 1300, true},     {true, 0, 1250, false},
+               {true, 1641, 1300, false}};
+  for (const auto& c : cases) {
+    const int16_t p = c.sought ? FreePlayer() : FreePlayer(0);
+    TransferWork.searchAll = 1;  // every player looked at
+    TransferWork.bidPosition = 5;
+    EXPECT_EQ(PickBidTarget(c.wanted, kBidder, 0, 0, 1000000, c.maxWage), c.found ? p : -1)
+        << "sought " << c.sought << " wanted " << c.wanted << " top wage " << c.maxWage;
+    Player_SetWage(p, 0);  // out of the next search
+  }
+}
+
 TEST_F(CompBidsTest, APlayerFiveOtherClubsBidForIsPassedOver) {
   // Bids of other clubs count, each slot naming him once; the bidder's own
   // slots do not (a slot of his own rules the player out by itself).
