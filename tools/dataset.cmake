@@ -48,6 +48,15 @@ foreach(tool gendata menugfxgen loadbargen gensound menudatagen genmodels genmot
     set(GAFFERON_DATA_TOOL_${tool} ${tool})
   endif()
 endforeach()
+# With another build's tools making the data set, this build's copies of the
+# tools that nothing but the data set runs are left out of its default target
+# (some 100 s of compiling in the sanitised build); "ninja genmodels"
+# still builds one. The tools that tests run (gendata, gensoft and pakbuild
+# by the golden digests and the pak tests) stay built, and tested, here.
+if(GAFFERON_DATA_TOOLS_DIR)
+  set_target_properties(menugfxgen loadbargen gensound menudatagen genmodels genmotions genicons
+                        PROPERTIES EXCLUDE_FROM_ALL ON)
+endif()
 
 # ---- generators --------------------------------------------------------------
 # The world's source database: clubs, players and surnames, from the seed.
