@@ -227,6 +227,10 @@ struct ClubIndex {
   int16_t playerCount = 0;  // the full-record count it was built for
   std::vector<int16_t> members[INDEXED_CLUBS];
   std::vector<int16_t> onLoan;
+  // Where each list's last answer of NextListed stood: the walks ask for the
+  // player after it next.
+  uint32_t memberHints[INDEXED_CLUBS] = {};
+  uint32_t onLoanHint = 0;
 };
 ClubIndex gIndex;
 
@@ -260,10 +264,29 @@ void IndexErase(std::vector<int16_t>& list, int16_t player) {
 }
 bool IndexCurrent() { return gIndex.built && gIndex.playerCount == PlayerCount; }
 
-// The first listed player from `from` on, -1 after the last.
-int16_t NextListed(const std::vector<int16_t>& list, int32_t from) {
-  const auto at = std::lower_bound(list.begin(), list.end(), from, [](int16_t p, int32_t f) { return p < f; });
-  return at == list.end() ? int16_t{-1} : *at;
+// Whether `at` is the first place of the (ascending) list holding `from` or
+// more.
+bool FirstPlaceFrom(const std::vector<int16_t>& list, size_t at, int32_t from) {
+  return at <= list.size() && (at == 0 || list[at - 1] < from) && (at == list.size() || list[at] >= from);
+}
+
+// The first listed player from `from` on, -1 after the last. A walk over a
+// list asks for the player after the last answer, or again from before it
+// (the other list of Player_NextAtClubOrOnLoan answered first): `hint`, the
+// place of the last answer, and the place after it are tried before a
+// search. Each is taken only when the list as it stands says it is the
+// place, so a list changed since answers as well.
+int16_t NextListed(const std::vector<int16_t>& list, int32_t from, uint32_t& hint) {
+  size_t at = hint;
+  if (!FirstPlaceFrom(list, at, from)) {
+    ++at;
+    if (!FirstPlaceFrom(list, at, from))
+      at = static_cast<size_t>(
+          std::lower_bound(list.begin(), list.end(), from, [](int16_t p, int32_t f) { return p < f; }) -
+          list.begin());
+  }
+  hint = static_cast<uint32_t>(at);
+  return at == list.size() ? int16_t{-1} : list[at];
 }
 
 // The scans over the records themselves.
@@ -674,10 +697,10 @@ int16_t Player_GetClub(int16_t player) {
 
 int16_t Player_NextAtClubOrOnLoan(int16_t from, int16_t club) {
   if (!Indexed(club)) return ScanAtClubOrOnLoan(from, club);
-  const ClubIndex& x = CurrentIndex();
+  ClubIndex& x = CurrentIndex();
   const int32_t start = std::max<int32_t>(from, 0);
-  const int16_t member = NextListed(x.members[club], start);
-  const int16_t lent = NextListed(x.onLoan, start);
+  const int16_t member = NextListed(x.members[club], start, x.memberHints[club]);
+  const int16_t lent = NextListed(x.onLoan, start, x.onLoanHint);
   const int16_t next = member < 0 ? lent : lent < 0 ? member : std::min(member, lent);
 #ifdef NDEBUG
   return next;
@@ -688,7 +711,8 @@ int16_t Player_NextAtClubOrOnLoan(int16_t from, int16_t club) {
 
 int16_t Player_NextAtClub(int16_t from, int16_t club) {
   if (!Indexed(club)) return ScanAtClub(from, club);
-  const int16_t next = NextListed(CurrentIndex().members[club], std::max<int32_t>(from, 0));
+  ClubIndex& x = CurrentIndex();
+  const int16_t next = NextListed(x.members[club], std::max<int32_t>(from, 0), x.memberHints[club]);
 #ifdef NDEBUG
   return next;
 #else
@@ -909,9 +933,18 @@ int16_t Player_RandomAbilityStats(int16_t player) {
 
 int16_t GetClubManager(int16_t club) {
   if (club < 0 || club >= NUM_CLUBS) return NO_MANAGER_PLAYER;
-  for (int16_t p = Player_NextAtClub(0, club); p >= 0; p = Player_NextAtClub(p + 1, club))
+  // One walk over the club's players: only those whose digest flags a
+  // manager (position 13 or the bossvane flag) are read, the first in the
+  // manager's position answering at once and the first playing manager kept
+  // for when there is none.
+  const PlayerIndexList members = Player_ListAtClub(club);
+  const PlayerDigest* const digests = Player_Digests();
+  int16_t boss = -1;
+  for (int32_t k = 0; k < members.count; ++k) {
+    const int16_t p = members.players[k];
+    if ((digests[p].flags & PLAYER_DIGEST_MANAGER) == 0) continue;
     if (p != NO_MANAGER_PLAYER && Player_GetPosition(p) == POSITION_MANAGER) return p;
-  for (int16_t p = Player_NextAtClub(0, club); p >= 0; p = Player_NextAtClub(p + 1, club))
-    if (Player_GetBossvane(p)) return p;
-  return NO_MANAGER_PLAYER;
+    if (boss < 0 && Player_GetBossvane(p)) boss = p;
+  }
+  return boss >= 0 ? boss : NO_MANAGER_PLAYER;
 }

@@ -110,6 +110,47 @@ TEST_F(PlayerIndexTest, ClubsAndDigestsFollowEverySetter) {
   ExpectDigestsAnswer("at the end");
 }
 
+TEST_F(PlayerIndexTest, AWalkTheSettersInterruptGoesOnAsTheRecordsNowRead) {
+  // Each step of a walk asks for the next player from the last answer on,
+  // while the setters move players in and out of the club (before the
+  // walk's place, at it and after it), and two walks go on side by side.
+  std::mt19937 rng(23);
+  const int16_t clubs[] = {0, 1, 3};
+  for (int round = 0; round < 40; ++round) {
+    const int16_t club = clubs[round % 3], other = clubs[(round + 1) % 3];
+    const bool withLoans = round % 2 == 1;
+    const auto next = [&](int16_t from, int16_t c) {
+      return withLoans ? Player_NextAtClubOrOnLoan(from, c) : Player_NextAtClub(from, c);
+    };
+    int16_t p = next(0, club), q = next(0, other);
+    while (p >= 0) {
+      const auto moved = static_cast<int16_t>(rng() % tw::kPlayerCount);
+      switch (rng() % 3) {
+        case 0: Player_SetClub(moved, clubs[rng() % 3]); break;
+        case 1: Player_SetOnLoan(moved, static_cast<int32_t>(rng() % 2)); break;
+        case 2: break;
+      }
+      const auto from = static_cast<int16_t>(p + 1);
+      std::vector<int16_t> expected;
+      for (int16_t e : Expected(club, withLoans))
+        if (e >= from) expected.push_back(e);
+      p = next(from, club);
+      EXPECT_EQ(p, expected.empty() ? int16_t{-1} : expected.front()) << "round " << round << ", from " << from;
+      if (q >= 0) {
+        const auto after = static_cast<int16_t>(q + 1);
+        int16_t first = -1;
+        for (int16_t e : Expected(other, withLoans))
+          if (e >= after) {
+            first = e;
+            break;
+          }
+        q = next(after, other);
+        EXPECT_EQ(q, first) << "round " << round << ", the other walk from " << after;
+      }
+    }
+  }
+}
+
 TEST_F(PlayerIndexTest, RecordsWrittenWholeOrANewPlayerCountAreTakenAfresh) {
   ExpectEveryClubAnswers("the new world");
   ExpectDigestsAnswer("the new world");
