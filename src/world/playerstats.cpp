@@ -195,6 +195,18 @@ inline PlayerStatCacheEntry* CurrentEntry(StatCache& c, int16_t player) {
 constexpr uint16_t ABILITY_STAT_BITS = 0x00FF;   // stats 0-7
 constexpr uint16_t PHYSICAL_STAT_BITS = 0x7F00;  // stats 8-14
 
+// Whether the entry's ability stats, every one of them known, read the
+// same at the growth value x: worked out again from the growth parts kept
+// beside it (the growth curves cross a whole step seldom, so a growth that
+// moved most often leaves them as they were).
+bool AbilityHoldsAtGrowth(const StatCache& c, int16_t player, const PlayerStatCacheEntry& e, int32_t x) {
+  const KeptGrowth& g = c.growth[static_cast<size_t>(player)];
+  if (!g.known || (e.known & ABILITY_STAT_BITS) != ABILITY_STAT_BITS) return false;
+  for (int s = 0; s < ABILITY_STATS; ++s)
+    if (AbilityFromParts(g.parts[s], x) != e.stats[s]) return false;
+  return true;
+}
+
 // The player's entry made current for his fields as read now (given, or
 // read here when null). Of what it kept, only the stats whose inputs
 // changed are forgotten: the ability stats read the ability curve, stored
@@ -202,7 +214,10 @@ constexpr uint16_t PHYSICAL_STAT_BITS = 0x7F00;  // stats 8-14
 // career appearances make only together), the physical stats the stored
 // position, the curve row's fields, the physical-stats code and the age.
 // The serial moves with any of those, as a potential or a rating may read
-// otherwise then.
+// otherwise then; but a growth that moved alone, the ability stats all
+// known and reading as they did at it, changes no stat, present or
+// potential (a potential does not read the growth), and keeps them and
+// the serial.
 [[gnu::noinline]] PlayerStatCacheEntry* Refresh(StatCache& c, int16_t player, const PlayerStatFields* given) {
   if (c.rewrites != PlayerStatWriteCounts.rewrites || c.playerCount != PlayerCount ||
       c.totalCount != PlayerTotalCount) {
@@ -228,7 +243,9 @@ constexpr uint16_t PHYSICAL_STAT_BITS = 0x7F00;  // stats 8-14
     const bool parts =
         o.abilityCurve != f.abilityCurve || o.storedPosition != f.storedPosition || o.abilityStats != f.abilityStats;
     if (parts) c.growth[static_cast<size_t>(player)].known = false;
-    const bool ability = parts || PresentGrowth(o) != PresentGrowth(f);
+    const int32_t growth = PresentGrowth(f);
+    const bool ability =
+        parts || (PresentGrowth(o) != growth && !AbilityHoldsAtGrowth(c, player, e, growth));
     const bool physical = o.storedPosition != f.storedPosition || o.initial != f.initial || o.surname != f.surname ||
                           o.personalityStats != f.personalityStats || o.physicalStats != f.physicalStats ||
                           o.age != f.age;
