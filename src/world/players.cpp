@@ -735,21 +735,46 @@ bool Player_ReadScreenFields(int16_t player, PlayerScreenFields* out) {
   const uint8_t* r = Record(player);
   if (!r) return false;
   const auto bits = [r](const PlayerField& f) { return static_cast<int16_t>(GetBits(r, f.bits)); };
-  out->manPrice = LoadI32(r + MANPRICE);
-  out->club = LoadI16(r + CLUB);
-  out->wage = bits(kWage);
-  out->position = bits(kManager) ? int16_t{POSITION_MANAGER} : bits(kPosition);
-  out->careerApps = bits(kCareerApps);
-  out->shirt = bits(kShirt);
-  out->suspension = bits(kBanwait) == 0 ? bits(kSuspension) : int16_t{0};
-  out->age = bits(kAge);
-  out->bossvane = bits(kBossvane) != 0;
-  out->saleStatus = bits(kSaleStatus) != 0;
-  out->brClause = bits(kBRClause) != 0;
-  out->onLoan = bits(kOnLoan) != 0;
-  out->inFlag = bits(kInFlag) != 0;
-  out->loanList = bits(kLoanList) != 0;
-  out->txList = bits(kTxList) != 0;
+  // Filled here and stored whole: a store through `out` could write the
+  // record's bytes for all the compiler knows, and each field read after it
+  // would load its word again.
+  PlayerScreenFields f;
+  f.manPrice = LoadI32(r + MANPRICE);
+  f.club = LoadI16(r + CLUB);
+  f.wage = bits(kWage);
+  f.position = bits(kManager) ? int16_t{POSITION_MANAGER} : bits(kPosition);
+  f.careerApps = bits(kCareerApps);
+  f.shirt = bits(kShirt);
+  f.suspension = bits(kBanwait) == 0 ? bits(kSuspension) : int16_t{0};
+  f.age = bits(kAge);
+  f.bossvane = bits(kBossvane) != 0;
+  f.saleStatus = bits(kSaleStatus) != 0;
+  f.brClause = bits(kBRClause) != 0;
+  f.onLoan = bits(kOnLoan) != 0;
+  f.inFlag = bits(kInFlag) != 0;
+  f.loanList = bits(kLoanList) != 0;
+  f.txList = bits(kTxList) != 0;
+  *out = f;
+  return true;
+}
+
+bool Player_ReadSelectionFields(int16_t player, PlayerSelectionFields* out) {
+  const uint8_t* r = Record(player);
+  if (!r) return false;
+  const auto bits = [r](const PlayerField& f) { return static_cast<int16_t>(GetBits(r, f.bits)); };
+  PlayerSelectionFields f;  // stored whole, as in Player_ReadScreenFields
+  f.club = LoadI16(r + CLUB);
+  f.shirt = bits(kShirt);
+  f.storedPosition = bits(kPosition);
+  f.position = bits(kManager) ? int16_t{POSITION_MANAGER} : f.storedPosition;
+  f.morale = bits(kMorale);
+  f.fatigue = bits(kFatigue);
+  f.fitness = bits(kFitness);
+  f.suspension = bits(kBanwait) == 0 ? bits(kSuspension) : int16_t{0};
+  f.side = static_cast<int16_t>(GetBits(PlayerIdentities()[player].bytes, kSide));
+  f.euroBan = bits(kEuroBan) != 0;
+  f.inFlag = bits(kInFlag) != 0;
+  *out = f;
   return true;
 }
 
@@ -757,18 +782,20 @@ void Player_ReadStatFields(int16_t player, PlayerStatFields* out) {
   const uint8_t* r = Record(player);
   const uint8_t* id = Identity(player);
   const auto field = [r](const PlayerField& f) { return r ? static_cast<int16_t>(GetBits(r, f.bits)) : f.beyond; };
-  out->storedPosition = field(kPosition);
-  out->initial = field(kInitial);
-  out->physicalStats = field(kPhysicalStats);
-  out->abilityCurve = field(kAbilityCurve);
-  out->age = field(kAge);
-  out->careerApps = field(kCareerApps);
-  out->training = field(kTraining);
-  out->abilityStats = r ? static_cast<int16_t>(GetBits(r, kAbilityHigh.bits) * 8 +
-                                               GetBits(PlayerIdentities()[player].bytes, kAbilityLow))
-                        : int16_t{0};
-  out->surname = id ? static_cast<int16_t>(GetBits(id, kSurname)) : int16_t{0};
-  out->personalityStats = id ? static_cast<int16_t>(GetBits(id, kPersonality)) : int16_t{0};
+  PlayerStatFields f;  // stored whole, as in Player_ReadScreenFields
+  f.storedPosition = field(kPosition);
+  f.initial = field(kInitial);
+  f.physicalStats = field(kPhysicalStats);
+  f.abilityCurve = field(kAbilityCurve);
+  f.age = field(kAge);
+  f.careerApps = field(kCareerApps);
+  f.training = field(kTraining);
+  f.abilityStats = r ? static_cast<int16_t>(GetBits(r, kAbilityHigh.bits) * 8 +
+                                            GetBits(PlayerIdentities()[player].bytes, kAbilityLow))
+                     : int16_t{0};
+  f.surname = id ? static_cast<int16_t>(GetBits(id, kSurname)) : int16_t{0};
+  f.personalityStats = id ? static_cast<int16_t>(GetBits(id, kPersonality)) : int16_t{0};
+  *out = f;
 }
 
 void Player_SetClub(int16_t player, int32_t club) {
