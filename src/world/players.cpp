@@ -735,10 +735,7 @@ bool Player_ReadScreenFields(int16_t player, PlayerScreenFields* out) {
   const uint8_t* r = Record(player);
   if (!r) return false;
   const auto bits = [r](const PlayerField& f) { return static_cast<int16_t>(GetBits(r, f.bits)); };
-  // Filled here and stored whole: a store through `out` could write the
-  // record's bytes for all the compiler knows, and each field read after it
-  // would load its word again.
-  PlayerScreenFields f;
+  PlayerScreenFields& f = *out;
   f.manPrice = LoadI32(r + MANPRICE);
   f.club = LoadI16(r + CLUB);
   f.wage = bits(kWage);
@@ -754,7 +751,6 @@ bool Player_ReadScreenFields(int16_t player, PlayerScreenFields* out) {
   f.inFlag = bits(kInFlag) != 0;
   f.loanList = bits(kLoanList) != 0;
   f.txList = bits(kTxList) != 0;
-  *out = f;
   return true;
 }
 
@@ -762,7 +758,7 @@ bool Player_ReadSelectionFields(int16_t player, PlayerSelectionFields* out) {
   const uint8_t* r = Record(player);
   if (!r) return false;
   const auto bits = [r](const PlayerField& f) { return static_cast<int16_t>(GetBits(r, f.bits)); };
-  PlayerSelectionFields f;  // stored whole, as in Player_ReadScreenFields
+  PlayerSelectionFields& f = *out;
   f.club = LoadI16(r + CLUB);
   f.shirt = bits(kShirt);
   f.storedPosition = bits(kPosition);
@@ -774,7 +770,6 @@ bool Player_ReadSelectionFields(int16_t player, PlayerSelectionFields* out) {
   f.side = static_cast<int16_t>(GetBits(PlayerIdentities()[player].bytes, kSide));
   f.euroBan = bits(kEuroBan) != 0;
   f.inFlag = bits(kInFlag) != 0;
-  *out = f;
   return true;
 }
 
@@ -782,7 +777,7 @@ void Player_ReadStatFields(int16_t player, PlayerStatFields* out) {
   const uint8_t* r = Record(player);
   const uint8_t* id = Identity(player);
   const auto field = [r](const PlayerField& f) { return r ? static_cast<int16_t>(GetBits(r, f.bits)) : f.beyond; };
-  PlayerStatFields f;  // stored whole, as in Player_ReadScreenFields
+  PlayerStatFields& f = *out;
   f.storedPosition = field(kPosition);
   f.initial = field(kInitial);
   f.physicalStats = field(kPhysicalStats);
@@ -795,7 +790,6 @@ void Player_ReadStatFields(int16_t player, PlayerStatFields* out) {
                      : int16_t{0};
   f.surname = id ? static_cast<int16_t>(GetBits(id, kSurname)) : int16_t{0};
   f.personalityStats = id ? static_cast<int16_t>(GetBits(id, kPersonality)) : int16_t{0};
-  *out = f;
 }
 
 void Player_SetClub(int16_t player, int32_t club) {
