@@ -108,7 +108,8 @@ KeptRatings& KeptRow(int16_t player, PlayerStatCacheEntry& entry, Stats which) {
     }
     return k;
   }
-  if (k.serial != entry.serial) {
+  const uint64_t serial = PlayerStat_SerialOf(entry);
+  if (k.serial != serial) {
     int16_t now[WEIGHED_VALUES];
     const int16_t* const present = PlayerStat_PresentStats(entry);
     std::copy(present, present + PLAYER_STATS_KEPT, now);
@@ -118,7 +119,7 @@ KeptRatings& KeptRow(int16_t player, PlayerStatCacheEntry& entry, Stats which) {
       std::copy(std::begin(now), std::end(now), std::begin(k.weighed));
       std::fill(std::begin(k.ratings), std::end(k.ratings), NOT_RATED);
     }
-    k.serial = entry.serial;
+    k.serial = serial;
   }
   return k;
 }
@@ -249,7 +250,8 @@ const int32_t* HeldRating(int16_t player, int16_t position, Stats which) {
   PlayerStatCacheEntry* const entry = PlayerStat_KeptEntry(player);
   if (entry == nullptr) return nullptr;
   const KeptRatings* k = &gKeptRatings[player];
-  if ((which == Stats::Present ? k->serial : k->potentialSerial) != entry->serial)
+  // (The potential ratings do not read the growth: the serial as it stands does for them.)
+  if (which == Stats::Present ? k->serial != PlayerStat_SerialOf(*entry) : k->potentialSerial != entry->serial)
     k = &KeptRow(player, *entry, which);
   const int32_t* const rated = which == Stats::Present ? &k->ratings[position] : &k->potentials[position];
   return *rated != NOT_RATED ? rated : nullptr;

@@ -269,15 +269,16 @@ TEST_F(PlayerStatsTest, KeptStatsFollowEveryWriteOfTheirFields) {
       KeptPresentStat(p, stat);
       KeptPresentStatColumn(p, stat);
     }
+    const uint64_t serialBefore = PlayerStat_SerialOf(*PlayerStat_KeptEntry(p));
     const PlayerStatCacheEntry before = *PlayerStat_KeptEntry(p);
     step.change(p);
     PlayerStatFields now;
     Player_ReadStatFields(p, &now);
     ASSERT_EQ(!StatFieldsMatch(now, before.fields), step.changesFields) << step.what;
-    const PlayerStatCacheEntry* kept = PlayerStat_KeptEntry(p);
+    PlayerStatCacheEntry* kept = PlayerStat_KeptEntry(p);
     ASSERT_NE(kept, nullptr);
     EXPECT_TRUE(StatFieldsMatch(kept->fields, now)) << step.what;
-    EXPECT_EQ(kept->serial != before.serial, step.changesFields) << step.what;
+    EXPECT_EQ(PlayerStat_SerialOf(*kept) != serialBefore, step.changesFields) << step.what;
     int changed = 0;
     for (int stat = 0; stat < PLAYER_STATS_KEPT; ++stat) {
       const int16_t fresh = stat < 8 ? Player_GetAbilityStat(p, stat) : Player_GetPhysicalStat(p, stat);
@@ -318,12 +319,12 @@ TEST_F(PlayerStatsTest, AGrowthThatMovesNoStatKeepsTheSerial) {
   const PlayerStatCacheScope scope;
   for (const Case& c : cases) {
     PlayerStat_PresentStats(*PlayerStat_KeptEntry(p));  // every stat known
-    const uint64_t before = PlayerStat_KeptEntry(p)->serial;
+    const uint64_t before = PlayerStat_SerialOf(*PlayerStat_KeptEntry(p));
     Player_SetCareerApps(p, c.careerApps);
-    const PlayerStatCacheEntry* kept = PlayerStat_KeptEntry(p);
+    PlayerStatCacheEntry* kept = PlayerStat_KeptEntry(p);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->fields.careerApps, c.careerApps) << c.what;
-    EXPECT_EQ(kept->serial != before, c.newSerial) << c.what;
+    EXPECT_EQ(PlayerStat_SerialOf(*kept) != before, c.newSerial) << c.what;
     EXPECT_EQ(KeptPresentStat(p, 6), c.stat6) << c.what;
     for (int stat = 0; stat < PLAYER_STATS_KEPT; ++stat)
       EXPECT_EQ(KeptPresentStat(p, stat), stat < 8 ? Player_GetAbilityStat(p, stat) : Player_GetPhysicalStat(p, stat))
