@@ -355,9 +355,8 @@ PlayerStatCacheEntry* PlayerStat_KeptEntry(int16_t player) {
   return Refresh(c, player, nullptr);
 }
 
-uint64_t PlayerStat_SerialOf(PlayerStatCacheEntry& entry) {
+void PlayerStat_SettleGrowth(PlayerStatCacheEntry& entry) {
   if (entry.growthMoved) KeepStat(entry, entry.fields, 0);
-  return entry.serial;
 }
 
 int16_t PlayerStat_Present(PlayerStatCacheEntry* entry, const PlayerStatFields& f, int stat) {

@@ -105,7 +105,11 @@ PlayerStatCacheEntry* PlayerStat_KeptEntry(int16_t player);
 // The entry's serial, settled first when its growth moved alone: the
 // ability stats are worked out at the growth now, and the serial moves when
 // one of them reads otherwise than the serial's.
-uint64_t PlayerStat_SerialOf(PlayerStatCacheEntry& entry);
+void PlayerStat_SettleGrowth(PlayerStatCacheEntry& entry);  // (what PlayerStat_SerialOf does first)
+inline uint64_t PlayerStat_SerialOf(PlayerStatCacheEntry& entry) {
+  if (entry.growthMoved) PlayerStat_SettleGrowth(entry);
+  return entry.serial;
+}
 // PlayerStat_FromFields, worked out once per entry (a null entry keeps nothing).
 int16_t PlayerStat_Present(PlayerStatCacheEntry* entry, const PlayerStatFields& fields, int stat);
 // The entry's present stats 0-14 (PlayerStat_Present of each, for its own
