@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <memory>
 
 #include "clubsim/simcounts.h"
 #include "clubsim/squad.h"
@@ -70,15 +69,20 @@ constexpr int WEIGHED_VALUES = PLAYER_STATS_KEPT + 2;  // stats 0-14, stat 19, o
 // first cache line.
 struct alignas(64) KeptRatings {
   uint64_t serial = 0;  // the serial the present ratings were last found current under; none is 0
-  int32_t ratings[KEPT_RATINGS];
+  int32_t ratings[KEPT_RATINGS] = {};
   uint64_t potentialSerial = 0;        // the serial the potential ratings were last found current under; none is 0
   uint32_t potentialMark = 0;          // the stat tables (the entry's mark) the potential ratings were worked out under
   PlayerStatFields potentialFields{};  // the fields they were worked out from
-  int16_t weighed[WEIGHED_VALUES];     // what the present ratings were worked out from
-  int32_t potentials[NUM_STORED_POSITIONS];
+  int16_t weighed[WEIGHED_VALUES] = {};  // what the present ratings were worked out from
+  int32_t potentials[NUM_STORED_POSITIONS] = {};
 };
 static_assert(offsetof(KeptRatings, ratings) + sizeof(KeptRatings::ratings) <= 64, "the present ratings fill one line");
-KeptRatings* gKeptRatings = nullptr;  // MAX_PLAYERS of them, once first needed
+// One row per player, all zero (no serial) from the start: a static table
+// the program never clears, so that only the pages of the players rated are
+// ever touched (a table allocated and cleared when first needed touched all
+// 4.8 MB of it at once).
+KeptRatings gKeptRatingRows[MAX_PLAYERS];
+KeptRatings* const gKeptRatings = gKeptRatingRows;
 
 // Whether two readings of a player's fields give the same potential stats:
 // all but his training and career appearances count.
@@ -91,10 +95,6 @@ bool SamePotentialInputs(const PlayerStatFields& a, const PlayerStatFields& b) {
 // The ratings kept for the player (0 .. MAX_PLAYERS - 1), those of the kind
 // asked for emptied first when what they were worked out from has changed.
 KeptRatings& KeptRow(int16_t player, PlayerStatCacheEntry& entry, Stats which) {
-  if (gKeptRatings == nullptr) {
-    static std::unique_ptr<KeptRatings[]> store = std::make_unique<KeptRatings[]>(MAX_PLAYERS);
-    gKeptRatings = store.get();
-  }
   KeptRatings& k = gKeptRatings[player];
   if (which == Stats::Potential) {
     if (k.potentialSerial != entry.serial) {
@@ -108,7 +108,8 @@ KeptRatings& KeptRow(int16_t player, PlayerStatCacheEntry& entry, Stats which) {
     }
     return k;
   }
-  if (k.serial != entry.serial) {
+  const uint64_t serial = PlayerStat_SerialOf(entry);
+  if (k.serial != serial) {
     int16_t now[WEIGHED_VALUES];
     const int16_t* const present = PlayerStat_PresentStats(entry);
     std::copy(present, present + PLAYER_STATS_KEPT, now);
@@ -118,7 +119,7 @@ KeptRatings& KeptRow(int16_t player, PlayerStatCacheEntry& entry, Stats which) {
       std::copy(std::begin(now), std::end(now), std::begin(k.weighed));
       std::fill(std::begin(k.ratings), std::end(k.ratings), NOT_RATED);
     }
-    k.serial = entry.serial;
+    k.serial = serial;
   }
   return k;
 }
@@ -248,8 +249,9 @@ const int32_t* HeldRating(int16_t player, int16_t position, Stats which) {
   if (position < 0 || position >= NUM_STORED_POSITIONS || player < 0 || player >= PlayerTotalCount) return nullptr;
   PlayerStatCacheEntry* const entry = PlayerStat_KeptEntry(player);
   if (entry == nullptr) return nullptr;
-  const KeptRatings* k = gKeptRatings != nullptr ? &gKeptRatings[player] : nullptr;
-  if (k == nullptr || (which == Stats::Present ? k->serial : k->potentialSerial) != entry->serial)
+  const KeptRatings* k = &gKeptRatings[player];
+  // (The potential ratings do not read the growth: the serial as it stands does for them.)
+  if (which == Stats::Present ? k->serial != PlayerStat_SerialOf(*entry) : k->potentialSerial != entry->serial)
     k = &KeptRow(player, *entry, which);
   const int32_t* const rated = which == Stats::Present ? &k->ratings[position] : &k->potentials[position];
   return *rated != NOT_RATED ? rated : nullptr;

@@ -293,18 +293,20 @@ void ReadCandidate(SlotCandidate& e, int16_t p, int16_t club, int16_t competitio
   e.player = p;
   e.out = !Listed(p);
   if (e.out) return;
-  e.shirted = Player_GetShirt(p) != 0;
+  PlayerSelectionFields f;  // his record read once for all the getters' answers
+  Player_ReadSelectionFields(p, &f);
+  e.shirted = f.shirt != 0;
   if (club != EXHIBITION_CLUB)
-    e.out = Player_IsUnavailable(p) != 0 || Player_GetClub(p) != club || Banned(p, competition);
-  e.out = e.out || !CupTieAllows(p, club, cup) || Player_GetInFlag(p) != 0;
+    e.out = Player_IsUnavailable(p) != 0 || f.club != club || (IsEuroCode(competition) ? f.euroBan : f.suspension != 0);
+  e.out = e.out || !CupTieAllows(p, club, cup) || f.inFlag;
   if (!e.out) {
-    e.keeper = Player_GetPosition(p) == KEEPER_POSITION;
-    e.morale = Player_GetMorale(p);
-    e.fatigue = Player_GetFatigue(p);
-    e.fitness = Player_GetFitness(p);
-    e.stored = Player_GetStoredPosition(p);
+    e.keeper = f.position == KEEPER_POSITION;
+    e.morale = f.morale;
+    e.fatigue = f.fatigue;
+    e.fitness = f.fitness;
+    e.stored = f.storedPosition;
     e.group = static_cast<int8_t>(PositionGroup(e.stored));
-    e.side = static_cast<int16_t>(Player_GetSide(p) & 3);  // a field of two bits
+    e.side = static_cast<int16_t>(f.side & 3);  // a field of two bits
   }
   e.rated = false;
   e.weighed = 0;

@@ -8,6 +8,7 @@
 #include "world/fixtures.h"
 #include "world/funcs.h"
 #include "world/players.h"
+#include "world/playerstats.h"
 #include "world/static_country.h"
 
 bool Career_IsLeagueClub(int16_t club) {
@@ -35,6 +36,9 @@ int16_t Career_StartNew(int country, uint32_t seed, int club) {
 }
 
 void Career_PlayToday() {
+  // The stat tables stay as they are while the day's fixtures are played:
+  // one look at them for the day rather than one for each fixture.
+  const PlayerStatCacheScope statCache;
   while (GNW_PlayNextFixture() != 0) {
   }
 }

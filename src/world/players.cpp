@@ -227,6 +227,10 @@ struct ClubIndex {
   int16_t playerCount = 0;  // the full-record count it was built for
   std::vector<int16_t> members[INDEXED_CLUBS];
   std::vector<int16_t> onLoan;
+  // Where each list's last answer of NextListed stood: the walks ask for the
+  // player after it next.
+  uint32_t memberHints[INDEXED_CLUBS] = {};
+  uint32_t onLoanHint = 0;
 };
 ClubIndex gIndex;
 
@@ -260,10 +264,29 @@ void IndexErase(std::vector<int16_t>& list, int16_t player) {
 }
 bool IndexCurrent() { return gIndex.built && gIndex.playerCount == PlayerCount; }
 
-// The first listed player from `from` on, -1 after the last.
-int16_t NextListed(const std::vector<int16_t>& list, int32_t from) {
-  const auto at = std::lower_bound(list.begin(), list.end(), from, [](int16_t p, int32_t f) { return p < f; });
-  return at == list.end() ? int16_t{-1} : *at;
+// Whether `at` is the first place of the (ascending) list holding `from` or
+// more.
+bool FirstPlaceFrom(const std::vector<int16_t>& list, size_t at, int32_t from) {
+  return at <= list.size() && (at == 0 || list[at - 1] < from) && (at == list.size() || list[at] >= from);
+}
+
+// The first listed player from `from` on, -1 after the last. A walk over a
+// list asks for the player after the last answer, or again from before it
+// (the other list of Player_NextAtClubOrOnLoan answered first): `hint`, the
+// place of the last answer, and the place after it are tried before a
+// search. Each is taken only when the list as it stands says it is the
+// place, so a list changed since answers as well.
+int16_t NextListed(const std::vector<int16_t>& list, int32_t from, uint32_t& hint) {
+  size_t at = hint;
+  if (!FirstPlaceFrom(list, at, from)) {
+    ++at;
+    if (!FirstPlaceFrom(list, at, from))
+      at = static_cast<size_t>(
+          std::lower_bound(list.begin(), list.end(), from, [](int16_t p, int32_t f) { return p < f; }) -
+          list.begin());
+  }
+  hint = static_cast<uint32_t>(at);
+  return at == list.size() ? int16_t{-1} : list[at];
 }
 
 // The scans over the records themselves.
@@ -674,10 +697,10 @@ int16_t Player_GetClub(int16_t player) {
 
 int16_t Player_NextAtClubOrOnLoan(int16_t from, int16_t club) {
   if (!Indexed(club)) return ScanAtClubOrOnLoan(from, club);
-  const ClubIndex& x = CurrentIndex();
+  ClubIndex& x = CurrentIndex();
   const int32_t start = std::max<int32_t>(from, 0);
-  const int16_t member = NextListed(x.members[club], start);
-  const int16_t lent = NextListed(x.onLoan, start);
+  const int16_t member = NextListed(x.members[club], start, x.memberHints[club]);
+  const int16_t lent = NextListed(x.onLoan, start, x.onLoanHint);
   const int16_t next = member < 0 ? lent : lent < 0 ? member : std::min(member, lent);
 #ifdef NDEBUG
   return next;
@@ -688,7 +711,8 @@ int16_t Player_NextAtClubOrOnLoan(int16_t from, int16_t club) {
 
 int16_t Player_NextAtClub(int16_t from, int16_t club) {
   if (!Indexed(club)) return ScanAtClub(from, club);
-  const int16_t next = NextListed(CurrentIndex().members[club], std::max<int32_t>(from, 0));
+  ClubIndex& x = CurrentIndex();
+  const int16_t next = NextListed(x.members[club], std::max<int32_t>(from, 0), x.memberHints[club]);
 #ifdef NDEBUG
   return next;
 #else
@@ -711,21 +735,41 @@ bool Player_ReadScreenFields(int16_t player, PlayerScreenFields* out) {
   const uint8_t* r = Record(player);
   if (!r) return false;
   const auto bits = [r](const PlayerField& f) { return static_cast<int16_t>(GetBits(r, f.bits)); };
-  out->manPrice = LoadI32(r + MANPRICE);
-  out->club = LoadI16(r + CLUB);
-  out->wage = bits(kWage);
-  out->position = bits(kManager) ? int16_t{POSITION_MANAGER} : bits(kPosition);
-  out->careerApps = bits(kCareerApps);
-  out->shirt = bits(kShirt);
-  out->suspension = bits(kBanwait) == 0 ? bits(kSuspension) : int16_t{0};
-  out->age = bits(kAge);
-  out->bossvane = bits(kBossvane) != 0;
-  out->saleStatus = bits(kSaleStatus) != 0;
-  out->brClause = bits(kBRClause) != 0;
-  out->onLoan = bits(kOnLoan) != 0;
-  out->inFlag = bits(kInFlag) != 0;
-  out->loanList = bits(kLoanList) != 0;
-  out->txList = bits(kTxList) != 0;
+  PlayerScreenFields& f = *out;
+  f.manPrice = LoadI32(r + MANPRICE);
+  f.club = LoadI16(r + CLUB);
+  f.wage = bits(kWage);
+  f.position = bits(kManager) ? int16_t{POSITION_MANAGER} : bits(kPosition);
+  f.careerApps = bits(kCareerApps);
+  f.shirt = bits(kShirt);
+  f.suspension = bits(kBanwait) == 0 ? bits(kSuspension) : int16_t{0};
+  f.age = bits(kAge);
+  f.bossvane = bits(kBossvane) != 0;
+  f.saleStatus = bits(kSaleStatus) != 0;
+  f.brClause = bits(kBRClause) != 0;
+  f.onLoan = bits(kOnLoan) != 0;
+  f.inFlag = bits(kInFlag) != 0;
+  f.loanList = bits(kLoanList) != 0;
+  f.txList = bits(kTxList) != 0;
+  return true;
+}
+
+bool Player_ReadSelectionFields(int16_t player, PlayerSelectionFields* out) {
+  const uint8_t* r = Record(player);
+  if (!r) return false;
+  const auto bits = [r](const PlayerField& f) { return static_cast<int16_t>(GetBits(r, f.bits)); };
+  PlayerSelectionFields& f = *out;
+  f.club = LoadI16(r + CLUB);
+  f.shirt = bits(kShirt);
+  f.storedPosition = bits(kPosition);
+  f.position = bits(kManager) ? int16_t{POSITION_MANAGER} : f.storedPosition;
+  f.morale = bits(kMorale);
+  f.fatigue = bits(kFatigue);
+  f.fitness = bits(kFitness);
+  f.suspension = bits(kBanwait) == 0 ? bits(kSuspension) : int16_t{0};
+  f.side = static_cast<int16_t>(GetBits(PlayerIdentities()[player].bytes, kSide));
+  f.euroBan = bits(kEuroBan) != 0;
+  f.inFlag = bits(kInFlag) != 0;
   return true;
 }
 
@@ -733,18 +777,19 @@ void Player_ReadStatFields(int16_t player, PlayerStatFields* out) {
   const uint8_t* r = Record(player);
   const uint8_t* id = Identity(player);
   const auto field = [r](const PlayerField& f) { return r ? static_cast<int16_t>(GetBits(r, f.bits)) : f.beyond; };
-  out->storedPosition = field(kPosition);
-  out->initial = field(kInitial);
-  out->physicalStats = field(kPhysicalStats);
-  out->abilityCurve = field(kAbilityCurve);
-  out->age = field(kAge);
-  out->careerApps = field(kCareerApps);
-  out->training = field(kTraining);
-  out->abilityStats = r ? static_cast<int16_t>(GetBits(r, kAbilityHigh.bits) * 8 +
-                                               GetBits(PlayerIdentities()[player].bytes, kAbilityLow))
-                        : int16_t{0};
-  out->surname = id ? static_cast<int16_t>(GetBits(id, kSurname)) : int16_t{0};
-  out->personalityStats = id ? static_cast<int16_t>(GetBits(id, kPersonality)) : int16_t{0};
+  PlayerStatFields& f = *out;
+  f.storedPosition = field(kPosition);
+  f.initial = field(kInitial);
+  f.physicalStats = field(kPhysicalStats);
+  f.abilityCurve = field(kAbilityCurve);
+  f.age = field(kAge);
+  f.careerApps = field(kCareerApps);
+  f.training = field(kTraining);
+  f.abilityStats = r ? static_cast<int16_t>(GetBits(r, kAbilityHigh.bits) * 8 +
+                                            GetBits(PlayerIdentities()[player].bytes, kAbilityLow))
+                     : int16_t{0};
+  f.surname = id ? static_cast<int16_t>(GetBits(id, kSurname)) : int16_t{0};
+  f.personalityStats = id ? static_cast<int16_t>(GetBits(id, kPersonality)) : int16_t{0};
 }
 
 void Player_SetClub(int16_t player, int32_t club) {
@@ -909,9 +954,18 @@ int16_t Player_RandomAbilityStats(int16_t player) {
 
 int16_t GetClubManager(int16_t club) {
   if (club < 0 || club >= NUM_CLUBS) return NO_MANAGER_PLAYER;
-  for (int16_t p = Player_NextAtClub(0, club); p >= 0; p = Player_NextAtClub(p + 1, club))
+  // One walk over the club's players: only those whose digest flags a
+  // manager (position 13 or the bossvane flag) are read, the first in the
+  // manager's position answering at once and the first playing manager kept
+  // for when there is none.
+  const PlayerIndexList members = Player_ListAtClub(club);
+  const PlayerDigest* const digests = Player_Digests();
+  int16_t boss = -1;
+  for (int32_t k = 0; k < members.count; ++k) {
+    const int16_t p = members.players[k];
+    if ((digests[p].flags & PLAYER_DIGEST_MANAGER) == 0) continue;
     if (p != NO_MANAGER_PLAYER && Player_GetPosition(p) == POSITION_MANAGER) return p;
-  for (int16_t p = Player_NextAtClub(0, club); p >= 0; p = Player_NextAtClub(p + 1, club))
-    if (Player_GetBossvane(p)) return p;
-  return NO_MANAGER_PLAYER;
+    if (boss < 0 && Player_GetBossvane(p)) boss = p;
+  }
+  return boss >= 0 ? boss : NO_MANAGER_PLAYER;
 }

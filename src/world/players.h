@@ -121,6 +121,15 @@ struct PlayerScreenFields {
 };
 // False (and *out untouched) for an index outside the full records.
 bool Player_ReadScreenFields(int16_t player, PlayerScreenFields* out);
+// The fields the team selection reads of each listed player, read together
+// from his record and identity, each as its getter answers it (position as
+// Player_GetPosition, suspension as Player_IsUnderSuspension). False (and
+// *out untouched) for an index outside the full records.
+struct PlayerSelectionFields {
+  int16_t club, shirt, position, storedPosition, morale, fatigue, fitness, suspension, side;
+  bool euroBan, inFlag;
+};
+bool Player_ReadSelectionFields(int16_t player, PlayerSelectionFields* out);
 
 // The fields a player's stats are worked out from, read together, each as
 // its getter answers it (for a player without a full record the getters'

@@ -202,7 +202,12 @@ constexpr uint16_t PHYSICAL_STAT_BITS = 0x7F00;  // stats 8-14
 // career appearances make only together), the physical stats the stored
 // position, the curve row's fields, the physical-stats code and the age.
 // The serial moves with any of those, as a potential or a rating may read
-// otherwise then.
+// otherwise then. But a growth that moved alone (the ability stats all
+// known, or already waiting on a moved growth, with their growth parts)
+// most often moves no stat, present or potential (a potential does not read
+// the growth): the ability stats are left to work out again, their values
+// kept for the serial's, and the serial moves only when one of them then
+// reads otherwise (KeepStat).
 [[gnu::noinline]] PlayerStatCacheEntry* Refresh(StatCache& c, int16_t player, const PlayerStatFields* given) {
   if (c.rewrites != PlayerStatWriteCounts.rewrites || c.playerCount != PlayerCount ||
       c.totalCount != PlayerTotalCount) {
@@ -221,6 +226,7 @@ constexpr uint16_t PHYSICAL_STAT_BITS = 0x7F00;  // stats 8-14
   if (e.mark != c.mark) {
     e.mark = c.mark;
     e.known = 0;
+    e.growthMoved = false;
     c.growth[static_cast<size_t>(player)].known = false;
     e.serial = ++c.serial;
   } else {
@@ -228,14 +234,21 @@ constexpr uint16_t PHYSICAL_STAT_BITS = 0x7F00;  // stats 8-14
     const bool parts =
         o.abilityCurve != f.abilityCurve || o.storedPosition != f.storedPosition || o.abilityStats != f.abilityStats;
     if (parts) c.growth[static_cast<size_t>(player)].known = false;
-    const bool ability = parts || PresentGrowth(o) != PresentGrowth(f);
+    const bool growthMoved = PresentGrowth(o) != PresentGrowth(f);
     const bool physical = o.storedPosition != f.storedPosition || o.initial != f.initial || o.surname != f.surname ||
                           o.personalityStats != f.personalityStats || o.physicalStats != f.physicalStats ||
                           o.age != f.age;
-    if (ability || physical) {
+    const bool onTrial = growthMoved && !parts && !physical && c.growth[static_cast<size_t>(player)].known &&
+                         (e.growthMoved || (e.known & ABILITY_STAT_BITS) == ABILITY_STAT_BITS);
+    if (onTrial) {
+      e.known = static_cast<uint16_t>(e.known & ~ABILITY_STAT_BITS);
+      e.growthMoved = true;
+    } else if (parts || growthMoved || physical) {
+      const bool ability = parts || growthMoved;
       const auto stale = static_cast<uint16_t>((ability ? ABILITY_STAT_BITS : 0) | (physical ? PHYSICAL_STAT_BITS : 0));
       e.known = static_cast<uint16_t>(e.known & ~stale);
       e.serial = ++c.serial;
+      e.growthMoved = false;
     }
   }
   e.fields = f;
@@ -252,7 +265,7 @@ constexpr uint16_t PHYSICAL_STAT_BITS = 0x7F00;  // stats 8-14
   // growth that moved leaves them all to work out and they are most often
   // asked for together.
   const PlayerStatFields& o = e.fields;
-  const StatCache& c = gStatCache;
+  StatCache& c = gStatCache;
   const bool kept = c.entries && &e >= c.entries.get() && &e < c.entries.get() + MAX_PLAYERS;
   if (kept && stat < ABILITY_STATS && o.abilityCurve == f.abilityCurve && o.storedPosition == f.storedPosition &&
       o.abilityStats == f.abilityStats) {
@@ -262,10 +275,25 @@ constexpr uint16_t PHYSICAL_STAT_BITS = 0x7F00;  // stats 8-14
       g.known = true;
     }
     const int32_t x = PresentGrowth(f);
+    // After a growth that moved alone, the serial moves only when a stat
+    // reads otherwise than the serial's (which the entry still holds).
+    bool moved = false;
     for (int s = 0; s < ABILITY_STATS; ++s)
-      if ((e.known & (1u << s)) == 0) e.stats[s] = AbilityFromParts(g.parts[s], x);
+      if ((e.known & (1u << s)) == 0) {
+        const int16_t now = AbilityFromParts(g.parts[s], x);
+        moved = moved || now != e.stats[s];
+        e.stats[s] = now;
+      }
+    if (e.growthMoved) {
+      if (moved) e.serial = ++c.serial;
+      e.growthMoved = false;
+    }
     e.known = static_cast<uint16_t>(e.known | ABILITY_STAT_BITS);
     return e.stats[stat];
+  }
+  if (stat < ABILITY_STATS && e.growthMoved) {  // the serial's stats are not compared here: it moves
+    e.serial = ++c.serial;
+    e.growthMoved = false;
   }
   e.stats[stat] = PlayerStat_FromFields(f, stat);
   e.known = static_cast<uint16_t>(e.known | (1u << stat));
@@ -325,6 +353,10 @@ PlayerStatCacheEntry* PlayerStat_KeptEntry(int16_t player) {
   if (c.depth == 0 || player < 0 || player >= MAX_PLAYERS) return nullptr;
   if (PlayerStatCacheEntry* e = CurrentEntry(c, player)) return e;
   return Refresh(c, player, nullptr);
+}
+
+void PlayerStat_SettleGrowth(PlayerStatCacheEntry& entry) {
+  if (entry.growthMoved) KeepStat(entry, entry.fields, 0);
 }
 
 int16_t PlayerStat_Present(PlayerStatCacheEntry* entry, const PlayerStatFields& f, int stat) {

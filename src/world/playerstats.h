@@ -77,15 +77,19 @@ class PlayerStatCacheScope {
 // make: it is new (no entry ever bore it before) whenever a stat, present or
 // potential, worked out from them may read otherwise than before, so what
 // is worked out from those stats can be kept beside the entry under that
-// serial. `era` and `writes` are what the entry was last found current
-// under (the cache's count of record rewrites and player counts seen, the
-// player's stat write count).
+// serial. Read it through PlayerStat_SerialOf: a growth that moved alone
+// (`growthMoved`) leaves the ability stats to be worked out again, and the
+// serial moves only when one of them then reads otherwise. `era` and
+// `writes` are what the entry was last found current under (the cache's
+// count of record rewrites and player counts seen, the player's stat write
+// count).
 constexpr int PLAYER_STATS_KEPT = 15;
 struct PlayerStatCacheEntry {
   uint32_t mark;
   uint32_t era;
   uint32_t writes;
   uint16_t known;
+  bool growthMoved;  // the ability stats in `stats` are the serial's, not known at the growth now
   uint64_t serial;
   PlayerStatFields fields;
   int16_t stats[PLAYER_STATS_KEPT];
@@ -98,6 +102,14 @@ PlayerStatCacheEntry* PlayerStat_CacheEntry(int16_t player, const PlayerStatFiel
 // last found current; null when no scope is alive or for an index outside
 // 0 .. MAX_PLAYERS - 1.
 PlayerStatCacheEntry* PlayerStat_KeptEntry(int16_t player);
+// The entry's serial, settled first when its growth moved alone: the
+// ability stats are worked out at the growth now, and the serial moves when
+// one of them reads otherwise than the serial's.
+void PlayerStat_SettleGrowth(PlayerStatCacheEntry& entry);  // (what PlayerStat_SerialOf does first)
+inline uint64_t PlayerStat_SerialOf(PlayerStatCacheEntry& entry) {
+  if (entry.growthMoved) PlayerStat_SettleGrowth(entry);
+  return entry.serial;
+}
 // PlayerStat_FromFields, worked out once per entry (a null entry keeps nothing).
 int16_t PlayerStat_Present(PlayerStatCacheEntry* entry, const PlayerStatFields& fields, int stat);
 // The entry's present stats 0-14 (PlayerStat_Present of each, for its own

@@ -304,6 +304,25 @@ void CountAllClubSquads(int16_t counts[NUM_CLUBS]) {
 }
 
 int16_t CountClubSquadPlayers(int16_t club) {
+  const PlayerIndexList members = Player_ListAtClub(club);
+  if (members.players != nullptr) {
+    // The club's own players, then those on loan from it elsewhere, from the
+    // index of who plays where; the digest says who is no manager (nor boss)
+    // without reading his record.
+    const PlayerDigest* digests = Player_Digests();
+    const auto manager = [digests](int16_t p) {
+      return (digests[p].flags & PLAYER_DIGEST_MANAGER) != 0 && ListPosition(p) == POSITION_MANAGER;
+    };
+    int16_t count = 0;
+    for (int32_t k = 0; k < members.count; ++k)
+      if (!manager(members.players[k])) ++count;
+    const PlayerIndexList lent = Player_ListOnLoan();
+    for (int32_t k = 0; k < lent.count; ++k) {
+      const int16_t p = lent.players[k];
+      if (digests[p].club != club && Player_GetLoanClub(p) == club && !manager(p)) ++count;
+    }
+    return count;
+  }
   int16_t count = 0;
   for (int16_t p = Player_NextAtClubOrOnLoan(0, club); p >= 0; p = Player_NextAtClubOrOnLoan(p + 1, club))
     if (OfClubList(p, club) && ListPosition(p) != POSITION_MANAGER) ++count;

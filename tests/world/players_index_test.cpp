@@ -110,6 +110,120 @@ TEST_F(PlayerIndexTest, ClubsAndDigestsFollowEverySetter) {
   ExpectDigestsAnswer("at the end");
 }
 
+TEST_F(PlayerIndexTest, AWalkTheSettersInterruptGoesOnAsTheRecordsNowRead) {
+  // Each step of a walk asks for the next player from the last answer on,
+  // while the setters move players in and out of the club (before the
+  // walk's place, at it and after it), and two walks go on side by side.
+  std::mt19937 rng(23);
+  const int16_t clubs[] = {0, 1, 3};
+  for (int round = 0; round < 40; ++round) {
+    const int16_t club = clubs[round % 3], other = clubs[(round + 1) % 3];
+    const bool withLoans = round % 2 == 1;
+    const auto next = [&](int16_t from, int16_t c) {
+      return withLoans ? Player_NextAtClubOrOnLoan(from, c) : Player_NextAtClub(from, c);
+    };
+    int16_t p = next(0, club), q = next(0, other);
+    while (p >= 0) {
+      const auto moved = static_cast<int16_t>(rng() % tw::kPlayerCount);
+      switch (rng() % 3) {
+        case 0: Player_SetClub(moved, clubs[rng() % 3]); break;
+        case 1: Player_SetOnLoan(moved, static_cast<int32_t>(rng() % 2)); break;
+        case 2: break;
+      }
+      const auto from = static_cast<int16_t>(p + 1);
+      std::vector<int16_t> expected;
+      for (int16_t e : Expected(club, withLoans))
+        if (e >= from) expected.push_back(e);
+      p = next(from, club);
+      EXPECT_EQ(p, expected.empty() ? int16_t{-1} : expected.front()) << "round " << round << ", from " << from;
+      if (q >= 0) {
+        const auto after = static_cast<int16_t>(q + 1);
+        int16_t first = -1;
+        for (int16_t e : Expected(other, withLoans))
+          if (e >= after) {
+            first = e;
+            break;
+          }
+        q = next(after, other);
+        EXPECT_EQ(q, first) << "round " << round << ", the other walk from " << after;
+      }
+    }
+  }
+}
+
+// The fields read together from a record answer as their getters do,
+// whatever the setters wrote; an index outside the full records reads none.
+TEST_F(PlayerIndexTest, FieldsReadTogetherAnswerAsTheirGetters) {
+  std::mt19937 rng(31);
+  const auto expectAll = [](int step) {
+    for (int16_t p = 0; p < PlayerCount; ++p) {
+      PlayerSelectionFields s;
+      ASSERT_TRUE(Player_ReadSelectionFields(p, &s));
+      EXPECT_EQ(s.club, Player_GetClub(p)) << step << " " << p;
+      EXPECT_EQ(s.shirt, Player_GetShirt(p)) << step << " " << p;
+      EXPECT_EQ(s.position, Player_GetPosition(p)) << step << " " << p;
+      EXPECT_EQ(s.storedPosition, Player_GetStoredPosition(p)) << step << " " << p;
+      EXPECT_EQ(s.morale, Player_GetMorale(p)) << step << " " << p;
+      EXPECT_EQ(s.fatigue, Player_GetFatigue(p)) << step << " " << p;
+      EXPECT_EQ(s.fitness, Player_GetFitness(p)) << step << " " << p;
+      EXPECT_EQ(s.suspension, Player_IsUnderSuspension(p)) << step << " " << p;
+      EXPECT_EQ(s.side, Player_GetSide(p)) << step << " " << p;
+      EXPECT_EQ(s.euroBan, Player_GetEuroBan(p) != 0) << step << " " << p;
+      EXPECT_EQ(s.inFlag, Player_GetInFlag(p) != 0) << step << " " << p;
+      PlayerScreenFields f;
+      ASSERT_TRUE(Player_ReadScreenFields(p, &f));
+      EXPECT_EQ(f.manPrice, Player_GetManPrice(p)) << step << " " << p;
+      EXPECT_EQ(f.club, Player_GetClub(p)) << step << " " << p;
+      EXPECT_EQ(f.wage, Player_GetWage(p)) << step << " " << p;
+      EXPECT_EQ(f.position, Player_GetPosition(p)) << step << " " << p;
+      EXPECT_EQ(f.careerApps, Player_GetCareerApps(p)) << step << " " << p;
+      EXPECT_EQ(f.shirt, Player_GetShirt(p)) << step << " " << p;
+      EXPECT_EQ(f.suspension, Player_IsUnderSuspension(p)) << step << " " << p;
+      EXPECT_EQ(f.age, Player_GetAge(p)) << step << " " << p;
+      EXPECT_EQ(f.bossvane, Player_GetBossvane(p) != 0) << step << " " << p;
+      EXPECT_EQ(f.saleStatus, Player_GetSaleStatus(p) != 0) << step << " " << p;
+      EXPECT_EQ(f.brClause, Player_GetBRClause(p) != 0) << step << " " << p;
+      EXPECT_EQ(f.onLoan, Player_GetOnLoan(p) != 0) << step << " " << p;
+      EXPECT_EQ(f.inFlag, Player_GetInFlag(p) != 0) << step << " " << p;
+      EXPECT_EQ(f.loanList, Player_GetLoanList(p) != 0) << step << " " << p;
+      EXPECT_EQ(f.txList, Player_GetTxList(p) != 0) << step << " " << p;
+    }
+  };
+  expectAll(-1);
+  for (int step = 0; step < 200; ++step) {
+    const auto p = static_cast<int16_t>(rng() % tw::kPlayerCount);
+    const auto v = static_cast<int32_t>(rng() % 70);
+    switch (rng() % 16) {
+      case 0: Player_SetClub(p, v * 3); break;
+      case 1: Player_SetShirt(p, v % 17); break;
+      case 2: Player_SetPosition(p, v % 14); break;
+      case 3: Player_SetManager(p, v % 2); break;
+      case 4: Player_SetMorale(p, v); break;
+      case 5: Player_SetFatigue(p, v); break;
+      case 6: Player_SetFitness(p, v); break;
+      case 7: Player_SetSuspension(p, v % 8); break;
+      case 8: Player_SetBanwait(p, v % 4); break;
+      case 9: Player_SetSide(p, v % 4); break;
+      case 10: Player_SetEuroBan(p, v % 2); break;
+      case 11: Player_SetInFlag(p, v % 2); break;
+      case 12: Player_SetWage(p, v * 20); break;
+      case 13: Player_SetManPrice(p, v * 12345); break;
+      case 14: Player_SetAge(p, v % 20); break;
+      case 15: Player_SetBossvane(p, v % 2); break;
+    }
+    if (step % 10 == 0) expectAll(step);
+  }
+  expectAll(200);
+  PlayerSelectionFields s{};
+  s.club = 77;
+  EXPECT_FALSE(Player_ReadSelectionFields(tw::kPlayerCount, &s));
+  EXPECT_EQ(s.club, 77);
+  PlayerScreenFields f{};
+  f.club = 77;
+  EXPECT_FALSE(Player_ReadScreenFields(tw::kPlayerCount, &f));
+  EXPECT_EQ(f.club, 77);
+}
+
 TEST_F(PlayerIndexTest, RecordsWrittenWholeOrANewPlayerCountAreTakenAfresh) {
   ExpectEveryClubAnswers("the new world");
   ExpectDigestsAnswer("the new world");

@@ -269,15 +269,16 @@ TEST_F(PlayerStatsTest, KeptStatsFollowEveryWriteOfTheirFields) {
       KeptPresentStat(p, stat);
       KeptPresentStatColumn(p, stat);
     }
+    const uint64_t serialBefore = PlayerStat_SerialOf(*PlayerStat_KeptEntry(p));
     const PlayerStatCacheEntry before = *PlayerStat_KeptEntry(p);
     step.change(p);
     PlayerStatFields now;
     Player_ReadStatFields(p, &now);
     ASSERT_EQ(!StatFieldsMatch(now, before.fields), step.changesFields) << step.what;
-    const PlayerStatCacheEntry* kept = PlayerStat_KeptEntry(p);
+    PlayerStatCacheEntry* kept = PlayerStat_KeptEntry(p);
     ASSERT_NE(kept, nullptr);
     EXPECT_TRUE(StatFieldsMatch(kept->fields, now)) << step.what;
-    EXPECT_EQ(kept->serial != before.serial, step.changesFields) << step.what;
+    EXPECT_EQ(PlayerStat_SerialOf(*kept) != serialBefore, step.changesFields) << step.what;
     int changed = 0;
     for (int stat = 0; stat < PLAYER_STATS_KEPT; ++stat) {
       const int16_t fresh = stat < 8 ? Player_GetAbilityStat(p, stat) : Player_GetPhysicalStat(p, stat);
@@ -289,6 +290,45 @@ TEST_F(PlayerStatsTest, KeptStatsFollowEveryWriteOfTheirFields) {
       changed += fresh != before.stats[stat];
     }
     EXPECT_TRUE(!step.changesFields || changed > 0) << step.what;  // the case shows something
+  }
+}
+
+// A growth that moves without moving a stat keeps the entry's serial (what
+// is kept beside it holds); one that moves a stat gives a new one. Every
+// stat reads as the getters answer it after each write.
+TEST_F(PlayerStatsTest, AGrowthThatMovesNoStatKeepsTheSerial) {
+  PlayerStatTables.abilityTemplate[42][7] = 60;  // stat 6
+  CurveSelection_Set(7, 7, 11, 5);               // stat 6 grows by the floor root of 4 x - 20
+  Player_SetTraining(p, 101);
+  Player_SetCareerApps(p, 150);  // growth (50 + 150) / 2 = 100: 380, 19
+  struct Case {
+    const char* what;
+    int16_t careerApps;
+    int16_t stat6;
+    bool newSerial;
+  };
+  const Case cases[] = {
+      {"growth 101: 384, still 19", 152, 79, false},
+      {"growth 104: 396, still 19", 158, 79, false},
+      {"growth 105: 400, 20", 160, 80, true},
+      {"growth 104: 396, 19 again", 158, 79, true},
+      {"growth 100, down without a step", 150, 79, false},
+      {"the same growth from other appearances", 151, 79, false},
+      {"growth 200: 780, 27", 350, 87, true},
+  };
+  const PlayerStatCacheScope scope;
+  for (const Case& c : cases) {
+    PlayerStat_PresentStats(*PlayerStat_KeptEntry(p));  // every stat known
+    const uint64_t before = PlayerStat_SerialOf(*PlayerStat_KeptEntry(p));
+    Player_SetCareerApps(p, c.careerApps);
+    PlayerStatCacheEntry* kept = PlayerStat_KeptEntry(p);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->fields.careerApps, c.careerApps) << c.what;
+    EXPECT_EQ(PlayerStat_SerialOf(*kept) != before, c.newSerial) << c.what;
+    EXPECT_EQ(KeptPresentStat(p, 6), c.stat6) << c.what;
+    for (int stat = 0; stat < PLAYER_STATS_KEPT; ++stat)
+      EXPECT_EQ(KeptPresentStat(p, stat), stat < 8 ? Player_GetAbilityStat(p, stat) : Player_GetPhysicalStat(p, stat))
+          << c.what << " " << stat;
   }
 }
 
