@@ -11,6 +11,7 @@
 #include "engine/debug.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
+#include "world/static_country.h"
 #include "world/funcs_finance.h"
 #include "world/players.h"
 #include "world/textmess.h"

@@ -13,6 +13,7 @@
 #include "world/history.h"
 #include "world/lists.h"
 #include "world/players.h"
+#include "world/static_country.h"
 #include "world/textmess.h"
 #include "world/physique.h"
 
