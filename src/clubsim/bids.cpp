@@ -22,8 +22,6 @@ constexpr int kNewsJoinedTheRace = 156;
 constexpr int16_t kPositionTextBase = 300;
 constexpr int kMaxAnswerDays = 15;
 
-bool WorldClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
-
 int16_t PositionText(int16_t player) {
   return static_cast<int16_t>(kPositionTextBase + BidSlotOfPosition(Player_GetStoredPosition(player)));
 }
@@ -67,13 +65,13 @@ void BidInfo_Start(int16_t player, int16_t slot) {
 }
 
 void ClubBid_WithdrawPlayer(int16_t club, int16_t player) {
-  if (!WorldClub(club)) return;
+  if (!IsWorldClub(club)) return;
   for (int slot = 0; slot < NUM_CLUB_BIDS; ++slot)
     if (Club_GetBidPlayer(club, slot) == player) Club_SetBid(club, slot, -1, 0, 0);
 }
 
 void ClubBid_ClearAll(int16_t club) {
-  if (!WorldClub(club)) return;
+  if (!IsWorldClub(club)) return;
   for (int slot = 0; slot < NUM_CLUB_BIDS; ++slot) Club_SetBid(club, slot, -1, 0, 0);
 }
 
@@ -88,14 +86,14 @@ int16_t ClubBid_CountForPlayer(int16_t club, int16_t player) {
 }
 
 int16_t ClubBid_HasPlayer(int16_t club, int16_t player) {
-  if (!WorldClub(club)) return player;
+  if (!IsWorldClub(club)) return player;
   for (int slot = 0; slot < NUM_CLUB_BIDS; ++slot)
     if (Club_GetBidPlayer(club, slot) == player) return -1;
   return player;
 }
 
 int16_t MakeTransferOffer(int16_t club, int16_t player, int32_t price, int16_t position, int16_t clause) {
-  if (!WorldClub(club)) return -1;
+  if (!IsWorldClub(club)) return -1;
   const int slot = BidSlotOfPosition(position);
   if (slot < 0 || Club_GetBidPlayer(club, slot) != -1) return -1;
   price = std::max(price, int32_t{0});
@@ -111,8 +109,8 @@ int16_t MakeTransferOffer(int16_t club, int16_t player, int32_t price, int16_t p
   ++ClubSimCount.bids;
   if (price == LOAN_BID_PRICE && Player_GetLoanList(player)) ++ClubSimCount.loanBids;
 
-  const int16_t ownerTeam = WorldClub(owner) ? owner : int16_t{-1};
-  if (!WorldClub(Player_GetClub(player))) {
+  const int16_t ownerTeam = IsWorldClub(owner) ? owner : int16_t{-1};
+  if (!IsWorldClub(Player_GetClub(player))) {
     SetNewsArgs(club, -1, player, -1, price, PositionText(player), -1, AgeInYears(player), -1);
     ShowNews(kNewsFreePlayerBid, club, -1);
   } else if (price == LOAN_BID_PRICE && Player_GetLoanList(player)) {

@@ -1,4 +1,5 @@
 #include "clubsim/boards.h"
+#include "clubsim/shared_codes.h"
 
 #include <algorithm>
 #include <array>
@@ -36,7 +37,6 @@ int16_t ReputationTableLength = 0;
 
 namespace {
 
-constexpr int LEAGUE_DIVISIONS = 6;
 constexpr int32_t FINANCE_UNIT = 3000;
 
 // The form scores.
@@ -89,13 +89,11 @@ constexpr int16_t CAREER_WALKED_OUT = 9;
 // Manager changes.
 constexpr int APPOINT_CHANCE = 35;  // in 100, a day of the club's turn
 constexpr int POACH_CHANCE = 3;     // one in three a second look at other clubs' managers
-constexpr int16_t HUMAN_MANAGER_PLAYER = 0;
 constexpr int16_t MANAGER_MORALE = 60;
 constexpr int16_t REPUTATION_SCALE = 63;
 constexpr int16_t RESIGN_MIN_RANK_SCORE = 15;
 constexpr int16_t RESIGN_MAX_FORM = 45;
 constexpr int16_t RESIGN_MIN_NAME = 10;
-constexpr int STAT_COMPOSURE = 18;  // personality stat that keeps a manager in his post
 constexpr int16_t RELEASE_REPUTATION_GAIN = 2;
 constexpr int HUMAN_SACKING_WEEK = 7;  // human managers face the board on days 0 and 1 of each 7 of the month
 constexpr int16_t CARETAKER_MIN_STORED_AGE = 15;
@@ -134,7 +132,7 @@ BoardsState gBoards = InitialBoards();
 
 bool IsLeagueClub(int16_t club) {
   return IsWorldClub(club) && IsGameCountry(GameCountry) && Club_GetCountry(club) == GameCountry &&
-         Club_GetDivision(club) >= 0 && Club_GetDivision(club) < LEAGUE_DIVISIONS;
+         Club_GetDivision(club) >= 0 && Club_GetDivision(club) < NUM_DIVISIONS;
 }
 
 bool IsFullLeagueClub(int16_t club) { return IsLeagueClub(club) && Club_GetFullRecord(club) != nullptr; }
@@ -484,7 +482,7 @@ int16_t CalcClubSeasonFormScore(int16_t club) { return FormScore(club, FORM_WHOL
 int16_t CalcFinanceScore(int16_t club) {
   if (!IsWorldClub(club) || !IsGameCountry(GameCountry)) return 0;
   const int division = Club_GetDivision(club);
-  if (division < 0 || division >= LEAGUE_DIVISIONS) return 0;
+  if (division < 0 || division >= NUM_DIVISIONS) return 0;
   const int32_t balance = Club_GetBalance(club);
   if (balance < 0) return 0;
   int32_t v = balance / (FinanceDivisor[GameCountry][division] * FINANCE_UNIT);

@@ -23,7 +23,6 @@ constexpr int16_t kAugust = 7;
 constexpr int kNewsExtension = 141;
 constexpr int kNewsNewContract = 142;
 
-bool WorldClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
 bool Shirted(int16_t player) { return Player_GetShirt(player) != 0; }
 bool Starter(int16_t player) {
   const int16_t shirt = Player_GetShirt(player);
@@ -101,8 +100,8 @@ int16_t JudgeOffer(Rules rules, int16_t player, int16_t club, int32_t months, in
     }
   } else {
     const int32_t standing = BidderStanding(club);
-    int32_t leaving = WorldClub(own) ? OwnerStanding(own) : standing;
-    if (!WorldClub(own)) tolerance = -200;
+    int32_t leaving = IsWorldClub(own) ? OwnerStanding(own) : standing;
+    if (!IsWorldClub(own)) tolerance = -200;
     if (leaving > standing) {
       tolerance -= 4 * (leaving - standing);
     } else {
@@ -148,7 +147,7 @@ int16_t JudgeOffer(Rules rules, int16_t player, int16_t club, int32_t months, in
 }  // namespace
 
 int16_t ContractLength(int16_t player, int16_t club) {
-  if (!WorldClub(club)) return 0;
+  if (!IsWorldClub(club)) return 0;
   const bool shortSquad = getsquadsize(club) < kShortSquad;
   // What a running contract lacks of half a year; a player out of contract
   // lacks nothing.
@@ -166,7 +165,7 @@ int16_t ContractLength(int16_t player, int16_t club) {
 }
 
 int32_t OfferedWage(int16_t player, int16_t club) {
-  if (!WorldClub(club)) return 1;
+  if (!IsWorldClub(club)) return 1;
   const int32_t run = MonthsRun(player, club, 24);
 
   int64_t average = 0;
@@ -208,7 +207,7 @@ int16_t ConcludeContractOffer(int16_t player, int16_t club, int16_t months, int1
   Player_SetBRClause(player, brClause);
   Player_SetRRClause(player, rrClause);
   if (renewal) ++ClubSimCount.renewals;
-  if (renewal && WorldClub(club) && !Club_GetContractClause(club)) {
+  if (renewal && IsWorldClub(club) && !Club_GetContractClause(club)) {
     // The news counts the years offered.
     SetNewsArgs(club, -1, player, -1, -1, -1, -1, months / 12, -1);
     ShowNewsMessage(GetRandomNewsText(contractBefore > 0 ? kNewsExtension : kNewsNewContract), 0,
@@ -218,7 +217,7 @@ int16_t ConcludeContractOffer(int16_t player, int16_t club, int16_t months, int1
 }
 
 void RenewSquadContracts(int16_t club) {
-  if (!WorldClub(club)) return;
+  if (!IsWorldClub(club)) return;
   EnsureSquadListOf(club);
   // A copy: the terms may rebuild the shared list (the squad sizes they read
   // are the club's own and stay as they are).

@@ -11,13 +11,13 @@
 #include "engine/debug.h"
 #include "world/seasonstate.h"
 #include "world/clubs.h"
+#include "world/static_country.h"
 #include "world/funcs_finance.h"
 #include "world/players.h"
 #include "world/textmess.h"
 
 namespace {
 
-constexpr int LEAGUE_DIVISIONS = 6;
 constexpr int32_t SEATS_PER_BLOCK = 1000;  // capacities are kept in thousands
 constexpr int16_t BEST_STYLE = NUM_STAND_PROJECTS - 1;
 // A ground whose crowds fill more than this share is too small.
@@ -215,7 +215,7 @@ void HumanGroundRedevelopment(int16_t club) {
 void ClubsYearEndGroundUpdate() {
   for (int16_t club = 0; club < NUM_CLUBS; ++club) {
     if (Club_GetFullRecord(club) == nullptr || Club_GetCountry(club) != GameCountry ||
-        Club_GetDivision(club) >= LEAGUE_DIVISIONS)
+        Club_GetDivision(club) >= NUM_DIVISIONS)
       continue;
     const int32_t crowd = Club_GetAvgAtt(club);
     const int32_t thousands = crowd / SEATS_PER_BLOCK;

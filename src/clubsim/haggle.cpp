@@ -5,6 +5,7 @@
 
 #include "clubsim/squad.h"
 #include "clubsim/valuation.h"
+#include "world/funcs_finance.h"
 #include "world/lists.h"
 #include "world/players.h"
 #include "world/playerstats.h"
@@ -12,7 +13,6 @@
 namespace {
 
 int32_t ManagerStat16(int16_t club) { return Player_GetPersonalityStat(GetClubManager(club), 16); }
-int32_t ToMoney(int64_t x) { return static_cast<int32_t>(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX)); }
 int16_t ToPatience(int64_t x) { return static_cast<int16_t>(std::clamp<int64_t>(x, INT16_MIN, INT16_MAX)); }
 void SetPatience(int16_t* out, int64_t value) {
   if (out != nullptr) *out = ToPatience(value);
@@ -39,7 +39,7 @@ int32_t EvaluateBidForPlayer(int16_t player, int32_t askingPrice, int16_t turn, 
   if (m16 != 0) a = static_cast<int16_t>(a / m16);
 
   if (b < t)
-    t = RoundMoneyDown(ToMoney(b));
+    t = RoundMoneyDown(ClampMoney(b));
   else
     t = t - (a / 5) * (t / 100);
 
@@ -52,7 +52,7 @@ int32_t EvaluateBidForPlayer(int16_t player, int32_t askingPrice, int16_t turn, 
   t -= d;
   t = std::min({t, b, asking});
   SetPatience(patienceOut, std::max<int64_t>(100 - e, 1));
-  return RoundMoneyDown(ToMoney(t));
+  return RoundMoneyDown(ClampMoney(t));
 }
 
 int32_t EvaluatePlayerOffer(int16_t player, int32_t offer, int32_t previousOffer, int32_t askingPrice, int16_t turn,
@@ -67,12 +67,12 @@ int32_t EvaluatePlayerOffer(int16_t player, int32_t offer, int32_t previousOffer
   if (clause != 0) target = target - target * ((200 - s) / 4) / 100;
   if (target <= offer) {
     SetPatience(patienceOut, 0);
-    return ToMoney(target);
+    return ClampMoney(target);
   }
   if (turn == 0) {
     SetPatience(patienceOut, std::clamp<int64_t>(DivPlusOne(target * 100, offer) - 100, 1, 20000));
-    target = RoundMoneyDown(ToMoney(target));
-    return ToMoney(std::max<int64_t>(target, offer));
+    target = RoundMoneyDown(ClampMoney(target));
+    return ClampMoney(std::max<int64_t>(target, offer));
   }
   int64_t demand = askingPrice;
   const int64_t v = (DivPlusOne(demand * 100, offer) - 100) * 5;
@@ -84,7 +84,7 @@ int32_t EvaluatePlayerOffer(int16_t player, int32_t offer, int32_t previousOffer
   give = give / (100 + 10 * int64_t{turn});
   if (v < 250) {
     const int64_t d = std::max<int64_t>(give * (demand - offer) / 100, 0);
-    demand = RoundMoneyDown(ToMoney(demand - d));
+    demand = RoundMoneyDown(ClampMoney(demand - d));
   }
-  return ToMoney(std::max<int64_t>(demand, offer));
+  return ClampMoney(std::max<int64_t>(demand, offer));
 }

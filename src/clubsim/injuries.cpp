@@ -1,4 +1,5 @@
 #include "clubsim/injuries.h"
+#include "clubsim/shared_codes.h"
 
 #include <algorithm>
 
@@ -51,7 +52,7 @@ constexpr int NEWS_RECOVERED_ILLNESS = 58;
 constexpr int NEWS_BAN_BEGINS = 77;
 constexpr int NEWS_BAN_SERVED = 78;
 constexpr int NEWS_LOAN_OVER = 97;
-constexpr int NEWS_FREE_TRANSFER = 143;
+constexpr int NEWS_LEFT_ON_FREE_TRANSFER = 143;
 constexpr int NEWS_INJURED_IN_TRAINING = 148;
 constexpr int NEWS_BOSMAN_MOVE = 157;
 
@@ -83,16 +84,13 @@ constexpr int RESERVE_CONTRACT = 24;
 constexpr int MANAGER_CONTRACT = 12;
 constexpr int CONTRACT_HOLD_SQUAD = 18;
 constexpr int OLDEST_FREE_MOVER = 18;  // stored age
-constexpr int WAGE_UNIT = 25;
-constexpr int LEAGUE_DIVISIONS = 6;
 
 constexpr int NO_LOAN_CLUB = 255;
 
 bool FullRecord(int16_t p) { return p >= 0 && p < PlayerCount; }
-bool WorldClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
 
 // The club's stored squad size; none for a number outside the world's clubs.
-int16_t SquadSizeOf(int16_t club) { return WorldClub(club) ? getsquadsize(club) : int16_t{0}; }
+int16_t SquadSizeOf(int16_t club) { return IsWorldClub(club) ? getsquadsize(club) : int16_t{0}; }
 
 int16_t Resilience(int16_t p) { return Player_GetPhysicalStat(p, STAT_RESILIENCE); }
 
@@ -132,7 +130,7 @@ void ClearLoanSlot(int16_t slot) {
 // club that lent him is human-run, an offer in that manager's pending sales.
 void ConsiderBuyingLoanee(int16_t p, int16_t owner, int16_t borrower) {
   const int32_t budget = GetClubSpendingBudget(borrower);
-  if (WorldClub(owner) && Club_GetControl(owner) != 0) {
+  if (IsWorldClub(owner) && Club_GetControl(owner) != 0) {
     GNW_AddHumanSale(Club_GetControl(owner), p, borrower);
     return;
   }
@@ -149,7 +147,7 @@ void EndLoan(int16_t slot, int16_t p) {
   const int16_t owner = Loan_GetLoanClub(slot);
   const int16_t borrower = Player_GetClub(p);
   Post(NEWS_LOAN_OVER, borrower, owner, p, -1, PositionTypeText(p), -1, -1);
-  if (WorldClub(borrower) && Club_GetControl(borrower) == 0 && Player_GetSaleStatus(p) == 0) {
+  if (IsWorldClub(borrower) && Club_GetControl(borrower) == 0 && Player_GetSaleStatus(p) == 0) {
     // The wage limit reads the borrower's list.
     BuildClubSquadList(borrower);
     if (Player_GetWage(p) * WAGE_UNIT < CalcClubMaxWage(borrower)) ConsiderBuyingLoanee(p, owner, borrower);
@@ -165,7 +163,7 @@ void EndLoan(int16_t slot, int16_t p) {
 void ContractRunsOut(int16_t p, int16_t club) {
   BuildClubSquadList(club);
   if (SquadListLength < CONTRACT_HOLD_SQUAD) return;  // held until the club has the players
-  if (Club_GetCountry(club) != GameCountry || Club_GetDivision(club) >= LEAGUE_DIVISIONS ||
+  if (Club_GetCountry(club) != GameCountry || Club_GetDivision(club) >= NUM_DIVISIONS ||
       Player_GetAge(p) > OLDEST_FREE_MOVER) {
     Player_SetContract(p, 0);
     return;
@@ -178,7 +176,7 @@ void ContractRunsOut(int16_t p, int16_t club) {
       AskStep<int16_t>(ContractStepProbe, "FindClubForPlayer", [p] { return FindClubForPlayer(p); }, {p});
   if (newClub < 0) {
     Player_SetContract(p, 0);
-    if (Club_GetControl(club) != 0) Post(NEWS_FREE_TRANSFER, club, -1, p, -1, -1, -1, -1);
+    if (Club_GetControl(club) != 0) Post(NEWS_LEFT_ON_FREE_TRANSFER, club, -1, p, -1, -1, -1, -1);
     return;
   }
   Post(NEWS_BOSMAN_MOVE, club, newClub, p, -1, PositionTypeText(p), -1, -1);
@@ -303,7 +301,7 @@ void InjuryCountdown() {
 
     Patient_SetInjuryTime(slot, time);
     if (time > 0) continue;
-    if (WorldClub(club)) {
+    if (IsWorldClub(club)) {
       const auto phrase = static_cast<int16_t>(TEXT_INJURY_PHRASE + type);
       if (type == INJURY_TYPE_AWOL)
         Post(NEWS_BACK_FROM_AWOL, club, -1, p, -1, PositionTypeText(p), -1, -1);
@@ -318,7 +316,7 @@ void InjuryCountdown() {
 void Contagion(int16_t player, int16_t type) {
   if (!FullRecord(player)) return;
   const int16_t club = Player_GetClub(player);
-  if (!WorldClub(club)) return;
+  if (!IsWorldClub(club)) return;
   for (int16_t q = Player_NextAtClub(0, club); q >= 0; q = Player_NextAtClub(static_cast<int16_t>(q + 1), club)) {
     if (q == player || Player_GetPosition(q) == POSITION_MANAGER) continue;
     if (Player_GetWage(q) == 0 || Player_GetInFlag(q) || Player_IsUnavailable(q)) continue;
@@ -384,7 +382,7 @@ void ContractCountdown() {
     }
     if (left == 0) Player_SetSaleStatus(p, 0);
     const int16_t club = Player_GetClub(p);
-    if (WorldClub(club) && contract == 1) {
+    if (IsWorldClub(club) && contract == 1) {
       ContractRunsOut(p, club);
       continue;
     }

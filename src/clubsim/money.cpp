@@ -14,6 +14,7 @@
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
+#include "world/funcs_finance.h"
 #include "world/players.h"
 #include "world/textmess.h"
 
@@ -61,8 +62,6 @@ constexpr int NEWS_BOARD_STAKE_WITHDRAWN = 164;
 bool LeagueClub(int16_t club) { return Club_IsFullGameCountryLeagueClub(club); }
 
 bool HumanRun(int16_t club) { return Club_GetControl(club) != 0; }
-
-int32_t ClampMoney(int64_t amount) { return static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX)); }
 
 void AddTo(int32_t& total, int64_t amount) { total = ClampMoney(total + amount); }
 

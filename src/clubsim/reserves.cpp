@@ -1,4 +1,5 @@
 #include "clubsim/reserves.h"
+#include "clubsim/shared_codes.h"
 
 #include "clubsim/clubsvc.h"
 #include "clubsim/simcounts.h"
@@ -19,7 +20,6 @@ constexpr int16_t UNOWNED = PLAYER_CLUB_NONE;
 constexpr int16_t POSITION_KEEPER = 0;
 constexpr int16_t SIGNING_MORALE = 60;
 constexpr int16_t SIGNING_CONTRACT = 12;
-constexpr int32_t WAGE_UNIT = 25;
 // The cups whose ties an unattached player loses (cup 5 keeps its mark).
 constexpr int kClearedCups[] = {0, 1, 2, 3, 4, 6};
 

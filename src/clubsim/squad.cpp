@@ -20,7 +20,6 @@ constexpr int PERSONALITY_BAND_SIZE = 20;
 constexpr int NO_LOAN_CLUB = 255;
 
 bool FullRecord(int16_t p) { return p >= 0 && p < PlayerCount; }
-bool WorldClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
 
 }  // namespace
 
@@ -85,7 +84,7 @@ int16_t GetPlayerTacticType(int16_t player) { return Player_GetTactic(player); }
 
 int16_t Loan_Start(int16_t player, int16_t fromClub, int16_t toClub) {
   if (!FullRecord(player) || Player_GetOnLoan(player)) return 0;
-  if (!WorldClub(toClub) || toClub == fromClub) return 0;
+  if (!IsWorldClub(toClub) || toClub == fromClub) return 0;
   for (int16_t slot = 0; slot < NUM_LOANS; ++slot)
     if (Loan_GetPlayerNo(slot) == player) return 0;
   // The borrower's list already has every place taken.

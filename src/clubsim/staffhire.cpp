@@ -1,5 +1,6 @@
 // The clubs' staff: hiring, wages and contracts.
 #include "clubsim/staffhire.h"
+#include "clubsim/shared_codes.h"
 
 #include <algorithm>
 
@@ -18,10 +19,7 @@
 
 namespace {
 
-constexpr int LEAGUE_DIVISIONS = 6;
-constexpr int32_t WAGE_UNIT = 25;
 constexpr int16_t FIRST_SHIRT = 1;
-constexpr int16_t LAST_SHIRT = 16;
 // The highest division whose clubs take staff of any level: below it the
 // least level rises by one a division.
 constexpr int16_t LEVEL_FLOOR_DIVISION = 5;

@@ -22,7 +22,6 @@ int16_t ClubProcessingList[NUM_CLUBS];
 
 namespace {
 
-constexpr int LEAGUE_DIVISIONS = 6;
 constexpr int16_t DAILY_MODE = 1;
 constexpr int16_t MONTHLY_TURN_DIVISOR = 31;
 constexpr int16_t WEEKLY_TURN_DIVISOR = 5;
@@ -64,14 +63,14 @@ void BuildClubProcessingList() {
   Club_ReadCountriesAndDivisions(country, division);
   int n = 0;
   for (int16_t club = 0; club < NUM_CLUBS; ++club)
-    if (country[club] == GameCountry && division[club] < LEAGUE_DIVISIONS && Club_GetFullRecord(club) != nullptr)
+    if (country[club] == GameCountry && division[club] < NUM_DIVISIONS && Club_GetFullRecord(club) != nullptr)
       ClubProcessingList[n++] = club;
   int tableClubs = 0;
   if (IsGameCountry(GameCountry))
     for (int16_t club = 0; club < NUM_CLUBS; ++club)
       if (CountryClubList[GameCountry][club] != NO_DB_CLUB) ++tableClubs;
   for (int16_t club = 0; club < tableClubs && n < NUM_CLUBS; ++club)
-    if (country[club] != GameCountry && division[club] < LEAGUE_DIVISIONS && Club_GetDbId(club) != NO_DB_CLUB)
+    if (country[club] != GameCountry && division[club] < NUM_DIVISIONS && Club_GetDbId(club) != NO_DB_CLUB)
       ClubProcessingList[n++] = club;
   while (n < NUM_CLUBS) ClubProcessingList[n++] = -1;
 }
@@ -118,7 +117,7 @@ void UpdateTransferWindows(int16_t mode, int16_t allowDeals) {
     if (!takesTurn(club)) continue;
     ++ProgressWords.step;
     Poll();
-    if (Club_GetDivision(club) >= LEAGUE_DIVISIONS) continue;
+    if (Club_GetDivision(club) >= NUM_DIVISIONS) continue;
     if (Club_GetCountry(club) != GameCountry) {
       ComputerSquadUpkeep(club, mode == DAILY_MODE ? 1 : 0);
       continue;

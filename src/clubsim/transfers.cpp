@@ -25,7 +25,6 @@
 #include "world/playerstats.h"
 #include "world/textmess.h"
 
-
 const int16_t AgeLoyaltyPercent[NUM_PULL_AGES] = {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100,
                                                   100, 100, 90,  80,  70,  60,  40,  20,  10,  10,  10,  10};
 
@@ -62,9 +61,8 @@ constexpr int16_t kEventLoanedOut = 3;
 constexpr int32_t kSellOnShare = 20;  // per 100 of the fee
 constexpr int32_t kLeastFee = 1000;
 
-bool WorldClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
-bool HumanClub(int16_t club) { return WorldClub(club) && Club_GetControl(club) != 0; }
-int16_t Team(int16_t club) { return WorldClub(club) ? club : int16_t{-1}; }
+bool HumanClub(int16_t club) { return IsWorldClub(club) && Club_GetControl(club) != 0; }
+int16_t Team(int16_t club) { return IsWorldClub(club) ? club : int16_t{-1}; }
 
 int16_t PositionText(int16_t player) {
   return static_cast<int16_t>(kPositionTextBase + BidSlotOfPosition(Player_GetStoredPosition(player)));
@@ -104,7 +102,7 @@ int BidSlotFor(int16_t club, int16_t player) {
 // by the database club the player is held for.
 int16_t LogClub(int16_t club, int16_t player) {
   if (club == PLAYER_CLUB_RESERVE_POOL) return Player_GetReserveSlot(player);
-  if (WorldClub(club)) return Club_GetDbId(club);
+  if (IsWorldClub(club)) return Club_GetDbId(club);
   return club;
 }
 
@@ -210,7 +208,7 @@ void DecideBids(int16_t slot, int16_t player) {
     return;
   }
   const int16_t owner = PlayerOwningClub(player);
-  if (WorldClub(Player_GetClub(player))) {
+  if (IsWorldClub(Player_GetClub(player))) {
     const int refusal = PlayerRefuses(player, best);
     if (refusal != 0) {
       PostRefusal(player, owner, best, refusal);
@@ -305,7 +303,7 @@ void BidDecisionStep() {
 }
 
 void CompleteTransfer(int16_t player, int16_t buyer, int32_t fee, int16_t clause) {
-  if (!WorldClub(buyer) || player < 0 || player >= PlayerTotalCount) return;
+  if (!IsWorldClub(buyer) || player < 0 || player >= PlayerTotalCount) return;
   int16_t seller = Player_GetClub(player);
   if (Player_GetOnLoan(player)) {
     const int16_t lender = PlayerLoanOwner(player);
@@ -327,7 +325,7 @@ void CompleteTransfer(int16_t player, int16_t buyer, int32_t fee, int16_t clause
   const int16_t sellOnClub = Player_GetSellOnClause(player);
   Club_AddToBalance(buyer, -fee);
   Club_AddToBalance(PLAYER_CLUB_NONE, ClampMoney(levy));
-  if (WorldClub(sellOnClub)) {
+  if (IsWorldClub(sellOnClub)) {
     bonus = int64_t{fee / 100} * kSellOnShare;
     Club_AddToBalance(sellOnClub, ClampMoney(bonus));
     if (HumanClub(sellOnClub)) HumanSellOnReceived = ClampMoney(HumanSellOnReceived + bonus);
@@ -342,7 +340,7 @@ void CompleteTransfer(int16_t player, int16_t buyer, int32_t fee, int16_t clause
   ClubEventLog_Add(player, buyer, seller, Thousands(fee), kEventBought);
   ClubEventLog_Add(player, seller, buyer, Thousands(fee), kEventSold);
 
-  Player_SetSellOnClause(player, clause != 0 && WorldClub(seller) ? seller : -1);
+  Player_SetSellOnClause(player, clause != 0 && IsWorldClub(seller) ? seller : -1);
   Player_SetBidCount(player, 0);
   Player_SetMorale(player, 60);
   Player_SetCaptain(player, 0);
@@ -356,7 +354,7 @@ void CompleteTransfer(int16_t player, int16_t buyer, int32_t fee, int16_t clause
   Player_SetCaretaker(player, 0);
 
   PlayerCareerLog_Add(player, LogClub(seller, player), 0, Thousands(fee), kCareerTransfer);
-  NewsTicker_AddTransfer(player, buyer, WorldClub(seller) ? seller : int16_t{PLAYER_CLUB_NONE}, fee, 0);
+  NewsTicker_AddTransfer(player, buyer, IsWorldClub(seller) ? seller : int16_t{PLAYER_CLUB_NONE}, fee, 0);
 
   Player_SetSaleStatus(player, 1);
   Player_SetManPrice(player, -1);
@@ -373,7 +371,7 @@ void CompleteTransfer(int16_t player, int16_t buyer, int32_t fee, int16_t clause
 
   TransferLog_Add(LogClub(seller, player), LogClub(buyer, player), player, fee);
 
-  if (WorldClub(seller)) {
+  if (IsWorldClub(seller)) {
     if (fee > Club_GetRecordSale(seller)) {
       Club_SetRecordSale(seller, player, fee / 100, buyer);
       if (SeasonCounter > 0) {
@@ -409,7 +407,7 @@ bool LoanPlayer(int16_t player, int16_t club) {
     return true;
   }
   const int16_t owner = Player_GetClub(player);
-  if (!WorldClub(club) || !WorldClub(owner) || club == owner) return false;
+  if (!IsWorldClub(club) || !IsWorldClub(owner) || club == owner) return false;
   // The loan list first: a loan it refuses leaves no news and no log behind.
   if (!Loan_Start(player, owner, club)) return false;
   ++ClubSimCount.loans;

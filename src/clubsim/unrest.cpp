@@ -1,4 +1,5 @@
 #include "clubsim/unrest.h"
+#include "clubsim/shared_codes.h"
 
 #include <cstdlib>
 
@@ -16,9 +17,7 @@
 
 namespace {
 
-constexpr int LEAGUE_DIVISIONS = 6;
 constexpr int STAT_TEMPER = 21;     // the personality that clashes (a value and 200 - value)
-constexpr int STAT_COMPOSURE = 18;  // the personality that keeps morale up
 constexpr int16_t TEMPER_MIRROR = 200;
 constexpr int16_t TROUBLE_BELOW = 100;  // a troublemaker's stat 21 is below this
 constexpr int32_t CLASH_MIN_SCORE = 30;
@@ -35,7 +34,7 @@ int16_t Temper(int16_t player) { return Player_GetPersonalityStat(player, STAT_T
 bool LeagueClubWithRecord(int16_t club) {
   if (Club_GetFullRecord(club) == nullptr || !IsGameCountry(GameCountry)) return false;
   const int16_t division = Club_GetDivision(club);
-  return Club_GetCountry(club) == GameCountry && division >= 0 && division < LEAGUE_DIVISIONS;
+  return Club_GetCountry(club) == GameCountry && division >= 0 && division < NUM_DIVISIONS;
 }
 
 // Two morale points off every listed player when the foreign ones are not

@@ -1,4 +1,5 @@
 #include "clubsim/upkeep.h"
+#include "clubsim/shared_codes.h"
 
 #include <algorithm>
 
@@ -32,10 +33,7 @@ int32_t HumanWagesPaid = 0;
 namespace {
 
 constexpr int16_t MATCH_SHIRTS = 11;
-constexpr int16_t LAST_SHIRT = 16;
-constexpr int32_t WAGE_UNIT = 25;
 constexpr int16_t WAGES_AFTER_POSTDATE = 35;
-constexpr int STAT_PATIENCE = 17;
 constexpr int SHOPPING_CHANCE = 20;
 constexpr int16_t TRANSFER_DAY_COMPETITION = 0;
 

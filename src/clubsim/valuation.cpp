@@ -9,6 +9,7 @@
 #include "world/seasonstate.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
+#include "world/funcs_finance.h"
 #include "world/lists.h"
 #include "world/players.h"
 #include "world/playerstats.h"
@@ -101,8 +102,6 @@ int StoredPosition(int16_t player) {
   return std::clamp<int>(Player_GetStoredPosition(player), 0, NUM_STORED_POSITIONS - 1);
 }
 
-bool WorldClub(int16_t club) { return club >= 0 && club < NUM_CLUBS; }
-
 // A stat of the player: as he is, or (potential > 0) as he will be after that
 // many more years.
 int32_t Stat(int16_t player, int stat, int potential) {
@@ -147,7 +146,7 @@ double SkillCore(int16_t player, int position, int potential) {
 double AgeDivisionAndBids(double s, int16_t player, int position, int age, int16_t club) {
   const double ageFactor = AgeValueTable[position][age];
   s = s * ageFactor * 0.01;
-  if (WorldClub(club)) s = s * DivisionValuePercent[Country()][MoneyDivision(club)] * 0.01;
+  if (IsWorldClub(club)) s = s * DivisionValuePercent[Country()][MoneyDivision(club)] * 0.01;
   s = s * ageFactor * 0.01 * ageFactor * 0.01;
   return s * (10.0 * Player_GetBidCount(player) + 4000) * 0.00025;
 }
@@ -155,7 +154,7 @@ double AgeDivisionAndBids(double s, int16_t player, int position, int age, int16
 double MoraleFactor(double s, int16_t player) { return s * (Player_GetMorale(player) + 60) * (1.0 / 120.0); }
 
 bool BelowDivisionMinimum(double s, int16_t club) {
-  return WorldClub(club) && s < DivisionMinimumValue[Country()][MoneyDivision(club)];
+  return IsWorldClub(club) && s < DivisionMinimumValue[Country()][MoneyDivision(club)];
 }
 
 // Towards zero into a money word: what a word cannot hold is its largest
@@ -164,10 +163,6 @@ int32_t ToMoney(double s) {
   if (!(s > INT32_MIN)) return s < 0 ? INT32_MIN : 0;  // also NaN
   if (s >= INT32_MAX) return INT32_MAX;
   return static_cast<int32_t>(s);
-}
-
-int32_t ClampMoney(int64_t x) {
-  return static_cast<int32_t>(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
@@ -181,7 +176,7 @@ int16_t PlayerLoanOwner(int16_t player) {
   for (int16_t slot = 0; slot < NUM_LOANS; ++slot) {
     if (Loan_GetPlayerNo(slot) != player) continue;
     const int16_t lender = Loan_GetLoanClub(slot);
-    return WorldClub(lender) ? lender : int16_t{-1};
+    return IsWorldClub(lender) ? lender : int16_t{-1};
   }
   return -1;
 }
@@ -206,7 +201,7 @@ int32_t ValuePlayer(int16_t player) {
   s = MoraleFactor(s, player);
   if (BelowDivisionMinimum(s, club)) s = 0;
   const int32_t apps = Player_GetCareerApps(player);
-  if (WorldClub(club) && Club_GetCountry(club) == GameCountry && apps < 50) s = s * apps * 0.02;
+  if (IsWorldClub(club) && Club_GetCountry(club) == GameCountry && apps < 50) s = s * apps * 0.02;
   return RoundMoneyDown(ToMoney(s));
 }
 
@@ -219,7 +214,7 @@ int32_t GetPlayerValue(int16_t player) {
 int32_t GetPlayerAskingPrice(int16_t player) {
   const int16_t club = Player_GetClub(player);
   int32_t months = 0;
-  if (WorldClub(club)) {
+  if (IsWorldClub(club)) {
     months = Player_GetContract(player);
     if (months > 12) months = (months - 12) * Player_GetPersonalityStat(GetClubManager(club), 16) / 200 + 12;
     months = std::min(months, kMaxPriceMonths);
@@ -238,12 +233,12 @@ int32_t GetPlayerAskingPrice(int16_t player) {
     s = s * months * (1.0 / 12.0);
     if (Player_GetSaleStatus(player))
       s = s * 2.0;
-    else if (WorldClub(club) && Club_GetCountry(club) != GameCountry)
+    else if (IsWorldClub(club) && Club_GetCountry(club) != GameCountry)
       s = s * DbClub_GetReputation(Club_GetDbId(club)) * 0.05;
   }
   s = s * PositionValuePercent[position] * 0.01;
   const int16_t shirt = Player_GetShirt(player);
-  if (WorldClub(club) && Club_GetCountry(club) == GameCountry && (shirt == 0 || shirt > 11) && age > kYoungAge)
+  if (IsWorldClub(club) && Club_GetCountry(club) == GameCountry && (shirt == 0 || shirt > 11) && age > kYoungAge)
     s = s * 60.0 * 0.01;
   s = MoraleFactor(s, player);
   if (BelowDivisionMinimum(s, club)) s = 0;
@@ -253,7 +248,7 @@ int32_t GetPlayerAskingPrice(int16_t player) {
 }
 
 int32_t GetClubSpendingBudget(int16_t club) {
-  if (!WorldClub(club)) return 0;
+  if (!IsWorldClub(club)) return 0;
   if (Club_GetCountry(club) != GameCountry) return ClampMoney(int64_t{Club_GetRep(club)} * 750000 + 100000);
   EnsureSquadListOf(club);
   int64_t left = Club_GetBalance(club);
@@ -267,7 +262,7 @@ int32_t GetClubSpendingBudget(int16_t club) {
 }
 
 int32_t CalcClubMaxWage(int16_t club) {
-  if (!WorldClub(club)) return 0;
+  if (!IsWorldClub(club)) return 0;
   if (Club_GetCountry(club) != GameCountry) return static_cast<int32_t>(std::min<int64_t>(int64_t{Club_GetRep(club)} * 1000, kMaxWage));
   EnsureSquadListOf(club);
   int64_t total = 0;

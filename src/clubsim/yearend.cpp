@@ -1,4 +1,5 @@
 #include "clubsim/yearend.h"
+#include "clubsim/shared_codes.h"
 
 #include "clubsim/bids.h"
 #include "clubsim/clubsvc.h"
@@ -18,10 +19,8 @@ void (*YearEndWatcher)() = nullptr;
 
 namespace {
 
-constexpr int16_t HUMAN_MANAGER_PLAYER = 0;
 constexpr int32_t NO_CLUB = PLAYER_CLUB_NONE;
 constexpr int NUM_CUP_TIES = 7;
-constexpr int32_t WAGE_UNIT = 25;
 
 // Stored ages (years - 16).
 constexpr int16_t PLAYING_MANAGER_TOP_AGE = 24;  // the human manager plays no more past it

@@ -13,6 +13,7 @@
 #include "world/history.h"
 #include "world/lists.h"
 #include "world/players.h"
+#include "world/static_country.h"
 #include "world/textmess.h"
 #include "world/physique.h"
 
@@ -20,7 +21,6 @@ void (*PlayerRemadeWatcher)(int16_t player) = nullptr;
 
 namespace {
 
-constexpr int16_t HUMAN_MANAGER_PLAYER = 0;
 constexpr int16_t FIRST_TRAINEE = 2;  // players 0 and 1 are never taken on
 constexpr int16_t POSITION_KEEPER = 0;
 
@@ -46,7 +46,6 @@ constexpr int16_t YDO_LEVEL_TOP = 16;
 constexpr int KEEPER_WEEK_CHANCE = 7;  // one week in seven the clubs look for keepers
 constexpr int16_t TRAINEE_SQUAD_MAX = 28;
 constexpr int YOUTH_COACH_DICE = 120;
-constexpr int LEAGUE_DIVISIONS = 6;
 // The cups whose ties a newcomer has none of (cup 5 keeps its mark).
 constexpr int kClearedCups[] = {0, 1, 2, 3, 4, 6};
 
@@ -185,7 +184,7 @@ void YouthIntake() {
   for (int16_t club = 0; club < NUM_CLUBS; ++club) {
     if (Club_GetCountry(club) != GameCountry) continue;
     const int16_t division = Club_GetDivision(club);
-    if (division < 0 || division >= LEAGUE_DIVISIONS || !ClubOfTheWorld(club)) continue;
+    if (division < 0 || division >= NUM_DIVISIONS || !ClubOfTheWorld(club)) continue;
     const int16_t coach = Club_GetCoachYouth(club);
     if (sizes[club] > TRAINEE_SQUAD_MAX) {
       if (coach > 0) ++ClubSimCount.intakeFull;

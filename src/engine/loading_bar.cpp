@@ -39,7 +39,7 @@ float ClampDone(float done, float size) {
   return done > size ? size : done;
 }
 
-void Notify(int32_t event, float fraction) {
+void NotifyObserver(int32_t event, float fraction) {
   if (!gLoadBar.callback) return;
   LoadBarEvent e{event, gLoadBar.userData, fraction};
   gLoadBar.callback(&e);
@@ -143,7 +143,7 @@ void LoadBar_Init(LoadBarCallback callback, void* userData) {
   gLoadBar.userData = userData;
   gLoadBar.active = 1;
   gLoadBar.pollHandle = AddPollFunction(LoadBar_Poll, LOADBAR_POLL_RATE, kPollFlags);
-  Notify(LOADBAR_EVENT_START, 0.0f);
+  NotifyObserver(LOADBAR_EVENT_START, 0.0f);
 }
 
 void LoadBar_StartBlock(float size, float weight) {
@@ -173,7 +173,7 @@ void LoadBar_Uninit() {
   if (!gLoadBar.active) ABORT("LoadBar_Uninit(): the loading bar is not running");
   if (gLoadBar.depth != 0) FatalError("Error: LoadBar_Uninit(): stack value should be 0, was %d\n", gLoadBar.depth);
   RemovePollFunction(gLoadBar.pollHandle);
-  Notify(LOADBAR_EVENT_STOP, 0.0f);
+  NotifyObserver(LOADBAR_EVENT_STOP, 0.0f);
   gLoadBar.active = 0;
 }
 
@@ -197,7 +197,7 @@ float LoadBar_Fraction() {
 
 void LoadBar_Poll() {
   if (!gLoadBar.active) return;
-  Notify(LOADBAR_EVENT_DRAW, LoadBar_Fraction());
+  NotifyObserver(LOADBAR_EVENT_DRAW, LoadBar_Fraction());
 }
 
 const LoadBarState& LoadBar_State() { return gLoadBar; }

@@ -19,13 +19,13 @@ struct DeviceState {
   std::vector<PlatDisplay*> displays;  // the display each device holds, same order
 };
 
-DeviceState& S() {
+DeviceState& Device() {
   static DeviceState s;
   return s;
 }
 
 bool Alive(const PlatDevice3D* device) {
-  const auto& v = S().devices;
+  const auto& v = Device().devices;
   return device && std::find(v.begin(), v.end(), device) != v.end();
 }
 
@@ -281,7 +281,7 @@ bool TargetFormatOk(const PlatPixelFormat& f) {
 }
 
 void DestroyDevice(PlatDevice3D* device, bool releaseSurfaces) {
-  DeviceState& s = S();
+  DeviceState& s = Device();
   auto it = std::find(s.devices.begin(), s.devices.end(), device);
   PlatDisplay* display = nullptr;
   if (it != s.devices.end()) {
@@ -303,7 +303,7 @@ void DestroyDevice(PlatDevice3D* device, bool releaseSurfaces) {
 // At program start no device exists. The display's own reset frees every
 // surface whatever refers to it, so the surfaces are not touched here.
 void Plat3DReset() {
-  DeviceState& s = S();
+  DeviceState& s = Device();
   std::vector<PlatDevice3D*> all = s.devices;
   for (PlatDevice3D* d : all) DestroyDevice(d, false);
   s = DeviceState{};
@@ -351,8 +351,8 @@ PlatResult Plat3DCreateDevice(PlatDisplay* display, const uint8_t* deviceGuid, P
   PlatDisplayAddRef(display);
   Plat3DInitialStates(*d, z != nullptr);
   d->viewport = {0, 0, view.width, view.height, 0.0f, 1.0f};
-  S().devices.push_back(d);
-  S().displays.push_back(display);
+  Device().devices.push_back(d);
+  Device().displays.push_back(display);
   *out = d;
   return PLAT_OK;
 }
@@ -560,4 +560,4 @@ PlatResult Plat3DComputeSphereVisibility(PlatDevice3D* device, const float* cent
 
 Plat3DStats Plat3DGetStats(PlatDevice3D* device) { return Alive(device) ? device->stats : Plat3DStats{}; }
 
-int Plat3DLiveDevices() { return static_cast<int>(S().devices.size()); }
+int Plat3DLiveDevices() { return static_cast<int>(Device().devices.size()); }

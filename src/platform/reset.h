@@ -48,6 +48,9 @@ const char* ResetName(int index);
 
 #define RESET_CONCAT_INNER(a, b) a##b
 #define RESET_CONCAT(a, b) RESET_CONCAT_INNER(a, b)
-#define REGISTER_RESET(layer, function)                                              \
-  [[maybe_unused]] static const int RESET_CONCAT(gResetRegistration_, __LINE__) = \
+// Each registration's object gets a number of its own (__COUNTER__, not the
+// line): a batch of files compiled as one (cmake/unity.cmake) may hold two
+// registrations on the same line of different files.
+#define REGISTER_RESET(layer, function)                                                 \
+  [[maybe_unused]] static const int RESET_CONCAT(gResetRegistration_, __COUNTER__) = \
       RegisterReset(layer, function, #function)

@@ -29,11 +29,6 @@ constexpr int MASK_WORDS = NUM_CUP_COMPETITIONS * CUP_ROUNDS * GROUPS_PER_ROUND;
 constexpr int WORDS_PER_GROUP_WORD = 32;
 static_assert(MASK_WORDS == CUP_PACK_GROUP_WORDS * WORDS_PER_GROUP_WORD);
 
-constexpr int UEFA_CUP = 4;
-constexpr int CL_QUALIFYING = 5;
-constexpr int CHAMPIONS_LEAGUE = 6;
-constexpr int8_t GROUPS_OF_THREE = -3;
-constexpr int8_t GROUPS_OF_FOUR = -4;
 constexpr int SEEDING_FIXED_COUNTRY = 2;  // draws its entrants from fixed seeding ranges
 
 // What the module keeps beside its saved tables: the unpacked form of a load

@@ -29,6 +29,15 @@ constexpr int CUP_SLOT_ENTRIES = 4;
 constexpr int CUP_PAIRS = CUP_SLOTS / 2;
 constexpr int16_t CUP_NO_CLUB = -1;
 
+// The European competitions' numbers (see above).
+constexpr int UEFA_CUP = 4;
+constexpr int CL_QUALIFYING = 5;
+constexpr int CHAMPIONS_LEAGUE = 6;
+// A group round's first seed in the cups' round data: its clubs are drawn
+// into groups of three or of four.
+constexpr int8_t GROUPS_OF_THREE = -3;
+constexpr int8_t GROUPS_OF_FOUR = -4;
+
 using CupDrawRounds = int16_t[NUM_CUP_COMPETITIONS][CUP_ROUNDS][CUP_SLOTS][CUP_SLOT_ENTRIES];
 extern CupDrawRounds CupDrawTable;
 

@@ -30,15 +30,10 @@ const int32_t CupPrizeTable[NUM_GAME_COUNTRIES][NUM_CUP_COMPETITIONS] = {
 
 namespace {
 
-constexpr int UEFA_CUP = 4;
-constexpr int CL_QUALIFYING = 5;
-constexpr int CHAMPIONS_LEAGUE = 6;
 constexpr int SECOND_CODES = 8;  // a cup's second legs and replays follow its eight first codes
 constexpr int8_t FINAL = 2;      // clubs coming on into a final
 constexpr int8_t TWO_LEGS = 2;
 constexpr int8_t GROUP_STAGE = 3;
-constexpr int8_t GROUPS_OF_THREE = -3;
-constexpr int8_t GROUPS_OF_FOUR = -4;
 constexpr int GROUP_MATCH_GAP = 14;  // days between a group's matchdays, and between two legs
 constexpr int REPLAY_DAYS = 10, FINAL_REPLAY_DAYS = 4;
 constexpr int LATE_FIRST_LEG = 10, LATE_SECOND_LEG = 24;  // a tie scheduled after its round's match day

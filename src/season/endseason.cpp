@@ -295,14 +295,14 @@ StepProbe NewSeasonStepProbe = nullptr;
 namespace {
 void NewSeasonStepProbe_Reset() { NewSeasonStepProbe = nullptr; }
 template <class Run>
-void Step(const char* name, Run&& run, std::initializer_list<int32_t> args = {}) {
+void EndSeasonStep(const char* name, Run&& run, std::initializer_list<int32_t> args = {}) {
   RunStep(NewSeasonStepProbe, name, run, args);
 }
 }  // namespace
 REGISTER_RESET(RESET_SEASON, NewSeasonStepProbe_Reset);
 
 void StartNewSeason() {
-  Step("GNW_ClearHumanDealLists", GNW_ClearHumanDealLists);
+  EndSeasonStep("GNW_ClearHumanDealLists", GNW_ClearHumanDealLists);
   GNW_ClearChampionsLeagueGroups();
 
   ProgressWords.total = NEW_SEASON_STEPS;
@@ -314,27 +314,27 @@ void StartNewSeason() {
   DayOfSeason = 0;
   Honours_ShiftSeasons();
   step(1);
-  Step("SetEuroCupHolders", SetEuroCupHolders);
+  EndSeasonStep("SetEuroCupHolders", SetEuroCupHolders);
   step(2);
-  Step("SelectEuropeanEntrants", SelectEuropeanEntrants);
+  EndSeasonStep("SelectEuropeanEntrants", SelectEuropeanEntrants);
   step(3);
   Season_ResetFixturesAndTables();
   step(4);
   GenerateFixtures();
   step(5);
-  Step("FillReservePool", FillReservePool);
+  EndSeasonStep("FillReservePool", FillReservePool);
   step(6);
-  Step("UpdateTransferWindows", [] { UpdateTransferWindows(0, 0); }, {0, 0});
+  EndSeasonStep("UpdateTransferWindows", [] { UpdateTransferWindows(0, 0); }, {0, 0});
   step(7);
-  Step("ShuffleEuroEntrantsB", ShuffleEuroEntrantsB);
+  EndSeasonStep("ShuffleEuroEntrantsB", ShuffleEuroEntrantsB);
   step(8);
-  Step("BuildReputationTable", BuildReputationTable);
+  EndSeasonStep("BuildReputationTable", BuildReputationTable);
   GNW_InitTrainingBuffer();
   step(9);
   DivisionClubs_Build();
   step(10);
   Fixture_AddPreSeasonFriendlies();
-  Step("SetAllClubsExpectedPlace", SetAllClubsExpectedPlace);
+  EndSeasonStep("SetAllClubsExpectedPlace", SetAllClubsExpectedPlace);
   ProgressWords.total = ProgressWords.step = -1;
 
   for (int record = 0; record < NUM_FULL_CLUBS; ++record) ClubRecord_ResetSeasonLists(record);

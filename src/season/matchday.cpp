@@ -57,12 +57,12 @@ namespace {
 void MatchDayStepProbe_Reset() { MatchDayStepProbe = nullptr; }
 
 template <class Run>
-void Step(const char* name, Run&& run, std::initializer_list<int32_t> args = {}) {
+void MatchDayStep(const char* name, Run&& run, std::initializer_list<int32_t> args = {}) {
   RunStep(MatchDayStepProbe, name, run, args);
 }
 
 void ResolveCupTie(int16_t fixture, int16_t firstCode, int16_t competition, int16_t honourKind, int16_t legBase) {
-  Step("CupTie_Resolve", [=] { CupTie_Resolve(fixture, firstCode, competition, honourKind, legBase); },
+  MatchDayStep("CupTie_Resolve", [=] { CupTie_Resolve(fixture, firstCode, competition, honourKind, legBase); },
        {fixture, firstCode, competition, honourKind, legBase});
 }
 
@@ -73,7 +73,7 @@ namespace {
 
 enum Score { HOME_GOALS = 0, AWAY_GOALS = 1, HOME_SHOOTOUT = 2, AWAY_SHOOTOUT = 3 };
 
-constexpr int MAX_SUBSTITUTES = 5;
+constexpr int SIDE_SUBSTITUTES = 5;
 constexpr int FRIENDLY_SUBSTITUTES = 5;
 constexpr int16_t SETUP_MATCH_LENGTH_VALUE = 5;
 constexpr int16_t SETUP_THREE_VALUE = 3;
@@ -111,7 +111,7 @@ const CupRoundRecord* RoundRecord(int code) {
   return &CupRoundData[GameCountry][CupOf(code)][RoundOf(code)];
 }
 
-bool Human(int16_t club) { return Club_GetControl(club) != 0; }
+bool HumanControlled(int16_t club) { return Club_GetControl(club) != 0; }
 bool LeagueClubOfGameCountry(int16_t club) {
   const int16_t division = Club_GetDivision(club);
   return IsGameCountry(GameCountry) && Club_GetCountry(club) == GameCountry && division >= 0 &&
@@ -130,7 +130,7 @@ void TidyReservePool(int16_t home, int16_t away) {
   int held = 0;
   for (int16_t slot = 0; slot < NUM_RESERVE_SLOTS; ++slot)
     if (Reserve_GetClub(slot) != PLAYER_CLUB_NONE) ++held;
-  if (held <= RESERVE_TIDY_LIMIT || Human(home) || Human(away)) return;
+  if (held <= RESERVE_TIDY_LIMIT || HumanControlled(home) || HumanControlled(away)) return;
   const int16_t human = GNW_GetHumanClub(FIRST_HUMAN_MANAGER);
   for (int16_t slot = 0; slot < NUM_RESERVE_SLOTS; ++slot) {
     if (Reserve_GetClub(slot) == human) continue;
@@ -141,7 +141,7 @@ void TidyReservePool(int16_t home, int16_t away) {
 }
 
 int16_t SubstitutesAllowed(int16_t code, int16_t home) {
-  int value = MAX_SUBSTITUTES;
+  int value = SIDE_SUBSTITUTES;
   if (code == COMP_FRIENDLY) {
     value = FRIENDLY_SUBSTITUTES;
   } else if (const CupRoundRecord* round = RoundRecord(code)) {
@@ -152,8 +152,8 @@ int16_t SubstitutesAllowed(int16_t code, int16_t home) {
   }
   // A round the country does not play has no substitutes' rule (-1): the
   // bench's five places, and never more.
-  if (value < 0) value = MAX_SUBSTITUTES;
-  return static_cast<int16_t>(std::min(value, MAX_SUBSTITUTES));
+  if (value < 0) value = SIDE_SUBSTITUTES;
+  return static_cast<int16_t>(std::min(value, SIDE_SUBSTITUTES));
 }
 
 // The reverse fixture's goals: what this leg's home side and away side
@@ -197,7 +197,7 @@ void PrepareSide(int side, int16_t club, int16_t substitutes, int16_t code, bool
   BuildClubSquadList(club);
   if (MatchSideWatcher != nullptr) MatchSideWatcher(club, code, false);
   // The match day's own pick: the bans of the players left out are served.
-  if (SoakRunActive != 0 || !Human(club)) GNW_SelectSideForMatch(club, code, 1, substitutes);
+  if (SoakRunActive != 0 || !HumanControlled(club)) GNW_SelectSideForMatch(club, code, 1, substitutes);
   else GNW_CompleteSideForMatch(club, code, 1, substitutes);
   if (MatchSideWatcher != nullptr) MatchSideWatcher(club, code, true);
   FillMatchSide(side, club, substitutes, code, neutral);
@@ -213,7 +213,7 @@ void PayGate(int16_t club, int32_t receipts) {
   Club_AddToBalance(club, net);
   Club_AddToBalance(CLUB_MONEY_POOL, -net);
   Club_SetMiscOut(club, Club_GetMiscOut(club) + levy);
-  if (Human(club)) WeeklyAccounts_AddMatchIncome(net);
+  if (HumanControlled(club)) WeeklyAccounts_AddMatchIncome(net);
 }
 
 // The club's league fixtures at home before today.
@@ -249,7 +249,7 @@ void KnockOutOfPlayoffs(int16_t home, int16_t away) {
 
 void SetDivisionWithNews(int16_t club, int16_t division, int16_t experience, int news, int16_t event) {
   Club_SetDivision(club, division);
-  Step("Club_AwardSquadExperience", [=] { Club_AwardSquadExperience(club, experience); }, {club, experience});
+  MatchDayStep("Club_AwardSquadExperience", [=] { Club_AwardSquadExperience(club, experience); }, {club, experience});
   SetNewsArgs(club, -1, -1, -1, -1, -1, -1, -1, -1);
   ShowNewsMessage(GetRandomNewsText(news), 0, NEWS_SHOW_HUMAN_CLUB, club, -1);
   ClubEventLog_Add(0, club, 0, division, event);
@@ -267,7 +267,7 @@ void BookPlayoffFinal(int16_t home, int16_t away) {
   } else if (winnerDivision > loserDivision) {
     SetDivisionWithNews(winner, static_cast<int16_t>(winnerDivision - 1), 3, NEWS_PLAYOFF_PROMOTION, EVENT_PROMOTED);
     SetDivisionWithNews(loser, static_cast<int16_t>(loserDivision + 1), 1, NEWS_RELEGATED, EVENT_RELEGATED);
-    Step("Club_ApplyRelegationClauses", [=] { Club_ApplyRelegationClauses(loser); }, {loser});
+    MatchDayStep("Club_ApplyRelegationClauses", [=] { Club_ApplyRelegationClauses(loser); }, {loser});
   }
 }
 
@@ -296,7 +296,7 @@ void BookByCompetition(int16_t fixture, int16_t code, int16_t home, int16_t away
     const int winner = Winner(CurrentMatchScores);
     if (winner >= 0) {
       const int16_t club = winner == 0 ? home : away;
-      Step("Honours_RecordWinner", [=] { Honours_RecordWinner(club, HONOUR_SUPER_CUP); }, {club, HONOUR_SUPER_CUP});
+      MatchDayStep("Honours_RecordWinner", [=] { Honours_RecordWinner(club, HONOUR_SUPER_CUP); }, {club, HONOUR_SUPER_CUP});
     }
   } else if (const CupRoundRecord* round = RoundRecord(code)) {
     const int16_t cup = static_cast<int16_t>(CupOf(code));
@@ -358,8 +358,8 @@ int ResultNewsKind(int16_t fixture, int16_t club, int16_t opponent, bool atHome,
 void ResultNews(int16_t fixture, int16_t code, int16_t home, int16_t away) {
   if (code >= COMP_FRIENDLY || Fixture_GetLegFlag(fixture) != 0) return;
   const int16_t h = CurrentMatchScores[HOME_GOALS], a = CurrentMatchScores[AWAY_GOALS];
-  const bool homeHuman = Human(home);
-  if (!homeHuman && !Human(away)) return;
+  const bool homeHuman = HumanControlled(home);
+  if (!homeHuman && !HumanControlled(away)) return;
   const int16_t club = homeHuman ? home : away, opponent = homeHuman ? away : home;
   const int16_t own = homeHuman ? h : a, other = homeHuman ? a : h;
   const int kind = ResultNewsKind(fixture, club, opponent, homeHuman, own, other);
@@ -369,7 +369,7 @@ void ResultNews(int16_t fixture, int16_t code, int16_t home, int16_t away) {
 }
 
 void RunPostMatchPages(int16_t home, int16_t away) {
-  if (!Human(home) && !Human(away)) return;
+  if (!HumanControlled(home) && !HumanControlled(away)) return;
   if (HumanClubPlayedMatchHook != nullptr) HumanClubPlayedMatchHook();
   if (SoakRunActive != 0 || LastMatchWatched == 0) return;
   PostMatchView = POST_MATCH_ANALYSIS;
@@ -624,10 +624,10 @@ void BookPlayedFixture(int16_t fixture) {
 
   RunPostMatchPages(home, away);
 
-  Step("UpdatePlayersAfterMatch", [=] { UpdatePlayersAfterMatch(home, 0, fixture); }, {home, 0, fixture});
-  Step("UpdatePlayersAfterMatch", [=] { UpdatePlayersAfterMatch(away, 1, fixture); }, {away, 1, fixture});
+  MatchDayStep("UpdatePlayersAfterMatch", [=] { UpdatePlayersAfterMatch(home, 0, fixture); }, {home, 0, fixture});
+  MatchDayStep("UpdatePlayersAfterMatch", [=] { UpdatePlayersAfterMatch(away, 1, fixture); }, {away, 1, fixture});
   if (Fixture_GetLegFlag(fixture) == 0)
-    Step("UpdateCrowdRecords", [=] { UpdateCrowdRecords(home, MatchAttendance, away); }, {home, MatchAttendance});
+    MatchDayStep("UpdateCrowdRecords", [=] { UpdateCrowdRecords(home, MatchAttendance, away); }, {home, MatchAttendance});
   if (KeepAliveHook != nullptr) KeepAliveHook();
 
   ResultNews(fixture, code, home, away);

@@ -103,7 +103,6 @@ constexpr int kPlayoffSlots = PLAYOFF_PLACES;
 // The installation of a human manager.
 constexpr int16_t kNoCountryClubs = 32;      // clubs of this country take no human manager
 constexpr int32_t kManagerStoredAge = 14;
-constexpr int32_t kTrainingPerYear = 312;
 constexpr int16_t kPlayingManagerPosition = 5;
 constexpr int16_t kNoClub = 255;
 constexpr int16_t kFirstOrdinaryPlayer = 2;  // 0 and 1 are the built-in manager records
@@ -476,7 +475,7 @@ void InstallHumanManager(int16_t manager, int16_t previousPlayer) {
     PlayerCareerLog_Add(own, Club_GetDbId(club), 0, 0, kCareerAppointed);
     Player_SetBRClause(own, 0);
     Player_SetRRClause(own, 0);
-    if (NewGameSettings[0] != 1) Player_SetTraining(own, Player_GetAge(own) * kTrainingPerYear);
+    if (NewGameSettings[0] != 1) Player_SetTraining(own, Player_GetAge(own) * TRAINING_PER_YEAR);
 
     if (!previousLeaves || previousPlayer == own) continue;
     Player_SetClub(previousPlayer, kNoClub);

@@ -12,14 +12,14 @@
 
 namespace {
 
-constexpr int STARTERS = 11;
-constexpr int MAX_SUBSTITUTES = 5;
+constexpr int STANDIN_STARTERS = 11;
+constexpr int STANDIN_SUBSTITUTES = 5;
 constexpr int CUP_INDEX_FIRST_EURO = 4;
 
 enum Line { KEEPER = 0, DEFENCE = 1, MIDFIELD = 2, ATTACK = 3, NO_LINE = -1 };
 
 // The lines of shirts 2-11: the rows of stock formation 0's slots 1-10.
-constexpr Line kShirtLines[STARTERS] = {KEEPER,   DEFENCE, DEFENCE,  MIDFIELD, DEFENCE, DEFENCE,
+constexpr Line kShirtLines[STANDIN_STARTERS] = {KEEPER,   DEFENCE, DEFENCE,  MIDFIELD, DEFENCE, DEFENCE,
                                         MIDFIELD, MIDFIELD, ATTACK, ATTACK,   MIDFIELD};
 
 Line LineOfPosition(int position) {
@@ -35,7 +35,7 @@ constexpr int kLineAbility[4] = {0, 2, 3, 4};
 
 // A player the club has lent out stays in its squad list but plays for the
 // club that borrowed him.
-bool OfClub(int16_t player, int16_t club) { return Player_GetClub(player) == club; }
+bool PlaysFor(int16_t player, int16_t club) { return Player_GetClub(player) == club; }
 
 bool Available(int16_t player, int16_t club, int16_t competition) {
   if (Player_GetInFlag(player) != 0) return false;
@@ -87,13 +87,13 @@ struct Pick {
 };
 
 void FillShirts(int16_t club, int16_t substitutes, int16_t competition, bool keepShirts) {
-  const int lastShirt = STARTERS + std::clamp<int>(substitutes, 0, MAX_SUBSTITUTES);
+  const int lastShirt = STANDIN_STARTERS + std::clamp<int>(substitutes, 0, STANDIN_SUBSTITUTES);
   Pick pick;
-  int holder[STARTERS + MAX_SUBSTITUTES + 1];
+  int holder[STANDIN_STARTERS + STANDIN_SUBSTITUTES + 1];
   std::fill(std::begin(holder), std::end(holder), -1);
   for (int i = 0; i < SquadListLength && i < SQUAD_LIST_SIZE; ++i) {
     const int16_t p = SquadList[i];
-    if (p < 0 || p >= PlayerCount || !OfClub(p, club)) continue;
+    if (p < 0 || p >= PlayerCount || !PlaysFor(p, club)) continue;
     Candidate& c = pick.list[pick.count];
     c = Candidate{p, LineOfPosition(Player_GetStoredPosition(p)), Available(p, club, competition), false, {}};
     for (int line = 0; line < 4; ++line) c.ability[line] = Player_GetAbilityStat(p, kLineAbility[line]);
@@ -118,7 +118,7 @@ void FillShirts(int16_t club, int16_t substitutes, int16_t competition, bool kee
     int keeper = pick.Best(KEEPER, true, false);
     give(1, keeper >= 0 ? keeper : pick.Best(KEEPER, false, false));
   }
-  for (int shirt = 2; shirt <= STARTERS; ++shirt) {
+  for (int shirt = 2; shirt <= STANDIN_STARTERS; ++shirt) {
     if (holder[shirt] >= 0) continue;
     const Line line = kShirtLines[shirt - 1];
     int c = pick.Best(line, true, true);
@@ -128,9 +128,9 @@ void FillShirts(int16_t club, int16_t substitutes, int16_t competition, bool kee
   }
   // The bench: a spare keeper first, then the best of the rest.
   bool benchKeeper = false;
-  for (int shirt = STARTERS + 1; shirt <= lastShirt; ++shirt)
+  for (int shirt = STANDIN_STARTERS + 1; shirt <= lastShirt; ++shirt)
     if (holder[shirt] >= 0 && pick.list[holder[shirt]].line == KEEPER) benchKeeper = true;
-  for (int shirt = STARTERS + 1; shirt <= lastShirt; ++shirt) {
+  for (int shirt = STANDIN_STARTERS + 1; shirt <= lastShirt; ++shirt) {
     if (holder[shirt] >= 0) continue;
     int c = -1;
     if (!benchKeeper) {

@@ -90,7 +90,7 @@ constexpr int kDisciplineThresholds[4] = {7, 12, 17, 22};  // crossing the k-th 
 constexpr int16_t COMP_EURO_FIRST = 69;                      // codes 69-116: the European cups
 
 // Shirts 1-11 start a match; a cup tie to nobody reads as club 255.
-constexpr int16_t STARTERS = 11;
+constexpr int16_t TEAM_STARTERS = 11;
 constexpr int16_t NO_CUP_TIE = PLAYER_CLUB_NONE;
 
 static_assert(WORLD_RULES_SQUAD_MAX == SQUAD_LIST_SIZE, "the rules' squad is what a squad list shows");
@@ -356,13 +356,13 @@ void WatchSide(int16_t club, int16_t competition, bool picked) {
       if (gCheck.side[i].player == p) return gCheck.side[i];
     return SideEntry{p, 0, 0, 0};
   };
-  int16_t wearer[STARTERS + 1];
+  int16_t wearer[TEAM_STARTERS + 1];
   std::fill(std::begin(wearer), std::end(wearer), int16_t{-1});
   for (int i = 0; i < SquadListLength && i < SQUAD_LIST_SIZE; ++i) {
     const int16_t p = SquadList[i];
     if (p < 0 || p >= PlayerCount || Player_GetClub(p) != club) continue;
     const int16_t shirt = Player_GetShirt(p);
-    if (shirt < 1 || shirt > STARTERS) continue;
+    if (shirt < 1 || shirt > TEAM_STARTERS) continue;
     if (wearer[shirt] >= 0 && wearer[shirt] != p)
       return NoteBreach(
           Format("club=%d competition=%d shirt=%d players=%d,%d", club, competition, shirt, wearer[shirt], p));

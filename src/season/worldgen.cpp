@@ -39,7 +39,6 @@ constexpr int kSortPasses = NUM_STAT_CODES;
 constexpr int kBuiltInPlayers = 2;  // players 0 and 1
 constexpr int kNewPlayerMorale = 60;
 constexpr int kNewPlayerFitness = 50;
-constexpr int kTrainingPerYear = 312;
 constexpr int kCountryG = 3;  // the clubs of name set G
 constexpr int kCountryD = 5;  // the clubs of name set D ...
 constexpr int kDbClubNotD = 1011;  // ... but for this one
@@ -350,9 +349,9 @@ void CreatePlayer(int16_t player, int sourceIndex, const SourcePlayer& p, int16_
   int32_t training = 0;
   if (worldClub) {
     const int32_t divisor = Club_GetDivision(club) + 1;
-    training = (flagged && age != 0 ? age + 5 : age) * kTrainingPerYear / divisor;
+    training = (flagged && age != 0 ? age + 5 : age) * TRAINING_PER_YEAR / divisor;
   } else if (abroad) {
-    training = age * kTrainingPerYear;
+    training = age * TRAINING_PER_YEAR;
   }
   Player_SetTraining(player, training);
 

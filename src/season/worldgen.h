@@ -15,6 +15,9 @@
 // The game country's clubs in cup seeding order, world club numbers, -1 = empty (saved).
 extern int16_t CupSeedingList[CUP_SEEDING_ENTRIES];
 
+// A new player's training count for each year of his age.
+constexpr int32_t TRAINING_PER_YEAR = 312;
+
 // Two sets of one bit per player number (bit p % 8 of byte p / 8), saved with
 // the game: the players whose names are shown in their altered form. Set G
 // holds the players of clubs of country 3, set D those of clubs of country 5

@@ -68,7 +68,7 @@ bool ValidDivision(int division) { return division >= 0 && division < NUM_DIVISI
 bool CountryKnown() { return IsGameCountry(GameCountry); }
 
 // Fixtures are used from slot 0 up to the first empty slot.
-bool Used(int n) { return Fixture_GetDay(static_cast<int16_t>(n)) != FIXTURE_EMPTY_DAY; }
+bool FixtureUsed(int n) { return Fixture_GetDay(static_cast<int16_t>(n)) != FIXTURE_EMPTY_DAY; }
 int16_t Day(int n) { return Fixture_GetDay(static_cast<int16_t>(n)); }
 int16_t Code(int n) { return Fixture_GetCompetition(static_cast<int16_t>(n)); }
 int16_t Home(int n) { return Fixture_GetHomeClub(static_cast<int16_t>(n)); }
@@ -87,7 +87,7 @@ void Put(T* out, T value) {
 // 118 passed over), else -1.
 int16_t HumanFixtureToday() {
   const int16_t human = GNW_GetHumanClub(1);
-  for (int n = 0; n < NUM_FIXTURES && Used(n); ++n) {
+  for (int n = 0; n < NUM_FIXTURES && FixtureUsed(n); ++n) {
     if (Day(n) > DayOfSeason) break;
     if (Day(n) == DayOfSeason && Code(n) != COMP_SPECIAL && Plays(n, human)) return static_cast<int16_t>(n);
   }
@@ -194,7 +194,7 @@ void GNW_GetFixtureCompInfo(int16_t fixture, int16_t* division, int16_t* cup, in
   Put(division, NO_CUP);
   Put(cup, NO_CUP);
   Put(round, int16_t{-1});
-  if (fixture < 0 || fixture >= NUM_FIXTURES || !Used(fixture)) return;
+  if (fixture < 0 || fixture >= NUM_FIXTURES || !FixtureUsed(fixture)) return;
   const int16_t code = Code(fixture);
   if (code <= 3) {
     Put(division, GNW_GetClubDivisionIndex(Home(fixture)));
@@ -366,7 +366,7 @@ void GNW_ClearChampionsLeagueGroups() {
 // ---- fixture lookups ----
 
 int16_t GNW_FindClubFixtureOnDay(int16_t club, int16_t day) {
-  for (int n = 0; n < NUM_FIXTURES && Used(n); ++n)
+  for (int n = 0; n < NUM_FIXTURES && FixtureUsed(n); ++n)
     if (Day(n) == day && Plays(n, club)) return static_cast<int16_t>(n);
   return -1;
 }
@@ -375,7 +375,7 @@ int16_t GNW_FindClubMatchOnDay(int16_t club, int16_t day) { return Fixture_FindC
 int16_t GNW_FindClubFriendlyOnDay(int16_t club, int16_t day) { return Fixture_FindClubFriendlyOnDay(club, day); }
 
 int16_t GNW_FindNextFixture(int16_t club) {
-  for (int n = 0; n < NUM_FIXTURES && Used(n); ++n)
+  for (int n = 0; n < NUM_FIXTURES && FixtureUsed(n); ++n)
     if (Day(n) >= DayOfSeason && Code(n) != COMP_SPECIAL && Plays(n, club)) return static_cast<int16_t>(n);
   return -1;
 }
@@ -387,7 +387,7 @@ int16_t GNW_GetNextOpponent(int16_t club) {
 }
 
 int16_t GNW_FindNextCupFixture(int16_t club) {
-  for (int n = 0; n < NUM_FIXTURES && Used(n); ++n) {
+  for (int n = 0; n < NUM_FIXTURES && FixtureUsed(n); ++n) {
     const int16_t code = Code(n);
     if (Day(n) >= DayOfSeason && code != COMP_LEAGUE && code != COMP_FRIENDLY && code != COMP_SPECIAL &&
         Plays(n, club))
@@ -412,12 +412,12 @@ int16_t GNW_FindHumanLastFixture(int16_t afterToday) {
 }
 
 int16_t GNW_IsHumanFixture(int16_t fixture) {
-  if (fixture < 0 || fixture >= NUM_FIXTURES || !Used(fixture)) return 0;
+  if (fixture < 0 || fixture >= NUM_FIXTURES || !FixtureUsed(fixture)) return 0;
   return Code(fixture) != COMP_SPECIAL && Plays(fixture, GNW_GetHumanClub(1)) ? 1 : 0;
 }
 
 int16_t GNW_IsSecondLegFixture(int16_t fixture) {
-  if (fixture < 0 || fixture >= NUM_FIXTURES || !Used(fixture)) return 0;
+  if (fixture < 0 || fixture >= NUM_FIXTURES || !FixtureUsed(fixture)) return 0;
   const int16_t cup = GNW_GetCupOfComp(Code(fixture));
   if (cup == NO_CUP) return 0;
   const int16_t round = GNW_GetCupRoundNo(Code(fixture));
@@ -435,7 +435,7 @@ void GNW_CountRelatedFixturesToday(int16_t* related, int16_t* other) {
   int16_t hDivision = NO_CUP, hCup = NO_CUP, hRound = -1;
   if (human >= 0) GNW_GetFixtureCompInfo(human, &hDivision, &hCup, &hRound);
   const int16_t hCode = human >= 0 ? Code(human) : int16_t{-1};
-  for (int n = 0; n < NUM_FIXTURES && Used(n); ++n) {
+  for (int n = 0; n < NUM_FIXTURES && FixtureUsed(n); ++n) {
     if (Day(n) != DayOfSeason) continue;
     if (n == human) {
       ++nRelated;
@@ -467,7 +467,7 @@ int16_t GNW_FindNextCompFixture(int16_t day, int16_t start, int16_t once, int16_
   for (int t = 0; t < tries; ++t) {
     const CompGroup& range = kCompGroups[g];
     if (range.division >= 0) FixtureDivisionFilter = range.division;
-    for (int n = from; n < NUM_FIXTURES && Used(n); ++n) {
+    for (int n = from; n < NUM_FIXTURES && FixtureUsed(n); ++n) {
       const int16_t code = Code(n);
       if (Day(n) != day || code < range.first || code > range.last) continue;
       if (range.division >= 0 && Club_GetDivision(Home(n)) != FixtureDivisionFilter) continue;
@@ -482,7 +482,7 @@ int16_t GNW_FindNextCompFixture(int16_t day, int16_t start, int16_t once, int16_
 
 int16_t GNW_IsRegularPlayer(int16_t player, int16_t club) {
   int count = 0;
-  for (int n = 0; n < NUM_FIXTURES && Used(n); ++n)
+  for (int n = 0; n < NUM_FIXTURES && FixtureUsed(n); ++n)
     if (Day(n) < DayOfSeason && Plays(n, club)) ++count;
   return count * 60 / 100 < Player_GetApps(player) ? 1 : 0;
 }
@@ -495,7 +495,7 @@ int16_t GNW_GetWindowEndDay() { return Season_GetWindowEndDay(); }
 
 const char* GNW_ListClubResults(int16_t club) {
   std::vector<std::pair<int16_t, int16_t>> games;  // (day, fixture)
-  for (int n = 0; n < NUM_FIXTURES && Used(n); ++n)
+  for (int n = 0; n < NUM_FIXTURES && FixtureUsed(n); ++n)
     if (Code(n) == COMP_LEAGUE && Day(n) < DayOfSeason && Plays(n, club) && Fixture_IsPlayed(static_cast<int16_t>(n)))
       games.emplace_back(Day(n), static_cast<int16_t>(n));
   // Latest first; the exchange keeps the list order of a day's games.

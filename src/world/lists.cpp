@@ -18,12 +18,12 @@ ReserveSlot ReservePool[NUM_RESERVE_SLOTS];
 
 namespace {
 
-[[noreturn]] void Fatal1(const char* message, int32_t a) {
+[[noreturn]] void ListFatal1(const char* message, int32_t a) {
   std::printf(message, a);
   FatalExit();
 }
 
-[[noreturn]] void Fatal2(const char* message, int32_t value, int32_t slot) {
+[[noreturn]] void ListFatal2(const char* message, int32_t value, int32_t slot) {
   std::printf(message, value, slot);
   FatalExit();
 }
@@ -33,14 +33,14 @@ uint8_t Byte(int32_t value) { return static_cast<uint8_t>(value < 0 ? 0 : value 
 // A slot for a getter, or for both getters and setters of the lists that end
 // the program on any bad slot: outside the list it ends the program.
 int CheckGet(int16_t slot, int count, const char* message) {
-  if (slot < 0 || slot >= count) Fatal1(message, slot);
+  if (slot < 0 || slot >= count) ListFatal1(message, slot);
   return slot;
 }
 
 // The injury and loan lists name only a negative slot; a slot past the end
 // ends the program without a word.
 int CheckListGet(int16_t slot, int count, const char* negative) {
-  if (slot < 0) Fatal1(negative, slot);
+  if (slot < 0) ListFatal1(negative, slot);
   if (slot >= count) FatalExit();
   return slot;
 }
@@ -87,15 +87,15 @@ int16_t Patient_GetInjuryTime(int16_t slot) {
 }
 
 void Patient_SetPlayerNo(int16_t slot, int32_t player) {
-  if (slot < 0) Fatal2("Trying to give negative patient a player no: '%d,%d'\n", player, slot);
+  if (slot < 0) ListFatal2("Trying to give negative patient a player no: '%d,%d'\n", player, slot);
   if (slot < NUM_PATIENTS) StoreI16(PatientList[slot].bytes, player);
 }
 void Patient_SetInjuryType(int16_t slot, int32_t type) {
-  if (slot < 0) Fatal2("Trying to give negative patient an injury type: '%d,%d'\n", type, slot);
+  if (slot < 0) ListFatal2("Trying to give negative patient an injury type: '%d,%d'\n", type, slot);
   if (slot < NUM_PATIENTS) PatientList[slot].bytes[2] = Byte(type);
 }
 void Patient_SetInjuryTime(int16_t slot, int32_t time) {
-  if (slot < 0) Fatal2("Trying to give negative patient an injury time: '%d,%d'\n", time, slot);
+  if (slot < 0) ListFatal2("Trying to give negative patient an injury time: '%d,%d'\n", time, slot);
   if (slot < NUM_PATIENTS) PatientList[slot].bytes[3] = Byte(time);
 }
 
@@ -118,22 +118,22 @@ int16_t Loan_GetLoanWeeks(int16_t slot) {
 }
 
 void Loan_SetPlayerNo(int16_t slot, int32_t player) {
-  if (slot < 0) Fatal2("Trying to give negative Loan a player no: '%d,%d'\n", player, slot);
+  if (slot < 0) ListFatal2("Trying to give negative Loan a player no: '%d,%d'\n", player, slot);
   if (slot < NUM_LOANS) StoreI16(LoanList[slot].bytes, player);
 }
 void Loan_SetLoanClub(int16_t slot, int32_t club) {
-  if (slot < 0) Fatal2("Trying to give negative Loan a Loan club: '%d,%d'\n", club, slot);
+  if (slot < 0) ListFatal2("Trying to give negative Loan a Loan club: '%d,%d'\n", club, slot);
   if (slot < NUM_LOANS) LoanList[slot].bytes[2] = Byte(club);
 }
 void Loan_SetLoanWeeks(int16_t slot, int32_t weeks) {
-  if (slot < 0) Fatal2("Trying to give negative Loan a Loan week: '%d,%d'\n", weeks, slot);
+  if (slot < 0) ListFatal2("Trying to give negative Loan a Loan week: '%d,%d'\n", weeks, slot);
   if (slot < NUM_LOANS) LoanList[slot].bytes[3] = Byte(weeks);
 }
 
 int16_t Player_GetLoanClub(int16_t player) {
   for (const auto& l : LoanList)
     if (LoadI16(l.bytes) == player) return l.bytes[2];
-  Fatal1("Player has loan flag set but no loan club: '%d'\n", player);
+  ListFatal1("Player has loan flag set but no loan club: '%d'\n", player);
 }
 
 // ---- club bids ----
@@ -149,7 +149,7 @@ void Club_SetBid(int16_t club, int slot, int32_t player, int32_t price, int32_t 
 // The bid getters are handed clubs 0-249 and slots 0-3; anything else past
 // the table ends the program like a negative club.
 static const uint8_t* BidBytes(int16_t club, int slot, const char* message) {
-  if (club < 0 || club >= NUM_CLUBS || slot < 0 || slot >= NUM_CLUB_BIDS) Fatal1(message, club);
+  if (club < 0 || club >= NUM_CLUBS || slot < 0 || slot >= NUM_CLUB_BIDS) ListFatal1(message, club);
   return ClubBidTable[club].bytes;
 }
 

@@ -286,6 +286,8 @@ int16_t Player_RandomAbilityStats(int16_t player);
 
 // The player number that stands for no manager in a club's manager lookup.
 constexpr int16_t NO_MANAGER_PLAYER = 1;
+// The human manager's own player record.
+constexpr int16_t HUMAN_MANAGER_PLAYER = 0;
 // The club's manager: its first player (in player order, player 1 aside) in
 // the manager's position 13; else its first playing manager (bossvane flag);
 // else NO_MANAGER_PLAYER, as for every club outside 0-249.

@@ -222,11 +222,9 @@ MenuHotspot& AddHotspot(const MenuItem* item, int x, int y, int w, int h, uint16
   return gMenu.hotspots.back();
 }
 
-bool Inside(const MenuHotspot& s, int x, int y) { return x >= s.x && x < s.x + s.w && y >= s.y && y < s.y + s.h; }
-
 int HitTest(int x, int y) {
   for (size_t i = 0; i < gMenu.hotspots.size(); ++i)
-    if (Inside(gMenu.hotspots[i], x, y)) return static_cast<int>(i);
+    if (HotspotContains(gMenu.hotspots[i], x, y)) return static_cast<int>(i);
   return -1;
 }
 
@@ -535,8 +533,6 @@ bool HasHotspotRule(uint16_t t) {
 
 // ---- pop-up lists ----
 
-bool IsHeaderKind(uint16_t kind) { return kind >= POPUP_HEADER_TEXTNO && kind <= POPUP_HEADER_EMPTY; }
-bool IsRowKind(uint16_t kind) { return kind >= POPUP_ROW_TEXTNO && kind <= POPUP_ROW_TEXTNO_VAR; }
 
 // Row text without the shortcut marks.
 void StripShortcut(const char* text, char* out, size_t size) {
@@ -707,7 +703,7 @@ int16_t ServePress() {
   gMenu.pressed = -1;
   SetMenuHoverItem(0);
   int16_t result = slider ? MENU_RESULT_REDRAW_DYNAMIC : 0;
-  if (!slider && !Inside(spot, gMenu.pointerX, gMenu.pointerY)) return 0;
+  if (!slider && !HotspotContains(spot, gMenu.pointerX, gMenu.pointerY)) return 0;
   if (spot.popup) {
     OpenHotspotPopup(spot);
   } else if (spot.handler) {
@@ -1287,13 +1283,13 @@ void LayoutPopupList(PopupRow* list, PopupLayout* layout) {
   };
   for (int i = 0; list[i].kind != POPUP_END; ++i) {
     const PopupRow& row = list[i];
-    if (IsHeaderKind(row.kind) || (i == 0 && IsRowKind(row.kind))) {
+    if (PopupIsHeaderKind(row.kind) || (i == 0 && PopupIsRowKind(row.kind))) {
       finish();
       if (layout->headers >= POPUP_MAX_HEADERS) {
         current = nullptr;
         break;  // a bar holds at most 20 drop-downs
       }
-      const bool isHeader = IsHeaderKind(row.kind);
+      const bool isHeader = PopupIsHeaderKind(row.kind);
       PopupHeaderLayout& h = layout->header[layout->headers];
       h.first = static_cast<int16_t>(isHeader ? i : -1);
       int tw = 0, th = 0;
@@ -1307,7 +1303,7 @@ void LayoutPopupList(PopupRow* list, PopupLayout* layout) {
       widest = 0;
       if (isHeader) continue;
     }
-    if (IsRowKind(row.kind) && current) {
+    if (PopupIsRowKind(row.kind) && current) {
       int tw = 0, th = 0;
       char text[128];
       StripShortcut(PopupRowText(&row), text, sizeof text);

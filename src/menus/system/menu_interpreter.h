@@ -217,6 +217,11 @@ struct MenuHotspot {
   const MenuItem* item;
 };
 
+// Whether a point is inside a hot spot's box.
+inline bool HotspotContains(const MenuHotspot& s, int x, int y) {
+  return x >= s.x && x < s.x + s.w && y >= s.y && y < s.y + s.h;
+}
+
 // Kinds of button records.
 enum : int16_t {
   ANIM_LOOP = 0,      // types 5, 6: loops for ever
@@ -261,6 +266,10 @@ enum : uint16_t {
 };
 constexpr uint16_t POPUP_ENABLED = 1;
 constexpr uint16_t POPUP_TICKED = 2;
+
+// Whether a row kind is a header's, or a row's that can be picked.
+inline bool PopupIsHeaderKind(uint16_t kind) { return kind >= POPUP_HEADER_TEXTNO && kind <= POPUP_HEADER_EMPTY; }
+inline bool PopupIsRowKind(uint16_t kind) { return kind >= POPUP_ROW_TEXTNO && kind <= POPUP_ROW_TEXTNO_VAR; }
 
 // One row of a pop-up list: x, y, w, h are -1 when laid out automatically;
 // text is a text number, a string, the address of a string pointer or of a

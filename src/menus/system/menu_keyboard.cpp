@@ -46,13 +46,9 @@ struct KeysState {
 
 KeysState gKeys;
 
-bool IsHeaderKind(uint16_t kind) { return kind >= POPUP_HEADER_TEXTNO && kind <= POPUP_HEADER_EMPTY; }
-bool IsRowKind(uint16_t kind) { return kind >= POPUP_ROW_TEXTNO && kind <= POPUP_ROW_TEXTNO_VAR; }
 bool HasText(uint16_t kind) {
-  return IsRowKind(kind) || (kind >= POPUP_HEADER_TEXTNO && kind <= POPUP_HEADER_TEXTNO_VAR);
+  return PopupIsRowKind(kind) || (kind >= POPUP_HEADER_TEXTNO && kind <= POPUP_HEADER_TEXTNO_VAR);
 }
-
-bool Inside(const MenuHotspot& s, int x, int y) { return x >= s.x && x < s.x + s.w && y >= s.y && y < s.y + s.h; }
 
 // ---- marks on the screen: the focus frame and the tip ----
 
@@ -265,7 +261,7 @@ int FindShortcutRow(const PopupRow* list, int character, int* dropDown) {
   const int wanted = std::tolower(static_cast<unsigned char>(character));
   int headers = 0;
   for (int i = 0; list[i].kind != POPUP_END; ++i) {
-    if (IsHeaderKind(list[i].kind)) ++headers;
+    if (PopupIsHeaderKind(list[i].kind)) ++headers;
     if (!HasText(list[i].kind)) continue;
     const char* text = PopupRowText(&list[i]);
     for (const char* c = text; c && *c && c[1]; ++c) {
@@ -295,7 +291,7 @@ bool FindShortcut(int character, PopupRow** list, int* row, int* dropDown) {
   }
   for (int i = 0; i < MenuHotspotCount(); ++i) {
     PopupRow* candidate = MenuHotspotAt(i)->popup;
-    if (!candidate || candidate == bar.list || !IsRowKind(candidate[0].kind)) continue;
+    if (!candidate || candidate == bar.list || !PopupIsRowKind(candidate[0].kind)) continue;
     const int found = FindShortcutRow(candidate, character, dropDown);
     if (found >= 0) {
       *list = candidate;
@@ -310,14 +306,14 @@ bool FindShortcut(int character, PopupRow** list, int* row, int* dropDown) {
 int16_t ActOnShortcut(PopupRow* list, int row, int dropDown) {
   if (!list || row < 0) return SHORTCUT_NONE;
   const PopupRow& pick = list[row];
-  if (IsHeaderKind(pick.kind)) {
+  if (PopupIsHeaderKind(pick.kind)) {
     if (pick.kind == POPUP_HEADER_EMPTY) return SHORTCUT_NONE;
     HideFocus();
     if (!ExMenu_OpenDropDown(dropDown, 0)) return SHORTCUT_NONE;
     SetKeyboardMode(true);
     return 0;
   }
-  if (!IsRowKind(pick.kind)) return SHORTCUT_NONE;
+  if (!PopupIsRowKind(pick.kind)) return SHORTCUT_NONE;
   // A menu-bar row is enabled or not by its drop-down's prepare function.
   const PopupLayout& bar = ExMenu_MenuBarLayout();
   if (list == bar.list && dropDown >= 0 && dropDown < bar.headers) {
@@ -456,7 +452,7 @@ void MenuTipsStep() {
     under = MenuHotspotAt(gKeys.focus) ? gKeys.focus : -1;
   } else {
     for (int i = 0; i < MenuHotspotCount(); ++i)
-      if (Inside(*MenuHotspotAt(i), MenuPointerX(), MenuPointerY())) {
+      if (HotspotContains(*MenuHotspotAt(i), MenuPointerX(), MenuPointerY())) {
         under = i;
         break;
       }
