@@ -29,10 +29,10 @@ SoakTargetRecord SoakTarget;
 
 namespace {
 
-constexpr int kClubs = 250;
+constexpr int kSoakRunClubs = 250;
 constexpr int kMinimumSquad = 16;
-constexpr int16_t kNoDatabaseClub = 255;
-constexpr int kHumanManager = 1;
+constexpr int16_t kSoakRunNoDatabaseClub = 255;
+constexpr int kSoakRunHumanManager = 1;
 
 // What the keep-alive of the day's processing noted.
 struct PollState {
@@ -49,7 +49,7 @@ void Soak_Reset() {
 REGISTER_RESET(RESET_SEASON, Soak_Reset);
 
 bool ClubChecked(int16_t club) {
-  if (GNW_GetClubDbId(club) == kNoDatabaseClub) return false;
+  if (GNW_GetClubDbId(club) == kSoakRunNoDatabaseClub) return false;
   if ((SoakSettings.flags & SOAK_LEAGUE_ONLY) == 0) return true;
   return GNW_GetClubCountry(club) == GNW_GetGameCountry() && GNW_GetClubDivision(club) < GNW_CountCountryDivisions();
 }
@@ -96,14 +96,14 @@ int Soak_CheckStopConditions() {
       Year == SoakSettings.endYear)
     SoakRunActive = 0;
   if ((SoakSettings.flags & SOAK_CHECK_BALANCES) != 0) {
-    for (int16_t club = 0; club < kClubs; ++club) {
+    for (int16_t club = 0; club < kSoakRunClubs; ++club) {
       if (!ClubChecked(club)) continue;
       // Unsigned: a club in debt counts as very rich and never stops the run.
       if (uint64_t{static_cast<uint32_t>(Club_GetBalance(club))} <= SoakSettings.moneyThreshold) return 1;
     }
   }
   if ((SoakSettings.flags & SOAK_CHECK_SQUADS) != 0) {
-    for (int16_t club = 0; club < kClubs; ++club)
+    for (int16_t club = 0; club < kSoakRunClubs; ++club)
       if (ClubChecked(club) && CheckSquadDeficiency(club) == 1) return 2;
   }
   return 0;
@@ -122,7 +122,7 @@ int16_t Today() { return DayOfSeason; }
 int16_t YearLength() { return GNW_GetDaysInYear(Year); }
 int32_t Absolute(int16_t day, int16_t season) { return season > 0 ? day + YearLength() : day; }
 
-int16_t HumanClub() { return GNW_GetHumanClub(kHumanManager); }
+int16_t SoakRunHumanClub() { return GNW_GetHumanClub(kSoakRunHumanManager); }
 
 bool HumanPlays(int16_t n, int16_t club) {
   return club >= 0 && (Fixture_GetHomeClub(n) == club || Fixture_GetAwayClub(n) == club);
@@ -132,7 +132,7 @@ bool HumanPlays(int16_t n, int16_t club) {
 // to `take` until it answers true; answers that fixture or -1.
 template <typename Take>
 int16_t ScanHumanFixtures(int32_t from, Take take) {
-  const int16_t club = HumanClub();
+  const int16_t club = SoakRunHumanClub();
   if (club < 0) return -1;
   for (int16_t n = 0; n < NUM_FIXTURES; ++n) {
     const int16_t day = Fixture_GetDay(n);
@@ -322,7 +322,7 @@ int32_t Club_GetSeasonExpenditureTotal(int16_t club) {
 int32_t Club_GetSquadWageTotal(int16_t club, int32_t* average) {
   int64_t total = 0;
   int32_t players = 0;
-  if (club >= 0 && club < kClubs) {
+  if (club >= 0 && club < kSoakRunClubs) {
     BuildClubSquadList(club);
     for (int i = 0; i < SquadListLength && i < SQUAD_LIST_SIZE; ++i) {
       const int16_t player = SquadList[i];
@@ -342,8 +342,8 @@ bool IsBritishIslesCountry(int16_t country) {
 
 bool DivisionHasClubs(int16_t division) {
   const int16_t country = GNW_GetGameCountry();
-  for (int16_t club = 0; club < kClubs; ++club)
-    if (GNW_GetClubDbId(club) != kNoDatabaseClub && GNW_GetClubCountry(club) == country &&
+  for (int16_t club = 0; club < kSoakRunClubs; ++club)
+    if (GNW_GetClubDbId(club) != kSoakRunNoDatabaseClub && GNW_GetClubCountry(club) == country &&
         GNW_GetClubDivision(club) == division)
       return true;
   return false;
@@ -370,7 +370,7 @@ int16_t GetNextCupMatchDay(int16_t competition) {
 }
 
 int16_t FindHumanClubFixtureOnDay(int16_t day) {
-  const int16_t club = GNW_GetHumanClub(kHumanManager);
+  const int16_t club = GNW_GetHumanClub(kSoakRunHumanManager);
   if (club < 0) return -1;
   for (int16_t n = 0; n < NUM_FIXTURES; ++n) {
     const int16_t fixtureDay = Fixture_GetDay(n);
@@ -423,8 +423,8 @@ constexpr int16_t kTextCheckSquads = TEXTNO_SOAK_BASE + 41;
 constexpr int16_t kTextCheckBalances = TEXTNO_SOAK_BASE + 42;
 constexpr int16_t kTextLeagueOnly = TEXTNO_SOAK_BASE + 43;
 constexpr int16_t kTextAllTeams = TEXTNO_SOAK_BASE + 44;
-constexpr int16_t kTextSoakPage = TEXTNO_SOAK_BASE + 45;
-constexpr int16_t kTextCommentary = 1702, kTextScanner = 1703, kTextWatch = 1704;
+constexpr int16_t kSoakRunTextSoakPage = TEXTNO_SOAK_BASE + 45;
+constexpr int16_t kSoakRunTextCommentary = 1702, kSoakRunTextScanner = 1703, kSoakRunTextWatch = 1704;
 
 void SetRowFlag(PopupRow& row, uint16_t flag, bool on) {
   if (on)
@@ -436,7 +436,7 @@ void SetRowFlag(PopupRow& row, uint16_t flag, bool on) {
 }  // namespace
 
 PopupRow SoakOptionsPopup[] = {
-    {POPUP_HEADER_TEXTNO, POPUP_ENABLED, -1, -1, -1, -1, MenuArg(kTextSoakPage), nullptr, SoakOptions_Prepare},
+    {POPUP_HEADER_TEXTNO, POPUP_ENABLED, -1, -1, -1, -1, MenuArg(kSoakRunTextSoakPage), nullptr, SoakOptions_Prepare},
     {POPUP_ROW_TEXTNO, 0, -1, -1, -1, -1, MenuArg(kTextUnconditional), SoakOptions_Choose, nullptr},
     {POPUP_ROW_STRING, 0, -1, -1, -1, -1, MenuArg(""), nullptr, nullptr},
     {POPUP_ROW_TEXTNO, 0, -1, -1, -1, -1, MenuArg(kTextCheckSquads), SoakOptions_Choose, nullptr},
@@ -445,9 +445,9 @@ PopupRow SoakOptionsPopup[] = {
     {POPUP_ROW_TEXTNO, 0, -1, -1, -1, -1, MenuArg(kTextLeagueOnly), SoakOptions_Choose, nullptr},
     {POPUP_ROW_TEXTNO, 0, -1, -1, -1, -1, MenuArg(kTextAllTeams), SoakOptions_Choose, nullptr},
     {POPUP_ROW_STRING, 0, -1, -1, -1, -1, MenuArg(""), nullptr, nullptr},
-    {POPUP_ROW_TEXTNO, 0, -1, -1, -1, -1, MenuArg(kTextWatch), SoakOptions_Choose, nullptr},
-    {POPUP_ROW_TEXTNO, 0, -1, -1, -1, -1, MenuArg(kTextScanner), SoakOptions_Choose, nullptr},
-    {POPUP_ROW_TEXTNO, 0, -1, -1, -1, -1, MenuArg(kTextCommentary), SoakOptions_Choose, nullptr},
+    {POPUP_ROW_TEXTNO, 0, -1, -1, -1, -1, MenuArg(kSoakRunTextWatch), SoakOptions_Choose, nullptr},
+    {POPUP_ROW_TEXTNO, 0, -1, -1, -1, -1, MenuArg(kSoakRunTextScanner), SoakOptions_Choose, nullptr},
+    {POPUP_ROW_TEXTNO, 0, -1, -1, -1, -1, MenuArg(kSoakRunTextCommentary), SoakOptions_Choose, nullptr},
     {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr},
 };
 
@@ -482,10 +482,10 @@ int16_t SoakOptions_Prepare(PopupRow* list) {
         SetRowFlag(row, POPUP_TICKED, enabled && leagueOnly == (row.text.number == kTextLeagueOnly));
         break;
       }
-      case kTextWatch:
-      case kTextScanner:
-      case kTextCommentary: {
-        const int display = row.text.number == kTextWatch ? 2 : row.text.number == kTextScanner ? 1 : 0;
+      case kSoakRunTextWatch:
+      case kSoakRunTextScanner:
+      case kSoakRunTextCommentary: {
+        const int display = row.text.number == kSoakRunTextWatch ? 2 : row.text.number == kSoakRunTextScanner ? 1 : 0;
         row.flags = POPUP_ENABLED;
         SetRowFlag(row, POPUP_TICKED, SoakSettings.matchDisplay == display);
         break;
@@ -505,9 +505,9 @@ int16_t SoakOptions_Choose(const PopupCall* call) {
     case kTextCheckBalances: SoakSettings.flags ^= SOAK_CHECK_BALANCES; break;
     case kTextLeagueOnly: SoakSettings.flags |= SOAK_LEAGUE_ONLY; break;
     case kTextAllTeams: SoakSettings.flags &= static_cast<uint8_t>(~SOAK_LEAGUE_ONLY); break;
-    case kTextWatch: SoakSettings.matchDisplay = 2; break;
-    case kTextScanner: SoakSettings.matchDisplay = 1; break;
-    case kTextCommentary: SoakSettings.matchDisplay = 0; break;
+    case kSoakRunTextWatch: SoakSettings.matchDisplay = 2; break;
+    case kSoakRunTextScanner: SoakSettings.matchDisplay = 1; break;
+    case kSoakRunTextCommentary: SoakSettings.matchDisplay = 0; break;
     default: break;
   }
   return POPUP_RESULT_REDRAW;
@@ -517,8 +517,8 @@ int16_t SoakOptions_Choose(const PopupCall* call) {
 
 namespace {
 
-constexpr int kKeyEscape = 1, kKeyReturn = 28, kKeySpace = 57, kKeyUp = 200, kKeyLeft = 203, kKeyRight = 205,
-              kKeyDown = 208;
+constexpr int kSoakRunKeyEscape = 1, kKeyReturn = 28, kKeySpace = 57, kSoakRunKeyUp = 200, kKeyLeft = 203,
+              kKeyRight = 205, kSoakRunKeyDown = 208;
 constexpr int kNewsTextSize = 512;
 constexpr int kNewsBackground = 2;
 // The words a message's two texts are drawn from.
@@ -569,7 +569,7 @@ int16_t NewsKeysStep() {
     if (!KeyIsDown(t.heldKey)) t.heldKey = 0;
     else KeyWasPressed(t.heldKey);  // the key's repeats while it is held do not step again
   }
-  if (KeyWasPressed(kKeyLeft) || KeyWasPressed(kKeyEscape)) {
+  if (KeyWasPressed(kKeyLeft) || KeyWasPressed(kSoakRunKeyEscape)) {
     MenuOption = 3;
     return MENU_RESULT_LEAVE;
   }
@@ -578,13 +578,13 @@ int16_t NewsKeysStep() {
     DrawNewsArgs();
     print = true;
   }
-  if (KeyWasPressed(kKeyUp)) {
+  if (KeyWasPressed(kSoakRunKeyUp)) {
     if (t.message < NEWS_TEST_LAST) ++t.message;
-    t.heldKey = kKeyUp;
+    t.heldKey = kSoakRunKeyUp;
     print = true;
-  } else if (KeyWasPressed(kKeyDown)) {
+  } else if (KeyWasPressed(kSoakRunKeyDown)) {
     if (t.message > 0) --t.message;
-    t.heldKey = kKeyDown;
+    t.heldKey = kSoakRunKeyDown;
     print = true;
   }
   if (KeyWasPressed(kKeyReturn)) print = true;

@@ -23,21 +23,21 @@
 
 namespace {
 
-constexpr int kClubs = 250;
-constexpr int16_t kNoDatabaseClub = 255;
+constexpr int kSoakClubs = 250;
+constexpr int16_t kSoakNoDatabaseClub = 255;
 constexpr int kLeagueGroups = 6;
-constexpr int kHumanManager = 1;
+constexpr int kSoakHumanManager = 1;
 
-constexpr int16_t kOptionSquad = 2, kOptionOffice = 3, kOptionFixtures = 8;
-constexpr int16_t kOptionMoney = 63, kOptionSquads = 64, kOptionPickTeam = 65, kOptionClub = 66,
+constexpr int16_t kSoakOptionSquad = 2, kSoakOptionOffice = 3, kOptionFixtures = 8;
+constexpr int16_t kOptionMoney = 63, kOptionSquads = 64, kOptionPickTeam = 65, kSoakOptionClub = 66,
                   kOptionSoakFixtures = 67;
 
 // Built-in texts.
 constexpr int16_t kTextPositions = 32;  // "Kpr", "Def", "Mid", "Fwd"
-constexpr int16_t kTextVs = 152;
+constexpr int16_t kSoakTextVs = 152;
 constexpr int16_t kTextThousands = 438;  // "K"
-constexpr int16_t kTextSquad = 453;
-constexpr int16_t kTextOtherData = 654;
+constexpr int16_t kSoakTextSquad = 453;
+constexpr int16_t kSoakTextOtherData = 654;
 constexpr int16_t kTextCancel = 1366;
 constexpr int16_t kTextOptions = 1532;
 
@@ -46,19 +46,19 @@ constexpr int16_t T(int i) { return static_cast<int16_t>(TEXTNO_SOAK_BASE + i); 
 const int16_t kTextNoFixturesLeft = T(0), kTextDeficientSquads = T(4), kTextAvailable = T(5),
               kTextNoPlayersOfAType = T(6), kTextSquadSize = T(7), kTextSus = T(8), kTextInj = T(9),
               kTextInt = T(10), kTextMoney = T(11), kTextSquads = T(12), kTextPickTeam = T(13), kTextBudget = T(14),
-              kTextBalance = T(15), kTextBought = T(16), kTextSold = T(17), kTextFeesPaid = T(18),
-              kTextFeesReceived = T(19), kTextWageBill = T(20), kTextIncome = T(21), kTextExpenditure = T(22),
+              kTextBalance = T(15), kSoakTextBought = T(16), kSoakTextSold = T(17), kTextFeesPaid = T(18),
+              kTextFeesReceived = T(19), kSoakTextWageBill = T(20), kTextIncome = T(21), kTextExpenditure = T(22),
               kTextProfit = T(23), kTextAvWage = T(24), kTextAvBudget = T(25), kTextPlayers = T(26),
               kTextSetMaximum = T(27), kTextSoakUntil = T(28), kTextSoakFor = T(29), kTextSoakToCup = T(30),
               kTextSoakOff = T(31), kTextSoakOn = T(32), kTextWeek = T(33), kTextWeeks = T(34), kTextMatch = T(35),
               kTextMatches = T(36), kTextSoakToMatchday = T(37), kTextFixingOff = T(38), kTextFixingOn = T(39),
-              kTextSoakPage = T(45);
+              kSoakTextSoakPage = T(45);
 
-constexpr int16_t kRightButtonTimer = 0x534B;  // the key of the timer that watches the right button
+constexpr int16_t kSoakRightButtonTimer = 0x534B;  // the key of the timer that watches the right button
 constexpr int kDimColour = 10;                  // the colour of a disabled row
 
 struct SoakScreensState {
-  int16_t returnOption = kOptionOffice;  // where the exit leads (8 or anything else)
+  int16_t returnOption = kSoakOptionOffice;  // where the exit leads (8 or anything else)
   int16_t pickReturn = kOptionMoney;     // where Pick Team's "Cancel" leads
   int16_t picked = -1;
   int16_t runText = 0;  // "Soak is Off" / "Soak is On"
@@ -75,9 +75,9 @@ struct SoakScreensState {
 };
 SoakScreensState gSoak;
 
-bool DatabaseClub(int16_t club) { return IsWorldClub(club) && GNW_GetClubDbId(club) != kNoDatabaseClub; }
+bool DatabaseClub(int16_t club) { return IsWorldClub(club) && GNW_GetClubDbId(club) != kSoakNoDatabaseClub; }
 
-const char* ClubName(int16_t club) {
+const char* SoakClubName(int16_t club) {
   if (!DatabaseClub(club)) return "";
   return GNW_GetClubName(GNW_GetClubDbId(club));
 }
@@ -108,11 +108,11 @@ void PrintNumber(int x, int y, uint16_t align, int64_t n) {
 
 constexpr uint16_t kLeft = ALIGN_LEFT | ALIGN_TOP, kRight = ALIGN_RIGHT | ALIGN_TOP, kCentre = ALIGN_HCENTRE | ALIGN_TOP;
 
-void Panel(int x, int y, int w, int h) { DrawShadeRectangle(x, y, w, h, 50); }
+void SoakPanel(int x, int y, int w, int h) { DrawShadeRectangle(x, y, w, h, 50); }
 
 // The name of a group's row.
 const char* GroupName(int g) {
-  if (g == SOAK_OTHER_GROUP) return GetTextNoAddr(kTextOtherData);
+  if (g == SOAK_OTHER_GROUP) return GetTextNoAddr(kSoakTextOtherData);
   return GetTextNoAddr(GNW_GetDivisionNameTextNo(static_cast<int16_t>(g)));
 }
 bool GroupShown(int g) { return g == SOAK_OTHER_GROUP || DivisionHasClubs(static_cast<int16_t>(g)); }
@@ -144,7 +144,7 @@ void SplitMaximum() {
 void ListClubsUnderMaximum() {
   SoakMoneyView& v = gSoak.money;
   v.count = 0;
-  for (int16_t club = 0; club < kClubs && v.count < kClubs; ++club) {
+  for (int16_t club = 0; club < kSoakClubs && v.count < kSoakClubs; ++club) {
     if (!DatabaseClub(club)) continue;
     const int32_t budget = GetClubSpendingBudget(club);
     if (uint64_t{static_cast<uint32_t>(budget)} > SoakSettings.moneyThreshold) continue;
@@ -157,7 +157,7 @@ void ComputeMoney() {
   SoakMoneyView& v = gSoak.money;
   for (SoakMoneyGroup& g : v.groups) g = SoakMoneyGroup{};
   SetBusyPointer(1);
-  for (int16_t club = 0; club < kClubs; ++club) {
+  for (int16_t club = 0; club < kSoakClubs; ++club) {
     if (!DatabaseClub(club)) continue;
     Poll();
     SoakMoneyGroup& g = v.groups[SoakClubGroup(club)];
@@ -178,12 +178,12 @@ void ComputeMoney() {
   ListClubsUnderMaximum();
 }
 
-int16_t RightClicked(const MenuHotspot* spot);
+int16_t SoakRightClicked(const MenuHotspot* spot);
 
 int16_t Money_Handler(const MenuItem*) {
   if (Entered()) {
     ComputeMoney();
-    StartRightClickWatch(kRightButtonTimer, RightClicked);
+    StartRightClickWatch(kSoakRightButtonTimer, SoakRightClicked);
     const SoakMoneyView& v = gSoak.money;
     DPRINT(DEBUG_GENERAL, 10, "SoakMoney(): max %" PRIu64 " clubs %d balance %" PRId64 "\n",
            SoakSettings.moneyThreshold, v.count, v.groups[0].balance);
@@ -201,7 +201,7 @@ void Money_Draw(int, int, int, int) {
     const int i = v.first + r;
     if (i >= v.count) break;
     const int y = 70 + 16 * r;
-    Print(44, y, kLeft, ClubName(v.clubs[i].club));
+    Print(44, y, kLeft, SoakClubName(v.clubs[i].club));
     Print(380, y, kRight, SoakMoneyText(v.clubs[i].balance));
     Print(500, y, kRight, SoakMoneyText(v.clubs[i].budget));
   }
@@ -224,12 +224,12 @@ void Money_Draw(int, int, int, int) {
 }
 
 template <int k>
-int16_t DigitClicked(MenuHotspot*) {
+int16_t SoakDigitClicked(MenuHotspot*) {
   return SoakMoney_StepDigit(k, false);
 }
-constexpr MenuClickHandler kDigitHandlers[SOAK_MAX_DIGITS] = {DigitClicked<0>, DigitClicked<1>, DigitClicked<2>,
-                                                               DigitClicked<3>, DigitClicked<4>, DigitClicked<5>,
-                                                               DigitClicked<6>};
+constexpr MenuClickHandler kSoakDigitHandlers[SOAK_MAX_DIGITS] = {
+    SoakDigitClicked<0>, SoakDigitClicked<1>, SoakDigitClicked<2>, SoakDigitClicked<3>,
+    SoakDigitClicked<4>, SoakDigitClicked<5>, SoakDigitClicked<6>};
 int16_t MoneyUp(MenuHotspot*) { return SoakMoney_Scroll(-1); }
 int16_t MoneyDown(MenuHotspot*) { return SoakMoney_Scroll(1); }
 
@@ -241,7 +241,7 @@ void ComputeSquads() {
   v.deficientFirst = v.emptyFirst = 0;
   for (auto& group : v.groupPlayers) std::fill(group, group + 4, 0);
   SetBusyPointer(1);
-  for (int16_t club = 0; club < kClubs; ++club) {
+  for (int16_t club = 0; club < kSoakClubs; ++club) {
     if (!DatabaseClub(club)) continue;
     Poll();
     SquadDeficiencyCounts c{};
@@ -286,7 +286,7 @@ void Squads_Draw(int, int, int, int) {
     if (i >= v.deficientCount) break;
     const SoakDeficientRow& row = v.deficient[i];
     const int y = 88 + 16 * r;
-    Print(44, y, kLeft, ClubName(row.club));
+    Print(44, y, kLeft, SoakClubName(row.club));
     const int values[9] = {row.size,       row.available, row.players[0], row.players[1],  row.players[2],
                            row.players[3], row.suspended, row.injured,    row.unavailable};
     for (int c = 0; c < 9; ++c) PrintNumber(kColumns[c], y, kCentre, values[c]);
@@ -296,7 +296,7 @@ void Squads_Draw(int, int, int, int) {
     const int i = v.emptyFirst + r;
     if (i >= v.emptyCount) break;
     const int y = 214 + 16 * r;
-    Print(44, y, kLeft, ClubName(v.empty[i].club));
+    Print(44, y, kLeft, SoakClubName(v.empty[i].club));
     PrintNo(300, y, kLeft, static_cast<int16_t>(kTextPositions + v.empty[i].type));
   }
   PrintNo(44, 316, kLeft, kTextPlayers);
@@ -317,7 +317,7 @@ int16_t EmptyDown(MenuHotspot*) { return SoakSquads_Scroll(1, 1); }
 
 // ---- Pick Team ----
 
-int16_t DivisionPicked(const PopupCall* call) {
+int16_t SoakDivisionPicked(const PopupCall* call) {
   if (!call) return POPUP_RESULT_CLOSE;
   SoakPick_ChooseDivision(call->row);
   return POPUP_RESULT_REDRAW;
@@ -329,7 +329,7 @@ void FillDivisionList() {
     gSoak.divisionList[i] = {POPUP_ROW_TEXTNO,
                              static_cast<uint16_t>(POPUP_ENABLED | (i == gSoak.pick.division ? POPUP_TICKED : 0)),
                              -1, -1, -1, -1, MenuArg(static_cast<int32_t>(GNW_GetDivisionNameTextNo(i))),
-                             DivisionPicked, nullptr};
+                             SoakDivisionPicked, nullptr};
   gSoak.divisionList[divisions] = {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr};
 }
 
@@ -338,7 +338,7 @@ void ListDivision() {
   v.divisionCount = 0;
   v.divisionFirst = 0;
   const int16_t country = GNW_GetGameCountry();
-  for (int16_t club = 0; club < kClubs; ++club)
+  for (int16_t club = 0; club < kSoakClubs; ++club)
     if (DatabaseClub(club) && GNW_GetClubCountry(club) == country && GNW_GetClubDivision(club) == v.division)
       v.divisionClubs[v.divisionCount++] = club;
   std::snprintf(gSoak.divisionName, sizeof gSoak.divisionName, "%s",
@@ -351,7 +351,7 @@ void ComputePick() {
   v.foreignCount = 0;
   v.foreignFirst = 0;
   const int16_t country = GNW_GetGameCountry();
-  for (int16_t club = 0; club < kClubs; ++club)
+  for (int16_t club = 0; club < kSoakClubs; ++club)
     if (DatabaseClub(club) && GNW_GetClubCountry(club) != country) v.foreign[v.foreignCount++] = club;
   v.firstColumn = static_cast<int16_t>((v.foreignCount + 1) / 2);
   ListDivision();
@@ -389,7 +389,7 @@ void Pick_Draw(int, int, int, int) {
   for (int column = 0; column < 3; ++column)
     for (int r = 0; r < SOAK_PICK_ROWS; ++r) {
       const int16_t club = PickClub(column, r);
-      if (club >= 0) Print(kPickColumns[column], kPickTop + kPickStep * r + 2, kLeft, ClubName(club));
+      if (club >= 0) Print(kPickColumns[column], kPickTop + kPickStep * r + 2, kLeft, SoakClubName(club));
     }
 }
 
@@ -423,7 +423,7 @@ void ComputeClub() {
   CheckSquadDeficiency(club, &v.counts);
   // The transfer log names clubs by their database numbers.
   const int16_t db = GNW_GetClubDbId(club);
-  if (db != kNoDatabaseClub) {
+  if (db != kSoakNoDatabaseClub) {
     for (int16_t n = 0; n < TRANSFER_LOG_ENTRIES; ++n) {
       const TransferLogEntry* e = GNW_GetTransferLogEntry(n);
       if (!e || e->player < 0) continue;
@@ -460,10 +460,10 @@ void Club_Draw(int, int, int, int) {
   const SoakClubView& v = gSoak.club;
   SetFont(1);
   SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);
-  Print(44, 60, kLeft, ClubName(v.club));
+  Print(44, 60, kLeft, SoakClubName(v.club));
   if (IsWorldClub(v.club)) PrintNo(596, 60, kRight, GNW_GetDivisionNameTextNo(GNW_GetClubDivision(v.club)));
   static constexpr int kColumns[6] = {240, 300, 360, 420, 480, 540};
-  const int16_t headings[6] = {kTextPlayers, kTextSus, kTextInj, kTextInt, kTextBought, kTextSold};
+  const int16_t headings[6] = {kTextPlayers, kTextSus, kTextInj, kTextInt, kSoakTextBought, kSoakTextSold};
   for (int c = 0; c < 6; ++c) PrintNo(kColumns[c], 90, kCentre, headings[c]);
   for (int type = 0; type < 4; ++type) {
     const int y = 110 + 20 * type;
@@ -472,7 +472,7 @@ void Club_Draw(int, int, int, int) {
                            v.counts.unavailable[type], v.bought[type], v.sold[type]};
     for (int c = 0; c < 6; ++c) PrintNumber(kColumns[c], y, kCentre, values[c]);
   }
-  const int16_t labels[6] = {kTextFeesPaid, kTextFeesReceived, kTextWageBill, kTextIncome, kTextExpenditure,
+  const int16_t labels[6] = {kTextFeesPaid, kTextFeesReceived, kSoakTextWageBill, kTextIncome, kTextExpenditure,
                              kTextProfit};
   const int64_t amounts[6] = {v.feesPaid, v.feesReceived, v.wageBill, v.income, v.expenditure, v.profit};
   for (int i = 0; i < 6; ++i) {
@@ -484,8 +484,8 @@ void Club_Draw(int, int, int, int) {
 int16_t ClubSquad(MenuHotspot*) {
   MenuClub = gSoak.club.club;
   MenuClubReset = 1;
-  ReturnMenuOption = kOptionClub;
-  MenuOption = kOptionSquad;
+  ReturnMenuOption = kSoakOptionClub;
+  MenuOption = kSoakOptionSquad;
   DPRINT(DEBUG_GENERAL, 10, "SoakClub(): squad of club %d\n", MenuClub);
   return MENU_RESULT_LEAVE;
 }
@@ -505,7 +505,7 @@ void ComputeFixtures() {
 int16_t Fixtures_Handler(const MenuItem*) {
   if (Entered()) {
     if (!SoakTarget.set) SoakTarget_Start();
-    StartRightClickWatch(kRightButtonTimer, RightClicked);
+    StartRightClickWatch(kSoakRightButtonTimer, SoakRightClicked);
     const SoakTargetRecord& t = SoakTarget;
     DPRINT(DEBUG_GENERAL, 10, "SoakFixtures(): target %d date %d/%d/%d weeks %d matches %d\n", t.kind,
            SoakSettings.endDay, SoakSettings.endMonth + 1, SoakSettings.endYear, t.weeks, t.matches);
@@ -620,9 +620,9 @@ int16_t GoalsClicked(MenuHotspot*) {
 
 // A right click lowers what a left click raises: the digits of the maximum
 // value, the date parts, the weeks and the matches.
-int16_t RightClicked(const MenuHotspot* spot) {
+int16_t SoakRightClicked(const MenuHotspot* spot) {
   for (int k = 0; k < SOAK_MAX_DIGITS; ++k)
-    if (spot->handler == kDigitHandlers[k]) return SoakMoney_StepDigit(k, true);
+    if (spot->handler == kSoakDigitHandlers[k]) return SoakMoney_StepDigit(k, true);
   if (spot->handler == DateClicked<0>) return SoakFixtures_StepDate(0, -1);
   if (spot->handler == DateClicked<1>) return SoakFixtures_StepDate(1, -1);
   if (spot->handler == DateClicked<2>) return SoakFixtures_StepDate(2, -1);
@@ -634,7 +634,7 @@ int16_t RightClicked(const MenuHotspot* spot) {
 // ---- the button row ----
 
 int16_t RunClicked(MenuHotspot*) { return Soak_ToggleRun(); }
-int16_t ExitClicked(MenuHotspot*) { return Soak_Exit(); }
+int16_t SoakExitClicked(MenuHotspot*) { return Soak_Exit(); }
 template <int16_t option>
 int16_t OpenClicked(MenuHotspot*) {
   return Soak_Open(option);
@@ -680,7 +680,7 @@ int16_t Soak_ToggleRun() {
 }
 
 int16_t Soak_Exit() {
-  MenuOption = gSoak.returnOption == kOptionFixtures ? kOptionFixtures : kOptionOffice;
+  MenuOption = gSoak.returnOption == kOptionFixtures ? kOptionFixtures : kSoakOptionOffice;
   DPRINT(DEBUG_GENERAL, 10, "SoakScreens(): exit to %d\n", MenuOption);
   return MENU_RESULT_LEAVE;
 }
@@ -763,13 +763,13 @@ int16_t SoakPick_Click(int column, int row) {
   if (club < 0) return 0;
   gSoak.picked = club;
   ReturnMenuOption = kOptionPickTeam;
-  MenuOption = kOptionClub;
+  MenuOption = kSoakOptionClub;
   DPRINT(DEBUG_GENERAL, 10, "SoakPickTeam(): picked club %d\n", club);
   return MENU_RESULT_LEAVE;
 }
 
 int16_t SoakPickedClub() {
-  return gSoak.picked >= 0 ? gSoak.picked : GNW_GetHumanClub(kHumanManager);
+  return gSoak.picked >= 0 ? gSoak.picked : GNW_GetHumanClub(kSoakHumanManager);
 }
 
 // ---- Squads ----
@@ -819,8 +819,8 @@ const char* SoakFixtureText(int16_t fixture, char* out, size_t size) {
   if (fixture < 0 || fixture >= NUM_FIXTURES) return out;
   // A club's name lives in a buffer the next name overwrites: copy the first.
   char home[64];
-  std::snprintf(home, sizeof home, "%s", ClubName(Fixture_GetHomeClub(fixture)));
-  std::snprintf(out, size, "%s %s %s", home, GetTextNoAddr(kTextVs), ClubName(Fixture_GetAwayClub(fixture)));
+  std::snprintf(home, sizeof home, "%s", SoakClubName(Fixture_GetHomeClub(fixture)));
+  std::snprintf(out, size, "%s %s %s", home, GetTextNoAddr(kSoakTextVs), SoakClubName(Fixture_GetAwayClub(fixture)));
   return out;
 }
 
@@ -840,13 +840,13 @@ int16_t SoakFixtures_CycleGoals(int side) {
 // ---- the tables ----
 
 // The button row, the exit and the header every screen shares.
-#define SOAK_EXIT {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(ExitClicked)}
+#define SOAK_EXIT {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(SoakExitClicked)}
 
 #define SOAK_BUTTON_ROW                                                                                          \
   {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}}, {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},                          \
       {MI_TEXT_BUTTON, 0, 440, 96, 30, MenuArg(kTextMoney), MenuArg(OpenClicked<kOptionMoney>)},                 \
       {MI_TEXT_BUTTON, 96, 440, 96, 30, MenuArg(kTextSquads), MenuArg(OpenClicked<kOptionSquads>)},              \
-      {MI_TEXT_BUTTON, 192, 440, 96, 30, MenuArg(kTextSoakPage), MenuArg(OpenClicked<kOptionSoakFixtures>)},     \
+      {MI_TEXT_BUTTON, 192, 440, 96, 30, MenuArg(kSoakTextSoakPage), MenuArg(OpenClicked<kOptionSoakFixtures>)},     \
       {MI_TEXT_BUTTON, 288, 440, 96, 30, MenuArg(kTextPickTeam), MenuArg(OpenClicked<kOptionPickTeam>)},         \
       {MI_TEXT_BUTTON_VAR, 384, 440, 96, 30, MenuVar(&gSoak.runText), MenuArg(RunClicked)},                      \
       {MI_TEXT_BUTTON, 480, 440, 84, 30, MenuArg(kTextOptions), MenuArg(OpensList)},                             \
@@ -856,7 +856,7 @@ int16_t SoakFixtures_CycleGoals(int side) {
 
 #define SOAK_SCREEN_TOP(handler, title)                                                                \
   {MI_HEADER, 0, 0, 0, 0, MenuArg(handler), {}}, {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},          \
-      {MI_FILL_COLOUR, 0, 0, 0, 0, MenuArg(0), {}}, {MI_OWNER_DRAW, 32, 48, 576, 384, MenuArg(Panel), {}}, \
+      {MI_FILL_COLOUR, 0, 0, 0, 0, MenuArg(0), {}}, {MI_OWNER_DRAW, 32, 48, 576, 384, MenuArg(SoakPanel), {}}, \
       {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}}, {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},             \
       {MI_TEXTNO, 320, 36, ALIGN_CENTRED, 0, MenuArg(title), {}}, {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}}
 
@@ -866,7 +866,7 @@ int16_t SoakFixtures_CycleGoals(int side) {
       {MI_CLICK_REGION, (x) + 6, (y) + 26, 30, 15, MenuArg(-1), MenuArg(down)}
 
 #define SOAK_DIGIT(k) \
-  {MI_STRING_BUTTON, 270 + 20 * (k) - 9, 218, 18, 24, MenuArg(""), MenuArg(kDigitHandlers[k])}
+  {MI_STRING_BUTTON, 270 + 20 * (k) - 9, 218, 18, 24, MenuArg(""), MenuArg(kSoakDigitHandlers[k])}
 
 const MenuItem SoakMoneyMenu[] = {
     SOAK_SCREEN_TOP(Money_Handler, kTextMoney),
@@ -910,14 +910,14 @@ const MenuItem SoakClubMenu[] = {
     {MI_OWNER_DRAW, 0, 0, 0, 0, MenuArg(Club_Draw), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_TEXT_BUTTON, 470, 380, 120, 30, MenuArg(kTextSquad), MenuArg(ClubSquad)},
+    {MI_TEXT_BUTTON, 470, 380, 120, 30, MenuArg(kSoakTextSquad), MenuArg(ClubSquad)},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     SOAK_EXIT,
     SOAK_BUTTON_ROW,
 };
 
 const MenuItem SoakFixturesMenu[] = {
-    SOAK_SCREEN_TOP(Fixtures_Handler, kTextSoakPage),
+    SOAK_SCREEN_TOP(Fixtures_Handler, kSoakTextSoakPage),
     {MI_CLICK_REGION, kDateX[0], kTargetTop, 36, 20, MenuArg(-1), MenuArg(DateClicked<0>)},
     {MI_CLICK_REGION, kDateX[1], kTargetTop, 36, 20, MenuArg(-1), MenuArg(DateClicked<1>)},
     {MI_CLICK_REGION, kDateX[2], kTargetTop, 60, 20, MenuArg(-1), MenuArg(DateClicked<2>)},
@@ -932,6 +932,12 @@ const MenuItem SoakFixturesMenu[] = {
     SOAK_EXIT,
     SOAK_BUTTON_ROW,
 };
+
+#undef SOAK_EXIT
+#undef SOAK_BUTTON_ROW
+#undef SOAK_SCREEN_TOP
+#undef SOAK_SCROLL
+#undef SOAK_DIGIT
 
 // ---- the reset ----
 

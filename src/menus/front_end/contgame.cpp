@@ -58,7 +58,7 @@ constexpr int kResultsTextWidth = 300, kResultsTextHeight = 40;
 constexpr int kOkIcon = 15;
 constexpr int kPageFill = 210;
 constexpr int kResultsRows = 20;
-constexpr int kHumanManager = 1;
+constexpr int kContHumanManager = 1;
 
 struct ContGameState {
   bool pagesShown = false;
@@ -167,21 +167,22 @@ void DrawResultsScreen(int16_t text) {
 // The bar a page gets when it set none of its own (the empty page 4): "Play
 // Match", the formation and the opposition while the pages are up, the three
 // view modes once they are left, so the user is never left without a way on.
-constexpr int16_t kTextPlayMatch = 1018, kTextCommentary = 1702, kTextScanner = 1703, kTextWatch = 1704;
-constexpr int16_t kTextFormation = 805, kTextOpposition = 1596;
+constexpr int16_t kTextPlayMatch = 1018, kContTextCommentary = 1702, kContTextScanner = 1703, kContTextWatch = 1704;
+constexpr int16_t kContTextFormation = 805, kTextOpposition = 1596;
 const PageButton kStandInPageBar[4] = {
     {PAGE_BUTTON_TEXTNO, 32, 440, 190, 30, ALIGN_CENTRED, PageLabel(kTextPlayMatch), 1, &PageLabelColour, PAGE_LEAVE},
-    {PAGE_BUTTON_TEXTNO, 224, 440, 190, 30, ALIGN_CENTRED, PageLabel(kTextFormation), 1, &PageLabelColour,
+    {PAGE_BUTTON_TEXTNO, 224, 440, 190, 30, ALIGN_CENTRED, PageLabel(kContTextFormation), 1, &PageLabelColour,
      PAGE_FORMATION},
     {PAGE_BUTTON_TEXTNO, 416, 440, 190, 30, ALIGN_CENTRED, PageLabel(kTextOpposition), 1, &PageLabelColour,
      PAGE_OPPOSITION},
     {PAGE_END, 0, 0, 0, 0, 0, PageLabel(), 0, nullptr, 0},
 };
 const PageButton kStandInViewBar[4] = {
-    {PAGE_BUTTON_TEXTNO, 32, 430, 190, 40, ALIGN_CENTRED, PageLabel(kTextCommentary), 1, &PageLabelColour,
+    {PAGE_BUTTON_TEXTNO, 32, 430, 190, 40, ALIGN_CENTRED, PageLabel(kContTextCommentary), 1, &PageLabelColour,
      PAGE_COMMENTARY},
-    {PAGE_BUTTON_TEXTNO, 224, 430, 190, 40, ALIGN_CENTRED, PageLabel(kTextScanner), 1, &PageLabelColour, PAGE_SCANNER},
-    {PAGE_BUTTON_TEXTNO, 416, 430, 190, 40, ALIGN_CENTRED, PageLabel(kTextWatch), 1, &PageLabelColour, PAGE_WATCH},
+    {PAGE_BUTTON_TEXTNO, 224, 430, 190, 40, ALIGN_CENTRED, PageLabel(kContTextScanner), 1, &PageLabelColour,
+     PAGE_SCANNER},
+    {PAGE_BUTTON_TEXTNO, 416, 430, 190, 40, ALIGN_CENTRED, PageLabel(kContTextWatch), 1, &PageLabelColour, PAGE_WATCH},
     {PAGE_END, 0, 0, 0, 0, 0, PageLabel(), 0, nullptr, 0},
 };
 
@@ -270,7 +271,7 @@ void PlayDayFixtures(int16_t related, int16_t others) {
   for (int16_t& slot : DayResultSlots) slot = static_cast<int16_t>(slot | 0x7FFF);
   ShootoutCount = 0;  // the match day's shoot-outs are the day's (the results screen reads today's)
   ClearMatchEvents();
-  GNW_FindHumanFixtureComp(kHumanManager);
+  GNW_FindHumanFixtureComp(kContHumanManager);
   DayFlags &= static_cast<uint8_t>(~(DAY_BUSY | DAY_RELATED_DONE | DAY_SEVERAL_RELATED | DAY_LEFT_PAGES |
                                      DAY_CLEARED_AT_START));
   SetScreenHeader(2);

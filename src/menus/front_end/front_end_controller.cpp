@@ -94,7 +94,7 @@ namespace {
 
 constexpr int kOptionLast = 84;
 constexpr int kVolumeMax = 10;
-constexpr int16_t kTextQuit = 0, kTextSaveTeam = 1015, kTextHelp = 741, kTextBackgroundHelp = 762;
+constexpr int16_t kTextQuit = 0, kFrontEndTextSaveTeam = 1015, kFrontEndTextHelp = 741, kTextBackgroundHelp = 762;
 constexpr int16_t kTextDivisional = 426, kTextAll = 427, kTextVolumeUp = 833, kTextVolumeDown = 834;
 constexpr int16_t kTextDisplay = 1050, kTextTraining = 445, kTextIndividualTraining = 600;
 constexpr int kSplashFrames = 300;
@@ -106,7 +106,7 @@ struct FrontEndState {
 FrontEndState gFront;
 
 // One of the front end's calls into other parts, a step of its probe.
-void Step(const char* name, void (*run)()) { RunStep(FrontEndStepProbe, name, run); }
+void FrontEndStep(const char* name, void (*run)()) { RunStep(FrontEndStepProbe, name, run); }
 
 #define ROW(kind, text) {kind, POPUP_ENABLED, -1, -1, -1, -1, MenuArg(text), MainMenu_ItemCallback, nullptr}
 #define TEXT_ROW(n) ROW(POPUP_ROW_TEXTNO, static_cast<int32_t>(n))
@@ -237,11 +237,11 @@ int16_t SpecialRow(int16_t text) {
       MenuOption = -1;
       return MENU_RESULT_LEAVE;
     }
-    case kTextSaveTeam:
+    case kFrontEndTextSaveTeam:
       BuildTeamExport();
       if (SaveTeamFile() != 0) DoMessageBox(GetTextNoAddr(1022), 0);
       return MENU_RESULT_REDRAW;
-    case kTextHelp:
+    case kFrontEndTextHelp:
       return ShowHelp(MenuOption);
     case kTextBackgroundHelp:
       return ShowHelp(-1);
@@ -265,7 +265,7 @@ int16_t SpecialRow(int16_t text) {
 }
 
 bool AllowedWhenRestricted(int16_t text) {
-  return text == kTextVolumeUp || text == kTextVolumeDown || text == kTextDisplay || text == kTextHelp ||
+  return text == kTextVolumeUp || text == kTextVolumeDown || text == kTextDisplay || text == kFrontEndTextHelp ||
          text == kTextBackgroundHelp;
 }
 
@@ -377,7 +377,7 @@ void StartMainMenu() {
   GNW_ClearApproachedPlayers();
   GNW_ClearPendingContracts();
   GNW_ClearHumanSales();
-  Step("ClearTeamTrainingRows", ClearTeamTrainingRows);
+  FrontEndStep("ClearTeamTrainingRows", ClearTeamTrainingRows);
   DoMainMenu();
 }
 
@@ -471,7 +471,7 @@ void DoMainMenuOption() {
       return;
     case 1:  // Select League To Play, then the surnames
       RunScreen(SelectLeagueMenu);
-      Step("LoadNamesFile", LoadNamesFile);
+      FrontEndStep("LoadNamesFile", LoadNamesFile);
       return;
     case 2:
       MenuOption = 7;
@@ -643,7 +643,7 @@ void DoMainMenuOption() {
     case 46:
       // "Go To Game": today's fixtures first, then the day goes on.
       if (ContinueMode == 2) RunTodaysFixtures();
-      Step("ContinueGame", ContinueGame);
+      FrontEndStep("ContinueGame", ContinueGame);
       return;
     case 49:
       SaveLoadMode = 1;
@@ -660,7 +660,7 @@ void DoMainMenuOption() {
       RunScreen(NewsTestMenu);
       return;
     case 54:
-      Step("PlayExhibitionMatch", PlayExhibitionMatch);
+      FrontEndStep("PlayExhibitionMatch", PlayExhibitionMatch);
       MenuOption = 53;
       return;
     case 55:  // the saved replays: a slot chosen plays as option 56
@@ -668,7 +668,7 @@ void DoMainMenuOption() {
       return;
     case 56:
       CloseMenusForMatch();
-      Step("PlayMatchGetResult", [] { PlayWatchedMatchHook(); });
+      FrontEndStep("PlayMatchGetResult", [] { PlayWatchedMatchHook(); });
       // A replay shown from the start page leaves the next match a live one.
       replayMode = 0;
       MenuOption = 24;
@@ -737,7 +737,7 @@ void DoMainMenuOption() {
       RunScreen(MatchSummaryMenu);
       return;
     case 83:
-      Step("VideoOptionsMenu", VideoOptionsMenu);
+      FrontEndStep("VideoOptionsMenu", VideoOptionsMenu);
       MenuOption = PreviousMenuOption;
       return;
     // ---- the soak tool's pages: money, squads, pick a team, a club's squad,

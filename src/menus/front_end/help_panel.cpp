@@ -125,7 +125,7 @@ constexpr uint16_t kTrackColour = 0x08A3, kThumbColour = 0x8C71;
 constexpr int kBodyColour = 0, kHeadingColour = 1, kShadowColour = 2;
 
 // Keyboard keys (extended bit x 128 + scan code).
-constexpr int kKeyEscape = 1, kKeyUp = 200, kKeyPageUp = 201, kKeyDown = 208, kKeyPageDown = 209;
+constexpr int kHelpKeyEscape = 1, kHelpKeyUp = 200, kKeyPageUp = 201, kHelpKeyDown = 208, kKeyPageDown = 209;
 
 // The scroll buttons: invisible boxes around the arrows, answering their
 // action.
@@ -253,15 +253,15 @@ int16_t HelpPanel_WaitInput() {
     const int16_t id = FindButtonAtPos(kScrollButtons, buttons, x, y);
     if (id > 0)
       action = id;
-    else if (KeyWasPressed(kKeyUp))
+    else if (KeyWasPressed(kHelpKeyUp))
       action = HELP_LINE_UP;
-    else if (KeyWasPressed(kKeyDown))
+    else if (KeyWasPressed(kHelpKeyDown))
       action = HELP_LINE_DOWN;
     else if (KeyWasPressed(kKeyPageUp))
       action = HELP_PAGE_UP;
     else if (KeyWasPressed(kKeyPageDown))
       action = HELP_PAGE_DOWN;
-    else if (KeyWasPressed(kKeyEscape))
+    else if (KeyWasPressed(kHelpKeyEscape))
       action = HELP_CLOSE;
   }
   while (buttons & 1) WaitPointerFrame(&x, &y, &buttons);
@@ -303,7 +303,7 @@ void RunHelpPanel(const char* title, const char* text) {
   const std::vector<uint8_t> panel = GrabScreen();
 
   // Keys pressed before the panel opened do not act in it.
-  for (int key : {kKeyEscape, kKeyUp, kKeyDown, kKeyPageUp, kKeyPageDown}) KeyWasPressed(key);
+  for (int key : {kHelpKeyEscape, kHelpKeyUp, kHelpKeyDown, kKeyPageUp, kKeyPageDown}) KeyWasPressed(key);
   const int last = std::max(0, v.lines - v.visible);
   for (;;) {
     PutScreen(panel);

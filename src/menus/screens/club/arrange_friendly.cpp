@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int16_t kTitle = 701;           // "Arrange Friendly"
+constexpr int16_t kFriendlyTitle = 701;   // "Arrange Friendly"
 constexpr int16_t kNoFixture = 168;       // "-- No Fixture --"
 constexpr int16_t kTeamsAvailable = 553;  // "Teams Available"
 constexpr int16_t kFriendlyTour = 771;    // "Friendly Tour"
@@ -22,7 +22,7 @@ constexpr int16_t kWeekdayBase = 21;      // "Sat", ...
 constexpr int16_t kSlash = 101;           // "/"
 constexpr int16_t kHomeMark = 102;        // "H"; 103 "A"
 constexpr int16_t kStepper = 1205;
-constexpr int16_t kOptionOffice = 3;
+constexpr int16_t kFriendlyOptionOffice = 3;
 constexpr int kDaysAround = 2;            // a club must be free this many days either side
 
 struct ArrangeState {
@@ -106,51 +106,51 @@ void FillClubRows() {
 // ---- the tab bar: our own places, clear of the other buttons ----
 
 template <int K>
-int16_t TabClick(MenuHotspot*) {
+int16_t FriendlyTabClick(MenuHotspot*) {
   return ArrangeFriendly_SelectDivision(K);
 }
 
 #define TAB(k)                                                                                    \
   {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, MenuVar(&gArrange.view.tabState[k]), {}},                          \
   {MI_TEXT_BUTTON_VAR, 330 + (k % 3) * 78, 396 + (k / 3) * 28, 76, 24, MenuVar(&gArrange.view.divisionNames[k]), \
-   MenuArg(TabClick<k>)}
+   MenuArg(FriendlyTabClick<k>)}
 #define TAB_END \
   { MI_END, 0, 0, 0, 0, {}, {} }
-const MenuItem kTabs2[] = {TAB(0), TAB(1), TAB_END};
-const MenuItem kTabs3[] = {TAB(0), TAB(1), TAB(2), TAB_END};
-const MenuItem kTabs4[] = {TAB(0), TAB(1), TAB(2), TAB(3), TAB_END};
-const MenuItem kTabs5[] = {TAB(0), TAB(1), TAB(2), TAB(3), TAB(4), TAB_END};
-const MenuItem kTabs6[] = {TAB(0), TAB(1), TAB(2), TAB(3), TAB(4), TAB(5), TAB_END};
-const MenuItem kNoTabs[] = {TAB_END};
+const MenuItem kFriendlyTabs2[] = {TAB(0), TAB(1), TAB_END};
+const MenuItem kFriendlyTabs3[] = {TAB(0), TAB(1), TAB(2), TAB_END};
+const MenuItem kFriendlyTabs4[] = {TAB(0), TAB(1), TAB(2), TAB(3), TAB_END};
+const MenuItem kFriendlyTabs5[] = {TAB(0), TAB(1), TAB(2), TAB(3), TAB(4), TAB_END};
+const MenuItem kFriendlyTabs6[] = {TAB(0), TAB(1), TAB(2), TAB(3), TAB(4), TAB(5), TAB_END};
+const MenuItem kFriendlyNoTabs[] = {TAB_END};
 #undef TAB
 #undef TAB_END
 
-const MenuItem* TabBarFor(int divisions) {
+const MenuItem* FriendlyTabBarFor(int divisions) {
   switch (divisions) {
-    case 2: return kTabs2;
-    case 3: return kTabs3;
-    case 4: return kTabs4;
-    case 5: return kTabs5;
-    case 6: return kTabs6;
-    default: return kNoTabs;
+    case 2: return kFriendlyTabs2;
+    case 3: return kFriendlyTabs3;
+    case 4: return kFriendlyTabs4;
+    case 5: return kFriendlyTabs5;
+    case 6: return kFriendlyTabs6;
+    default: return kFriendlyNoTabs;
   }
 }
 
 // ---- handlers ----
 
-int16_t Handler(const MenuItem*) {
+int16_t FriendlyHandler(const MenuItem*) {
   if (GetMenuEvent() == MENU_EVENT_INIT) ArrangeFriendly_Open();
   ArrangeFriendly_Refresh();
   return 0;
 }
 
-int16_t DayClicked(MenuHotspot* spot) { return spot ? ArrangeFriendly_ClickDay(spot->repetition) : 0; }
+int16_t FriendlyDayClicked(MenuHotspot* spot) { return spot ? ArrangeFriendly_ClickDay(spot->repetition) : 0; }
 int16_t ClubClicked(MenuHotspot* spot) { return spot ? ArrangeFriendly_ClickClub(spot->repetition) : 0; }
 int16_t DaysUp(MenuHotspot*) { return ArrangeFriendly_DaysUp(); }
 int16_t DaysDown(MenuHotspot*) { return ArrangeFriendly_DaysDown(); }
 int16_t ClubsUp(MenuHotspot*) { return ArrangeFriendly_ClubsUp(); }
 int16_t ClubsDown(MenuHotspot*) { return ArrangeFriendly_ClubsDown(); }
-int16_t DoneClicked(MenuHotspot*) { return ArrangeFriendly_Done(); }
+int16_t FriendlyDoneClicked(MenuHotspot*) { return ArrangeFriendly_Done(); }
 
 int16_t TourPicked(const PopupCall* call) {
   if (!call) return POPUP_RESULT_CLOSE;
@@ -170,17 +170,17 @@ void DayBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
 
 constexpr int16_t kI16 = sizeof(int16_t);
 
-const MenuItem kDayRow[] = {
+const MenuItem kFriendlyDayRow[] = {
     {MI_OWNER_DRAW, 0, 0, 280, 18, MenuArg(DayBox), {}},
     {MI_TEXT_COLOUR_VAR, 0, 0, 0, kI16, MenuVar(&gArrange.view.dayColour[0]), {}},
     {MI_STRING_VAR, 4, 2, ALIGN_LEFT | ALIGN_TOP, sizeof(const char*), MenuVar(&gArrange.dayText[0]), {}},
     {MI_TEXTNO_VAR, 100, 2, ALIGN_LEFT | ALIGN_TOP, kI16, MenuVar(&gArrange.view.dayOpponent[0]), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_CLICK_REGION, 0, 0, 280, 20, MenuArg(-1), MenuArg(DayClicked)},
+    {MI_CLICK_REGION, 0, 0, 280, 20, MenuArg(-1), MenuArg(FriendlyDayClicked)},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
-const MenuItem kClubRow[] = {
+const MenuItem kFriendlyClubRow[] = {
     {MI_TEXTNO_VAR, 4, 2, ALIGN_LEFT | ALIGN_TOP, kI16, MenuVar(&gArrange.view.rowName[0]), {}},
     {MI_TEXTNO_VAR, 250, 2, ALIGN_RIGHT | ALIGN_TOP, kI16, MenuVar(&gArrange.view.rowMark[0]), {}},
     {MI_CLICK_REGION, 0, 0, 260, 20, MenuArg(-1), MenuArg(ClubClicked)},
@@ -216,7 +216,7 @@ void ArrangeFriendly_Refresh() {
   v.divisionName = v.division < v.divisions ? v.divisionNames[v.division] : int16_t{-1};
   FillDayRows();
   FillClubRows();
-  gArrange.tabBar = TabBarFor(v.divisions);
+  gArrange.tabBar = FriendlyTabBarFor(v.divisions);
 }
 
 int16_t ArrangeFriendly_ClickDay(int row) {
@@ -290,25 +290,25 @@ int16_t ArrangeFriendly_Tour(int row) {
 }
 
 int16_t ArrangeFriendly_Done() {
-  MenuOption = kOptionOffice;
+  MenuOption = kFriendlyOptionOffice;
   return MENU_RESULT_LEAVE;
 }
 
 const MenuItem ArrangeFriendlyMenu[] = {
-    {MI_HEADER, 0, 0, 0, 0, MenuArg(Handler), {}},
+    {MI_HEADER, 0, 0, 0, 0, MenuArg(FriendlyHandler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXTNO_VAR, 80, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuVar(&gArrange.view.clubName), {}},
-    {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kTitle), {}},
+    {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kFriendlyTitle), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_TEXTNO, 340, 70, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(kTeamsAvailable), {}},
     {MI_TEXTNO_VAR, 590, 70, ALIGN_RIGHT | ALIGN_TOP, 0, MenuVar(&gArrange.view.divisionName), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_SUBTABLE, 30, 90, ARRANGE_DAYS, 20, MenuArg(static_cast<const void*>(kDayRow)), {}},
+    {MI_SUBTABLE, 30, 90, ARRANGE_DAYS, 20, MenuArg(static_cast<const void*>(kFriendlyDayRow)), {}},
     {MI_OWNER_DRAW, 330, 90, 260, ARRANGE_ROWS * 20, MenuArg(ClubBox), {}},
-    {MI_SUBTABLE, 330, 90, ARRANGE_ROWS, 20, MenuArg(static_cast<const void*>(kClubRow)), {}},
+    {MI_SUBTABLE, 330, 90, ARRANGE_ROWS, 20, MenuArg(static_cast<const void*>(kFriendlyClubRow)), {}},
     {MI_ICON, 10, 396, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(kStepper), {}},
     {MI_CLICK_REGION, 10, 396, 30, 15, MenuArg(-1), MenuArg(DaysUp)},
     {MI_CLICK_REGION, 10, 416, 30, 15, MenuArg(-1), MenuArg(DaysDown)},
@@ -322,7 +322,7 @@ const MenuItem ArrangeFriendlyMenu[] = {
     {MI_TEXT_BUTTON, 168, 440, 150, 30, MenuArg(kFriendlyTour), MenuArg(OpensList)},
     {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gTourList), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(DoneClicked)},
+    {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(FriendlyDoneClicked)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
     {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},
 };
@@ -340,6 +340,6 @@ void ArrangeFriendly_Reset() {
   for (int i = 0; i < ARRANGE_DAYS; ++i) gArrange.dayText[i] = v.dayText[i];
   std::fill(v.available, v.available + ARRANGE_CLUBS, int16_t{-1});
   std::fill(v.filtered, v.filtered + ARRANGE_CLUBS, int16_t{-1});
-  gArrange.tabBar = kNoTabs;
+  gArrange.tabBar = kFriendlyNoTabs;
 }
 REGISTER_RESET(RESET_MENUS, ArrangeFriendly_Reset);

@@ -24,19 +24,19 @@ constexpr int kFixRows = CLUB_FIXTURES_ROWS;
 constexpr int kTableRows = LEAGUE_TABLE_ROWS;
 constexpr int16_t kTitleFixtures = 294;  // "Fixtures"
 constexpr int16_t kTextShortWeekday = 21;  // "Sat" ... "Fri"
-constexpr int16_t kTextNeutral = 1498, kTextHome = 102, kTextAway = 103;  // "N", "H", "A"
-constexpr int16_t kTextDash = 125, kTextVs = 152;                         // "-", "Vs"
-constexpr int16_t kTextGroupA = 1550;
-constexpr int16_t kChampionsLeagueGroups = 101;  // the competition code of the group stage
+constexpr int16_t kTextNeutral = 1498, kFixturesTextHome = 102, kFixturesTextAway = 103;  // "N", "H", "A"
+constexpr int16_t kFixturesTextDash = 125, kFixturesTextVs = 152;         // "-", "Vs"
+constexpr int16_t kFixturesTextGroupA = 1550;
+constexpr int16_t kFixturesChampionsLeagueGroups = 101;  // the competition code of the group stage
 constexpr int16_t kMovementIcon = 1316;          // + 0 same, 1 up, 2 down
-constexpr int16_t kColourHuman = 8;
+constexpr int16_t kFixturesColourHuman = 8;
 constexpr uint16_t kZoneColour = 0xB260;
 constexpr int kTableTop = 100, kTableStep = 20, kTableX = 30, kTableW = 596;
 constexpr int16_t kOptionShortcut = 67;
 // The hidden shortcut: left, left, right, left, right (0 left, 1 right).
 constexpr int kPatternLength = 5;
 constexpr int kPattern[kPatternLength] = {0, 0, 1, 0, 1};
-constexpr int16_t kRightButtonTimer = 0x46;  // the key of the timer that watches the right button
+constexpr int16_t kFixturesRightButtonTimer = 0x46;  // the key of the timer that watches the right button
 
 struct FixturesState {
   int16_t list[NUM_FIXTURES];
@@ -88,11 +88,12 @@ LeagueTableScreenRow BlankTableRow() {
   return r;
 }
 
-
-int16_t ClubText(int16_t club) { return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
+int16_t FixturesClubText(int16_t club) {
+  return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1};
+}
 
 // The Champions League group the club plays in, -1 none.
-int16_t GroupOf(int16_t club) {
+int16_t FixturesGroupOf(int16_t club) {
   for (int16_t group = 0; group < NUM_EURO_GROUPS; ++group)
     for (int16_t slot = 0; slot < EURO_GROUP_CLUBS; ++slot)
       if (GNW_GetChampionsLeagueGroupClub(slot, group) == club) return group;
@@ -100,7 +101,7 @@ int16_t GroupOf(int16_t club) {
 }
 
 // A fixture with a score, played before today.
-bool Played(int16_t fixture) {
+bool FixturesPlayed(int16_t fixture) {
   return GNW_GetFixtureDay(fixture) < GNW_GetCurrentDay() && GNW_GetFixtureHomeGoals(fixture) != GOALS_NOT_PLAYED &&
          GNW_GetFixtureAwayGoals(fixture) != GOALS_NOT_PLAYED;
 }
@@ -118,21 +119,21 @@ void FillFixtureRow(ClubFixtureRow& r, int16_t fixture) {
   int16_t dayOfMonth = 0, month = 0, weekday = 0;
   GNW_GetDateOfDay(GNW_GetFixtureDay(fixture), &dayOfMonth, &month, &weekday);
   std::snprintf(r.date, sizeof r.date, "%s %02d/%02d", GetTextNoAddr(kTextShortWeekday + weekday), dayOfMonth, month);
-  r.opponent = ClubText(atHome ? away : home);
-  r.venue = GNW_GetFixtureLegFlag(fixture) ? kTextNeutral : atHome ? kTextHome : kTextAway;
-  if (Played(fixture)) {
+  r.opponent = FixturesClubText(atHome ? away : home);
+  r.venue = GNW_GetFixtureLegFlag(fixture) ? kTextNeutral : atHome ? kFixturesTextHome : kFixturesTextAway;
+  if (FixturesPlayed(fixture)) {
     const int16_t homeGoals = GNW_GetFixtureHomeGoals(fixture), awayGoals = GNW_GetFixtureAwayGoals(fixture);
     r.ownGoals = atHome ? homeGoals : awayGoals;
-    r.separator = kTextDash;
+    r.separator = kFixturesTextDash;
     r.otherGoals = atHome ? awayGoals : homeGoals;
   } else {
-    r.separator = kTextVs;
+    r.separator = kFixturesTextVs;
   }
   const int16_t competition = GNW_GetFixtureCompetition(fixture);
   int16_t round = -1, mark = -1;
   const int16_t name = GNW_GetCompTextNo(competition, &round, &mark);
-  if (competition == kChampionsLeagueGroups && round == kTextGroupA) {
-    const int16_t group = GroupOf(club);
+  if (competition == kFixturesChampionsLeagueGroups && round == kFixturesTextGroupA) {
+    const int16_t group = FixturesGroupOf(club);
     if (group >= 0) round = GNW_GetGroupTextNo(group);
   }
   std::snprintf(r.competition, sizeof r.competition, "%s %s %s", GetTextNoAddr(name), GetTextNoAddr(round),
@@ -150,15 +151,15 @@ int16_t OpenShortcut() {
 // ---- drawing and the table's callbacks ----
 
 int16_t FixtureRowClicked(MenuHotspot* spot) { return ClubFixtures_ClickRow(spot ? spot->repetition : -1); }
-int16_t NameClicked(MenuHotspot*) { return ClubFixtures_NameClick(0); }
+int16_t FixturesNameClicked(MenuHotspot*) { return ClubFixtures_NameClick(0); }
 
 // A right click on the club name is a step of the shortcut.
-int16_t RightClicked(const MenuHotspot* spot) {
-  if (spot->handler != NameClicked) return 0;
+int16_t FixturesRightClicked(const MenuHotspot* spot) {
+  if (spot->handler != FixturesNameClicked) return 0;
   return ClubFixtures_NameClick(1) == MENU_RESULT_LEAVE ? int16_t{MENU_RESULT_LEAVE} : int16_t{0};
 }
 
-void StartRightButtonWatch() { StartRightClickWatch(kRightButtonTimer, RightClicked); }
+void FixturesStartRightButtonWatch() { StartRightClickWatch(kFixturesRightButtonTimer, FixturesRightClicked); }
 
 constexpr int16_t kFixStride = sizeof(ClubFixtureRow);
 
@@ -175,7 +176,7 @@ const MenuItem kFixtureRowTemplate[] = {
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
-int16_t DivisionPicked(const PopupCall* call) {
+int16_t FixturesDivisionPicked(const PopupCall* call) {
   if (!call) return POPUP_RESULT_CLOSE;
   LeagueTable_SelectDivision(call->row);
   return MENU_RESULT_REDRAW;
@@ -256,7 +257,7 @@ void ClubFixtures_Open() {
   else
     SetScreenHeader(3);
   gFix.club = MenuClub;
-  gFix.clubName = ClubText(gFix.club);
+  gFix.clubName = FixturesClubText(gFix.club);
   gFix.length = 0;
   gFix.step = 0;
   const int16_t today = GNW_GetCurrentDay();
@@ -290,7 +291,7 @@ void ClubFixtures_Refresh() {
 int16_t ClubFixtures_Handler(const MenuItem*) {
   if (GetMenuEvent() == MENU_EVENT_INIT) {
     ClubFixtures_Open();
-    StartRightButtonWatch();
+    FixturesStartRightButtonWatch();
   }
   ClubFixtures_Refresh();
   return 0;
@@ -363,7 +364,7 @@ const MenuItem ClubFixturesMenu[] = {
     {MI_TEXTNO, 340, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuArg(kTitleFixtures), {}},
     {MI_ICON, 24, 430, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(1205), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
-    {MI_TEXTNO_VAR, 80, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuVar(&gFix.clubName), MenuArg(NameClicked)},
+    {MI_TEXTNO_VAR, 80, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuVar(&gFix.clubName), MenuArg(FixturesNameClicked)},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE, 32, 80, kFixRows, 20, MenuArg(static_cast<const void*>(kFixtureRowTemplate)), {}},
@@ -394,7 +395,7 @@ void LeagueTable_Refresh() {
   for (int16_t i = 0; i < divisions; ++i)
     gTable.divisions[i] = {POPUP_ROW_TEXTNO, static_cast<uint16_t>(POPUP_ENABLED | (i == d ? POPUP_TICKED : 0)),
                            -1, -1, -1, -1, MenuArg(static_cast<int32_t>(GNW_GetDivisionShortTextNo(i))),
-                           DivisionPicked, nullptr};
+                           FixturesDivisionPicked, nullptr};
   gTable.divisions[std::max<int16_t>(divisions, 0)] = {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr};
   gTable.heading = GNW_GetDivisionNameTextNo(d);
   gTable.size = std::clamp<int16_t>(GNW_GetDivisionSize(d), 0, DIVISION_PLACES);
@@ -407,7 +408,7 @@ void LeagueTable_Refresh() {
     const int16_t club = GNW_GetDivisionClub(d, static_cast<int16_t>(place));
     if (!IsWorldClub(club)) continue;
     r.club = club;
-    r.name = ClubText(club);
+    r.name = FixturesClubText(club);
     int16_t played = 0, points = 0, position = 0;
     GNW_GetClubTablePosition(club, &played, &points, &position);
     int16_t hw = 0, hd = 0, hl = 0, hf = 0, ha = 0, aw = 0, ad = 0, al = 0, af = 0, aa = 0;
@@ -426,7 +427,7 @@ void LeagueTable_Refresh() {
     r.difference = static_cast<int16_t>(r.goalsFor - r.goalsAgainst);
     r.points = points;
     r.movementIcon = static_cast<int16_t>(kMovementIcon + std::clamp<int16_t>(LeagueMovement[club], 0, 2));
-    r.colour = GNW_GetClubControl(club) != 0 ? kColourHuman : int16_t{0};
+    r.colour = GNW_GetClubControl(club) != 0 ? kFixturesColourHuman : int16_t{0};
   }
 }
 

@@ -56,7 +56,7 @@ struct PlayerPageState {
   int16_t list = PLAYER_ACTIONS_NOT_AVAILABLE;
   PlayerPageView view{};
 };
-PlayerPageState gPage;
+PlayerPageState gPlayerPagePage;
 
 // A non-negative remainder, whatever the sign of a.
 int Wrap(int a, int n) { return n > 0 ? ((a % n) + n) % n : 0; }
@@ -87,14 +87,14 @@ constexpr int kTalksLimit = 4;
 constexpr int16_t kOfferMonths = 24;  // the contract length the buying club's terms are weighed on
 
 int16_t ShownPlayer() { return MenuPlayer; }
-int16_t UserClub() { return GNW_GetHumanClub(MenuManager); }
+int16_t PlayerPageUserClub() { return GNW_GetHumanClub(MenuManager); }
 // The user's own player record.
 bool IsManagerPlayer(int16_t player) { return player == MenuManager - 1; }
-bool HasFullRecord(int16_t player) { return player >= 0 && player < PlayerCount; }
+bool PlayerPageHasFullRecord(int16_t player) { return player >= 0 && player < PlayerCount; }
 // The players the club's squad list takes (at most 32).
 int16_t SquadSize(int16_t club) { return IsWorldClub(club) ? GNW_FillSquadList(club) : int16_t{0}; }
 
-int16_t Refuse(int text) {
+int16_t PlayerPageRefuse(int text) {
   DoMessageBox(GetTextNoAddr(text), 0);
   return MENU_RESULT_REDRAW;
 }
@@ -123,7 +123,7 @@ struct SkillRow {
   int16_t kind;
   int16_t stat;
 };
-constexpr SkillRow kSkills[18] = {
+constexpr SkillRow kPlayerPageSkills[18] = {
     {44, 0, 3},  {45, 0, 4},  {43, 0, 2},  {42, 0, 1},  {46, 0, 5},  {41, 0, 0},
     {47, 0, 6},  {58, 2, 20}, {48, 0, 7},  {49, 1, 8},  {52, 1, 11}, {50, 1, 9},
     {51, 1, 10}, {53, 1, 12}, {54, 1, 13}, {55, 1, 14}, {56, 2, 15}, {57, 2, 19},
@@ -137,15 +137,15 @@ int16_t SkillValue(int16_t player, const SkillRow& row) {
   }
 }
 
-void SetRow(int row, int16_t text, const char* value) {
-  PlayerPageView& v = gPage.view;
+void PlayerPageSetRow(int row, int16_t text, const char* value) {
+  PlayerPageView& v = gPlayerPagePage.view;
   v.rowText[row] = text;
   std::snprintf(v.rowValue[row], sizeof v.rowValue[row], "%s", value ? value : "");
 }
 void SetRowNumber(int row, int16_t text, int value) {
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%d", value);
-  SetRow(row, text, buffer);
+  PlayerPageSetRow(row, text, buffer);
 }
 
 int16_t StatusText(int16_t player) {
@@ -156,7 +156,7 @@ int16_t StatusText(int16_t player) {
 }
 
 void FillView(int16_t player) {
-  PlayerPageView& v = gPage.view;
+  PlayerPageView& v = gPlayerPagePage.view;
   const int16_t club = GNW_GetPlayerClub(player);
   const int16_t shirt = GNW_GetPlayerShirt(player);
   v.shirt = (shirt == 0 || club == 255) ? BLANK_S16 : shirt;
@@ -171,35 +171,35 @@ void FillView(int16_t player) {
                 GetTextNoAddr(564 + GNW_GetPositionType(player)), GNW_GetPlayerAge(player), GetTextNoAddr(185));
 
   int row = 0;
-  for (const SkillRow& skill : kSkills) SetRowNumber(row++, skill.text, SkillValue(player, skill));
+  for (const SkillRow& skill : kPlayerPageSkills) SetRowNumber(row++, skill.text, SkillValue(player, skill));
   char buffer[48];
   std::snprintf(buffer, sizeof buffer, "%d%%", GNW_GetPlayerExperiencePercent(player));
-  SetRow(row++, 1092, buffer);
+  PlayerPageSetRow(row++, 1092, buffer);
   std::snprintf(buffer, sizeof buffer, "%d%%", GNW_GetPlayerFitnessPercent(player));
-  SetRow(row++, 245, buffer);
+  PlayerPageSetRow(row++, 245, buffer);
   std::snprintf(buffer, sizeof buffer, "%d%%", GNW_GetPlayerFatiguePercent(player));
-  SetRow(row++, 246, buffer);
+  PlayerPageSetRow(row++, 246, buffer);
   std::snprintf(buffer, sizeof buffer, "%d%%", GNW_GetPlayerMoralePercent(player));
-  SetRow(row++, 244, buffer);
+  PlayerPageSetRow(row++, 244, buffer);
   if (IsManagerPlayer(player)) {
-    for (int16_t text : {59, 241, 239, 71}) SetRow(row++, text, GetTextNoAddr(1998));
+    for (int16_t text : {59, 241, 239, 71}) PlayerPageSetRow(row++, text, GetTextNoAddr(1998));
   } else {
     const int32_t wage = GNW_GetPlayerWage(player);
-    SetRow(row++, 59, PriceToFullStr(wage));
+    PlayerPageSetRow(row++, 59, PriceToFullStr(wage));
     if (wage == 0) {
-      SetRow(row++, 241, GetTextNoAddr(68));
+      PlayerPageSetRow(row++, 241, GetTextNoAddr(68));
     } else {
       const int32_t price = GNW_GetPlayerManPrice(player);
-      SetRow(row++, 241, PriceToFullStr(price > 0 ? price : GNW_GetPlayerValue(player)));
+      PlayerPageSetRow(row++, 241, PriceToFullStr(price > 0 ? price : GNW_GetPlayerValue(player)));
     }
     const int16_t contract = GNW_GetPlayerContract(player);
     if (contract > 0) {
       std::snprintf(buffer, sizeof buffer, "%d %s", contract, GetTextNoAddr(196));
-      SetRow(row++, 239, buffer);
+      PlayerPageSetRow(row++, 239, buffer);
     } else {
-      SetRow(row++, 239, GetTextNoAddr(789));
+      PlayerPageSetRow(row++, 239, GetTextNoAddr(789));
     }
-    SetRow(row++, 71, GetTextNoAddr(StatusText(player)));
+    PlayerPageSetRow(row++, 71, GetTextNoAddr(StatusText(player)));
   }
   SetRowNumber(row++, 247, GNW_GetPlayerDispoints(player));
 
@@ -262,7 +262,8 @@ constexpr uint16_t kOn = POPUP_ENABLED;
 PopupRow gOtherClubList[] = {
     ROW(759, PopBuy),
     ROW(1828, PopLoanIn),
-    {POPUP_ROW_TEXTNO_VAR, kOn, -1, -1, -1, -1, MenuArg(static_cast<void*>(&gPage.view.shortListText)), PopShortList,
+    {POPUP_ROW_TEXTNO_VAR, kOn, -1, -1, -1, -1, MenuArg(static_cast<void*>(&gPlayerPagePage.view.shortListText)),
+     PopShortList,
      nullptr},
     HISTORY_ROWS,
     LIST_END,
@@ -280,7 +281,7 @@ PopupRow gNotAvailableList[] = {ROW(1808, PopNothing), HISTORY_ROWS, LIST_END};
 
 int16_t ActionButton(MenuHotspot*) { return 0; }
 int16_t FlipView(MenuHotspot*) {
-  gPage.view.contractView = !gPage.view.contractView;
+  gPlayerPagePage.view.contractView = !gPlayerPagePage.view.contractView;
   return MENU_RESULT_REDRAW;
 }
 
@@ -316,52 +317,53 @@ const char* gIdentityPtr = "";
 const char* gStatusPtr = "";
 const char* gDetailPtr = "";
 
-void FramedBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
+void PlayerPageFramedBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
 
 const MenuItem kSkillColumn[] = {
-    {MI_TEXTNO_VAR, 8, 0, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuVar(gPage.view.rowText), {}},
+    {MI_TEXTNO_VAR, 8, 0, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuVar(gPlayerPagePage.view.rowText), {}},
     {MI_STRING_VAR, 184, 0, ALIGN_RIGHT | ALIGN_TOP, sizeof(const char*), MenuVar(gRowValuePtr), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 const MenuItem kSkillColumn2[] = {
-    {MI_TEXTNO_VAR, 8, 0, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuVar(gPage.view.rowText + 9), {}},
+    {MI_TEXTNO_VAR, 8, 0, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuVar(gPlayerPagePage.view.rowText + 9), {}},
     {MI_STRING_VAR, 184, 0, ALIGN_RIGHT | ALIGN_TOP, sizeof(const char*), MenuVar(gRowValuePtr + 9), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 const MenuItem kSkillColumn3[] = {
-    {MI_TEXTNO_VAR, 8, 0, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuVar(gPage.view.rowText + 18), {}},
+    {MI_TEXTNO_VAR, 8, 0, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuVar(gPlayerPagePage.view.rowText + 18), {}},
     {MI_STRING_VAR, 184, 0, ALIGN_RIGHT | ALIGN_TOP, sizeof(const char*), MenuVar(gRowValuePtr + 18), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 const MenuItem kStatPair[] = {
-    {MI_TEXTNO_VAR, 0, 0, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuVar(gPage.view.statText), {}},
+    {MI_TEXTNO_VAR, 0, 0, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuVar(gPlayerPagePage.view.statText), {}},
     {MI_STRING_VAR, 180, 0, ALIGN_RIGHT | ALIGN_TOP, sizeof(const char*), MenuVar(gStatValuePtr), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 const MenuItem kStatPair2[] = {
-    {MI_TEXTNO_VAR, 0, 0, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuVar(gPage.view.statText + 3), {}},
+    {MI_TEXTNO_VAR, 0, 0, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuVar(gPlayerPagePage.view.statText + 3), {}},
     {MI_STRING_VAR, 180, 0, ALIGN_RIGHT | ALIGN_TOP, sizeof(const char*), MenuVar(gStatValuePtr + 3), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
 // The crest, when the player's club has one.
 const MenuItem kCrest[] = {
-    {MI_ICON_VAR, 0, 0, ALIGN_LEFT | ALIGN_TOP, 0, MenuVar(&gPage.view.crest), {}},
+    {MI_ICON_VAR, 0, 0, ALIGN_LEFT | ALIGN_TOP, 0, MenuVar(&gPlayerPagePage.view.crest), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
-const MenuItem kNothing[] = {{MI_END, 0, 0, 0, 0, {}, {}}};
-const void* gCrestTable = kNothing;
+const MenuItem kPlayerPageNothing[] = {{MI_END, 0, 0, 0, 0, {}, {}}};
+const void* gCrestTable = kPlayerPageNothing;
 
-void PointTableAtView() {
-  gCrestTable = gPage.view.crest > 0 ? static_cast<const void*>(kCrest) : static_cast<const void*>(kNothing);
-  PlayerPageView& v = gPage.view;
+void PlayerPagePointTableAtView() {
+  gCrestTable =
+      gPlayerPagePage.view.crest > 0 ? static_cast<const void*>(kCrest) : static_cast<const void*>(kPlayerPageNothing);
+  PlayerPageView& v = gPlayerPagePage.view;
   for (int i = 0; i < PLAYER_PAGE_ROWS; ++i) gRowValuePtr[i] = v.rowValue[i];
   for (int i = 0; i < 6; ++i) gStatValuePtr[i] = v.statValue[i];
   gTitlePtr = v.title;
   gIdentityPtr = v.identity;
   gStatusPtr = v.statusLine;
   gDetailPtr = v.detailLine;
-  gActionButton = kButtons[gPage.list];
+  gActionButton = kButtons[gPlayerPagePage.list];
 }
 
 // ---- Select League To Play's texts ----
@@ -557,19 +559,19 @@ const MenuItem SelectLeagueMenu[] = {
 
 void OpenPlayerPage(int16_t player, int16_t returnOption) {
   MenuPlayer = player;
-  gPage.returnOption = returnOption;
+  gPlayerPagePage.returnOption = returnOption;
   MenuOption = 4;
 }
 
-int16_t PlayerPageReturnOption() { return gPage.returnOption; }
-int16_t PlayerPage_ActionList() { return gPage.list; }
-const PlayerPageView& PlayerPage_View() { return gPage.view; }
+int16_t PlayerPageReturnOption() { return gPlayerPagePage.returnOption; }
+int16_t PlayerPage_ActionList() { return gPlayerPagePage.list; }
+const PlayerPageView& PlayerPage_View() { return gPlayerPagePage.view; }
 
 int16_t PlayerPage_ChooseActionList(int16_t player) {
-  const int16_t user = UserClub();
+  const int16_t user = PlayerPageUserClub();
   const int16_t club = GNW_GetPlayerClub(player);
   if (IsManagerPlayer(player) && club == user) return PLAYER_ACTIONS_MANAGER;
-  if (IsManagerPlayer(player) || (HasFullRecord(player) && (GNW_IsPlayerManager(player) || GNW_GetPlayerBossvane(player))))
+  if (IsManagerPlayer(player) || (PlayerPageHasFullRecord(player) && (GNW_IsPlayerManager(player) || GNW_GetPlayerBossvane(player))))
     return PLAYER_ACTIONS_NOT_AVAILABLE;
   if (GNW_GetPlayerOnLoan(player) || club != user) return PLAYER_ACTIONS_OTHER_CLUB;
   return PLAYER_ACTIONS_OWN;
@@ -587,7 +589,7 @@ int64_t PlayerPage_ReleaseCost(int16_t player) {
 
 int16_t PlayerPage_Handler(const MenuItem*) {
   const int16_t player = ShownPlayer();
-  PlayerPageView& v = gPage.view;
+  PlayerPageView& v = gPlayerPagePage.view;
   if (GetMenuEvent() == MENU_EVENT_INIT) {
     const int16_t club = GNW_GetPlayerClub(player);
     if (club == 252 || club == 255 || !IsWorldClub(club)) {
@@ -607,41 +609,41 @@ int16_t PlayerPage_Handler(const MenuItem*) {
       std::snprintf(v.title, sizeof v.title, "%s %s", GNW_GetClubName(GNW_GetClubDbId(club)),
                     GNW_GetPlayerName(player));
     }
-    gPage.list = PlayerPage_ChooseActionList(player);
+    gPlayerPagePage.list = PlayerPage_ChooseActionList(player);
     v.figuresGenerated = false;
-    if (!HasFullRecord(player) || (IsWorldClub(club) && GNW_GetClubCountry(club) != GNW_GetGameCountry())) {
+    if (!PlayerPageHasFullRecord(player) || (IsWorldClub(club) && GNW_GetClubCountry(club) != GNW_GetGameCountry())) {
       GNW_GeneratePlayerStats(player);
       v.figuresGenerated = true;
     }
   }
   FillView(player);
-  PointTableAtView();
+  PlayerPagePointTableAtView();
   return 0;
 }
 
 int16_t PlayerPage_BuyPlayer() {
   if (NegotiationBusy == 1) return MENU_RESULT_LEAVE;
   const int16_t player = ShownPlayer();
-  const int16_t club = UserClub();
+  const int16_t club = PlayerPageUserClub();
   const int16_t seller = GNW_GetPlayerClub(player);
   const int32_t maxWage = GNW_GetClubMaxWage(club);
-  if (SquadSize(club) >= kSquadLimit) return Refuse(1151);
-  if (PlayerPage_MarketClosed()) return Refuse(1142);
-  if (seller == club && !GNW_GetPlayerOnLoan(player)) return Refuse(1143);
-  if (IsManagerPlayer(player)) return Refuse(1144);
-  if (GNW_GetPlayerWage(player) > maxWage) return Refuse(1173);
-  if (!GNW_IsPlayerNotApproached(MenuManager, player)) return Refuse(1145);
-  if (!GNW_AddApproachedPlayer(MenuManager, player)) return Refuse(1146);
-  if (GNW_GetPlayerWage(player) == 0) return Refuse(1143);
-  if (IsWorldClub(seller) && SquadSize(seller) <= kSellerMinimum) return Refuse(1147);
+  if (SquadSize(club) >= kSquadLimit) return PlayerPageRefuse(1151);
+  if (PlayerPage_MarketClosed()) return PlayerPageRefuse(1142);
+  if (seller == club && !GNW_GetPlayerOnLoan(player)) return PlayerPageRefuse(1143);
+  if (IsManagerPlayer(player)) return PlayerPageRefuse(1144);
+  if (GNW_GetPlayerWage(player) > maxWage) return PlayerPageRefuse(1173);
+  if (!GNW_IsPlayerNotApproached(MenuManager, player)) return PlayerPageRefuse(1145);
+  if (!GNW_AddApproachedPlayer(MenuManager, player)) return PlayerPageRefuse(1146);
+  if (GNW_GetPlayerWage(player) == 0) return PlayerPageRefuse(1143);
+  if (IsWorldClub(seller) && SquadSize(seller) <= kSellerMinimum) return PlayerPageRefuse(1147);
   int16_t patience = 0;
   if (!GNW_EvaluateContractOffer(player, club, kOfferMonths, 0, 0, GNW_RoundDownTo25(maxWage), &patience)) {
     GNW_RemoveHumanSale(player);
-    return Refuse(1149);
+    return PlayerPageRefuse(1149);
   }
-  if (FreeBidSlots(club) == 0) return Refuse(1150);
-  if (SquadSize(club) >= kSquadLimit) return Refuse(1151);
-  if (GNW_CountBidsForPlayer(player, club) > kTalksLimit) return Refuse(1152);
+  if (FreeBidSlots(club) == 0) return PlayerPageRefuse(1150);
+  if (SquadSize(club) >= kSquadLimit) return PlayerPageRefuse(1151);
+  if (GNW_CountBidsForPlayer(player, club) > kTalksLimit) return PlayerPageRefuse(1152);
   if (GNW_GetPlayerValue(player) > 0) {
     MenuOtherClub = seller;  // the negotiation haggles with the seller
     MenuOption = 10;
@@ -654,21 +656,22 @@ int16_t PlayerPage_BuyPlayer() {
 int16_t PlayerPage_LoanInPlayer() {
   if (NegotiationBusy == 1) return MENU_RESULT_LEAVE;
   const int16_t player = ShownPlayer();
-  const int16_t club = UserClub();
+  const int16_t club = PlayerPageUserClub();
   const int16_t seller = GNW_GetPlayerClub(player);
-  if (SquadSize(club) >= kSquadLimit) return Refuse(1140);
-  if (PlayerPage_MarketClosed()) return Refuse(1142);
-  if (IsManagerPlayer(player)) return Refuse(1133);
-  if (!GNW_GetPlayerLoanList(player)) return Refuse(1134);
-  if (GNW_GetPlayerWage(player) > GNW_GetClubMaxWage(club)) return Refuse(1172);
-  if (GNW_GetPlayerWage(player) == 0 || !HasFullRecord(player) || (seller == club && !GNW_GetPlayerOnLoan(player)))
-    return Refuse(1135);
-  if (!GNW_IsPlayerNotApproached(MenuManager, player)) return Refuse(1136);
-  if (!GNW_AddApproachedPlayer(MenuManager, player)) return Refuse(1137);
-  if (IsWorldClub(seller) && SquadSize(seller) <= kSellerMinimum) return Refuse(1138);
-  if (FreeBidSlots(club) == 0) return Refuse(1139);
-  if (SquadSize(club) >= kSquadLimit) return Refuse(1140);
-  if (GNW_CountBidsForPlayer(player, club) > kTalksLimit) return Refuse(1141);
+  if (SquadSize(club) >= kSquadLimit) return PlayerPageRefuse(1140);
+  if (PlayerPage_MarketClosed()) return PlayerPageRefuse(1142);
+  if (IsManagerPlayer(player)) return PlayerPageRefuse(1133);
+  if (!GNW_GetPlayerLoanList(player)) return PlayerPageRefuse(1134);
+  if (GNW_GetPlayerWage(player) > GNW_GetClubMaxWage(club)) return PlayerPageRefuse(1172);
+  if (GNW_GetPlayerWage(player) == 0 || !PlayerPageHasFullRecord(player) ||
+      (seller == club && !GNW_GetPlayerOnLoan(player)))
+    return PlayerPageRefuse(1135);
+  if (!GNW_IsPlayerNotApproached(MenuManager, player)) return PlayerPageRefuse(1136);
+  if (!GNW_AddApproachedPlayer(MenuManager, player)) return PlayerPageRefuse(1137);
+  if (IsWorldClub(seller) && SquadSize(seller) <= kSellerMinimum) return PlayerPageRefuse(1138);
+  if (FreeBidSlots(club) == 0) return PlayerPageRefuse(1139);
+  if (SquadSize(club) >= kSquadLimit) return PlayerPageRefuse(1140);
+  if (GNW_CountBidsForPlayer(player, club) > kTalksLimit) return PlayerPageRefuse(1141);
   OfferAtOnce(club, player, LOAN_BID_PRICE);
   return MENU_RESULT_REDRAW;
 }
@@ -693,7 +696,7 @@ int16_t PlayerPage_LoanList() {
 
 int16_t PlayerPage_TransferList() {
   const int16_t player = ShownPlayer();
-  if (GNW_GetPlayerContract(player) <= 0) return Refuse(1163);
+  if (GNW_GetPlayerContract(player) <= 0) return PlayerPageRefuse(1163);
   const int16_t listing = GNW_GetPlayerTxList(player) ? 0 : 1;
   GNW_SetPlayerTxList(player, listing);
   if (listing) GNW_SetPlayerSaleStatus(player, 0);
@@ -709,12 +712,12 @@ int16_t PlayerPage_NegotiateContract() {
   if (NegotiationBusy == 1) return MENU_RESULT_LEAVE;
   const int16_t player = ShownPlayer();
   const int16_t club = GNW_GetPlayerOnLoan(player) ? GNW_GetPlayerLoanClub(player) : GNW_GetPlayerClub(player);
-  if (!IsWorldClub(club) || GNW_GetClubControl(club) == 0) return Refuse(1155);
+  if (!IsWorldClub(club) || GNW_GetClubControl(club) == 0) return PlayerPageRefuse(1155);
   const int32_t wage = GNW_GetPlayerWage(player);
-  if (wage == 0 && (GNW_GetClubYDO(club) == 0 || GNW_GetClubYDOContract(club) == 0)) return Refuse(1181);
-  if (!GNW_GetClubContractClause(club)) return Refuse(1156);
-  if (IsManagerPlayer(player)) return Refuse(1157);
-  if (!(GNW_GetClubMaxWage(club) >= wage / 2 && GNW_GetPlayerContract(player) < 24)) return Refuse(1158);
+  if (wage == 0 && (GNW_GetClubYDO(club) == 0 || GNW_GetClubYDOContract(club) == 0)) return PlayerPageRefuse(1181);
+  if (!GNW_GetClubContractClause(club)) return PlayerPageRefuse(1156);
+  if (IsManagerPlayer(player)) return PlayerPageRefuse(1157);
+  if (!(GNW_GetClubMaxWage(club) >= wage / 2 && GNW_GetPlayerContract(player) < 24)) return PlayerPageRefuse(1158);
   MenuOption = 14;
   return MENU_RESULT_LEAVE;
 }
@@ -723,7 +726,7 @@ int16_t PlayerPage_ReleasePlayer() {
   const int16_t player = ShownPlayer();
   const int16_t club = GNW_GetPlayerClub(player);
   const int64_t cost = PlayerPage_ReleaseCost(player);
-  if (!IsWorldClub(club) || GNW_GetClubSpendingBudget(club) < cost) return Refuse(1168);
+  if (!IsWorldClub(club) || GNW_GetClubSpendingBudget(club) < cost) return PlayerPageRefuse(1168);
   char question[160];
   std::snprintf(question, sizeof question, "%s %s%s", "Are you sure you want to release this player ?",
                 "This will cost ", PriceToFullStr(static_cast<int32_t>(cost)));
@@ -741,7 +744,7 @@ int16_t PlayerPage_ReleasePlayer() {
 int16_t PlayerPage_HangUpBoots() {
   const int16_t player = ShownPlayer();
   if (!IsManagerPlayer(player)) return MENU_RESULT_REDRAW;
-  if (!GNW_GetPlayerBossvane(player)) return Refuse(1121);
+  if (!GNW_GetPlayerBossvane(player)) return PlayerPageRefuse(1121);
   if (DoQuestionBox(GetTextNoAddr(770), YesNoButtons, 0) != 1) return MENU_RESULT_REDRAW;
   GNW_SetPlayerBossvane(player, 0);
   DoMessageBox(GetTextNoAddr(1122), 0);
@@ -760,7 +763,7 @@ int16_t PlayerPage_ImprovementHistory() {
 }
 
 int16_t PlayerPage_Done(MenuHotspot*) {
-  if (NegotiationBusy != 1) MenuOption = gPage.returnOption;
+  if (NegotiationBusy != 1) MenuOption = gPlayerPagePage.returnOption;
   return MENU_RESULT_LEAVE;
 }
 
@@ -776,9 +779,9 @@ const MenuItem PlayerPageMenu[] = {
     {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE_VAR, 70, 64, 1, 0, MenuVar(&gCrestTable), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_NUMBER_S16, 110, 76, ALIGN_CENTRED, 0, MenuVar(&gPage.view.shirt), {}},
+    {MI_NUMBER_S16, 110, 76, ALIGN_CENTRED, 0, MenuVar(&gPlayerPagePage.view.shirt), {}},
     {MI_STRING_VAR, 320, 76, ALIGN_CENTRED, 0, MenuVar(&gIdentityPtr), {}},
-    {MI_OWNER_DRAW, 32, 120, 576, 180, MenuArg(FramedBox), {}},
+    {MI_OWNER_DRAW, 32, 120, 576, 180, MenuArg(PlayerPageFramedBox), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE, 32, 125, 9, 20, MenuArg(static_cast<const void*>(kSkillColumn)), {}},
     {MI_SUBTABLE, 224, 125, 9, 20, MenuArg(static_cast<const void*>(kSkillColumn2)), {}},
@@ -800,12 +803,12 @@ const MenuItem PlayerPageMenu[] = {
 
 void M_Mn0_Reset() {
   gCarousel = CarouselState{};
-  gPage = PlayerPageState{};
-  for (auto& row : gPage.view.rowText) row = -1;
-  for (auto& text : gPage.view.statText) text = -1;
-  gPage.view.shirt = BLANK_S16;
-  gPage.view.shortListText = 423;
-  PointTableAtView();
+  gPlayerPagePage = PlayerPageState{};
+  for (auto& row : gPlayerPagePage.view.rowText) row = -1;
+  for (auto& text : gPlayerPagePage.view.statText) text = -1;
+  gPlayerPagePage.view.shirt = BLANK_S16;
+  gPlayerPagePage.view.shortListText = 423;
+  PlayerPagePointTableAtView();
   for (int i = 0; i < MAX_NUMBER_OF_LEAGUES; ++i) CountrySelection[i] = 0;
   for (int i = 0; kDefaultCountries[i] != 0; ++i) CountrySelection[i] = kDefaultCountries[i];
   NegotiationBusy = 0;

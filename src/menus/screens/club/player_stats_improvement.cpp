@@ -18,24 +18,24 @@
 
 namespace {
 
-constexpr int16_t kHeading = 840;       // "Improvement"
+constexpr int16_t kImproveHeading = 840;  // "Improvement"
 constexpr int16_t kSkillHeading = 860;  // "Improvement", beside the skill's name
 constexpr int16_t kTypeOn = 439;        // "Type On"
 constexpr int16_t kSkillNone = 402;     // "None"
-constexpr int16_t kFirstSkill = 41, kLastSkill = 48;  // "Keeping" .. "Deadball": ability stats 0-7
-constexpr int16_t kTrainingOption = 23, kStaffOption = 13, kTeamTrainingOption = 22;
+constexpr int16_t kImproveFirstSkill = 41, kLastSkill = 48;  // "Keeping" .. "Deadball": ability stats 0-7
+constexpr int16_t kImproveTrainingOption = 23, kStaffOption = 13, kTeamTrainingOption = 22;
 constexpr int16_t kPlayerPageReturn = 28;
 constexpr int16_t kManagerType = 13;
 constexpr int16_t kFirstBadge = 89;     // position types 0-3: 89-92
-constexpr int16_t kNoIcon = 2;          // the blank icon
+constexpr int16_t kImproveNoIcon = 2;   // the blank icon
 
 // The skill buttons, top to bottom.
-constexpr int16_t kSkillTexts[IMPROVEMENT_SKILLS] = {44, 45, 43, 42, 46, 41, 47};
+constexpr int16_t kImproveSkillTexts[IMPROVEMENT_SKILLS] = {44, 45, 43, 42, 46, 41, 47};
 
 // Layout (menu units).
-constexpr int kRowsTop = 108, kRowStep = 22, kRowHeight = 20;
-constexpr int kBarX = 360, kBarW = 140;   // the bars' box in a row
-constexpr int kBarAxis = kBarX + 36;      // changes below 0 go left of it, above 0 right
+constexpr int kImproveRowsTop = 108, kImproveRowStep = 22, kImproveRowHeight = 20;
+constexpr int kImproveBarX = 360, kImproveBarW = 140;  // the bars' box in a row
+constexpr int kBarAxis = kImproveBarX + 36;  // changes below 0 go left of it, above 0 right
 constexpr int kBarHeight = 11;
 constexpr int kBarScale = 4;              // pixels per point of change
 constexpr uint16_t kFallColour = 0xF800;
@@ -46,14 +46,14 @@ struct ImprovementState {
 };
 ImprovementState gImprove;
 
-ImprovementView& V() { return gImprove.view; }
+ImprovementView& ImproveV() { return gImprove.view; }
 
-ImprovementRow BlankRow() {
+ImprovementRow ImproveBlankRow() {
   ImprovementRow r{};
   r.player = -1;
   r.name = -1;
   r.shirt = BLANK_S16;
-  r.icon = kNoIcon;
+  r.icon = kImproveNoIcon;
   r.change = BLANK_S16;
   r.current = BLANK_S16;
   r.old = BLANK_S16;
@@ -69,14 +69,14 @@ const SquadProgressEntry* SnapshotOf(int16_t player) {
   return nullptr;
 }
 
-int16_t HumanClub() {
+int16_t ImproveHumanClub() {
   const int16_t club = GNW_GetHumanClub(1);
   return IsWorldClub(club) ? club : int16_t{-1};
 }
 
 void FillSquad() {
-  if (V().club >= 0) {
-    GNW_FillSquadList(V().club);
+  if (ImproveV().club >= 0) {
+    GNW_FillSquadList(ImproveV().club);
   } else {
     for (auto& p : SquadList) p = -1;
   }
@@ -84,14 +84,14 @@ void FillSquad() {
 
 // Step 1: the 32 rows from the squad list and the snapshot.
 void BuildEntries() {
-  const int16_t skill = Improvement_SkillText(V().skill);
-  V().length = 0;
+  const int16_t skill = Improvement_SkillText(ImproveV().skill);
+  ImproveV().length = 0;
   for (int i = 0; i < IMPROVEMENT_MAX; ++i) {
-    ImprovementEntry& e = V().entries[i];
+    ImprovementEntry& e = ImproveV().entries[i];
     e = EmptyEntry();
     const int16_t p = i < SQUAD_LIST_SIZE ? SquadList[i] : int16_t{-1};
     if (!IsWorldPlayer(p)) continue;
-    ++V().length;
+    ++ImproveV().length;
     e.player = p;
     e.change = 0;
     const SquadProgressEntry* snap = SnapshotOf(p);
@@ -114,16 +114,17 @@ void SortEntries() {
   };
   for (int pass = 0; pass < IMPROVEMENT_MAX - 1; ++pass)
     for (int i = 0; i < IMPROVEMENT_MAX - 1 - pass; ++i)
-      if (before(V().entries[i + 1], V().entries[i])) std::swap(V().entries[i], V().entries[i + 1]);
+      if (before(ImproveV().entries[i + 1], ImproveV().entries[i]))
+        std::swap(ImproveV().entries[i], ImproveV().entries[i + 1]);
 }
 
-void FillRows() {
+void ImproveFillRows() {
   for (int r = 0; r < IMPROVEMENT_ROWS; ++r) {
-    ImprovementRow& row = V().rows[r];
-    row = BlankRow();
-    const int index = V().offset + r;
+    ImprovementRow& row = ImproveV().rows[r];
+    row = ImproveBlankRow();
+    const int index = ImproveV().offset + r;
     if (index < 0 || index >= IMPROVEMENT_MAX) continue;
-    const ImprovementEntry& e = V().entries[index];
+    const ImprovementEntry& e = ImproveV().entries[index];
     if (e.player < 0) continue;
     row.player = e.player;
     row.name = GNW_GetPlayerTextNo(e.player);
@@ -138,15 +139,15 @@ void FillRows() {
 }
 
 void FillColours() {
-  for (int k = 0; k < IMPROVEMENT_SKILLS; ++k) V().skillColour[k] = k == V().skill ? 1 : 0;
-  V().modeColour = V().mode ? 1 : 0;
+  for (int k = 0; k < IMPROVEMENT_SKILLS; ++k) ImproveV().skillColour[k] = k == ImproveV().skill ? 1 : 0;
+  ImproveV().modeColour = ImproveV().mode ? 1 : 0;
 }
 
 void LogRows() {
   int changed = 0;
-  for (const ImprovementEntry& e : V().entries)
+  for (const ImprovementEntry& e : ImproveV().entries)
     if (e.player >= 0 && e.change != 0) ++changed;
-  DPRINT(DEBUG_GENERAL, 10, "Improvement(): skill %d, %d players changed\n", Improvement_SkillText(V().skill),
+  DPRINT(DEBUG_GENERAL, 10, "Improvement(): skill %d, %d players changed\n", Improvement_SkillText(ImproveV().skill),
          changed);
 }
 
@@ -155,25 +156,25 @@ void LogRows() {
 // The bar of the row drawn at y: the change from the axis at kBarScale
 // pixels a point, cut at the box's ends.
 void ChangeBar(int, int y, int, int) {
-  const int r = (y - kRowsTop) / kRowStep;
+  const int r = (y - kImproveRowsTop) / kImproveRowStep;
   if (r < 0 || r >= IMPROVEMENT_ROWS) return;
-  const ImprovementRow& row = V().rows[r];
+  const ImprovementRow& row = ImproveV().rows[r];
   if (row.player < 0 || row.change == BLANK_S16 || row.change == 0) return;
-  const int barY = y + (kRowHeight - kBarHeight) / 2;
+  const int barY = y + (kImproveRowHeight - kBarHeight) / 2;
   const int32_t fill = GetDrawAttribute(DRAW_ATTR_FILL_COLOUR);
   if (row.change < 0) {
-    const int length = std::min(-row.change * kBarScale, kBarAxis - kBarX);
+    const int length = std::min(-row.change * kBarScale, kBarAxis - kImproveBarX);
     SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, kFallColour);
     DrawShadeRectangle(kBarAxis - length, barY, length, kBarHeight, 50);
   } else {
-    const int length = std::min(row.change * kBarScale, kBarX + kBarW - kBarAxis);
+    const int length = std::min(row.change * kBarScale, kImproveBarX + kImproveBarW - kBarAxis);
     SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, (r % 2) ? kRiseColourOdd : kRiseColourEven);
     DrawShadeRectangle(kBarAxis, barY, length, kBarHeight, 50);
   }
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, fill);
 }
 
-int16_t Handler(const MenuItem*) {
+int16_t ImproveHandler(const MenuItem*) {
   if (GetMenuEvent() == MENU_EVENT_INIT)
     Improvement_Open();  // builds the rows too
   else
@@ -186,48 +187,48 @@ int16_t SkillClicked(MenuHotspot*) {
   return Improvement_ChooseSkill(K);
 }
 int16_t ModeClicked(MenuHotspot*) { return Improvement_ToggleMode(); }
-int16_t UpClicked(MenuHotspot*) { return Improvement_Scroll(-1); }
-int16_t DownClicked(MenuHotspot*) { return Improvement_Scroll(1); }
-int16_t RowClicked(MenuHotspot* spot) { return spot ? Improvement_RowClick(spot->repetition) : int16_t{0}; }
+int16_t ImproveUpClicked(MenuHotspot*) { return Improvement_Scroll(-1); }
+int16_t ImproveDownClicked(MenuHotspot*) { return Improvement_Scroll(1); }
+int16_t ImproveRowClicked(MenuHotspot* spot) { return spot ? Improvement_RowClick(spot->repetition) : int16_t{0}; }
 template <int O>
 int16_t LeaveFor(MenuHotspot*) {
   return Improvement_Leave(O);
 }
 
-constexpr int16_t kStride = sizeof(ImprovementRow);
-constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
+constexpr int16_t kImproveStride = sizeof(ImprovementRow);
+constexpr uint16_t kImproveLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
 
-const MenuItem kRowTable[] = {
-    {MI_OWNER_DRAW, 32, 0, 470, kRowHeight, MenuArg(DarkBox), {}},
-    {MI_CLICK_REGION, 32, 0, 220, kRowHeight, MenuArg(-1), MenuArg(RowClicked)},
+const MenuItem kImproveRowTable[] = {
+    {MI_OWNER_DRAW, 32, 0, 470, kImproveRowHeight, MenuArg(DarkBox), {}},
+    {MI_CLICK_REGION, 32, 0, 220, kImproveRowHeight, MenuArg(-1), MenuArg(ImproveRowClicked)},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_NUMBER_S16, 58, 10, ALIGN_RIGHT | ALIGN_VMIDDLE, kStride, MenuVar(&gImprove.view.rows[0].shirt), {}},
-    {MI_ICON_VAR, 62, 10, kLeftMiddle, kStride, MenuVar(&gImprove.view.rows[0].icon), {}},
-    {MI_TEXTNO_VAR, 86, 10, kLeftMiddle, kStride, MenuVar(&gImprove.view.rows[0].name), {}},
-    {MI_NUMBER_S16, 266, 10, ALIGN_CENTRED, kStride, MenuVar(&gImprove.view.rows[0].current), {}},
-    {MI_NUMBER_S16, 302, 10, ALIGN_CENTRED, kStride, MenuVar(&gImprove.view.rows[0].old), {}},
-    {MI_NUMBER_S16, 340, 10, ALIGN_CENTRED, kStride, MenuVar(&gImprove.view.rows[0].change), {}},
-    {MI_OWNER_DRAW, kBarX, 0, kBarW, kRowHeight, MenuArg(ChangeBar), {}},
+    {MI_NUMBER_S16, 58, 10, ALIGN_RIGHT | ALIGN_VMIDDLE, kImproveStride, MenuVar(&gImprove.view.rows[0].shirt), {}},
+    {MI_ICON_VAR, 62, 10, kImproveLeftMiddle, kImproveStride, MenuVar(&gImprove.view.rows[0].icon), {}},
+    {MI_TEXTNO_VAR, 86, 10, kImproveLeftMiddle, kImproveStride, MenuVar(&gImprove.view.rows[0].name), {}},
+    {MI_NUMBER_S16, 266, 10, ALIGN_CENTRED, kImproveStride, MenuVar(&gImprove.view.rows[0].current), {}},
+    {MI_NUMBER_S16, 302, 10, ALIGN_CENTRED, kImproveStride, MenuVar(&gImprove.view.rows[0].old), {}},
+    {MI_NUMBER_S16, 340, 10, ALIGN_CENTRED, kImproveStride, MenuVar(&gImprove.view.rows[0].change), {}},
+    {MI_OWNER_DRAW, kImproveBarX, 0, kImproveBarW, kImproveRowHeight, MenuArg(ChangeBar), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
 #define SKILL_BUTTON(k)                                                                                          \
   {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, MenuVar(&gImprove.view.skillColour[k]), {}},                                     \
-  {MI_TEXT_BUTTON, 508, 132 + 32 * (k), 100, 30, MenuArg(kSkillTexts[k]), MenuArg(SkillClicked<k>)}
+  {MI_TEXT_BUTTON, 508, 132 + 32 * (k), 100, 30, MenuArg(kImproveSkillTexts[k]), MenuArg(SkillClicked<k>)}
 
 }  // namespace
 
 const MenuItem ImprovementMenu[] = {
-    {MI_HEADER, 0, 0, 0, 0, MenuArg(Handler), {}},
+    {MI_HEADER, 0, 0, 0, 0, MenuArg(ImproveHandler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, MenuVar(&gImprove.view.clubName), {}},
-    {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kHeading), {}},
+    {MI_TEXTNO_VAR, 80, 36, kImproveLeftMiddle, 0, MenuVar(&gImprove.view.clubName), {}},
+    {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kImproveHeading), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXTNO_VAR, 316, 86, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuVar(&gImprove.view.skillText), {}},
-    {MI_TEXTNO, 322, 86, kLeftMiddle, 0, MenuArg(kSkillHeading), {}},
+    {MI_TEXTNO, 322, 86, kImproveLeftMiddle, 0, MenuArg(kSkillHeading), {}},
     // The mode toggle and the skill buttons, the chosen ones in colour 1.
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, MenuVar(&gImprove.view.modeColour), {}},
@@ -236,17 +237,18 @@ const MenuItem ImprovementMenu[] = {
     SKILL_BUTTON(6),
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     // The tabs.
-    {MI_TEXT_BUTTON, 74, 440, 164, 30, MenuArg(600), MenuArg(LeaveFor<kTrainingOption>)},
+    {MI_TEXT_BUTTON, 74, 440, 164, 30, MenuArg(600), MenuArg(LeaveFor<kImproveTrainingOption>)},
     {MI_TEXT_BUTTON, 238, 440, 164, 30, MenuArg(79), MenuArg(LeaveFor<kStaffOption>)},
     {MI_TEXT_BUTTON, 402, 440, 164, 30, MenuArg(809), MenuArg(LeaveFor<kTeamTrainingOption>)},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_SUBTABLE, 0, kRowsTop, IMPROVEMENT_ROWS, kRowStep, MenuArg(static_cast<const void*>(kRowTable)), {}},
+    {MI_SUBTABLE, 0, kImproveRowsTop, IMPROVEMENT_ROWS, kImproveRowStep,
+     MenuArg(static_cast<const void*>(kImproveRowTable)), {}},
     // Scrolling and the way back.
     {MI_ICON, 40, 440, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(1205), {}},
-    {MI_CLICK_REGION, 40, 440, 30, 15, MenuArg(-1), MenuArg(UpClicked)},
-    {MI_CLICK_REGION, 40, 455, 30, 15, MenuArg(-1), MenuArg(DownClicked)},
-    {MI_CLICK_REGION, 576, 440, 40, 40, MenuArg(-1), MenuArg(LeaveFor<kTrainingOption>)},
+    {MI_CLICK_REGION, 40, 440, 30, 15, MenuArg(-1), MenuArg(ImproveUpClicked)},
+    {MI_CLICK_REGION, 40, 455, 30, 15, MenuArg(-1), MenuArg(ImproveDownClicked)},
+    {MI_CLICK_REGION, 576, 440, 40, 40, MenuArg(-1), MenuArg(LeaveFor<kImproveTrainingOption>)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
     {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},
 };
@@ -256,12 +258,12 @@ const MenuItem ImprovementMenu[] = {
 
 int16_t GiveMeValuefor(int16_t player, int16_t skillText, int16_t snapApps, int16_t snapTraining) {
   if (skillText == kSkillNone) return 0;
-  if (skillText < kFirstSkill || skillText > kLastSkill) {
+  if (skillText < kImproveFirstSkill || skillText > kLastSkill) {
     DPRINT(DEBUG_GENERAL, 1, "GiveMeValuefor(): Passing an invalid skill\n");
     return 0;
   }
   if (!IsWorldPlayer(player)) return 0;
-  const int16_t stat = static_cast<int16_t>(skillText - kFirstSkill);
+  const int16_t stat = static_cast<int16_t>(skillText - kImproveFirstSkill);
   if (snapApps < 0) return GNW_GetPlayerAbilityStat(player, stat);
   // The value at the snapshot is read as the value now is: never below 10,
   // so a skill that has not moved shows no change.
@@ -271,16 +273,16 @@ int16_t GiveMeValuefor(int16_t player, int16_t skillText, int16_t snapApps, int1
 // ---- the page's steps ----
 
 int16_t Improvement_SkillText(int16_t choice) {
-  return choice >= 0 && choice < IMPROVEMENT_SKILLS ? kSkillTexts[choice] : int16_t{-1};
+  return choice >= 0 && choice < IMPROVEMENT_SKILLS ? kImproveSkillTexts[choice] : int16_t{-1};
 }
 
 void Improvement_Open() {
   SetScreenHeader(3);
-  V().skill = 0;
-  V().offset = 0;
-  V().mode = 0;
-  V().club = HumanClub();
-  V().clubName = V().club >= 0 ? GNW_GetClubTextNo(GNW_GetClubDbId(V().club)) : int16_t{-1};
+  ImproveV().skill = 0;
+  ImproveV().offset = 0;
+  ImproveV().mode = 0;
+  ImproveV().club = ImproveHumanClub();
+  ImproveV().clubName = ImproveV().club >= 0 ? GNW_GetClubTextNo(GNW_GetClubDbId(ImproveV().club)) : int16_t{-1};
   FillSquad();
   ClearSortKeys();
   Improvement_Refresh();
@@ -291,37 +293,37 @@ void Improvement_Refresh() {
   FillSquad();
   BuildEntries();
   SortEntries();
-  if (V().mode) {
-    for (ImprovementEntry& e : V().entries)
+  if (ImproveV().mode) {
+    for (ImprovementEntry& e : ImproveV().entries)
       if (e.player >= 0 && e.change != 0) e.change = static_cast<int16_t>(e.change % 100);
   }
   // A squad that shrank since the last scroll keeps a full last page.
-  V().offset = std::max<int16_t>(0, std::min<int16_t>(V().offset, V().length - IMPROVEMENT_ROWS));
-  V().skillText = Improvement_SkillText(V().skill);
-  FillRows();
+  ImproveV().offset = std::max<int16_t>(0, std::min<int16_t>(ImproveV().offset, ImproveV().length - IMPROVEMENT_ROWS));
+  ImproveV().skillText = Improvement_SkillText(ImproveV().skill);
+  ImproveFillRows();
   FillColours();
 }
 
 int16_t Improvement_ChooseSkill(int16_t choice) {
   if (choice < 0 || choice >= IMPROVEMENT_SKILLS) return MENU_RESULT_DONE;
-  V().skill = choice;
+  ImproveV().skill = choice;
   Improvement_Refresh();
   LogRows();
   return MENU_RESULT_REDRAW;
 }
 
 int16_t Improvement_ToggleMode() {
-  V().mode = V().mode ? int16_t{0} : int16_t{1};
+  ImproveV().mode = ImproveV().mode ? int16_t{0} : int16_t{1};
   return MENU_RESULT_REDRAW;
 }
 
 int16_t Improvement_Scroll(int16_t delta) {
-  if (delta < 0 && V().offset > 0) {
-    --V().offset;
+  if (delta < 0 && ImproveV().offset > 0) {
+    --ImproveV().offset;
     return MENU_RESULT_REDRAW;
   }
-  if (delta > 0 && V().offset + IMPROVEMENT_ROWS < V().length) {
-    ++V().offset;
+  if (delta > 0 && ImproveV().offset + IMPROVEMENT_ROWS < ImproveV().length) {
+    ++ImproveV().offset;
     return MENU_RESULT_REDRAW;
   }
   return MENU_RESULT_DONE;
@@ -329,7 +331,7 @@ int16_t Improvement_Scroll(int16_t delta) {
 
 int16_t Improvement_RowClick(int16_t row) {
   if (row < 0 || row >= IMPROVEMENT_ROWS) return MENU_RESULT_DONE;
-  const int16_t p = V().rows[row].player;
+  const int16_t p = ImproveV().rows[row].player;
   if (p < 0) return MENU_RESULT_DONE;
   ReturnMenuOption = kPlayerPageReturn;
   OpenPlayerPage(p, kPlayerPageReturn);
@@ -345,11 +347,11 @@ const ImprovementView& Improvement_View() { return gImprove.view; }
 
 void ImprovementScreen_Reset() {
   gImprove = ImprovementState{};
-  V().club = -1;
-  V().clubName = -1;
-  V().skillText = kSkillTexts[0];
-  for (ImprovementEntry& e : V().entries) e = EmptyEntry();
-  for (ImprovementRow& r : V().rows) r = BlankRow();
+  ImproveV().club = -1;
+  ImproveV().clubName = -1;
+  ImproveV().skillText = kImproveSkillTexts[0];
+  for (ImprovementEntry& e : ImproveV().entries) e = EmptyEntry();
+  for (ImprovementRow& r : ImproveV().rows) r = ImproveBlankRow();
   FillColours();
 }
 REGISTER_RESET(RESET_MENUS, ImprovementScreen_Reset);

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int16_t kTitle = 453;           // "Squad"
+constexpr int16_t kSquadTitle = 453;      // "Squad"
 constexpr int16_t kManagerLabel = 30;     // "Manager"
 constexpr int16_t kDataLabel = 747;       // "Data : "
 constexpr int16_t kTextDashes = 1998;     // "---"
@@ -31,21 +31,21 @@ constexpr int16_t kNoteRequest = 1171;    // "RQ"
 constexpr int16_t kNoteLoanListed = 39;   // "LN"
 constexpr int16_t kNoteContract = 718;    // "CT"
 constexpr int16_t kOnHoliday = 1175;      // "This information is unavailable as players are on holiday."
-constexpr int16_t kOnLoan = 1130;         // "Sorry this player is on loan."
-constexpr int16_t kNoManagerPlayer = 1;   // a club's manager field: nobody
-constexpr int16_t kMatchSubstitutes = 5;
-constexpr int16_t kSortByShirt = 25, kSortByGroup = 6, kSortByNumber = 0;
+constexpr int16_t kSquadOnLoan = 1130;    // "Sorry this player is on loan."
+constexpr int16_t kSquadNoManagerPlayer = 1;  // a club's manager field: nobody
+constexpr int16_t kSquadMatchSubstitutes = 5;
+constexpr int16_t kSquadSortByShirt = 25, kSquadSortByGroup = 6, kSquadSortByNumber = 0;
 constexpr int16_t kPriceKey = 4;
 
 // The role marks, by role.
 // The captain's mark, then the takers' marks of the set-piece icons (penalty
 // 1422, corner 1423, free kick 1424), as the Statistics screen shows them: one
 // picture means one duty on every screen.
-constexpr int16_t kRoleIcons[SQUAD_ROLES] = {101, 1423, 1422, 1424};
+constexpr int16_t kSquadRoleIcons[SQUAD_ROLES] = {101, 1423, 1422, 1424};
 
 // Row layout (menu units).
-constexpr int kRowsY = 107, kRowStep = 20;
-constexpr int kColumnX[2] = {32, 320};
+constexpr int kSquadRowsY = 107, kSquadRowStep = 20;
+constexpr int kSquadColumnX[2] = {32, 320};
 
 struct SquadState {
   int16_t list[SQUAD_MAX_PLAYERS];
@@ -81,7 +81,7 @@ void ClearList() {
   gSquad.count = 0;
 }
 
-SquadRow BlankRow() {
+SquadRow SquadBlankRow() {
   SquadRow r{};
   r.player = -1;
   r.shirt = BLANK_S16;
@@ -98,13 +98,13 @@ SquadRow BlankRow() {
   return r;
 }
 
-SquadRow& RowOf(int index) { return gSquad.rows[index / SQUAD_ROWS][index % SQUAD_ROWS]; }
+SquadRow& SquadRowOf(int index) { return gSquad.rows[index / SQUAD_ROWS][index % SQUAD_ROWS]; }
 
-bool HasFullRecord(int16_t player) { return player >= 0 && player < PlayerCount; }
+bool SquadHasFullRecord(int16_t player) { return player >= 0 && player < PlayerCount; }
 
 // Away on loan at a club other than the screen's.
 bool LoanedOut(int16_t player) {
-  if (!HasFullRecord(player) || !GNW_GetPlayerOnLoan(player)) return false;
+  if (!SquadHasFullRecord(player) || !GNW_GetPlayerOnLoan(player)) return false;
   return GNW_GetPlayerLoanClub(player) != MenuClub;
 }
 
@@ -112,7 +112,7 @@ bool LoanedOut(int16_t player) {
 // or a player it has borrowed.
 bool AtClub(int16_t player) {
   if (gSquad.reserveMode) return false;
-  if (HasFullRecord(player) && GNW_GetPlayerOnLoan(player)) return GNW_GetPlayerLoanClub(player) == MenuClub;
+  if (SquadHasFullRecord(player) && GNW_GetPlayerOnLoan(player)) return GNW_GetPlayerLoanClub(player) == MenuClub;
   return GNW_GetPlayerClub(player) == MenuClub;
 }
 
@@ -147,12 +147,12 @@ int16_t* RoleVariable(int16_t role) {
 bool HoldsRole(int16_t player, int16_t role) {
   const int16_t holder = Squad_RoleHolder(role);
   if (holder >= 0) return holder == player;
-  return role == SQUAD_ROLE_CAPTAIN && !gSquad.reserveMode && HasFullRecord(player) && GNW_GetPlayerCaptain(player) &&
-         AtClub(player);
+  return role == SQUAD_ROLE_CAPTAIN && !gSquad.reserveMode && SquadHasFullRecord(player) &&
+         GNW_GetPlayerCaptain(player) && AtClub(player);
 }
 
-void FillRow(SquadRow& r, int16_t p) {
-  r = BlankRow();
+void SquadFillRow(SquadRow& r, int16_t p) {
+  r = SquadBlankRow();
   if (p < 0) return;
   r.player = p;
   const int16_t shirt = GNW_GetPlayerShirt(p);
@@ -165,7 +165,7 @@ void FillRow(SquadRow& r, int16_t p) {
     r.state = SQUAD_STATE_UNFIT;
   else if (LoanedOut(p))
     r.state = SQUAD_STATE_LOANED_OUT;
-  else if (!HasFullRecord(p))
+  else if (!SquadHasFullRecord(p))
     r.state = SQUAD_STATE_NO_RECORD;
   else if (p == gSquad.selected)
     r.state = SQUAD_STATE_SELECTED;
@@ -176,7 +176,7 @@ void FillRow(SquadRow& r, int16_t p) {
   int marks = 0;
   for (int16_t role = 0; role < SQUAD_ROLES && marks < 2; ++role) {
     if (!HoldsRole(p, role)) continue;
-    (marks == 0 ? r.positionIcon : r.statusIcon) = kRoleIcons[role];
+    (marks == 0 ? r.positionIcon : r.statusIcon) = kSquadRoleIcons[role];
     ++marks;
   }
   if (marks == 1) r.statusIcon = 0;
@@ -194,7 +194,7 @@ void FillHeaderTexts() {
   gSquad.clubName = GNW_GetClubTextNo(GNW_GetClubDbId(MenuClub));
   gSquad.managerLabel = kManagerLabel;
   const int16_t manager = GNW_GetClubManager(MenuClub);
-  if (manager >= 0 && manager != kNoManagerPlayer) gSquad.managerName = GNW_GetPlayerTextNo(manager);
+  if (manager >= 0 && manager != kSquadNoManagerPlayer) gSquad.managerName = GNW_GetPlayerTextNo(manager);
 }
 
 // ---- drawing ----
@@ -205,9 +205,9 @@ void DrawRowIcons(int, int, int, int) {
     for (int r = 0; r < SQUAD_ROWS; ++r) {
       const SquadRow& row = gSquad.rows[c][r];
       if (row.player < 0) continue;
-      const int y = kRowsY + r * kRowStep;
-      if (row.positionIcon > 0) DoIcon(kColumnX[c] + 22, y, ALIGN_LEFT | ALIGN_TOP, row.positionIcon);
-      if (row.statusIcon > 0) DoIcon(kColumnX[c] + 40, y, ALIGN_LEFT | ALIGN_TOP, row.statusIcon);
+      const int y = kSquadRowsY + r * kSquadRowStep;
+      if (row.positionIcon > 0) DoIcon(kSquadColumnX[c] + 22, y, ALIGN_LEFT | ALIGN_TOP, row.positionIcon);
+      if (row.statusIcon > 0) DoIcon(kSquadColumnX[c] + 40, y, ALIGN_LEFT | ALIGN_TOP, row.statusIcon);
     }
   }
 }
@@ -222,7 +222,7 @@ int16_t SquadHandler(const MenuItem*) {
 
 int16_t ClickAt(int index) {
   if (!gSquad.controls || index < 0 || index >= SQUAD_MAX_PLAYERS) return 0;
-  const int16_t player = RowOf(index).player;
+  const int16_t player = SquadRowOf(index).player;
   if (player < 0) return 0;
   return Squad_ClickPlayer(player);
 }
@@ -231,7 +231,7 @@ int16_t ClickRight(MenuHotspot* spot) { return ClickAt(spot ? SQUAD_ROWS + spot-
 
 int16_t NameAt(int index) {
   if (index < 0 || index >= SQUAD_MAX_PLAYERS) return 0;
-  const int16_t player = RowOf(index).player;
+  const int16_t player = SquadRowOf(index).player;
   if (player < 0) return 0;
   return Squad_NameClick(player);
 }
@@ -246,13 +246,13 @@ int16_t StatsAnalysisClicked(MenuHotspot*) {
   MenuOption = 21;
   return MENU_RESULT_LEAVE;
 }
-int16_t BackClicked(MenuHotspot*) { return Squad_Back(); }
+int16_t SquadBackClicked(MenuHotspot*) { return Squad_Back(); }
 
 int16_t OrderPicked(const PopupCall* call) {
   if (!call || call->row < 0 || call->row >= SQUAD_STATISTICS) return POPUP_RESULT_CLOSE;
   return Squad_ChooseStatistic(SquadStatisticKeys[call->row]);
 }
-int16_t DutyPicked(const PopupCall* call) {
+int16_t SquadDutyPicked(const PopupCall* call) {
   if (!call || call->row < 0 || call->row >= SQUAD_ROLES) return POPUP_RESULT_CLOSE;
   Squad_ArmRole(call->row);
   return MENU_RESULT_REDRAW;
@@ -269,34 +269,43 @@ PopupRow gOrderList[] = {
 #undef ORDER_ROW
 
 PopupRow gDutiesList[] = {
-    {POPUP_ROW_TEXTNO, POPUP_ENABLED, -1, -1, -1, -1, MenuArg(579), DutyPicked, nullptr},  // "Select Captain"
-    {POPUP_ROW_TEXTNO, POPUP_ENABLED, -1, -1, -1, -1, MenuArg(580), DutyPicked, nullptr},  // "Select Corner Taker"
-    {POPUP_ROW_TEXTNO, POPUP_ENABLED, -1, -1, -1, -1, MenuArg(581), DutyPicked, nullptr},  // "Select Penalty Taker"
-    {POPUP_ROW_TEXTNO, POPUP_ENABLED, -1, -1, -1, -1, MenuArg(582), DutyPicked, nullptr},  // "Select Free Kick Taker"
+    {POPUP_ROW_TEXTNO, POPUP_ENABLED, -1, -1, -1, -1, MenuArg(579), SquadDutyPicked, nullptr},  // "Select Captain"
+    {POPUP_ROW_TEXTNO, POPUP_ENABLED, -1, -1, -1, -1, MenuArg(580), SquadDutyPicked, nullptr},  // "Select Corner Taker"
+    {POPUP_ROW_TEXTNO, POPUP_ENABLED, -1, -1, -1, -1, MenuArg(581), SquadDutyPicked,
+     nullptr},  // "Select Penalty Taker"
+    {POPUP_ROW_TEXTNO, POPUP_ENABLED, -1, -1, -1, -1, MenuArg(582), SquadDutyPicked,
+     nullptr},  // "Select Free Kick Taker"
     {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr},
 };
 
-constexpr int16_t kRowStride = sizeof(SquadRow);
+constexpr int16_t kSquadRowStride = sizeof(SquadRow);
 
 // One column of a row: shirt, name (in the colour of its state), side,
 // note and the statistic; the click regions of the row and of the name.
 #define SQUAD_COLUMN(c, click, nameClick)                                                                                \
-  {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},                                                                     \
-  {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},                                                          \
-  {MI_NUMBER_S16, kColumnX[c] + 18, 2, ALIGN_RIGHT | ALIGN_TOP, kRowStride, MenuVar(&gSquad.rows[c][0].shirt), {}},     \
-  {MI_CLICK_REGION, kColumnX[c], 0, 58, 20, MenuArg(-1), MenuArg(click)},                                           \
-  {MI_TEXT_COLOUR_VAR, 0, 0, 0, kRowStride, MenuVar(&gSquad.rows[c][0].state), {}},                                    \
-  {MI_TEXTNO_VAR, kColumnX[c] + 60, 2, ALIGN_LEFT | ALIGN_TOP, kRowStride, MenuVar(&gSquad.rows[c][0].name), {}},       \
-  {MI_CLICK_REGION, kColumnX[c] + 58, 0, 112, 20, MenuArg(-1), MenuArg(nameClick)},                                      \
-  {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},                                                                     \
-  {MI_TEXTNO_VAR, kColumnX[c] + 174, 2, ALIGN_LEFT | ALIGN_TOP, kRowStride, MenuVar(&gSquad.rows[c][0].side), {}},      \
-  {MI_TEXTNO_VAR, kColumnX[c] + 204, 2, ALIGN_LEFT | ALIGN_TOP, kRowStride, MenuVar(&gSquad.rows[c][0].note), {}},      \
-  {MI_NUMBER_TYPE_VAR, 0, 0, 0, 0, MenuVar(&gSquad.numberType), {}},                                                    \
-  {MI_NUMBER_S16, kColumnX[c] + 282, 2, ALIGN_RIGHT | ALIGN_TOP, kRowStride, MenuVar(&gSquad.rows[c][0].value16), {}},  \
-  {MI_NUMBER_S32, kColumnX[c] + 282, 2, ALIGN_RIGHT | ALIGN_TOP, kRowStride, MenuVar(&gSquad.rows[c][0].value32), {}},  \
-  {MI_TEXTNO_VAR, kColumnX[c] + 282, 2, ALIGN_RIGHT | ALIGN_TOP, kRowStride, MenuVar(&gSquad.rows[c][0].valueText), {}}
+  {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},                                                                          \
+  {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},                                                               \
+  {MI_NUMBER_S16, kSquadColumnX[c] + 18, 2, ALIGN_RIGHT | ALIGN_TOP, kSquadRowStride,                                    \
+   MenuVar(&gSquad.rows[c][0].shirt), {}},                                                                               \
+  {MI_CLICK_REGION, kSquadColumnX[c], 0, 58, 20, MenuArg(-1), MenuArg(click)},                                           \
+  {MI_TEXT_COLOUR_VAR, 0, 0, 0, kSquadRowStride, MenuVar(&gSquad.rows[c][0].state), {}},                                 \
+  {MI_TEXTNO_VAR, kSquadColumnX[c] + 60, 2, ALIGN_LEFT | ALIGN_TOP, kSquadRowStride, MenuVar(&gSquad.rows[c][0].name),   \
+   {}},                                                                                                                  \
+  {MI_CLICK_REGION, kSquadColumnX[c] + 58, 0, 112, 20, MenuArg(-1), MenuArg(nameClick)},                                 \
+  {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},                                                                          \
+  {MI_TEXTNO_VAR, kSquadColumnX[c] + 174, 2, ALIGN_LEFT | ALIGN_TOP, kSquadRowStride,                                    \
+   MenuVar(&gSquad.rows[c][0].side), {}},                                                                                \
+  {MI_TEXTNO_VAR, kSquadColumnX[c] + 204, 2, ALIGN_LEFT | ALIGN_TOP, kSquadRowStride,                                    \
+   MenuVar(&gSquad.rows[c][0].note), {}},                                                                                \
+  {MI_NUMBER_TYPE_VAR, 0, 0, 0, 0, MenuVar(&gSquad.numberType), {}},                                                     \
+  {MI_NUMBER_S16, kSquadColumnX[c] + 282, 2, ALIGN_RIGHT | ALIGN_TOP, kSquadRowStride,                                   \
+   MenuVar(&gSquad.rows[c][0].value16), {}},                                                                             \
+  {MI_NUMBER_S32, kSquadColumnX[c] + 282, 2, ALIGN_RIGHT | ALIGN_TOP, kSquadRowStride,                                   \
+   MenuVar(&gSquad.rows[c][0].value32), {}},                                                                             \
+  {MI_TEXTNO_VAR, kSquadColumnX[c] + 282, 2, ALIGN_RIGHT | ALIGN_TOP, kSquadRowStride,                                   \
+   MenuVar(&gSquad.rows[c][0].valueText), {}}
 
-const MenuItem kRowTable[] = {
+const MenuItem kSquadRowTable[] = {
     SQUAD_COLUMN(0, ClickLeft, NameLeft),
     SQUAD_COLUMN(1, ClickRight, NameRight),
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
@@ -324,7 +333,7 @@ const MenuItem SquadMenu[] = {
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXTNO_VAR, 80, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuVar(&gSquad.clubName), {}},
-    {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kTitle), {}},
+    {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kSquadTitle), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_OWNER_DRAW, 32, 70, 576, 28, MenuArg(DarkBox), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
@@ -336,8 +345,8 @@ const MenuItem SquadMenu[] = {
     {MI_TEXTNO_VAR, 314, 80, ALIGN_RIGHT | ALIGN_TOP, 0, MenuVar(&gSquad.valueHeaderText), MenuArg(Squad_ToggleSortByColumn)},
     {MI_TEXTNO_VAR, 602, 80, ALIGN_RIGHT | ALIGN_TOP, 0, MenuVar(&gSquad.valueHeaderText), MenuArg(Squad_ToggleSortByColumn)},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_SUBTABLE, 0, kRowsY, SQUAD_ROWS, kRowStep, MenuArg(static_cast<const void*>(kRowTable)), {}},
-    {MI_OWNER_DRAW, 32, kRowsY, 576, SQUAD_ROWS * kRowStep, MenuArg(DrawRowIcons), {}},
+    {MI_SUBTABLE, 0, kSquadRowsY, SQUAD_ROWS, kSquadRowStep, MenuArg(static_cast<const void*>(kSquadRowTable)), {}},
+    {MI_OWNER_DRAW, 32, kSquadRowsY, 576, SQUAD_ROWS * kSquadRowStep, MenuArg(DrawRowIcons), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE_VAR, 0, 0, 1, 0, MenuVar(&gSquad.controlTable), {}},
@@ -346,7 +355,7 @@ const MenuItem SquadMenu[] = {
     {MI_STRING_BUTTON_VAR, 300, 440, 126, 22, MenuVar(&gSquad.valueHeaderPtr), MenuArg(OpensList)},
     {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gOrderList), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(BackClicked)},
+    {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(SquadBackClicked)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
     {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},
 };
@@ -376,7 +385,7 @@ void Squad_Open() {
     GNW_FillReserveList(gSquad.reserveSlot);
   } else if (MenuClub >= 0 && MenuClub < NUM_CLUBS) {
     GNW_FillSquadList(MenuClub);
-    if (GNW_GetClubRecord(MenuClub) != nullptr) GNW_CompleteMatchTeam(MenuClub, kMatchSubstitutes);
+    if (GNW_GetClubRecord(MenuClub) != nullptr) GNW_CompleteMatchTeam(MenuClub, kSquadMatchSubstitutes);
   } else {
     for (auto& p : SquadList) p = -1;
   }
@@ -399,21 +408,21 @@ void Squad_Open() {
 void Squad_Refresh() {
   const int16_t key = gSquad.chosenKey;
   if (!gSquad.sortByColumn && !gSquad.groupByPosition)
-    SetSortKeys(kSortByShirt, SORT_KEY_NONE, SORT_KEY_NONE, SORT_KEY_NONE, SORT_KEY_NONE);
+    SetSortKeys(kSquadSortByShirt, SORT_KEY_NONE, SORT_KEY_NONE, SORT_KEY_NONE, SORT_KEY_NONE);
   else if (gSquad.sortByColumn && !gSquad.groupByPosition)
-    SetSortKeys(key, kSortByNumber, SORT_KEY_NONE, SORT_KEY_NONE, SORT_KEY_NONE);
+    SetSortKeys(key, kSquadSortByNumber, SORT_KEY_NONE, SORT_KEY_NONE, SORT_KEY_NONE);
   else if (!gSquad.sortByColumn)
-    SetSortKeys(kSortByGroup, kSortByShirt, SORT_KEY_NONE, SORT_KEY_NONE, SORT_KEY_NONE);
+    SetSortKeys(kSquadSortByGroup, kSquadSortByShirt, SORT_KEY_NONE, SORT_KEY_NONE, SORT_KEY_NONE);
   else
-    SetSortKeys(kSortByGroup, key, kSortByNumber, SORT_KEY_NONE, SORT_KEY_NONE);
+    SetSortKeys(kSquadSortByGroup, key, kSquadSortByNumber, SORT_KEY_NONE, SORT_KEY_NONE);
   SortPlayerList(gSquad.list, SQUAD_MAX_PLAYERS);
-  for (int i = 0; i < SQUAD_MAX_PLAYERS; ++i) FillRow(RowOf(i), gSquad.list[i]);
+  for (int i = 0; i < SQUAD_MAX_PLAYERS; ++i) SquadFillRow(SquadRowOf(i), gSquad.list[i]);
   DisplaySort(key);
 }
 
 void DisplaySort(int16_t sortByType) {
   for (int i = 0; i < SQUAD_MAX_PLAYERS; ++i) {
-    SquadRow& r = RowOf(i);
+    SquadRow& r = SquadRowOf(i);
     r.value16 = BLANK_S16;
     r.value32 = MENU_BLANK_VALUE;
     r.valueText = -1;
@@ -446,7 +455,7 @@ void DisplaySort(int16_t sortByType) {
   gSquad.numberType = (sortByType == 27 || sortByType == 4) ? NUMBER_MONEY : NUMBER_PLAIN;
 
   for (int i = 0; i < SQUAD_MAX_PLAYERS; ++i) {
-    SquadRow& r = RowOf(i);
+    SquadRow& r = SquadRowOf(i);
     const int16_t p = r.player;
     if (p < 0) continue;
     switch (sortByType) {
@@ -557,7 +566,7 @@ void Squad_SwapRoles(int16_t a, int16_t b, int16_t club) {
 int16_t Squad_ClickPlayer(int16_t player) {
   if (player < 0) return 0;
   if (LoanedOut(player)) {
-    DoMessageBox(GetTextNoAddr(kOnLoan), 0);
+    DoMessageBox(GetTextNoAddr(kSquadOnLoan), 0);
     return MENU_RESULT_REDRAW;
   }
   for (int16_t role = 0; role < SQUAD_ROLES; ++role) {
@@ -605,7 +614,7 @@ int16_t Squad_Back() {
 const SquadRow& Squad_Row(int column, int row) {
   static SquadRow blank;
   if (column < 0 || column > 1 || row < 0 || row >= SQUAD_ROWS) {
-    blank = BlankRow();
+    blank = SquadBlankRow();
     return blank;
   }
   return gSquad.rows[column][row];
@@ -627,6 +636,6 @@ void Squad_Reset() {
   gSquad = SquadState{};
   gSquad.valueHeaderPtr = gSquad.valueHeader;
   ClearList();
-  for (int i = 0; i < SQUAD_MAX_PLAYERS; ++i) RowOf(i) = BlankRow();
+  for (int i = 0; i < SQUAD_MAX_PLAYERS; ++i) SquadRowOf(i) = SquadBlankRow();
 }
 REGISTER_RESET(RESET_MENUS, Squad_Reset);

@@ -22,14 +22,14 @@
 
 namespace {
 
-constexpr int16_t kTitle = 167;          // "Statistics"
+constexpr int16_t kStatisticsTitle = 167;  // "Statistics"
 constexpr int16_t kSideBoth = 38;        // "L/R"
 constexpr int16_t kSideBothShort = 95;   // "LR"
 constexpr int16_t kShortListIcon = 1358, kOwnClubIcon = 1359;
 constexpr int16_t kCaptainIcon = 101, kPenaltyIcon = 1422, kCornerIcon = 1423, kFreeKickIcon = 1424;
 constexpr int16_t kKeeperShirt = 1;
-constexpr int16_t kSortByShirt = 25, kSortByGroup = 6, kSortByNumber = 0;
-constexpr int16_t kPickColour = 1;
+constexpr int16_t kStatisticsSortByShirt = 25, kStatisticsSortByGroup = 6, kStatisticsSortByNumber = 0;
+constexpr int16_t kStatisticsPickColour = 1;
 constexpr int kSquadMax = 32;
 
 struct Skill {
@@ -37,7 +37,7 @@ struct Skill {
   const char* shortHead;
   int16_t key;
 };
-constexpr Skill kSkills[STATISTICS_SKILLS] = {
+constexpr Skill kStatisticsSkills[STATISTICS_SKILLS] = {
     {44, "Pas", 10}, {45, "Sht", 11}, {43, "Tkl", 9},  {42, "Hdg", 8},  {46, "Drb", 12}, {41, "Kpg", 7},
     {47, "Ctrl", 13}, {58, "Ldr", 24}, {48, "Dbl", 14}, {49, "Pce", 15}, {52, "Stm", 18}, {50, "Agl", 16},
     {51, "Pwr", 17}, {53, "Res", 19}, {54, "Vsn", 20}, {55, "Cmp", 21}, {56, "Agr", 22}, {57, "Int", 23},
@@ -59,7 +59,7 @@ constexpr int16_t kDutyRole[STATISTICS_DUTIES] = {SQUAD_ROLE_CAPTAIN, SQUAD_ROLE
                                                   SQUAD_ROLE_PENALTY};
 
 // Layout (menu units).
-constexpr int kRowX = 32, kRowY = 96, kRowStep = 20;
+constexpr int kStatisticsRowX = 32, kStatisticsRowY = 96, kStatisticsRowStep = 20;
 constexpr int kHeadX = 266, kHeadStep = 38;
 
 struct StatisticsState {
@@ -81,7 +81,7 @@ struct StatisticsState {
 };
 StatisticsState gSt;
 
-StatisticsRow BlankRow() {
+StatisticsRow StatisticsBlankRow() {
   StatisticsRow r{};
   r.player = -1;
   r.shirt = BLANK_S16;
@@ -106,25 +106,25 @@ int16_t RoleHolder(int16_t role) {
   return -1;
 }
 
-void Append(int16_t player) {
+void StatisticsAppend(int16_t player) {
   if (player < 0 || gSt.length >= STATISTICS_MAX) return;
   gSt.list[gSt.length++] = player;
 }
 
 void AppendSquad(int16_t club) {
   GNW_FillSquadList(club);
-  for (int i = 0; i < kSquadMax && SquadList[i] >= 0; ++i) Append(SquadList[i]);
+  for (int i = 0; i < kSquadMax && SquadList[i] >= 0; ++i) StatisticsAppend(SquadList[i]);
 }
 
-void FillRow(StatisticsRow& r, int16_t p, int16_t holders[SQUAD_ROLES]) {
-  r = BlankRow();
+void StatisticsFillRow(StatisticsRow& r, int16_t p, int16_t holders[SQUAD_ROLES]) {
+  r = StatisticsBlankRow();
   if (p < 0) return;
   r.player = p;
   const bool own = OfClub(p);
   const int16_t shirt = GNW_GetPlayerShirt(p);
   if (own && shirt > 0) r.shirt = shirt;
   r.name = GNW_GetPlayerTextNo(p);
-  r.nameColour = p == gSt.pick ? kPickColour : GNW_GetPlayerAvailability(p);
+  r.nameColour = p == gSt.pick ? kStatisticsPickColour : GNW_GetPlayerAvailability(p);
   r.side = GNW_GetSideTextNo(p);
   if (r.side == kSideBoth) r.side = kSideBothShort;
   r.positionIcon = GNW_GetPositionTypeGraphic(p);
@@ -149,7 +149,7 @@ void FillRow(StatisticsRow& r, int16_t p, int16_t holders[SQUAD_ROLES]) {
 int16_t ColumnPicked(const PopupCall* call);
 int16_t FigurePicked(const PopupCall* call);
 int16_t DisplayPicked(const PopupCall* call);
-int16_t DutyPicked(const PopupCall* call);
+int16_t StatisticsDutyPicked(const PopupCall* call);
 
 constexpr int kColumnRows = 1 + STATISTICS_SKILLS;
 PopupRow gColumnLists[STATISTICS_COLUMNS][kColumnRows + 1];
@@ -157,34 +157,36 @@ PopupRow gFigureList[STATISTICS_FIGURES + 1];
 PopupRow gDisplayList[4];
 PopupRow gDutyList[STATISTICS_DUTIES + 1];
 
-PopupRow TextRow(int16_t text, PopupRowCallback callback) {
+PopupRow StatisticsTextRow(int16_t text, PopupRowCallback callback) {
   return {POPUP_ROW_TEXTNO, POPUP_ENABLED, -1, -1, -1, -1, MenuArg(text), callback, nullptr};
 }
-PopupRow EndRow() { return {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr}; }
+PopupRow StatisticsEndRow() { return {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr}; }
 
 void BuildPopups() {
   for (int c = 0; c < STATISTICS_COLUMNS; ++c) {
-    gColumnLists[c][0] = TextRow(535, ColumnPicked);  // "Sort"
-    for (int s = 0; s < STATISTICS_SKILLS; ++s) gColumnLists[c][1 + s] = TextRow(kSkills[s].head, ColumnPicked);
-    gColumnLists[c][kColumnRows] = EndRow();
+    gColumnLists[c][0] = StatisticsTextRow(535, ColumnPicked);  // "Sort"
+    for (int s = 0; s < STATISTICS_SKILLS; ++s)
+      gColumnLists[c][1 + s] = StatisticsTextRow(kStatisticsSkills[s].head, ColumnPicked);
+    gColumnLists[c][kColumnRows] = StatisticsEndRow();
   }
-  for (int f = 0; f < STATISTICS_FIGURES; ++f) gFigureList[f] = TextRow(kFigures[f].chooser, FigurePicked);
-  gFigureList[STATISTICS_FIGURES] = EndRow();
-  gDisplayList[0] = TextRow(439, DisplayPicked);   // "Type On"
-  gDisplayList[1] = TextRow(1069, DisplayPicked);  // "Show Opposition"
-  gDisplayList[2] = TextRow(423, DisplayPicked);   // "Short List"
-  gDisplayList[3] = EndRow();
-  gDutyList[0] = TextRow(579, DutyPicked);  // "Select Captain"
-  gDutyList[1] = TextRow(582, DutyPicked);  // "Select Free Kick Taker"
-  gDutyList[2] = TextRow(580, DutyPicked);  // "Select Corner Taker"
-  gDutyList[3] = TextRow(581, DutyPicked);  // "Select Penalty Taker"
-  gDutyList[4] = EndRow();
+  for (int f = 0; f < STATISTICS_FIGURES; ++f) gFigureList[f] = StatisticsTextRow(kFigures[f].chooser, FigurePicked);
+  gFigureList[STATISTICS_FIGURES] = StatisticsEndRow();
+  gDisplayList[0] = StatisticsTextRow(439, DisplayPicked);  // "Type On"
+  gDisplayList[1] = StatisticsTextRow(1069, DisplayPicked);  // "Show Opposition"
+  gDisplayList[2] = StatisticsTextRow(423, DisplayPicked);  // "Short List"
+  gDisplayList[3] = StatisticsEndRow();
+  gDutyList[0] = StatisticsTextRow(579, StatisticsDutyPicked);  // "Select Captain"
+  gDutyList[1] = StatisticsTextRow(582, StatisticsDutyPicked);  // "Select Free Kick Taker"
+  gDutyList[2] = StatisticsTextRow(580, StatisticsDutyPicked);  // "Select Corner Taker"
+  gDutyList[3] = StatisticsTextRow(581, StatisticsDutyPicked);  // "Select Penalty Taker"
+  gDutyList[4] = StatisticsEndRow();
 }
 
 uint16_t Ticked(bool on) { return static_cast<uint16_t>(POPUP_ENABLED | (on ? POPUP_TICKED : 0)); }
 
 bool ColumnTick(int column, int row) {
-  if (row == 0) return gSt.sortKey != SORT_KEY_NONE && gSt.sortKey == kSkills[TeamSelection.columnSkill[column]].key;
+  if (row == 0)
+    return gSt.sortKey != SORT_KEY_NONE && gSt.sortKey == kStatisticsSkills[TeamSelection.columnSkill[column]].key;
   const int16_t skill = static_cast<int16_t>(row - 1);
   const int16_t* columns = TeamSelection.columnSkill;
   return std::find(columns, columns + STATISTICS_COLUMNS, skill) != columns + STATISTICS_COLUMNS;
@@ -224,7 +226,7 @@ int16_t DisplayPicked(const PopupCall* call) {
     default: return POPUP_RESULT_CLOSE;
   }
 }
-int16_t DutyPicked(const PopupCall* call) {
+int16_t StatisticsDutyPicked(const PopupCall* call) {
   if (!call || call->row < 0 || call->row >= STATISTICS_DUTIES) return POPUP_RESULT_CLOSE;
   return Statistics_ToggleDuty(call->row);
 }
@@ -233,8 +235,8 @@ int16_t DutyPicked(const PopupCall* call) {
 
 void DrawRows(int, int, int, int) {
   for (int r = 0; r < STATISTICS_ROWS; ++r) {
-    const int y = kRowY + r * kRowStep;
-    DrawDarkShadeBox(16, y, 592, kRowStep - 1, 0);
+    const int y = kStatisticsRowY + r * kStatisticsRowStep;
+    DrawDarkShadeBox(16, y, 592, kStatisticsRowStep - 1, 0);
     const StatisticsRow& row = gSt.rows[r];
     if (row.player < 0) continue;
     // A shirt number takes the place of the position and status icons.
@@ -251,39 +253,40 @@ void DrawRows(int, int, int, int) {
   }
 }
 
-int16_t Handler(const MenuItem*) {
+int16_t StatisticsHandler(const MenuItem*) {
   if (GetMenuEvent() == MENU_EVENT_INIT) Statistics_Open();
   Statistics_Refresh();
   return 0;
 }
 
-int16_t UpClicked(MenuHotspot*) { return Statistics_Scroll(-1); }
-int16_t DownClicked(MenuHotspot*) { return Statistics_Scroll(1); }
-int16_t BackClicked(MenuHotspot*) { return Statistics_Back(); }
+int16_t StatisticsUpClicked(MenuHotspot*) { return Statistics_Scroll(-1); }
+int16_t StatisticsDownClicked(MenuHotspot*) { return Statistics_Scroll(1); }
+int16_t StatisticsBackClicked(MenuHotspot*) { return Statistics_Back(); }
 int16_t SquadTab(MenuHotspot*) { return Statistics_Tab(7); }
 int16_t AnalysisTab(MenuHotspot*) { return Statistics_Tab(21); }
-int16_t RowClicked(MenuHotspot* spot) { return spot ? Statistics_RowClick(spot->repetition) : int16_t{0}; }
-int16_t NameClicked(MenuHotspot* spot) { return spot ? Statistics_NameClick(spot->repetition) : int16_t{0}; }
+int16_t StatisticsRowClicked(MenuHotspot* spot) { return spot ? Statistics_RowClick(spot->repetition) : int16_t{0}; }
+int16_t StatisticsNameClicked(MenuHotspot* spot) { return spot ? Statistics_NameClick(spot->repetition) : int16_t{0}; }
 
-constexpr int16_t kStride = sizeof(StatisticsRow);
+constexpr int16_t kStatisticsStride = sizeof(StatisticsRow);
 
 #define SKILL_CELL(c)                                                                                  \
-  {MI_TEXT_COLOUR_VAR, 0, 0, 0, kStride, MenuVar(&gSt.rows[0].skillColour[c]), {}},                     \
-  {MI_NUMBER_S16, 285 + kHeadStep * (c), 3, ALIGN_HCENTRE | ALIGN_TOP, kStride, MenuVar(&gSt.rows[0].skill[c]), {}}
+  {MI_TEXT_COLOUR_VAR, 0, 0, 0, kStatisticsStride, MenuVar(&gSt.rows[0].skillColour[c]), {}},          \
+  {MI_NUMBER_S16, 285 + kHeadStep * (c), 3, ALIGN_HCENTRE | ALIGN_TOP, kStatisticsStride,              \
+   MenuVar(&gSt.rows[0].skill[c]), {}}
 
-const MenuItem kRowTable[] = {
+const MenuItem kStatisticsRowTable[] = {
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_NUMBER_S16, 80, 3, ALIGN_RIGHT | ALIGN_TOP, kStride, MenuVar(&gSt.rows[0].shirt), {}},
-    {MI_CLICK_REGION, 42, 0, 40, kRowStep, MenuArg(-1), MenuArg(RowClicked)},
-    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kStride, MenuVar(&gSt.rows[0].nameColour), {}},
+    {MI_NUMBER_S16, 80, 3, ALIGN_RIGHT | ALIGN_TOP, kStatisticsStride, MenuVar(&gSt.rows[0].shirt), {}},
+    {MI_CLICK_REGION, 42, 0, 40, kStatisticsRowStep, MenuArg(-1), MenuArg(StatisticsRowClicked)},
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kStatisticsStride, MenuVar(&gSt.rows[0].nameColour), {}},
     // The name a space clear of the shirt number, and clear of the side.
     {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(120), {}},
-    {MI_TEXTNO_VAR, 88, 3, ALIGN_LEFT | ALIGN_TOP, kStride, MenuVar(&gSt.rows[0].name), {}},
+    {MI_TEXTNO_VAR, 88, 3, ALIGN_LEFT | ALIGN_TOP, kStatisticsStride, MenuVar(&gSt.rows[0].name), {}},
     {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_CLICK_REGION, 82, 0, 130, kRowStep, MenuArg(-1), MenuArg(NameClicked)},
+    {MI_CLICK_REGION, 82, 0, 130, kStatisticsRowStep, MenuArg(-1), MenuArg(StatisticsNameClicked)},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO_VAR, 212, 3, ALIGN_LEFT | ALIGN_TOP, kStride, MenuVar(&gSt.rows[0].side), {}},
-    {MI_NUMBER_S16, 247, 3, ALIGN_HCENTRE | ALIGN_TOP, kStride, MenuVar(&gSt.rows[0].figure), {}},
+    {MI_TEXTNO_VAR, 212, 3, ALIGN_LEFT | ALIGN_TOP, kStatisticsStride, MenuVar(&gSt.rows[0].side), {}},
+    {MI_NUMBER_S16, 247, 3, ALIGN_HCENTRE | ALIGN_TOP, kStatisticsStride, MenuVar(&gSt.rows[0].figure), {}},
     SKILL_CELL(0), SKILL_CELL(1), SKILL_CELL(2), SKILL_CELL(3), SKILL_CELL(4),
     SKILL_CELL(5), SKILL_CELL(6), SKILL_CELL(7), SKILL_CELL(8),
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
@@ -298,13 +301,13 @@ const MenuItem kRowTable[] = {
 }  // namespace
 
 const MenuItem StatisticsMenu[] = {
-    {MI_HEADER, 0, 0, 0, 0, MenuArg(Handler), {}},
+    {MI_HEADER, 0, 0, 0, 0, MenuArg(StatisticsHandler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXTNO_VAR, 80, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuVar(&gSt.clubName), {}},
-    {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kTitle), {}},
+    {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kStatisticsTitle), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
-    {MI_OWNER_DRAW, 16, kRowY, 592, STATISTICS_ROWS * kRowStep, MenuArg(DrawRows), {}},
+    {MI_OWNER_DRAW, 16, kStatisticsRowY, 592, STATISTICS_ROWS * kStatisticsRowStep, MenuArg(DrawRows), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_STRING_BUTTON_VAR, 228, 74, 38, 20, MenuVar(&gSt.figureButton), MenuArg(OpensList)},
@@ -312,12 +315,13 @@ const MenuItem StatisticsMenu[] = {
     COLUMN_HEAD(0), COLUMN_HEAD(1), COLUMN_HEAD(2), COLUMN_HEAD(3), COLUMN_HEAD(4),
     COLUMN_HEAD(5), COLUMN_HEAD(6), COLUMN_HEAD(7), COLUMN_HEAD(8),
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_SUBTABLE, kRowX - 32, kRowY, STATISTICS_ROWS, kRowStep, MenuArg(static_cast<const void*>(kRowTable)), {}},
+    {MI_SUBTABLE, kStatisticsRowX - 32, kStatisticsRowY, STATISTICS_ROWS, kStatisticsRowStep,
+     MenuArg(static_cast<const void*>(kStatisticsRowTable)), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_ICON, 24, 440, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(1205), {}},
-    {MI_CLICK_REGION, 24, 440, 40, 20, MenuArg(-1), MenuArg(UpClicked)},
-    {MI_CLICK_REGION, 24, 462, 40, 20, MenuArg(-1), MenuArg(DownClicked)},
+    {MI_CLICK_REGION, 24, 440, 40, 20, MenuArg(-1), MenuArg(StatisticsUpClicked)},
+    {MI_CLICK_REGION, 24, 462, 40, 20, MenuArg(-1), MenuArg(StatisticsDownClicked)},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_BUTTON, 74, 440, 120, 30, MenuArg(453), MenuArg(SquadTab)},         // "Squad"
     {MI_TEXT_BUTTON, 196, 440, 120, 30, MenuArg(497), MenuArg(AnalysisTab)},     // "Stats. Analysis"
@@ -326,7 +330,7 @@ const MenuItem StatisticsMenu[] = {
     {MI_TEXT_BUTTON, 440, 440, 120, 30, MenuArg(1815), MenuArg(OpensList)},      // "Duties"
     {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gDutyList), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_CLICK_REGION, 570, 440, 40, 40, MenuArg(-1), MenuArg(BackClicked)},
+    {MI_CLICK_REGION, 570, 440, 40, 40, MenuArg(-1), MenuArg(StatisticsBackClicked)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
     {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},
 };
@@ -335,10 +339,10 @@ const MenuItem StatisticsMenu[] = {
 // ---- values ----
 
 int16_t Statistics_SkillHead(int16_t skill) {
-  return skill >= 0 && skill < STATISTICS_SKILLS ? kSkills[skill].head : int16_t{-1};
+  return skill >= 0 && skill < STATISTICS_SKILLS ? kStatisticsSkills[skill].head : int16_t{-1};
 }
 int16_t Statistics_SkillKey(int16_t skill) {
-  return skill >= 0 && skill < STATISTICS_SKILLS ? kSkills[skill].key : SORT_KEY_NONE;
+  return skill >= 0 && skill < STATISTICS_SKILLS ? kStatisticsSkills[skill].key : SORT_KEY_NONE;
 }
 
 int16_t Statistics_ColumnValue(int16_t skill, int16_t player) {
@@ -407,18 +411,19 @@ void Statistics_Refresh() {
   }
   if (gSt.source[STATISTICS_SHORT_LIST])
     for (int16_t p = 0; p < PlayerCount; ++p)
-      if (ShortList_Contains(p) == 1) Append(p);
+      if (ShortList_Contains(p) == 1) StatisticsAppend(p);
 
   const int16_t key = gSt.sortKey;
   if (TeamSelection.groupByType != 0) {
     if (key != SORT_KEY_NONE)
-      SetSortKeys(kSortByGroup, key, kSortByShirt, kSortByNumber, SORT_KEY_NONE);
+      SetSortKeys(kStatisticsSortByGroup, key, kStatisticsSortByShirt, kStatisticsSortByNumber, SORT_KEY_NONE);
     else
-      SetSortKeys(kSortByGroup, kSortByShirt, kSortByNumber, SORT_KEY_NONE, SORT_KEY_NONE);
+      SetSortKeys(kStatisticsSortByGroup, kStatisticsSortByShirt, kStatisticsSortByNumber, SORT_KEY_NONE,
+                  SORT_KEY_NONE);
   } else if (key != SORT_KEY_NONE) {
-    SetSortKeys(key, kSortByShirt, kSortByNumber, SORT_KEY_NONE, SORT_KEY_NONE);
+    SetSortKeys(key, kStatisticsSortByShirt, kStatisticsSortByNumber, SORT_KEY_NONE, SORT_KEY_NONE);
   } else {
-    SetSortKeys(kSortByShirt, kSortByNumber, SORT_KEY_NONE, SORT_KEY_NONE, SORT_KEY_NONE);
+    SetSortKeys(kStatisticsSortByShirt, kStatisticsSortByNumber, SORT_KEY_NONE, SORT_KEY_NONE, SORT_KEY_NONE);
   }
   SortPlayerList(gSt.list, gSt.length);
 
@@ -426,16 +431,16 @@ void Statistics_Refresh() {
   for (int16_t role = 0; role < SQUAD_ROLES; ++role) holders[role] = RoleHolder(role);
   for (int r = 0; r < STATISTICS_ROWS; ++r) {
     const int index = gSt.offset + r;
-    FillRow(gSt.rows[r], index >= 0 && index < gSt.length ? gSt.list[index] : int16_t{-1}, holders);
+    StatisticsFillRow(gSt.rows[r], index >= 0 && index < gSt.length ? gSt.list[index] : int16_t{-1}, holders);
   }
   gSt.figureButton = kFigures[TeamSelection.figure].button;
-  for (int c = 0; c < STATISTICS_COLUMNS; ++c) gSt.heads[c] = kSkills[TeamSelection.columnSkill[c]].shortHead;
+  for (int c = 0; c < STATISTICS_COLUMNS; ++c) gSt.heads[c] = kStatisticsSkills[TeamSelection.columnSkill[c]].shortHead;
   UpdateTicks();
 }
 
 int16_t Statistics_SortColumn(int16_t column) {
   if (column < 0 || column >= STATISTICS_COLUMNS) return POPUP_RESULT_CLOSE;
-  const int16_t key = kSkills[TeamSelection.columnSkill[column]].key;
+  const int16_t key = kStatisticsSkills[TeamSelection.columnSkill[column]].key;
   gSt.sortKey = gSt.sortKey == key ? SORT_KEY_NONE : key;
   return MENU_RESULT_REDRAW;
 }
@@ -546,7 +551,7 @@ int16_t Statistics_Back() {
 const StatisticsRow& Statistics_Row(int row) {
   static StatisticsRow blank;
   if (row < 0 || row >= STATISTICS_ROWS) {
-    blank = BlankRow();
+    blank = StatisticsBlankRow();
     return blank;
   }
   return gSt.rows[row];
@@ -576,8 +581,8 @@ void Statistics_Reset() {
   gSt = StatisticsState{};
   TeamSelection_Reset();
   std::fill(gSt.list, gSt.list + STATISTICS_MAX, int16_t{-1});
-  for (auto& r : gSt.rows) r = BlankRow();
-  for (int c = 0; c < STATISTICS_COLUMNS; ++c) gSt.heads[c] = kSkills[TeamSelection.columnSkill[c]].shortHead;
+  for (auto& r : gSt.rows) r = StatisticsBlankRow();
+  for (int c = 0; c < STATISTICS_COLUMNS; ++c) gSt.heads[c] = kStatisticsSkills[TeamSelection.columnSkill[c]].shortHead;
   BuildPopups();
   UpdateTicks();
 }

@@ -23,16 +23,16 @@
 
 namespace {
 
-constexpr int16_t kTitle = 1314;             // "Tactics Designer"
+constexpr int16_t kTacticsTitle = 1314;      // "Tactics Designer"
 constexpr int16_t kOverwriteQuestion = 1317; // "Overwrite custom tactic?"
 constexpr int16_t kTextCustom = 1328;        // "Custom"
-constexpr int16_t kTextFormation = 805, kTextTactics = 261;
-constexpr int16_t kTextReset = 401, kTextUndo = 1316, kTextHelp = 449;
-constexpr int16_t kTextNo = 248;
-constexpr int16_t kOptionHelp = 84, kOptionOffice = 3;
-constexpr int16_t kMatchSubstitutes = 5;
+constexpr int16_t kTacticsTextFormation = 805, kTextTactics = 261;
+constexpr int16_t kTacticsTextReset = 401, kTextUndo = 1316, kTacticsTextHelp = 449;
+constexpr int16_t kTacticsTextNo = 248;
+constexpr int16_t kOptionHelp = 84, kTacticsOptionOffice = 3;
+constexpr int16_t kTacticsMatchSubstitutes = 5;
 
-constexpr int16_t kNone = -1;
+constexpr int16_t kTacticsNone = -1;
 
 // The skills a value column can show: their labels, by option 1-11.
 constexpr int kOptions = 11;
@@ -71,7 +71,7 @@ struct KeepWorking {
   }
 };
 
-TacticsDesignerView& V() { return gDesign.view; }
+TacticsDesignerView& TacticsV() { return gDesign.view; }
 
 bool IsCustom(int16_t tactic) { return tactic >= NUM_STOCK_TACTICS && tactic < NUM_TACTICS; }
 bool ValidCell(int c, int r) { return c >= 0 && c < DESIGNER_COLUMNS && r >= 0 && r < DESIGNER_ROWS; }
@@ -95,11 +95,11 @@ int ShirtSlot(int16_t player) {
   return shirt >= 1 && shirt <= DESIGNER_SLOTS ? shirt - 1 : -1;
 }
 
-int16_t GridAt(int c, int r) { return ValidCell(c, r) ? V().grid[c][r] : kNone; }
+int16_t GridAt(int c, int r) { return ValidCell(c, r) ? TacticsV().grid[c][r] : kTacticsNone; }
 
 void ClearGrid() {
-  for (auto& column : V().grid)
-    for (int16_t& cell : column) cell = kNone;
+  for (auto& column : TacticsV().grid)
+    for (int16_t& cell : column) cell = kTacticsNone;
 }
 
 // Shirts 2-11 on the grid at their slots' positions.
@@ -111,13 +111,13 @@ void PlacePlayers() {
     const int16_t player = GNW_FindSquadPlayerByShirt(static_cast<int16_t>(k + 1));
     if (player < 0) continue;
     const int c = Designer_SlotI16(rec, k, SLOT_COLUMN), r = Designer_SlotI16(rec, k, SLOT_ROW);
-    if (ValidCell(c, r)) V().grid[c][r] = player;
+    if (ValidCell(c, r)) TacticsV().grid[c][r] = player;
   }
 }
 
 void ClearSelection() {
-  V().selected = kNone;
-  V().pickColumn = V().pickRow = kNone;
+  TacticsV().selected = kTacticsNone;
+  TacticsV().pickColumn = TacticsV().pickRow = kTacticsNone;
 }
 
 // Before an edit: the tactic as it was, for Undo.
@@ -129,15 +129,15 @@ void TakeUndoCopy() {
 bool BeginEdit() {
   if (!EnsureCustomTactic()) return false;
   TakeUndoCopy();
-  V().changed = 1;
+  TacticsV().changed = 1;
   return true;
 }
 
 bool SlotValid(int16_t k) { return k >= 0 && k < DESIGNER_SLOTS; }
 
 void ClearRun(uint8_t* rec, int k, int colField, int rowField) {
-  Designer_SetSlotI16(rec, k, colField, kNone);
-  Designer_SetSlotI16(rec, k, rowField, kNone);
+  Designer_SetSlotI16(rec, k, colField, kTacticsNone);
+  Designer_SetSlotI16(rec, k, rowField, kTacticsNone);
 }
 
 bool RunEndsOn(const uint8_t* rec, int k, int colField, int rowField, int c, int r) {
@@ -164,7 +164,7 @@ int16_t OptionValue(int16_t player, int16_t option, const char* which) {
   }
 }
 
-int16_t SideText(int16_t player) {
+int16_t TacticsSideText(int16_t player) {
   switch (GNW_GetSide(player)) {
     case 0: return -1;
     case 1: return 36;
@@ -184,9 +184,9 @@ int16_t RoleIcon(int16_t player) {
 
 // The player of list row r: shirts 1-11, then shirts 12-16 and the squad
 // players without a shirt, from the list offset.
-int16_t RowPlayer(int r) {
+int16_t TacticsRowPlayer(int r) {
   if (r < DESIGNER_SLOTS) return GNW_FindSquadPlayerByShirt(static_cast<int16_t>(r + 1));
-  const int index = r + V().listOffset;
+  const int index = r + TacticsV().listOffset;
   if (index < DESIGNER_LIST_ROWS) return GNW_FindSquadPlayerByShirt(static_cast<int16_t>(index + 1));
   int n = index - DESIGNER_LIST_ROWS;
   for (int i = 0; i < SQUAD_LIST_SIZE && i < SquadListLength; ++i) {
@@ -194,12 +194,12 @@ int16_t RowPlayer(int r) {
     if (p < 0 || GNW_GetPlayerShirt(p) != 0) continue;
     if (n-- == 0) return p;
   }
-  return kNone;
+  return kTacticsNone;
 }
 
-void BlankRow(DesignerRow& row) {
+void TacticsBlankRow(DesignerRow& row) {
   row = DesignerRow{};
-  row.player = kNone;
+  row.player = kTacticsNone;
   row.name = -1;
   row.value[0] = row.value[1] = BLANK_S16;
   row.side = -1;
@@ -208,23 +208,23 @@ void BlankRow(DesignerRow& row) {
       DESIGNER_BLANK_ICON;
 }
 
-void FillRow(int r) {
-  DesignerRow& row = V().rows[r];
-  BlankRow(row);
-  const int16_t player = RowPlayer(r);
+void TacticsFillRow(int r) {
+  DesignerRow& row = TacticsV().rows[r];
+  TacticsBlankRow(row);
+  const int16_t player = TacticsRowPlayer(r);
   if (player < 0) return;
   row.player = player;
   const int16_t type = GNW_GetPositionType(player);
   row.positionIcon = type >= 0 && type <= 3 ? static_cast<int16_t>(kIconFirstPosition + type) : DESIGNER_BLANK_ICON;
   row.name = GNW_GetPlayerTextNo(player);
   for (int i = 0; i < 2; ++i) {
-    row.value[i] = OptionValue(player, V().option[i], i == 0 ? "Option_1" : "Option_2");
+    row.value[i] = OptionValue(player, TacticsV().option[i], i == 0 ? "Option_1" : "Option_2");
     row.valueColour[i] = BandColour(row.value[i]);
   }
-  row.side = SideText(player);
+  row.side = TacticsSideText(player);
   const int16_t shirt = GNW_GetPlayerShirt(player);
   row.shirt = shirt > 0 ? shirt : BLANK_S16;
-  row.shirtColour = player == V().listSelected ? 1 : 0;
+  row.shirtColour = player == TacticsV().listSelected ? 1 : 0;
   row.roleIcon = RoleIcon(player);
   const uint8_t* rec = gDesign.working;
   if (r < DESIGNER_SLOTS && rec) {
@@ -271,7 +271,7 @@ void Designer_SetPartner(uint8_t* record, int slot, int16_t partner) {
 // ---- the screen's steps ----
 
 void TacticsDesigner_Open() {
-  TacticsDesignerView& v = V();
+  TacticsDesignerView& v = TacticsV();
   const int16_t manager = MenuManager > 0 ? MenuManager : int16_t{1};
   v.club = GNW_GetHumanClub(manager);
   v.clubName = v.club >= 0 ? GNW_GetClubTextNo(GNW_GetClubDbId(v.club)) : int16_t{-1};
@@ -279,7 +279,7 @@ void TacticsDesigner_Open() {
   if (v.club >= 0) {
     MenuClub = v.club;
     v.squadLength = GNW_FillSquadList(v.club);
-    GNW_CompleteMatchTeam(v.club, kMatchSubstitutes);
+    GNW_CompleteMatchTeam(v.club, kTacticsMatchSubstitutes);
     GNW_FillSquadList(v.club);
   }
   SetScreenHeader(3);
@@ -287,13 +287,13 @@ void TacticsDesigner_Open() {
   const int16_t tactic = UserTactic();
   v.style = IsCustom(tactic) ? int16_t{1} : static_cast<int16_t>(tactic % NUM_TACTIC_STYLES);
   ClearSelection();
-  v.listSelected = kNone;
+  v.listSelected = kTacticsNone;
   gDesign.lastButtons = 0;
   v.listOffset = 0;
 }
 
 void TacticsDesigner_Refresh() {
-  TacticsDesignerView& v = V();
+  TacticsDesignerView& v = TacticsV();
   const int16_t tactic = UserTactic();
   v.tactic = tactic;
   // 1. A new tactic is loaded; after a stock tactic was copied into a custom
@@ -318,7 +318,7 @@ void TacticsDesigner_Refresh() {
       FatalError("Bad value for %s : %d", i == 0 ? "Option_1" : "Option_2", v.option[i]);
 
   // 2. The list.
-  for (int r = 0; r < DESIGNER_LIST_ROWS; ++r) FillRow(r);
+  for (int r = 0; r < DESIGNER_LIST_ROWS; ++r) TacticsFillRow(r);
 
   // 3. The labels.
   if (IsCustom(tactic)) {
@@ -344,7 +344,7 @@ bool TacticsDesigner_CellAt(int x, int y, int* column, int* row) {
 
 bool EnsureCustomTactic() {
   const KeepWorking keep;
-  TacticsDesignerView& v = V();
+  TacticsDesignerView& v = TacticsV();
   const int16_t tactic = UserTactic();
   if (IsCustom(tactic)) return true;
   int slot = -1;
@@ -353,7 +353,7 @@ bool EnsureCustomTactic() {
   if (slot < 0) {
     // Index 0 "No", then "Custom 1" .. "Custom 12" four to a row.
     QuestionButton buttons[NUM_CUSTOM_TACTICS + 2];
-    buttons[0] = {320, 230, 80, 16, kTextNo, ALIGN_CENTRED, 0, 0};
+    buttons[0] = {320, 230, 80, 16, kTacticsTextNo, ALIGN_CENTRED, 0, 0};
     for (int k = 0; k < NUM_CUSTOM_TACTICS; ++k)
       buttons[k + 1] = {static_cast<int16_t>(170 + 100 * (k % 4)), static_cast<int16_t>(260 + 30 * (k / 4)), 80, 16,
                         kCustomTexts[k], ALIGN_CENTRED, 0, 0};
@@ -385,10 +385,10 @@ void PositionPlayer(int16_t player, int16_t column, int16_t row) {
   const int slot = ShirtSlot(player);
   if (slot < 0) FatalError("Dodgy shirt no %d in j_mn2:PositionPlayer()\n", GNW_GetPlayerShirt(player));
   if (!ValidCell(column, row) || !gDesign.working) return;
-  for (auto& col : V().grid)
+  for (auto& col : TacticsV().grid)
     for (int16_t& cell : col)
-      if (cell == player) cell = kNone;
-  V().grid[column][row] = player;
+      if (cell == player) cell = kTacticsNone;
+  TacticsV().grid[column][row] = player;
   Designer_SetSlotI16(gDesign.working, slot, SLOT_COLUMN, column);
   Designer_SetSlotI16(gDesign.working, slot, SLOT_ROW, row);
 }
@@ -399,7 +399,7 @@ void SwapTacticPlayers(int16_t a, int16_t b) {
   uint8_t* rec = gDesign.working;
   if (sa < 0 || sb < 0 || sa == sb || !rec) return;
   // The grid cells change hands.
-  for (auto& col : V().grid)
+  for (auto& col : TacticsV().grid)
     for (int16_t& cell : col) {
       if (cell == a)
         cell = b;
@@ -413,13 +413,13 @@ void SwapTacticPlayers(int16_t a, int16_t b) {
   std::swap_ranges(pa, pa + DESIGNER_SLOT_BYTES, pb);
   for (int k = 0; k < DESIGNER_SLOTS; ++k) {
     const int16_t partner = Designer_GetPartner(rec, k);
-    if (partner == sa || partner == sb) Designer_SetPartner(rec, k, kNone);
+    if (partner == sa || partner == sb) Designer_SetPartner(rec, k, kTacticsNone);
   }
 }
 
 void LogicalInfusion(int x, int y, int32_t buttons) {
   const KeepWorking keep;
-  TacticsDesignerView& v = V();
+  TacticsDesignerView& v = TacticsV();
   const int32_t before = gDesign.lastButtons;
   gDesign.lastButtons = buttons;
   int c = 0, r = 0;
@@ -495,7 +495,7 @@ void LogicalInfusion(int x, int y, int32_t buttons) {
     const bool forward = r >= Designer_SlotI16(rec, slot, SLOT_ROW);
     Designer_SetSlotI16(rec, slot, forward ? SLOT_FORWARD_COL : SLOT_BACK_COL, static_cast<int16_t>(c));
     Designer_SetSlotI16(rec, slot, forward ? SLOT_FORWARD_ROW : SLOT_BACK_ROW, static_cast<int16_t>(r));
-    v.selected = kNone;
+    v.selected = kTacticsNone;
     DPRINT(DEBUG_GENERAL, 10, "TacticsDesigner(): player %d %s run to %s\n", picked, forward ? "forward" : "back",
            gDesign.pickText);
     return;
@@ -515,7 +515,7 @@ void LogicalInfusion(int x, int y, int32_t buttons) {
       ClearRun(rec, slot, SLOT_TARGET_COL, SLOT_TARGET_ROW);
       DPRINT(DEBUG_GENERAL, 10, "TacticsDesigner(): player %d feeds player %d\n", picked, there);
     } else {
-      Designer_SetPartner(rec, slot, kNone);
+      Designer_SetPartner(rec, slot, kTacticsNone);
       Designer_SetSlotI16(rec, slot, SLOT_TARGET_COL, static_cast<int16_t>(c));
       Designer_SetSlotI16(rec, slot, SLOT_TARGET_ROW, static_cast<int16_t>(r));
       DPRINT(DEBUG_GENERAL, 10, "TacticsDesigner(): player %d plays into space at %s\n", picked, gDesign.pickText);
@@ -524,7 +524,7 @@ void LogicalInfusion(int x, int y, int32_t buttons) {
 }
 
 void TacticsDesigner_ChooseFormation(int16_t formation) {
-  TacticsDesignerView& v = V();
+  TacticsDesignerView& v = TacticsV();
   if (formation == NUM_TACTIC_FORMATIONS) {  // "Custom"
     if (IsCustomTacticFree(0)) return;
     v.style = 0;
@@ -541,7 +541,7 @@ void TacticsDesigner_ChooseFormation(int16_t formation) {
 
 void TacticsDesigner_ChooseStyle(int16_t style) {
   if (style < 0 || style >= NUM_TACTIC_STYLES) return;
-  V().style = style;
+  TacticsV().style = style;
   const int16_t tactic = UserTactic();
   // A custom tactic has no style of its own: it stays as it is.
   if (IsCustom(tactic)) return;
@@ -557,7 +557,7 @@ void TacticsDesigner_ChooseCustom(int16_t custom) {
 
 void TacticsDesigner_ChooseOption(int which, int16_t value) {
   if (which < 1 || which > 2) return;
-  V().option[which - 1] = value;  // the next redraw stops on a skill it does not know
+  TacticsV().option[which - 1] = value;  // the next redraw stops on a skill it does not know
 }
 
 void TacticsDesigner_ResetTactic() {
@@ -570,9 +570,9 @@ void TacticsDesigner_ResetTactic() {
 
 void TacticsDesigner_Undo() {
   const KeepWorking keep;
-  if (!IsCustom(UserTactic()) || !V().changed || !gDesign.working) return;
+  if (!IsCustom(UserTactic()) || !TacticsV().changed || !gDesign.working) return;
   std::memcpy(gDesign.working, gDesign.undoCopy, TACTICS_RECORD_SIZE);
-  V().changed = 0;
+  TacticsV().changed = 0;
   ClearSelection();
   LogTactic("undo on");
 }
@@ -584,18 +584,18 @@ int16_t TacticsDesigner_Help() {
 
 int16_t TacticsDesigner_Back() {
   LogTactic("left with");
-  MenuOption = kOptionOffice;
+  MenuOption = kTacticsOptionOffice;
   return MENU_RESULT_LEAVE;
 }
 
 int16_t TacticsDesigner_NameClick(int16_t row) {
-  if (row < 0 || row >= DESIGNER_LIST_ROWS || V().rows[row].player < 0) return 0;
-  OpenPlayerPage(V().rows[row].player, MenuOption);
+  if (row < 0 || row >= DESIGNER_LIST_ROWS || TacticsV().rows[row].player < 0) return 0;
+  OpenPlayerPage(TacticsV().rows[row].player, MenuOption);
   return MENU_RESULT_LEAVE;
 }
 
 void TacticsDesigner_ShirtClick(int16_t row) {
-  TacticsDesignerView& v = V();
+  TacticsDesignerView& v = TacticsV();
   if (row < 0 || row >= DESIGNER_LIST_ROWS) return;
   const int16_t player = v.rows[row].player;
   if (player < 0) return;
@@ -604,7 +604,7 @@ void TacticsDesigner_ShirtClick(int16_t row) {
     return;
   }
   const int16_t other = v.listSelected;
-  v.listSelected = kNone;
+  v.listSelected = kTacticsNone;
   if (other == player) return;
   const int16_t a = GNW_GetPlayerShirt(player), b = GNW_GetPlayerShirt(other);
   GNW_SetPlayerShirt(player, b);
@@ -616,7 +616,7 @@ void TacticsDesigner_ShirtClick(int16_t row) {
 }
 
 void TacticsDesigner_Scroll(int direction) {
-  TacticsDesignerView& v = V();
+  TacticsDesignerView& v = TacticsV();
   if (direction > 0 && v.listOffset < v.squadLength - DESIGNER_LIST_ROWS) ++v.listOffset;
   if (direction < 0 && v.listOffset > 0) --v.listOffset;
 }
@@ -650,7 +650,7 @@ void TacticsDesigner_ClearFeed(int16_t k) {
   if (!SlotValid(k) || !BeginEdit()) return;
   uint8_t* rec = gDesign.working;
   if (Designer_GetPartner(rec, k) < 0 && Designer_SlotI16(rec, k, SLOT_TARGET_COL) < 0) return;
-  Designer_SetPartner(rec, k, kNone);
+  Designer_SetPartner(rec, k, kTacticsNone);
   ClearRun(rec, k, SLOT_TARGET_COL, SLOT_TARGET_ROW);
   LogTactic("edited");
 }
@@ -662,14 +662,14 @@ const uint8_t* TacticsDesigner_UndoCopy() { return gDesign.undoCopy; }
 
 void TacticsDesigner_ResetState() {
   gDesign = DesignerState{};
-  TacticsDesignerView& v = V();
+  TacticsDesignerView& v = TacticsV();
   v.club = v.clubName = -1;
   v.loaded = -2;
   v.style = 0;
   ClearGrid();
-  for (DesignerRow& row : v.rows) BlankRow(row);
+  for (DesignerRow& row : v.rows) TacticsBlankRow(row);
   ClearSelection();
-  v.listSelected = kNone;
+  v.listSelected = kTacticsNone;
   v.option[0] = 1;
   v.option[1] = 2;
   v.optionLabel[0] = kOptionTexts[0];
@@ -684,7 +684,7 @@ namespace {
 
 // ---- drawing the pitch ----
 
-void Line(int x0, int y0, int x1, int y1) {
+void TacticsLine(int x0, int y0, int x1, int y1) {
   const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
   const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   int err = dx + dy;
@@ -699,12 +699,12 @@ void Line(int x0, int y0, int x1, int y1) {
 
 // An arrow: the line and two 10-unit strokes back from its point.
 void Arrow(int x0, int y0, int x1, int y1) {
-  Line(x0, y0, x1, y1);
+  TacticsLine(x0, y0, x1, y1);
   const double angle = std::atan2(y1 - y0, x1 - x0);
   constexpr double kPi = 3.14159265358979323846;
   for (double turn : {kPi / 8, kPi / 8 - kPi / 4}) {
     const double a = angle + turn;
-    Line(x1, y1, x1 + static_cast<int>(std::lround(-10 * std::cos(a))),
+    TacticsLine(x1, y1, x1 + static_cast<int>(std::lround(-10 * std::cos(a))),
          y1 + static_cast<int>(std::lround(-10 * std::sin(a))));
   }
 }
@@ -712,7 +712,7 @@ void Arrow(int x0, int y0, int x1, int y1) {
 int CellX(int c) { return c * DESIGNER_PITCH_W / DESIGNER_COLUMNS + 408; }
 int CellY(int r) { return 352 - r * DESIGNER_PITCH_H / DESIGNER_ROWS; }
 
-void DrawPitch(int, int, int, int) {
+void TacticsDrawPitch(int, int, int, int) {
   const uint8_t* rec = gDesign.working;
   const int cellH = DESIGNER_PITCH_H / DESIGNER_ROWS;
   for (int c = 0; c < DESIGNER_COLUMNS; ++c)
@@ -727,7 +727,7 @@ void DrawPitch(int, int, int, int) {
   SetFont(1);
   for (int c = 0; c < DESIGNER_COLUMNS; ++c)
     for (int r = 0; r < DESIGNER_ROWS; ++r) {
-      const int16_t player = V().grid[c][r];
+      const int16_t player = TacticsV().grid[c][r];
       if (player < 0) continue;
       const int slot = ShirtSlot(player);
       if (slot < 0) continue;
@@ -748,12 +748,12 @@ void DrawPitch(int, int, int, int) {
       }
       if (tx >= 0) {
         SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, 0xFFE0);
-        Line(x, y, tx, ty);
+        TacticsLine(x, y, tx, ty);
         DrawFilledRectangle((x + tx) / 2 - 1, (y + ty) / 2 - 1, 3, 3);
       }
       char shirt[4];
       std::snprintf(shirt, sizeof shirt, "%d", slot + 1);
-      SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, player == V().selected ? 17 : 2);
+      SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, player == TacticsV().selected ? 17 : 2);
       DoTextAddr(x, y, ALIGN_CENTRED, shirt);
     }
 }
@@ -781,23 +781,28 @@ void StartPitchWatch() {
   AddMenuTimer(&timer);
 }
 
-int16_t ResetClicked(MenuHotspot*) { TacticsDesigner_ResetTactic(); return MENU_RESULT_REDRAW; }
+int16_t TacticsResetClicked(MenuHotspot*) { TacticsDesigner_ResetTactic(); return MENU_RESULT_REDRAW; }
 int16_t UndoClicked(MenuHotspot*) { TacticsDesigner_Undo(); return MENU_RESULT_REDRAW; }
 int16_t HelpClicked(MenuHotspot*) { return TacticsDesigner_Help(); }
-int16_t BackClicked(MenuHotspot*) { return TacticsDesigner_Back(); }
-int16_t ScrollUp(MenuHotspot*) { TacticsDesigner_Scroll(-1); return MENU_RESULT_REDRAW; }
-int16_t ScrollDown(MenuHotspot*) { TacticsDesigner_Scroll(1); return MENU_RESULT_REDRAW; }
+int16_t TacticsBackClicked(MenuHotspot*) { return TacticsDesigner_Back(); }
+int16_t TacticsScrollUp(MenuHotspot*) { TacticsDesigner_Scroll(-1); return MENU_RESULT_REDRAW; }
+int16_t TacticsScrollDown(MenuHotspot*) { TacticsDesigner_Scroll(1); return MENU_RESULT_REDRAW; }
 
 // Rows 0-10 are repetitions 0-10 of the first block; rows 11-15 of the second.
-int16_t RowOf(const MenuHotspot* spot, int first) { return spot ? static_cast<int16_t>(spot->repetition + first) : -1; }
-int16_t NameClicked(MenuHotspot* s) { return TacticsDesigner_NameClick(RowOf(s, 0)); }
-int16_t NameClicked2(MenuHotspot* s) { return TacticsDesigner_NameClick(RowOf(s, DESIGNER_SLOTS)); }
-int16_t ShirtClicked(MenuHotspot* s) { TacticsDesigner_ShirtClick(RowOf(s, 0)); return MENU_RESULT_REDRAW; }
-int16_t ShirtClicked2(MenuHotspot* s) { TacticsDesigner_ShirtClick(RowOf(s, DESIGNER_SLOTS)); return MENU_RESULT_REDRAW; }
-int16_t CrossClicked(MenuHotspot* s) { TacticsDesigner_CycleCrossing(RowOf(s, 0)); return MENU_RESULT_REDRAW; }
-int16_t ShootClicked(MenuHotspot* s) { TacticsDesigner_CycleShooting(RowOf(s, 0)); return MENU_RESULT_REDRAW; }
-int16_t LongClicked(MenuHotspot* s) { TacticsDesigner_ToggleLongBall(RowOf(s, 0)); return MENU_RESULT_REDRAW; }
-int16_t FeedClicked(MenuHotspot* s) { TacticsDesigner_ClearFeed(RowOf(s, 0)); return MENU_RESULT_REDRAW; }
+int16_t TacticsRowOf(const MenuHotspot* spot, int first) {
+  return spot ? static_cast<int16_t>(spot->repetition + first) : -1;
+}
+int16_t TacticsNameClicked(MenuHotspot* s) { return TacticsDesigner_NameClick(TacticsRowOf(s, 0)); }
+int16_t NameClicked2(MenuHotspot* s) { return TacticsDesigner_NameClick(TacticsRowOf(s, DESIGNER_SLOTS)); }
+int16_t TacticsShirtClicked(MenuHotspot* s) {
+  TacticsDesigner_ShirtClick(TacticsRowOf(s, 0));
+  return MENU_RESULT_REDRAW;
+}
+int16_t ShirtClicked2(MenuHotspot* s) { TacticsDesigner_ShirtClick(TacticsRowOf(s, DESIGNER_SLOTS)); return MENU_RESULT_REDRAW; }
+int16_t CrossClicked(MenuHotspot* s) { TacticsDesigner_CycleCrossing(TacticsRowOf(s, 0)); return MENU_RESULT_REDRAW; }
+int16_t ShootClicked(MenuHotspot* s) { TacticsDesigner_CycleShooting(TacticsRowOf(s, 0)); return MENU_RESULT_REDRAW; }
+int16_t LongClicked(MenuHotspot* s) { TacticsDesigner_ToggleLongBall(TacticsRowOf(s, 0)); return MENU_RESULT_REDRAW; }
+int16_t FeedClicked(MenuHotspot* s) { TacticsDesigner_ClearFeed(TacticsRowOf(s, 0)); return MENU_RESULT_REDRAW; }
 
 int16_t FormationPicked(const PopupCall* call) {
   if (!call) return POPUP_RESULT_CLOSE;
@@ -852,7 +857,7 @@ PopupRow gOption2List[] = {OPTION_ROWS(Option2Picked)};
 #undef END_ROW
 
 void SetListFlags() {
-  const TacticsDesignerView& v = V();
+  const TacticsDesignerView& v = TacticsV();
   for (int k = 0; k < NUM_CUSTOM_TACTICS; ++k) {
     uint16_t flags = IsCustomTacticFree(k) ? 0 : POPUP_ENABLED;
     if (IsCustom(v.tactic) && v.tactic - NUM_STOCK_TACTICS == k) flags |= POPUP_TICKED;
@@ -873,42 +878,52 @@ void SetListFlags() {
   }
 }
 
-constexpr int16_t kRowStride = sizeof(DesignerRow);
-constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
-constexpr int kRowH = 18;
+constexpr int16_t kTacticsRowStride = sizeof(DesignerRow);
+constexpr uint16_t kTacticsLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
+constexpr int kTacticsRowH = 18;
 
 // The part of a row that every row shows: shirt, position, name, side,
 // set-piece role and the two values.
-#define ROW_COMMON(base, nameHandler, shirtHandler)                                                                   \
-  {MI_TEXT_COLOUR_VAR, 0, 0, 0, kRowStride, MenuVar(&gDesign.view.rows[base].shirtColour), {}},                        \
-      {MI_NUMBER_S16, 22, kRowH / 2, ALIGN_CENTRED, kRowStride, MenuVar(&gDesign.view.rows[base].shirt), {}},          \
-      {MI_CLICK_REGION, 12, 0, 22, kRowH, MenuArg(-1), MenuArg(shirtHandler)},                                        \
-      {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},                                                                   \
-      {MI_ICON_VAR, 42, kRowH / 2, ALIGN_CENTRED, kRowStride, MenuVar(&gDesign.view.rows[base].positionIcon), {}},     \
-      {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(98), {}},                                                                    \
-      {MI_TEXTNO_VAR, 54, kRowH / 2, kLeftMiddle, kRowStride, MenuVar(&gDesign.view.rows[base].name), {}},             \
-      {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},                                                                     \
-      {MI_CLICK_REGION, 52, 0, 110, kRowH, MenuArg(-1), MenuArg(nameHandler)},                                        \
-      {MI_TEXTNO_VAR, 166, kRowH / 2, ALIGN_CENTRED, kRowStride, MenuVar(&gDesign.view.rows[base].side), {}},          \
-      {MI_ICON_VAR, 192, kRowH / 2, ALIGN_CENTRED, kRowStride, MenuVar(&gDesign.view.rows[base].roleIcon), {}},        \
-      {MI_TEXT_COLOUR_VAR, 0, 0, 0, kRowStride, MenuVar(&gDesign.view.rows[base].valueColour[0]), {}},                 \
-      {MI_NUMBER_S16, 305, kRowH / 2, ALIGN_CENTRED, kRowStride, MenuVar(&gDesign.view.rows[base].value[0]), {}},      \
-      {MI_TEXT_COLOUR_VAR, 0, 0, 0, kRowStride, MenuVar(&gDesign.view.rows[base].valueColour[1]), {}},                 \
-      {MI_NUMBER_S16, 355, kRowH / 2, ALIGN_CENTRED, kRowStride, MenuVar(&gDesign.view.rows[base].value[1]), {}},      \
+#define ROW_COMMON(base, nameHandler, shirtHandler)                                                                    \
+  {MI_TEXT_COLOUR_VAR, 0, 0, 0, kTacticsRowStride, MenuVar(&gDesign.view.rows[base].shirtColour), {}},                 \
+      {MI_NUMBER_S16, 22, kTacticsRowH / 2, ALIGN_CENTRED, kTacticsRowStride, MenuVar(&gDesign.view.rows[base].shirt), \
+       {}},                                                                                                            \
+      {MI_CLICK_REGION, 12, 0, 22, kTacticsRowH, MenuArg(-1), MenuArg(shirtHandler)},                                  \
+      {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},                                                                    \
+      {MI_ICON_VAR, 42, kTacticsRowH / 2, ALIGN_CENTRED, kTacticsRowStride,                                            \
+       MenuVar(&gDesign.view.rows[base].positionIcon), {}},                                                            \
+      {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(98), {}},                                                                     \
+      {MI_TEXTNO_VAR, 54, kTacticsRowH / 2, kTacticsLeftMiddle, kTacticsRowStride,                                     \
+       MenuVar(&gDesign.view.rows[base].name), {}},                                                                    \
+      {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},                                                                      \
+      {MI_CLICK_REGION, 52, 0, 110, kTacticsRowH, MenuArg(-1), MenuArg(nameHandler)},                                  \
+      {MI_TEXTNO_VAR, 166, kTacticsRowH / 2, ALIGN_CENTRED, kTacticsRowStride, MenuVar(&gDesign.view.rows[base].side), \
+       {}},                                                                                                            \
+      {MI_ICON_VAR, 192, kTacticsRowH / 2, ALIGN_CENTRED, kTacticsRowStride,                                           \
+       MenuVar(&gDesign.view.rows[base].roleIcon), {}},                                                                \
+      {MI_TEXT_COLOUR_VAR, 0, 0, 0, kTacticsRowStride, MenuVar(&gDesign.view.rows[base].valueColour[0]), {}},          \
+      {MI_NUMBER_S16, 305, kTacticsRowH / 2, ALIGN_CENTRED, kTacticsRowStride,                                         \
+       MenuVar(&gDesign.view.rows[base].value[0]), {}},                                                                \
+      {MI_TEXT_COLOUR_VAR, 0, 0, 0, kTacticsRowStride, MenuVar(&gDesign.view.rows[base].valueColour[1]), {}},          \
+      {MI_NUMBER_S16, 355, kTacticsRowH / 2, ALIGN_CENTRED, kTacticsRowStride,                                         \
+       MenuVar(&gDesign.view.rows[base].value[1]), {}},                                                                \
       {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}}
 
 const MenuItem kFirstRows[] = {
-    {MI_OWNER_DRAW, 12, 0, 380, kRowH - 1, MenuArg(DarkBox), {}},
-    ROW_COMMON(0, NameClicked, ShirtClicked),
+    {MI_OWNER_DRAW, 12, 0, 380, kTacticsRowH - 1, MenuArg(DarkBox), {}},
+    ROW_COMMON(0, TacticsNameClicked, TacticsShirtClicked),
     // The instructions of the eleven.
-    {MI_ICON_VAR, 214, kRowH / 2, ALIGN_CENTRED, kRowStride, MenuVar(&gDesign.view.rows[0].crossingIcon), {}},
-    {MI_CLICK_REGION, 206, 0, 16, kRowH, MenuArg(-1), MenuArg(CrossClicked)},
-    {MI_ICON_VAR, 232, kRowH / 2, ALIGN_CENTRED, kRowStride, MenuVar(&gDesign.view.rows[0].shootingIcon), {}},
-    {MI_CLICK_REGION, 224, 0, 16, kRowH, MenuArg(-1), MenuArg(ShootClicked)},
-    {MI_ICON_VAR, 250, kRowH / 2, ALIGN_CENTRED, kRowStride, MenuVar(&gDesign.view.rows[0].longBallIcon), {}},
-    {MI_CLICK_REGION, 242, 0, 16, kRowH, MenuArg(-1), MenuArg(LongClicked)},
-    {MI_ICON_VAR, 268, kRowH / 2, ALIGN_CENTRED, kRowStride, MenuVar(&gDesign.view.rows[0].feedIcon), {}},
-    {MI_CLICK_REGION, 260, 0, 16, kRowH, MenuArg(-1), MenuArg(FeedClicked)},
+    {MI_ICON_VAR, 214, kTacticsRowH / 2, ALIGN_CENTRED, kTacticsRowStride, MenuVar(&gDesign.view.rows[0].crossingIcon),
+     {}},
+    {MI_CLICK_REGION, 206, 0, 16, kTacticsRowH, MenuArg(-1), MenuArg(CrossClicked)},
+    {MI_ICON_VAR, 232, kTacticsRowH / 2, ALIGN_CENTRED, kTacticsRowStride, MenuVar(&gDesign.view.rows[0].shootingIcon),
+     {}},
+    {MI_CLICK_REGION, 224, 0, 16, kTacticsRowH, MenuArg(-1), MenuArg(ShootClicked)},
+    {MI_ICON_VAR, 250, kTacticsRowH / 2, ALIGN_CENTRED, kTacticsRowStride, MenuVar(&gDesign.view.rows[0].longBallIcon),
+     {}},
+    {MI_CLICK_REGION, 242, 0, 16, kTacticsRowH, MenuArg(-1), MenuArg(LongClicked)},
+    {MI_ICON_VAR, 268, kTacticsRowH / 2, ALIGN_CENTRED, kTacticsRowStride, MenuVar(&gDesign.view.rows[0].feedIcon), {}},
+    {MI_CLICK_REGION, 260, 0, 16, kTacticsRowH, MenuArg(-1), MenuArg(FeedClicked)},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
@@ -943,11 +958,11 @@ const MenuItem TacticsDesignerMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(TacticsDesigner_Handler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, MenuVar(&gDesign.view.clubName), {}},
-    {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kTitle), {}},
+    {MI_TEXTNO_VAR, 80, 36, kTacticsLeftMiddle, 0, MenuVar(&gDesign.view.clubName), {}},
+    {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kTacticsTitle), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO, 308, 425, ALIGN_CENTRED, 0, MenuArg(kTextFormation), {}},
+    {MI_TEXTNO, 308, 425, ALIGN_CENTRED, 0, MenuArg(kTacticsTextFormation), {}},
     {MI_TEXTNO, 506, 425, ALIGN_CENTRED, 0, MenuArg(kTextTactics), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     // The instruction heads, with their texts as tips.
@@ -956,15 +971,16 @@ const MenuItem TacticsDesignerMenu[] = {
     {MI_ICON, 250, 86, ALIGN_CENTRED, 0, MenuArg(kIconLongBall), {}},
     {MI_ICON, 268, 86, ALIGN_CENTRED, 0, MenuArg(kIconPartner), {}},
     // The pitch.
-    {MI_OWNER_DRAW, DESIGNER_PITCH_X, DESIGNER_PITCH_Y, DESIGNER_PITCH_W, DESIGNER_PITCH_H, MenuArg(DrawPitch), {}},
+    {MI_OWNER_DRAW, DESIGNER_PITCH_X, DESIGNER_PITCH_Y, DESIGNER_PITCH_W, DESIGNER_PITCH_H, MenuArg(TacticsDrawPitch),
+     {}},
     // The list.
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
-    {MI_SUBTABLE, 0, 97, DESIGNER_SLOTS, kRowH, MenuArg(static_cast<const void*>(kFirstRows)), {}},
+    {MI_SUBTABLE, 0, 97, DESIGNER_SLOTS, kTacticsRowH, MenuArg(static_cast<const void*>(kFirstRows)), {}},
     {MI_SUBTABLE, 0, kLaterRowsY, DESIGNER_LIST_ROWS - DESIGNER_SLOTS, kLaterRowH, MenuArg(static_cast<const void*>(kLaterRows)),
      {}},
-    {MI_CLICK_REGION, 25, 430, 20, 20, MenuArg(-1), MenuArg(ScrollUp)},
-    {MI_CLICK_REGION, 25, 450, 20, 20, MenuArg(-1), MenuArg(ScrollDown)},
+    {MI_CLICK_REGION, 25, 430, 20, 20, MenuArg(-1), MenuArg(TacticsScrollUp)},
+    {MI_CLICK_REGION, 25, 450, 20, 20, MenuArg(-1), MenuArg(TacticsScrollDown)},
     {MI_STRING, 35, 440, ALIGN_CENTRED, 0, MenuArg("^"), {}},
     {MI_STRING, 35, 460, ALIGN_CENTRED, 0, MenuArg("v"), {}},
     // The buttons and lists.
@@ -976,11 +992,11 @@ const MenuItem TacticsDesignerMenu[] = {
     {MI_TEXT_BUTTON_VAR, 210, 380, 196, 30, MenuVar(&gDesign.view.formationLabel), MenuArg(OpensList)},
     {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gFormationList), {}},
     {MI_SUBTABLE_VAR, 0, 0, 1, 0, MenuVar(&gDesign.styleButton), {}},
-    {MI_TEXT_BUTTON, 74, 440, 162, 30, MenuArg(kTextReset), MenuArg(ResetClicked)},
+    {MI_TEXT_BUTTON, 74, 440, 162, 30, MenuArg(kTacticsTextReset), MenuArg(TacticsResetClicked)},
     {MI_TEXT_BUTTON, 238, 440, 162, 30, MenuArg(kTextUndo), MenuArg(UndoClicked)},
-    {MI_TEXT_BUTTON, 402, 440, 162, 30, MenuArg(kTextHelp), MenuArg(HelpClicked)},
+    {MI_TEXT_BUTTON, 402, 440, 162, 30, MenuArg(kTacticsTextHelp), MenuArg(HelpClicked)},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_CLICK_REGION, 565, 431, 46, 46, MenuArg(-1), MenuArg(BackClicked)},
+    {MI_CLICK_REGION, 565, 431, 46, 46, MenuArg(-1), MenuArg(TacticsBackClicked)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
     {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},
 };
@@ -991,7 +1007,7 @@ int16_t TacticsDesigner_Handler(const MenuItem*) {
     if (IsMenuSystemRunning()) StartPitchWatch();
   }
   TacticsDesigner_Refresh();
-  gDesign.styleButton = IsCustom(V().tactic) ? kCustomButton : kStyleButton;
+  gDesign.styleButton = IsCustom(TacticsV().tactic) ? kCustomButton : kStyleButton;
   SetListFlags();
   return 0;
 }

@@ -33,43 +33,50 @@ void (*ViewChoicePointerFrame)(int* x, int* y, int* buttons) = WaitPointerFrame;
 namespace {
 
 // Texts.
-constexpr int16_t kTextCommentary = 1702, kTextScanner = 1703, kTextWatch = 1704;
-constexpr int16_t kTextMatchAnalysis = 1684, kTextTimeline = 1835, kTextPitchAction = 936;
-constexpr int16_t kTextDefensive = 703, kTextPossession = 970, kTextDeadball = 48, kTextDistribution = 1683;
-constexpr int16_t kTextAttack = 610, kTextPerformance = 243, kTextCoverage = 937;
-constexpr int16_t kTextTacklesAttempted = 938, kTextInterceptions = 935, kTextFouls = 939, kTextTacklesWon = 940;
-constexpr int16_t kTextClearances = 941, kTextHeaders = 942;
-constexpr int16_t kTextGotTackled = 943, kTextInvolvement = 944, kTextWorkrate = 958, kTextLostPossession = 945;
-constexpr int16_t kTextPassesReceived = 946, kTextAssists = 956;
-constexpr int16_t kTextPassesMade = 947, kTextPassesIntoSpace = 948, kTextCrossesMade = 949;
-constexpr int16_t kTextPassesCompleted = 950, kTextSpaceCompleted = 951, kTextUsefulCrosses = 952;
-constexpr int16_t kTextPenaltiesTaken = 953, kTextFreeKicksTaken = 954, kTextCorners = 925;
+constexpr int16_t kAnalysisTextCommentary = 1702, kAnalysisTextScanner = 1703, kAnalysisTextWatch = 1704;
+constexpr int16_t kAnalysisTextMatchAnalysis = 1684, kTextTimeline = 1835, kTextPitchAction = 936;
+constexpr int16_t kAnalysisTextDefensive = 703, kAnalysisTextPossession = 970, kTextDeadball = 48,
+                  kAnalysisTextDistribution = 1683;
+constexpr int16_t kAnalysisTextAttack = 610, kAnalysisTextPerformance = 243, kTextCoverage = 937;
+constexpr int16_t kAnalysisTextTacklesAttempted = 938, kAnalysisTextInterceptions = 935, kAnalysisTextFouls = 939,
+                  kAnalysisTextTacklesWon = 940;
+constexpr int16_t kAnalysisTextClearances = 941, kAnalysisTextHeaders = 942;
+constexpr int16_t kAnalysisTextGotTackled = 943, kAnalysisTextInvolvement = 944, kAnalysisTextWorkrate = 958,
+                  kAnalysisTextLostPossession = 945;
+constexpr int16_t kAnalysisTextPassesReceived = 946, kAnalysisTextAssists = 956;
+constexpr int16_t kAnalysisTextPassesMade = 947, kAnalysisTextPassesIntoSpace = 948, kAnalysisTextCrossesMade = 949;
+constexpr int16_t kAnalysisTextPassesCompleted = 950, kAnalysisTextSpaceCompleted = 951,
+                  kAnalysisTextUsefulCrosses = 952;
+constexpr int16_t kTextPenaltiesTaken = 953, kTextFreeKicksTaken = 954, kAnalysisTextCorners = 925;
 constexpr int16_t kTextPenaltiesScored = 955, kTextFreeKicksScored = 971, kTextCornersScored = 972;
-constexpr int16_t kTextShotsAtGoal = 1432, kTextGoalsScored = 973, kTextCrossesReceived = 974;
-constexpr int16_t kTextShotsOnTarget = 922, kTextOffside = 1642;
-constexpr int16_t kTextGoals = 64, kTextTimeOnPitch = 975, kTextYellowCards = 976, kTextRedCards = 977;
-constexpr int16_t kTextShotsSaved = 978, kTextShotsFumbled = 979, kTextGoalsConceded = 980;
-constexpr int16_t kTextGoal = 981, kTextSub = 1839, kTextRedCardFor = 1647, kTextMissedPen = 982, kTextMin = 983;
+constexpr int16_t kAnalysisTextShotsAtGoal = 1432, kTextGoalsScored = 973, kAnalysisTextCrossesReceived = 974;
+constexpr int16_t kAnalysisTextShotsOnTarget = 922, kTextOffside = 1642;
+constexpr int16_t kAnalysisTextGoals = 64, kAnalysisTextTimeOnPitch = 975, kTextYellowCards = 976, kTextRedCards = 977;
+constexpr int16_t kAnalysisTextShotsSaved = 978, kAnalysisTextShotsFumbled = 979, kAnalysisTextGoalsConceded = 980;
+constexpr int16_t kTextGoal = 981, kTextSub = 1839, kTextRedCardFor = 1647, kAnalysisTextMissedPen = 982,
+                  kTextMin = 983;
 constexpr int16_t kTextOwnGoalMark = 1615;  // "o.g."
 // The goal type code the match writes for an own goal.
 constexpr int kOwnGoalCode = 7;
 
-constexpr int16_t kBackground = 15;
-constexpr int16_t kOfficeOption = 3;
-constexpr int kPitchX = 47, kPitchY = 41, kPitchW = 540, kPitchH = 285;
-constexpr int kCellW = 30, kCellH = 19;
+constexpr int16_t kAnalysisBackground = 15;
+constexpr int16_t kAnalysisOfficeOption = 3;
+constexpr int kAnalysisPitchX = 47, kAnalysisPitchY = 41, kPitchW = 540, kPitchH = 285;
+constexpr int kAnalysisCellW = 30, kAnalysisCellH = 19;
 constexpr int kKeeperRow = 7, kKeeperColumn = 1;
 constexpr int kSubButtonY = 344, kSubButtonH = 20;
 constexpr int kOutfieldSlots = 11;  // the eleven who start
-constexpr int16_t kPlayerIndexLimit = 25000;
+constexpr int16_t kAnalysisPlayerIndexLimit = 25000;
 
 // The record's figures (PlayerMatchRecord offsets, MatchPlayerStats for the
 // first six words).
-constexpr int kRecKeeperCaught = 43, kRecKeeperParried = 53, kRecFumbled = 55, kRecClearances = 61;
-constexpr int kRecTacklesWon = 46, kRecTacklesLost = 47, kRecHeaders = 48, kRecInterceptions = 39, kRecFouls = 59;
-constexpr int kRecLostPossession = 23, kRecPassesReceived = 41;
-constexpr int kRecSpaceDone = 40, kRecSpaceFailed = 42, kRecUsefulCrosses = 17, kRecPoorCrosses = 44;
-constexpr int kRecCornersScored = 52, kRecMissedPenalties = 33, kRecOffsides = 25, kRecCrossesReceived = 26;
+constexpr int kRecKeeperCaught = 43, kRecKeeperParried = 53, kAnalysisRecFumbled = 55, kAnalysisRecClearances = 61;
+constexpr int kAnalysisRecTacklesWon = 46, kAnalysisRecTacklesLost = 47, kAnalysisRecHeaders = 48,
+              kAnalysisRecInterceptions = 39, kAnalysisRecFouls = 59;
+constexpr int kAnalysisRecLostPossession = 23, kAnalysisRecPassesReceived = 41;
+constexpr int kAnalysisRecSpaceDone = 40, kAnalysisRecSpaceFailed = 42, kAnalysisRecUsefulCrosses = 17,
+              kRecPoorCrosses = 44;
+constexpr int kRecCornersScored = 52, kRecMissedPenalties = 33, kRecOffsides = 25, kAnalysisRecCrossesReceived = 26;
 constexpr int kRecPenaltyShift = 2, kRecPenaltyBits = 0xF;  // in the bits word: penalties scored
 
 // Module state.
@@ -90,12 +97,12 @@ AnalysisState gAn;
 
 const uint8_t* Stats(int side, int slot) { return GetMatchResultRecord() + PlayerStatsOffset(side, slot); }
 const uint8_t* Record(int side, int slot) { return Stats(side, slot) + PLAYER_STATS_RECORD; }
-int Byte(const uint8_t* r, int offset) { return r[offset]; }
+int AnalysisByte(const uint8_t* r, int offset) { return r[offset]; }
 
 int16_t CardState(int side, int slot) { return static_cast<int16_t>(LoadI16(Stats(side, slot) + PLAYER_STATS_CARD_STATE) & 3); }
 int16_t PlayerOf(int side, int slot) { return LoadI16(Record(side, slot) + MATCH_RECORD_PLAYER); }
 int16_t Performance(int side, int slot) { return LoadI16(Record(side, slot) + MATCH_RECORD_PERFORMANCE); }
-int16_t Goals(int side, int slot) { return static_cast<int16_t>(Byte(Record(side, slot), MATCH_RECORD_GOALS)); }
+int16_t Goals(int side, int slot) { return static_cast<int16_t>(AnalysisByte(Record(side, slot), MATCH_RECORD_GOALS)); }
 
 // A substitute came on when his record says he played (in goal or outfield).
 bool CameOn(int side, int slot) {
@@ -120,7 +127,7 @@ int16_t Rating(int side, int slot, int16_t mode) {
   return static_cast<int16_t>(std::clamp<int>(r, 0, 9));
 }
 
-void CopyName(char* out, size_t size, const uint8_t* text, size_t limit) {
+void AnalysisCopyName(char* out, size_t size, const uint8_t* text, size_t limit) {
   size_t n = 0;
   while (n < limit && n + 1 < size && text[n] != 0) {
     out[n] = static_cast<char>(text[n]);
@@ -130,7 +137,7 @@ void CopyName(char* out, size_t size, const uint8_t* text, size_t limit) {
 }
 
 void TeamName(int side, char* out, size_t size) {
-  CopyName(out, size, GetMatchSetupRecord() + MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_NAME,
+  AnalysisCopyName(out, size, GetMatchSetupRecord() + MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_NAME,
            SETUP_TEAM_NAME_SIZE);
 }
 
@@ -139,8 +146,9 @@ void TeamName(int side, char* out, size_t size) {
 void ObjectName(int object, char* out, size_t size) {
   out[0] = '\0';
   if (object < 0 || object >= 2 * ANALYSIS_SLOTS) return;
-  CopyName(out, size, GetMatchSetupRecord() + SetupPlayerOffset(object / ANALYSIS_SLOTS, object % ANALYSIS_SLOTS),
-           SETUP_PLAYER_SURNAME_SIZE);
+  AnalysisCopyName(out, size,
+                   GetMatchSetupRecord() + SetupPlayerOffset(object / ANALYSIS_SLOTS, object % ANALYSIS_SLOTS),
+                   SETUP_PLAYER_SURNAME_SIZE);
 }
 
 // The title "%s %d - %d %s": the sheet's team names and the fixture's score
@@ -167,7 +175,7 @@ const uint8_t* SideTactic(int side) {
   return nullptr;
 }
 
-void BuildGrid(int side) {
+void AnalysisBuildGrid(int side) {
   MatchAnalysisView& v = gAn.view;
   for (auto& row : v.grid) std::fill(std::begin(row), std::end(row), int16_t{-1});
   const uint8_t* tactic = SideTactic(side);
@@ -254,7 +262,7 @@ void FillDetail() {
 
 // ---- drawing ----
 
-void DrawLine(int x1, int y1, int x2, int y2) {
+void AnalysisDrawLine(int x1, int y1, int x2, int y2) {
   const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
   if (steps == 0) {
     DrawPixel(x1, y1);
@@ -268,13 +276,13 @@ void MarkerAt(int16_t slot, int* x, int* y) {
   for (int row = 0; row < ANALYSIS_GRID_ROWS; ++row)
     for (int column = 0; column < ANALYSIS_GRID_COLUMNS; ++column)
       if (gAn.view.grid[row][column] == slot) {
-        *x = 62 + kCellW * column;
-        *y = 50 + kCellH * row;
+        *x = 62 + kAnalysisCellW * column;
+        *y = 50 + kAnalysisCellH * row;
         return;
       }
 }
 
-void DrawPitch(int, int, int, int) {
+void AnalysisDrawPitch(int, int, int, int) {
   const MatchAnalysisView& v = gAn.view;
   if (v.mode == ANALYSIS_DISTRIBUTION) {
     int16_t pairs[ANALYSIS_SLOTS * ANALYSIS_SLOTS];
@@ -284,14 +292,14 @@ void DrawPitch(int, int, int, int) {
       int x1, y1, x2, y2;
       MarkerAt(static_cast<int16_t>(pairs[i] / ANALYSIS_SLOTS), &x1, &y1);
       MarkerAt(static_cast<int16_t>(pairs[i] % ANALYSIS_SLOTS), &x2, &y2);
-      if (x1 >= 0 && x2 >= 0) DrawLine(x1, y1, x2, y2);
+      if (x1 >= 0 && x2 >= 0) AnalysisDrawLine(x1, y1, x2, y2);
     }
   }
   for (int row = 0; row < ANALYSIS_GRID_ROWS; ++row)
     for (int column = 0; column < ANALYSIS_GRID_COLUMNS; ++column) {
       const int16_t slot = v.grid[row][column];
       if (slot < 0) continue;
-      const int x = 62 + kCellW * column, y = 50 + kCellH * row;
+      const int x = 62 + kAnalysisCellW * column, y = 50 + kAnalysisCellH * row;
       DoIcon(x, y, ALIGN_CENTRED, ANALYSIS_RATING_ICON + v.rating[slot]);
       SetFont(0);
       SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 2);
@@ -323,7 +331,7 @@ void DrawDetail(int, int, int, int) {
   SetFont(1);
   SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);
   if (v.detailName >= 0) DoTextNo(40, 380, ALIGN_LEFT | ALIGN_VMIDDLE, v.detailName);
-  DoTextNo(233, 380, ALIGN_LEFT | ALIGN_VMIDDLE, kTextPerformance);
+  DoTextNo(233, 380, ALIGN_LEFT | ALIGN_VMIDDLE, kAnalysisTextPerformance);
   if (v.detailPerformance != BLANK_S16) DoNumber(406, 380, ALIGN_RIGHT | ALIGN_VMIDDLE, v.detailPerformance);
   DoTextAddr(426, 380, ALIGN_LEFT | ALIGN_VMIDDLE, v.detailGoals);
   if (v.detailCard[0] != 0) DoIcon(466, 380, ALIGN_LEFT | ALIGN_VMIDDLE, v.detailCard[0]);
@@ -367,8 +375,9 @@ int16_t ModePicked(const PopupCall* call) {
 }
 
 void BuildModeList() {
-  static constexpr int16_t kRows[] = {kTextDefensive, kTextPossession, kTextDeadball, kTextDistribution,
-                                      kTextAttack,    kTextPerformance, kTextCoverage};
+  static constexpr int16_t kRows[] = {
+      kAnalysisTextDefensive, kAnalysisTextPossession,  kTextDeadball, kAnalysisTextDistribution,
+      kAnalysisTextAttack,    kAnalysisTextPerformance, kTextCoverage};
   static constexpr int16_t kModes[] = {0, 1, 3, 2, 4, 5, 7};
   for (int i = 0; i < 7; ++i)
     gAn.modeList[i] = {POPUP_ROW_TEXTNO,
@@ -426,7 +435,7 @@ void BuildTimelineEvents() {
       case 0: text = kTextGoal; break;
       case 1: text = kTextSub; break;
       case 3: text = kTextRedCardFor; break;
-      case 4: text = kTextMissedPen; break;
+      case 4: text = kAnalysisTextMissedPen; break;
       default: continue;  // bookings and anything else are not shown
     }
     TimelineEvent& e = t.events[t.eventCount++];
@@ -553,11 +562,11 @@ const char* gPitchActionTitle = gAn.pitchAction.title;
 
 void ChooseMatchViewMode() {
   static const PageButton kButtons[] = {
-      {PAGE_BUTTON_TEXTNO, 32, 430, 192, 40, ALIGN_CENTRED, PageLabel(kTextCommentary), 2, &PageLabelColour,
+      {PAGE_BUTTON_TEXTNO, 32, 430, 192, 40, ALIGN_CENTRED, PageLabel(kAnalysisTextCommentary), 2, &PageLabelColour,
        VIEW_CHOICE_COMMENTARY},
-      {PAGE_BUTTON_TEXTNO, 224, 430, 192, 40, ALIGN_CENTRED, PageLabel(kTextScanner), 2, &PageLabelColour,
+      {PAGE_BUTTON_TEXTNO, 224, 430, 192, 40, ALIGN_CENTRED, PageLabel(kAnalysisTextScanner), 2, &PageLabelColour,
        VIEW_CHOICE_SCANNER},
-      {PAGE_BUTTON_TEXTNO, 416, 430, 192, 40, ALIGN_CENTRED, PageLabel(kTextWatch), 2, &PageLabelColour,
+      {PAGE_BUTTON_TEXTNO, 416, 430, 192, 40, ALIGN_CENTRED, PageLabel(kAnalysisTextWatch), 2, &PageLabelColour,
        VIEW_CHOICE_WATCH},
       {PAGE_END, 0, 0, 0, 0, 0, PageLabel(), 0, nullptr, 0},
   };
@@ -633,62 +642,62 @@ bool MatchAnalysis_Values(int16_t mode, int16_t side, int16_t slot, int32_t valu
     values[i] = value;
   };
   if (IsGoalkeeper(side, slot)) {
-    set(0, kTextShotsSaved, r[kRecKeeperCaught] + r[kRecKeeperParried]);
-    set(1, kTextShotsFumbled, r[kRecFumbled]);
-    set(3, kTextGoalsConceded, r[MATCH_RECORD_CONCEDED]);
-    set(4, kTextClearances, r[kRecClearances]);
+    set(0, kAnalysisTextShotsSaved, r[kRecKeeperCaught] + r[kRecKeeperParried]);
+    set(1, kAnalysisTextShotsFumbled, r[kAnalysisRecFumbled]);
+    set(3, kAnalysisTextGoalsConceded, r[MATCH_RECORD_CONCEDED]);
+    set(4, kAnalysisTextClearances, r[kAnalysisRecClearances]);
     return true;
   }
   const int16_t cards = CardState(side, slot);
   const int penaltiesScored = LoadU16(r + MATCH_RECORD_BITS) >> kRecPenaltyShift & kRecPenaltyBits;
   switch (mode) {
     case ANALYSIS_DEFENSIVE:
-      set(0, kTextTacklesAttempted, r[kRecTacklesWon] + r[kRecTacklesLost]);
-      set(1, kTextInterceptions, r[kRecInterceptions]);
-      set(2, kTextFouls, r[kRecFouls]);
-      set(3, kTextTacklesWon, r[kRecTacklesWon]);
-      set(4, kTextClearances, r[kRecClearances]);
-      set(5, kTextHeaders, r[kRecHeaders]);
+      set(0, kAnalysisTextTacklesAttempted, r[kAnalysisRecTacklesWon] + r[kAnalysisRecTacklesLost]);
+      set(1, kAnalysisTextInterceptions, r[kAnalysisRecInterceptions]);
+      set(2, kAnalysisTextFouls, r[kAnalysisRecFouls]);
+      set(3, kAnalysisTextTacklesWon, r[kAnalysisRecTacklesWon]);
+      set(4, kAnalysisTextClearances, r[kAnalysisRecClearances]);
+      set(5, kAnalysisTextHeaders, r[kAnalysisRecHeaders]);
       break;
     case ANALYSIS_POSSESSION:
-      set(0, kTextGotTackled, r[kRecTacklesLost]);
-      set(1, kTextInvolvement, LoadI16(r + MATCH_RECORD_INVOLVEMENT));
-      set(2, kTextWorkrate, LoadI16(r + MATCH_RECORD_WORKRATE));
-      set(3, kTextLostPossession, r[kRecLostPossession]);
-      set(4, kTextPassesReceived, r[kRecPassesReceived]);
-      set(5, kTextAssists, r[MATCH_RECORD_ASSISTS]);
+      set(0, kAnalysisTextGotTackled, r[kAnalysisRecTacklesLost]);
+      set(1, kAnalysisTextInvolvement, LoadI16(r + MATCH_RECORD_INVOLVEMENT));
+      set(2, kAnalysisTextWorkrate, LoadI16(r + MATCH_RECORD_WORKRATE));
+      set(3, kAnalysisTextLostPossession, r[kAnalysisRecLostPossession]);
+      set(4, kAnalysisTextPassesReceived, r[kAnalysisRecPassesReceived]);
+      set(5, kAnalysisTextAssists, r[MATCH_RECORD_ASSISTS]);
       break;
     case ANALYSIS_DISTRIBUTION:
-      set(0, kTextPassesMade, Sum(r, MATCH_RECORD_PASSES_TO, ANALYSIS_SLOTS));
-      set(1, kTextPassesIntoSpace, r[kRecSpaceDone] + r[kRecSpaceFailed]);
-      set(2, kTextCrossesMade, r[kRecUsefulCrosses] + r[kRecPoorCrosses]);
-      set(3, kTextPassesCompleted, Sum(r, MATCH_RECORD_PASSES_TO_DONE, ANALYSIS_SLOTS));
-      set(4, kTextSpaceCompleted, r[kRecSpaceDone]);
-      set(5, kTextUsefulCrosses, r[kRecUsefulCrosses]);
+      set(0, kAnalysisTextPassesMade, Sum(r, MATCH_RECORD_PASSES_TO, ANALYSIS_SLOTS));
+      set(1, kAnalysisTextPassesIntoSpace, r[kAnalysisRecSpaceDone] + r[kAnalysisRecSpaceFailed]);
+      set(2, kAnalysisTextCrossesMade, r[kAnalysisRecUsefulCrosses] + r[kRecPoorCrosses]);
+      set(3, kAnalysisTextPassesCompleted, Sum(r, MATCH_RECORD_PASSES_TO_DONE, ANALYSIS_SLOTS));
+      set(4, kAnalysisTextSpaceCompleted, r[kAnalysisRecSpaceDone]);
+      set(5, kAnalysisTextUsefulCrosses, r[kAnalysisRecUsefulCrosses]);
       break;
     case ANALYSIS_DEADBALL:
       // The match keeps no count of free kicks and corners taken, nor of
       // free kicks scored: those show 0.
       set(0, kTextPenaltiesTaken, penaltiesScored + r[kRecMissedPenalties]);
       set(1, kTextFreeKicksTaken, 0);
-      set(2, kTextCorners, 0);
+      set(2, kAnalysisTextCorners, 0);
       set(3, kTextPenaltiesScored, penaltiesScored);
       set(4, kTextFreeKicksScored, 0);
       set(5, kTextCornersScored, r[kRecCornersScored]);
       break;
     case ANALYSIS_ATTACK:
-      set(0, kTextShotsAtGoal, r[MATCH_RECORD_SHOTS_ON] + r[MATCH_RECORD_SHOTS_OFF]);
+      set(0, kAnalysisTextShotsAtGoal, r[MATCH_RECORD_SHOTS_ON] + r[MATCH_RECORD_SHOTS_OFF]);
       set(1, kTextGoalsScored, r[MATCH_RECORD_GOALS]);
-      set(2, kTextCrossesReceived, r[kRecCrossesReceived]);
-      set(3, kTextShotsOnTarget, r[MATCH_RECORD_SHOTS_ON]);
+      set(2, kAnalysisTextCrossesReceived, r[kAnalysisRecCrossesReceived]);
+      set(3, kAnalysisTextShotsOnTarget, r[MATCH_RECORD_SHOTS_ON]);
       set(4, kTextOffside, r[kRecOffsides]);
-      set(5, kTextHeaders, r[kRecHeaders]);
+      set(5, kAnalysisTextHeaders, r[kAnalysisRecHeaders]);
       break;
     default:  // Performance
-      set(0, kTextPerformance, LoadI16(r + MATCH_RECORD_PERFORMANCE));
-      set(1, kTextGoals, r[MATCH_RECORD_GOALS]);
-      set(2, kTextAssists, r[MATCH_RECORD_ASSISTS]);
-      set(3, kTextTimeOnPitch, r[MATCH_RECORD_TIME_ON_PITCH]);
+      set(0, kAnalysisTextPerformance, LoadI16(r + MATCH_RECORD_PERFORMANCE));
+      set(1, kAnalysisTextGoals, r[MATCH_RECORD_GOALS]);
+      set(2, kAnalysisTextAssists, r[MATCH_RECORD_ASSISTS]);
+      set(3, kAnalysisTextTimeOnPitch, r[MATCH_RECORD_TIME_ON_PITCH]);
       set(4, kTextYellowCards, cards == 1 ? 1 : cards == 2 ? 2 : 0);
       set(5, kTextRedCards, cards >= 2 ? 1 : 0);
       break;
@@ -701,7 +710,7 @@ void MatchAnalysis_Enter() {
   const int16_t club = GNW_GetHumanClub(1);
   if (club >= 0) GNW_FillSquadList(club);
   v.side = GetMatchSetupRecord()[MATCH_SETUP_TEAM_OFFSET[0] + SETUP_TEAM_HUMAN] != 0 ? 0 : 1;
-  BuildGrid(v.side);
+  AnalysisBuildGrid(v.side);
   v.selected = 1;
   v.mode = ANALYSIS_PERFORMANCE;
   v.fixture = club >= 0 ? FindPostMatchFixture(club) : int16_t{-1};
@@ -715,7 +724,7 @@ void MatchAnalysis_Refresh() {
   for (int16_t slot = 0; slot < ANALYSIS_SLOTS; ++slot) {
     const int16_t player = PlayerOf(v.side, slot);
     v.player[slot] = player;
-    v.name[slot] = player >= 0 && player < kPlayerIndexLimit ? GNW_GetPlayerTextNo(player) : int16_t{-1};
+    v.name[slot] = player >= 0 && player < kAnalysisPlayerIndexLimit ? GNW_GetPlayerTextNo(player) : int16_t{-1};
     v.takesPart[slot] = player >= 0 && (slot < kOutfieldSlots || CameOn(v.side, slot));
     v.rating[slot] = v.takesPart[slot] ? Rating(v.side, slot, v.mode) : int16_t{0};
     v.label[slot][0] = '\0';
@@ -761,7 +770,8 @@ int16_t MatchAnalysis_PickAt(int x, int y) {
     for (int row = 0; row < ANALYSIS_GRID_ROWS; ++row) {
       const int16_t slot = v.grid[row][column];
       if (slot < 0) continue;
-      if (x > kCellW * column + 17 && x < kCellW * column + 77 && y > kCellH * row + 22 && y < kCellH * row + 60) {
+      if (x > kAnalysisCellW * column + 17 && x < kAnalysisCellW * column + 77 && y > kAnalysisCellH * row + 22 &&
+          y < kAnalysisCellH * row + 60) {
         gAn.view.selected = static_cast<int16_t>(slot + 1);
         DPRINT(DEBUG_GENERAL, 10, "MatchAnalysis(): player %d\n", gAn.view.selected);
         return MENU_RESULT_REDRAW;
@@ -796,7 +806,7 @@ int16_t MatchPitchAction_TimelineTab(MenuHotspot*) { return ShowPage(POST_MATCH_
 int16_t PostMatch_Exit(MenuHotspot*) {
   PostMatchFlags = static_cast<uint8_t>(PostMatchFlags | POST_MATCH_LEFT);
   if ((PostMatchFlags & POST_MATCH_FROM_RESULTS) == 0) {
-    MenuOption = kOfficeOption;
+    MenuOption = kAnalysisOfficeOption;
     PostMatchFlags = static_cast<uint8_t>(PostMatchFlags & ~POST_MATCH_SIDE_CHOSEN);
   }
   DPRINT(DEBUG_GENERAL, 10, "PostMatch(): exit\n");
@@ -843,8 +853,10 @@ int MatchAnalysis_Coverage(CoverageCell out[COVERAGE_CELLS]) {
       // pitch turned round.
       const int a = v.side == 1 ? HEAT_LENGTH_ZONES - 1 - along : along;
       const int c = v.side == 1 ? HEAT_WIDTH_ZONES - 1 - across : across;
-      const int x0 = kPitchX + kPitchW * a / HEAT_LENGTH_ZONES, x1 = kPitchX + kPitchW * (a + 1) / HEAT_LENGTH_ZONES;
-      const int y0 = kPitchY + kPitchH * c / HEAT_WIDTH_ZONES, y1 = kPitchY + kPitchH * (c + 1) / HEAT_WIDTH_ZONES;
+      const int x0 = kAnalysisPitchX + kPitchW * a / HEAT_LENGTH_ZONES,
+                x1 = kAnalysisPitchX + kPitchW * (a + 1) / HEAT_LENGTH_ZONES;
+      const int y0 = kAnalysisPitchY + kPitchH * c / HEAT_WIDTH_ZONES,
+                y1 = kAnalysisPitchY + kPitchH * (c + 1) / HEAT_WIDTH_ZONES;
       out[n++] = CoverageCell{static_cast<int16_t>(x0), static_cast<int16_t>(y0), static_cast<int16_t>(x1 - x0),
                               static_cast<int16_t>(y1 - y0), static_cast<int16_t>(percent / 2 + 50)};
     }
@@ -962,11 +974,11 @@ REGISTER_RESET(RESET_MENUS, MatchAnalysis_Reset);
 
 const MenuItem MatchAnalysisMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(MatchAnalysis_Handler), {}},
-    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kBackground), {}},
+    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kAnalysisBackground), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_OWNER_DRAW, 0, 0, 640, 480, MenuArg(DrawCoverage), {}},
-    {MI_OWNER_DRAW, kPitchX, kPitchY, kPitchW, kPitchH, MenuArg(DrawPitch), {}},
-    {MI_CLICK_REGION, kPitchX, kPitchY, kPitchW, kPitchH, MenuArg(-1), MenuArg(PickClicked)},
+    {MI_OWNER_DRAW, kAnalysisPitchX, kAnalysisPitchY, kPitchW, kPitchH, MenuArg(AnalysisDrawPitch), {}},
+    {MI_CLICK_REGION, kAnalysisPitchX, kAnalysisPitchY, kPitchW, kPitchH, MenuArg(-1), MenuArg(PickClicked)},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_STRING_VAR, 320, 10, ALIGN_HCENTRE | ALIGN_TOP, 0, MenuVar(&gAnalysisTitle), {}},
@@ -979,7 +991,7 @@ const MenuItem MatchAnalysisMenu[] = {
     {MI_CLICK_REGION_VAR, 0, 0, 0, 0, MenuVar(&gAn.view.subBox[4]), MenuArg(SubClicked<4>)},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_TEXT_BUTTON, 30, 440, 173, 30, MenuArg(kTextMatchAnalysis), MenuArg(OpensList)},
+    {MI_TEXT_BUTTON, 30, 440, 173, 30, MenuArg(kAnalysisTextMatchAnalysis), MenuArg(OpensList)},
     {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gAn.modeList), {}},
     {MI_TEXT_BUTTON, 208, 440, 173, 30, MenuArg(kTextPitchAction), MenuArg(MatchAnalysis_PitchActionTab)},
     {MI_TEXT_BUTTON, 386, 440, 173, 30, MenuArg(kTextTimeline), MenuArg(MatchAnalysis_TimelineTab)},
@@ -990,7 +1002,7 @@ const MenuItem MatchAnalysisMenu[] = {
 
 const MenuItem MatchTimelineMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(MatchTimeline_Handler), {}},
-    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kBackground), {}},
+    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kAnalysisBackground), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
@@ -998,7 +1010,7 @@ const MenuItem MatchTimelineMenu[] = {
     {MI_OWNER_DRAW, 0, 0, 640, 480, MenuArg(DrawTimeline), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_TEXT_BUTTON, 60, 440, 244, 30, MenuArg(kTextMatchAnalysis), MenuArg(MatchTimeline_AnalysisTab)},
+    {MI_TEXT_BUTTON, 60, 440, 244, 30, MenuArg(kAnalysisTextMatchAnalysis), MenuArg(MatchTimeline_AnalysisTab)},
     {MI_TEXT_BUTTON, 304, 440, 244, 30, MenuArg(kTextPitchAction), MenuArg(MatchTimeline_PitchActionTab)},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(PostMatch_Exit)},
@@ -1007,7 +1019,7 @@ const MenuItem MatchTimelineMenu[] = {
 
 const MenuItem MatchPitchActionMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(MatchPitchAction_Handler), {}},
-    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kBackground), {}},
+    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kAnalysisBackground), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
@@ -1015,7 +1027,7 @@ const MenuItem MatchPitchActionMenu[] = {
     {MI_OWNER_DRAW, 0, 0, 640, 480, MenuArg(DrawPitchActionPage), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_TEXT_BUTTON, 60, 440, 244, 30, MenuArg(kTextMatchAnalysis), MenuArg(MatchPitchAction_AnalysisTab)},
+    {MI_TEXT_BUTTON, 60, 440, 244, 30, MenuArg(kAnalysisTextMatchAnalysis), MenuArg(MatchPitchAction_AnalysisTab)},
     {MI_TEXT_BUTTON, 304, 440, 244, 30, MenuArg(kTextTimeline), MenuArg(MatchPitchAction_TimelineTab)},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(PostMatch_Exit)},

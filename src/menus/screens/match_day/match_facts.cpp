@@ -30,43 +30,47 @@ uint16_t MatchFactsSide;
 namespace {
 
 // Texts.
-constexpr int16_t kTextMatchFacts = 1604, kTextShowGraphs = 1605, kTextShowStats = 1606;
-constexpr int16_t kTextPenaltiesSaved = 1607, kTextCrossesFumbled = 1608, kTextFoulsCommited = 1609;
+constexpr int16_t kTextMatchFacts = 1604, kFactsTextShowGraphs = 1605, kFactsTextShowStats = 1606;
+constexpr int16_t kTextPenaltiesSaved = 1607, kTextCrossesFumbled = 1608, kFactsTextFoulsCommited = 1609;
 constexpr int16_t kTextOffsides = 1610, kTextCondition = 1611, kTextAssistInScoring = 1612;
 constexpr int16_t kTextCrossing = 1613, kTextCommitment = 1614;
 constexpr int16_t kTextLost = 1618, kTextOther = 1619, kTextKey = 1620;
-constexpr int16_t kTextShotsSaved = 978, kTextShotsFumbled = 979, kTextGoalsConceded = 980, kTextClearances = 941;
-constexpr int16_t kTextTacklesAttempted = 938, kTextTacklesWon = 940, kTextInterceptions = 935, kTextHeaders = 942;
-constexpr int16_t kTextPassesMade = 947, kTextPassesCompleted = 950, kTextPassesIntoSpace = 948;
-constexpr int16_t kTextSpaceCompleted = 951, kTextCrossesMade = 949, kTextUsefulCrosses = 952;
-constexpr int16_t kTextShotsAtGoal = 1432, kTextShotsOnTarget = 922, kTextShotsOffTarget = 1617, kTextGoals = 64;
-constexpr int16_t kTextCrossesReceived = 974, kTextPerformance = 243, kTextTimeOnPitch = 975;
-constexpr int16_t kTextInvolvement = 944, kTextGotTackled = 943, kTextLostPossession = 945;
-constexpr int16_t kTextPassesReceived = 946, kTextWorkrate = 958, kTextAssists = 956, kTextFouls = 939;
-constexpr int16_t kTextHandball = 1653, kTextRuns = 606, kTextAttacking = 702, kTextDefensive = 703;
-constexpr int16_t kTextKeeping = 41, kTextDefence = 608, kTextPossession = 970, kTextDistribution = 1683;
-constexpr int16_t kTextAttack = 610, kTextOtherData = 654, kTextMatchAnalysis = 1684;
+constexpr int16_t kFactsTextShotsSaved = 978, kFactsTextShotsFumbled = 979, kFactsTextGoalsConceded = 980,
+                  kFactsTextClearances = 941;
+constexpr int16_t kFactsTextTacklesAttempted = 938, kFactsTextTacklesWon = 940, kFactsTextInterceptions = 935,
+                  kFactsTextHeaders = 942;
+constexpr int16_t kFactsTextPassesMade = 947, kFactsTextPassesCompleted = 950, kFactsTextPassesIntoSpace = 948;
+constexpr int16_t kFactsTextSpaceCompleted = 951, kFactsTextCrossesMade = 949, kFactsTextUsefulCrosses = 952;
+constexpr int16_t kFactsTextShotsAtGoal = 1432, kFactsTextShotsOnTarget = 922, kFactsTextShotsOffTarget = 1617,
+                  kFactsTextGoals = 64;
+constexpr int16_t kFactsTextCrossesReceived = 974, kFactsTextPerformance = 243, kFactsTextTimeOnPitch = 975;
+constexpr int16_t kFactsTextInvolvement = 944, kFactsTextGotTackled = 943, kFactsTextLostPossession = 945;
+constexpr int16_t kFactsTextPassesReceived = 946, kFactsTextWorkrate = 958, kFactsTextAssists = 956,
+                  kFactsTextFouls = 939;
+constexpr int16_t kTextHandball = 1653, kTextRuns = 606, kTextAttacking = 702, kFactsTextDefensive = 703;
+constexpr int16_t kTextKeeping = 41, kTextDefence = 608, kFactsTextPossession = 970, kFactsTextDistribution = 1683;
+constexpr int16_t kFactsTextAttack = 610, kFactsTextOtherData = 654, kFactsTextMatchAnalysis = 1684;
 constexpr int16_t kTextTackling = 43, kTextPassing = 44, kTextDribbling = 46, kTextShooting = 45;
 constexpr int16_t kCountryTextBase = 304;
 constexpr int16_t kPlayerTextBase = 3000;
-constexpr int16_t kPlayerIndexLimit = 25000;
-constexpr int16_t kBackground = 15;
-constexpr int16_t kTableOption = 60, kGraphsOption = 61;
-constexpr int16_t kTableView = 0, kGraphsView = 1;
+constexpr int16_t kFactsPlayerIndexLimit = 25000;
+constexpr int16_t kFactsBackground = 15;
+constexpr int16_t kFactsTableOption = 60, kFactsGraphsOption = 61;
+constexpr int16_t kFactsTableView = 0, kFactsGraphsView = 1;
 constexpr int16_t kDimmed = 10;  // the text attribute of a figure below 1
 
 // The record's figures (PlayerMatchRecord offsets).
 constexpr int kRecSaves[3] = {43, 53, 54};  // caught, parried, came out and saved
-constexpr int kRecFumbled = 55, kRecPenaltiesSaved = 57, kRecKeeperClearances = 61, kRecCrossesFumbled = 62;
-constexpr int kRecTacklesWon = 46, kRecTacklesLost = 56, kRecTackleFouls = 49;
-constexpr int kRecInterceptions = 39, kRecKeyInterceptions = 19;
-constexpr int kRecClearances = 61, kRecKeyClearances = 20, kRecOtherClearances = 60;
-constexpr int kRecFouls = 59, kRecOtherFouls = 50, kRecHandballs = 51;
-constexpr int kRecHeaders = 48, kRecAttackingHeaders = 27;
-constexpr int kRecPassesDone = 37, kRecPassesFailed = 38, kRecSpaceDone = 40, kRecSpaceFailed = 42;
-constexpr int kRecUsefulCrosses = 17, kRecOtherCrosses = 44, kRecLateCrosses = 70;
-constexpr int kRecCrossesReceived = 26, kRecCrossesReceived2 = 45;
-constexpr int kRecGotTackled = 47, kRecLostPossession = 23, kRecPassesReceived = 41;
+constexpr int kFactsRecFumbled = 55, kRecPenaltiesSaved = 57, kRecKeeperClearances = 61, kRecCrossesFumbled = 62;
+constexpr int kFactsRecTacklesWon = 46, kFactsRecTacklesLost = 56, kRecTackleFouls = 49;
+constexpr int kFactsRecInterceptions = 39, kRecKeyInterceptions = 19;
+constexpr int kFactsRecClearances = 61, kRecKeyClearances = 20, kRecOtherClearances = 60;
+constexpr int kFactsRecFouls = 59, kRecOtherFouls = 50, kRecHandballs = 51;
+constexpr int kFactsRecHeaders = 48, kRecAttackingHeaders = 27;
+constexpr int kRecPassesDone = 37, kRecPassesFailed = 38, kFactsRecSpaceDone = 40, kFactsRecSpaceFailed = 42;
+constexpr int kFactsRecUsefulCrosses = 17, kRecOtherCrosses = 44, kRecLateCrosses = 70;
+constexpr int kFactsRecCrossesReceived = 26, kRecCrossesReceived2 = 45;
+constexpr int kRecGotTackled = 47, kFactsRecLostPossession = 23, kFactsRecPassesReceived = 41;
 constexpr int kRecDribbles = 16, kRecDribbles2 = 35, kRecReceptions = 110, kRecReceptions2 = 111;
 constexpr int kRecCardShift = 6, kRecInjuryShift = 8;  // in the bits word: two bits each
 
@@ -79,23 +83,23 @@ constexpr uint32_t kBlue = StatsRGB(41, 134, 226), kYellow = StatsRGB(240, 240, 
                    kGreen = StatsRGB(41, 211, 0);
 
 // The pages' columns: short code and full name.
-struct Column {
+struct FactsColumn {
   const char* code;
   int16_t name;
 };
-constexpr Column kColumns[FACTS_PAGES][FACTS_COLUMNS] = {
-    {{"SSV", kTextShotsSaved}, {"SFM", kTextShotsFumbled}, {"GLC", kTextGoalsConceded},
-     {"CLR", kTextClearances}, {"PNS", kTextPenaltiesSaved}, {"CFM", kTextCrossesFumbled}},
-    {{"TKA", kTextTacklesAttempted}, {"TKW", kTextTacklesWon}, {"INT", kTextInterceptions},
-     {"CLR", kTextClearances}, {"FLS", kTextFoulsCommited}, {"HDR", kTextHeaders}},
-    {{"PMD", kTextPassesMade}, {"PCM", kTextPassesCompleted}, {"PSP", kTextPassesIntoSpace},
-     {"SPC", kTextSpaceCompleted}, {"CRM", kTextCrossesMade}, {"CRU", kTextUsefulCrosses}},
-    {{"SHT", kTextShotsAtGoal}, {"ONT", kTextShotsOnTarget}, {"GLS", kTextGoals},
-     {"OFF", kTextOffsides}, {"CRR", kTextCrossesReceived}, {"HDR", kTextHeaders}},
-    {{"PER", kTextPerformance}, {"MIN", kTextTimeOnPitch}, {"GLS", kTextGoals},
-     {"Con.", kTextCondition}, {"INV", kTextInvolvement}, {"", -1}},
-    {{"GTK", kTextGotTackled}, {"LPS", kTextLostPossession}, {"INV", kTextInvolvement},
-     {"PRV", kTextPassesReceived}, {"WRT", kTextWorkrate}, {"AST", kTextAssistInScoring}},
+constexpr FactsColumn kFactsColumns[FACTS_PAGES][FACTS_COLUMNS] = {
+    {{"SSV", kFactsTextShotsSaved}, {"SFM", kFactsTextShotsFumbled}, {"GLC", kFactsTextGoalsConceded},
+     {"CLR", kFactsTextClearances}, {"PNS", kTextPenaltiesSaved}, {"CFM", kTextCrossesFumbled}},
+    {{"TKA", kFactsTextTacklesAttempted}, {"TKW", kFactsTextTacklesWon}, {"INT", kFactsTextInterceptions},
+     {"CLR", kFactsTextClearances}, {"FLS", kFactsTextFoulsCommited}, {"HDR", kFactsTextHeaders}},
+    {{"PMD", kFactsTextPassesMade}, {"PCM", kFactsTextPassesCompleted}, {"PSP", kFactsTextPassesIntoSpace},
+     {"SPC", kFactsTextSpaceCompleted}, {"CRM", kFactsTextCrossesMade}, {"CRU", kFactsTextUsefulCrosses}},
+    {{"SHT", kFactsTextShotsAtGoal}, {"ONT", kFactsTextShotsOnTarget}, {"GLS", kFactsTextGoals},
+     {"OFF", kTextOffsides}, {"CRR", kFactsTextCrossesReceived}, {"HDR", kFactsTextHeaders}},
+    {{"PER", kFactsTextPerformance}, {"MIN", kFactsTextTimeOnPitch}, {"GLS", kFactsTextGoals},
+     {"Con.", kTextCondition}, {"INV", kFactsTextInvolvement}, {"", -1}},
+    {{"GTK", kFactsTextGotTackled}, {"LPS", kFactsTextLostPossession}, {"INV", kFactsTextInvolvement},
+     {"PRV", kFactsTextPassesReceived}, {"WRT", kFactsTextWorkrate}, {"AST", kTextAssistInScoring}},
 };
 
 // The graphs of pages 1-4.
@@ -115,34 +119,36 @@ struct PageGraphs {
 const PageGraphs kGraphs[5] = {
     {0, {}},
     {4,
-     {{kTextTackling, 20, Bars::Stacked, 3, {kYellow, kBlue, kRed}, {kTextTacklesWon, kTextLost, kTextFouls}},
-      {kTextFoulsCommited, 10, Bars::Stacked, 3, {kBlue, kRed, kYellow}, {kTextFouls, kTextOther, kTextHandball}},
-      {kTextInterceptions, 5, Bars::Stacked, 2, {kYellow, kBlue, 0}, {kTextInterceptions, kTextKey, -1}},
-      {kTextClearances, 5, Bars::Stacked, 3, {kYellow, kBlue, kRed}, {kTextClearances, kTextKey, kTextOther}}}},
+     {{kTextTackling, 20, Bars::Stacked, 3, {kYellow, kBlue, kRed}, {kFactsTextTacklesWon, kTextLost, kFactsTextFouls}},
+      {kFactsTextFoulsCommited, 10, Bars::Stacked, 3, {kBlue, kRed, kYellow},
+       {kFactsTextFouls, kTextOther, kTextHandball}},
+      {kFactsTextInterceptions, 5, Bars::Stacked, 2, {kYellow, kBlue, 0}, {kFactsTextInterceptions, kTextKey, -1}},
+      {kFactsTextClearances, 5, Bars::Stacked, 3, {kYellow, kBlue, kRed},
+       {kFactsTextClearances, kTextKey, kTextOther}}}},
     {3,
      {{kTextPassing, 20, Bars::Stacked, 3, {kYellow, kBlue, kRed},
-       {kTextPassesIntoSpace, kTextPassesCompleted, kTextLost}},
+       {kFactsTextPassesIntoSpace, kFactsTextPassesCompleted, kTextLost}},
       {kTextDribbling, 20, Bars::Split, 2, {kYellow, kBlue, 0}, {kTextRuns, kTextKey, -1}},
-      {kTextPassesReceived, 10, Bars::FirstFull, 3, {kYellow, kBlue, kGreen},
-       {kTextPassesReceived, kTextAttacking, kTextDefensive}},
+      {kFactsTextPassesReceived, 10, Bars::FirstFull, 3, {kYellow, kBlue, kGreen},
+       {kFactsTextPassesReceived, kTextAttacking, kFactsTextDefensive}},
       {}}},
     {4,
-     {{kTextCrossesReceived, 5, Bars::Stacked, 2, {kBlue, kGreen, 0}, {kTextCrossesReceived, kTextKey, -1}},
-      {kTextCrossing, 5, Bars::Stacked, 3, {kBlue, kGreen, kRed}, {kTextUsefulCrosses, kTextOther, kTextKey}},
-      {kTextShooting, 5, Bars::Stacked, 2, {kGreen, kRed, 0}, {kTextShotsOnTarget, kTextShotsOffTarget, -1}},
-      {kTextGoals, 5, Bars::Stacked, 2, {kBlue, kYellow, 0}, {kTextGoals, kTextAssists, -1}}}},
+     {{kFactsTextCrossesReceived, 5, Bars::Stacked, 2, {kBlue, kGreen, 0}, {kFactsTextCrossesReceived, kTextKey, -1}},
+      {kTextCrossing, 5, Bars::Stacked, 3, {kBlue, kGreen, kRed}, {kFactsTextUsefulCrosses, kTextOther, kTextKey}},
+      {kTextShooting, 5, Bars::Stacked, 2, {kGreen, kRed, 0}, {kFactsTextShotsOnTarget, kFactsTextShotsOffTarget, -1}},
+      {kFactsTextGoals, 5, Bars::Stacked, 2, {kBlue, kYellow, 0}, {kFactsTextGoals, kFactsTextAssists, -1}}}},
     {3,
-     {{kTextTimeOnPitch, 120, Bars::Time, 1, {kGreen, 0, 0}, {kTextTimeOnPitch, -1, -1}},
-      {kTextCommitment, 100, Bars::FixedSplit, 2, {kBlue, kYellow, 0}, {kTextWorkrate, kTextInvolvement, -1}},
-      {kTextPerformance, 100, Bars::Fixed, 1, {kGreen, 0, 0}, {kTextPerformance, -1, -1}},
+     {{kFactsTextTimeOnPitch, 120, Bars::Time, 1, {kGreen, 0, 0}, {kFactsTextTimeOnPitch, -1, -1}},
+      {kTextCommitment, 100, Bars::FixedSplit, 2, {kBlue, kYellow, 0}, {kFactsTextWorkrate, kFactsTextInvolvement, -1}},
+      {kFactsTextPerformance, 100, Bars::Fixed, 1, {kGreen, 0, 0}, {kFactsTextPerformance, -1, -1}},
       {}}},
 };
 
 // The page list's rows, in its order.
 constexpr int16_t kListPages[FACTS_PAGES] = {FACTS_KEEPING, FACTS_DEFENSIVE, FACTS_POSSESSION,
                                              FACTS_DISTRIBUTION, FACTS_ATTACK, FACTS_OTHER};
-constexpr int16_t kListTexts[FACTS_PAGES] = {kTextKeeping, kTextDefensive,  kTextPossession,
-                                             kTextDistribution, kTextAttack, kTextOtherData};
+constexpr int16_t kListTexts[FACTS_PAGES] = {kTextKeeping, kFactsTextDefensive,  kFactsTextPossession,
+                                             kFactsTextDistribution, kFactsTextAttack, kFactsTextOtherData};
 
 struct FactsState {
   MatchFactsView view;
@@ -150,7 +156,7 @@ struct FactsState {
 };
 FactsState gFacts;
 
-int Byte(const uint8_t* r, int offset) { return r[offset]; }
+int FactsByte(const uint8_t* r, int offset) { return r[offset]; }
 int Word(const uint8_t* r, int offset) { return LoadI16(r + offset); }
 
 const uint8_t* RecordOf(int slot) {
@@ -163,12 +169,12 @@ int LongestTime() {
   for (int slot = 0; slot < FACTS_ROWS; ++slot) {
     const uint8_t* r = RecordOf(slot);
     if (r != nullptr && Word(r, MATCH_RECORD_PLAYER) >= 0)
-      longest = std::max(longest, Byte(r, PLAYER_MATCH_RECORD_MINUTE_OFF));
+      longest = std::max(longest, FactsByte(r, PLAYER_MATCH_RECORD_MINUTE_OFF));
   }
   return longest / kMinutesStep * kMinutesStep;
 }
 
-void CopyName(char* out, size_t size, const char* text) {
+void FactsCopyName(char* out, size_t size, const char* text) {
   std::snprintf(out, size, "%s", text != nullptr ? text : "");
 }
 
@@ -206,7 +212,7 @@ bool MarkedBest(int16_t fixture, int side, int16_t player) {
   return false;
 }
 
-void FillRows() {
+void FactsFillRows() {
   MatchFactsView& v = gFacts.view;
   const int longest = LongestTime();
   int16_t best = -1;
@@ -226,7 +232,7 @@ void FillRows() {
     const int16_t player = static_cast<int16_t>(Word(r, MATCH_RECORD_PLAYER));
     if (player < 0) continue;  // an empty place: an empty row
     v.player[row] = player;
-    if (player < kPlayerIndexLimit) v.nameText[row] = static_cast<int16_t>(kPlayerTextBase + player);
+    if (player < kFactsPlayerIndexLimit) v.nameText[row] = static_cast<int16_t>(kPlayerTextBase + player);
     const unsigned bits = LoadU16(r + MATCH_RECORD_BITS);
     if ((bits >> kRecInjuryShift & 3) != 0) v.injuredIcon[row] = FACTS_INJURED_ICON;
     switch (bits >> kRecCardShift & 3) {
@@ -250,39 +256,39 @@ int16_t Clip(int value) { return static_cast<int16_t>(std::clamp(value, -32000, 
 
 // The six figures of a page for one record.
 void PageFigures(int16_t page, const uint8_t* r, int16_t minutes, int16_t out[FACTS_COLUMNS]) {
-  auto b = [&](int offset) { return Byte(r, offset); };
+  auto b = [&](int offset) { return FactsByte(r, offset); };
   int f[FACTS_COLUMNS] = {};
   switch (page) {
     case FACTS_KEEPING:
       f[0] = b(kRecSaves[0]) + b(kRecSaves[1]) + b(kRecSaves[2]);
-      f[1] = b(kRecFumbled);
+      f[1] = b(kFactsRecFumbled);
       f[2] = b(MATCH_RECORD_CONCEDED);
       f[3] = b(kRecKeeperClearances);
       f[4] = b(kRecPenaltiesSaved);
       f[5] = b(kRecCrossesFumbled);
       break;
     case FACTS_DEFENSIVE:
-      f[0] = b(kRecTacklesWon) + b(kRecTacklesLost) + b(kRecTackleFouls);
-      f[1] = b(kRecTacklesWon);
-      f[2] = b(kRecInterceptions);
-      f[3] = b(kRecClearances) + b(kRecKeyClearances);
-      f[4] = b(kRecFouls) + b(kRecTackleFouls) + b(kRecOtherFouls) + b(kRecHandballs);
-      f[5] = b(kRecHeaders);
+      f[0] = b(kFactsRecTacklesWon) + b(kFactsRecTacklesLost) + b(kRecTackleFouls);
+      f[1] = b(kFactsRecTacklesWon);
+      f[2] = b(kFactsRecInterceptions);
+      f[3] = b(kFactsRecClearances) + b(kRecKeyClearances);
+      f[4] = b(kFactsRecFouls) + b(kRecTackleFouls) + b(kRecOtherFouls) + b(kRecHandballs);
+      f[5] = b(kFactsRecHeaders);
       break;
     case FACTS_DISTRIBUTION:
       f[0] = b(kRecPassesDone) + b(kRecPassesFailed);
       f[1] = b(kRecPassesDone);
-      f[2] = b(kRecSpaceDone) + b(kRecSpaceFailed);
-      f[3] = b(kRecSpaceDone);
-      f[4] = b(kRecUsefulCrosses) + b(kRecOtherCrosses);
-      f[5] = b(kRecUsefulCrosses);
+      f[2] = b(kFactsRecSpaceDone) + b(kFactsRecSpaceFailed);
+      f[3] = b(kFactsRecSpaceDone);
+      f[4] = b(kFactsRecUsefulCrosses) + b(kRecOtherCrosses);
+      f[5] = b(kFactsRecUsefulCrosses);
       break;
     case FACTS_ATTACK:
       f[0] = b(MATCH_RECORD_SHOTS_ON) + b(MATCH_RECORD_SHOTS_OFF);
       f[1] = b(MATCH_RECORD_SHOTS_ON);
       f[2] = b(MATCH_RECORD_GOALS);
       f[3] = b(MATCH_RECORD_SHOTS_OFF);
-      f[4] = b(kRecCrossesReceived) + b(kRecCrossesReceived2);
+      f[4] = b(kFactsRecCrossesReceived) + b(kRecCrossesReceived2);
       f[5] = b(kRecAttackingHeaders);
       break;
     case FACTS_OTHER:
@@ -294,9 +300,9 @@ void PageFigures(int16_t page, const uint8_t* r, int16_t minutes, int16_t out[FA
       break;
     case FACTS_POSSESSION:
       f[0] = b(kRecGotTackled);
-      f[1] = b(kRecLostPossession);
+      f[1] = b(kFactsRecLostPossession);
       f[2] = Word(r, MATCH_RECORD_INVOLVEMENT);
-      f[3] = b(kRecPassesReceived);
+      f[3] = b(kFactsRecPassesReceived);
       f[4] = Word(r, MATCH_RECORD_WORKRATE);
       f[5] = b(MATCH_RECORD_ASSISTS);
       break;
@@ -308,22 +314,23 @@ void PageFigures(int16_t page, const uint8_t* r, int16_t minutes, int16_t out[FA
 
 // The parts of graph g of a page for one record.
 void GraphParts(int16_t page, int g, const uint8_t* r, int16_t out[FACTS_GRAPH_PARTS]) {
-  auto b = [&](int offset) { return Byte(r, offset); };
+  auto b = [&](int offset) { return FactsByte(r, offset); };
   int p[FACTS_GRAPH_PARTS] = {};
   switch (page * 10 + g) {
-    case 10: p[0] = b(kRecTacklesWon), p[1] = b(kRecTacklesLost), p[2] = b(kRecTackleFouls); break;
+    case 10: p[0] = b(kFactsRecTacklesWon), p[1] = b(kFactsRecTacklesLost), p[2] = b(kRecTackleFouls); break;
     case 11:
-      p[0] = b(kRecFouls) + b(kRecTackleFouls), p[1] = b(kRecOtherFouls), p[2] = b(kRecHandballs);
+      p[0] = b(kFactsRecFouls) + b(kRecTackleFouls), p[1] = b(kRecOtherFouls), p[2] = b(kRecHandballs);
       break;
-    case 12: p[0] = b(kRecInterceptions), p[1] = b(kRecKeyInterceptions); break;
-    case 13: p[0] = b(kRecClearances), p[1] = b(kRecKeyClearances), p[2] = b(kRecOtherClearances); break;
+    case 12: p[0] = b(kFactsRecInterceptions), p[1] = b(kRecKeyInterceptions); break;
+    case 13: p[0] = b(kFactsRecClearances), p[1] = b(kRecKeyClearances), p[2] = b(kRecOtherClearances); break;
     case 20:
-      p[0] = b(kRecSpaceDone), p[1] = std::max(0, b(kRecPassesDone) - b(kRecSpaceDone)), p[2] = b(kRecPassesFailed);
+      p[0] = b(kFactsRecSpaceDone), p[1] = std::max(0, b(kRecPassesDone) - b(kFactsRecSpaceDone)),
+      p[2] = b(kRecPassesFailed);
       break;
     case 21: p[0] = b(kRecDribbles), p[1] = b(kRecDribbles2); break;
-    case 22: p[0] = b(kRecPassesReceived), p[1] = b(kRecReceptions), p[2] = b(kRecReceptions2); break;
-    case 30: p[0] = b(kRecCrossesReceived), p[1] = b(kRecCrossesReceived2); break;
-    case 31: p[0] = b(kRecUsefulCrosses), p[1] = b(kRecOtherCrosses), p[2] = b(kRecLateCrosses); break;
+    case 22: p[0] = b(kFactsRecPassesReceived), p[1] = b(kRecReceptions), p[2] = b(kRecReceptions2); break;
+    case 30: p[0] = b(kFactsRecCrossesReceived), p[1] = b(kRecCrossesReceived2); break;
+    case 31: p[0] = b(kFactsRecUsefulCrosses), p[1] = b(kRecOtherCrosses), p[2] = b(kRecLateCrosses); break;
     case 32: p[0] = b(MATCH_RECORD_SHOTS_ON), p[1] = b(MATCH_RECORD_SHOTS_OFF); break;
     case 33: p[0] = b(MATCH_RECORD_GOALS), p[1] = b(MATCH_RECORD_ASSISTS); break;
     case 40: p[0] = b(PLAYER_MATCH_RECORD_MINUTE_OFF) - b(PLAYER_MATCH_RECORD_MINUTE_ON); break;
@@ -379,7 +386,7 @@ void DrawHeading(int, int, int, int) {
   DoTextAddr(22, 80, ALIGN_LEFT | ALIGN_VMIDDLE, v.subtitle);
 }
 
-constexpr int kRowX = 22, kRowY = 112, kRowGap = 20;
+constexpr int kFactsRowX = 22, kFactsRowY = 112, kRowGap = 20;
 constexpr int kFigureX[FACTS_COLUMNS] = {240, 300, 360, 420, 480, 540};
 
 void DrawTable(int, int, int, int) {
@@ -389,30 +396,30 @@ void DrawTable(int, int, int, int) {
     DoTextAddr(232 + 60 * c + 15, 98, ALIGN_CENTRED, MatchFacts_ColumnCode(v.page, c));
   for (int row = 0; row < FACTS_ROWS; ++row) {
     if (v.player[row] < 0) continue;
-    const int y = kRowY + kRowGap * row;
+    const int y = kFactsRowY + kRowGap * row;
     SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);
-    DoNumber(kRowX + 11, y, ALIGN_RIGHT | ALIGN_VMIDDLE, row + 1);
-    if (v.nameText[row] >= 0) DoTextNo(kRowX + 20, y, ALIGN_LEFT | ALIGN_VMIDDLE, v.nameText[row]);
-    if (v.injuredIcon[row] != 0) DoIcon(kRowX + 132, y, ALIGN_CENTRED, v.injuredIcon[row]);
-    if (v.cardIcon[row][0] != 0) DoIcon(kRowX + 144, y, ALIGN_CENTRED, v.cardIcon[row][0]);
-    if (v.cardIcon[row][1] != 0) DoIcon(kRowX + 146, y, ALIGN_CENTRED, v.cardIcon[row][1]);
-    if (v.bestIcon[row] != 0) DoIcon(kRowX + 154, y, ALIGN_CENTRED, v.bestIcon[row]);
+    DoNumber(kFactsRowX + 11, y, ALIGN_RIGHT | ALIGN_VMIDDLE, row + 1);
+    if (v.nameText[row] >= 0) DoTextNo(kFactsRowX + 20, y, ALIGN_LEFT | ALIGN_VMIDDLE, v.nameText[row]);
+    if (v.injuredIcon[row] != 0) DoIcon(kFactsRowX + 132, y, ALIGN_CENTRED, v.injuredIcon[row]);
+    if (v.cardIcon[row][0] != 0) DoIcon(kFactsRowX + 144, y, ALIGN_CENTRED, v.cardIcon[row][0]);
+    if (v.cardIcon[row][1] != 0) DoIcon(kFactsRowX + 146, y, ALIGN_CENTRED, v.cardIcon[row][1]);
+    if (v.bestIcon[row] != 0) DoIcon(kFactsRowX + 154, y, ALIGN_CENTRED, v.bestIcon[row]);
     for (int c = 0; c < FACTS_COLUMNS; ++c) {
       const int16_t cell = v.cell[row][c];
       if (cell == BLANK_S16) continue;
       if (cell == FACTS_DASH) {
         SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);
-        DoTextAddr(kRowX + kFigureX[c], y, ALIGN_RIGHT | ALIGN_VMIDDLE, "-");
+        DoTextAddr(kFactsRowX + kFigureX[c], y, ALIGN_RIGHT | ALIGN_VMIDDLE, "-");
         continue;
       }
       SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, cell < 1 ? kDimmed : 0);
-      DoNumber(kRowX + kFigureX[c], y, ALIGN_RIGHT | ALIGN_VMIDDLE, cell);
+      DoNumber(kFactsRowX + kFigureX[c], y, ALIGN_RIGHT | ALIGN_VMIDDLE, cell);
     }
   }
   SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);
 }
 
-constexpr int kBarY = 106, kBarGap = 16, kBarThickness = 12, kHalfBar = 6;
+constexpr int kFactsBarY = 106, kBarGap = 16, kBarThickness = 12, kHalfBar = 6;
 constexpr int kGraphTop = 100, kLabelY = 364, kLegendY = 373;
 
 // The graph's width in menu units: its axis scaled.
@@ -427,7 +434,7 @@ void DrawGraphs(int, int, int, int) {
   const MatchFactsView& v = gFacts.view;
   SetFont(0);
   for (int row = 0; row < v.rows; ++row)
-    if (v.nameText[row] >= 0) DoTextNo(22, kBarY + kBarGap * row + kHalfBar, ALIGN_LEFT | ALIGN_VMIDDLE, v.nameText[row]);
+    if (v.nameText[row] >= 0) DoTextNo(22, kFactsBarY + kBarGap * row + kHalfBar, ALIGN_LEFT | ALIGN_VMIDDLE, v.nameText[row]);
   for (int g = 0; g < v.graphCount; ++g) {
     const FactsGraph& graph = v.graph[g];
     const int length = GraphLength(graph);
@@ -468,7 +475,7 @@ int MatchFacts_PlanBars(int g, int row, FactsBar out[FACTS_GRAPH_PARTS]) {
   if (g < 0 || g >= v.graphCount || row < 0 || row >= v.rows || v.player[row] < 0) return 0;
   const FactsGraph& graph = v.graph[g];
   const int length = GraphLength(graph);
-  const int y = kBarY + kBarGap * row;
+  const int y = kFactsBarY + kBarGap * row;
   int n = 0;
   int x = graph.x, room = length;  // every bar ends inside the graph
   for (int k = 0; k < graph.parts; ++k) {
@@ -502,12 +509,12 @@ void MatchFacts_SetPage(int16_t page) {
 
 const char* MatchFacts_ColumnCode(int16_t page, int column) {
   if (page < 0 || page >= FACTS_PAGES || column < 0 || column >= FACTS_COLUMNS) return "";
-  return kColumns[page][column].code;
+  return kFactsColumns[page][column].code;
 }
 
 int16_t MatchFacts_ColumnName(int16_t page, int column) {
   if (page < 0 || page >= FACTS_PAGES || column < 0 || column >= FACTS_COLUMNS) return -1;
-  return kColumns[page][column].name;
+  return kFactsColumns[page][column].name;
 }
 
 int16_t MatchFacts_MinutesPlayed(int minuteOn, int minuteOff, int longest) {
@@ -547,18 +554,18 @@ void MatchFacts_Enter(bool graphs) {
         v.name[side][k] = static_cast<char>(name[k]);
       v.name[side][k] = '\0';
     } else if (clubs[side] >= 0 && Fixture_GetCompetition(v.fixture) == COMP_SPECIAL) {
-      CopyName(v.name[side], sizeof v.name[side],
+      FactsCopyName(v.name[side], sizeof v.name[side],
                GetTextNoAddr(kCountryTextBase + GNW_GetClubCountry(clubs[side])));
     } else if (clubs[side] >= 0) {
-      CopyName(v.name[side], sizeof v.name[side], GNW_GetClubName(GNW_GetClubDbId(clubs[side])));
+      FactsCopyName(v.name[side], sizeof v.name[side], GNW_GetClubName(GNW_GetClubDbId(clubs[side])));
     }
   }
   v.goals[0] = v.fixture >= 0 ? Fixture_GetHomeGoals(v.fixture) : BLANK_S16;
   v.goals[1] = v.fixture >= 0 ? Fixture_GetAwayGoals(v.fixture) : BLANK_S16;
   if (v.fromResults)
-    CopyName(v.subtitle, sizeof v.subtitle, v.name[v.side]);
+    FactsCopyName(v.subtitle, sizeof v.subtitle, v.name[v.side]);
   else
-    CopyName(v.subtitle, sizeof v.subtitle, GetTextNoAddr(kTextMatchFacts));
+    FactsCopyName(v.subtitle, sizeof v.subtitle, GetTextNoAddr(kTextMatchFacts));
 
   // The players shown.
   int count = 0;
@@ -569,7 +576,7 @@ void MatchFacts_Enter(bool graphs) {
       if (LoadI16(PlayerMatchRecords[slot] + MATCH_RECORD_PLAYER) >= 0) ++count;
   }
   v.rows = static_cast<int16_t>(std::clamp(count, 0, FACTS_ROWS));
-  FillRows();
+  FactsFillRows();
   DPRINT(DEBUG_GENERAL, 10, "MatchFacts(): %s fixture %d side %d players %d page %d\n", graphs ? "graphs" : "table",
          v.fixture, v.side, v.rows, MatchFacts_Page());
 }
@@ -660,15 +667,15 @@ int16_t MatchFacts_ShowGraphs(MenuHotspot*) {
     DPRINT(DEBUG_GENERAL, 10, "MatchFacts(): no graphs of the keeping page\n");
     return MENU_RESULT_DONE;
   }
-  MenuOption = kGraphsOption;
-  PostMatchView = kGraphsView;
+  MenuOption = kFactsGraphsOption;
+  PostMatchView = kFactsGraphsView;
   DPRINT(DEBUG_GENERAL, 10, "MatchFacts(): show graphs\n");
   return MENU_RESULT_LEAVE;
 }
 
 int16_t MatchFacts_ShowStats(MenuHotspot*) {
-  MenuOption = kTableOption;
-  PostMatchView = kTableView;
+  MenuOption = kFactsTableOption;
+  PostMatchView = kFactsTableView;
   DPRINT(DEBUG_GENERAL, 10, "MatchFacts(): show stats\n");
   return MENU_RESULT_LEAVE;
 }
@@ -704,15 +711,15 @@ int16_t OtherClicked(MenuHotspot*) { return MatchFacts_GraphPage(FACTS_OTHER); }
 
 const MenuItem MatchFactsTableMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(MatchFactsTable_Handler), {}},
-    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kBackground), {}},
+    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kFactsBackground), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_OWNER_DRAW, 0, 0, 640, 100, MenuArg(DrawHeading), {}},
     {MI_OWNER_DRAW, 0, 88, 640, 340, MenuArg(DrawTable), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_TEXT_BUTTON, 32, 440, 244, 30, MenuArg(kTextMatchAnalysis), MenuArg(OpensList)},
+    {MI_TEXT_BUTTON, 32, 440, 244, 30, MenuArg(kFactsTextMatchAnalysis), MenuArg(OpensList)},
     {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gFacts.pageList), {}},
-    {MI_TEXT_BUTTON, 322, 440, 240, 30, MenuArg(kTextShowGraphs), MenuArg(MatchFacts_ShowGraphs)},
+    {MI_TEXT_BUTTON, 322, 440, 240, 30, MenuArg(kFactsTextShowGraphs), MenuArg(MatchFacts_ShowGraphs)},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(PostMatch_Exit)},
     {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},
@@ -720,7 +727,7 @@ const MenuItem MatchFactsTableMenu[] = {
 
 const MenuItem MatchFactsGraphsMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(MatchFactsGraphs_Handler), {}},
-    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kBackground), {}},
+    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kFactsBackground), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_OWNER_DRAW, 0, 0, 640, 100, MenuArg(DrawHeading), {}},
     {MI_OWNER_DRAW, 0, 88, 640, 330, MenuArg(DrawGraphs), {}},
@@ -728,10 +735,10 @@ const MenuItem MatchFactsGraphsMenu[] = {
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_BUTTON, 20, 420, 100, 22, MenuArg(kTextKeeping), MenuArg(KeepingClicked)},
     {MI_TEXT_BUTTON, 130, 420, 100, 22, MenuArg(kTextDefence), MenuArg(DefenceClicked)},
-    {MI_TEXT_BUTTON, 240, 420, 100, 22, MenuArg(kTextPossession), MenuArg(PossessionClicked)},
-    {MI_TEXT_BUTTON, 350, 420, 100, 22, MenuArg(kTextAttack), MenuArg(AttackClicked)},
-    {MI_TEXT_BUTTON, 460, 420, 100, 22, MenuArg(kTextOtherData), MenuArg(OtherClicked)},
-    {MI_TEXT_BUTTON, 145, 450, 320, 22, MenuArg(kTextShowStats), MenuArg(MatchFacts_ShowStats)},
+    {MI_TEXT_BUTTON, 240, 420, 100, 22, MenuArg(kFactsTextPossession), MenuArg(PossessionClicked)},
+    {MI_TEXT_BUTTON, 350, 420, 100, 22, MenuArg(kFactsTextAttack), MenuArg(AttackClicked)},
+    {MI_TEXT_BUTTON, 460, 420, 100, 22, MenuArg(kFactsTextOtherData), MenuArg(OtherClicked)},
+    {MI_TEXT_BUTTON, 145, 450, 320, 22, MenuArg(kFactsTextShowStats), MenuArg(MatchFacts_ShowStats)},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(PostMatch_Exit)},
     {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},

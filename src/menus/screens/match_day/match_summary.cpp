@@ -24,15 +24,15 @@
 
 namespace {
 
-constexpr int16_t kTextShowStats = 1606, kTextShowGraphs = 1605, kTextOwnGoal = 1615, kTextSentOff = 1616;
-constexpr int16_t kTextShotsOffTarget = 1617, kTextShotsOnTarget = 922, kTextCorners = 925;
-constexpr int16_t kTextFoulsCommited = 1609, kTextPossession = 970, kTextManOfMatch = 917;
-constexpr int16_t kTextAttendance = 1333, kTextPen = 577, kTextMissedPen = 982;
-constexpr int16_t kBackground = 15;
-constexpr int16_t kOfficeOption = 3, kTableOption = 60, kGraphsOption = 61;
-constexpr int16_t kTableView = 0, kGraphsView = 1;
+constexpr int16_t kSummaryTextShowStats = 1606, kSummaryTextShowGraphs = 1605, kTextOwnGoal = 1615, kTextSentOff = 1616;
+constexpr int16_t kSummaryTextShotsOffTarget = 1617, kSummaryTextShotsOnTarget = 922, kSummaryTextCorners = 925;
+constexpr int16_t kSummaryTextFoulsCommited = 1609, kSummaryTextPossession = 970, kTextManOfMatch = 917;
+constexpr int16_t kSummaryTextAttendance = 1333, kTextPen = 577, kSummaryTextMissedPen = 982;
+constexpr int16_t kSummaryBackground = 15;
+constexpr int16_t kSummaryOfficeOption = 3, kSummaryTableOption = 60, kSummaryGraphsOption = 61;
+constexpr int16_t kSummaryTableView = 0, kSummaryGraphsView = 1;
 constexpr uint8_t kSummaryListFlag = 0x40;  // bit 6 of PostMatchFlags
-constexpr int16_t kPlayerIndexLimit = 25000;
+constexpr int16_t kSummaryPlayerIndexLimit = 25000;
 constexpr int16_t kLastLeagueCode = 3;
 constexpr int kNotPlayed = 15;
 
@@ -49,8 +49,8 @@ struct SummaryState {
 };
 SummaryState gSum;
 
-const char* Surname(int16_t player) {
-  return player >= 0 && player < kPlayerIndexLimit ? GNW_GetPlayerSurname(player) : "";
+const char* SummarySurname(int16_t player) {
+  return player >= 0 && player < kSummaryPlayerIndexLimit ? GNW_GetPlayerSurname(player) : "";
 }
 
 // The summary's events as the list holds them, to its end mark or its size.
@@ -72,7 +72,7 @@ int ReadEvents(Event out[MATCH_GOAL_LOG_ENTRIES]) {
 }
 
 // Appends to a line, never past its end.
-void Append(char* line, const char* format, const char* text, int number) {
+void SummaryAppend(char* line, const char* format, const char* text, int number) {
   const size_t used = std::strlen(line);
   if (used + 1 >= SUMMARY_LINE_SIZE) return;
   if (text != nullptr)
@@ -95,7 +95,7 @@ int16_t NewLine(int side, int16_t kind) {
   return line;
 }
 
-void EmptyRow(int side) {
+void SummaryEmptyRow(int side) {
   MatchSummaryView& v = gSum.view;
   if (v.rows[side] < SUMMARY_COLUMN_ROWS) {
     v.rowKind[side][v.rows[side]] = SUMMARY_ROW_EMPTY;
@@ -126,19 +126,19 @@ void BuildColumn(int side, const Event* events, int count) {
       ++scorers;
       done[i] = true;
       char* text = v.line[line];
-      std::snprintf(text, SUMMARY_LINE_SIZE, "%s %d", Surname(e.player), e.minute);
-      if (e.goalType == MATCH_GOAL_TYPE_PENALTY) Append(text, " %s", GetTextNoAddr(kTextPen), 0);
-      if (e.goalType == MATCH_GOAL_TYPE_OWN_GOAL) Append(text, " %s", GetTextNoAddr(kTextOwnGoal), 0);
+      std::snprintf(text, SUMMARY_LINE_SIZE, "%s %d", SummarySurname(e.player), e.minute);
+      if (e.goalType == MATCH_GOAL_TYPE_PENALTY) SummaryAppend(text, " %s", GetTextNoAddr(kTextPen), 0);
+      if (e.goalType == MATCH_GOAL_TYPE_OWN_GOAL) SummaryAppend(text, " %s", GetTextNoAddr(kTextOwnGoal), 0);
       if (e.player < 0) continue;  // an unknown scorer's goals stand alone
       for (int j = i + 1; j < count; ++j) {
         const Event& later = events[j];
         if (later.side != side || later.kind != LAST_EVENT_GOAL || later.player != e.player || done[j]) continue;
         done[j] = true;
-        Append(text, ", %d", nullptr, later.minute);
-        if (later.goalType == MATCH_GOAL_TYPE_PENALTY) Append(text, " %s", GetTextNoAddr(kTextPen), 0);
+        SummaryAppend(text, ", %d", nullptr, later.minute);
+        if (later.goalType == MATCH_GOAL_TYPE_PENALTY) SummaryAppend(text, " %s", GetTextNoAddr(kTextPen), 0);
       }
     }
-    EmptyRow(side);
+    SummaryEmptyRow(side);
   }
   // Missed penalties: one line per player.
   for (int i = 0; i < count; ++i) {
@@ -148,14 +148,15 @@ void BuildColumn(int side, const Event* events, int count) {
     if (line < 0) break;
     done[i] = true;
     char* text = v.line[line];
-    std::snprintf(text, SUMMARY_LINE_SIZE, "%s %s %d", Surname(e.player), GetTextNoAddr(kTextMissedPen), e.minute);
+    std::snprintf(text, SUMMARY_LINE_SIZE, "%s %s %d", SummarySurname(e.player), GetTextNoAddr(kSummaryTextMissedPen),
+                  e.minute);
     if (e.player < 0) continue;
     for (int j = i + 1; j < count; ++j) {
       const Event& later = events[j];
       if (later.side != side || later.kind != LAST_EVENT_MISSED_PENALTY || later.player != e.player || done[j])
         continue;
       done[j] = true;
-      Append(text, ", %d", nullptr, later.minute);
+      SummaryAppend(text, ", %d", nullptr, later.minute);
     }
   }
   // Sendings-off: one line each.
@@ -164,7 +165,7 @@ void BuildColumn(int side, const Event* events, int count) {
     if (e.side != side || e.kind != LAST_EVENT_SENT_OFF) continue;
     const int16_t line = NewLine(side, SUMMARY_ROW_SENT_OFF);
     if (line < 0) break;
-    std::snprintf(v.line[line], SUMMARY_LINE_SIZE, "%s %s %d", Surname(e.player), GetTextNoAddr(kTextSentOff),
+    std::snprintf(v.line[line], SUMMARY_LINE_SIZE, "%s %s %d", SummarySurname(e.player), GetTextNoAddr(kTextSentOff),
                   e.minute);
   }
   if (sentOff > 0 || missed > 0) v.height[side] = static_cast<int16_t>(v.height[side] + SUMMARY_ROW_HEIGHT);
@@ -193,7 +194,7 @@ void BuildTitle(int16_t fixture) {
 
 // ---- drawing ----
 
-void Panel(int x, int y, int w, int h) {
+void SummaryPanel(int x, int y, int w, int h) {
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, 0);
   DrawShadeRectangle(x, y, w, h, 50);
   DrawRectangleOutline(x, y, w, h);
@@ -201,10 +202,10 @@ void Panel(int x, int y, int w, int h) {
 
 void DrawSummary(int, int, int, int) {
   const MatchSummaryView& v = gSum.view;
-  Panel(12, 74, 614, std::max(v.height[0], v.height[1]) + 40);
-  Panel(90, 258, 460, 82);
-  Panel(150, 344, 340, 46);
-  Panel(220, 394, 200, 46);
+  SummaryPanel(12, 74, 614, std::max(v.height[0], v.height[1]) + 40);
+  SummaryPanel(90, 258, 460, 82);
+  SummaryPanel(150, 344, 340, 46);
+  SummaryPanel(220, 394, 200, 46);
   SetFont(2);
   DoTextAddr(320, 36, ALIGN_CENTRED, v.title);
   DoTextAddr(280, 80, ALIGN_RIGHT | ALIGN_VMIDDLE, v.name[0]);
@@ -216,23 +217,24 @@ void DrawSummary(int, int, int, int) {
     for (int row = 0; row < v.rows[side]; ++row)
       DoTextAddr(side == 0 ? 280 : 360, 110 + SUMMARY_ROW_HEIGHT * row,
                  (side == 0 ? ALIGN_RIGHT : ALIGN_LEFT) | ALIGN_VMIDDLE, MatchSummary_RowText(side, row));
-  static constexpr int16_t kLabels[4] = {kTextShotsOnTarget, kTextShotsOffTarget, kTextCorners, kTextFoulsCommited};
+  static constexpr int16_t kLabels[4] = {kSummaryTextShotsOnTarget, kSummaryTextShotsOffTarget, kSummaryTextCorners,
+                                         kSummaryTextFoulsCommited};
   for (int k = 0; k < 4; ++k) {
     const int y = 264 + SUMMARY_ROW_HEIGHT * k;
     DoNumber(160, y, ALIGN_HCENTRE | ALIGN_TOP, v.stat[k][0]);
     DoTextNo(320, y, ALIGN_HCENTRE | ALIGN_TOP, kLabels[k]);
     DoNumber(480, y, ALIGN_HCENTRE | ALIGN_TOP, v.stat[k][1]);
   }
-  DoTextNo(320, 320, ALIGN_HCENTRE | ALIGN_TOP, kTextPossession);
+  DoTextNo(320, 320, ALIGN_HCENTRE | ALIGN_TOP, kSummaryTextPossession);
   DoTextAddr(160, 320, ALIGN_HCENTRE | ALIGN_TOP, v.possession[0]);
   DoTextAddr(480, 320, ALIGN_HCENTRE | ALIGN_TOP, v.possession[1]);
   DoTextNo(320, 348, ALIGN_HCENTRE | ALIGN_TOP, kTextManOfMatch);
   DoTextAddr(320, 362, ALIGN_HCENTRE | ALIGN_TOP, v.manOfMatch);
-  DoTextNo(320, 398, ALIGN_HCENTRE | ALIGN_TOP, kTextAttendance);
+  DoTextNo(320, 398, ALIGN_HCENTRE | ALIGN_TOP, kSummaryTextAttendance);
   DoTextAddr(320, 412, ALIGN_HCENTRE | ALIGN_TOP, v.attendance);
 }
 
-int16_t Leave(int16_t option, int16_t view) {
+int16_t SummaryLeave(int16_t option, int16_t view) {
   MenuOption = option;
   PostMatchView = view;
   PostMatchFlags = static_cast<uint8_t>(PostMatchFlags & ~kSummaryListFlag);
@@ -286,7 +288,7 @@ void MatchSummary_Build() {
     std::snprintf(v.possession[side], sizeof v.possession[side], "%d%%", MatchStatsSummary[side].possessionShare);
   for (int side = 0; side < 2; ++side) {
     const int16_t best = MatchStatsSummary[side].extra;
-    if (best < 0 || best >= kPlayerIndexLimit) continue;
+    if (best < 0 || best >= kSummaryPlayerIndexLimit) continue;
     std::snprintf(v.manOfMatch, sizeof v.manOfMatch, "%s (%s)", GNW_GetPlayerName(best), v.name[side]);
     break;
   }
@@ -304,16 +306,16 @@ int16_t MatchSummary_Handler(const MenuItem*) {
   return 0;
 }
 
-int16_t MatchSummary_ShowStats(MenuHotspot*) { return Leave(kTableOption, kTableView); }
+int16_t MatchSummary_ShowStats(MenuHotspot*) { return SummaryLeave(kSummaryTableOption, kSummaryTableView); }
 
 int16_t MatchSummary_ShowGraphs(MenuHotspot*) {
   if ((PostMatchFlags & FACTS_PAGE_MASK) == 0) MatchFacts_SetPage(FACTS_ATTACK);
-  return Leave(kGraphsOption, kGraphsView);
+  return SummaryLeave(kSummaryGraphsOption, kSummaryGraphsView);
 }
 
 int16_t MatchSummary_Done(MenuHotspot*) {
   PostMatchFlags = static_cast<uint8_t>((PostMatchFlags | POST_MATCH_LEFT) & ~POST_MATCH_SIDE_CHOSEN);
-  if ((PostMatchFlags & POST_MATCH_FROM_RESULTS) == 0) MenuOption = kOfficeOption;
+  if ((PostMatchFlags & POST_MATCH_FROM_RESULTS) == 0) MenuOption = kSummaryOfficeOption;
   DPRINT(DEBUG_GENERAL, 10, "MatchSummary(): done\n");
   return MENU_RESULT_LEAVE;
 }
@@ -326,13 +328,13 @@ REGISTER_RESET(RESET_MENUS, MatchSummary_Reset);
 
 const MenuItem MatchSummaryMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(MatchSummary_Handler), {}},
-    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kBackground), {}},
+    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kSummaryBackground), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_OWNER_DRAW, 0, 0, 640, 440, MenuArg(DrawSummary), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_TEXT_BUTTON, 145, 450, 170, 22, MenuArg(kTextShowStats), MenuArg(MatchSummary_ShowStats)},
-    {MI_TEXT_BUTTON, 325, 450, 170, 22, MenuArg(kTextShowGraphs), MenuArg(MatchSummary_ShowGraphs)},
+    {MI_TEXT_BUTTON, 145, 450, 170, 22, MenuArg(kSummaryTextShowStats), MenuArg(MatchSummary_ShowStats)},
+    {MI_TEXT_BUTTON, 325, 450, 170, 22, MenuArg(kSummaryTextShowGraphs), MenuArg(MatchSummary_ShowGraphs)},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(MatchSummary_Done)},
     {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},

@@ -17,6 +17,7 @@
 #include "world/tactic_store.h"
 #include "menus/front_end/contgame.h"
 #include "season/playfix.h"
+#include "season/postmatch.h"
 #include "world/seasonstate.h"
 #include "season/simmatch.h"
 #include "world/clubs.h"
@@ -51,11 +52,8 @@ constexpr uint16_t LEFT_TOP = 5, CENTRE_TOP = 6, RIGHT_TOP = 7, CENTRED = 10;
 constexpr int32_t PANEL_COLOUR = 0x2124;
 constexpr int PANEL_SHADE = 68;
 
-// The fixture's side blocks: 16 entries of an int16 player and 4 bytes of
-// match figures (the rating first).
-constexpr int FIXTURE_SIDE_OFFSET[SIDES] = {12, 108};
-constexpr int FIXTURE_SIDE_ENTRY = 6;
-constexpr int FIXTURE_SIDE_ENTRIES = 16;
+// The fixture's side blocks (season/postmatch.h): 16 entries of an int16
+// player and 4 bytes of match figures (the rating first).
 
 // The line-ups page: display line p at y = 105 + 18p; line 11 the caption.
 constexpr int LINEUP_TOP = 105, LINEUP_LINE = 18, CAPTION_LINE = 11;
@@ -356,7 +354,7 @@ int16_t PastFixtureRating(int16_t fixture, int16_t club) {
   const uint8_t* block = record->bytes + FIXTURE_SIDE_OFFSET[side];
   int total = 0, rated = 0;
   for (int e = 0; e < FIXTURE_SIDE_ENTRIES; ++e) {
-    const uint8_t* entry = block + e * FIXTURE_SIDE_ENTRY;
+    const uint8_t* entry = block + e * FIXTURE_PLAYER_ENTRY_SIZE;
     if (LoadI16(entry) == -1) continue;
     const int rating = entry[2];
     if (rating <= 0) continue;

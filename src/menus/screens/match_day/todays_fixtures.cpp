@@ -21,12 +21,12 @@ namespace {
 
 constexpr int16_t kTextTodaysFixtures = 2494, kTextClassifiedResults = 2495, kTextFriendlies = 2496,
                   kTextWonOnPenalties = 2497, kTextStar = 2498;
-constexpr int16_t kTextDash = 125, kTextVs = 152;
-constexpr int16_t kColourHuman = 8;
-constexpr int16_t kPageIcon = 1205;
-constexpr int16_t kOptionOffice = 3;
+constexpr int16_t kTodaysTextDash = 125, kTodaysTextVs = 152;
+constexpr int16_t kTodaysColourHuman = 8;
+constexpr int16_t kTodaysPageIcon = 1205;
+constexpr int16_t kTodaysOptionOffice = 3;
 constexpr int16_t kShootoutEnd = 0x7FFF;  // the end mark of the day's shoot-out list
-constexpr int kRowTop = 100, kRowStep = 20, kPanelX = 24, kPanelW = 400, kPanelWideW = 430;
+constexpr int kRowTop = 100, kTodaysRowStep = 20, kPanelX = 24, kTodaysPanelW = 400, kPanelWideW = 430;
 constexpr int16_t kNoGroup = -1;
 
 // ---- the layouts ----
@@ -36,18 +36,24 @@ struct GroupKey {
 };
 constexpr GroupKey D(int d) { return {static_cast<int8_t>(d), -1}; }
 constexpr GroupKey C(int c) { return {-1, static_cast<int8_t>(c)}; }
-constexpr GroupKey kEnd{-1, -1};
+constexpr GroupKey kTodaysEnd{-1, -1};
 
 // The groups of each layout in order; the rest of the fifteen entries hold none.
 constexpr GroupKey kLayouts[RESULT_LAYOUTS][RESULT_GROUPS] = {
-    {D(0), D(1), D(2), D(3), D(4), C(0), C(1), C(2), C(3), C(7), C(4), C(6), D(7), kEnd, kEnd},
-    {D(0), D(1), D(2), D(3), C(0), C(1), C(2), C(4), C(6), D(7), kEnd, kEnd, kEnd, kEnd, kEnd},
-    {D(0), D(1), D(2), D(3), D(4), C(0), C(1), C(4), C(6), D(7), kEnd, kEnd, kEnd, kEnd, kEnd},
-    {D(0), D(1), D(2), D(3), C(0), C(7), C(4), C(6), D(7), kEnd, kEnd, kEnd, kEnd, kEnd, kEnd},
-    {D(0), D(1), D(2), D(3), D(4), D(5), C(0), C(7), C(4), C(6), D(7), kEnd, kEnd, kEnd, kEnd},
-    {D(0), D(1), C(0), C(4), C(6), D(7), kEnd, kEnd, kEnd, kEnd, kEnd, kEnd, kEnd, kEnd, kEnd},
-    {D(0), D(1), C(0), C(4), C(6), D(7), kEnd, kEnd, kEnd, kEnd, kEnd, kEnd, kEnd, kEnd, kEnd},
-    {D(0), D(1), C(0), C(4), C(6), D(7), kEnd, kEnd, kEnd, kEnd, kEnd, kEnd, kEnd, kEnd, kEnd},
+    {D(0), D(1), D(2), D(3), D(4), C(0), C(1), C(2), C(3), C(7), C(4), C(6), D(7), kTodaysEnd, kTodaysEnd},
+    {D(0), D(1), D(2), D(3), C(0), C(1), C(2), C(4), C(6), D(7), kTodaysEnd, kTodaysEnd, kTodaysEnd, kTodaysEnd,
+     kTodaysEnd},
+    {D(0), D(1), D(2), D(3), D(4), C(0), C(1), C(4), C(6), D(7), kTodaysEnd, kTodaysEnd, kTodaysEnd, kTodaysEnd,
+     kTodaysEnd},
+    {D(0), D(1), D(2), D(3), C(0), C(7), C(4), C(6), D(7), kTodaysEnd, kTodaysEnd, kTodaysEnd, kTodaysEnd, kTodaysEnd,
+     kTodaysEnd},
+    {D(0), D(1), D(2), D(3), D(4), D(5), C(0), C(7), C(4), C(6), D(7), kTodaysEnd, kTodaysEnd, kTodaysEnd, kTodaysEnd},
+    {D(0), D(1), C(0), C(4), C(6), D(7), kTodaysEnd, kTodaysEnd, kTodaysEnd, kTodaysEnd, kTodaysEnd, kTodaysEnd,
+     kTodaysEnd, kTodaysEnd, kTodaysEnd},
+    {D(0), D(1), C(0), C(4), C(6), D(7), kTodaysEnd, kTodaysEnd, kTodaysEnd, kTodaysEnd, kTodaysEnd, kTodaysEnd,
+     kTodaysEnd, kTodaysEnd, kTodaysEnd},
+    {D(0), D(1), C(0), C(4), C(6), D(7), kTodaysEnd, kTodaysEnd, kTodaysEnd, kTodaysEnd, kTodaysEnd, kTodaysEnd,
+     kTodaysEnd, kTodaysEnd, kTodaysEnd},
 };
 
 struct ResultsState {
@@ -62,7 +68,7 @@ struct ResultsState {
 ResultsState gRes;
 ResultGroupEntry gBlankEntry;
 
-ResultRow BlankRow() {
+ResultRow TodaysBlankRow() {
   ResultRow r{};
   r.fixture = -1;
   r.homeName = r.awayName = -1;
@@ -76,12 +82,14 @@ ResultRow BlankRow() {
   return r;
 }
 
-int16_t ClubText(int16_t club) { return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
-bool HumanRun(int16_t club) { return IsWorldClub(club) && GNW_GetClubControl(club) != 0; }
+int16_t TodaysClubText(int16_t club) {
+  return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1};
+}
+bool TodaysHumanRun(int16_t club) { return IsWorldClub(club) && GNW_GetClubControl(club) != 0; }
 
 // The fixture list is used from slot 0 up to the first empty slot.
 bool Used(int n) { return GNW_GetFixtureDay(static_cast<int16_t>(n)) != FIXTURE_EMPTY_DAY; }
-bool Played(int16_t n) {
+bool TodaysPlayed(int16_t n) {
   return GNW_GetFixtureHomeGoals(n) != GOALS_NOT_PLAYED && GNW_GetFixtureAwayGoals(n) != GOALS_NOT_PLAYED;
 }
 
@@ -132,7 +140,7 @@ int ShootoutWinner(int16_t fixture) {
 
 // The first leg of a second leg: the last fixture before today of the same
 // cup with the two clubs the other way round, -1 none.
-int16_t FirstLegOf(int16_t fixture, int16_t today) {
+int16_t TodaysFirstLegOf(int16_t fixture, int16_t today) {
   const int16_t cup = GNW_GetCupOfComp(GNW_GetFixtureCompetition(fixture));
   if (cup < 0) return -1;
   const int16_t home = GNW_GetFixtureHomeClub(fixture), away = GNW_GetFixtureAwayClub(fixture);
@@ -264,33 +272,33 @@ void ShowHumanFixture() {
   }
 }
 
-void FillRow(ResultRow& r, int16_t fixture, int16_t today) {
+void TodaysFillRow(ResultRow& r, int16_t fixture, int16_t today) {
   const ResultsView& v = gRes.view;
-  r = BlankRow();
+  r = TodaysBlankRow();
   if (fixture < 0) return;
   r.fixture = fixture;
   const int16_t home = GNW_GetFixtureHomeClub(fixture), away = GNW_GetFixtureAwayClub(fixture);
-  r.homeName = ClubText(home);
-  r.awayName = ClubText(away);
-  r.homeColour = HumanRun(home) ? kColourHuman : int16_t{0};
-  r.awayColour = HumanRun(away) ? kColourHuman : int16_t{0};
-  const bool result = v.page == 0 && Played(fixture);
+  r.homeName = TodaysClubText(home);
+  r.awayName = TodaysClubText(away);
+  r.homeColour = TodaysHumanRun(home) ? kTodaysColourHuman : int16_t{0};
+  r.awayColour = TodaysHumanRun(away) ? kTodaysColourHuman : int16_t{0};
+  const bool result = v.page == 0 && TodaysPlayed(fixture);
   if (result) {
     r.homeGoals = GNW_GetFixtureHomeGoals(fixture);
     r.awayGoals = GNW_GetFixtureAwayGoals(fixture);
-    r.separator = kTextDash;
+    r.separator = kTodaysTextDash;
     if (Fixture_GetShootoutFlag(fixture) != 0) {
       const int winner = ShootoutWinner(fixture);
       if (winner == 1) r.homeMark = kTextStar;
       if (winner == 2) r.awayMark = kTextStar;
     }
   } else {
-    r.separator = kTextVs;
+    r.separator = kTodaysTextVs;
   }
   if (v.groupMode) r.groupName = GNW_GetGroupTextNo(EuroGroupOf(home));
   if (!v.twoLegColumn) return;
-  const int16_t firstLeg = FirstLegOf(fixture, today);
-  if (firstLeg < 0 || !Played(firstLeg)) return;
+  const int16_t firstLeg = TodaysFirstLegOf(fixture, today);
+  if (firstLeg < 0 || !TodaysPlayed(firstLeg)) return;
   // The first leg was played the other way round: this home club was away.
   int16_t own = GNW_GetFixtureAwayGoals(firstLeg), other = GNW_GetFixtureHomeGoals(firstLeg);
   if (v.page == 0) {
@@ -300,7 +308,7 @@ void FillRow(ResultRow& r, int16_t fixture, int16_t today) {
   }
   r.legFor = own;
   r.legAgainst = other;
-  r.legSeparator = kTextDash;
+  r.legSeparator = kTodaysTextDash;
 }
 
 // A row of the group list: its group becomes current (when it has fixtures).
@@ -334,7 +342,7 @@ void BuildGroupList() {
   gRes.list[row] = {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr};
 }
 
-void Refresh(bool entry) {
+void TodaysRefresh(bool entry) {
   ResultsView& v = gRes.view;
   const int16_t today = GNW_GetCurrentDay();
   CountGroups(today);
@@ -359,7 +367,7 @@ void Refresh(bool entry) {
   v.penaltyNote = false;
   for (int i = 0; i < RESULT_ROWS; ++i) {
     const int index = v.first + i;
-    FillRow(v.rows[i], index < v.count ? v.fixtures[index] : int16_t{-1}, today);
+    TodaysFillRow(v.rows[i], index < v.count ? v.fixtures[index] : int16_t{-1}, today);
     if (v.rows[i].homeMark >= 0 || v.rows[i].awayMark >= 0) v.penaltyNote = true;
   }
   gRes.starText = v.penaltyNote ? kTextStar : int16_t{-1};
@@ -377,29 +385,31 @@ void Refresh(bool entry) {
 void DrawRowPanels(int, int, int, int) {
   const ResultsView& v = gRes.view;
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, 0);
-  const int width = v.twoLegColumn ? kPanelWideW : kPanelW;
+  const int width = v.twoLegColumn ? kPanelWideW : kTodaysPanelW;
   for (int i = 0; i < RESULT_ROWS; ++i)
-    if (v.rows[i].fixture >= 0) DrawShadeRectangle(kPanelX, kRowTop + kRowStep * i, width, kRowStep, i % 2 ? 75 : 50);
+    if (v.rows[i].fixture >= 0)
+      DrawShadeRectangle(kPanelX, kRowTop + kTodaysRowStep * i, width, kTodaysRowStep, i % 2 ? 75 : 50);
 }
 
 void DrawPageIcon(int, int, int, int) {
-  if (gRes.view.pageIcon) DoIcon(24, 430, ALIGN_LEFT | ALIGN_TOP, kPageIcon);
+  if (gRes.view.pageIcon) DoIcon(24, 430, ALIGN_LEFT | ALIGN_TOP, kTodaysPageIcon);
 }
 
 int16_t PageUpClicked(MenuHotspot*) { return Results_PageUp(); }
 int16_t PageDownClicked(MenuHotspot*) { return Results_PageDown(); }
-int16_t ExitClicked(MenuHotspot*) { return Results_Exit(); }
+int16_t TodaysExitClicked(MenuHotspot*) { return Results_Exit(); }
 
-constexpr int16_t kStride = sizeof(ResultRow);
-#define ROW_TEXT(x, align, field) \
-  {MI_TEXTNO_VAR, x, 10, static_cast<int16_t>((align) | ALIGN_VMIDDLE), kStride, MenuVar(&gRes.view.rows[0].field), {}}
+constexpr int16_t kTodaysStride = sizeof(ResultRow);
+#define ROW_TEXT(x, align, field)                                                      \
+  {MI_TEXTNO_VAR, x, 10, static_cast<int16_t>((align) | ALIGN_VMIDDLE), kTodaysStride, \
+   MenuVar(&gRes.view.rows[0].field), {}}
 #define ROW_NUMBER(x, field) \
-  {MI_NUMBER_S16, x, 10, ALIGN_HCENTRE | ALIGN_VMIDDLE, kStride, MenuVar(&gRes.view.rows[0].field), {}}
+  {MI_NUMBER_S16, x, 10, ALIGN_HCENTRE | ALIGN_VMIDDLE, kTodaysStride, MenuVar(&gRes.view.rows[0].field), {}}
 
-const MenuItem kRowTemplate[] = {
-    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kStride, MenuVar(&gRes.view.rows[0].homeColour), {}},
+const MenuItem kTodaysRowTemplate[] = {
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kTodaysStride, MenuVar(&gRes.view.rows[0].homeColour), {}},
     ROW_TEXT(156, ALIGN_RIGHT, homeName),
-    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kStride, MenuVar(&gRes.view.rows[0].awayColour), {}},
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kTodaysStride, MenuVar(&gRes.view.rows[0].awayColour), {}},
     ROW_TEXT(224, ALIGN_LEFT, awayName),
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     ROW_TEXT(162, ALIGN_HCENTRE, homeMark),
@@ -417,28 +427,28 @@ const MenuItem kRowTemplate[] = {
 #undef ROW_NUMBER
 
 // What both tables show below their titles.
-#define RESULTS_BODY                                                                                               \
-  {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},                                                                        \
-  {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},                                                                           \
-  {MI_STRING_VAR, 222, 80, ALIGN_CENTRED, 0, MenuVar(&gRes.headingPtr), {}},                                       \
-  {MI_CLICK_REGION, RESULTS_HEADING_X, RESULTS_HEADING_Y, RESULTS_HEADING_W, RESULTS_HEADING_H, MenuArg(-1),       \
-   MenuArg(OpensList)},                                                                                            \
-  {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gRes.list), {}},                                                           \
-  {MI_OWNER_DRAW, kPanelX, kRowTop, kPanelWideW, kRowStep * RESULT_ROWS, MenuArg(DrawRowPanels), {}},              \
-  {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},                                                                           \
-  {MI_SUBTABLE, 0, kRowTop, RESULT_ROWS, kRowStep, MenuArg(static_cast<const void*>(kRowTemplate)), {}},           \
-  {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},                                                                    \
-  {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},                                                                           \
-  {MI_TEXTNO_VAR, 100, 450, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuVar(&gRes.starText), {}},                          \
-  {MI_TEXTNO_VAR, 104, 450, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuVar(&gRes.footnoteText), {}},                       \
-  {MI_OWNER_DRAW, 24, 430, 24, 44, MenuArg(DrawPageIcon), {}},                                                     \
-  {MI_CLICK_REGION, RESULTS_PAGE_X, RESULTS_PAGE_UP_Y, RESULTS_PAGE_W, RESULTS_PAGE_H, MenuArg(-1),                \
-   MenuArg(PageUpClicked)},                                                                                        \
-  {MI_CLICK_REGION, RESULTS_PAGE_X, RESULTS_PAGE_DOWN_Y, RESULTS_PAGE_W, RESULTS_PAGE_H, MenuArg(-1),              \
-   MenuArg(PageDownClicked)},                                                                                      \
-  {MI_CLICK_REGION, RESULTS_EXIT_X, RESULTS_EXIT_Y, RESULTS_EXIT_W, RESULTS_EXIT_H, MenuArg(-1),                   \
-   MenuArg(ExitClicked)},                                                                                          \
-  {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},                             \
+#define RESULTS_BODY                                                                                                 \
+  {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},                                                                          \
+  {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},                                                                             \
+  {MI_STRING_VAR, 222, 80, ALIGN_CENTRED, 0, MenuVar(&gRes.headingPtr), {}},                                         \
+  {MI_CLICK_REGION, RESULTS_HEADING_X, RESULTS_HEADING_Y, RESULTS_HEADING_W, RESULTS_HEADING_H, MenuArg(-1),         \
+   MenuArg(OpensList)},                                                                                              \
+  {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gRes.list), {}},                                                             \
+  {MI_OWNER_DRAW, kPanelX, kRowTop, kPanelWideW, kTodaysRowStep * RESULT_ROWS, MenuArg(DrawRowPanels), {}},          \
+  {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},                                                                             \
+  {MI_SUBTABLE, 0, kRowTop, RESULT_ROWS, kTodaysRowStep, MenuArg(static_cast<const void*>(kTodaysRowTemplate)), {}}, \
+  {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},                                                                      \
+  {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},                                                                             \
+  {MI_TEXTNO_VAR, 100, 450, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuVar(&gRes.starText), {}},                            \
+  {MI_TEXTNO_VAR, 104, 450, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuVar(&gRes.footnoteText), {}},                         \
+  {MI_OWNER_DRAW, 24, 430, 24, 44, MenuArg(DrawPageIcon), {}},                                                       \
+  {MI_CLICK_REGION, RESULTS_PAGE_X, RESULTS_PAGE_UP_Y, RESULTS_PAGE_W, RESULTS_PAGE_H, MenuArg(-1),                  \
+   MenuArg(PageUpClicked)},                                                                                          \
+  {MI_CLICK_REGION, RESULTS_PAGE_X, RESULTS_PAGE_DOWN_Y, RESULTS_PAGE_W, RESULTS_PAGE_H, MenuArg(-1),                \
+   MenuArg(PageDownClicked)},                                                                                        \
+  {MI_CLICK_REGION, RESULTS_EXIT_X, RESULTS_EXIT_Y, RESULTS_EXIT_W, RESULTS_EXIT_H, MenuArg(-1),                     \
+   MenuArg(TodaysExitClicked)},                                                                                      \
+  {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},                               \
   {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)}
 
 }  // namespace
@@ -544,7 +554,7 @@ void Results_Open() {
          v.groups, v.humanFixture);
 }
 
-void Results_Refresh() { Refresh(false); }
+void Results_Refresh() { TodaysRefresh(false); }
 
 int16_t Results_Handler(const MenuItem*) {
   // The dates, and the menu bar restricted to volume, display and help: both
@@ -553,7 +563,7 @@ int16_t Results_Handler(const MenuItem*) {
   SetScreenHeader(6);
   const bool entry = GetMenuEvent() != 0;
   if (entry) Results_Open();
-  Refresh(entry);
+  TodaysRefresh(entry);
   gRes.headingPtr = gRes.view.heading;
   return 0;
 }
@@ -585,7 +595,7 @@ int16_t Results_PageUp() {
 }
 
 int16_t Results_Exit() {
-  if (gRes.view.page != 1) MenuOption = kOptionOffice;
+  if (gRes.view.page != 1) MenuOption = kTodaysOptionOffice;
   DPRINT(DEBUG_GENERAL, 10, "%s(): exit, option %d\n", ScreenName(), MenuOption);
   return MENU_RESULT_LEAVE;
 }
@@ -637,7 +647,7 @@ void Results_Reset() {
   v.humanFixture = -1;
   std::fill(v.fixtures, v.fixtures + RESULT_MAX_FIXTURES, int16_t{-1});
   v.title = kTextClassifiedResults;
-  for (ResultRow& r : v.rows) r = BlankRow();
+  for (ResultRow& r : v.rows) r = TodaysBlankRow();
   gRes.headingPtr = v.heading;
   gRes.list[0] = {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr};
 }

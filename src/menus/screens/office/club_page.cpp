@@ -32,33 +32,33 @@ int16_t JobHistoryWords[JOB_HISTORY_WORDS] = {-1, -1, -1, -1};
 
 namespace {
 
-constexpr int16_t kNoIcon = 2;
-constexpr int16_t kCrestBase = 105;
-constexpr int16_t kPoolClub = 255;
-constexpr int16_t kHumanManager = 1;
+constexpr int16_t kClubPageNoIcon = 2;
+constexpr int16_t kClubPageCrestBase = 105;
+constexpr int16_t kClubPagePoolClub = 255;
+constexpr int16_t kClubPageHumanManager = 1;
 constexpr int16_t kManagerPlayer = 0;  // human manager 1's own player
-constexpr int16_t kOptionOffice = 3;
-constexpr int16_t kOptionSelectTeam = 5;
-constexpr int16_t kOptionClubFixtures = 8;
-constexpr int16_t kOptionManagerName = 16;
-constexpr int16_t kOptionJobCentre = 43;
-constexpr int kNewsBoardPlea = 75;
+constexpr int16_t kClubPageOptionOffice = 3;
+constexpr int16_t kClubPageOptionSelectTeam = 5;
+constexpr int16_t kClubPageOptionClubFixtures = 8;
+constexpr int16_t kClubPageOptionManagerName = 16;
+constexpr int16_t kClubPageOptionJobCentre = 43;
+constexpr int kClubPageNewsBoardPlea = 75;
 constexpr const char* kTextExtraFunds = "The board have now made extra funds available";
 
 struct ClubPageState {
   ClubPageView view{};
   const MenuItem* acceptButton = nullptr;
 };
-ClubPageState gPage;
+ClubPageState gClubPagePage;
 
 PopupRow gRoleList[3];
 
-void Copy(char* out, size_t size, const char* text) { std::snprintf(out, size, "%s", text ? text : ""); }
+void ClubPageCopy(char* out, size_t size, const char* text) { std::snprintf(out, size, "%s", text ? text : ""); }
 
 
 
 void ReadSquad() {
-  ClubPageView& v = gPage.view;
+  ClubPageView& v = gClubPagePage.view;
   v.count = 0;
   const int16_t length = GNW_FillSquadList(v.club);
   for (int i = 0; i < length && i < CLUB_PAGE_SQUAD && i < SQUAD_LIST_SIZE; ++i) {
@@ -74,16 +74,16 @@ void ReadSquad() {
 }
 
 void FillPage() {
-  ClubPageView& v = gPage.view;
+  ClubPageView& v = gClubPagePage.view;
   const int16_t club = v.club;
   const int16_t db = GNW_GetClubDbId(club);
   std::snprintf(v.title, sizeof v.title, "%s %s", "Job Offer", GetTextNoAddr(GNW_GetClubTextNo(db)));
-  v.crest = static_cast<int16_t>(kCrestBase + db);
+  v.crest = static_cast<int16_t>(kClubPageCrestBase + db);
   for (int r = 0; r < CLUB_PAGE_ROWS; ++r) {
     const int index = v.offset + r;
     const int16_t player = index < v.count ? v.squad[index] : -1;
     if (player < 1) {
-      v.rowIcon[r] = kNoIcon;
+      v.rowIcon[r] = kClubPageNoIcon;
       v.rowName[r] = v.rowSide[r] = -1;
       v.rowValue[r] = MENU_BLANK_VALUE;
       continue;
@@ -99,13 +99,13 @@ void FillPage() {
   std::snprintf(v.leaguePosition, sizeof v.leaguePosition, "%s %s", GetTextNoAddr(GNW_GetDivisionShortTextNo(division)),
                 place);
   std::snprintf(v.reputation, sizeof v.reputation, "%d", GNW_GetClubReputationPos(club) + 1);
-  Copy(v.capacity, sizeof v.capacity, NumberToGroupedStr(Office_StadiumCapacity(club)));
+  ClubPageCopy(v.capacity, sizeof v.capacity, NumberToGroupedStr(Office_StadiumCapacity(club)));
   const int32_t attendance = GNW_GetClubAvgAtt(club);
   if (attendance == 0)
     v.attendance[0] = '\0';
   else
-    Copy(v.attendance, sizeof v.attendance, NumberToGroupedStr(attendance));
-  Copy(v.cash, sizeof v.cash, PriceToFullStr(GNW_GetClubSpendingBudget(club)));
+    ClubPageCopy(v.attendance, sizeof v.attendance, NumberToGroupedStr(attendance));
+  ClubPageCopy(v.cash, sizeof v.cash, PriceToFullStr(GNW_GetClubSpendingBudget(club)));
   v.target = GNW_GetBoardTargetTextNo(club);
 }
 
@@ -115,14 +115,17 @@ int16_t RoleManager(const PopupCall*) { return ClubPage_ChooseRole(0); }
 // ---- the tables ----
 
 const MenuItem kSquadRow[] = {
-    {MI_ICON_VAR, 32, 80, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuArg(static_cast<void*>(gPage.view.rowIcon)), {}},
-    {MI_TEXTNO_VAR, 68, 80, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuArg(static_cast<void*>(gPage.view.rowName)),
+    {MI_ICON_VAR, 32, 80, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t),
+     MenuArg(static_cast<void*>(gClubPagePage.view.rowIcon)), {}},
+    {MI_TEXTNO_VAR, 68, 80, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t),
+     MenuArg(static_cast<void*>(gClubPagePage.view.rowName)),
      {}},
-    {MI_TEXTNO_VAR, 212, 80, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuArg(static_cast<void*>(gPage.view.rowSide)),
+    {MI_TEXTNO_VAR, 212, 80, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t),
+     MenuArg(static_cast<void*>(gClubPagePage.view.rowSide)),
      {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_MONEY), {}},
     {MI_NUMBER_S32, 252, 80, ALIGN_LEFT | ALIGN_TOP, sizeof(int32_t),
-     MenuArg(static_cast<void*>(gPage.view.rowValue)), {}},
+     MenuArg(static_cast<void*>(gClubPagePage.view.rowValue)), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
@@ -141,15 +144,15 @@ const MenuItem kAcceptPlain[] = {
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
-constexpr uint16_t kLabel = ALIGN_LEFT | ALIGN_TOP;
-constexpr uint16_t kValue = ALIGN_RIGHT | ALIGN_TOP;
+constexpr uint16_t kClubPageLabel = ALIGN_LEFT | ALIGN_TOP;
+constexpr uint16_t kClubPageValue = ALIGN_RIGHT | ALIGN_TOP;
 
 }  // namespace
 
 // ---- the club page ----
 
 int16_t ClubPage_Handler(const MenuItem*) {
-  ClubPageView& v = gPage.view;
+  ClubPageView& v = gClubPagePage.view;
   if (GetMenuEvent() == MENU_EVENT_INIT) {
     SetScreenHeader(7);
     v.club = MenuClub;
@@ -157,25 +160,25 @@ int16_t ClubPage_Handler(const MenuItem*) {
     ReadSquad();
   }
   FillPage();
-  gPage.acceptButton = JobChangeMode == 0 ? kAcceptWithRoles : kAcceptPlain;
+  gClubPagePage.acceptButton = JobChangeMode == 0 ? kAcceptWithRoles : kAcceptPlain;
   return 0;
 }
 
 int16_t ClubPage_ScrollUp(MenuHotspot*) {
-  if (gPage.view.offset <= 0) return 0;
-  --gPage.view.offset;
+  if (gClubPagePage.view.offset <= 0) return 0;
+  --gClubPagePage.view.offset;
   return MENU_RESULT_REDRAW;
 }
 
 int16_t ClubPage_ScrollDown(MenuHotspot*) {
-  if (gPage.view.offset >= gPage.view.count - CLUB_PAGE_ROWS) return 0;
-  ++gPage.view.offset;
+  if (gClubPagePage.view.offset >= gClubPagePage.view.count - CLUB_PAGE_ROWS) return 0;
+  ++gClubPagePage.view.offset;
   return MENU_RESULT_REDRAW;
 }
 
 int16_t ClubPage_Fixtures(MenuHotspot*) {
   MatchDayFlag = 1;  // the fixtures come back to this page
-  MenuOption = kOptionClubFixtures;
+  MenuOption = kClubPageOptionClubFixtures;
   return MENU_RESULT_LEAVE;
 }
 
@@ -187,12 +190,12 @@ int16_t ClubPage_ChooseRole(int16_t bossvane) {
 
 int16_t ClubPage_Accept(MenuHotspot*) {
   if (JobChangeMode == 2 && BoardPleaFlag == 0) {
-    const int16_t current = GNW_GetHumanClub(kHumanManager);
+    const int16_t current = GNW_GetHumanClub(kClubPageHumanManager);
     if (current >= 0 && GNW_GetClubRepRankScore(current) >= 7 && GNW_GetClubForm(current) >= 36 &&
         GameRandom() % 2 == 1) {
       BoardPleaFlag = 1;
       SetNewsArgs(current, MenuClub, -1, -1, -1, -1, -1, -1, -1);
-      if (const char* text = GetRandomNewsText(kNewsBoardPlea)) ShowNewsMessage(text, 0, NEWS_SHOW_ALWAYS, current, MenuClub);
+      if (const char* text = GetRandomNewsText(kClubPageNewsBoardPlea)) ShowNewsMessage(text, 0, NEWS_SHOW_ALWAYS, current, MenuClub);
       return MENU_RESULT_REDRAW;
     }
   }
@@ -211,24 +214,24 @@ int16_t ClubPage_Reject(MenuHotspot*) {
         BoardPleaFlag = 0;
         DoMessageBox(kTextExtraFunds, 0);
         // balance x (20..39) / 100 in 64 bits; the new balance stays a 32-bit amount.
-        const int16_t club = GNW_GetHumanClub(kHumanManager);
+        const int16_t club = GNW_GetHumanClub(kClubPageHumanManager);
         if (club >= 0) {
           const int64_t balance = GNW_GetClubBalance(club);
           const int64_t extra = balance * (20 + GameRandom() % 20) / 100;
           const int64_t limit = std::numeric_limits<int32_t>::max();
           const int32_t paid = static_cast<int32_t>(std::clamp<int64_t>(std::min(extra, limit - balance), 0, limit));
           GNW_AddToClubBalance(club, paid);
-          GNW_AddToClubBalance(kPoolClub, -paid);
+          GNW_AddToClubBalance(kClubPagePoolClub, -paid);
         }
       }
-      MenuOption = kOptionOffice;
+      MenuOption = kClubPageOptionOffice;
       break;
     case 1:
-      MenuOption = kOptionJobCentre;
+      MenuOption = kClubPageOptionJobCentre;
       JobChangeMode = 0;
       break;
     default:
-      MenuOption = kOptionSelectTeam;
+      MenuOption = kClubPageOptionSelectTeam;
       break;
   }
   BoardPleaFlag = 0;
@@ -236,7 +239,7 @@ int16_t ClubPage_Reject(MenuHotspot*) {
 }
 
 void InstallManagerAtClub(int16_t manager, int16_t club) {
-  MenuOption = kOptionManagerName;
+  MenuOption = kClubPageOptionManagerName;
   GNW_ResetHumanClub(manager);
   GNW_SetClubControl(club, manager);
   MenuClub = club;
@@ -249,20 +252,20 @@ void InstallManagerAtClub(int16_t manager, int16_t club) {
 void TakeManagerJob() {
   const int16_t club = MenuClub;
   SetBusyPointer(1);
-  InstallManagerAtClub(kHumanManager, club);
+  InstallManagerAtClub(kClubPageHumanManager, club);
   OfficeNewGameFlag = 1;
   OfficeAppointmentFlag = 1;
   switch (JobChangeMode) {
     case 2:
       JobChangeMode = 0;
-      MenuOption = kOptionOffice;
+      MenuOption = kClubPageOptionOffice;
       GNW_ClearJobOffer();
-      GNW_SnapshotSquadProgress(GNW_GetHumanClub(kHumanManager));
+      GNW_SnapshotSquadProgress(GNW_GetHumanClub(kClubPageHumanManager));
       GNW_SetPlayerShirt(kManagerPlayer, 0);
       break;
     case 1:
       JobChangeMode = 0;
-      MenuOption = kOptionOffice;
+      MenuOption = kClubPageOptionOffice;
       break;
     default: {
       // A new career: the manager's standing follows his first club's.
@@ -289,7 +292,7 @@ void GiveNewJobClauses(int16_t club) {
 
 void Office_NoteHumanMatchPlayed() { OfficeAppointmentFlag = 0; }
 
-const ClubPageView& ClubPage_View() { return gPage.view; }
+const ClubPageView& ClubPage_View() { return gClubPagePage.view; }
 PopupRow* ClubPage_RoleList() { return gRoleList; }
 
 const MenuItem ClubPageMenu[] = {
@@ -297,7 +300,7 @@ const MenuItem ClubPageMenu[] = {
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_STRING, 320, 36, ALIGN_CENTRED, 0, MenuArg(static_cast<const void*>(gPage.view.title)), {}},
+    {MI_STRING, 320, 36, ALIGN_CENTRED, 0, MenuArg(static_cast<const void*>(gClubPagePage.view.title)), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_STRING, 465, 82, ALIGN_CENTRED, 0, MenuArg("Info"), {}},
@@ -305,37 +308,37 @@ const MenuItem ClubPageMenu[] = {
     {MI_CLICK_REGION, 30, 436, 30, 15, MenuArg(-1), MenuArg(ClubPage_ScrollUp)},
     {MI_CLICK_REGION, 30, 456, 30, 15, MenuArg(-1), MenuArg(ClubPage_ScrollDown)},
     {MI_ICON, 30, 436, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(1205), {}},
-    {MI_STRING, 340, 120, kLabel, 0, MenuArg("League Position"), {}},
-    {MI_STRING, 570, 120, kValue, 0, MenuArg(static_cast<const void*>(gPage.view.leaguePosition)), {}},
-    {MI_STRING, 340, 140, kLabel, 0, MenuArg("Club Reputation"), {}},
-    {MI_STRING, 570, 140, kValue, 0, MenuArg(static_cast<const void*>(gPage.view.reputation)), {}},
-    {MI_STRING, 340, 160, kLabel, 0, MenuArg("Stadium capacity"), {}},
-    {MI_STRING, 570, 160, kValue, 0, MenuArg(static_cast<const void*>(gPage.view.capacity)), {}},
-    {MI_STRING, 340, 180, kLabel, 0, MenuArg("Average Attendance"), {}},
-    {MI_STRING, 570, 180, kValue, 0, MenuArg(static_cast<const void*>(gPage.view.attendance)), {}},
-    {MI_STRING, 340, 200, kLabel, 0, MenuArg("Cash Available"), {}},
-    {MI_STRING, 570, 200, kValue, 0, MenuArg(static_cast<const void*>(gPage.view.cash)), {}},
-    {MI_STRING, 340, 240, kLabel, 0, MenuArg("Expectations"), {}},
-    {MI_TEXTNO_VAR, 340, 260, kLabel, 0, MenuArg(static_cast<void*>(&gPage.view.target)), {}},
+    {MI_STRING, 340, 120, kClubPageLabel, 0, MenuArg("League Position"), {}},
+    {MI_STRING, 570, 120, kClubPageValue, 0, MenuArg(static_cast<const void*>(gClubPagePage.view.leaguePosition)), {}},
+    {MI_STRING, 340, 140, kClubPageLabel, 0, MenuArg("Club Reputation"), {}},
+    {MI_STRING, 570, 140, kClubPageValue, 0, MenuArg(static_cast<const void*>(gClubPagePage.view.reputation)), {}},
+    {MI_STRING, 340, 160, kClubPageLabel, 0, MenuArg("Stadium capacity"), {}},
+    {MI_STRING, 570, 160, kClubPageValue, 0, MenuArg(static_cast<const void*>(gClubPagePage.view.capacity)), {}},
+    {MI_STRING, 340, 180, kClubPageLabel, 0, MenuArg("Average Attendance"), {}},
+    {MI_STRING, 570, 180, kClubPageValue, 0, MenuArg(static_cast<const void*>(gClubPagePage.view.attendance)), {}},
+    {MI_STRING, 340, 200, kClubPageLabel, 0, MenuArg("Cash Available"), {}},
+    {MI_STRING, 570, 200, kClubPageValue, 0, MenuArg(static_cast<const void*>(gClubPagePage.view.cash)), {}},
+    {MI_STRING, 340, 240, kClubPageLabel, 0, MenuArg("Expectations"), {}},
+    {MI_TEXTNO_VAR, 340, 260, kClubPageLabel, 0, MenuArg(static_cast<void*>(&gClubPagePage.view.target)), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_STRING_BUTTON, 340, 320, 240, 30, MenuArg("Club Fixtures"), MenuArg(ClubPage_Fixtures)},
-    {MI_SUBTABLE_VAR, 0, 0, 1, 0, MenuArg(static_cast<void*>(&gPage.acceptButton)), {}},
+    {MI_SUBTABLE_VAR, 0, 0, 1, 0, MenuArg(static_cast<void*>(&gClubPagePage.acceptButton)), {}},
     {MI_TEXT_BUTTON, 341, 440, 265, 30, MenuArg(83), MenuArg(ClubPage_Reject)},  // "Reject"
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
     {MI_END, 0, 0, 0, 0, {}, MenuArg(DefaultBackHandler)},
 };
 
 void Office_Reset() {
-  gPage = ClubPageState{};
-  gPage.view.club = -1;
-  gPage.view.target = -1;
-  for (int16_t& p : gPage.view.squad) p = -1;
+  gClubPagePage = ClubPageState{};
+  gClubPagePage.view.club = -1;
+  gClubPagePage.view.target = -1;
+  for (int16_t& p : gClubPagePage.view.squad) p = -1;
   for (int r = 0; r < CLUB_PAGE_ROWS; ++r) {
-    gPage.view.rowIcon[r] = kNoIcon;
-    gPage.view.rowName[r] = gPage.view.rowSide[r] = -1;
-    gPage.view.rowValue[r] = MENU_BLANK_VALUE;
+    gClubPagePage.view.rowIcon[r] = kClubPageNoIcon;
+    gClubPagePage.view.rowName[r] = gClubPagePage.view.rowSide[r] = -1;
+    gClubPagePage.view.rowValue[r] = MENU_BLANK_VALUE;
   }
-  gPage.acceptButton = kAcceptPlain;
+  gClubPagePage.acceptButton = kAcceptPlain;
   gRoleList[0] = {POPUP_ROW_STRING, POPUP_ENABLED, -1, -1, -1, -1, MenuArg("Gafferon : Manage and play"),
                   RoleManageAndPlay, nullptr};
   gRoleList[1] = {POPUP_ROW_STRING, POPUP_ENABLED, -1, -1, -1, -1, MenuArg("Manager"), RoleManager, nullptr};

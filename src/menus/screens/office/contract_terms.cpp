@@ -19,12 +19,12 @@
 
 namespace {
 
-constexpr int16_t kPoolClub = 255;
-constexpr int16_t kOptionOffice = 3;
-constexpr int16_t kOptionSelectTeam = 5;
-constexpr int16_t kOptionManagerName = 16;
-constexpr int16_t kOptionJobCentre = 43;
-constexpr int kNewsBoardPlea = 75;
+constexpr int16_t kTermsPoolClub = 255;
+constexpr int16_t kTermsOptionOffice = 3;
+constexpr int16_t kTermsOptionSelectTeam = 5;
+constexpr int16_t kTermsOptionManagerName = 16;
+constexpr int16_t kTermsOptionJobCentre = 43;
+constexpr int kTermsNewsBoardPlea = 75;
 constexpr int kManagers = 4;
 
 struct TermsState {
@@ -63,11 +63,11 @@ void PayFromPool(int16_t club, int64_t amount) {
   const int64_t limit = std::numeric_limits<int32_t>::max();
   const int32_t paid = static_cast<int32_t>(std::clamp<int64_t>(amount, 0, limit));
   GNW_AddToClubBalance(club, paid);
-  GNW_AddToClubBalance(kPoolClub, -paid);
+  GNW_AddToClubBalance(kTermsPoolClub, -paid);
 }
 
 template <int Row, int Answer>
-int16_t RowClick(MenuHotspot*) {
+int16_t TermsRowClick(MenuHotspot*) {
   return ContractTerms_SetClause(Row, Answer);
 }
 
@@ -104,7 +104,7 @@ int16_t ContractTerms_SetClause(int row, int answer) {
 int16_t ContractTerms_Accept(MenuHotspot*) {
   ContractTermsView& v = gTerms.view;
   if (JobChangeMode == 3) {
-    MenuOption = kOptionOffice;
+    MenuOption = kTermsOptionOffice;
     JobChangeMode = 0;
     GNW_SnapshotSquadProgress(GNW_GetHumanClub(ManagerNumber()));
     return MENU_RESULT_LEAVE;
@@ -114,7 +114,7 @@ int16_t ContractTerms_Accept(MenuHotspot*) {
     if (current >= 0 && GNW_GetClubRepRankScore(current) > 12 && GNW_GetClubForm(current) > 35) {
       v.counterOffer = 1;
       SetNewsArgs(current, MenuClub, -1, -1, -1, -1, -1, -1, -1);
-      if (const char* text = GetRandomNewsText(kNewsBoardPlea))
+      if (const char* text = GetRandomNewsText(kTermsNewsBoardPlea))
         ShowNewsMessage(text, 0, NEWS_SHOW_ALWAYS, current, MenuClub);
       return MENU_RESULT_REDRAW;
     }
@@ -127,14 +127,14 @@ int16_t ContractTerms_Accept(MenuHotspot*) {
   switch (JobChangeMode) {
     case 2:
       JobChangeMode = 0;
-      MenuOption = kOptionOffice;
+      MenuOption = kTermsOptionOffice;
       GNW_ClearJobOffer();
       GNW_SetPlayerShirt(ownPlayer, 0);
       GNW_SetJobOfferPending(0);
       break;
     case 1:
       JobChangeMode = 0;
-      MenuOption = kOptionOffice;
+      MenuOption = kTermsOptionOffice;
       break;
     default: {
       // A new career: a manager below his club's standing starts at three
@@ -160,7 +160,7 @@ int16_t ContractTerms_Reject(MenuHotspot*) {
       return 0;
     case 1:
       JobChangeMode = 0;
-      MenuOption = kOptionJobCentre;
+      MenuOption = kTermsOptionJobCentre;
       return MENU_RESULT_LEAVE;
     case 2: {
       if (gTerms.view.counterOffer) {
@@ -174,11 +174,11 @@ int16_t ContractTerms_Reject(MenuHotspot*) {
       GNW_ClearJobOffer();
       GNW_SetJobOfferPending(0);
       // Back to the manager's own office.
-      MenuOption = kOptionOffice;
+      MenuOption = kTermsOptionOffice;
       return MENU_RESULT_LEAVE;
     }
     default:
-      MenuOption = kOptionSelectTeam;
+      MenuOption = kTermsOptionSelectTeam;
       GNW_ResetHumanClub(ManagerNumber());
       return MENU_RESULT_LEAVE;
   }
@@ -187,12 +187,12 @@ int16_t ContractTerms_Reject(MenuHotspot*) {
 const ContractTermsView& ContractTerms_View() { return gTerms.view; }
 
 #define TERMS_ROW(r, y)                                                                                       \
-  {MI_TEXT_BUTTON, 90, y, 280, 30, MenuArg(-1), MenuArg(RowClick<r, -1>)},                                   \
+  {MI_TEXT_BUTTON, 90, y, 280, 30, MenuArg(-1), MenuArg(TermsRowClick<r, -1>)},                                   \
       {MI_STRING, 100, y + 15, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuArg(kRowLabels[r]), {}},                   \
       {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, MenuArg(static_cast<void*>(&gTerms.view.yesColour[r])), {}},         \
-      {MI_TEXT_BUTTON, 430, y, 50, 30, MenuArg(249), MenuArg(RowClick<r, 1>)},                               \
+      {MI_TEXT_BUTTON, 430, y, 50, 30, MenuArg(249), MenuArg(TermsRowClick<r, 1>)},                               \
       {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, MenuArg(static_cast<void*>(&gTerms.view.noColour[r])), {}},          \
-      {MI_TEXT_BUTTON, 500, y, 50, 30, MenuArg(248), MenuArg(RowClick<r, 0>)},                               \
+      {MI_TEXT_BUTTON, 500, y, 50, 30, MenuArg(248), MenuArg(TermsRowClick<r, 0>)},                               \
       {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}}
 
 namespace {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int16_t kTitle = 253;          // "Finances"
+constexpr int16_t kFinancesTitle = 253;  // "Finances"
 constexpr int16_t kTotal = 1363;         // "Total"
 constexpr int16_t kCurrentBalance = 259; // "Current Balance"
 constexpr int32_t kNoRedevelopment = -1; // the facade's cost without plans
@@ -30,26 +30,26 @@ void BlankFigures() {
   gFin.redevelopmentText = -1;
 }
 
-constexpr uint16_t kLabel = ALIGN_LEFT | ALIGN_TOP;
-constexpr uint16_t kValue = ALIGN_RIGHT | ALIGN_TOP;
+constexpr uint16_t kFinancesLabel = ALIGN_LEFT | ALIGN_TOP;
+constexpr uint16_t kFinancesValue = ALIGN_RIGHT | ALIGN_TOP;
 
-int16_t BackClicked(MenuHotspot* spot) { return Finances_Back(spot); }
+int16_t FinancesBackClicked(MenuHotspot* spot) { return Finances_Back(spot); }
 
 }  // namespace
 
 #define INCOME_ROW(i, label)                                                          \
-  {MI_STRING, 30, 80 + 20 * (i), kLabel, 0, MenuArg(label), {}},                      \
-  {MI_NUMBER_S32, 260, 80 + 20 * (i), kValue, 0, MenuVar(&gFin.income[i]), {}}
+  {MI_STRING, 30, 80 + 20 * (i), kFinancesLabel, 0, MenuArg(label), {}},                      \
+  {MI_NUMBER_S32, 260, 80 + 20 * (i), kFinancesValue, 0, MenuVar(&gFin.income[i]), {}}
 #define EXPENDITURE_ROW(i, label)                                                     \
-  {MI_STRING, 350, 80 + 20 * (i), kLabel, 0, MenuArg(label), {}},                     \
-  {MI_NUMBER_S32, 580, 80 + 20 * (i), kValue, 0, MenuVar(&gFin.expenditure[i]), {}}
+  {MI_STRING, 350, 80 + 20 * (i), kFinancesLabel, 0, MenuArg(label), {}},                     \
+  {MI_NUMBER_S32, 580, 80 + 20 * (i), kFinancesValue, 0, MenuVar(&gFin.expenditure[i]), {}}
 
 const MenuItem FinancesMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(Finances_Handler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXTNO_VAR, 80, 36, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuVar(&gFin.clubName), {}},
-    {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kTitle), {}},
+    {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kFinancesTitle), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_MONEY), {}},
     INCOME_ROW(0, "Gate receipts"),
@@ -59,26 +59,26 @@ const MenuItem FinancesMenu[] = {
     INCOME_ROW(4, "Merchandising"),
     INCOME_ROW(5, "Other income"),
     INCOME_ROW(6, "Win bonuses"),
-    {MI_TEXTNO, 30, 240, kLabel, 0, MenuArg(kTotal), {}},
-    {MI_NUMBER_S32, 260, 240, kValue, 0, MenuVar(&gFin.incomeTotal), {}},
+    {MI_TEXTNO, 30, 240, kFinancesLabel, 0, MenuArg(kTotal), {}},
+    {MI_NUMBER_S32, 260, 240, kFinancesValue, 0, MenuVar(&gFin.incomeTotal), {}},
     EXPENDITURE_ROW(0, "Player wages"),
     EXPENDITURE_ROW(1, "Player signings"),
     EXPENDITURE_ROW(2, "Coaching staff wages"),
     EXPENDITURE_ROW(3, "Ground staff wages"),
     EXPENDITURE_ROW(4, "Stadium upkeep"),
     EXPENDITURE_ROW(5, "Other expenditure"),
-    {MI_TEXTNO, 350, 220, kLabel, 0, MenuArg(kTotal), {}},
-    {MI_NUMBER_S32, 580, 220, kValue, 0, MenuVar(&gFin.expenditureTotal), {}},
-    {MI_STRING, 130, 280, kLabel, 0, MenuArg("Balance brought forward"), {}},
-    {MI_NUMBER_S32, 430, 280, kValue, 0, MenuVar(&gFin.broughtForward), {}},
-    {MI_TEXTNO, 130, 300, kLabel, 0, MenuArg(kCurrentBalance), {}},
-    {MI_NUMBER_S32, 430, 300, kValue, 0, MenuVar(&gFin.balance), {}},
-    {MI_STRING, 130, 340, kLabel, 0, MenuArg("Ground works"), {}},
-    {MI_NUMBER_S32, 430, 340, kValue, 0, MenuVar(&gFin.redevelopmentCost), {}},
-    {MI_TEXTNO_VAR, 430, 340, kValue, 0, MenuVar(&gFin.redevelopmentText), {}},
+    {MI_TEXTNO, 350, 220, kFinancesLabel, 0, MenuArg(kTotal), {}},
+    {MI_NUMBER_S32, 580, 220, kFinancesValue, 0, MenuVar(&gFin.expenditureTotal), {}},
+    {MI_STRING, 130, 280, kFinancesLabel, 0, MenuArg("Balance brought forward"), {}},
+    {MI_NUMBER_S32, 430, 280, kFinancesValue, 0, MenuVar(&gFin.broughtForward), {}},
+    {MI_TEXTNO, 130, 300, kFinancesLabel, 0, MenuArg(kCurrentBalance), {}},
+    {MI_NUMBER_S32, 430, 300, kFinancesValue, 0, MenuVar(&gFin.balance), {}},
+    {MI_STRING, 130, 340, kFinancesLabel, 0, MenuArg("Ground works"), {}},
+    {MI_NUMBER_S32, 430, 340, kFinancesValue, 0, MenuVar(&gFin.redevelopmentCost), {}},
+    {MI_TEXTNO_VAR, 430, 340, kFinancesValue, 0, MenuVar(&gFin.redevelopmentText), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
-    {MI_CLICK_REGION, 565, 431, 46, 46, MenuArg(-1), MenuArg(BackClicked)},
+    {MI_CLICK_REGION, 565, 431, 46, 46, MenuArg(-1), MenuArg(FinancesBackClicked)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
     {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},
 };

@@ -17,18 +17,18 @@ namespace {
 
 constexpr int kVacancyRows = JOB_CENTRE_VACANCY_ROWS;
 constexpr int kJeopardyRows = JOB_CENTRE_JEOPARDY_ROWS;
-constexpr int16_t kCrestBase = 105;
+constexpr int16_t kJobsCrestBase = 105;
 constexpr int16_t kCrests = 1100;
-constexpr int16_t kNoManagerPlayer = 1;
-constexpr int16_t kNoCrest = 2;  // the blank icon
-constexpr int kWorldClubs = 250;
-constexpr int kLeagueDivisions = 6;
+constexpr int16_t kJobsNoManagerPlayer = 1;
+constexpr int16_t kJobsNoCrest = 2;  // the blank icon
+constexpr int kJobsWorldClubs = 250;
+constexpr int kJobsLeagueDivisions = 6;
 
 constexpr int16_t kTextTitle = 1690;          // "The Job Centre"
 constexpr int16_t kTextJeopardy = 1689;       // "Jobs In Jeopardy"
 constexpr int16_t kTextVacancies = 791;       // "Job Vacancies"
 constexpr int16_t kTextViewSquad = 29;        // "View Squad"
-constexpr int16_t kTextClubRecords = 1213;    // "Club Records"
+constexpr int16_t kJobsTextClubRecords = 1213;  // "Club Records"
 constexpr int16_t kTextApply = 790;           // "Apply"
 constexpr int16_t kTextHopeless = 1116;       // "You Are A Hopeless Manager Go Play A Platform Game."
 constexpr int16_t kTextGameOver = 1117;       // "GAME OVER."
@@ -36,11 +36,11 @@ constexpr int16_t kTextNoWay = 1118;          // "The board laugh at you. NO WAY
 constexpr int16_t kTextYouGotIt = 1119;       // "Board is delighted with you. YOU GOT IT. "
 constexpr int16_t kTextMaybe = 1120;          // "Lets wait and see. MAYBE ??"
 
-constexpr int16_t kOptionOffice = 3;
-constexpr int16_t kOptionClubPage = 6;
-constexpr int16_t kOptionSquad = 7;
+constexpr int16_t kJobsOptionOffice = 3;
+constexpr int16_t kJobsOptionClubPage = 6;
+constexpr int16_t kJobsOptionSquad = 7;
 constexpr int16_t kOptionStartPage = 24;
-constexpr int16_t kOptionClubRecords = 27;
+constexpr int16_t kJobsOptionClubRecords = 27;
 
 // The board's answers to an application.
 constexpr int16_t kRefused = 0, kAppointed = 1, kOffered = 2;
@@ -55,9 +55,9 @@ struct JobCentreState {
 };
 JobCentreState gJobs;
 
-void BlankRow(JobCentreRow& row) {
+void JobsBlankRow(JobCentreRow& row) {
   row.club = -1;
-  row.crest = kNoCrest;
+  row.crest = kJobsNoCrest;
   row.name = -1;
   row.manager = -1;
   row.division[0] = '\0';
@@ -68,7 +68,7 @@ void BlankRow(JobCentreRow& row) {
 void DivisionLine(int16_t club, char* out, size_t size) {
   out[0] = '\0';
   const int16_t division = GNW_FindClubDivisionIndex(club);
-  if (division < 0 || division >= kLeagueDivisions) return;
+  if (division < 0 || division >= kJobsLeagueDivisions) return;
   const char* name = GetTextNoAddr(GNW_GetDivisionNameTextNo(division));
   const int16_t places = GNW_GetDivisionSize(division);
   for (int16_t place = 0; place < places; ++place) {
@@ -82,30 +82,30 @@ void DivisionLine(int16_t club, char* out, size_t size) {
   std::snprintf(out, size, "%s", name);
 }
 
-void FillRow(JobCentreRow& row, int16_t club, bool withManager) {
-  BlankRow(row);
-  if (club < 0 || club >= kWorldClubs) return;
+void JobsFillRow(JobCentreRow& row, int16_t club, bool withManager) {
+  JobsBlankRow(row);
+  if (club < 0 || club >= kJobsWorldClubs) return;
   const int16_t db = GNW_GetClubDbId(club);
   row.club = club;
   // Icons 105-1204 are the crests, one a database club.
-  row.crest = db >= 0 && db < kCrests ? static_cast<int16_t>(kCrestBase + db) : kNoCrest;
+  row.crest = db >= 0 && db < kCrests ? static_cast<int16_t>(kJobsCrestBase + db) : kJobsNoCrest;
   row.name = GNW_GetClubTextNo(db);
   if (withManager) {
     const int16_t manager = GNW_GetClubManager(club);
-    if (manager >= 0 && manager != kNoManagerPlayer) row.manager = GNW_GetPlayerTextNo(manager);
+    if (manager >= 0 && manager != kJobsNoManagerPlayer) row.manager = GNW_GetPlayerTextNo(manager);
   }
   DivisionLine(club, row.division, sizeof row.division);
 }
 
-void FillRows() {
+void JobsFillRows() {
   JobCentreView& v = gJobs.view;
   for (int r = 0; r < kVacancyRows; ++r) {
     const int i = v.first + r;
-    FillRow(v.vacancyRows[r], i >= 0 && i < v.vacancyCount ? v.vacancies[i] : int16_t{-1}, false);
+    JobsFillRow(v.vacancyRows[r], i >= 0 && i < v.vacancyCount ? v.vacancies[i] : int16_t{-1}, false);
     gJobs.vacancyDivision[r] = v.vacancyRows[r].division;
   }
   for (int r = 0; r < kJeopardyRows; ++r) {
-    FillRow(v.jeopardyRows[r], r < v.jeopardyCount ? v.jeopardy[r] : int16_t{-1}, true);
+    JobsFillRow(v.jeopardyRows[r], r < v.jeopardyCount ? v.jeopardy[r] : int16_t{-1}, true);
     gJobs.jeopardyDivision[r] = v.jeopardyRows[r].division;
   }
 }
@@ -128,7 +128,7 @@ void PlaceSackedManager() {
   const int16_t country = GNW_GetGameCountry();
   const int16_t divisions = GNW_CountCountryDivisions();
   int16_t best = -1;
-  for (int c = 0; c < kWorldClubs; ++c) {
+  for (int c = 0; c < kJobsWorldClubs; ++c) {
     const int16_t club = static_cast<int16_t>(c);
     if (GNW_GetClubCountry(club) != country || GNW_GetClubDivision(club) >= divisions) continue;
     // Only a club with a full record can show its post as a vacancy.
@@ -154,15 +154,15 @@ int16_t ToStartPage() {
 
 // ---- the tables ----
 
-void FramedBox(int x, int y, int w, int h) {
+void JobsFramedBox(int x, int y, int w, int h) {
   DrawDarkShadeBox(x, y, w, h, 1);
   DrawBlackFrame(x, y, w, h);
 }
 void Band(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
 void RowBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 1); }
 
-int16_t ScrollUp(MenuHotspot* spot) { return JobCentre_ScrollUp(spot); }
-int16_t ScrollDown(MenuHotspot* spot) { return JobCentre_ScrollDown(spot); }
+int16_t JobsScrollUp(MenuHotspot* spot) { return JobCentre_ScrollUp(spot); }
+int16_t JobsScrollDown(MenuHotspot* spot) { return JobCentre_ScrollDown(spot); }
 
 int16_t ViewSquadPicked(const PopupCall*) { return JobCentre_ViewSquad(); }
 int16_t ClubRecordsPicked(const PopupCall*) { return JobCentre_ClubRecords(); }
@@ -179,31 +179,32 @@ PopupRow gRowLists[kVacancyRows][kListRows];
 // row was clicked.
 constexpr int16_t kListWidth = 576;
 
-void BuildList(PopupRow* list, PopupPrepareFunc prepare, bool withRows) {
+void JobsBuildList(PopupRow* list, PopupPrepareFunc prepare, bool withRows) {
   list[0] = {POPUP_HEADER_EMPTY, POPUP_ENABLED, -1, -1, kListWidth, -1, {}, nullptr, prepare};
   if (!withRows) {
     list[1] = {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr};
     return;
   }
   list[1] = {POPUP_ROW_TEXTNO, POPUP_ENABLED, -1, -1, -1, -1, MenuArg(kTextViewSquad), ViewSquadPicked, nullptr};
-  list[2] = {POPUP_ROW_TEXTNO, POPUP_ENABLED, -1, -1, -1, -1, MenuArg(kTextClubRecords), ClubRecordsPicked, nullptr};
+  list[2] = {POPUP_ROW_TEXTNO,  POPUP_ENABLED, -1, -1, -1, -1, MenuArg(kJobsTextClubRecords),
+             ClubRecordsPicked, nullptr};
   list[3] = {POPUP_ROW_TEXTNO, POPUP_ENABLED, -1, -1, -1, -1, MenuArg(kTextApply), ApplyPicked, nullptr};
   list[4] = {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr};
 }
 
 template <int K>
 int16_t PrepareRow(PopupRow* list) {
-  BuildList(list, PrepareRow<K>, JobCentre_ChooseRow(K));
+  JobsBuildList(list, PrepareRow<K>, JobCentre_ChooseRow(K));
   return POPUP_RESULT_KEEP_OPEN;
 }
 
-constexpr int16_t kRowStride = sizeof(JobCentreRow);
+constexpr int16_t kJobsRowStride = sizeof(JobCentreRow);
 
 const MenuItem kJeopardyRow[] = {
     {MI_OWNER_DRAW, 0, 0, 576, 26, MenuArg(RowBox), {}},
-    {MI_ICON_VAR, 16, 13, ALIGN_CENTRED, kRowStride, MenuVar(&gJobs.view.jeopardyRows[0].crest), {}},
-    {MI_TEXTNO_VAR, 40, 5, ALIGN_LEFT | ALIGN_TOP, kRowStride, MenuVar(&gJobs.view.jeopardyRows[0].name), {}},
-    {MI_TEXTNO_VAR, 200, 5, ALIGN_LEFT | ALIGN_TOP, kRowStride, MenuVar(&gJobs.view.jeopardyRows[0].manager), {}},
+    {MI_ICON_VAR, 16, 13, ALIGN_CENTRED, kJobsRowStride, MenuVar(&gJobs.view.jeopardyRows[0].crest), {}},
+    {MI_TEXTNO_VAR, 40, 5, ALIGN_LEFT | ALIGN_TOP, kJobsRowStride, MenuVar(&gJobs.view.jeopardyRows[0].name), {}},
+    {MI_TEXTNO_VAR, 200, 5, ALIGN_LEFT | ALIGN_TOP, kJobsRowStride, MenuVar(&gJobs.view.jeopardyRows[0].manager), {}},
     {MI_STRING_VAR, 350, 5, ALIGN_LEFT | ALIGN_TOP, sizeof(const char*), MenuVar(gJobs.jeopardyDivision), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
@@ -255,7 +256,7 @@ int16_t JobCentre_Handler(const MenuItem*) {
     if (v.jeopardyCount < 0) v.jeopardyCount = 0;
     if (v.jeopardyCount > kJeopardyRows) v.jeopardyCount = kJeopardyRows;
   }
-  FillRows();
+  JobsFillRows();
   return 0;
 }
 
@@ -274,7 +275,7 @@ int16_t JobCentre_ScrollUp(MenuHotspot*) {
 int16_t JobCentre_Done(MenuHotspot*) {
   if (gJobs.view.gameOver) return ToStartPage();
   JobCentreFlag = 0;
-  MenuOption = kOptionOffice;
+  MenuOption = kJobsOptionOffice;
   return MENU_RESULT_LEAVE;
 }
 
@@ -293,7 +294,7 @@ int16_t JobCentre_ViewSquad() {
   MenuClub = gJobs.view.chosenClub;
   MenuClubReset = 1;
   JobCentreFlag = 1;
-  MenuOption = kOptionSquad;
+  MenuOption = kJobsOptionSquad;
   return MENU_RESULT_LEAVE;
 }
 
@@ -302,7 +303,7 @@ int16_t JobCentre_ClubRecords() {
   if (gJobs.view.chosenClub < 0) return POPUP_RESULT_CLOSE;
   MenuClub = gJobs.view.chosenClub;
   JobCentreFlag = 1;
-  MenuOption = kOptionClubRecords;
+  MenuOption = kJobsOptionClubRecords;
   return MENU_RESULT_LEAVE;
 }
 
@@ -316,7 +317,7 @@ int16_t JobCentre_Apply() {
       MenuClub = v.chosenClub;
       JobChangeMode = 1;
       JobCentreFlag = 0;
-      MenuOption = kOptionClubPage;
+      MenuOption = kJobsOptionClubPage;
       return MENU_RESULT_LEAVE;
     case kOffered:
       DoMessageBox(GetTextNoAddr(kTextMaybe), 0);
@@ -338,14 +339,14 @@ const MenuItem JobCentreMenu[] = {
     {MI_TEXTNO, 320, 36, ALIGN_CENTRED, 0, MenuArg(kTextTitle), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXTNO, 320, 70, ALIGN_CENTRED, 0, MenuArg(kTextJeopardy), {}},
-    {MI_OWNER_DRAW, 32, 90, 576, 130, MenuArg(FramedBox), {}},
+    {MI_OWNER_DRAW, 32, 90, 576, 130, MenuArg(JobsFramedBox), {}},
     {MI_OWNER_DRAW, 195, 225, 250, 30, MenuArg(Band), {}},
     {MI_TEXTNO, 320, 240, ALIGN_CENTRED, 0, MenuArg(kTextVacancies), {}},
-    {MI_OWNER_DRAW, 32, 260, 576, 156, MenuArg(FramedBox), {}},
+    {MI_OWNER_DRAW, 32, 260, 576, 156, MenuArg(JobsFramedBox), {}},
     {MI_ICON, 24, 430, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(1205), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
-    {MI_CLICK_REGION, 30, 436, 30, 15, MenuArg(-1), MenuArg(ScrollUp)},
-    {MI_CLICK_REGION, 30, 456, 30, 15, MenuArg(-1), MenuArg(ScrollDown)},
+    {MI_CLICK_REGION, 30, 436, 30, 15, MenuArg(-1), MenuArg(JobsScrollUp)},
+    {MI_CLICK_REGION, 30, 456, 30, 15, MenuArg(-1), MenuArg(JobsScrollDown)},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE, 32, 90, kJeopardyRows, 26, MenuArg(static_cast<const void*>(kJeopardyRow)), {}},
@@ -369,18 +370,18 @@ void JobCentre_Reset() {
   for (int16_t& club : v.jeopardy) club = -1;
   v.chosenClub = -1;
   for (int r = 0; r < kVacancyRows; ++r) {
-    BlankRow(v.vacancyRows[r]);
+    JobsBlankRow(v.vacancyRows[r]);
     gJobs.vacancyDivision[r] = v.vacancyRows[r].division;
   }
   for (int r = 0; r < kJeopardyRows; ++r) {
-    BlankRow(v.jeopardyRows[r]);
+    JobsBlankRow(v.jeopardyRows[r]);
     gJobs.jeopardyDivision[r] = v.jeopardyRows[r].division;
   }
-  BuildList(gRowLists[0], PrepareRow<0>, true);
-  BuildList(gRowLists[1], PrepareRow<1>, true);
-  BuildList(gRowLists[2], PrepareRow<2>, true);
-  BuildList(gRowLists[3], PrepareRow<3>, true);
-  BuildList(gRowLists[4], PrepareRow<4>, true);
-  BuildList(gRowLists[5], PrepareRow<5>, true);
+  JobsBuildList(gRowLists[0], PrepareRow<0>, true);
+  JobsBuildList(gRowLists[1], PrepareRow<1>, true);
+  JobsBuildList(gRowLists[2], PrepareRow<2>, true);
+  JobsBuildList(gRowLists[3], PrepareRow<3>, true);
+  JobsBuildList(gRowLists[4], PrepareRow<4>, true);
+  JobsBuildList(gRowLists[5], PrepareRow<5>, true);
 }
 REGISTER_RESET(RESET_MENUS, JobCentre_Reset);

@@ -35,45 +35,44 @@ StepProbe OfficeHubStepProbe = nullptr;
 namespace {
 
 // ---- text numbers ----
-constexpr int16_t kTextManager = 30, kTextCaretaker = 1853;
+constexpr int16_t kOfficeTextManager = 30, kTextCaretaker = 1853;
 constexpr int16_t kTextOffice = 700, kTextDebugScreen = 1014;
-constexpr int16_t kTextForm = 1854, kTextLeaguePosition = 1855, kTextCapacity = 1856, kTextAttendance = 1857,
+constexpr int16_t kTextForm = 1854, kTextLeaguePosition = 1855, kTextCapacity = 1856, kOfficeTextAttendance = 1857,
                   kTextRating = 1858, kTextCash = 1859, kTextSpending = 1860, kTextRevenue = 1861,
-                  kTextWageBill = 1862, kTextMaxWage = 1863, kTextNextMatch = 1864, kTextHome = 1865,
-                  kTextAway = 1866;
+                  kOfficeTextWageBill = 1862, kTextMaxWage = 1863, kTextNextMatch = 1864, kOfficeTextHome = 1865,
+                  kOfficeTextAway = 1866;
 constexpr int16_t kTextClubData = 1867, kTextInfoBox = 1871, kTextBidsMade = 1872, kTextSalesAgreed = 1873,
                   kTextSquadInfo = 1874, kTextLoanedOut = 1875, kTextLoanedIn = 1879, kTextListed = 1880,
                   kTextNoBids = 1881, kTextBid = 1882, kTextBids = 1883, kTextClubFixtures = 1884,
                   kTextOnHoliday = 1885;
-constexpr int16_t kTextAttendanceStats = 1887, kTextGoalStats = 1888, kTextMiscStats = 1889,
-                  kTextClubTransfers = 1890, kTextTeamSheet = 1891, kTextPositionHistory = 1892;
+constexpr int16_t kOfficeTextAttendanceStats = 1887, kOfficeTextGoalStats = 1888, kOfficeTextMiscStats = 1889,
+                  kOfficeTextClubTransfers = 1890, kTextTeamSheet = 1891, kOfficeTextPositionHistory = 1892;
 constexpr int16_t kTextDoADay = 1893, kTextDoAWeek = 1894, kTextNewSeason = 1895, kTextGoToGame = 1896;
 constexpr int16_t kTextNoGamesYet = 1897, kTextClubNoGamesYet = 1898, kTextNonEu = 1899, kTextNoFullSquad = 1900,
                   kTextNoCaptain = 1901, kTextNone = 1902;
-constexpr int16_t kTextSquad = 453, kTextFixtures = 294, kTextDone = 75, kTextClubRecords = 1213,
+constexpr int16_t kOfficeTextSquad = 453, kTextFixtures = 294, kTextDone = 75, kOfficeTextClubRecords = 1213,
                   kTextMatchStats = 573, kTextFixturesResults = 157, kTextArrangeFriendly = 701,
-                  kTextRestOfWorld = 857, kTextLeague = 111, kTextFriendly = 169;
+                  kTextRestOfWorld = 857, kOfficeTextLeague = 111, kTextFriendly = 169;
 
 // ---- options ----
-constexpr int16_t kOptionOffice = 3, kOptionSquad = 7, kOptionClubFixtures = 8, kOptionCompFixtures = 11,
-                  kOptionFriendly = 17, kOptionClubRecords = 27, kOptionGoalStats = 29,
-                  kOptionAttendanceStats = 30, kOptionMiscStats = 31, kOptionTeamSheet = 32,
-                  kOptionClubTransfers = 36, kOptionContinue = 46, kOptionMatchStats = 61,
-                  kOptionRestOfWorld = 79, kOptionPositionHistory = 82;
+constexpr int16_t kOfficeOptionOffice = 3, kOfficeOptionSquad = 7, kOfficeOptionClubFixtures = 8,
+                  kOptionCompFixtures = 11, kOptionFriendly = 17, kOfficeOptionClubRecords = 27, kOptionGoalStats = 29,
+                  kOptionAttendanceStats = 30, kOptionMiscStats = 31, kOptionTeamSheet = 32, kOptionClubTransfers = 36,
+                  kOptionContinue = 46, kOptionMatchStats = 61, kOptionRestOfWorld = 79, kOptionPositionHistory = 82;
 
-constexpr int16_t kHumanManager = 1;
-constexpr int16_t kPoolClub = 255;
+constexpr int16_t kOfficeHumanManager = 1;
+constexpr int16_t kOfficePoolClub = 255;
 constexpr int16_t kPositionGraphic = 89;
 constexpr int16_t kColourShown = 8;
 constexpr int16_t kLastDayOfSeason = 364, kNewSeasonDay = 366;
 constexpr uint8_t kSubViews = OFFICE_BIDS_VIEW | OFFICE_SQUAD_VIEW;
 
 // ---- layout (menu units) ----
-constexpr int kListX = 28, kListY = 82, kRowStep = 26, kColumnStep = 292, kRowW = 284, kRowH = 24;
+constexpr int kListX = 28, kListY = 82, kOfficeRowStep = 26, kOfficeColumnStep = 292, kRowW = 284, kOfficeRowH = 24;
 // The movement arrows stand right of the values, inside the panel (which ends at 634).
-constexpr int kLabelX = 394, kValueX = 580, kIconX = 588;
+constexpr int kLabelX = 394, kValueX = 580, kOfficeIconX = 588;
 constexpr int kBidsY = 82, kBidRowY = 104, kBidRowStep = 20, kSalesY = 194, kSaleRowY = 216, kSaleRowStep = 18;
-constexpr int kSquadY = 84, kSquadRowY = 112, kSquadRowStep = 24;
+constexpr int kSquadY = 84, kSquadRowY = 112, kOfficeSquadRowStep = 24;
 
 struct HubState {
   OfficeHubView view{};
@@ -94,12 +93,12 @@ struct HubState {
 };
 HubState gHub;
 
-int16_t ClubTextOf(int16_t club) {
+int16_t OfficeClubTextOf(int16_t club) {
   if (!IsWorldClub(club)) return -1;
   return GNW_GetClubTextNo(GNW_GetClubDbId(club));
 }
 
-int16_t CrestOf(int16_t club) { return ClubCrestIcon(club, OFFICE_NO_ICON); }
+int16_t OfficeCrestOf(int16_t club) { return ClubCrestIcon(club, OFFICE_NO_ICON); }
 
 
 // A bid's price as shown: the stored hundreds x 100, held within 32 bits.
@@ -108,20 +107,20 @@ int32_t ShownPrice(int32_t stored) {
   return static_cast<int32_t>(std::clamp<int64_t>(price, 0, std::numeric_limits<int32_t>::max()));
 }
 
-int16_t HumanClub() { return GNW_GetHumanClub(kHumanManager); }
+int16_t OfficeHumanClub() { return GNW_GetHumanClub(kOfficeHumanManager); }
 
 int16_t DivisionOf(int16_t club) { return IsWorldClub(club) ? GNW_GetClubDivisionIndex(club) : int16_t{0}; }
 
 void LeaveLists() { OfficeMode &= static_cast<uint8_t>(~kSubViews); }
 
-int16_t Leave(int16_t option) {
+int16_t OfficeLeave(int16_t option) {
   LeaveLists();
   MenuOption = option;
   DPRINT(DEBUG_GENERAL, 10, "Office(): leave for option %d, club %d\n", option, OfficeShownClub);
   return MENU_RESULT_LEAVE;
 }
 
-void Refuse(const char* text) {
+void OfficeRefuse(const char* text) {
   DPRINT(DEBUG_GENERAL, 10, "Office(): refused \"%s\"\n", text);
   DoMessageBox(text, 0);
 }
@@ -140,7 +139,7 @@ void ClearRows(OfficeHubView& v) {
 
 void ClearInfo(OfficeHubView& v) {
   v.gamesPlayed = 0;
-  v.managerLabel = kTextManager;
+  v.managerLabel = kOfficeTextManager;
   v.managerName = -1;
   v.form[0] = v.position[0] = v.capacity[0] = v.attendance[0] = v.rating[0] = '\0';
   v.positionIcon = v.attendanceIcon = v.ratingIcon = OFFICE_NO_ICON;
@@ -182,10 +181,10 @@ void BuildDivisionList(OfficeHubView& v) {
   GNW_SortClubsByName(v.clubs, v.clubCount, 1);
 }
 
-void SetRow(OfficeHubView& v, int row, int16_t club) {
+void OfficeSetRow(OfficeHubView& v, int row, int16_t club) {
   v.rowClub[row] = club;
-  v.rowCrest[row] = CrestOf(club);
-  v.rowName[row] = ClubTextOf(club);
+  v.rowCrest[row] = OfficeCrestOf(club);
+  v.rowName[row] = OfficeClubTextOf(club);
   v.rowColour[row] = club == OfficeShownClub ? kColourShown : int16_t{0};
 }
 
@@ -193,7 +192,7 @@ void LayOutRows(OfficeHubView& v) {
   const int n = v.clubCount;
   if ((OfficeMode & OFFICE_INFO_VIEW) == 0) {
     const int left = (n + 1) / 2;
-    for (int i = 0; i < n; ++i) SetRow(v, i < left ? i : OFFICE_RIGHT_COLUMN + i - left, v.clubs[i]);
+    for (int i = 0; i < n; ++i) OfficeSetRow(v, i < left ? i : OFFICE_RIGHT_COLUMN + i - left, v.clubs[i]);
     return;
   }
   if ((OfficeMode & kSubViews) != 0) return;
@@ -203,7 +202,7 @@ void LayOutRows(OfficeHubView& v) {
   v.clubScroll = static_cast<int16_t>(std::clamp<int>(v.clubScroll, 0, std::max(0, n - OFFICE_COLUMN_ROWS)));
   for (int r = 0; r < shown; ++r) {
     const int index = v.pinned && r == 0 ? 0 : r + v.clubScroll;
-    if (index < n) SetRow(v, r, v.clubs[index]);
+    if (index < n) OfficeSetRow(v, r, v.clubs[index]);
   }
   if (n > OFFICE_COLUMN_ROWS) v.clubScrollIcon = OFFICE_ICON_CLUB_SCROLL;
 }
@@ -211,7 +210,7 @@ void LayOutRows(OfficeHubView& v) {
 void FillManager(OfficeHubView& v, int16_t club) {
   const int16_t manager = GNW_GetClubManager(club);
   if (!IsWorldPlayer(manager)) return;
-  v.managerLabel = GNW_GetPlayerCaretaker(manager) == 1 ? kTextCaretaker : kTextManager;
+  v.managerLabel = GNW_GetPlayerCaretaker(manager) == 1 ? kTextCaretaker : kOfficeTextManager;
   v.managerName = GNW_GetPlayerTextNo(manager);
 }
 
@@ -272,10 +271,10 @@ void FillNextMatch(OfficeHubView& v, int16_t club) {
   if (fixture < 0 || fixture >= NUM_FIXTURES) return;
   v.nextFixture = fixture;
   const int16_t home = GNW_GetFixtureHomeClub(fixture), away = GNW_GetFixtureAwayClub(fixture);
-  if (!GNW_GetFixtureLegFlag(fixture)) v.nextVenue = home == club ? kTextHome : kTextAway;
+  if (!GNW_GetFixtureLegFlag(fixture)) v.nextVenue = home == club ? kOfficeTextHome : kOfficeTextAway;
   const int16_t code = GNW_GetFixtureCompetition(fixture);
   if (code == COMP_LEAGUE) {
-    std::snprintf(v.nextCompetition, sizeof v.nextCompetition, "%s", GetTextNoAddr(kTextLeague));
+    std::snprintf(v.nextCompetition, sizeof v.nextCompetition, "%s", GetTextNoAddr(kOfficeTextLeague));
   } else if (code == COMP_FRIENDLY) {
     std::snprintf(v.nextCompetition, sizeof v.nextCompetition, "%s", GetTextNoAddr(kTextFriendly));
   } else {
@@ -283,7 +282,7 @@ void FillNextMatch(OfficeHubView& v, int16_t club) {
     const int16_t name = GNW_GetCompTextNo(code, &round, &mark);
     std::snprintf(v.nextCompetition, sizeof v.nextCompetition, "%s", GetTextNoAddr(name));
   }
-  v.nextOpponent = ClubTextOf(home == club ? away : home);
+  v.nextOpponent = OfficeClubTextOf(home == club ? away : home);
   int16_t dayOfMonth = 0, month = 0, weekday = 0;
   GNW_GetDateOfDay(GNW_GetFixtureDay(fixture), &dayOfMonth, &month, &weekday);
   std::snprintf(v.nextDate, sizeof v.nextDate, "%d/%d", dayOfMonth, month);
@@ -362,58 +361,58 @@ int16_t DivisionRowPicked(const PopupCall* call) {
   return OfficeHub_ChooseDivision(gHub.divisionOfRow[call->row]);
 }
 
-PopupRow TextRow(int16_t text, bool enabled, PopupRowCallback callback) {
+PopupRow OfficeTextRow(int16_t text, bool enabled, PopupRowCallback callback) {
   return {POPUP_ROW_TEXTNO, static_cast<uint16_t>(enabled ? POPUP_ENABLED : 0), -1, -1, -1, -1,
           MenuArg(static_cast<int32_t>(text)), callback, nullptr};
 }
-PopupRow EndRow() { return {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr}; }
+PopupRow OfficeEndRow() { return {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr}; }
 
 bool StatisticsReady(const OfficeHubView& v) { return v.gamesPlayed >= 1 && OfficeAppointmentFlag == 0; }
 
-void BuildLists(const OfficeHubView& v) {
-  gHub.fixtures[OFFICE_FIX_CLUB_FIXTURES] = TextRow(kTextClubFixtures, true, FixturesRowPicked);
-  gHub.fixtures[OFFICE_FIX_RESULTS] = TextRow(kTextFixturesResults, true, FixturesRowPicked);
-  gHub.fixtures[OFFICE_FIX_FRIENDLY] = TextRow(kTextArrangeFriendly, true, FixturesRowPicked);
-  gHub.fixtures[OFFICE_FIX_ROWS] = EndRow();
+void OfficeBuildLists(const OfficeHubView& v) {
+  gHub.fixtures[OFFICE_FIX_CLUB_FIXTURES] = OfficeTextRow(kTextClubFixtures, true, FixturesRowPicked);
+  gHub.fixtures[OFFICE_FIX_RESULTS] = OfficeTextRow(kTextFixturesResults, true, FixturesRowPicked);
+  gHub.fixtures[OFFICE_FIX_FRIENDLY] = OfficeTextRow(kTextArrangeFriendly, true, FixturesRowPicked);
+  gHub.fixtures[OFFICE_FIX_ROWS] = OfficeEndRow();
 
   // The statistics pages open once the shown club has played and the manager
   // has seen a match of his own since his appointment.
   const bool ready = StatisticsReady(v);
   const bool played = v.gamesPlayed >= 1;
   const bool human = IsWorldClub(OfficeShownClub) && GNW_GetClubControl(OfficeShownClub) != 0;
-  const int16_t texts[OFFICE_DATA_ROWS] = {kTextAttendanceStats, kTextGoalStats,  kTextMiscStats,
-                                           kTextClubTransfers,   kTextClubRecords, kTextTeamSheet,
-                                           kTextMatchStats,      kTextPositionHistory};
+  const int16_t texts[OFFICE_DATA_ROWS] = {kOfficeTextAttendanceStats, kOfficeTextGoalStats,  kOfficeTextMiscStats,
+                                           kOfficeTextClubTransfers,   kOfficeTextClubRecords, kTextTeamSheet,
+                                           kTextMatchStats,      kOfficeTextPositionHistory};
   const bool enabled[OFFICE_DATA_ROWS] = {ready, ready, ready, true, true, ready || played, ready && human,
                                           GNW_GetSeasonNumber() > 0};
-  for (int i = 0; i < OFFICE_DATA_ROWS; ++i) gHub.clubData[i] = TextRow(texts[i], enabled[i], ClubDataRowPicked);
-  gHub.clubData[OFFICE_DATA_ROWS] = EndRow();
+  for (int i = 0; i < OFFICE_DATA_ROWS; ++i) gHub.clubData[i] = OfficeTextRow(texts[i], enabled[i], ClubDataRowPicked);
+  gHub.clubData[OFFICE_DATA_ROWS] = OfficeEndRow();
 
   int rows = 0;
   if ((OfficeMode & OFFICE_PLAYS_TODAY) != 0) {
     gHub.doneModes[rows] = 2;
-    gHub.done[rows++] = TextRow(kTextGoToGame, true, DoneRowPicked);
+    gHub.done[rows++] = OfficeTextRow(kTextGoToGame, true, DoneRowPicked);
   } else {
     if (GNW_GetCurrentDay() != kLastDayOfSeason) {
       gHub.doneModes[rows] = 0;
-      gHub.done[rows++] = TextRow(kTextDoADay, true, DoneRowPicked);
+      gHub.done[rows++] = OfficeTextRow(kTextDoADay, true, DoneRowPicked);
     }
     gHub.doneModes[rows] = 1;
-    gHub.done[rows++] = TextRow(v.weekRowText, true, DoneRowPicked);
+    gHub.done[rows++] = OfficeTextRow(v.weekRowText, true, DoneRowPicked);
   }
-  gHub.done[rows] = EndRow();
+  gHub.done[rows] = OfficeEndRow();
 
   const int16_t divisions = std::min<int16_t>(GNW_CountCountryDivisions(), NUM_DIVISIONS);
   int row = 0;
   for (int16_t d = 0; d < divisions; ++d) {
     gHub.divisionOfRow[row] = d;
-    gHub.divisions[row] = TextRow(GNW_GetDivisionNameTextNo(d), true, DivisionRowPicked);
+    gHub.divisions[row] = OfficeTextRow(GNW_GetDivisionNameTextNo(d), true, DivisionRowPicked);
     if (d == OfficeShownDivision) gHub.divisions[row].flags |= POPUP_TICKED;
     ++row;
   }
   gHub.divisionOfRow[row] = OFFICE_REST_OF_WORLD;
-  gHub.divisions[row++] = TextRow(kTextRestOfWorld, true, DivisionRowPicked);
-  gHub.divisions[row] = EndRow();
+  gHub.divisions[row++] = OfficeTextRow(kTextRestOfWorld, true, DivisionRowPicked);
+  gHub.divisions[row] = OfficeEndRow();
 }
 
 // ---- drawing ----
@@ -425,10 +424,10 @@ void DrawClubBackings(int, int, int, int) {
   for (int r = 0; r < OFFICE_LIST_ROWS; ++r) {
     if (v.rowClub[r] < 0) continue;
     const int column = r >= OFFICE_RIGHT_COLUMN ? 1 : 0;
-    const int y = kListY + (r - column * OFFICE_RIGHT_COLUMN) * kRowStep;
+    const int y = kListY + (r - column * OFFICE_RIGHT_COLUMN) * kOfficeRowStep;
     const bool shown = v.rowClub[r] == OfficeShownClub;
     SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, shown ? 0x4A69 : 0x0000);
-    DrawShadeRectangle(kListX + column * kColumnStep, y, kRowW, kRowH, shown ? 70 : 45);
+    DrawShadeRectangle(kListX + column * kOfficeColumnStep, y, kRowW, kOfficeRowH, shown ? 70 : 45);
   }
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, fill);
 }
@@ -447,7 +446,7 @@ int16_t RightCorner(MenuHotspot*) { return OfficeHub_DebugCorner(1); }
 
 constexpr int16_t kS16 = sizeof(int16_t);
 constexpr int16_t kS32 = sizeof(int32_t);
-constexpr uint16_t kLeftTop = ALIGN_LEFT | ALIGN_TOP;
+constexpr uint16_t kOfficeLeftTop = ALIGN_LEFT | ALIGN_TOP;
 constexpr uint16_t kRightTop = ALIGN_RIGHT | ALIGN_TOP;
 
 const MenuItem kEmptyTable[] = {
@@ -455,18 +454,18 @@ const MenuItem kEmptyTable[] = {
 };
 
 const MenuItem kLeftRow[] = {
-    {MI_CLICK_REGION, 0, 0, kRowW, kRowH, MenuArg(-1), MenuArg(LeftRowClicked)},
-    {MI_ICON_VAR, 2, -2, kLeftTop, kS16, MenuVar(gHub.view.rowCrest), {}},
+    {MI_CLICK_REGION, 0, 0, kRowW, kOfficeRowH, MenuArg(-1), MenuArg(LeftRowClicked)},
+    {MI_ICON_VAR, 2, -2, kOfficeLeftTop, kS16, MenuVar(gHub.view.rowCrest), {}},
     {MI_TEXT_COLOUR_VAR, 0, 0, 0, kS16, MenuVar(gHub.view.rowColour), {}},
-    {MI_TEXTNO_VAR, 40, 4, kLeftTop, kS16, MenuVar(gHub.view.rowName), {}},
+    {MI_TEXTNO_VAR, 40, 4, kOfficeLeftTop, kS16, MenuVar(gHub.view.rowName), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 const MenuItem kRightRow[] = {
-    {MI_CLICK_REGION, 0, 0, kRowW, kRowH, MenuArg(-1), MenuArg(RightRowClicked)},
-    {MI_ICON_VAR, 2, -2, kLeftTop, kS16, MenuVar(&gHub.view.rowCrest[OFFICE_RIGHT_COLUMN]), {}},
+    {MI_CLICK_REGION, 0, 0, kRowW, kOfficeRowH, MenuArg(-1), MenuArg(RightRowClicked)},
+    {MI_ICON_VAR, 2, -2, kOfficeLeftTop, kS16, MenuVar(&gHub.view.rowCrest[OFFICE_RIGHT_COLUMN]), {}},
     {MI_TEXT_COLOUR_VAR, 0, 0, 0, kS16, MenuVar(&gHub.view.rowColour[OFFICE_RIGHT_COLUMN]), {}},
-    {MI_TEXTNO_VAR, 40, 4, kLeftTop, kS16, MenuVar(&gHub.view.rowName[OFFICE_RIGHT_COLUMN]), {}},
+    {MI_TEXTNO_VAR, 40, 4, kOfficeLeftTop, kS16, MenuVar(&gHub.view.rowName[OFFICE_RIGHT_COLUMN]), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
@@ -478,19 +477,22 @@ const MenuItem* gRightRowTable = kRightRow;
 
 // The normal view: the division in two columns.
 const MenuItem kTwoColumns[] = {
-    {MI_OWNER_DRAW, kListX, kListY, 2 * kColumnStep, OFFICE_COLUMN_ROWS * kRowStep, MenuArg(DrawClubBackings), {}},
+    {MI_OWNER_DRAW, kListX, kListY, 2 * kOfficeColumnStep, OFFICE_COLUMN_ROWS * kOfficeRowStep,
+     MenuArg(DrawClubBackings), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_SUBTABLE_VAR, kListX, kListY, OFFICE_COLUMN_ROWS, kRowStep, MenuVar(&gLeftRowTable), {}},
-    {MI_SUBTABLE_VAR, kListX + kColumnStep, kListY, OFFICE_COLUMN_ROWS, kRowStep, MenuVar(&gRightRowTable), {}},
+    {MI_SUBTABLE_VAR, kListX, kListY, OFFICE_COLUMN_ROWS, kOfficeRowStep, MenuVar(&gLeftRowTable), {}},
+    {MI_SUBTABLE_VAR, kListX + kOfficeColumnStep, kListY, OFFICE_COLUMN_ROWS, kOfficeRowStep, MenuVar(&gRightRowTable),
+     {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
 // The information view's club column, scrolled by the arrows at the bottom left.
 const MenuItem kOneColumn[] = {
-    {MI_OWNER_DRAW, kListX, kListY, kColumnStep, OFFICE_COLUMN_ROWS * kRowStep, MenuArg(DrawClubBackings), {}},
+    {MI_OWNER_DRAW, kListX, kListY, kOfficeColumnStep, OFFICE_COLUMN_ROWS * kOfficeRowStep, MenuArg(DrawClubBackings),
+     {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_SUBTABLE_VAR, kListX, kListY, OFFICE_COLUMN_ROWS, kRowStep, MenuVar(&gLeftRowTable), {}},
-    {MI_ICON_VAR, 30, 436, kLeftTop, 0, MenuVar(&gHub.view.clubScrollIcon), {}},
+    {MI_SUBTABLE_VAR, kListX, kListY, OFFICE_COLUMN_ROWS, kOfficeRowStep, MenuVar(&gLeftRowTable), {}},
+    {MI_ICON_VAR, 30, 436, kOfficeLeftTop, 0, MenuVar(&gHub.view.clubScrollIcon), {}},
     {MI_CLICK_REGION, 30, 436, 30, 15, MenuArg(-1), MenuArg(OfficeHub_ClubScrollUp)},
     {MI_CLICK_REGION, 30, 456, 30, 15, MenuArg(-1), MenuArg(OfficeHub_ClubScrollDown)},
     {MI_END, 0, 0, 0, 0, {}, {}},
@@ -498,9 +500,9 @@ const MenuItem kOneColumn[] = {
 
 const MenuItem kBidRow[] = {
     {MI_CLICK_REGION, 0, 0, 290, kBidRowStep, MenuArg(-1), MenuArg(BidRowClicked)},
-    {MI_TEXTNO_VAR, 0, 2, kLeftTop, kS16, MenuVar(gHub.view.bidRowName), {}},
-    {MI_ICON_VAR, 150, 0, kLeftTop, kS16, MenuVar(gHub.view.bidRowIcon), {}},
-    {MI_TEXTNO_VAR, 172, 2, kLeftTop, kS16, MenuVar(gHub.view.bidRowSide), {}},
+    {MI_TEXTNO_VAR, 0, 2, kOfficeLeftTop, kS16, MenuVar(gHub.view.bidRowName), {}},
+    {MI_ICON_VAR, 150, 0, kOfficeLeftTop, kS16, MenuVar(gHub.view.bidRowIcon), {}},
+    {MI_TEXTNO_VAR, 172, 2, kOfficeLeftTop, kS16, MenuVar(gHub.view.bidRowSide), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_MONEY), {}},
     {MI_NUMBER_S32, 290, 2, kRightTop, kS32, MenuVar(gHub.view.bidRowPrice), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
@@ -508,10 +510,10 @@ const MenuItem kBidRow[] = {
 };
 const MenuItem kSaleRow[] = {
     {MI_CLICK_REGION, 0, 0, 290, kSaleRowStep, MenuArg(-1), MenuArg(SaleRowClicked)},
-    {MI_TEXTNO_VAR, 0, 2, kLeftTop, kS16, MenuVar(gHub.view.saleRowName), {}},
-    {MI_ICON_VAR, 150, 0, kLeftTop, kS16, MenuVar(gHub.view.saleRowIcon), {}},
-    {MI_NUMBER_S16, 172, 2, kLeftTop, kS16, MenuVar(gHub.view.saleRowBids), {}},
-    {MI_TEXTNO_VAR, 190, 2, kLeftTop, kS16, MenuVar(gHub.view.saleRowWord), {}},
+    {MI_TEXTNO_VAR, 0, 2, kOfficeLeftTop, kS16, MenuVar(gHub.view.saleRowName), {}},
+    {MI_ICON_VAR, 150, 0, kOfficeLeftTop, kS16, MenuVar(gHub.view.saleRowIcon), {}},
+    {MI_NUMBER_S16, 172, 2, kOfficeLeftTop, kS16, MenuVar(gHub.view.saleRowBids), {}},
+    {MI_TEXTNO_VAR, 190, 2, kOfficeLeftTop, kS16, MenuVar(gHub.view.saleRowWord), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_MONEY), {}},
     {MI_NUMBER_S32, 290, 2, kRightTop, kS32, MenuVar(gHub.view.saleRowPrice), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
@@ -525,24 +527,25 @@ const MenuItem* gSaleRowTable = kSaleRow;
 const MenuItem kBidsBlock[] = {
     {MI_OWNER_DRAW, kListX - 4, kListY - 2, 306, 300, MenuArg(DrawPanel), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_TEXTNO, kListX, kBidsY, kLeftTop, 0, MenuArg(kTextBidsMade), {}},
-    {MI_TEXTNO, kListX, kSalesY, kLeftTop, 0, MenuArg(kTextSalesAgreed), {}},
+    {MI_TEXTNO, kListX, kBidsY, kOfficeLeftTop, 0, MenuArg(kTextBidsMade), {}},
+    {MI_TEXTNO, kListX, kSalesY, kOfficeLeftTop, 0, MenuArg(kTextSalesAgreed), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE_VAR, kListX, kBidRowY, OFFICE_BID_SLOTS, kBidRowStep, MenuVar(&gBidRowTable), {}},
-    {MI_TEXTNO_VAR, kListX, kBidRowY + 2, kLeftTop, 0, MenuVar(&gHub.view.noBidsMade), {}},
+    {MI_TEXTNO_VAR, kListX, kBidRowY + 2, kOfficeLeftTop, 0, MenuVar(&gHub.view.noBidsMade), {}},
     {MI_SUBTABLE_VAR, kListX, kSaleRowY, OFFICE_SALES_SHOWN, kSaleRowStep, MenuVar(&gSaleRowTable), {}},
-    {MI_TEXTNO_VAR, kListX, kSaleRowY + 2, kLeftTop, 0, MenuVar(&gHub.view.noSales), {}},
-    {MI_ICON_VAR, 304, 362, kLeftTop, 0, MenuVar(&gHub.view.salesScrollIcon), {}},
+    {MI_TEXTNO_VAR, kListX, kSaleRowY + 2, kOfficeLeftTop, 0, MenuVar(&gHub.view.noSales), {}},
+    {MI_ICON_VAR, 304, 362, kOfficeLeftTop, 0, MenuVar(&gHub.view.salesScrollIcon), {}},
     {MI_CLICK_REGION, 304, 362, 26, 12, MenuArg(-1), MenuArg(OfficeHub_SalesScrollUp)},
     {MI_CLICK_REGION, 304, 376, 26, 12, MenuArg(-1), MenuArg(OfficeHub_SalesScrollDown)},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
-#define SQUAD_COUNT(column, row) \
-  {MI_NUMBER_S16, kListX + 140 + 40 * (column), kSquadRowY + kSquadRowStep * (row), ALIGN_HCENTRE | ALIGN_TOP, 0, \
+#define SQUAD_COUNT(column, row)                                                                                     \
+  {MI_NUMBER_S16, kListX + 140 + 40 * (column), kSquadRowY + kOfficeSquadRowStep * (row), ALIGN_HCENTRE | ALIGN_TOP, \
+   0,                                                                                                                \
    MenuVar(&gHub.view.squadCounts[row][column]), {}}
 #define SQUAD_ROW(row, text)                                                                         \
-  {MI_TEXTNO, kListX, kSquadRowY + kSquadRowStep * (row), kLeftTop, 0, MenuArg(text), {}},          \
+  {MI_TEXTNO, kListX, kSquadRowY + kOfficeSquadRowStep * (row), kOfficeLeftTop, 0, MenuArg(text), {}},          \
       SQUAD_COUNT(0, row), SQUAD_COUNT(1, row), SQUAD_COUNT(2, row), SQUAD_COUNT(3, row)
 
 // The squad sub-view: the squad by position type.
@@ -553,7 +556,7 @@ const MenuItem kSquadBlock[] = {
     {MI_ICON, kListX + 220, kSquadY, ALIGN_HCENTRE | ALIGN_TOP, 0, MenuArg(kPositionGraphic + 2), {}},
     {MI_ICON, kListX + 260, kSquadY, ALIGN_HCENTRE | ALIGN_TOP, 0, MenuArg(kPositionGraphic + 3), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    SQUAD_ROW(0, kTextSquad),
+    SQUAD_ROW(0, kOfficeTextSquad),
     SQUAD_ROW(1, kTextLoanedOut),
     SQUAD_ROW(2, kTextLoanedIn),
     SQUAD_ROW(3, kTextListed),
@@ -562,16 +565,16 @@ const MenuItem kSquadBlock[] = {
 #undef SQUAD_ROW
 #undef SQUAD_COUNT
 
-#define LABEL(y, text) {MI_TEXTNO, kLabelX, y, kLeftTop, 0, MenuArg(text), {}}
+#define LABEL(y, text) {MI_TEXTNO, kLabelX, y, kOfficeLeftTop, 0, MenuArg(text), {}}
 #define VALUE(y, field) {MI_STRING, kValueX, y, kRightTop, 0, MenuArg(static_cast<const void*>(gHub.view.field)), {}}
-#define ICON(y, field) {MI_ICON_VAR, kIconX, (y) - 4, kLeftTop, 0, MenuVar(&gHub.view.field), {}}
+#define ICON(y, field) {MI_ICON_VAR, kOfficeIconX, (y) - 4, kOfficeLeftTop, 0, MenuVar(&gHub.view.field), {}}
 #define MONEY(y, field) {MI_NUMBER_S32, kValueX, y, kRightTop, 0, MenuVar(&gHub.view.field), {}}
 
 // The information panel on the right.
 const MenuItem kInfoPanel[] = {
     {MI_OWNER_DRAW, kLabelX - 6, 80, 246, 274, MenuArg(DrawPanel), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO_VAR, kLabelX, 84, kLeftTop, 0, MenuVar(&gHub.view.managerLabel), {}},
+    {MI_TEXTNO_VAR, kLabelX, 84, kOfficeLeftTop, 0, MenuVar(&gHub.view.managerLabel), {}},
     {MI_TEXTNO_VAR, kValueX, 84, kRightTop, 0, MenuVar(&gHub.view.managerName), {}},
     LABEL(102, kTextForm),
     VALUE(102, form),
@@ -580,7 +583,7 @@ const MenuItem kInfoPanel[] = {
     ICON(120, positionIcon),
     LABEL(138, kTextCapacity),
     VALUE(138, capacity),
-    LABEL(156, kTextAttendance),
+    LABEL(156, kOfficeTextAttendance),
     VALUE(156, attendance),
     ICON(156, attendanceIcon),
     LABEL(174, kTextRating),
@@ -589,7 +592,7 @@ const MenuItem kInfoPanel[] = {
     LABEL(192, kTextCash),
     LABEL(210, kTextSpending),
     LABEL(228, kTextRevenue),
-    LABEL(246, kTextWageBill),
+    LABEL(246, kOfficeTextWageBill),
     LABEL(264, kTextMaxWage),
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_MONEY), {}},
     MONEY(192, cash),
@@ -599,9 +602,9 @@ const MenuItem kInfoPanel[] = {
     MONEY(264, maxWage),
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
     LABEL(300, kTextNextMatch),
-    {MI_STRING, kLabelX, 318, kLeftTop, 0, MenuArg(static_cast<const void*>(gHub.view.nextCompetition)), {}},
+    {MI_STRING, kLabelX, 318, kOfficeLeftTop, 0, MenuArg(static_cast<const void*>(gHub.view.nextCompetition)), {}},
     {MI_STRING, 575, 318, ALIGN_HCENTRE | ALIGN_TOP, 0, MenuArg(static_cast<const void*>(gHub.view.nextDate)), {}},
-    {MI_TEXTNO_VAR, kLabelX, 336, kLeftTop, 0, MenuVar(&gHub.view.nextOpponent), {}},
+    {MI_TEXTNO_VAR, kLabelX, 336, kOfficeLeftTop, 0, MenuVar(&gHub.view.nextOpponent), {}},
     {MI_TEXTNO_VAR, 575, 336, ALIGN_HCENTRE | ALIGN_TOP, 0, MenuVar(&gHub.view.nextVenue), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_BUTTON, 386, 364, 124, 30, MenuArg(kTextBids), MenuArg(OfficeHub_Bids)},
@@ -659,7 +662,7 @@ void OfficeHub_Enter() {
   }
   if ((OfficeMode & OFFICE_REFRESH) != 0) {
     OfficeMode &= static_cast<uint8_t>(~OFFICE_REFRESH);
-    OfficeShownClub = HumanClub();
+    OfficeShownClub = OfficeHumanClub();
     OfficeShownDivision = DivisionOf(OfficeShownClub);
   }
   if (GNW_SortFixtures() == 1)
@@ -682,7 +685,7 @@ void OfficeHub_Refresh() {
   ClearInfo(v);
   const int16_t divisions = GNW_CountCountryDivisions();
   if (OfficeShownDivision < 0 || OfficeShownDivision >= divisions) {
-    OfficeShownClub = HumanClub();
+    OfficeShownClub = OfficeHumanClub();
     OfficeShownDivision = DivisionOf(OfficeShownClub);
   }
   if (OfficeShownDivision != gHub.movementDivision) {
@@ -690,13 +693,13 @@ void OfficeHub_Refresh() {
     gHub.movementDivision = OfficeShownDivision;
   }
   BuildDivisionList(v);
-  v.pinned = v.clubCount > 0 && v.clubs[0] == HumanClub();
+  v.pinned = v.clubCount > 0 && v.clubs[0] == OfficeHumanClub();
   if (std::find(v.clubs, v.clubs + v.clubCount, OfficeShownClub) == v.clubs + v.clubCount)
     OfficeShownClub = v.clubCount > 0 ? v.clubs[0] : int16_t{-1};
   LayOutRows(v);
 
   const int16_t club = OfficeShownClub;
-  v.clubName = ClubTextOf(club);
+  v.clubName = OfficeClubTextOf(club);
   // The header's badge is the shown club's (no dates: the title stands there).
   const int16_t viewed = MenuClub;
   MenuClub = club;
@@ -716,7 +719,7 @@ void OfficeHub_Refresh() {
     FillBids(v, club);
     GNW_CountSquadByPositionType(club, v.squadCounts);
   }
-  BuildLists(v);
+  OfficeBuildLists(v);
   ChooseBlocks();
 }
 
@@ -748,7 +751,7 @@ bool SalesListScrolls() {
   return (OfficeMode & OFFICE_INFO_VIEW) != 0 && (OfficeMode & OFFICE_BIDS_VIEW) != 0 &&
          gHub.view.saleCount > OFFICE_SALES_SHOWN;
 }
-int16_t Step(int16_t* offset, int delta, int last) {
+int16_t OfficeStep(int16_t* offset, int delta, int last) {
   const int next = std::clamp(*offset + delta, 0, std::max(0, last));
   if (next == *offset) return 0;
   *offset = static_cast<int16_t>(next);
@@ -758,19 +761,19 @@ int16_t Step(int16_t* offset, int delta, int last) {
 
 int16_t OfficeHub_ClubScrollUp(MenuHotspot*) {
   if (!ClubListScrolls()) return 0;
-  return Step(&gHub.view.clubScroll, -1, gHub.view.clubCount - OFFICE_COLUMN_ROWS);
+  return OfficeStep(&gHub.view.clubScroll, -1, gHub.view.clubCount - OFFICE_COLUMN_ROWS);
 }
 int16_t OfficeHub_ClubScrollDown(MenuHotspot*) {
   if (!ClubListScrolls()) return 0;
-  return Step(&gHub.view.clubScroll, 1, gHub.view.clubCount - OFFICE_COLUMN_ROWS);
+  return OfficeStep(&gHub.view.clubScroll, 1, gHub.view.clubCount - OFFICE_COLUMN_ROWS);
 }
 int16_t OfficeHub_SalesScrollUp(MenuHotspot*) {
   if (!SalesListScrolls()) return 0;
-  return Step(&gHub.view.salesScroll, -1, gHub.view.saleCount - OFFICE_SALES_SHOWN);
+  return OfficeStep(&gHub.view.salesScroll, -1, gHub.view.saleCount - OFFICE_SALES_SHOWN);
 }
 int16_t OfficeHub_SalesScrollDown(MenuHotspot*) {
   if (!SalesListScrolls()) return 0;
-  return Step(&gHub.view.salesScroll, 1, gHub.view.saleCount - OFFICE_SALES_SHOWN);
+  return OfficeStep(&gHub.view.salesScroll, 1, gHub.view.saleCount - OFFICE_SALES_SHOWN);
 }
 
 int16_t OfficeHub_InfoBox(MenuHotspot*) {
@@ -796,8 +799,8 @@ int16_t OfficeHub_SquadInfo(MenuHotspot*) {
 int16_t OfficeHub_Squad(MenuHotspot*) {
   if (!IsWorldClub(OfficeShownClub)) return 0;
   MenuClub = OfficeShownClub;
-  ReturnMenuOption = kOptionOffice;
-  MenuOption = kOptionSquad;
+  ReturnMenuOption = kOfficeOptionOffice;
+  MenuOption = kOfficeOptionSquad;
   DPRINT(DEBUG_GENERAL, 10, "Office(): squad of club %d\n", OfficeShownClub);
   return MENU_RESULT_LEAVE;
 }
@@ -808,8 +811,8 @@ int16_t OpenPlayer(int16_t player) {
   if (!IsWorldPlayer(player)) return 0;
   gHub.keptClub = OfficeShownClub;
   MenuClub = GNW_GetPlayerClub(player);
-  ReturnMenuOption = kOptionOffice;
-  OpenPlayerPage(player, kOptionOffice);
+  ReturnMenuOption = kOfficeOptionOffice;
+  OpenPlayerPage(player, kOfficeOptionOffice);
   LeaveLists();
   DPRINT(DEBUG_GENERAL, 10, "Office(): player %d of club %d\n", player, MenuClub);
   return MENU_RESULT_LEAVE;
@@ -828,16 +831,16 @@ int16_t OfficeHub_SaleRow(int row) {
 
 int16_t OfficeHub_GoToGame() {
   if ((OfficeMode & OFFICE_PLAYS_TODAY) == 0) return MENU_RESULT_DONE;
-  const int16_t human = HumanClub();
+  const int16_t human = OfficeHumanClub();
   if (!IsWorldClub(human)) return MENU_RESULT_DONE;
   const int16_t eligibility = AskStep<int16_t>(
       OfficeHubStepProbe, "GNW_CheckTeamEligibility", [human] { return GNW_CheckTeamEligibility(human); }, {human});
   if (eligibility != 0 || GNW_HasTeamCaptain(human) == 0) {
     const int16_t text = eligibility == 2 ? kTextNonEu : eligibility != 0 ? kTextNoFullSquad : kTextNoCaptain;
-    Refuse(GetTextNoAddr(text));
+    OfficeRefuse(GetTextNoAddr(text));
     MenuClub = human;
-    ReturnMenuOption = kOptionOffice;
-    MenuOption = kOptionSquad;
+    ReturnMenuOption = kOfficeOptionOffice;
+    MenuOption = kOfficeOptionSquad;
   } else {
     ContinueMode = 2;
     OfficeMode = static_cast<uint8_t>((OfficeMode & ~0x03) | OFFICE_REFRESH);
@@ -856,7 +859,7 @@ int16_t OfficeHub_ChooseDone(int16_t continueMode) {
   if (continueMode != 0 && continueMode != 1) return MENU_RESULT_DONE;
   ContinueMode = continueMode;
   DPRINT(DEBUG_GENERAL, 10, "Office(): continue mode %d on day %d\n", continueMode, GNW_GetCurrentDay());
-  return Leave(kOptionContinue);
+  return OfficeLeave(kOptionContinue);
 }
 
 int16_t OfficeHub_ChooseFixturesRow(int16_t row) {
@@ -864,18 +867,18 @@ int16_t OfficeHub_ChooseFixturesRow(int16_t row) {
     case OFFICE_FIX_CLUB_FIXTURES:
       if (!IsWorldClub(OfficeShownClub)) return MENU_RESULT_DONE;
       MenuClub = OfficeShownClub;
-      return Leave(kOptionClubFixtures);
+      return OfficeLeave(kOfficeOptionClubFixtures);
     case OFFICE_FIX_RESULTS:
-      return Leave(kOptionCompFixtures);
+      return OfficeLeave(kOptionCompFixtures);
     case OFFICE_FIX_FRIENDLY: {
       // From the close season's start (the last transfer deadline, as the
       // squad screen has it) to the new season the players are away.
       const int16_t day = GNW_GetCurrentDay();
       if (day >= GNW_GetWindowEndDay() && day <= kNewSeasonDay) {
-        Refuse(GetTextNoAddr(kTextOnHoliday));
+        OfficeRefuse(GetTextNoAddr(kTextOnHoliday));
         return MENU_RESULT_REDRAW;
       }
-      return Leave(kOptionFriendly);
+      return OfficeLeave(kOptionFriendly);
     }
     default:
       return MENU_RESULT_DONE;
@@ -894,7 +897,7 @@ int16_t OfficeHub_ChooseClubDataRow(int16_t row) {
     case OFFICE_DATA_MISC: option = kOptionMiscStats; break;
     case OFFICE_DATA_MATCH_STATS: option = kOptionMatchStats; break;
     case OFFICE_DATA_TRANSFERS: option = kOptionClubTransfers; break;
-    case OFFICE_DATA_RECORDS: option = kOptionClubRecords; break;
+    case OFFICE_DATA_RECORDS: option = kOfficeOptionClubRecords; break;
     case OFFICE_DATA_TEAM_SHEET: option = kOptionTeamSheet; break;
     default: option = kOptionPositionHistory; break;
   }
@@ -906,18 +909,19 @@ int16_t OfficeHub_ChooseClubDataRow(int16_t row) {
     case OFFICE_DATA_GOALS:
     case OFFICE_DATA_MISC:
       if (!StatisticsReady(v)) {
-        Refuse(GetTextNoAddr(kTextNoGamesYet));
+        OfficeRefuse(GetTextNoAddr(kTextNoGamesYet));
         return MENU_RESULT_REDRAW;
       }
       break;
     case OFFICE_DATA_TEAM_SHEET: {
-      const int16_t human = HumanClub();
-      if (GNW_GetClubControl(club) != kHumanManager && (!IsWorldClub(human) || DivisionOf(club) != DivisionOf(human)))
+      const int16_t human = OfficeHumanClub();
+      if (GNW_GetClubControl(club) != kOfficeHumanManager &&
+          (!IsWorldClub(human) || DivisionOf(club) != DivisionOf(human)))
         return MENU_RESULT_DONE;
       if (!played) {
         char text[160];
-        std::snprintf(text, sizeof text, GetTextNoAddr(kTextClubNoGamesYet), GetTextNoAddr(ClubTextOf(club)));
-        Refuse(text);
+        std::snprintf(text, sizeof text, GetTextNoAddr(kTextClubNoGamesYet), GetTextNoAddr(OfficeClubTextOf(club)));
+        OfficeRefuse(text);
         return MENU_RESULT_REDRAW;
       }
       break;
@@ -929,17 +933,17 @@ int16_t OfficeHub_ChooseClubDataRow(int16_t row) {
       break;
   }
   MenuClub = club;
-  return Leave(option);
+  return OfficeLeave(option);
 }
 
 int16_t OfficeHub_ChooseDivision(int16_t division) {
-  if (division == OFFICE_REST_OF_WORLD) return Leave(kOptionRestOfWorld);
+  if (division == OFFICE_REST_OF_WORLD) return OfficeLeave(kOptionRestOfWorld);
   if (division < 0 || division >= std::min<int16_t>(GNW_CountCountryDivisions(), NUM_DIVISIONS))
     return MENU_RESULT_DONE;
   if (division == OfficeShownDivision) return MENU_RESULT_DONE;
   OfficeShownDivision = division;
   gHub.view.clubScroll = 0;
-  const int16_t human = HumanClub();
+  const int16_t human = OfficeHumanClub();
   if (IsWorldClub(human) && DivisionOf(human) == division) OfficeShownClub = human;
   DPRINT(DEBUG_GENERAL, 10, "Office(): division %d\n", division);
   return MENU_RESULT_REDRAW;
@@ -969,7 +973,7 @@ int16_t OfficeHub_DebugPay(MenuHotspot*) {
   const int16_t club = OfficeShownClub;
   if (gHub.debugFlag != 1 || !IsWorldClub(club) || GetClubRecordSlot(club) < 0) return MENU_RESULT_DONE;
   GNW_AddToClubBalance(club, OFFICE_DEBUG_MONEY);
-  GNW_AddToClubBalance(kPoolClub, -OFFICE_DEBUG_MONEY);
+  GNW_AddToClubBalance(kOfficePoolClub, -OFFICE_DEBUG_MONEY);
   DPRINT(DEBUG_GENERAL, 10, "Office(): debug pays %d to club %d\n", OFFICE_DEBUG_MONEY, club);
   return MENU_RESULT_REDRAW;
 }
@@ -980,7 +984,7 @@ int16_t OfficeHub_DebugTake(MenuHotspot*) {
   // A balance never goes below 0: only what the club has goes back.
   const int32_t amount = std::clamp<int32_t>(GNW_GetClubBalance(club), 0, OFFICE_DEBUG_MONEY);
   GNW_AddToClubBalance(club, -amount);
-  GNW_AddToClubBalance(kPoolClub, amount);
+  GNW_AddToClubBalance(kOfficePoolClub, amount);
   DPRINT(DEBUG_GENERAL, 10, "Office(): debug takes %d from club %d\n", amount, club);
   return MENU_RESULT_REDRAW;
 }
@@ -1010,7 +1014,7 @@ const MenuItem ManagersOfficeMenu[] = {
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_SUBTABLE_VAR, 0, 0, 1, 0, MenuVar(&gHub.infoPanel), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_TEXT_BUTTON, 240, 408, 160, 30, MenuArg(kTextSquad), MenuArg(OfficeHub_Squad)},
+    {MI_TEXT_BUTTON, 240, 408, 160, 30, MenuArg(kOfficeTextSquad), MenuArg(OfficeHub_Squad)},
     {MI_TEXT_BUTTON, 402, 408, 160, 30, MenuArg(kTextFixtures), MenuArg(OpensList)},
     {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gHub.fixtures), {}},
     {MI_TEXT_BUTTON, 78, 440, 160, 30, MenuArg(kTextClubData), MenuArg(OpensList)},
@@ -1043,10 +1047,10 @@ void OfficeHub_Reset() {
   ClearRows(v);
   ClearInfo(v);
   v.weekRowText = kTextDoAWeek;
-  gHub.fixtures[0] = EndRow();
-  gHub.clubData[0] = EndRow();
-  gHub.done[0] = EndRow();
-  gHub.divisions[0] = EndRow();
+  gHub.fixtures[0] = OfficeEndRow();
+  gHub.clubData[0] = OfficeEndRow();
+  gHub.done[0] = OfficeEndRow();
+  gHub.divisions[0] = OfficeEndRow();
   gHub.leftBlock = kTwoColumns;
   gHub.infoPanel = kEmptyTable;
   gHub.debugLabel = kEmptyTable;

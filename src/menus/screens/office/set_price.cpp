@@ -25,15 +25,15 @@ AdviceRequestRecord AdviceRequest;
 
 namespace {
 
-constexpr int16_t kTitle = 1499;           // "Set Price"
+constexpr int16_t kPriceTitle = 1499;      // "Set Price"
 constexpr int16_t kBoardValuation = 1500;  // "Board Valuation"
 constexpr int16_t kSalePrice = 1501;       // "Sale Price"
 constexpr int16_t kReset = 401;            // "Reset"
 constexpr int16_t kAdviceTitle = 1219;     // the advice page's title: empty
-constexpr int16_t kPlayerPageOption = 4;
-constexpr int16_t kOfficeOption = 3;
+constexpr int16_t kPricePlayerPageOption = 4;
+constexpr int16_t kPriceOfficeOption = 3;
 constexpr int16_t kMatchAnalysisOption = 77;
-constexpr int16_t kRightButtonTimer = 0x5350;  // the key of the timer that watches the right button
+constexpr int16_t kPriceRightButtonTimer = 0x5350;  // the key of the timer that watches the right button
 
 struct PriceAdviceState {
   SetPriceView price{};
@@ -66,25 +66,25 @@ void SplitDigits(int32_t amount, int16_t* digits) {
 // ---- Set Price's handlers ----
 
 template <int k>
-int16_t DigitClicked(MenuHotspot*) {
+int16_t PriceDigitClicked(MenuHotspot*) {
   return SetPrice_Step(k, false);
 }
-constexpr MenuClickHandler kDigitHandlers[SET_PRICE_STEPS] = {DigitClicked<0>, DigitClicked<1>, DigitClicked<2>,
-                                                              DigitClicked<3>, DigitClicked<4>};
+constexpr MenuClickHandler kPriceDigitHandlers[SET_PRICE_STEPS] = {
+    PriceDigitClicked<0>, PriceDigitClicked<1>, PriceDigitClicked<2>, PriceDigitClicked<3>, PriceDigitClicked<4>};
 
 // A right click on a digit button takes its step away.
-int16_t RightClicked(const MenuHotspot* spot) {
+int16_t PriceRightClicked(const MenuHotspot* spot) {
   for (int k = 0; k < SET_PRICE_STEPS; ++k)
-    if (spot->handler == kDigitHandlers[k]) return SetPrice_Step(k, true);
+    if (spot->handler == kPriceDigitHandlers[k]) return SetPrice_Step(k, true);
   return 0;
 }
 
-int16_t ResetClicked(MenuHotspot*) { return SetPrice_Reset(); }
+int16_t PriceResetClicked(MenuHotspot*) { return SetPrice_Reset(); }
 int16_t PriceExitClicked(MenuHotspot*) { return SetPrice_Exit(); }
 
 constexpr int kDigitX0 = 234, kDigitStep = 29;
 constexpr int kValuationY = 198, kPriceY = 298;
-constexpr int kIconX = 205;
+constexpr int kPriceIconX = 205;
 
 #define VALUE_DIGIT(k) \
   {MI_NUMBER_S16, kDigitX0 + kDigitStep * (k), kValuationY, ALIGN_CENTRED, 0, MenuVar(&gPA.price.valueDigits[k]), {}}
@@ -92,22 +92,22 @@ constexpr int kIconX = 205;
   {MI_NUMBER_S16, kDigitX0 + kDigitStep * (k), kPriceY, ALIGN_CENTRED, 0, MenuVar(&gPA.price.priceDigits[k]), {}}
 #define PRICE_BUTTON(k)                                                                                       \
   {MI_STRING_BUTTON, kDigitX0 + kDigitStep * (k) - 14, kPriceY - 15, 28, 30, MenuArg(""),                     \
-   MenuArg(kDigitHandlers[k])}
+   MenuArg(kPriceDigitHandlers[k])}
 
 // ---- the advice's handlers ----
 
 void AdviceFrame(int x, int y, int w, int h) { DrawBlackFrame(x, y, w, h); }
 int16_t AdviceExitClicked(MenuHotspot*) { return Advice_Exit(); }
 
-constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
-constexpr uint16_t kRightMiddle = ALIGN_RIGHT | ALIGN_VMIDDLE;
+constexpr uint16_t kPriceLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
+constexpr uint16_t kPriceRightMiddle = ALIGN_RIGHT | ALIGN_VMIDDLE;
 constexpr int kAdviceTop = 80, kAdviceRowStep = 17;
 
 // One advice row: a general line, or the player's name and his line.
 const MenuItem kAdviceRow[] = {
-    {MI_STRING_VAR, 38, kAdviceRowStep / 2, kLeftMiddle, sizeof(const char*), MenuVar(gPA.generalPtr), {}},
-    {MI_STRING_VAR, 118, kAdviceRowStep / 2, kRightMiddle, sizeof(const char*), MenuVar(gPA.namePtr), {}},
-    {MI_STRING_VAR, 128, kAdviceRowStep / 2, kLeftMiddle, sizeof(const char*), MenuVar(gPA.linePtr), {}},
+    {MI_STRING_VAR, 38, kAdviceRowStep / 2, kPriceLeftMiddle, sizeof(const char*), MenuVar(gPA.generalPtr), {}},
+    {MI_STRING_VAR, 118, kAdviceRowStep / 2, kPriceRightMiddle, sizeof(const char*), MenuVar(gPA.namePtr), {}},
+    {MI_STRING_VAR, 128, kAdviceRowStep / 2, kPriceLeftMiddle, sizeof(const char*), MenuVar(gPA.linePtr), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
@@ -135,7 +135,7 @@ const MenuItem SetPriceMenu[] = {
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO, 320, 36, ALIGN_CENTRED, 0, MenuArg(kTitle), {}},
+    {MI_TEXTNO, 320, 36, ALIGN_CENTRED, 0, MenuArg(kPriceTitle), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_OWNER_DRAW, 32, 80, 576, 350, MenuArg(DarkBox), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
@@ -143,17 +143,17 @@ const MenuItem SetPriceMenu[] = {
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
     // The board's valuation.
     {MI_TEXTNO, 320, 160, ALIGN_CENTRED, 0, MenuArg(kBoardValuation), {}},
-    {MI_ICON_VAR, kIconX, kValuationY, ALIGN_CENTRED, 0, MenuVar(&gPA.price.currencyIcon), {}},
+    {MI_ICON_VAR, kPriceIconX, kValuationY, ALIGN_CENTRED, 0, MenuVar(&gPA.price.currencyIcon), {}},
     VALUE_DIGIT(0), VALUE_DIGIT(1), VALUE_DIGIT(2), VALUE_DIGIT(3),
     VALUE_DIGIT(4), VALUE_DIGIT(5), VALUE_DIGIT(6), VALUE_DIGIT(7),
     // The price: its five leftmost digits are buttons.
     {MI_TEXTNO, 320, 260, ALIGN_CENTRED, 0, MenuArg(kSalePrice), {}},
-    {MI_ICON_VAR, kIconX, kPriceY, ALIGN_CENTRED, 0, MenuVar(&gPA.price.currencyIcon), {}},
+    {MI_ICON_VAR, kPriceIconX, kPriceY, ALIGN_CENTRED, 0, MenuVar(&gPA.price.currencyIcon), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
     PRICE_BUTTON(0), PRICE_BUTTON(1), PRICE_BUTTON(2), PRICE_BUTTON(3), PRICE_BUTTON(4),
     PRICE_DIGIT(0), PRICE_DIGIT(1), PRICE_DIGIT(2), PRICE_DIGIT(3),
     PRICE_DIGIT(4), PRICE_DIGIT(5), PRICE_DIGIT(6), PRICE_DIGIT(7),
-    {MI_TEXT_BUTTON, 270, 350, 100, 30, MenuArg(kReset), MenuArg(ResetClicked)},
+    {MI_TEXT_BUTTON, 270, 350, 100, 30, MenuArg(kReset), MenuArg(PriceResetClicked)},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(PriceExitClicked)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
@@ -189,7 +189,7 @@ int16_t SetPrice_Handler(const MenuItem*) {
   if (GetMenuEvent() == MENU_EVENT_INIT) {
     SetScreenHeader(3);
     SetPrice_Open();
-    StartRightClickWatch(kRightButtonTimer, RightClicked);
+    StartRightClickWatch(kPriceRightButtonTimer, PriceRightClicked);
   }
   SetPrice_Refresh();
   return 0;
@@ -246,7 +246,7 @@ int16_t SetPrice_Exit() {
     DPRINT(DEBUG_GENERAL, 10, "SetPrice(): player %d price set %d (kept %d)\n", v.player, v.price,
            GNW_GetPlayerManPrice(v.player));
   }
-  MenuOption = kPlayerPageOption;
+  MenuOption = kPricePlayerPageOption;
   return MENU_RESULT_LEAVE;
 }
 
@@ -325,7 +325,7 @@ int16_t Advice_Exit() {
   } else {
     // A request without a screen to go back to returns to the office.
     const int16_t back = AdviceRequest.returnOption;
-    MenuOption = back >= 0 && IsValidMenuOption(back) ? back : kOfficeOption;
+    MenuOption = back >= 0 && IsValidMenuOption(back) ? back : kPriceOfficeOption;
   }
   DPRINT(DEBUG_GENERAL, 10, "Advice(): leaves to option %d\n", MenuOption);
   return MENU_RESULT_LEAVE;
@@ -345,6 +345,6 @@ void PriceAdvice_Reset() {
   PointAdviceTable();
   // Opened without a request, the page is the squad report and goes back to
   // the office.
-  AdviceRequest = {1, 0, kOfficeOption};
+  AdviceRequest = {1, 0, kPriceOfficeOption};
 }
 REGISTER_RESET(RESET_MENUS, PriceAdvice_Reset);

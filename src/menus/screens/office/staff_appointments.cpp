@@ -18,19 +18,19 @@
 
 namespace {
 
-constexpr int16_t kTitle = 79;           // "Staff Appointments"
+constexpr int16_t kStaffTitle = 79;      // "Staff Appointments"
 constexpr int16_t kSackQuestion = 422;   // "Are you sure you want to sack this person?"
 constexpr int16_t kHireQuestion = 838;   // "Are you sure you want to hire this person?"
 constexpr int16_t kNotJoining = 1131;    // "This person doesn't want to join your club. ..."
 constexpr int16_t kCannotRelease = 1132; // "You don't have the money to release the player."
-constexpr int16_t kTextContract = 239;   // "Contract"
-constexpr int16_t kTextWage = 240;       // "Wage"
-constexpr int16_t kTextNo = 248, kTextYes = 249;
+constexpr int16_t kStaffTextContract = 239;  // "Contract"
+constexpr int16_t kStaffTextWage = 240;  // "Wage"
+constexpr int16_t kStaffTextNo = 248, kStaffTextYes = 249;
 constexpr int16_t kMoneyPool = 255;
 constexpr int32_t kWeeksPerMonth = 4;
 
 // Layout (menu units): rows centred on y 136 + 20 i.
-constexpr int kRowsTop = 126, kRowStep = 20, kRowHeight = 20;
+constexpr int kStaffRowsTop = 126, kStaffRowStep = 20, kStaffRowHeight = 20;
 constexpr int kPostBoxX = 32, kPostBoxW = 410;
 constexpr int kCandidateBoxX = 448, kCandidateBoxW = 158;
 
@@ -40,7 +40,7 @@ struct StaffState {
 };
 StaffState gStaff;
 
-StaffScreenView& V() { return gStaff.view; }
+StaffScreenView& StaffV() { return gStaff.view; }
 
 int32_t MonthlyWage(int16_t level) { return GNW_GetStaffWage(level) * kWeeksPerMonth; }
 
@@ -95,8 +95,8 @@ void BlankCandidate(StaffCandidateRow& r) {
 }
 
 void ClearSelections() {
-  V().selectedCandidate = -1;
-  V().selectedPost = -1;
+  StaffV().selectedCandidate = -1;
+  StaffV().selectedPost = -1;
 }
 
 // ---- the menu's handlers ----
@@ -110,9 +110,9 @@ void ConfirmAfterDraw() {
 
 int16_t LabelClicked(MenuHotspot* spot) {
   if (!spot) return 0;
-  const int16_t before = V().kindShown;
+  const int16_t before = StaffV().kindShown;
   StaffScreen_ShowPostKind(spot->repetition);
-  return V().kindShown != before ? int16_t{MENU_RESULT_REDRAW} : int16_t{0};
+  return StaffV().kindShown != before ? int16_t{MENU_RESULT_REDRAW} : int16_t{0};
 }
 
 int16_t PostClicked(MenuHotspot* spot) {
@@ -127,7 +127,7 @@ int16_t CandidateClicked(MenuHotspot* spot) {
   return MENU_RESULT_REDRAW;
 }
 
-int16_t BackClicked(MenuHotspot*) { return StaffScreen_Back(); }
+int16_t StaffBackClicked(MenuHotspot*) { return StaffScreen_Back(); }
 
 int16_t KindPicked(const PopupCall* call) {
   if (!call || call->row < 0 || call->row >= STAFF_POSTS) return POPUP_RESULT_CLOSE;
@@ -146,14 +146,14 @@ PopupRow gKindList[] = {
 
 constexpr int16_t kPostStride = sizeof(StaffPostRow);
 constexpr int16_t kCandidateStride = sizeof(StaffCandidateRow);
-constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
+constexpr uint16_t kStaffLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
 
 // One post: its box, label, level, contract and monthly wage; the label's
 // region shows its kind's candidates, the rest of the row is the sack.
 const MenuItem kPostRow[] = {
-    {MI_OWNER_DRAW, kPostBoxX, 0, kPostBoxW, kRowHeight, MenuArg(DarkBox), {}},
+    {MI_OWNER_DRAW, kPostBoxX, 0, kPostBoxW, kStaffRowHeight, MenuArg(DarkBox), {}},
     {MI_TEXT_COLOUR_VAR, 0, 0, 0, kPostStride, MenuVar(&gStaff.view.posts[0].colour), {}},
-    {MI_TEXTNO_VAR, 40, 10, kLeftMiddle, kPostStride, MenuVar(&gStaff.view.posts[0].label), {}},
+    {MI_TEXTNO_VAR, 40, 10, kStaffLeftMiddle, kPostStride, MenuVar(&gStaff.view.posts[0].label), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
     {MI_NUMBER_S16, 230, 10, ALIGN_CENTRED, kPostStride, MenuVar(&gStaff.view.posts[0].level), {}},
     {MI_NUMBER_S16, 300, 10, ALIGN_CENTRED, kPostStride, MenuVar(&gStaff.view.posts[0].contract), {}},
@@ -161,15 +161,15 @@ const MenuItem kPostRow[] = {
     {MI_NUMBER_S32, 370, 10, ALIGN_CENTRED, kPostStride, MenuVar(&gStaff.view.posts[0].wage), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_CLICK_REGION, 30, 0, 150, kRowHeight, MenuArg(-1), MenuArg(LabelClicked)},
-    {MI_CLICK_REGION, 180, 0, 260, kRowHeight, MenuArg(-1), MenuArg(PostClicked)},
+    {MI_CLICK_REGION, 30, 0, 150, kStaffRowHeight, MenuArg(-1), MenuArg(LabelClicked)},
+    {MI_CLICK_REGION, 180, 0, 260, kStaffRowHeight, MenuArg(-1), MenuArg(PostClicked)},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
 // One candidate: his box (also his click region), level and monthly wage.
 const MenuItem kCandidateRow[] = {
-    {MI_OWNER_DRAW, kCandidateBoxX, 0, kCandidateBoxW, kRowHeight, MenuArg(DarkBox), {}},
-    {MI_CLICK_REGION, kCandidateBoxX, 0, kCandidateBoxW, kRowHeight, MenuArg(-1), MenuArg(CandidateClicked)},
+    {MI_OWNER_DRAW, kCandidateBoxX, 0, kCandidateBoxW, kStaffRowHeight, MenuArg(DarkBox), {}},
+    {MI_CLICK_REGION, kCandidateBoxX, 0, kCandidateBoxW, kStaffRowHeight, MenuArg(-1), MenuArg(CandidateClicked)},
     {MI_TEXT_COLOUR_VAR, 0, 0, 0, kCandidateStride, MenuVar(&gStaff.view.candidates[0].colour), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
     {MI_NUMBER_S16, 480, 10, ALIGN_CENTRED, kCandidateStride, MenuVar(&gStaff.view.candidates[0].level), {}},
@@ -188,8 +188,8 @@ const MenuItem kPanel[] = {
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_TEXTNO_VAR, 320, 362, ALIGN_CENTRED, 0, MenuVar(&gStaff.view.question), {}},
     {MI_STRING, 220, 380, ALIGN_CENTRED, 0, MenuArg("Rating"), {}},
-    {MI_TEXTNO, 310, 380, ALIGN_CENTRED, 0, MenuArg(kTextContract), {}},
-    {MI_TEXTNO, 420, 380, ALIGN_CENTRED, 0, MenuArg(kTextWage), {}},
+    {MI_TEXTNO, 310, 380, ALIGN_CENTRED, 0, MenuArg(kStaffTextContract), {}},
+    {MI_TEXTNO, 420, 380, ALIGN_CENTRED, 0, MenuArg(kStaffTextWage), {}},
     {MI_STRING, 520, 380, ALIGN_CENTRED, 0, MenuArg("Release cost"), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
     {MI_NUMBER_S16, 220, 400, ALIGN_CENTRED, 0, MenuVar(&gStaff.view.panelLevel), {}},
@@ -207,16 +207,16 @@ const MenuItem StaffMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(StaffScreen_Handler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, MenuVar(&gStaff.view.clubName), {}},
-    {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kTitle), {}},  // clear of the date
+    {MI_TEXTNO_VAR, 80, 36, kStaffLeftMiddle, 0, MenuVar(&gStaff.view.clubName), {}},
+    {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kStaffTitle), {}},  // clear of the date
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_STRING, 40, 120, kLeftMiddle, 0, MenuArg("Type"), {}},
+    {MI_STRING, 40, 120, kStaffLeftMiddle, 0, MenuArg("Type"), {}},
     {MI_STRING, 230, 120, ALIGN_CENTRED, 0, MenuArg("Rating"), {}},
-    {MI_TEXTNO, 300, 120, ALIGN_CENTRED, 0, MenuArg(kTextContract), {}},
-    {MI_TEXTNO, 370, 120, ALIGN_CENTRED, 0, MenuArg(kTextWage), {}},
+    {MI_TEXTNO, 300, 120, ALIGN_CENTRED, 0, MenuArg(kStaffTextContract), {}},
+    {MI_TEXTNO, 370, 120, ALIGN_CENTRED, 0, MenuArg(kStaffTextWage), {}},
     {MI_STRING, 480, 120, ALIGN_CENTRED, 0, MenuArg("Rating"), {}},
-    {MI_TEXTNO, 560, 120, ALIGN_CENTRED, 0, MenuArg(kTextWage), {}},
+    {MI_TEXTNO, 560, 120, ALIGN_CENTRED, 0, MenuArg(kStaffTextWage), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     // The kind shown and its list.
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
@@ -224,12 +224,13 @@ const MenuItem StaffMenu[] = {
     {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gKindList), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_SUBTABLE, 0, kRowsTop, STAFF_POSTS, kRowStep, MenuArg(static_cast<const void*>(kPostRow)), {}},
-    {MI_SUBTABLE, 0, kRowsTop, STAFF_CANDIDATE_ROWS, kRowStep, MenuArg(static_cast<const void*>(kCandidateRow)),
+    {MI_SUBTABLE, 0, kStaffRowsTop, STAFF_POSTS, kStaffRowStep, MenuArg(static_cast<const void*>(kPostRow)), {}},
+    {MI_SUBTABLE, 0, kStaffRowsTop, STAFF_CANDIDATE_ROWS, kStaffRowStep,
+     MenuArg(static_cast<const void*>(kCandidateRow)),
      {}},
     {MI_SUBTABLE_VAR, 0, 0, 1, 0, MenuVar(&gStaff.panelTable), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_CLICK_REGION, 570, 438, 40, 40, MenuArg(-1), MenuArg(BackClicked)},
+    {MI_CLICK_REGION, 570, 438, 40, 40, MenuArg(-1), MenuArg(StaffBackClicked)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
     {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},
 };
@@ -239,18 +240,18 @@ const MenuItem StaffMenu[] = {
 int16_t StaffScreen_Handler(const MenuItem*) {
   if (GetMenuEvent() == MENU_EVENT_INIT) {
     const int16_t club = MenuClub;
-    V().club = IsWorldClub(club) ? club : int16_t{-1};
-    V().clubName = V().club >= 0 ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1};
+    StaffV().club = IsWorldClub(club) ? club : int16_t{-1};
+    StaffV().clubName = StaffV().club >= 0 ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1};
     ClearSelections();
     SetScreenHeader(3);
-    V().kindShown = 0;
+    StaffV().kindShown = 0;
   }
   StaffScreen_Refresh();
   return 0;
 }
 
 void StaffScreen_Refresh() {
-  StaffScreenView& v = V();
+  StaffScreenView& v = StaffV();
   const int16_t club = v.club;
   v.kindLabel = static_cast<int16_t>(STAFF_FIRST_LABEL + v.kindShown);
   for (int i = 0; i < STAFF_POSTS; ++i) {
@@ -307,20 +308,20 @@ void StaffScreen_Refresh() {
     v.question = kHireQuestion;
   }
   if (v.question >= 0) {
-    v.yes = kTextYes;
-    v.no = kTextNo;
+    v.yes = kStaffTextYes;
+    v.no = kStaffTextNo;
   }
   gStaff.panelTable = v.question >= 0 ? kPanel : nullptr;
 }
 
 void StaffScreen_ShowPostKind(int16_t row) {
-  if (row < 0 || row >= STAFF_POSTS || row == V().kindShown) return;
-  V().kindShown = row;
-  V().selectedCandidate = -1;
+  if (row < 0 || row >= STAFF_POSTS || row == StaffV().kindShown) return;
+  StaffV().kindShown = row;
+  StaffV().selectedCandidate = -1;
 }
 
 bool StaffScreen_PostClick(int16_t row) {
-  StaffScreenView& v = V();
+  StaffScreenView& v = StaffV();
   if (v.club < 0 || row < 0 || row >= STAFF_POSTS) return false;
   if (v.selectedCandidate >= 0 || GNW_GetClubStaffLevel(v.club, row) == 0) return false;
   v.selectedPost = row;
@@ -328,7 +329,7 @@ bool StaffScreen_PostClick(int16_t row) {
 }
 
 bool StaffScreen_CandidateClick(int16_t row) {
-  StaffScreenView& v = V();
+  StaffScreenView& v = StaffV();
   if (v.selectedPost >= 0) return false;
   if (v.club >= 0 && row >= 0 && row < STAFF_CANDIDATE_ROWS && v.candidates[row].candidate >= 0 &&
       GNW_GetClubStaffLevel(v.club, v.kindShown) == 0) {
@@ -341,12 +342,12 @@ bool StaffScreen_CandidateClick(int16_t row) {
 
 void StaffScreen_ChooseKind(int16_t kind) {
   if (kind < 0 || kind >= STAFF_POSTS) return;
-  V().kindShown = kind;
-  V().selectedCandidate = -1;
+  StaffV().kindShown = kind;
+  StaffV().selectedCandidate = -1;
 }
 
 void StaffScreen_Confirm() {
-  StaffScreenView& v = V();
+  StaffScreenView& v = StaffV();
   const int16_t club = v.club;
   if (club < 0 || (v.selectedCandidate < 0 && v.selectedPost < 0)) {
     ClearSelections();
@@ -420,15 +421,15 @@ PopupRow* StaffScreen_KindList() { return gKindList; }
 
 void StaffScreen_Reset() {
   gStaff.view = StaffScreenView{};
-  V().club = -1;
-  V().clubName = -1;
+  StaffV().club = -1;
+  StaffV().clubName = -1;
   ClearSelections();
-  for (int16_t kind = 0; kind < STAFF_POSTS; ++kind) BlankPost(V().posts[kind], kind);
-  for (StaffCandidateRow& r : V().candidates) BlankCandidate(r);
-  V().kindLabel = STAFF_FIRST_LABEL;
-  V().question = V().yes = V().no = -1;
-  V().panelLevel = V().panelContract = BLANK_S16;
-  V().panelWage = V().panelReleaseCost = MENU_BLANK_VALUE;
+  for (int16_t kind = 0; kind < STAFF_POSTS; ++kind) BlankPost(StaffV().posts[kind], kind);
+  for (StaffCandidateRow& r : StaffV().candidates) BlankCandidate(r);
+  StaffV().kindLabel = STAFF_FIRST_LABEL;
+  StaffV().question = StaffV().yes = StaffV().no = -1;
+  StaffV().panelLevel = StaffV().panelContract = BLANK_S16;
+  StaffV().panelWage = StaffV().panelReleaseCost = MENU_BLANK_VALUE;
   gStaff.panelTable = nullptr;
   for (int i = 0; i < STAFF_POSTS; ++i) gKindList[i].flags = POPUP_ENABLED;
 }

@@ -27,7 +27,7 @@ namespace {
 // Friendly Setup
 // ======================================================================
 
-constexpr int16_t kTextLoadFailed = 1662, kTextNotTwoTeams = 1020, kTextSaveTeam = 1015;
+constexpr int16_t kSetupTextLoadFailed = 1662, kTextNotTwoTeams = 1020, kSetupTextSaveTeam = 1015;
 constexpr int kNameSize = TEAM_NAME_BYTES;  // 40
 constexpr int kExportPlayers = 16;         // shirts 1-16
 constexpr int kLastPosition = 13;  // a manager's position code
@@ -66,8 +66,8 @@ int16_t NotTwoTeams() {
 // Player History
 // ======================================================================
 
-constexpr int16_t kTextSeparator = 125, kTextOnLoan = 1180, kTextManager = 30, kTextSack = 810, kTextTotal = 1363;
-constexpr int16_t kTextGoals = 64, kTextCleanSheets = 1830;
+constexpr int16_t kTextSeparator = 125, kTextOnLoan = 1180, kSetupTextManager = 30, kTextSack = 810, kTextTotal = 1363;
+constexpr int16_t kSetupTextGoals = 64, kTextCleanSheets = 1830;
 constexpr int16_t kTextAbsenceBase = 200, kLastAbsence = 36;  // 200 "AWOL" ... 236
 constexpr int16_t kTextAwardBase = 1447, kFirstAward = 24, kLastAward = 27;
 constexpr int kFirstSeasonYear = 1999;
@@ -91,7 +91,7 @@ struct HistoryState {
 HistoryState gHistory;
 
 // The rows' fields as the table reads them: one pointer per row and column.
-enum Column { COL_START, COL_SEPARATOR, COL_END, COL_CLUB, COL_APPS, COL_GOALS, COL_PERF, COL_EVENT, COL_LINE, COLUMNS };
+enum SetupColumn { COL_START, COL_SEPARATOR, COL_END, COL_CLUB, COL_APPS, COL_GOALS, COL_PERF, COL_EVENT, COL_LINE, COLUMNS };
 const char* gRowText[COLUMNS][PLAYER_HISTORY_ROWS];
 const char* gTotalText[COLUMNS];
 const char* gNamePtr = "";
@@ -140,7 +140,7 @@ void HonourText(char (&out)[80], int16_t kind) {
   std::snprintf(out, sizeof out, "%s %s", GetTextNoAddr(competition), GetTextNoAddr(label));
 }
 
-void FillRow(PlayerHistoryRow& row, const CareerEntry& e) {
+void SetupFillRow(PlayerHistoryRow& row, const CareerEntry& e) {
   row = PlayerHistoryRow{};
   PutNumber(row.seasonStart, kFirstSeasonYear + e.season);
   Put(row.separator, GetTextNoAddr(kTextSeparator));
@@ -163,7 +163,7 @@ void FillRow(PlayerHistoryRow& row, const CareerEntry& e) {
       if (e.value >= 0 && e.value <= kLastAbsence) Put(row.lineText, GetTextNoAddr(kTextAbsenceBase + e.value));
       break;
     case KIND_MANAGER:
-      Put(row.lineText, GetTextNoAddr(kTextManager));
+      Put(row.lineText, GetTextNoAddr(kSetupTextManager));
       break;
     case KIND_AWARD:
       if (e.value >= kFirstAward && e.value <= kLastAward) Put(row.lineText, GetTextNoAddr(kTextAwardBase + e.value));
@@ -199,12 +199,12 @@ void FillTotal() {
   if (seasons > 0) PutNumber(t.perf, perf / seasons);
 }
 
-void FillRows() {
+void SetupFillRows() {
   PlayerHistoryView& v = gHistory.view;
   for (int r = 0; r < PLAYER_HISTORY_ROWS; ++r) {
     const int entry = v.first + r;
     if (entry >= 0 && entry < v.count)
-      FillRow(v.rows[r], gHistory.entries[entry]);
+      SetupFillRow(v.rows[r], gHistory.entries[entry]);
     else
       v.rows[r] = PlayerHistoryRow{};
   }
@@ -217,7 +217,7 @@ void ReadHistory() {
   v.first = 0;
   v.count = 0;
   v.name[0] = 0;
-  v.goalsHead = kTextGoals;
+  v.goalsHead = kSetupTextGoals;
   // Every entry empty first: a club of -1.
   PlayerCareerLogEntry table[CAREER_ENTRIES_MAX];
   CareerEntry empty{};
@@ -241,7 +241,7 @@ bool IsOtherClubManager(int16_t player) {
   return GNW_IsPlayerManager(player) != 0;
 }
 
-void FramedBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
+void SetupFramedBox(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
 
 #define HISTORY_TEXT(column, x, align)                                                                          \
   {MI_STRING_VAR, x, 2, static_cast<int16_t>((align) | ALIGN_TOP), sizeof(const char*), MenuVar(gRowText[column]), \
@@ -311,11 +311,11 @@ int16_t FriendlySetup_Handler(const MenuItem*) {
 }
 
 std::string FriendlySetup_LoadFailedText(int code) {
-  std::string text = GetTextNoAddr(kTextLoadFailed);
+  std::string text = GetTextNoAddr(kSetupTextLoadFailed);
   if (code == SAVE_OPEN_FAILED) {
     // Nothing to read: say where a team comes from.
     text += ": no team has been saved yet. A career saves its club's team with File, \"";
-    text += GetTextNoAddr(kTextSaveTeam);
+    text += GetTextNoAddr(kSetupTextSaveTeam);
     text += "\".";
   } else {
     text += ": the saved team cannot be used. Save it again from a career.";
@@ -400,7 +400,7 @@ int16_t PlayerHistory_Handler(const MenuItem*) {
     ReadHistory();
   }
   PointRows();
-  FillRows();
+  SetupFillRows();
   return 0;
 }
 
@@ -439,7 +439,7 @@ const MenuItem PlayerHistoryMenu[] = {
     {MI_TEXTNO, 340, 80, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuArg(1067), {}}, // "Apps."
     {MI_TEXTNO_VAR, 400, 80, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuVar(&gHistory.view.goalsHead), {}},
     {MI_TEXTNO, 460, 80, ALIGN_LEFT | ALIGN_VMIDDLE, 0, MenuArg(537), {}},  // "AV.Perf"
-    {MI_OWNER_DRAW, 45, 96, 550, 320, MenuArg(FramedBox), {}},
+    {MI_OWNER_DRAW, 45, 96, 550, 320, MenuArg(SetupFramedBox), {}},
     {MI_ICON, 40, 440, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(1205), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_CLICK_REGION, 40, 440, 30, 15, MenuArg(-1), MenuArg(PlayerHistory_ScrollUp)},
@@ -461,7 +461,7 @@ void Friendly_Reset() {
   gFriendly = FriendlyState{};
   PointNames();
   gHistory = HistoryState{};
-  gHistory.view.goalsHead = kTextGoals;
+  gHistory.view.goalsHead = kSetupTextGoals;
   PointRows();
 }
 REGISTER_RESET(RESET_MENUS, Friendly_Reset);

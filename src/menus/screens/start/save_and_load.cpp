@@ -35,7 +35,7 @@ constexpr int16_t kTextSaving = 865;
 constexpr int16_t kTextLoading = 866;
 constexpr int16_t kTextBlankSlot = 1660;
 constexpr int16_t kTextSaveFailed = 1661;
-constexpr int16_t kTextLoadFailed = 1662;
+constexpr int16_t kSaveLoadTextLoadFailed = 1662;
 constexpr int16_t kTextIndexError = 1663;
 constexpr int16_t kTextWrongFormat = 1664;
 constexpr int16_t kTextOverwrite = 1999;
@@ -114,7 +114,7 @@ int16_t LoadSlot(int16_t slot) {
   const int result = LoadGameSlot(slot);
   if (result < 0) {
     SetBusyPointer(0);
-    DoMessageBox(Text(result == kLoadResultWrongFormat ? kTextWrongFormat : kTextLoadFailed), 0);
+    DoMessageBox(Text(result == kLoadResultWrongFormat ? kTextWrongFormat : kSaveLoadTextLoadFailed), 0);
     return MENU_RESULT_REDRAW;
   }
   FrontEnd_TakeLoadedCareer();

@@ -18,17 +18,17 @@
 
 namespace {
 
-constexpr int16_t kNoCrest = 2;
-constexpr int16_t kCrestBase = 105;
+constexpr int16_t kSelectTeamNoCrest = 2;
+constexpr int16_t kSelectTeamCrestBase = 105;
 constexpr int16_t kTextManagerName = 861;  // "P.Manager"
-constexpr int16_t kOptionClubPage = 73;
-constexpr int16_t kOptionOffice = 3;
+constexpr int16_t kSelectTeamOptionClubPage = 73;
+constexpr int16_t kSelectTeamOptionOffice = 3;
 
 struct SelectTeamState {
   SelectTeamView view{};
   const MenuItem* tabBar = nullptr;
 };
-SelectTeamState gTeam;
+SelectTeamState gSelectTeamTeam;
 
 struct ManagerNameState {
   char name[MANAGER_NAME_LENGTH + 1] = {};
@@ -45,10 +45,10 @@ bool NameBefore(int16_t a, int16_t b) {
   return order != 0 ? order < 0 : a < b;
 }
 
-void FillRows() {
-  SelectTeamView& v = gTeam.view;
+void SelectTeamFillRows() {
+  SelectTeamView& v = gSelectTeamTeam.view;
   for (int r = 0; r < SELECT_TEAM_ROWS; ++r) {
-    v.leftIcon[r] = v.rightIcon[r] = kNoCrest;
+    v.leftIcon[r] = v.rightIcon[r] = kSelectTeamNoCrest;
     v.leftName[r] = v.rightName[r] = -1;
   }
   // The left column takes the first half (rounded up), the right one the rest,
@@ -58,13 +58,13 @@ void FillRows() {
     const int16_t db = GNW_GetClubDbId(v.clubs[i]);
     const bool right = i >= v.rows;
     const int row = right ? i - v.rows : i;
-    (right ? v.rightIcon : v.leftIcon)[row] = static_cast<int16_t>(kCrestBase + db);
+    (right ? v.rightIcon : v.leftIcon)[row] = static_cast<int16_t>(kSelectTeamCrestBase + db);
     (right ? v.rightName : v.leftName)[row] = GNW_GetClubTextNo(db);
   }
 }
 
 void CollectClubs() {
-  SelectTeamView& v = gTeam.view;
+  SelectTeamView& v = gSelectTeamTeam.view;
   const int16_t country = GNW_GetGameCountry();
   v.count = 0;
   for (int16_t club = 0; club < 250 && v.count < SELECT_TEAM_MAX_CLUBS; ++club)
@@ -86,50 +86,53 @@ void DrawRowFrame(int x, int y, int w, int h) {
 const MenuItem kRow[] = {
     {MI_OWNER_DRAW, 32, 0, 576, 28, MenuArg(DrawRowFrame), {}},
     {MI_CLICK_REGION, 32, 0, 288, 28, MenuArg(-1), MenuArg(SelectTeam_PickLeft)},
-    {MI_ICON_VAR, 60, 14, ALIGN_CENTRED, sizeof(int16_t), MenuArg(static_cast<void*>(gTeam.view.leftIcon)), {}},
-    {MI_TEXTNO_VAR, 84, 8, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t), MenuArg(static_cast<void*>(gTeam.view.leftName)),
+    {MI_ICON_VAR, 60, 14, ALIGN_CENTRED, sizeof(int16_t), MenuArg(static_cast<void*>(gSelectTeamTeam.view.leftIcon)),
+     {}},
+    {MI_TEXTNO_VAR, 84, 8, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t),
+     MenuArg(static_cast<void*>(gSelectTeamTeam.view.leftName)),
      {}},
     {MI_CLICK_REGION, 320, 0, 288, 28, MenuArg(-1), MenuArg(SelectTeam_PickRight)},
-    {MI_ICON_VAR, 348, 14, ALIGN_CENTRED, sizeof(int16_t), MenuArg(static_cast<void*>(gTeam.view.rightIcon)), {}},
+    {MI_ICON_VAR, 348, 14, ALIGN_CENTRED, sizeof(int16_t), MenuArg(static_cast<void*>(gSelectTeamTeam.view.rightIcon)),
+     {}},
     {MI_TEXTNO_VAR, 372, 8, ALIGN_LEFT | ALIGN_TOP, sizeof(int16_t),
-     MenuArg(static_cast<void*>(gTeam.view.rightName)), {}},
+     MenuArg(static_cast<void*>(gSelectTeamTeam.view.rightName)), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
 template <int K>
-int16_t TabClick(MenuHotspot*) {
+int16_t SelectTeamTabClick(MenuHotspot*) {
   return SelectTeam_SelectDivision(K);
 }
 
 #define TAB(k, x, y, w)                                                                                      \
-  {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, MenuArg(static_cast<void*>(&gTeam.view.tabState[k])), {}},              \
+  {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, MenuArg(static_cast<void*>(&gSelectTeamTeam.view.tabState[k])), {}},              \
   {                                                                                                          \
-    MI_TEXT_BUTTON_VAR, x, y, w, 30, MenuArg(static_cast<void*>(&gTeam.view.divisionNames[k])), \
-        MenuArg(TabClick<k>)                                                                                 \
+    MI_TEXT_BUTTON_VAR, x, y, w, 30, MenuArg(static_cast<void*>(&gSelectTeamTeam.view.divisionNames[k])), \
+        MenuArg(SelectTeamTabClick<k>)                                                                                 \
   }
 #define TAB_END \
   { MI_END, 0, 0, 0, 0, {}, {} }
 
-const MenuItem kTabs2[] = {TAB(0, 172, 440, 244), TAB(1, 368, 440, 244), TAB_END};
-const MenuItem kTabs3[] = {TAB(0, 70, 440, 164), TAB(1, 236, 440, 164), TAB(2, 402, 440, 164), TAB_END};
-const MenuItem kTabs4[] = {TAB(0, 74, 440, 120), TAB(1, 196, 440, 120), TAB(2, 318, 440, 120),
+const MenuItem kSelectTeamTabs2[] = {TAB(0, 172, 440, 244), TAB(1, 368, 440, 244), TAB_END};
+const MenuItem kSelectTeamTabs3[] = {TAB(0, 70, 440, 164), TAB(1, 236, 440, 164), TAB(2, 402, 440, 164), TAB_END};
+const MenuItem kSelectTeamTabs4[] = {TAB(0, 74, 440, 120), TAB(1, 196, 440, 120), TAB(2, 318, 440, 120),
                            TAB(3, 440, 440, 120), TAB_END};
-const MenuItem kTabs5[] = {TAB(0, 74, 440, 96),  TAB(1, 172, 440, 96), TAB(2, 270, 440, 96),
+const MenuItem kSelectTeamTabs5[] = {TAB(0, 74, 440, 96),  TAB(1, 172, 440, 96), TAB(2, 270, 440, 96),
                            TAB(3, 368, 440, 96), TAB(4, 466, 440, 96), TAB_END};
-const MenuItem kTabs6[] = {TAB(0, 70, 407, 164),  TAB(1, 236, 407, 164), TAB(2, 402, 407, 164),
+const MenuItem kSelectTeamTabs6[] = {TAB(0, 70, 407, 164),  TAB(1, 236, 407, 164), TAB(2, 402, 407, 164),
                            TAB(3, 70, 440, 164),  TAB(4, 236, 440, 164), TAB(5, 402, 440, 164), TAB_END};
-const MenuItem kNoTabs[] = {TAB_END};
+const MenuItem kSelectTeamNoTabs[] = {TAB_END};
 #undef TAB
 #undef TAB_END
 
-const MenuItem* TabBarFor(int divisions) {
+const MenuItem* SelectTeamTabBarFor(int divisions) {
   switch (divisions) {
-    case 2: return kTabs2;
-    case 3: return kTabs3;
-    case 4: return kTabs4;
-    case 5: return kTabs5;
-    case 6: return kTabs6;
-    default: return kNoTabs;
+    case 2: return kSelectTeamTabs2;
+    case 3: return kSelectTeamTabs3;
+    case 4: return kSelectTeamTabs4;
+    case 5: return kSelectTeamTabs5;
+    case 6: return kSelectTeamTabs6;
+    default: return kSelectTeamNoTabs;
   }
 }
 
@@ -140,7 +143,7 @@ int16_t NameFinished(int16_t) { return MENU_RESULT_REDRAW; }
 // ---- Select Team To Manage ----
 
 int16_t SelectTeam_Handler(const MenuItem*) {
-  SelectTeamView& v = gTeam.view;
+  SelectTeamView& v = gSelectTeamTeam.view;
   if (GetMenuEvent() == MENU_EVENT_INIT) {
     v.division = 0;
     v.divisions = static_cast<int16_t>(std::clamp<int>(GNW_GetNumDivisions(), 0, SELECT_TEAM_MAX_DIVISIONS));
@@ -150,20 +153,20 @@ int16_t SelectTeam_Handler(const MenuItem*) {
   for (int d = 0; d < SELECT_TEAM_MAX_DIVISIONS; ++d) v.tabState[d] = 0;
   if (v.division >= 0 && v.division < SELECT_TEAM_MAX_DIVISIONS) v.tabState[v.division] = 1;
   CollectClubs();
-  FillRows();
+  SelectTeamFillRows();
   SetScreenHeader(6);
-  gTeam.tabBar = TabBarFor(v.divisions);
+  gSelectTeamTeam.tabBar = SelectTeamTabBarFor(v.divisions);
   return 0;
 }
 
 int16_t SelectTeam_PickRow(int row, bool right) {
-  const SelectTeamView& v = gTeam.view;
+  const SelectTeamView& v = gSelectTeamTeam.view;
   if (row < 0 || row >= v.rows) return 0;
   const int index = right ? row + v.rows : row;
   if (index >= v.count) return 0;
   MenuClub = v.clubs[index];
   JobChangeMode = 0;
-  MenuOption = kOptionClubPage;
+  MenuOption = kSelectTeamOptionClubPage;
   return MENU_RESULT_LEAVE;
 }
 
@@ -175,12 +178,12 @@ int16_t SelectTeam_PickRight(MenuHotspot* hotspot) {
 }
 
 int16_t SelectTeam_SelectDivision(int division) {
-  if (division < 0 || division >= gTeam.view.divisions) return 0;
-  gTeam.view.division = static_cast<int16_t>(division);
+  if (division < 0 || division >= gSelectTeamTeam.view.divisions) return 0;
+  gSelectTeamTeam.view.division = static_cast<int16_t>(division);
   return MENU_RESULT_REDRAW;
 }
 
-const SelectTeamView& SelectTeam_View() { return gTeam.view; }
+const SelectTeamView& SelectTeam_View() { return gSelectTeamTeam.view; }
 
 const MenuItem SelectTeamMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(SelectTeam_Handler), {}},
@@ -190,7 +193,7 @@ const MenuItem SelectTeamMenu[] = {
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_SUBTABLE_VAR, 0, 0, 1, 0, MenuArg(static_cast<void*>(&gTeam.tabBar)), {}},
+    {MI_SUBTABLE_VAR, 0, 0, 1, 0, MenuArg(static_cast<void*>(&gSelectTeamTeam.tabBar)), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE, 0, 80, SELECT_TEAM_ROWS, 28, MenuArg(static_cast<const void*>(kRow)), {}},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
@@ -229,7 +232,7 @@ int16_t ManagerName_Done(MenuHotspot*) {
   // own player (player 0) shows it through his surname entry.
   SetManagerName(name);
   GNW_SetPlayerInitial(0, 0);
-  MenuOption = kOptionOffice;
+  MenuOption = kSelectTeamOptionOffice;
   return MENU_RESULT_LEAVE;
 }
 
@@ -254,10 +257,10 @@ const MenuItem ManagerNameMenu[] = {
 };
 
 void SelectTeam_Reset() {
-  gTeam = SelectTeamState{};
-  gTeam.tabBar = kNoTabs;
-  for (int d = 0; d < SELECT_TEAM_MAX_DIVISIONS; ++d) gTeam.view.divisionNames[d] = -1;
-  FillRows();
+  gSelectTeamTeam = SelectTeamState{};
+  gSelectTeamTeam.tabBar = kSelectTeamNoTabs;
+  for (int d = 0; d < SELECT_TEAM_MAX_DIVISIONS; ++d) gSelectTeamTeam.view.divisionNames[d] = -1;
+  SelectTeamFillRows();
   gName = ManagerNameState{};
 }
 REGISTER_RESET(RESET_MENUS, SelectTeam_Reset);

@@ -19,22 +19,22 @@
 
 namespace {
 
-constexpr int kRows = PAST_TRANSFERS_ROWS;
+constexpr int kStartRows = PAST_TRANSFERS_ROWS;
 constexpr int kLogEntries = 10000;  // the transfer log's ring
 constexpr int16_t kTextFreeAgent = 789;
 
 struct PastTransfersState {
   int16_t length = 0;
   int16_t position = kLogEntries + 1;
-  char dates[kRows][24] = {};
-  const char* date[kRows] = {};
-  int16_t player[kRows] = {};
-  int16_t buyingClub[kRows] = {};
-  int16_t sellingClub[kRows] = {};
-  int32_t fee[kRows] = {};
-  int16_t day[kRows] = {};
-  int16_t month[kRows] = {};
-  int16_t year[kRows] = {};
+  char dates[kStartRows][24] = {};
+  const char* date[kStartRows] = {};
+  int16_t player[kStartRows] = {};
+  int16_t buyingClub[kStartRows] = {};
+  int16_t sellingClub[kStartRows] = {};
+  int32_t fee[kStartRows] = {};
+  int16_t day[kStartRows] = {};
+  int16_t month[kStartRows] = {};
+  int16_t year[kStartRows] = {};
   PastTransferRow shown{};
 };
 PastTransfersState gPast;
@@ -42,7 +42,7 @@ PastTransfersState gPast;
 // The saved careers of the save index (none when it cannot be read).
 int16_t SavedGames() { return static_cast<int16_t>(CountSaveGames()); }
 
-void BlankRow(int i) {
+void StartBlankRow(int i) {
   gPast.dates[i][0] = 0;
   gPast.date[i] = gPast.dates[i];
   gPast.player[i] = -1;
@@ -56,22 +56,22 @@ void BlankRow(int i) {
 
 // A club of the log as a text number: its name, or "Free Agent" for the
 // pool's ids 250-255.
-int16_t ClubText(int16_t club) {
+int16_t StartClubText(int16_t club) {
   if (club >= 250 && club <= 255) return kTextFreeAgent;
   return static_cast<int16_t>(TEXTNO_CLUB_BASE + club);
 }
 
-void FillRows() {
-  for (int i = 0; i < kRows; ++i) {
-    BlankRow(i);
+void StartFillRows() {
+  for (int i = 0; i < kStartRows; ++i) {
+    StartBlankRow(i);
     if (gPast.position + i > kLogEntries) continue;
     const int16_t e = static_cast<int16_t>(kLogEntries - gPast.position - i);
     const TransferLogEntry* entry = GNW_GetTransferLogEntry(e);
     if (entry == nullptr) continue;
     gPast.player[i] = entry->player >= 0 ? static_cast<int16_t>(TEXTNO_PLAYER_BASE + entry->player) : int16_t{-1};
     if (entry->buyingClub == entry->sellingClub) continue;  // no fee, no date
-    gPast.buyingClub[i] = ClubText(entry->buyingClub);
-    gPast.sellingClub[i] = ClubText(entry->sellingClub);
+    gPast.buyingClub[i] = StartClubText(entry->buyingClub);
+    gPast.sellingClub[i] = StartClubText(entry->sellingClub);
     gPast.fee[i] = entry->fee;
     gPast.day[i] = entry->day;
     gPast.month[i] = static_cast<int16_t>(entry->month + 1);
@@ -90,7 +90,7 @@ int16_t PastTransfersDone(MenuHotspot*) {
   return MENU_RESULT_LEAVE;
 }
 
-const MenuItem kRowTemplate[] = {
+const MenuItem kStartRowTemplate[] = {
     {MI_OWNER_DRAW, 0, 0, 600, 20, MenuArg(DarkBox), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(4), {}},
     {MI_STRING_VAR, 10, 2, ALIGN_LEFT | ALIGN_TOP, sizeof(const char*), MenuVar(gPast.date), {}},
@@ -165,26 +165,26 @@ int16_t PastTransfers_Handler(const MenuItem*) {
     gPast.position = static_cast<int16_t>(kLogEntries + 1 - gPast.length);
     SetScreenHeader(2);
   }
-  FillRows();
+  StartFillRows();
   return 0;
 }
 
 int16_t PastTransfers_Newer(MenuHotspot*) {
   const int16_t first = static_cast<int16_t>(kLogEntries + 1 - gPast.length);
-  gPast.position = static_cast<int16_t>(gPast.position - kRows < first ? first : gPast.position - kRows);
+  gPast.position = static_cast<int16_t>(gPast.position - kStartRows < first ? first : gPast.position - kStartRows);
   return MENU_RESULT_REDRAW;
 }
 
 int16_t PastTransfers_Older(MenuHotspot*) {
-  constexpr int16_t kLast = kLogEntries - kRows + 1;  // the last page shows entries 15 down to 0
-  gPast.position = static_cast<int16_t>(gPast.position + kRows > kLast ? kLast : gPast.position + kRows);
+  constexpr int16_t kLast = kLogEntries - kStartRows + 1;  // the last page shows entries 15 down to 0
+  gPast.position = static_cast<int16_t>(gPast.position + kStartRows > kLast ? kLast : gPast.position + kStartRows);
   return MENU_RESULT_REDRAW;
 }
 
 const PastTransferRow& PastTransfers_Row(int row) {
   PastTransferRow& r = gPast.shown;
   r = PastTransferRow{};
-  if (row < 0 || row >= kRows) return r;
+  if (row < 0 || row >= kStartRows) return r;
   std::snprintf(r.date, sizeof r.date, "%s", gPast.date[row] ? gPast.date[row] : "");
   r.player = gPast.player[row];
   r.buyingClub = gPast.buyingClub[row];
@@ -212,7 +212,7 @@ const MenuItem PastTransfersMenu[] = {
     {MI_CLICK_REGION, 35, 440, 30, 15, MenuArg(-1), MenuArg(PastTransfers_Newer)},
     {MI_CLICK_REGION, 35, 460, 30, 15, MenuArg(-1), MenuArg(PastTransfers_Older)},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_SUBTABLE, 32, 100, kRows, 20, MenuArg(static_cast<const void*>(kRowTemplate)), {}},
+    {MI_SUBTABLE, 32, 100, kStartRows, 20, MenuArg(static_cast<const void*>(kStartRowTemplate)), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(PastTransfersDone)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
@@ -221,7 +221,7 @@ const MenuItem PastTransfersMenu[] = {
 
 void StartPage_Reset() {
   gPast = PastTransfersState{};
-  for (int i = 0; i < kRows; ++i) BlankRow(i);
+  for (int i = 0; i < kStartRows; ++i) StartBlankRow(i);
   StartPageStepProbe = nullptr;
 }
 REGISTER_RESET(RESET_MENUS, StartPage_Reset);

@@ -28,30 +28,30 @@
 namespace {
 
 // Texts.
-constexpr int16_t kTextGoals = 64, kTextVs = 152, kTextPrice = 241, kTextDate = 593;
-constexpr int16_t kTextClubRecords = 1213, kTextWinners = 1466, kTextRunnersUp = 1467, kTextLeagueRecords = 1469;
-constexpr int16_t kTextClubTransfers = 1890, kTextPositionHistory = 1892;
+constexpr int16_t kRecordsTextGoals = 64, kRecordsTextVs = 152, kTextPrice = 241, kTextDate = 593;
+constexpr int16_t kRecordsTextClubRecords = 1213, kTextWinners = 1466, kTextRunnersUp = 1467, kTextLeagueRecords = 1469;
+constexpr int16_t kRecordsTextClubTransfers = 1890, kRecordsTextPositionHistory = 1892;
 constexpr int16_t kTextFeePaid = 1367, kTextFeeReceived = 1368, kTextGoalScorer = 1369, kTextGoalsInMatch = 1370,
                   kTextHighestGate = 1371, kTextLowestGate = 1372, kTextVictory = 1373, kTextDefeat = 1374,
                   kTextSeasonPoints = 1375, kTextSeasonGoals = 1376, kTextSeasonDispoints = 1377, kTextFrom = 1378,
-                  kTextTo = 1379, kTextPlayerName = 1380, kTextBought = 1381, kTextSold = 1382,
+                  kTextTo = 1379, kTextPlayerName = 1380, kRecordsTextBought = 1381, kRecordsTextSold = 1382,
                   kTextCupTrophies = 1383, kTextLeagueTrophies = 1384, kTextTeamPoints = 1385,
                   kTextTeamGoals = 1386, kTextCareerApps = 1387, kTextCareerGoals = 1388,
                   kTextLeagueHistory = 1389, kTextAttendanceHistory = 1390;
 
-constexpr int16_t kOptionOffice = 3;
-constexpr int16_t kBackground = 0;
+constexpr int16_t kRecordsOptionOffice = 3;
+constexpr int16_t kRecordsBackground = 0;
 constexpr int16_t kExitX = 570, kExitY = 436, kExitSize = 40;
 constexpr int16_t kArrowIcon = 1205;
-constexpr int16_t kEuropeanCups[] = {4, 5, 6};
+constexpr int16_t kRecordsEuropeanCups[] = {4, 5, 6};
 constexpr int16_t kHonourEuropeanCups[] = {4, 6};
 constexpr int kMaxDomesticCups = 4;
 constexpr int kMaxDivisions = 6;
 constexpr int kCupChoices = kMaxDomesticCups + 3;
-constexpr int16_t kNoDatabaseClub = 255;  // a club without a database entry
+constexpr int16_t kRecordsNoDatabaseClub = 255;  // a club without a database entry
 
-constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
-constexpr uint16_t kRightMiddle = ALIGN_RIGHT | ALIGN_VMIDDLE;
+constexpr uint16_t kRecordsLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
+constexpr uint16_t kRecordsRightMiddle = ALIGN_RIGHT | ALIGN_VMIDDLE;
 constexpr uint16_t kCentreMiddle = ALIGN_HCENTRE | ALIGN_VMIDDLE;
 
 struct RecordsState {
@@ -77,7 +77,9 @@ struct RecordsState {
 };
 RecordsState gRec;
 
-int16_t ClubText(int16_t club) { return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
+int16_t RecordsClubText(int16_t club) {
+  return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1};
+}
 // A text held apart: club and player names come from one shared buffer, and
 // a line names two clubs.
 struct HeldText {
@@ -91,7 +93,7 @@ HeldText Held(int16_t text) {
 
 // A surname of the names table ("" for none); its entry need not be
 // zero-ended.
-const char* Surname(int16_t index, char (&out)[20]) {
+const char* RecordsSurname(int16_t index, char (&out)[20]) {
   out[0] = '\0';
   if (index >= 0) std::snprintf(out, sizeof out, "%.17s", GNW_GetSurnameAddr(index));
   return out;
@@ -115,8 +117,8 @@ void SeasonYears(int16_t twoDigits, int* first, int* second) {
 
 // ---------------------------------------------------------------- Club Records
 
-void Line(char* out, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void Line(char* out, const char* format, ...) {
+void RecordsLine(char* out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void RecordsLine(char* out, const char* format, ...) {
   va_list args;
   va_start(args, format);
   std::vsnprintf(out, RECORD_TEXT_SIZE, format, args);
@@ -130,23 +132,23 @@ void TransferRecord(char* out, int32_t fee, int16_t surname, int16_t direction, 
   char name[20];
   char money[MONEY_TEXT_SIZE];
   std::snprintf(money, sizeof money, "%s", PriceToShortStr(fee));
-  Line(out, "%s %s %s %s %d/%d/%d", Surname(surname, name), money, Held(direction).s, Held(otherClub).s, date.day,
-       date.month + 1, FullYear(date.year));
+  RecordsLine(out, "%s %s %s %s %d/%d/%d", RecordsSurname(surname, name), money, Held(direction).s, Held(otherClub).s,
+              date.day, date.month + 1, FullYear(date.year));
 }
 
 void GateRecord(char* out, int32_t gate, int16_t opponent, const RecordDate& date) {
   out[0] = '\0';
   if (gate <= 0) return;
-  Line(out, "%d %s %s %d/%d/%d", static_cast<int>(gate), Held(kTextVs).s, Held(opponent).s, date.day, date.month + 1,
-       FullYear(date.year));
+  RecordsLine(out, "%d %s %s %d/%d/%d", static_cast<int>(gate), Held(kRecordsTextVs).s, Held(opponent).s, date.day,
+              date.month + 1, FullYear(date.year));
 }
 
 void ResultRecord(char* out, bool shown, int16_t goalsFor, int16_t goalsAgainst, int16_t opponent,
                   const RecordDate& date) {
   out[0] = '\0';
   if (!shown) return;
-  Line(out, "%d-%d %s %s %d/%d/%d", goalsFor, goalsAgainst, Held(kTextVs).s, Held(opponent).s, date.day, date.month + 1,
-       FullYear(date.year));
+  RecordsLine(out, "%d-%d %s %s %d/%d/%d", goalsFor, goalsAgainst, Held(kRecordsTextVs).s, Held(opponent).s, date.day,
+              date.month + 1, FullYear(date.year));
 }
 
 void SeasonRecord(char* out, int16_t value, int16_t year) {
@@ -154,7 +156,7 @@ void SeasonRecord(char* out, int16_t value, int16_t year) {
   if (value <= 0) return;
   int first = 0, second = 0;
   SeasonYears(year, &first, &second);
-  Line(out, "%d %d/%d", value, first, second);
+  RecordsLine(out, "%d %d/%d", value, first, second);
 }
 
 // The competitions of the honours block: the domestic cups, then the first
@@ -221,17 +223,17 @@ int16_t BoughtClicked(MenuHotspot*) { return ClubTransfers_ChooseTab(CLUB_TRANSF
 int16_t SoldClicked(MenuHotspot*) { return ClubTransfers_ChooseTab(CLUB_TRANSFERS_SOLD); }
 int16_t TransfersExitClicked(MenuHotspot*) { return ClubTransfers_Exit(); }
 
-constexpr int kBoughtX = 32, kSoldX = 298, kTabY = 440, kTabW = 266, kTabH = 30;
+constexpr int kBoughtX = 32, kSoldX = 298, kRecordsTabY = 440, kRecordsTabW = 266, kRecordsTabH = 30;
 // The chosen tab is outlined.
 void DrawChosenTab(int, int, int, int) {
   const int x = gRec.transfers.tab == CLUB_TRANSFERS_SOLD ? kSoldX : kBoughtX;
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, 0xFFE0);
-  DrawRectangleOutline(x - 1, kTabY - 1, kTabW + 2, kTabH + 2);
+  DrawRectangleOutline(x - 1, kRecordsTabY - 1, kRecordsTabW + 2, kRecordsTabH + 2);
 }
 
 // ---------------------------------------------------------------- Winners
 
-int16_t CupPicked(const PopupCall* call) {
+int16_t RecordsCupPicked(const PopupCall* call) {
   if (call == nullptr || call->row < 0 || call->row >= kCupChoices) return POPUP_RESULT_CLOSE;
   const int16_t cup = gRec.cupOfRow[call->row];
   if (gRec.winners.league == 0 && gRec.winners.kind == cup) return POPUP_RESULT_KEEP_OPEN;
@@ -239,7 +241,7 @@ int16_t CupPicked(const PopupCall* call) {
   return POPUP_RESULT_REDRAW;
 }
 
-int16_t DivisionPicked(const PopupCall* call) {
+int16_t RecordsDivisionPicked(const PopupCall* call) {
   if (call == nullptr || call->row < 0 || call->row >= kMaxDivisions) return POPUP_RESULT_CLOSE;
   if (gRec.winners.league != 0 && gRec.winners.kind == ROLL_KIND_DIVISIONS + call->row)
     return POPUP_RESULT_KEEP_OPEN;
@@ -255,7 +257,7 @@ void BuildWinnerLists() {
     gRec.cupOfRow[r] = cups[r];
     const bool ticked = v.league == 0 && v.kind == cups[r];
     gRec.cupList[r] = {POPUP_ROW_TEXTNO, static_cast<uint16_t>(POPUP_ENABLED | (ticked ? POPUP_TICKED : 0)), -1, -1,
-                       -1, -1, MenuArg(static_cast<int32_t>(GNW_GetCountryCompNameTextNo(cups[r]))), CupPicked,
+                       -1, -1, MenuArg(static_cast<int32_t>(GNW_GetCountryCompNameTextNo(cups[r]))), RecordsCupPicked,
                        nullptr};
   }
   gRec.cupList[n] = {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr};
@@ -265,7 +267,7 @@ void BuildWinnerLists() {
     gRec.divisionList[d] = {POPUP_ROW_TEXTNO, static_cast<uint16_t>(POPUP_ENABLED | (ticked ? POPUP_TICKED : 0)),
                             -1, -1, -1, -1,
                             MenuArg(static_cast<int32_t>(GNW_GetDivisionNameTextNo(static_cast<int16_t>(d)))),
-                            DivisionPicked, nullptr};
+                            RecordsDivisionPicked, nullptr};
   }
   gRec.divisionList[divisions] = {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr};
 }
@@ -274,8 +276,8 @@ void PointWinners() {
   for (int r = 0; r < WINNERS_ROWS; ++r) gRec.yearsPtr[r] = gRec.winners.rows[r].years;
 }
 
-int16_t BackClicked(MenuHotspot*) { return Winners_Back(); }
-int16_t ForwardClicked(MenuHotspot*) { return Winners_Forward(); }
+int16_t RecordsBackClicked(MenuHotspot*) { return Winners_Back(); }
+int16_t RecordsForwardClicked(MenuHotspot*) { return Winners_Forward(); }
 int16_t WinnersExitClicked(MenuHotspot*) { return Winners_Exit(); }
 void DrawArrows(int, int, int, int) { DoIcon(30, 430, ALIGN_LEFT | ALIGN_TOP, kArrowIcon); }
 
@@ -299,7 +301,7 @@ int16_t PlaceY(int64_t place, int total) {
 // A gate in thousands on the right axis: 3.2 units a thousand.
 int16_t GateY(int64_t thousands) { return ClampY(HISTORY_BOTTOM - thousands * 32 / 10); }
 
-void DrawLine(int x1, int y1, int x2, int y2) {
+void RecordsDrawLine(int x1, int y1, int x2, int y2) {
   const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
   if (steps == 0) {
     DrawPixel(x1, y1);
@@ -330,12 +332,12 @@ void DrawHistoryFrame(int, int, int, int) {
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, HISTORY_POSITION_COLOUR);
   for (int t = 0; t < v.leftTicks; ++t) {
     DrawFilledBar(HISTORY_LEFT - 5, v.leftTick[t].y, 4, 0);
-    DoNumber(HISTORY_LEFT - 7, v.leftTick[t].y, kRightMiddle, v.leftTick[t].value);
+    DoNumber(HISTORY_LEFT - 7, v.leftTick[t].y, kRecordsRightMiddle, v.leftTick[t].value);
   }
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, HISTORY_ATTENDANCE_COLOUR);
   for (const HistoryTick& t : v.rightTick) {
     DrawFilledBar(HISTORY_RIGHT, t.y, 4, 0);
-    DoNumber(HISTORY_RIGHT + 5, t.y, kLeftMiddle, t.value);
+    DoNumber(HISTORY_RIGHT + 5, t.y, kRecordsLeftMiddle, t.value);
   }
   for (int i = 0; i < v.seasons; ++i)
     DoTextAddr(v.position[i].x, HISTORY_BOTTOM + 10, kCentreMiddle, v.seasonLabel[i]);
@@ -344,20 +346,20 @@ void DrawHistoryFrame(int, int, int, int) {
   SetFont(1);
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, HISTORY_POSITION_COLOUR);
   DrawFilledRectangle(200, 420, 10, 10);
-  DoTextNo(220, 425, kLeftMiddle, kTextPositionHistory);
+  DoTextNo(220, 425, kRecordsLeftMiddle, kRecordsTextPositionHistory);
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, HISTORY_ATTENDANCE_COLOUR);
   DrawFilledRectangle(200, 435, 10, 10);
-  DoTextNo(220, 440, kLeftMiddle, kTextAttendanceHistory);
+  DoTextNo(220, 440, kRecordsLeftMiddle, kTextAttendanceHistory);
 }
 
 void DrawSeries(const HistoryPoint* points, int count, uint16_t colour) {
   SetFont(0);
   SetDrawAttribute(DRAW_ATTR_NUMBER_TYPE, NUMBER_PLAIN);
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, colour);
-  for (int i = 1; i < count; ++i) DrawLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+  for (int i = 1; i < count; ++i) RecordsDrawLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
   for (int i = 0; i < count; ++i) {
     DoIcon(points[i].x, points[i].y, ALIGN_CENTRED, HISTORY_POINT_ICON);
-    DoNumber(points[i].x + 8, points[i].y - 8, kLeftMiddle, points[i].value);
+    DoNumber(points[i].x + 8, points[i].y - 8, kRecordsLeftMiddle, points[i].value);
   }
 }
 void DrawPositions(int, int, int, int) {
@@ -377,7 +379,7 @@ void ClubRecords_Build(int16_t club) {
   ClubRecordsView& v = gRec.records;
   v = ClubRecordsView{};
   v.club = IsWorldClub(club) ? club : int16_t{-1};
-  v.clubName = ClubText(v.club);
+  v.clubName = RecordsClubText(v.club);
   static constexpr int16_t kLabels[CLUB_RECORD_ROWS] = {
       kTextFeePaid,   kTextFeeReceived, kTextGoalScorer,   kTextGoalsInMatch,  kTextHighestGate,    kTextLowestGate,
       kTextVictory,   kTextDefeat,      kTextSeasonPoints, kTextSeasonGoals,   kTextSeasonDispoints};
@@ -390,14 +392,14 @@ void ClubRecords_Build(int16_t club) {
   if (s.seasonGoals > 0) {
     int first = 0, second = 0;
     SeasonYears(s.seasonGoalsYear, &first, &second);
-    Line(v.text[2], "%s %d %s %d/%d", Surname(s.seasonGoalsSurname, name), s.seasonGoals, Held(kTextGoals).s, first,
-         second);
+    RecordsLine(v.text[2], "%s %d %s %d/%d", RecordsSurname(s.seasonGoalsSurname, name), s.seasonGoals,
+                Held(kRecordsTextGoals).s, first, second);
   }
   if (s.matchGoals > 0) {
     int first = 0, second = 0;
     SeasonYears(s.matchGoalsYear, &first, &second);
-    Line(v.text[3], "%s %d %s %s %s %d/%d", Surname(s.matchGoalsSurname, name), s.matchGoals, Held(kTextGoals).s,
-         Held(kTextVs).s, Held(s.matchGoalsOpponentText).s, first, second);
+    RecordsLine(v.text[3], "%s %d %s %s %s %d/%d", RecordsSurname(s.matchGoalsSurname, name), s.matchGoals,
+                Held(kRecordsTextGoals).s, Held(kRecordsTextVs).s, Held(s.matchGoalsOpponentText).s, first, second);
   }
   GateRecord(v.text[4], s.highGate, s.highGateOpponentText, s.highGateDate);
   GateRecord(v.text[5], s.lowGate, s.lowGateOpponentText, s.lowGateDate);
@@ -422,7 +424,7 @@ int16_t ClubRecords_Handler(const MenuItem*) {
 }
 
 int16_t ClubRecords_Exit() {
-  MenuOption = JobCentreFlag == 1 ? CLUB_RECORDS_JOB_CENTRE_OPTION : kOptionOffice;
+  MenuOption = JobCentreFlag == 1 ? CLUB_RECORDS_JOB_CENTRE_OPTION : kRecordsOptionOffice;
   DPRINT(DEBUG_GENERAL, 10, "ClubRecords(): exit, option %d\n", MenuOption);
   return MENU_RESULT_LEAVE;
 }
@@ -440,7 +442,7 @@ void ClubTransfers_Build(int16_t club, int16_t tab) {
   for (ClubTransferRow& r : v.rows) BlankTransferRow(r);
   // The log names clubs by their database numbers.
   const int16_t number = v.club >= 0 ? GNW_GetClubDbId(v.club) : int16_t{-1};
-  if (number >= 0 && number != kNoDatabaseClub) {
+  if (number >= 0 && number != kRecordsNoDatabaseClub) {
     for (int n = 0; n < TRANSFER_LOG_ENTRIES && v.count < CLUB_TRANSFER_ROWS; ++n) {
       const TransferLogEntry* e = GNW_GetTransferLogEntry(static_cast<int16_t>(n));
       if (e == nullptr) continue;
@@ -480,7 +482,7 @@ int16_t ClubTransfers_ChooseTab(int16_t tab) {
 }
 
 int16_t ClubTransfers_Exit() {
-  MenuOption = kOptionOffice;
+  MenuOption = kRecordsOptionOffice;
   DPRINT(DEBUG_GENERAL, 10, "ClubTransfers(): exit, option %d\n", MenuOption);
   return MENU_RESULT_LEAVE;
 }
@@ -493,7 +495,7 @@ int Winners_CupChoices(int16_t* cups) {
   const int domestic = std::clamp<int>(GNW_GetNumDomesticCups(), 1, kMaxDomesticCups);
   int n = 0;
   for (int16_t c = 0; c < domestic; ++c) cups[n++] = c;
-  for (int16_t c : kEuropeanCups) cups[n++] = c;
+  for (int16_t c : kRecordsEuropeanCups) cups[n++] = c;
   return n;
 }
 
@@ -514,8 +516,8 @@ void Winners_Build() {
     row.season = static_cast<int16_t>(s);
     row.winner = winner;
     row.runnerUp = second;
-    row.winnerName = ClubText(winner);
-    row.runnerUpName = ClubText(second);
+    row.winnerName = RecordsClubText(winner);
+    row.runnerUpName = RecordsClubText(second);
     const int first = seasons + 1999 - s;
     const int secondYear = ((seasons + 2000 - s) % 100 + 100) % 100;
     std::snprintf(row.years, sizeof row.years, "%d-%02d", first, secondYear);
@@ -581,7 +583,7 @@ int16_t Winners_Forward() {
 }
 
 int16_t Winners_Exit() {
-  MenuOption = kOptionOffice;
+  MenuOption = kRecordsOptionOffice;
   DPRINT(DEBUG_GENERAL, 10, "Winners(): exit, option %d\n", MenuOption);
   return MENU_RESULT_LEAVE;
 }
@@ -606,8 +608,8 @@ void LeagueRecords_Build() {
   if (v.holder[0] >= 0) {
     char money[MONEY_TEXT_SIZE];
     std::snprintf(money, sizeof money, "%s", PriceToShortStr(fee));
-    Line(v.text[0], "%s   %s %s %s   %s   %d", Surname(surname, name), Held(text).s, Held(kTextTo).s,
-         Held(ClubText(buyer)).s, money, FullYear(year));
+    RecordsLine(v.text[0], "%s   %s %s %s   %s   %d", RecordsSurname(surname, name), Held(text).s, Held(kTextTo).s,
+         Held(RecordsClubText(buyer)).s, money, FullYear(year));
   }
 
   v.holder[1] = GNW_FindRecordWinClub(&text, &year);
@@ -615,16 +617,16 @@ void LeagueRecords_Build() {
     const int16_t goalsFor = GNW_GetClubRecordWinGoalsFor(v.holder[1]);
     const int16_t goalsAgainst = GNW_GetClubRecordWinGoalsAgainst(v.holder[1]);
     if (goalsFor > goalsAgainst)
-      Line(v.text[1], "%d-%d %s %s %s %d", goalsFor, goalsAgainst, Held(ClubText(v.holder[1])).s, Held(kTextVs).s,
-           Held(text).s, FullYear(year));
+      RecordsLine(v.text[1], "%d-%d %s %s %s %d", goalsFor, goalsAgainst, Held(RecordsClubText(v.holder[1])).s,
+                  Held(kRecordsTextVs).s, Held(text).s, FullYear(year));
   }
 
   v.holder[2] = GNW_FindRecordCrowdClub(&year, &text);
   if (v.holder[2] >= 0) {
     const int32_t gate = GNW_GetClubRecordCrowd(v.holder[2]);
     if (gate >= 1)
-      Line(v.text[2], "%d %s %s %s %d", static_cast<int>(gate), Held(ClubText(v.holder[2])).s, Held(kTextVs).s,
-           Held(text).s, FullYear(year));
+      RecordsLine(v.text[2], "%d %s %s %s %d", static_cast<int>(gate), Held(RecordsClubText(v.holder[2])).s,
+                  Held(kRecordsTextVs).s, Held(text).s, FullYear(year));
   }
 
   struct SeasonHolder {
@@ -641,24 +643,25 @@ void LeagueRecords_Build() {
     v.holder[row] = kSeason[i].find(&year, &text);
     if (v.holder[row] < 0) continue;
     const int16_t value = kSeason[i].value(v.holder[row]);
-    if (value >= 1) Line(v.text[row], "%d %s %d", value, Held(ClubText(v.holder[row])).s, FullYear(year));
+    if (value >= 1) RecordsLine(v.text[row], "%d %s %d", value, Held(RecordsClubText(v.holder[row])).s, FullYear(year));
   }
 
   v.holder[6] = GNW_FindRecordGoalsClub(&year, &surname);
   if (v.holder[6] >= 0) {
     const int16_t goals = GNW_GetClubRecordGoals(v.holder[6]);
     if (goals >= 1)
-      Line(v.text[6], "%d %s %s %d", goals, Held(ClubText(v.holder[6])).s, Surname(surname, name), FullYear(year));
+      RecordsLine(v.text[6], "%d %s %s %d", goals, Held(RecordsClubText(v.holder[6])).s, RecordsSurname(surname, name),
+                  FullYear(year));
   }
 
   int16_t player = -1;
   const int16_t apps = GNW_GetRecordCareerApps(&player);
   v.holder[7] = player;
-  if (apps > 0 && player >= 0) Line(v.text[7], "%d %s", apps, PlayerSurname(player));
+  if (apps > 0 && player >= 0) RecordsLine(v.text[7], "%d %s", apps, PlayerSurname(player));
   player = -1;
   const int16_t goals = GNW_GetRecordCareerGoals(&player);
   v.holder[8] = player;
-  if (goals > 0 && player >= 0) Line(v.text[8], "%d %s", goals, PlayerSurname(player));
+  if (goals > 0 && player >= 0) RecordsLine(v.text[8], "%d %s", goals, PlayerSurname(player));
 
   PointLeague();
   DPRINT(DEBUG_GENERAL, 10, "LeagueRecords(): fee club %d win club %d gate club %d\n", v.holder[0], v.holder[1],
@@ -672,7 +675,7 @@ int16_t LeagueRecords_Handler(const MenuItem*) {
 }
 
 int16_t LeagueRecords_Exit() {
-  MenuOption = kOptionOffice;
+  MenuOption = kRecordsOptionOffice;
   DPRINT(DEBUG_GENERAL, 10, "LeagueRecords(): exit, option %d\n", MenuOption);
   return MENU_RESULT_LEAVE;
 }
@@ -742,7 +745,7 @@ int16_t LeagueHistory_Handler(const MenuItem*) {
 }
 
 int16_t LeagueHistory_Exit() {
-  MenuOption = kOptionOffice;
+  MenuOption = kRecordsOptionOffice;
   DPRINT(DEBUG_GENERAL, 10, "LeagueHistory(): exit, option %d\n", MenuOption);
   return MENU_RESULT_LEAVE;
 }
@@ -752,37 +755,37 @@ int16_t LeagueHistory_Exit() {
 namespace {
 
 const MenuItem kRecordRow[] = {
-    {MI_TEXTNO_VAR, 20, 10, kLeftMiddle, sizeof(int16_t), MenuVar(gRec.records.label), {}},
-    {MI_STRING_VAR, 260, 10, kLeftMiddle, sizeof(const char*), MenuVar(gRec.recordPtr), {}},
+    {MI_TEXTNO_VAR, 20, 10, kRecordsLeftMiddle, sizeof(int16_t), MenuVar(gRec.records.label), {}},
+    {MI_STRING_VAR, 260, 10, kRecordsLeftMiddle, sizeof(const char*), MenuVar(gRec.recordPtr), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 const MenuItem kHonourRow[] = {
-    {MI_TEXTNO_VAR, 20, 10, kLeftMiddle, sizeof(int16_t), MenuVar(gRec.records.honourLabel), {}},
-    {MI_STRING_VAR, 260, 10, kLeftMiddle, sizeof(const char*), MenuVar(gRec.honourPtr), {}},
+    {MI_TEXTNO_VAR, 20, 10, kRecordsLeftMiddle, sizeof(int16_t), MenuVar(gRec.records.honourLabel), {}},
+    {MI_STRING_VAR, 260, 10, kRecordsLeftMiddle, sizeof(const char*), MenuVar(gRec.honourPtr), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
 constexpr int16_t kTransferStride = sizeof(ClubTransferRow);
 const MenuItem kTransferRow[] = {
-    {MI_STRING_VAR, 70, 10, kLeftMiddle, sizeof(const char*), MenuVar(gRec.datePtr), {}},
-    {MI_TEXTNO_VAR, 140, 10, kLeftMiddle, kTransferStride, MenuVar(&gRec.transfers.rows[0].playerName), {}},
-    {MI_TEXTNO_VAR, 290, 10, kLeftMiddle, kTransferStride, MenuVar(&gRec.transfers.rows[0].clubName), {}},
-    {MI_STRING_VAR, 456, 10, kLeftMiddle, sizeof(const char*), MenuVar(gRec.pricePtr), {}},
+    {MI_STRING_VAR, 70, 10, kRecordsLeftMiddle, sizeof(const char*), MenuVar(gRec.datePtr), {}},
+    {MI_TEXTNO_VAR, 140, 10, kRecordsLeftMiddle, kTransferStride, MenuVar(&gRec.transfers.rows[0].playerName), {}},
+    {MI_TEXTNO_VAR, 290, 10, kRecordsLeftMiddle, kTransferStride, MenuVar(&gRec.transfers.rows[0].clubName), {}},
+    {MI_STRING_VAR, 456, 10, kRecordsLeftMiddle, sizeof(const char*), MenuVar(gRec.pricePtr), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
 constexpr int16_t kWinnersStride = sizeof(WinnersRow);
 const MenuItem kWinnersRow[] = {
-    {MI_STRING_VAR, 30, 10, kLeftMiddle, sizeof(const char*), MenuVar(gRec.yearsPtr), {}},
-    {MI_TEXTNO_VAR, 160, 10, kLeftMiddle, kWinnersStride, MenuVar(&gRec.winners.rows[0].winnerName), {}},
-    {MI_TEXTNO_VAR, 400, 10, kLeftMiddle, kWinnersStride, MenuVar(&gRec.winners.rows[0].runnerUpName), {}},
+    {MI_STRING_VAR, 30, 10, kRecordsLeftMiddle, sizeof(const char*), MenuVar(gRec.yearsPtr), {}},
+    {MI_TEXTNO_VAR, 160, 10, kRecordsLeftMiddle, kWinnersStride, MenuVar(&gRec.winners.rows[0].winnerName), {}},
+    {MI_TEXTNO_VAR, 400, 10, kRecordsLeftMiddle, kWinnersStride, MenuVar(&gRec.winners.rows[0].runnerUpName), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
 // A league record: its label, and its text on the next row.
 const MenuItem kLeagueRow[] = {
-    {MI_TEXTNO_VAR, 20, 10, kLeftMiddle, sizeof(int16_t), MenuVar(gRec.league.label), {}},
-    {MI_STRING_VAR, 40, 30, kLeftMiddle, sizeof(const char*), MenuVar(gRec.leaguePtr), {}},
+    {MI_TEXTNO_VAR, 20, 10, kRecordsLeftMiddle, sizeof(int16_t), MenuVar(gRec.league.label), {}},
+    {MI_STRING_VAR, 40, 30, kRecordsLeftMiddle, sizeof(const char*), MenuVar(gRec.leaguePtr), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
@@ -790,12 +793,12 @@ const MenuItem kLeagueRow[] = {
 
 const MenuItem ClubRecordsMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(ClubRecords_Handler), {}},
-    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kBackground), {}},
+    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kRecordsBackground), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO, 350, 36, ALIGN_CENTRED, 0, MenuArg(kTextClubRecords), {}},
+    {MI_TEXTNO, 350, 36, ALIGN_CENTRED, 0, MenuArg(kRecordsTextClubRecords), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
-    {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, MenuVar(&gRec.records.clubName), {}},
+    {MI_TEXTNO_VAR, 80, 36, kRecordsLeftMiddle, 0, MenuVar(&gRec.records.clubName), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE, 32, 80, CLUB_RECORD_ROWS, 20, MenuArg(static_cast<const void*>(kRecordRow)), {}},
     {MI_OWNER_DRAW, kHonourX, kHonourY, kHonourW, kHonourStep * CLUB_HONOUR_ROWS, MenuArg(DrawHonourStripes), {}},
@@ -807,24 +810,26 @@ const MenuItem ClubRecordsMenu[] = {
 
 const MenuItem ClubTransfersMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(ClubTransfers_Handler), {}},
-    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kBackground), {}},
+    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kRecordsBackground), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO, 320, 36, ALIGN_CENTRED, 0, MenuArg(kTextClubTransfers), {}},
+    {MI_TEXTNO, 320, 36, ALIGN_CENTRED, 0, MenuArg(kRecordsTextClubTransfers), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_TEXTNO, 70, 90, kLeftMiddle, 0, MenuArg(kTextDate), {}},
-    {MI_TEXTNO, 140, 90, kLeftMiddle, 0, MenuArg(kTextPlayerName), {}},
-    {MI_TEXTNO_VAR, 290, 90, kLeftMiddle, 0, MenuVar(&gRec.transfers.clubHeading), {}},
-    {MI_TEXTNO, 456, 90, kLeftMiddle, 0, MenuArg(kTextPrice), {}},
+    {MI_TEXTNO, 70, 90, kRecordsLeftMiddle, 0, MenuArg(kTextDate), {}},
+    {MI_TEXTNO, 140, 90, kRecordsLeftMiddle, 0, MenuArg(kTextPlayerName), {}},
+    {MI_TEXTNO_VAR, 290, 90, kRecordsLeftMiddle, 0, MenuVar(&gRec.transfers.clubHeading), {}},
+    {MI_TEXTNO, 456, 90, kRecordsLeftMiddle, 0, MenuArg(kTextPrice), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE, 0, 107, CLUB_TRANSFER_ROWS, 20, MenuArg(static_cast<const void*>(kTransferRow)), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_TEXT_BUTTON, kBoughtX, kTabY, kTabW, kTabH, MenuArg(kTextBought), MenuArg(BoughtClicked)},
-    {MI_TEXT_BUTTON, kSoldX, kTabY, kTabW, kTabH, MenuArg(kTextSold), MenuArg(SoldClicked)},
+    {MI_TEXT_BUTTON, kBoughtX, kRecordsTabY, kRecordsTabW, kRecordsTabH, MenuArg(kRecordsTextBought),
+     MenuArg(BoughtClicked)},
+    {MI_TEXT_BUTTON, kSoldX, kRecordsTabY, kRecordsTabW, kRecordsTabH, MenuArg(kRecordsTextSold), MenuArg(SoldClicked)},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_OWNER_DRAW, kBoughtX - 1, kTabY - 1, kSoldX + kTabW - kBoughtX + 2, kTabH + 2, MenuArg(DrawChosenTab), {}},
+    {MI_OWNER_DRAW, kBoughtX - 1, kRecordsTabY - 1, kSoldX + kRecordsTabW - kBoughtX + 2, kRecordsTabH + 2,
+     MenuArg(DrawChosenTab), {}},
     {MI_CLICK_REGION, kExitX, kExitY, kExitSize, kExitSize, MenuArg(-1), MenuArg(TransfersExitClicked)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
     {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},
@@ -832,7 +837,7 @@ const MenuItem ClubTransfersMenu[] = {
 
 const MenuItem WinnersMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(Winners_Handler), {}},
-    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kBackground), {}},
+    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kRecordsBackground), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
@@ -840,13 +845,13 @@ const MenuItem WinnersMenu[] = {
     {MI_TEXTNO_VAR, 320, 36, ALIGN_CENTRED, 0, MenuVar(&gRec.winners.title), {}},
     {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_TEXTNO, 160, 78, kLeftMiddle, 0, MenuArg(kTextWinners), {}},
-    {MI_TEXTNO, 400, 78, kLeftMiddle, 0, MenuArg(kTextRunnersUp), {}},
+    {MI_TEXTNO, 160, 78, kRecordsLeftMiddle, 0, MenuArg(kTextWinners), {}},
+    {MI_TEXTNO, 400, 78, kRecordsLeftMiddle, 0, MenuArg(kTextRunnersUp), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE, 0, 80, WINNERS_ROWS, 20, MenuArg(static_cast<const void*>(kWinnersRow)), {}},
     {MI_OWNER_DRAW, 30, 430, 30, 45, MenuArg(DrawArrows), {}},
-    {MI_CLICK_REGION, 30, 430, 30, 20, MenuArg(-1), MenuArg(BackClicked)},
-    {MI_CLICK_REGION, 30, 455, 30, 20, MenuArg(-1), MenuArg(ForwardClicked)},
+    {MI_CLICK_REGION, 30, 430, 30, 20, MenuArg(-1), MenuArg(RecordsBackClicked)},
+    {MI_CLICK_REGION, 30, 455, 30, 20, MenuArg(-1), MenuArg(RecordsForwardClicked)},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_BUTTON, 74, 440, 244, 30, MenuArg(kTextCupTrophies), MenuArg(OpensList)},
@@ -861,7 +866,7 @@ const MenuItem WinnersMenu[] = {
 
 const MenuItem LeagueRecordsMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(LeagueRecords_Handler), {}},
-    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kBackground), {}},
+    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kRecordsBackground), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_TEXTNO, 320, 36, ALIGN_CENTRED, 0, MenuArg(kTextLeagueRecords), {}},
@@ -875,7 +880,7 @@ const MenuItem LeagueRecordsMenu[] = {
 
 const MenuItem LeagueHistoryMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(LeagueHistory_Handler), {}},
-    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kBackground), {}},
+    {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(kRecordsBackground), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_TEXTNO, 320, 36, ALIGN_CENTRED, 0, MenuArg(kTextLeagueHistory), {}},

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kRows = COMP_FIXTURES_ROWS;
+constexpr int kCompFixturesRows = COMP_FIXTURES_ROWS;
 constexpr int kDays = COMP_FIXTURES_DAYS;
 constexpr int kDayMax = COMP_FIXTURES_DAY_MAX;
 constexpr int16_t kLastDay = COMP_FIXTURES_LAST_DAY;
@@ -27,15 +27,16 @@ constexpr int16_t kFirstDay = 1;
 constexpr int16_t kModeCup = 0, kModeLeague = 1;
 constexpr int16_t kLeagueCodeLast = 3;        // 0 league, 1-3 the play-offs
 constexpr int16_t kDomesticCupCodeEnd = 69;   // codes below are the domestic cups
-constexpr int16_t kChampionsLeagueGroups = 101;
-constexpr int16_t kTextDash = 125, kTextVs = 152, kTextLeg2 = 135, kTextGroupA = 1550;
+constexpr int16_t kCompFixturesChampionsLeagueGroups = 101;
+constexpr int16_t kCompFixturesTextDash = 125, kCompFixturesTextVs = 152, kTextLeg2 = 135,
+                  kCompFixturesTextGroupA = 1550;
 constexpr int16_t kTextPlayoff = 111;         // + code 1-3: "Playoff Leg 1", "Playoff Leg 2", "Playoff Final"
 constexpr int16_t kTextPlaceBase = 335;       // + place + 1: "1st" ...
-constexpr int16_t kTextCountryShort = 500;    // + country: "ENG" ...
+constexpr int16_t kCompFixturesTextCountryShort = 500;  // + country: "ENG" ...
 constexpr int16_t kTextWeekday = 2;           // "Saturday" ...
 constexpr int16_t kTextLeagueTables = 136;
-constexpr int16_t kColourHuman = 8;
-constexpr int kEuropeanCups = 3;              // cups 4, 5 and 6
+constexpr int16_t kCompFixturesColourHuman = 8;
+constexpr int kCompFixturesEuropeanCups = 3;  // cups 4, 5 and 6
 
 struct CompState {
   int16_t mode = kModeLeague;
@@ -51,10 +52,10 @@ struct CompState {
   int16_t count = 0;
   int16_t first = 0;
   bool noFixtures = true;
-  CompFixtureRow rows[kRows];
-  const char* aggregatePtr[kRows] = {};
-  const char* homeExtraPtr[kRows] = {};
-  const char* awayExtraPtr[kRows] = {};
+  CompFixtureRow rows[kCompFixturesRows];
+  const char* aggregatePtr[kCompFixturesRows] = {};
+  const char* homeExtraPtr[kCompFixturesRows] = {};
+  const char* awayExtraPtr[kCompFixturesRows] = {};
   char competition[160] = {};
   char date[48] = {};
   const char* competitionPtr = competition;
@@ -80,7 +81,7 @@ CompState gComp;
 RollState gRoll;
 CompFixtureRow gBlankRow;
 
-CompFixtureRow BlankRow() {
+CompFixtureRow CompFixturesBlankRow() {
   CompFixtureRow r{};
   r.fixture = -1;
   r.home = r.away = -1;
@@ -93,27 +94,31 @@ CompFixtureRow BlankRow() {
   return r;
 }
 
-int16_t ClubText(int16_t club) { return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
-const char* ClubName(int16_t club) { return GetTextNoAddr(ClubText(club)); }
+int16_t CompFixturesClubText(int16_t club) {
+  return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1};
+}
+const char* CompFixturesClubName(int16_t club) { return GetTextNoAddr(CompFixturesClubText(club)); }
 
-bool HasScore(int16_t fixture) {
+bool CompFixturesHasScore(int16_t fixture) {
   return GNW_GetFixtureHomeGoals(fixture) != GOALS_NOT_PLAYED && GNW_GetFixtureAwayGoals(fixture) != GOALS_NOT_PLAYED;
 }
-// Played: a day before today, with its score.
-bool Played(int16_t fixture) { return GNW_GetFixtureDay(fixture) < GNW_GetCurrentDay() && HasScore(fixture); }
+// CompFixturesPlayed: a day before today, with its score.
+bool CompFixturesPlayed(int16_t fixture) {
+  return GNW_GetFixtureDay(fixture) < GNW_GetCurrentDay() && CompFixturesHasScore(fixture);
+}
 
-int16_t GroupOf(int16_t club) {
+int16_t CompFixturesGroupOf(int16_t club) {
   for (int16_t group = 0; group < NUM_EURO_GROUPS; ++group)
     for (int16_t slot = 0; slot < EURO_GROUP_CLUBS; ++slot)
       if (GNW_GetChampionsLeagueGroupClub(slot, group) == club) return group;
   return -1;
 }
 
-int16_t UserClub() { return GNW_GetHumanClub(MenuManager); }
+int16_t CompFixturesUserClub() { return GNW_GetHumanClub(MenuManager); }
 
 // ---- the rebuild and the rows ----
 
-void Rebuild() {
+void CompFixturesRebuild() {
   gComp.rebuild = false;
   gComp.day = GNW_GetCurrentDay();
   gComp.length = 0;
@@ -154,7 +159,7 @@ bool SettleDay() {
 
 // The first leg of a second leg: the clubs reversed, in the competition's
 // codes; -1 when there is none.
-int16_t FirstLegOf(int16_t fixture) {
+int16_t CompFixturesFirstLegOf(int16_t fixture) {
   const int16_t home = GNW_GetFixtureHomeClub(fixture), away = GNW_GetFixtureAwayClub(fixture);
   const int16_t low = gComp.mode == kModeLeague ? int16_t{0} : gComp.low;
   const int16_t high = gComp.mode == kModeLeague ? kLeagueCodeLast : gComp.high;
@@ -179,42 +184,42 @@ void ExtraText(char* out, size_t size, int16_t club, int16_t code, bool played) 
   } else if (code < kDomesticCupCodeEnd) {
     text = GNW_GetDivisionShortTextNo(GNW_GetClubDivision(club));
   } else {
-    text = static_cast<int16_t>(kTextCountryShort + GNW_GetClubCountry(club));
+    text = static_cast<int16_t>(kCompFixturesTextCountryShort + GNW_GetClubCountry(club));
   }
   if (text < 0) return;
   std::snprintf(out, size, "(%s)", GetTextNoAddr(text));
 }
 
-void FillRow(CompFixtureRow& r, int16_t fixture) {
-  r = BlankRow();
+void CompFixturesFillRow(CompFixtureRow& r, int16_t fixture) {
+  r = CompFixturesBlankRow();
   if (fixture < 0) return;
   r.fixture = fixture;
   r.home = GNW_GetFixtureHomeClub(fixture);
   r.away = GNW_GetFixtureAwayClub(fixture);
-  r.homeName = ClubText(r.home);
-  r.awayName = ClubText(r.away);
-  const int16_t user = UserClub();
-  if (user >= 0 && (r.home == user || r.away == user)) r.colour = kColourHuman;
-  const bool played = Played(fixture);
+  r.homeName = CompFixturesClubText(r.home);
+  r.awayName = CompFixturesClubText(r.away);
+  const int16_t user = CompFixturesUserClub();
+  if (user >= 0 && (r.home == user || r.away == user)) r.colour = kCompFixturesColourHuman;
+  const bool played = CompFixturesPlayed(fixture);
   if (played) {
     r.homeGoals = GNW_GetFixtureHomeGoals(fixture);
-    r.separator = kTextDash;
+    r.separator = kCompFixturesTextDash;
     r.awayGoals = GNW_GetFixtureAwayGoals(fixture);
   } else {
-    r.separator = kTextVs;
+    r.separator = kCompFixturesTextVs;
   }
   const int16_t code = GNW_GetFixtureCompetition(fixture);
   ExtraText(r.homeExtra, sizeof r.homeExtra, r.home, code, played);
   ExtraText(r.awayExtra, sizeof r.awayExtra, r.away, code, played);
   int16_t round = -1, mark = -1;
   GNW_GetCompTextNo(code, &round, &mark);
-  if (code == kChampionsLeagueGroups && round == kTextGroupA) {
-    const int16_t group = GroupOf(r.home);
+  if (code == kCompFixturesChampionsLeagueGroups && round == kCompFixturesTextGroupA) {
+    const int16_t group = CompFixturesGroupOf(r.home);
     if (group >= 0) r.group = GNW_GetGroupTextNo(group);
   }
   if (mark == kTextLeg2) {
-    const int16_t firstLeg = FirstLegOf(fixture);
-    if (firstLeg >= 0 && HasScore(firstLeg)) {
+    const int16_t firstLeg = CompFixturesFirstLegOf(fixture);
+    if (firstLeg >= 0 && CompFixturesHasScore(firstLeg)) {
       // This leg counts once it is played.
       const int16_t homeNow = played ? r.homeGoals : int16_t{0}, awayNow = played ? r.awayGoals : int16_t{0};
       r.aggregateHome = static_cast<int16_t>(homeNow + GNW_GetFixtureAwayGoals(firstLeg));
@@ -242,8 +247,8 @@ void CompetitionLine(int16_t code) {
   }
   int16_t round = -1, mark = -1;
   const int16_t name = GNW_GetCompTextNo(code, &round, &mark);
-  if (gComp.count > 0 && code == kChampionsLeagueGroups && round == kTextGroupA) {
-    const int16_t group = GroupOf(GNW_GetFixtureHomeClub(gComp.dayList[0]));
+  if (gComp.count > 0 && code == kCompFixturesChampionsLeagueGroups && round == kCompFixturesTextGroupA) {
+    const int16_t group = CompFixturesGroupOf(GNW_GetFixtureHomeClub(gComp.dayList[0]));
     if (group >= 0) {
       std::snprintf(out, size, "%s", GetTextNoAddr(GNW_GetGroupTextNo(group)));
       return;
@@ -252,7 +257,7 @@ void CompetitionLine(int16_t code) {
   std::snprintf(out, size, "%s %s %s", GetTextNoAddr(name), GetTextNoAddr(round), GetTextNoAddr(mark));
 }
 
-void BuildLists() {
+void CompFixturesBuildLists() {
   // The division list: the country's divisions, then the league tables.
   const int16_t divisions = std::clamp<int16_t>(GNW_GetNumDivisions(), 0, NUM_DIVISIONS);
   int i = 0;
@@ -263,7 +268,8 @@ void BuildLists() {
                              nullptr};
   gComp.divisionList[i] = {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr};
   // The cup list: the country's domestic cups, then the three European ones.
-  const int16_t domestic = std::clamp<int16_t>(GNW_GetNumDomesticCups(), 0, NUM_CUP_COMPETITIONS - kEuropeanCups);
+  const int16_t domestic =
+      std::clamp<int16_t>(GNW_GetNumDomesticCups(), 0, NUM_CUP_COMPETITIONS - kCompFixturesEuropeanCups);
   i = 0;
   auto addCup = [&i](int16_t cup) {
     gComp.cupOfRow[i] = cup;
@@ -271,50 +277,50 @@ void BuildLists() {
                           MenuArg(static_cast<int32_t>(GNW_GetCountryCompNameTextNo(cup))), nullptr, nullptr};
   };
   for (int16_t cup = 0; cup < domestic; ++cup) addCup(cup);
-  for (int16_t cup = NUM_CUP_COMPETITIONS - kEuropeanCups; cup < NUM_CUP_COMPETITIONS; ++cup) addCup(cup);
+  for (int16_t cup = NUM_CUP_COMPETITIONS - kCompFixturesEuropeanCups; cup < NUM_CUP_COMPETITIONS; ++cup) addCup(cup);
   gComp.cupList[i] = {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr};
 }
 
 // ---- callbacks ----
 
-int16_t DivisionPicked(const PopupCall* call);
-int16_t CupPicked(const PopupCall* call);
+int16_t CompFixturesDivisionPicked(const PopupCall* call);
+int16_t CompFixturesCupPicked(const PopupCall* call);
 
 void WireLists() {
-  for (PopupRow* row = gComp.divisionList; row->kind != POPUP_END; ++row) row->callback = DivisionPicked;
-  for (PopupRow* row = gComp.cupList; row->kind != POPUP_END; ++row) row->callback = CupPicked;
+  for (PopupRow* row = gComp.divisionList; row->kind != POPUP_END; ++row) row->callback = CompFixturesDivisionPicked;
+  for (PopupRow* row = gComp.cupList; row->kind != POPUP_END; ++row) row->callback = CompFixturesCupPicked;
 }
 
-int16_t DivisionPicked(const PopupCall* call) {
+int16_t CompFixturesDivisionPicked(const PopupCall* call) {
   if (!call) return POPUP_RESULT_CLOSE;
   if (call->rowRecord && call->rowRecord->text.number == kTextLeagueTables) return CompFixtures_Tables();
   CompFixtures_ChooseDivision(call->row);
   return MENU_RESULT_REDRAW;
 }
 
-int16_t CupPicked(const PopupCall* call) {
+int16_t CompFixturesCupPicked(const PopupCall* call) {
   if (!call || call->row < 0 || call->row >= NUM_CUP_COMPETITIONS) return POPUP_RESULT_CLOSE;
   CompFixtures_ChooseCup(gComp.cupOfRow[call->row]);
   return MENU_RESULT_REDRAW;
 }
 
-int16_t HomeClicked(MenuHotspot* spot) { return CompFixtures_ClickClub(spot ? spot->repetition : -1, 0); }
-int16_t AwayClicked(MenuHotspot* spot) { return CompFixtures_ClickClub(spot ? spot->repetition : -1, 1); }
+int16_t CompFixturesHomeClicked(MenuHotspot* spot) { return CompFixtures_ClickClub(spot ? spot->repetition : -1, 0); }
+int16_t CompFixturesAwayClicked(MenuHotspot* spot) { return CompFixtures_ClickClub(spot ? spot->repetition : -1, 1); }
 
-constexpr int16_t kStride = sizeof(CompFixtureRow);
+constexpr int16_t kCompFixturesStride = sizeof(CompFixtureRow);
 constexpr int16_t kPtr = sizeof(const char*);
 
-const MenuItem kRowTemplate[] = {
-    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kStride, MenuVar(&gComp.rows[0].colour), {}},
-    {MI_TEXTNO_VAR, 4, 3, ALIGN_LEFT | ALIGN_TOP, kStride, MenuVar(&gComp.rows[0].group), {}},
+const MenuItem kCompFixturesRowTemplate[] = {
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kCompFixturesStride, MenuVar(&gComp.rows[0].colour), {}},
+    {MI_TEXTNO_VAR, 4, 3, ALIGN_LEFT | ALIGN_TOP, kCompFixturesStride, MenuVar(&gComp.rows[0].group), {}},
     {MI_STRING_VAR, 54, 3, ALIGN_LEFT | ALIGN_TOP, kPtr, MenuVar(gComp.homeExtraPtr), {}},
-    {MI_TEXTNO_VAR, 240, 3, ALIGN_RIGHT | ALIGN_TOP, kStride, MenuVar(&gComp.rows[0].homeName), {}},
-    {MI_CLICK_REGION, 100, 0, 142, 20, MenuArg(-1), MenuArg(HomeClicked)},
-    {MI_NUMBER_S16, 268, 3, ALIGN_RIGHT | ALIGN_TOP, kStride, MenuVar(&gComp.rows[0].homeGoals), {}},
-    {MI_TEXTNO_VAR, 278, 3, ALIGN_HCENTRE | ALIGN_TOP, kStride, MenuVar(&gComp.rows[0].separator), {}},
-    {MI_NUMBER_S16, 288, 3, ALIGN_LEFT | ALIGN_TOP, kStride, MenuVar(&gComp.rows[0].awayGoals), {}},
-    {MI_TEXTNO_VAR, 318, 3, ALIGN_LEFT | ALIGN_TOP, kStride, MenuVar(&gComp.rows[0].awayName), {}},
-    {MI_CLICK_REGION, 316, 0, 142, 20, MenuArg(-1), MenuArg(AwayClicked)},
+    {MI_TEXTNO_VAR, 240, 3, ALIGN_RIGHT | ALIGN_TOP, kCompFixturesStride, MenuVar(&gComp.rows[0].homeName), {}},
+    {MI_CLICK_REGION, 100, 0, 142, 20, MenuArg(-1), MenuArg(CompFixturesHomeClicked)},
+    {MI_NUMBER_S16, 268, 3, ALIGN_RIGHT | ALIGN_TOP, kCompFixturesStride, MenuVar(&gComp.rows[0].homeGoals), {}},
+    {MI_TEXTNO_VAR, 278, 3, ALIGN_HCENTRE | ALIGN_TOP, kCompFixturesStride, MenuVar(&gComp.rows[0].separator), {}},
+    {MI_NUMBER_S16, 288, 3, ALIGN_LEFT | ALIGN_TOP, kCompFixturesStride, MenuVar(&gComp.rows[0].awayGoals), {}},
+    {MI_TEXTNO_VAR, 318, 3, ALIGN_LEFT | ALIGN_TOP, kCompFixturesStride, MenuVar(&gComp.rows[0].awayName), {}},
+    {MI_CLICK_REGION, 316, 0, 142, 20, MenuArg(-1), MenuArg(CompFixturesAwayClicked)},
     {MI_STRING_VAR, 462, 3, ALIGN_LEFT | ALIGN_TOP, kPtr, MenuVar(gComp.awayExtraPtr), {}},
     {MI_STRING_VAR, 572, 3, ALIGN_RIGHT | ALIGN_TOP, kPtr, MenuVar(gComp.aggregatePtr), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
@@ -336,7 +342,7 @@ void RollPut(int row, const char* label, const char* text) {
 void QualifierText(char* out, size_t size, int16_t club, bool championsLeague) {
   const int16_t label = GNW_GetHonourLabelTextNo(club);
   if (label < 0) {
-    std::snprintf(out, size, "%s", ClubName(club));
+    std::snprintf(out, size, "%s", CompFixturesClubName(club));
     return;
   }
   int16_t competition = -1;
@@ -344,7 +350,7 @@ void QualifierText(char* out, size_t size, int16_t club, bool championsLeague) {
     competition = label == 1470 ? GNW_GetDivisionShortTextNo(0) : GNW_GetCountryCompNameTextNo(6);
   else
     competition = GNW_GetCountryCompNameTextNo(club == EuroHonourWords[EURO_HONOUR_HOLDER_C] ? 4 : 0);
-  std::snprintf(out, size, "%s (%s %s)", ClubName(club), GetTextNoAddr(label), GetTextNoAddr(competition));
+  std::snprintf(out, size, "%s (%s %s)", CompFixturesClubName(club), GetTextNoAddr(label), GetTextNoAddr(competition));
 }
 
 int16_t RollDivisionPicked(const PopupCall* call) {
@@ -358,10 +364,10 @@ int16_t RollDivisionPicked(const PopupCall* call) {
 
 void CompFixtures_Open() {
   SetScreenHeader(2);
-  BuildLists();
+  CompFixturesBuildLists();
   WireLists();
   gComp.mode = kModeLeague;
-  const int16_t user = UserClub();
+  const int16_t user = CompFixturesUserClub();
   const int16_t division = user >= 0 ? GNW_GetClubDivision(user) : int16_t{0};
   gComp.division = division >= 0 && division < NUM_DIVISIONS ? division : int16_t{0};
   gComp.first = 0;
@@ -369,7 +375,7 @@ void CompFixtures_Open() {
 }
 
 void CompFixtures_Refresh() {
-  if (gComp.rebuild) Rebuild();
+  if (gComp.rebuild) CompFixturesRebuild();
   gComp.count = 0;
   gComp.noFixtures = !SettleDay();
   if (!gComp.noFixtures) {
@@ -380,10 +386,10 @@ void CompFixtures_Refresh() {
       gComp.dayList[gComp.count++] = n;
     }
   }
-  if (gComp.first > std::max(0, gComp.count - kRows)) gComp.first = static_cast<int16_t>(std::max(0, gComp.count - kRows));
-  for (int i = 0; i < kRows; ++i) {
+  if (gComp.first > std::max(0, gComp.count - kCompFixturesRows)) gComp.first = static_cast<int16_t>(std::max(0, gComp.count - kCompFixturesRows));
+  for (int i = 0; i < kCompFixturesRows; ++i) {
     const int index = gComp.first + i;
-    FillRow(gComp.rows[i], index < gComp.count ? gComp.dayList[index] : int16_t{-1});
+    CompFixturesFillRow(gComp.rows[i], index < gComp.count ? gComp.dayList[index] : int16_t{-1});
     gComp.aggregatePtr[i] = gComp.rows[i].aggregate;
     gComp.homeExtraPtr[i] = gComp.rows[i].homeExtra;
     gComp.awayExtraPtr[i] = gComp.rows[i].awayExtra;
@@ -447,7 +453,7 @@ int16_t CompFixtures_DayBack(MenuHotspot*) {
 
 int16_t CompFixtures_ScrollDown(MenuHotspot*) {
   int first = gComp.first + 1;
-  if (first + kRows > gComp.count) first = gComp.count - kRows;
+  if (first + kCompFixturesRows > gComp.count) first = gComp.count - kCompFixturesRows;
   gComp.first = static_cast<int16_t>(std::max(0, first));
   return MENU_RESULT_REDRAW;
 }
@@ -458,7 +464,7 @@ int16_t CompFixtures_ScrollUp(MenuHotspot*) {
 }
 
 int16_t CompFixtures_ClickClub(int row, int side) {
-  if (row < 0 || row >= kRows) return 0;
+  if (row < 0 || row >= kCompFixturesRows) return 0;
   const CompFixtureRow& r = gComp.rows[row];
   if (r.fixture < 0) return 0;
   const int16_t club = side == 0 ? r.home : r.away;
@@ -485,8 +491,8 @@ int16_t CompFixtures_Tables() {
 }
 
 const CompFixtureRow& CompFixtures_Row(int row) {
-  if (row < 0 || row >= kRows) {
-    gBlankRow = BlankRow();
+  if (row < 0 || row >= kCompFixturesRows) {
+    gBlankRow = CompFixturesBlankRow();
     return gBlankRow;
   }
   return gComp.rows[row];
@@ -518,7 +524,7 @@ const MenuItem CompFixturesMenu[] = {
     {MI_OWNER_DRAW, 31, 89, 578, 302, MenuArg(DrawBlackFrame), {}},
     {MI_STRING_VAR, 320, 240, ALIGN_CENTRED, 0, MenuVar(&gComp.noFixturesPtr), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_SUBTABLE, 32, 90, kRows, 20, MenuArg(static_cast<const void*>(kRowTemplate)), {}},
+    {MI_SUBTABLE, 32, 90, kCompFixturesRows, 20, MenuArg(static_cast<const void*>(kCompFixturesRowTemplate)), {}},
     {MI_CLICK_REGION, 30, 436, 24, 18, MenuArg(-1), MenuArg(CompFixtures_ScrollUp)},
     {MI_CLICK_REGION, 30, 456, 24, 18, MenuArg(-1), MenuArg(CompFixtures_ScrollDown)},
     {MI_CLICK_REGION, 296, 390, 24, 30, MenuArg(-1), MenuArg(CompFixtures_DayBack)},
@@ -561,8 +567,8 @@ void RollOfHonour_Refresh() {
 
   int16_t runnerUp = -1;
   const int16_t champion = GNW_GetRollOfHonourEntry(1, static_cast<int16_t>(ROLL_KIND_DIVISIONS + d), &runnerUp);
-  RollPut(0, GetTextNoAddr(1470), champion >= 0 ? ClubName(champion) : "");   // "Champions"
-  RollPut(1, GetTextNoAddr(1467), runnerUp >= 0 ? ClubName(runnerUp) : "");    // "Runners Up"
+  RollPut(0, GetTextNoAddr(1470), champion >= 0 ? CompFixturesClubName(champion) : "");   // "Champions"
+  RollPut(1, GetTextNoAddr(1467), runnerUp >= 0 ? CompFixturesClubName(runnerUp) : "");    // "Runners Up"
   char line[100];
   if (d > 0) {
     if (!GNW_DivisionHasPlayOffs(d)) return;
@@ -573,9 +579,9 @@ void RollOfHonour_Refresh() {
       const int16_t club = GNW_GetPromotedMark(d, &mark, place);
       if (club < 0) continue;
       if (mark >= 0)
-        std::snprintf(line, sizeof line, "%s (%s)", ClubName(club), GetTextNoAddr(mark));
+        std::snprintf(line, sizeof line, "%s (%s)", CompFixturesClubName(club), GetTextNoAddr(mark));
       else
-        std::snprintf(line, sizeof line, "%s", ClubName(club));
+        std::snprintf(line, sizeof line, "%s", CompFixturesClubName(club));
       RollPut(4 + place, "", line);
     }
     return;
@@ -584,7 +590,7 @@ void RollOfHonour_Refresh() {
   int16_t cupRunnerUp = -1;
   const int16_t cupWinner = GNW_GetRollOfHonourEntry(1, ROLL_KIND_CUPS, &cupRunnerUp);
   std::snprintf(line, sizeof line, "%s %s", GetTextNoAddr(1466), GetTextNoAddr(GNW_GetCountryCompNameTextNo(0)));
-  RollPut(2, line, cupWinner >= 0 ? ClubName(cupWinner) : "");
+  RollPut(2, line, cupWinner >= 0 ? CompFixturesClubName(cupWinner) : "");
   int16_t championsLeague = 0, uefaCup = 0;
   GetEuroQualifiers(&championsLeague, &uefaCup);
   championsLeague = std::clamp<int16_t>(championsLeague, 0, EURO_QUALIFIERS_MAX);
@@ -661,8 +667,8 @@ void CompFixtures_Reset() {
   gComp = CompState{};
   std::fill(gComp.list, gComp.list + NUM_FIXTURES, int16_t{-1});
   std::fill(gComp.dayList, gComp.dayList + kDayMax, int16_t{-1});
-  for (int i = 0; i < kRows; ++i) {
-    gComp.rows[i] = BlankRow();
+  for (int i = 0; i < kCompFixturesRows; ++i) {
+    gComp.rows[i] = CompFixturesBlankRow();
     gComp.aggregatePtr[i] = gComp.rows[i].aggregate;
     gComp.homeExtraPtr[i] = gComp.rows[i].homeExtra;
     gComp.awayExtraPtr[i] = gComp.rows[i].awayExtra;

@@ -20,20 +20,22 @@
 
 namespace {
 
-constexpr int16_t kTextH = 102, kTextA = 103, kTextDash = 125, kTextVs = 152, kTextNoFixtures = 159;
+constexpr int16_t kTextH = 102, kTextA = 103, kSheetsTextDash = 125, kSheetsTextVs = 152, kTextNoFixtures = 159;
 constexpr int16_t kTextChampionsLeague = 1400;  // "Champ. League"
-constexpr int16_t kTextCountryShort = 500;      // + country: "ENG" ...
+constexpr int16_t kSheetsTextCountryShort = 500;  // + country: "ENG" ...
 constexpr int16_t kTextPld = 137;               // "Pld", "W", "D", "L", "GF", "GA", "Pts."
 constexpr int16_t kArrowsIcon = 1292;
-constexpr int16_t kOptionOffice = 3, kOptionClub = 2, kOptionGroups = 48;
-constexpr int16_t kOptionJobCentre = 43;
+constexpr int16_t kSheetsOptionOffice = 3, kSheetsOptionClub = 2, kOptionGroups = 48;
+constexpr int16_t kSheetsOptionJobCentre = 43;
 constexpr int kCountryTexts = 32;
 
 // The exits go back to the office, or to The Job Centre the screens were
 // opened from.
-int16_t ExitOption() { return JobCentreFlag == 1 ? kOptionJobCentre : kOptionOffice; }
-int16_t ClubText(int16_t club) { return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
-bool HasScore(int16_t fixture) {
+int16_t SheetsExitOption() { return JobCentreFlag == 1 ? kSheetsOptionJobCentre : kSheetsOptionOffice; }
+int16_t SheetsClubText(int16_t club) {
+  return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1};
+}
+bool SheetsHasScore(int16_t fixture) {
   return GNW_GetFixtureHomeGoals(fixture) != GOALS_NOT_PLAYED && GNW_GetFixtureAwayGoals(fixture) != GOALS_NOT_PLAYED;
 }
 
@@ -97,12 +99,12 @@ void FillSheet(FixtureSheet& s, int16_t fixture, int16_t club) {
   const int16_t home = GNW_GetFixtureHomeClub(fixture), away = GNW_GetFixtureAwayClub(fixture);
   s.away = away == club && home != club;
   s.opponent = s.away ? home : away;
-  s.opponentName = ClubText(s.opponent);
+  s.opponentName = SheetsClubText(s.opponent);
   s.competition = GNW_GetFixtureCompetition(fixture);
   s.venue = s.away ? kTextA : kTextH;
   s.attendance = Fixture_GetAttendance(fixture) & 0xFFFFFF;
   std::snprintf(s.crowd, sizeof s.crowd, "%s", GNW_FormatThousands(s.attendance));
-  if (HasScore(fixture)) {
+  if (SheetsHasScore(fixture)) {
     const int16_t homeGoals = GNW_GetFixtureHomeGoals(fixture), awayGoals = GNW_GetFixtureAwayGoals(fixture);
     s.ownGoals = s.away ? awayGoals : homeGoals;
     s.otherGoals = s.away ? homeGoals : awayGoals;
@@ -185,9 +187,9 @@ void NameWithCountry(char* out, size_t size, int16_t club) {
   out[0] = 0;
   if (!IsWorldClub(club)) return;
   const int16_t country = GNW_GetClubCountry(club);
-  const int16_t abbreviation = country >= 0 && country < kCountryTexts ? static_cast<int16_t>(kTextCountryShort + country)
+  const int16_t abbreviation = country >= 0 && country < kCountryTexts ? static_cast<int16_t>(kSheetsTextCountryShort + country)
                                                                         : int16_t{-1};
-  std::snprintf(out, size, "%s (%s)", GetTextNoAddr(ClubText(club)), GetTextNoAddr(abbreviation));
+  std::snprintf(out, size, "%s (%s)", GetTextNoAddr(SheetsClubText(club)), GetTextNoAddr(abbreviation));
 }
 
 // One row's counters start at 0; a slot without a club stays blank.
@@ -220,8 +222,8 @@ bool GoesBelow(const Tally& a, const Tally& b) {
 }
 
 int16_t StandingClicked(MenuHotspot* spot) { return spot ? ChampionsGroups_ClickStanding(spot->repetition) : 0; }
-int16_t HomeClicked(MenuHotspot* spot) { return spot ? ChampionsGroups_ClickMatch(spot->repetition, 0) : 0; }
-int16_t AwayClicked(MenuHotspot* spot) { return spot ? ChampionsGroups_ClickMatch(spot->repetition, 1) : 0; }
+int16_t SheetsHomeClicked(MenuHotspot* spot) { return spot ? ChampionsGroups_ClickMatch(spot->repetition, 0) : 0; }
+int16_t SheetsAwayClicked(MenuHotspot* spot) { return spot ? ChampionsGroups_ClickMatch(spot->repetition, 1) : 0; }
 
 constexpr int kStandingsY = 90, kMatchesY = 180, kGroupRowStep = 20;
 
@@ -260,8 +262,8 @@ const MenuItem kStandingRow[] = {
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 const MenuItem kMatchRow[] = {
-    {MI_CLICK_REGION, 0, 0, 276, kGroupRowStep, MenuArg(-1), MenuArg(HomeClicked)},
-    {MI_CLICK_REGION, 276, 0, 264, kGroupRowStep, MenuArg(-1), MenuArg(AwayClicked)},
+    {MI_CLICK_REGION, 0, 0, 276, kGroupRowStep, MenuArg(-1), MenuArg(SheetsHomeClicked)},
+    {MI_CLICK_REGION, 276, 0, 264, kGroupRowStep, MenuArg(-1), MenuArg(SheetsAwayClicked)},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
@@ -276,7 +278,7 @@ const FixtureSheetsView& FixtureSheets_View() { return gSheet.view; }
 void FixtureSheets_Open(int16_t club) {
   FixtureSheetsView& v = gSheet.view;
   v.club = club;
-  v.clubName = ClubText(club);
+  v.clubName = SheetsClubText(club);
   v.played = IsWorldClub(club) ? std::max<int16_t>(GNW_CountClubGamesPlayed(club), 0) : int16_t{0};
   v.first = static_cast<int16_t>(std::max(v.played - FIXTURE_SHEETS, 0));
   DPRINT(DEBUG_GENERAL, 10, "FixtureSheets(): club %d played %d first %d\n", club, v.played, v.first);
@@ -330,7 +332,7 @@ int16_t FixtureSheets_Forward(MenuHotspot*) {
 }
 
 int16_t FixtureSheets_Exit(MenuHotspot*) {
-  MenuOption = ExitOption();
+  MenuOption = SheetsExitOption();
   return MENU_RESULT_LEAVE;
 }
 
@@ -396,13 +398,13 @@ void ChampionsGroups_Fill() {
     NameWithCountry(m.awayName, sizeof m.awayName, away);
     // Played: a day before today, with its score (a match without one counts
     // for nobody).
-    if (day >= today || !HasScore(fixture)) {
-      m.separator = kTextVs;
+    if (day >= today || !SheetsHasScore(fixture)) {
+      m.separator = kSheetsTextVs;
       continue;
     }
     m.homeGoals = GNW_GetFixtureHomeGoals(fixture);
     m.awayGoals = GNW_GetFixtureAwayGoals(fixture);
-    m.separator = kTextDash;
+    m.separator = kSheetsTextDash;
     if (homeSlot >= 0) Count(tally[homeSlot], m.homeGoals, m.awayGoals);
     if (awaySlot >= 0) Count(tally[awaySlot], m.awayGoals, m.homeGoals);
   }
@@ -415,7 +417,7 @@ void ChampionsGroups_Fill() {
     if (t.club < 0) continue;
     GroupStanding& s = v.table[r];
     s.club = t.club;
-    s.name = ClubText(t.club);
+    s.name = SheetsClubText(t.club);
     s.won = static_cast<int16_t>(t.won);
     s.drawn = static_cast<int16_t>(t.drawn);
     s.lost = static_cast<int16_t>(t.lost);
@@ -466,7 +468,7 @@ int16_t OpenClub(int16_t club) {
   // manager's own club back afterwards.
   MenuClubReset = 1;
   ReturnMenuOption = kOptionGroups;
-  MenuOption = kOptionClub;
+  MenuOption = kSheetsOptionClub;
   DPRINT(DEBUG_GENERAL, 10, "ChampionsGroups(): club %d\n", club);
   return MENU_RESULT_LEAVE;
 }
@@ -485,7 +487,7 @@ int16_t ChampionsGroups_ClickMatch(int row, int side) {
 }
 
 int16_t ChampionsGroups_Exit(MenuHotspot*) {
-  MenuOption = ExitOption();
+  MenuOption = SheetsExitOption();
   return MENU_RESULT_LEAVE;
 }
 

@@ -25,18 +25,19 @@
 namespace {
 
 // Texts.
-constexpr int16_t kTextGoalStats = 1888, kTextAttendanceStats = 1887, kTextMiscStats = 1889;
+constexpr int16_t kGoalStatsTextGoalStats = 1888, kGoalStatsTextAttendanceStats = 1887, kGoalStatsTextMiscStats = 1889;
 constexpr int16_t kTextGoalScorers = 1433, kTextHowScored = 1434, kTextWhenScored = 1435, kTextAverageGoals = 1436;
 constexpr int16_t kTextHomeGates = 1437, kTextAverageGates = 1438;
 constexpr int16_t kTextAverageShots = 1439, kTextAverageCorners = 1440, kTextAverageCards = 1441,
                   kTextWhenBooked = 1442;
 constexpr int16_t kTextInsideArea = 1443, kTextCloseRange = 1444, kTextVolleys = 1445, kTextOutsideArea = 1446,
-                  kTextOwnGoals = 1447, kTextHeaders = 942, kTextPenalties = 613, kTextFreeKicks = 612;
+                  kTextOwnGoals = 1447, kGoalStatsTextHeaders = 942, kGoalStatsTextPenalties = 613,
+                  kGoalStatsTextFreeKicks = 612;
 constexpr int16_t kTextFirstBand = 1448;  // "0-15" ... "76-90", "E.T."
 constexpr int16_t kTextHomeFor = 1455;    // "Home For", "Away For", "Home Agst", "Away Agst"
-constexpr int16_t kTextLeague = 111, kTextCup = 1459, kTextScored = 1460, kTextConceded = 1461;
+constexpr int16_t kGoalStatsTextLeague = 111, kTextCup = 1459, kTextScored = 1460, kTextConceded = 1461;
 
-constexpr int16_t kOfficeOption = 3, kJobCentreOption = 43;
+constexpr int16_t kGoalStatsOfficeOption = 3, kJobCentreOption = 43;
 constexpr int16_t kShownColour = 8;  // the screen's own club in a list
 
 // The goal log's packed byte: the kind (5 bits), the place (2 bits) and the
@@ -54,7 +55,7 @@ struct GoalStatsState {
 };
 GoalStatsState gGS;
 
-int16_t ClubNameText(int16_t club) { return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
+int16_t GoalStatsClubNameText(int16_t club) { return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
 const ClubRecord* FullRecord(int16_t club) { return IsWorldClub(club) ? Club_GetFullRecord(club) : nullptr; }
 
 // The club's league games (competition 0) played before today: [0] at home,
@@ -205,11 +206,11 @@ void DrawGoalStats(int, int, int, int) {
     if (v.rowLeague[r] != BLANK_S16) DoNumber(numbers, y, ALIGN_LEFT | ALIGN_VMIDDLE, v.rowLeague[r]);
     if (v.rowCup[r] != BLANK_S16) DoNumber(numbers + 16, y, ALIGN_LEFT | ALIGN_VMIDDLE, v.rowCup[r]);
   }
-  Legend(293, 271, GOAL_STATS_GREEN, kTextLeague);
+  Legend(293, 271, GOAL_STATS_GREEN, kGoalStatsTextLeague);
   Legend(293, 281, GOAL_STATS_YELLOW, kTextCup);
-  static constexpr int16_t kHowTexts[GOAL_HOW_ROWS] = {kTextInsideArea, kTextHeaders,   kTextCloseRange,
-                                                       kTextVolleys,    kTextOutsideArea, kTextPenalties,
-                                                       kTextFreeKicks,  kTextOwnGoals};
+  static constexpr int16_t kHowTexts[GOAL_HOW_ROWS] = {kTextInsideArea, kGoalStatsTextHeaders,   kTextCloseRange,
+                                                       kTextVolleys,    kTextOutsideArea, kGoalStatsTextPenalties,
+                                                       kGoalStatsTextFreeKicks,  kTextOwnGoals};
   SetFont(0);
   SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);
   for (int r = 0; r < GOAL_HOW_ROWS; ++r)
@@ -244,13 +245,13 @@ void DrawAttendanceStats(int, int, int, int) {
   SetFont(0);
   for (int i = 0; i < v.gateCount && i < ATTENDANCE_ROWS; ++i) {
     SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);
-    const int16_t name = ClubNameText(v.gateClub[i]);
+    const int16_t name = GoalStatsClubNameText(v.gateClub[i]);
     if (name >= 0)
       DoTextNo(kGateX - 4, kGateY + kGateRowStep * i + kGateThickness / 2, ALIGN_RIGHT | ALIGN_VMIDDLE, name);
   }
   for (int i = 0; i < v.clubCount && i < ATTENDANCE_ROWS; ++i) {
     SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, v.rankClub[i] == v.club ? kShownColour : 0);
-    const int16_t name = ClubNameText(v.rankClub[i]);
+    const int16_t name = GoalStatsClubNameText(v.rankClub[i]);
     if (name >= 0)
       DoTextNo(kRankX - 4, kGateY + kGateRowStep * i + kGateThickness / 2, ALIGN_RIGHT | ALIGN_VMIDDLE, name);
   }
@@ -327,7 +328,7 @@ void GoalStats_Enter(int16_t club) {
   GoalStatsView& v = gGS.goal;
   v = GoalStatsView{};
   v.club = IsWorldClub(club) ? club : int16_t{-1};
-  v.clubName = ClubNameText(v.club);
+  v.clubName = GoalStatsClubNameText(v.club);
   GoalScorerTable& t = v.scorers;
   for (GoalScorerEntry& e : t.entry) e = GoalScorerEntry{-1, 0, 0};
   const ClubRecord* record = FullRecord(v.club);
@@ -479,7 +480,7 @@ void AttendanceStats_Enter(int16_t club) {
   AttendanceStatsView& v = gGS.att;
   v = AttendanceStatsView{};
   v.club = IsWorldClub(club) ? club : int16_t{-1};
-  v.clubName = ClubNameText(v.club);
+  v.clubName = GoalStatsClubNameText(v.club);
   for (AttendanceEntry& e : v.entry) e = AttendanceEntry{-1, 0, -1, -1};
   for (int16_t& c : v.rankClub) c = -1;
   for (int16_t& c : v.gateClub) c = -1;
@@ -589,7 +590,7 @@ void MiscStats_Enter(int16_t club) {
   MiscStatsView& v = gGS.misc;
   v = MiscStatsView{};
   v.club = IsWorldClub(club) ? club : int16_t{-1};
-  v.clubName = ClubNameText(v.club);
+  v.clubName = GoalStatsClubNameText(v.club);
   const ClubRecord* record = FullRecord(v.club);
   CountLeagueGames(v.club, v.games);
 
@@ -687,7 +688,7 @@ int16_t GoalStats_Tab(int16_t option) {
 
 int16_t GoalStats_Exit(MenuHotspot*) {
   // Opened from The Job Centre, the screens go back there.
-  MenuOption = JobCentreFlag == 1 ? kJobCentreOption : kOfficeOption;
+  MenuOption = JobCentreFlag == 1 ? kJobCentreOption : kGoalStatsOfficeOption;
   DPRINT(DEBUG_GENERAL, 10, "GoalStats(): exit\n");
   return MENU_RESULT_LEAVE;
 }
@@ -720,8 +721,8 @@ REGISTER_RESET(RESET_MENUS, GoalStats_Reset);
 // ---- the item tables ----
 
 namespace {
-constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
-constexpr uint16_t kRightMiddle = ALIGN_RIGHT | ALIGN_VMIDDLE;
+constexpr uint16_t kGoalStatsLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
+constexpr uint16_t kGoalStatsRightMiddle = ALIGN_RIGHT | ALIGN_VMIDDLE;
 }  // namespace
 
 #define STATS_SCREEN_TOP(handler, view, title)                                            \
@@ -729,8 +730,8 @@ constexpr uint16_t kRightMiddle = ALIGN_RIGHT | ALIGN_VMIDDLE;
   {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},                                           \
   {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},                                                 \
   {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},                                          \
-  {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, MenuVar(&gGS.view.clubName), {}},              \
-  {MI_TEXTNO, 480, 36, kRightMiddle, 0, MenuArg(title), {}},                             \
+  {MI_TEXTNO_VAR, 80, 36, kGoalStatsLeftMiddle, 0, MenuVar(&gGS.view.clubName), {}},              \
+  {MI_TEXTNO, 480, 36, kGoalStatsRightMiddle, 0, MenuArg(title), {}},                             \
   {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}}
 
 #define STATS_SCREEN_END(firstTab, firstHandler, secondTab, secondHandler)                      \
@@ -747,7 +748,7 @@ constexpr uint16_t kRightMiddle = ALIGN_RIGHT | ALIGN_VMIDDLE;
 #define GRAPH_TITLE(x, y, text) {MI_TEXTNO, x, y, ALIGN_CENTRED, 0, MenuArg(text), {}}
 
 const MenuItem GoalStatsMenu[] = {
-    STATS_SCREEN_TOP(GoalStats_Handler, goal, kTextGoalStats),
+    STATS_SCREEN_TOP(GoalStats_Handler, goal, kGoalStatsTextGoalStats),
     {MI_OWNER_DRAW, 0, 0, 640, 480, MenuArg(DrawGoalStats), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     GRAPH_TITLE(176, 72, kTextGoalScorers),
@@ -757,27 +758,27 @@ const MenuItem GoalStatsMenu[] = {
     {MI_ICON_VAR, 27, 269, ALIGN_LEFT | ALIGN_TOP, 0, MenuVar(&gGS.goal.arrowIcon), {}},
     {MI_CLICK_REGION, 29, 269, 22, 12, MenuArg(-1), MenuArg(GoalStats_ScrollUp)},
     {MI_CLICK_REGION, 29, 284, 22, 12, MenuArg(-1), MenuArg(GoalStats_ScrollDown)},
-    STATS_SCREEN_END(kTextAttendanceStats, ToAttendance, kTextMiscStats, ToMisc),
+    STATS_SCREEN_END(kGoalStatsTextAttendanceStats, ToAttendance, kGoalStatsTextMiscStats, ToMisc),
 };
 
 const MenuItem AttendanceStatsMenu[] = {
-    STATS_SCREEN_TOP(AttendanceStats_Handler, att, kTextAttendanceStats),
+    STATS_SCREEN_TOP(AttendanceStats_Handler, att, kGoalStatsTextAttendanceStats),
     {MI_OWNER_DRAW, 0, 0, 640, 480, MenuArg(DrawAttendanceStats), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     GRAPH_TITLE(176, 78, kTextHomeGates),
     GRAPH_TITLE(472, 78, kTextAverageGates),
-    STATS_SCREEN_END(kTextGoalStats, ToGoals, kTextMiscStats, ToMisc),
+    STATS_SCREEN_END(kGoalStatsTextGoalStats, ToGoals, kGoalStatsTextMiscStats, ToMisc),
 };
 
 const MenuItem MiscStatsMenu[] = {
-    STATS_SCREEN_TOP(MiscStats_Handler, misc, kTextMiscStats),
+    STATS_SCREEN_TOP(MiscStats_Handler, misc, kGoalStatsTextMiscStats),
     {MI_OWNER_DRAW, 0, 0, 640, 480, MenuArg(DrawMiscStats), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     GRAPH_TITLE(176, 72, kTextAverageShots),
     GRAPH_TITLE(472, 72, kTextAverageCorners),
     GRAPH_TITLE(176, 260, kTextAverageCards),
     GRAPH_TITLE(472, 260, kTextWhenBooked),
-    STATS_SCREEN_END(kTextGoalStats, ToGoals, kTextAttendanceStats, ToAttendance),
+    STATS_SCREEN_END(kGoalStatsTextGoalStats, ToGoals, kGoalStatsTextAttendanceStats, ToAttendance),
 };
 
 #undef STATS_SCREEN_TOP

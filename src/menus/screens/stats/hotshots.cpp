@@ -22,22 +22,24 @@ namespace {
 
 constexpr int16_t kTextHotshots = 1476, kTextPerformanceList = 1682, kTextNotAvailable = 1808;
 constexpr int16_t kTextFirstKind = 888;  // "All Stars" ... "Dad's Army"
-constexpr int16_t kOptionOffice = 3;
-constexpr int16_t kNoIcon = SCREEN_NO_ICON;
+constexpr int16_t kHotshotsOptionOffice = 3;
+constexpr int16_t kHotshotsNoIcon = SCREEN_NO_ICON;
 constexpr int16_t kFirstCrestIcon = 105;
 constexpr int16_t kCrestClubs = 1100;  // crests 105-1204, one a database club
 constexpr int16_t kNonLeague = 6;       // GNW_FindClubDivisionIndex of a club no division lists
-constexpr int16_t kOptionJobCentre = 43;
+constexpr int16_t kHotshotsOptionJobCentre = 43;
 constexpr int kTeamKinds = 5;
 
 // The exits go back to the office, or to The Job Centre the screens were
 // opened from.
-int16_t ExitOption() { return JobCentreFlag == 1 ? kOptionJobCentre : kOptionOffice; }
+int16_t HotshotsExitOption() { return JobCentreFlag == 1 ? kHotshotsOptionJobCentre : kHotshotsOptionOffice; }
 // Any index the player table has room for passes, as the rankings stored
 // it: this turns away the empty (negative) entries only, and does not ask the
 // world's player count as IsWorldPlayer does.
-bool ValidPlayer(int16_t player) { return player >= 0 && player < MAX_PLAYERS; }
-int16_t ClubText(int16_t club) { return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
+bool HotshotsValidPlayer(int16_t player) { return player >= 0 && player < MAX_PLAYERS; }
+int16_t HotshotsClubText(int16_t club) {
+  return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1};
+}
 int16_t Divisions() { return std::clamp<int16_t>(GNW_GetNumDivisions(), 0, HOTSHOT_DIVISIONS); }
 
 // The division a list opens on: the human club's, 0 without one.
@@ -59,7 +61,7 @@ struct HotshotsState {
 };
 HotshotsState gHot;
 
-int16_t RankValue(int16_t kind, int16_t player) {
+int16_t HotshotsRankValue(int16_t kind, int16_t player) {
   return kind == HOTSHOT_BY_GOALS ? GNW_GetPlayerGoals(player) : GNW_GetPlayerPerf(player);
 }
 
@@ -84,7 +86,7 @@ void BlankHotshotRow(int r) {
   HotshotRow& row = gHot.view.rows[r];
   row = HotshotRow{};
   row.player = -1;
-  row.icon = kNoIcon;
+  row.icon = kHotshotsNoIcon;
   row.name = -1;
   gHot.detailPtr[r] = row.detail;
 }
@@ -94,15 +96,15 @@ void FillHotshotRows() {
   for (int r = 0; r < HOTSHOT_PLACES; ++r) {
     BlankHotshotRow(r);
     const int16_t player = v.table[v.division][r];
-    if (!ValidPlayer(player)) continue;
-    const int16_t value = RankValue(v.kind, player);
+    if (!HotshotsValidPlayer(player)) continue;
+    const int16_t value = HotshotsRankValue(v.kind, player);
     if (value < 1) continue;  // dropped out since the ranking
     const int16_t club = GNW_GetPlayerClub(player);
     HotshotRow& row = v.rows[r];
     row.player = player;
     row.icon = GNW_GetPositionTypeGraphic(player);
     row.name = GNW_GetPlayerTextNo(player);
-    std::snprintf(row.detail, sizeof row.detail, "(%s)  %d", GetTextNoAddr(ClubText(club)), value);
+    std::snprintf(row.detail, sizeof row.detail, "(%s)  %d", GetTextNoAddr(HotshotsClubText(club)), value);
     row.highlight = IsWorldClub(club) && GNW_GetClubControl(club) != 0 ? 1 : 0;
   }
   v.divisionName = GNW_GetDivisionNameTextNo(v.division);
@@ -160,7 +162,7 @@ void BlankCell(ClubHotshotCell& cell) { cell = {-1, -1, BLANK_S16}; }
 
 void PutCell(ClubHotshotCell& cell, int16_t player, int16_t goals) {
   BlankCell(cell);
-  if (!ValidPlayer(player)) return;  // an empty entry never reaches a name
+  if (!HotshotsValidPlayer(player)) return;  // an empty entry never reaches a name
   cell.player = player;
   cell.name = GNW_GetPlayerTextNo(player);
   cell.goals = goals;
@@ -197,20 +199,20 @@ struct TeamState {
   bool rebuild = true;
   PopupRow divisionList[2][HOTSHOT_DIVISIONS + 1];
 };
-TeamState gTeam;
+TeamState gHotshotsTeam;
 
 void BlankTeam() {
-  TeamOfSeasonView& v = gTeam.view;
+  TeamOfSeasonView& v = gHotshotsTeam.view;
   for (int i = 0; i < TEAM_OF_SEASON_PLACES; ++i) {
     v.player[i] = -1;
-    v.badge[i] = kNoIcon;
+    v.badge[i] = kHotshotsNoIcon;
     v.name[i] = -1;
     v.clubName[i] = -1;
   }
 }
 
 void BuildTeam() {
-  TeamOfSeasonView& v = gTeam.view;
+  TeamOfSeasonView& v = gHotshotsTeam.view;
   BlankTeam();
   v.available = TeamOfSeason_Available(GNW_GetCurrentDay());
   v.notAvailable = v.available ? int16_t{-1} : kTextNotAvailable;
@@ -222,11 +224,11 @@ void BuildTeam() {
   GNW_BuildTopPlayerTables(v.kind, v.division);
   for (int i = 0; i < TEAM_OF_SEASON_PLACES; ++i) {
     const int16_t player = TopPlayers.players[i];
-    if (!ValidPlayer(player)) continue;
+    if (!HotshotsValidPlayer(player)) continue;
     const int16_t club = GNW_GetPlayerClub(player);
     v.player[i] = player;
     v.name[i] = GNW_GetPlayerTextNo(player);
-    v.clubName[i] = ClubText(club);
+    v.clubName[i] = HotshotsClubText(club);
     const int16_t db = IsWorldClub(club) ? GNW_GetClubDbId(club) : int16_t{-1};
     if (db >= 0 && db < kCrestClubs) v.badge[i] = static_cast<int16_t>(kFirstCrestIcon + db);
   }
@@ -237,12 +239,12 @@ constexpr int kTeamX[TEAM_OF_SEASON_PLACES] = {320, 150, 260, 370, 480, 150, 260
 constexpr int kTeamBadgeY[TEAM_OF_SEASON_PLACES] = {114, 194, 194, 194, 194, 274, 274, 274, 274, 354, 354};
 
 void DrawTeam(int, int, int, int) {
-  const TeamOfSeasonView& v = gTeam.view;
+  const TeamOfSeasonView& v = gHotshotsTeam.view;
   SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);
   for (int i = 0; i < TEAM_OF_SEASON_PLACES; ++i) {
     if (v.player[i] < 0) continue;
     const int x = kTeamX[i], y = kTeamBadgeY[i];
-    if (v.badge[i] != kNoIcon) DoIcon(x, y, ALIGN_CENTRED, v.badge[i]);
+    if (v.badge[i] != kHotshotsNoIcon) DoIcon(x, y, ALIGN_CENTRED, v.badge[i]);
     SetFont(1);
     DoTextAddr(x, y + 20, ALIGN_CENTRED, GetTextNoAddr(v.name[i]));
     SetFont(0);
@@ -251,7 +253,7 @@ void DrawTeam(int, int, int, int) {
 }
 
 void DrawTeamTitle(int, int, int, int) {
-  const TeamOfSeasonView& v = gTeam.view;
+  const TeamOfSeasonView& v = gHotshotsTeam.view;
   SetFont(2);
   SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);
   if (v.titleDivision >= 0) {
@@ -264,7 +266,7 @@ void DrawTeamTitle(int, int, int, int) {
 
 int16_t TeamDivisionPicked(const PopupCall* call) {
   if (call == nullptr || call->listRecord == nullptr) return POPUP_RESULT_CLOSE;
-  const int16_t kind = call->listRecord == gTeam.divisionList[0] ? TEAM_KIND_ALL_STARS : TEAM_KIND_PANTS_PEOPLE;
+  const int16_t kind = call->listRecord == gHotshotsTeam.divisionList[0] ? TEAM_KIND_ALL_STARS : TEAM_KIND_PANTS_PEOPLE;
   return TeamOfSeason_Choose(kind, call->row);
 }
 
@@ -273,18 +275,26 @@ void BuildTeamDivisionLists() {
   for (int k = 0; k < 2; ++k) {
     const int16_t kind = k == 0 ? TEAM_KIND_ALL_STARS : TEAM_KIND_PANTS_PEOPLE;
     for (int16_t d = 0; d < divisions; ++d) {
-      const bool current = gTeam.view.kind == kind && gTeam.view.division == d;
-      gTeam.divisionList[k][d] = {POPUP_ROW_TEXTNO, static_cast<uint16_t>(POPUP_ENABLED | (current ? POPUP_TICKED : 0)),
-                                  -1, -1, -1, -1, MenuArg(static_cast<int32_t>(GNW_GetDivisionNameTextNo(d))),
-                                  TeamDivisionPicked, nullptr};
+      const bool current = gHotshotsTeam.view.kind == kind && gHotshotsTeam.view.division == d;
+      gHotshotsTeam.divisionList[k][d] = {POPUP_ROW_TEXTNO,
+                                          static_cast<uint16_t>(POPUP_ENABLED | (current ? POPUP_TICKED : 0)),
+                                          -1,
+                                          -1,
+                                          -1,
+                                          -1,
+                                          MenuArg(static_cast<int32_t>(GNW_GetDivisionNameTextNo(d))),
+                                          TeamDivisionPicked,
+                                          nullptr};
     }
-    gTeam.divisionList[k][divisions] = {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr};
+    gHotshotsTeam.divisionList[k][divisions] = {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr};
   }
 }
 
-int16_t BadBoysClicked(MenuHotspot*) { return TeamOfSeason_Choose(TEAM_KIND_BAD_BOYS, gTeam.view.division); }
-int16_t YoungOnesClicked(MenuHotspot*) { return TeamOfSeason_Choose(TEAM_KIND_YOUNG_ONES, gTeam.view.division); }
-int16_t DadsArmyClicked(MenuHotspot*) { return TeamOfSeason_Choose(TEAM_KIND_DADS_ARMY, gTeam.view.division); }
+int16_t BadBoysClicked(MenuHotspot*) { return TeamOfSeason_Choose(TEAM_KIND_BAD_BOYS, gHotshotsTeam.view.division); }
+int16_t YoungOnesClicked(MenuHotspot*) {
+  return TeamOfSeason_Choose(TEAM_KIND_YOUNG_ONES, gHotshotsTeam.view.division);
+}
+int16_t DadsArmyClicked(MenuHotspot*) { return TeamOfSeason_Choose(TEAM_KIND_DADS_ARMY, gHotshotsTeam.view.division); }
 
 }  // namespace
 
@@ -304,7 +314,7 @@ void Hotshots_Rank(int16_t kind) {
   int listed = 0;
   for (int p = 0; p < MAX_PLAYERS; ++p) {
     const auto player = static_cast<int16_t>(p);
-    const int16_t value = RankValue(v.kind, player);
+    const int16_t value = HotshotsRankValue(v.kind, player);
     if (value < 1) continue;
     // Only a club of the world can be ranked under (255 is none; the reserve
     // pool and the free agents are no club either).
@@ -354,7 +364,7 @@ int16_t Hotshots_ClickRow(int row) {
 }
 
 int16_t Hotshots_Exit(MenuHotspot*) {
-  MenuOption = ExitOption();
+  MenuOption = HotshotsExitOption();
   return MENU_RESULT_LEAVE;
 }
 
@@ -414,7 +424,7 @@ void ClubHotshots_Build(int16_t club) {
   const int length = std::clamp<int>(GNW_FillSquadList(club), 0, SQUAD_LIST_SIZE);
   for (int i = 0; i < length; ++i) {
     const int16_t player = SquadList[i];
-    if (!ValidPlayer(player)) continue;
+    if (!HotshotsValidPlayer(player)) continue;
     if (GNW_GetPlayerGoals(player) < 1 || GNW_GetPositionType(player) == 0) continue;
     v.scorers[v.scorerCount++] = player;
   }
@@ -453,7 +463,7 @@ int16_t ClubHotshots_Handler(const MenuItem*) {
 }
 
 int16_t ClubHotshots_Exit(MenuHotspot*) {
-  MenuOption = ExitOption();
+  MenuOption = HotshotsExitOption();
   return MENU_RESULT_LEAVE;
 }
 
@@ -477,7 +487,7 @@ const MenuItem ClubHotshotsMenu[] = {
 // The teams of the season
 // ======================================================================
 
-const TeamOfSeasonView& TeamOfSeason_View() { return gTeam.view; }
+const TeamOfSeasonView& TeamOfSeason_View() { return gHotshotsTeam.view; }
 
 bool TeamOfSeason_Available(int16_t today) {
   return today > GNW_GetSeasonStartDay() + TEAM_OF_SEASON_START_DAYS &&
@@ -486,15 +496,15 @@ bool TeamOfSeason_Available(int16_t today) {
 
 int16_t TeamOfSeason_Handler(const MenuItem*) {
   if (StatsScreen_Entered(2)) {
-    gTeam.view.kind = TEAM_KIND_ALL_STARS;
-    gTeam.view.division = HumanDivision();
-    gTeam.rebuild = true;
+    gHotshotsTeam.view.kind = TEAM_KIND_ALL_STARS;
+    gHotshotsTeam.view.division = HumanDivision();
+    gHotshotsTeam.rebuild = true;
   }
-  if (gTeam.rebuild) {
-    gTeam.rebuild = false;
+  if (gHotshotsTeam.rebuild) {
+    gHotshotsTeam.rebuild = false;
     BuildTeam();
-    DPRINT(DEBUG_GENERAL, 10, "TeamOfSeason(): kind %d division %d available %d keeper %d\n", gTeam.view.kind,
-           gTeam.view.division, gTeam.view.available ? 1 : 0, gTeam.view.player[0]);
+    DPRINT(DEBUG_GENERAL, 10, "TeamOfSeason(): kind %d division %d available %d keeper %d\n", gHotshotsTeam.view.kind,
+           gHotshotsTeam.view.division, gHotshotsTeam.view.available ? 1 : 0, gHotshotsTeam.view.player[0]);
   }
   BuildTeamDivisionLists();
   return 0;
@@ -502,20 +512,20 @@ int16_t TeamOfSeason_Handler(const MenuItem*) {
 
 int16_t TeamOfSeason_Choose(int16_t kind, int16_t division) {
   if (kind < 0 || kind >= kTeamKinds) return MENU_RESULT_REDRAW;
-  TeamOfSeasonView& v = gTeam.view;
+  TeamOfSeasonView& v = gHotshotsTeam.view;
   v.kind = kind;
   if (division >= 0 && division < Divisions()) v.division = division;
-  gTeam.rebuild = true;
+  gHotshotsTeam.rebuild = true;
   return MENU_RESULT_REDRAW;
 }
 
 int16_t TeamOfSeason_Exit(MenuHotspot*) {
-  MenuOption = ExitOption();
+  MenuOption = HotshotsExitOption();
   return MENU_RESULT_LEAVE;
 }
 
 PopupRow* TeamOfSeason_DivisionList(int16_t kind) {
-  return gTeam.divisionList[kind == TEAM_KIND_PANTS_PEOPLE ? 1 : 0];
+  return gHotshotsTeam.divisionList[kind == TEAM_KIND_PANTS_PEOPLE ? 1 : 0];
 }
 
 // The five kinds along the foot: three chosen at once, "All Stars" and
@@ -528,14 +538,14 @@ const MenuItem TeamOfSeasonMenu[] = {
     {MI_OWNER_DRAW, 0, 90, 640, 320, MenuArg(DrawTeam), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO_VAR, 320, 240, ALIGN_CENTRED, 0, MenuVar(&gTeam.view.notAvailable), {}},
+    {MI_TEXTNO_VAR, 320, 240, ALIGN_CENTRED, 0, MenuVar(&gHotshotsTeam.view.notAvailable), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_BUTTON, 20, 440, 104, 30, MenuArg(kTextFirstKind + TEAM_KIND_ALL_STARS), MenuArg(OpensList)},
-    {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gTeam.divisionList[0]), {}},
+    {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gHotshotsTeam.divisionList[0]), {}},
     {MI_TEXT_BUTTON, 126, 440, 104, 30, MenuArg(kTextFirstKind + TEAM_KIND_BAD_BOYS), MenuArg(BadBoysClicked)},
     {MI_TEXT_BUTTON, 232, 440, 104, 30, MenuArg(kTextFirstKind + TEAM_KIND_PANTS_PEOPLE), MenuArg(OpensList)},
-    {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gTeam.divisionList[1]), {}},
+    {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gHotshotsTeam.divisionList[1]), {}},
     {MI_TEXT_BUTTON, 338, 440, 104, 30, MenuArg(kTextFirstKind + TEAM_KIND_YOUNG_ONES), MenuArg(YoungOnesClicked)},
     {MI_TEXT_BUTTON, 444, 440, 104, 30, MenuArg(kTextFirstKind + TEAM_KIND_DADS_ARMY), MenuArg(DadsArmyClicked)},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
@@ -561,12 +571,12 @@ void Hotshots_Reset() {
   for (auto& column : gClubHot.view.cells)
     for (ClubHotshotCell& cell : column) BlankCell(cell);
 
-  gTeam = TeamState{};
-  gTeam.view.titleDivision = -1;
-  gTeam.view.titleKind = kTextFirstKind;
-  gTeam.view.notAvailable = -1;
+  gHotshotsTeam = TeamState{};
+  gHotshotsTeam.view.titleDivision = -1;
+  gHotshotsTeam.view.titleKind = kTextFirstKind;
+  gHotshotsTeam.view.notAvailable = -1;
   BlankTeam();
-  gTeam.divisionList[0][0] = {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr};
-  gTeam.divisionList[1][0] = {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr};
+  gHotshotsTeam.divisionList[0][0] = {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr};
+  gHotshotsTeam.divisionList[1][0] = {POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr};
 }
 REGISTER_RESET(RESET_MENUS, Hotshots_Reset);

@@ -19,13 +19,13 @@ namespace {
 constexpr int16_t kTextClubReputations = 1833;
 constexpr int16_t kTextManagerReputations = 1834;
 constexpr int16_t kTextDisciplineList = 1681;
-constexpr int16_t kOptionOffice = 3;
-constexpr int16_t kOptionSquad = 7;
+constexpr int16_t kRankOptionOffice = 3;
+constexpr int16_t kRankOptionSquad = 7;
 constexpr int16_t kOptionPlayerHistory = 57;
 constexpr int16_t kUnattached = 255;
 constexpr int16_t kFirstManagerPlayer = 2;  // 0 is the human manager's own player, 1 stands for none
-constexpr int kWorldClubs = 250;
-constexpr int kLeagueDivisions = 6;
+constexpr int kRankWorldClubs = 250;
+constexpr int kRankLeagueDivisions = 6;
 
 struct RankListState {
   RankListView view{};
@@ -39,7 +39,7 @@ bool InGameCountry(int16_t club) {
   return IsWorldClub(club) && GNW_GetClubCountry(club) == GNW_GetGameCountry();
 }
 
-int16_t ClubNameText(int16_t club) {
+int16_t RankClubNameText(int16_t club) {
   if (!IsWorldClub(club)) return -1;
   return GNW_GetClubTextNo(GNW_GetClubDbId(club));
 }
@@ -79,10 +79,10 @@ std::vector<int16_t> Managers() {
 
 std::vector<int16_t> LeagueClubs() {
   std::vector<int16_t> out;
-  for (int c = 0; c < kWorldClubs; ++c) {
+  for (int c = 0; c < kRankWorldClubs; ++c) {
     const int16_t club = static_cast<int16_t>(c);
     if (GNW_GetClubDbId(club) == 255 || !InGameCountry(club)) continue;
-    if (GNW_GetClubDivision(club) >= kLeagueDivisions) continue;
+    if (GNW_GetClubDivision(club) >= kRankLeagueDivisions) continue;
     out.push_back(club);
   }
   return out;
@@ -90,16 +90,16 @@ std::vector<int16_t> LeagueClubs() {
 
 const char* DivisionName(int16_t club) { return GetTextNoAddr(GNW_GetDivisionNameTextNo(GNW_GetClubDivision(club))); }
 
-void BlankRow(int r) {
+void RankBlankRow(int r) {
   RankListRow& row = gRank.view.rows[r];
   row = RankListRow{};
   row.name = -1;
 }
 
-void FillRows() {
+void RankFillRows() {
   RankListView& v = gRank.view;
   for (int r = 0; r < RANK_LIST_ROWS; ++r) {
-    BlankRow(r);
+    RankBlankRow(r);
     gRank.rankText[r] = v.rows[r].rank;
     gRank.detailText[r] = v.rows[r].detail;
     const int place = v.offset + r;
@@ -111,9 +111,10 @@ void FillRows() {
     if (v.mode == RANK_MODE_MANAGERS) {
       row.name = GNW_GetPlayerTextNo(entry);
       club = GNW_GetPlayerClub(entry);
-      if (IsWorldClub(club)) std::snprintf(row.detail, sizeof row.detail, "(%s)", GetTextNoAddr(ClubNameText(club)));
+      if (IsWorldClub(club))
+        std::snprintf(row.detail, sizeof row.detail, "(%s)", GetTextNoAddr(RankClubNameText(club)));
     } else {
-      row.name = ClubNameText(entry);
+      row.name = RankClubNameText(entry);
       if (v.mode == RANK_MODE_DISCIPLINE)
         std::snprintf(row.detail, sizeof row.detail, "(%s)  %d", DivisionName(entry),
                       GNW_GetClubSeasonDispoints(entry));
@@ -124,18 +125,18 @@ void FillRows() {
   }
 }
 
-int16_t RowClick(MenuHotspot* spot) { return spot ? RankList_ClickRow(spot->repetition) : 0; }
+int16_t RankRowClick(MenuHotspot* spot) { return spot ? RankList_ClickRow(spot->repetition) : 0; }
 
-void Panel(int x, int y, int w, int h) { DrawShadeRectangle(x, y, w, h, 50); }
+void RankPanel(int x, int y, int w, int h) { DrawShadeRectangle(x, y, w, h, 50); }
 
-constexpr int16_t kRowStride = sizeof(RankListRow);
+constexpr int16_t kRankRowStride = sizeof(RankListRow);
 
-const MenuItem kRowTemplate[] = {
-    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kRowStride, MenuVar(&gRank.view.rows[0].highlight), {}},
+const MenuItem kRankRowTemplate[] = {
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kRankRowStride, MenuVar(&gRank.view.rows[0].highlight), {}},
     {MI_STRING_VAR, 52, 2, ALIGN_RIGHT | ALIGN_TOP, sizeof(const char*), MenuVar(gRank.rankText), {}},
-    {MI_TEXTNO_VAR, 64, 2, ALIGN_LEFT | ALIGN_TOP, kRowStride, MenuVar(&gRank.view.rows[0].name), {}},
+    {MI_TEXTNO_VAR, 64, 2, ALIGN_LEFT | ALIGN_TOP, kRankRowStride, MenuVar(&gRank.view.rows[0].name), {}},
     {MI_STRING_VAR, 300, 2, ALIGN_LEFT | ALIGN_TOP, sizeof(const char*), MenuVar(gRank.detailText), {}},
-    {MI_CLICK_REGION, 0, 0, 576, 20, MenuArg(-1), MenuArg(RowClick)},
+    {MI_CLICK_REGION, 0, 0, 576, 20, MenuArg(-1), MenuArg(RankRowClick)},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
@@ -158,7 +159,7 @@ int16_t RankList_Handler(const MenuItem*) {
     SetScreenHeader(2);
     RankList_Fill(MenuOption);
   }
-  FillRows();
+  RankFillRows();
   return 0;
 }
 
@@ -190,13 +191,13 @@ int16_t RankList_ClickRow(int row) {
     // manager's own club back afterwards.
     MenuClubReset = 1;
     ReturnMenuOption = RANK_MODE_CLUBS;
-    MenuOption = kOptionSquad;
+    MenuOption = kRankOptionSquad;
   }
   return MENU_RESULT_LEAVE;
 }
 
 int16_t RankList_Done(MenuHotspot*) {
-  MenuOption = kOptionOffice;
+  MenuOption = kRankOptionOffice;
   return MENU_RESULT_LEAVE;
 }
 
@@ -206,7 +207,7 @@ const MenuItem RankListMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(RankList_Handler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FILL_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_OWNER_DRAW, 32, 80, 576, 340, MenuArg(Panel), {}},
+    {MI_OWNER_DRAW, 32, 80, 576, 340, MenuArg(RankPanel), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(kTitleFitWidth), {}},  // clear of the badge and the date
     {MI_TEXTNO_VAR, 320, 36, ALIGN_CENTRED, 0, MenuVar(&gRank.view.title), {}},
@@ -217,7 +218,7 @@ const MenuItem RankListMenu[] = {
     {MI_CLICK_REGION, 30, 456, 30, 15, MenuArg(-1), MenuArg(RankList_ScrollDown)},
     {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(RankList_Done)},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_SUBTABLE, 32, 80, RANK_LIST_ROWS, 20, MenuArg(static_cast<const void*>(kRowTemplate)), {}},
+    {MI_SUBTABLE, 32, 80, RANK_LIST_ROWS, 20, MenuArg(static_cast<const void*>(kRankRowTemplate)), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
     {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},
@@ -229,7 +230,7 @@ void RankList_Reset() {
   gRank.view.title = kTextClubReputations;
   for (int16_t& entry : gRank.view.list) entry = -1;
   for (int r = 0; r < RANK_LIST_ROWS; ++r) {
-    BlankRow(r);
+    RankBlankRow(r);
     gRank.rankText[r] = gRank.view.rows[r].rank;
     gRank.detailText[r] = gRank.view.rows[r].detail;
   }

@@ -23,17 +23,17 @@
 
 namespace {
 
-constexpr int16_t kTitle = 857;          // "Rest of the World"
+constexpr int16_t kRotwTitle = 857;      // "Rest of the World"
 constexpr int16_t kSelectFrom = 1064;    // "Select From"
 constexpr int16_t kAdjectiveBase = 2310; // "English", ...
 constexpr int16_t kShortNameBase = 500;  // "ENG", ...
 constexpr int16_t kShortNameHigh = 2388; // the short names of countries 32 and up
-constexpr int16_t kCrestBase = 105;
-constexpr int16_t kNoCrest = 2;          // the blank icon
-constexpr int16_t kPageIcon = 1292;
+constexpr int16_t kRotwCrestBase = 105;
+constexpr int16_t kRotwNoCrest = 2;      // the blank icon
+constexpr int16_t kRotwPageIcon = 1292;
 constexpr int16_t kDoneIcon = 1206;
-constexpr int16_t kOptionSquad = 2;
-constexpr int16_t kOptionOffice = 3;
+constexpr int16_t kRotwOptionSquad = 2;
+constexpr int16_t kRotwOptionOffice = 3;
 constexpr int16_t kOptionAnalysis = 77;
 
 struct RowState {
@@ -52,7 +52,7 @@ struct StatsState {
   int16_t analysisPage = 0;
   int16_t analysisFirstEntry = 1;
 };
-StatsState gStats;
+StatsState gRotwStats;
 
 // ---- Rest of the World ----
 
@@ -61,7 +61,7 @@ void BlankRows() {
   for (int c = 0; c < 2; ++c)
     for (int r = 0; r < ROW_PAGE_ROWS; ++r) {
       v.rowClub[c][r] = -1;
-      v.rowCrest[c][r] = kNoCrest;
+      v.rowCrest[c][r] = kRotwNoCrest;
       v.rowText[c][r][0] = 0;
       gRow.text[c][r] = v.rowText[c][r];
     }
@@ -84,10 +84,10 @@ void FillFilterRows() {
     v.filterTexts[i] = static_cast<int16_t>(kAdjectiveBase + v.filterCodes[i]);
   }
   v.filterCodes[ROW_FILTERS - 1] = ROW_FILTER_OTHERS;
-  v.filterTexts[ROW_FILTERS - 1] = kTitle;
+  v.filterTexts[ROW_FILTERS - 1] = kRotwTitle;
 }
 
-bool Listed(int16_t country) {
+bool RotwListed(int16_t country) {
   for (int i = 0; i < ROW_FILTERS - 1; ++i)
     if (gRow.view.filterCodes[i] == country) return true;
   return false;
@@ -97,7 +97,7 @@ bool Included(int db) {
   if (DbClub_GetReputation(db) == 0) return false;  // the entry is not in use
   const int16_t country = DbClub_GetCountry(db);
   if (country == GNW_GetGameCountry()) return false;
-  if (gRow.view.filter == ROW_FILTER_OTHERS) return !Listed(country);
+  if (gRow.view.filter == ROW_FILTER_OTHERS) return !RotwListed(country);
   return country == gRow.view.filter;
 }
 
@@ -105,12 +105,12 @@ int16_t ShortNameText(int16_t country) {
   return static_cast<int16_t>(country >= 32 ? kShortNameHigh + country : kShortNameBase + country);
 }
 
-void FillRow(int column, int row, int index) {
+void RotwFillRow(int column, int row, int index) {
   RestOfWorldView& v = gRow.view;
   if (index < 0 || index >= v.count) return;
   const int16_t db = v.clubs[index];
   v.rowClub[column][row] = db;
-  v.rowCrest[column][row] = static_cast<int16_t>(kCrestBase + db);
+  v.rowCrest[column][row] = static_cast<int16_t>(kRotwCrestBase + db);
   std::snprintf(v.rowText[column][row], sizeof v.rowText[column][row], "%s (%s)", GNW_GetClubName(db),
                 GetTextNoAddr(ShortNameText(DbClub_GetCountry(db))));
 }
@@ -119,12 +119,12 @@ int16_t FilterPicked(const PopupCall* call) {
   if (!call) return POPUP_RESULT_CLOSE;
   return RestOfWorld_ChooseFilter(call->row);
 }
-int16_t ForwardClicked(MenuHotspot*) { return RestOfWorld_PageForward(); }
-int16_t BackClicked(MenuHotspot*) { return RestOfWorld_PageBack(); }
+int16_t RotwForwardClicked(MenuHotspot*) { return RestOfWorld_PageForward(); }
+int16_t RotwBackClicked(MenuHotspot*) { return RestOfWorld_PageBack(); }
 int16_t LeftClicked(MenuHotspot* spot) { return spot ? RestOfWorld_ClickRow(0, spot->repetition) : 0; }
-int16_t RightClicked(MenuHotspot* spot) { return spot ? RestOfWorld_ClickRow(1, spot->repetition) : 0; }
+int16_t RotwRightClicked(MenuHotspot* spot) { return spot ? RestOfWorld_ClickRow(1, spot->repetition) : 0; }
 int16_t RowDone(MenuHotspot*) {
-  MenuOption = kOptionOffice;
+  MenuOption = kRotwOptionOffice;
   return MENU_RESULT_LEAVE;
 }
 
@@ -145,21 +145,21 @@ PopupRow gFilterList[] = {
 constexpr int16_t kIconStride = sizeof(int16_t);
 constexpr int16_t kTextStride = sizeof(const char*);
 
-const MenuItem kClubRow[] = {
+const MenuItem kRotwClubRow[] = {
     {MI_OWNER_DRAW, 0, 0, 576, 26, MenuArg(DarkBox), {}},
     {MI_ICON_VAR, 4, 1, ALIGN_LEFT | ALIGN_TOP, kIconStride, MenuVar(&gRow.view.rowCrest[0][0]), {}},
     {MI_STRING_VAR, 44, 5, ALIGN_LEFT | ALIGN_TOP, kTextStride, MenuVar(&gRow.text[0][0]), {}},
     {MI_CLICK_REGION, 0, 0, 274, 26, MenuArg(-1), MenuArg(LeftClicked)},
     {MI_ICON_VAR, 310, 1, ALIGN_LEFT | ALIGN_TOP, kIconStride, MenuVar(&gRow.view.rowCrest[1][0]), {}},
     {MI_STRING_VAR, 350, 5, ALIGN_LEFT | ALIGN_TOP, kTextStride, MenuVar(&gRow.text[1][0]), {}},
-    {MI_CLICK_REGION, 306, 0, 274, 26, MenuArg(-1), MenuArg(RightClicked)},
+    {MI_CLICK_REGION, 306, 0, 274, 26, MenuArg(-1), MenuArg(RotwRightClicked)},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
 // ---- match statistics ----
 
 void BlankStats() {
-  MatchStatsView& v = gStats.view;
+  MatchStatsView& v = gRotwStats.view;
   const int16_t fixture = v.fixture;
   v = MatchStatsView{};
   v.fixture = fixture;
@@ -170,11 +170,11 @@ void BlankStats() {
   for (int i = 0; i < 3; ++i) v.third[i] = BLANK_S16;
   for (int i = 0; i < 4; ++i) v.barShare[i] = 50;
   v.attendance = MENU_BLANK_VALUE;
-  gStats.heading = v.heading;
-  for (int i = 0; i < 3; ++i) gStats.thirds[i] = v.thirds[i];
-  for (int i = 0; i < 2; ++i) gStats.possession[i] = v.possessionText[i];
-  gStats.manOfMatch = v.manOfMatch;
-  for (auto& bar : gStats.bars)
+  gRotwStats.heading = v.heading;
+  for (int i = 0; i < 3; ++i) gRotwStats.thirds[i] = v.thirds[i];
+  for (int i = 0; i < 2; ++i) gRotwStats.possession[i] = v.possessionText[i];
+  gRotwStats.manOfMatch = v.manOfMatch;
+  for (auto& bar : gRotwStats.bars)
     for (auto& r : bar) r = MenuRect{0, 0, 0, 0};
 }
 
@@ -196,8 +196,8 @@ void SetBars(int which, int16_t share) {
   constexpr int kBarY[4] = {190, 234, 278, 322};
   constexpr int kBarX = 200, kBarW = 240, kBarH = 20;
   const int split = share * 24 / 10;
-  gStats.bars[which][0] = MenuRect{kBarX, static_cast<int16_t>(kBarY[which]), static_cast<int16_t>(split), kBarH};
-  gStats.bars[which][1] = MenuRect{static_cast<int16_t>(kBarX + split), static_cast<int16_t>(kBarY[which]),
+  gRotwStats.bars[which][0] = MenuRect{kBarX, static_cast<int16_t>(kBarY[which]), static_cast<int16_t>(split), kBarH};
+  gRotwStats.bars[which][1] = MenuRect{static_cast<int16_t>(kBarX + split), static_cast<int16_t>(kBarY[which]),
                                    static_cast<int16_t>(kBarW - split), kBarH};
 }
 
@@ -238,7 +238,7 @@ void RestOfWorld_Refresh() {
   if (v.firstPage < 0 || v.pages - v.firstPage < 2) v.firstPage = 0;
   BlankRows();
   for (int c = 0; c < 2; ++c)
-    for (int r = 0; r < ROW_PAGE_ROWS; ++r) FillRow(c, r, (v.firstPage + c) * ROW_PAGE_ROWS + r);
+    for (int r = 0; r < ROW_PAGE_ROWS; ++r) RotwFillRow(c, r, (v.firstPage + c) * ROW_PAGE_ROWS + r);
 }
 
 int16_t RestOfWorld_ChooseFilter(int row) {
@@ -275,7 +275,7 @@ int16_t RestOfWorld_ClickRow(int column, int row) {
     Squad_ShowForeignClub(db);
   }
   MenuClubReset = 1;  // the squad screen puts the human club back
-  MenuOption = kOptionSquad;
+  MenuOption = kRotwOptionSquad;
   return MENU_RESULT_LEAVE;
 }
 
@@ -283,15 +283,15 @@ const MenuItem RestOfWorldMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(RowHandler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_TEXTNO, 320, 36, ALIGN_CENTRED, 0, MenuArg(kTitle), {}},
+    {MI_TEXTNO, 320, 36, ALIGN_CENTRED, 0, MenuArg(kRotwTitle), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXTNO_VAR, 320, 76, ALIGN_CENTRED, 0, MenuVar(&gRow.view.filterName), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_SUBTABLE, 32, 100, ROW_PAGE_ROWS, 26, MenuArg(static_cast<const void*>(kClubRow)), {}},
-    {MI_ICON, 320, 400, ALIGN_CENTRED | ALIGN_TOP, 0, MenuArg(kPageIcon), {}},
-    {MI_CLICK_REGION, 305, 405, 15, 30, MenuArg(-1), MenuArg(BackClicked)},
-    {MI_CLICK_REGION, 320, 405, 15, 30, MenuArg(-1), MenuArg(ForwardClicked)},
+    {MI_SUBTABLE, 32, 100, ROW_PAGE_ROWS, 26, MenuArg(static_cast<const void*>(kRotwClubRow)), {}},
+    {MI_ICON, 320, 400, ALIGN_CENTRED | ALIGN_TOP, 0, MenuArg(kRotwPageIcon), {}},
+    {MI_CLICK_REGION, 305, 405, 15, 30, MenuArg(-1), MenuArg(RotwBackClicked)},
+    {MI_CLICK_REGION, 320, 405, 15, 30, MenuArg(-1), MenuArg(RotwForwardClicked)},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_BUTTON, 120, 440, 400, 30, MenuArg(kSelectFrom), MenuArg(OpensList)},
@@ -304,7 +304,7 @@ const MenuItem RestOfWorldMenu[] = {
 
 // ---- match statistics ----
 
-const MatchStatsView& MatchStats_View() { return gStats.view; }
+const MatchStatsView& MatchStats_View() { return gRotwStats.view; }
 
 void MatchStats_Thirds(int32_t a, int32_t b, int32_t c, int16_t out[3]) {
   const int64_t total = int64_t{NonNegative(a)} + NonNegative(b) + NonNegative(c);
@@ -353,13 +353,13 @@ int16_t MatchStats_FindFixture(int16_t club) {
 }
 
 void MatchStats_Open() {
-  gStats.view.fixture = MatchStats_FindFixture(MenuClub);
+  gRotwStats.view.fixture = MatchStats_FindFixture(MenuClub);
   SetScreenHeader(3);
 }
 
 void MatchStats_Refresh() {
   BlankStats();
-  MatchStatsView& v = gStats.view;
+  MatchStatsView& v = gRotwStats.view;
   const int16_t n = v.fixture;
   if (n < 0) return;  // no played fixture: blanks
   const int16_t home = Fixture_GetHomeClub(n), away = Fixture_GetAwayClub(n);
@@ -416,54 +416,54 @@ void MatchStats_Refresh() {
 }
 
 int16_t MatchStats_OpenAnalysis(int16_t page) {
-  gStats.analysisPage = page;
-  gStats.analysisFirstEntry = 0;
+  gRotwStats.analysisPage = page;
+  gRotwStats.analysisFirstEntry = 0;
   MenuOption = kOptionAnalysis;
   return MENU_RESULT_LEAVE;
 }
 
 int16_t MatchStats_Done() {
-  MenuOption = kOptionOffice;
+  MenuOption = kRotwOptionOffice;
   return MENU_RESULT_LEAVE;
 }
 
-int16_t MatchAnalysisPage() { return gStats.analysisPage; }
-int16_t MatchAnalysisFirstEntry() { return gStats.analysisFirstEntry; }
+int16_t MatchAnalysisPage() { return gRotwStats.analysisPage; }
+int16_t MatchAnalysisFirstEntry() { return gRotwStats.analysisFirstEntry; }
 
 #define STAT_ROW(label, y, var)                                                                     \
   {MI_TEXTNO, 320, y, ALIGN_CENTRED, 0, MenuArg(label), {}},                                         \
-  {MI_NUMBER_S16, 190, y, ALIGN_CENTRED, 0, MenuVar(&gStats.view.var[0]), {}},                           \
-  {MI_NUMBER_S16, 450, y, ALIGN_CENTRED, 0, MenuVar(&gStats.view.var[1]), {}}
+  {MI_NUMBER_S16, 190, y, ALIGN_CENTRED, 0, MenuVar(&gRotwStats.view.var[0]), {}},                           \
+  {MI_NUMBER_S16, 450, y, ALIGN_CENTRED, 0, MenuVar(&gRotwStats.view.var[1]), {}}
 #define BAR(k)                                                                     \
-  {MI_FILL_COLOUR_VAR, 0, 0, 0, 0, MenuVar(&gStats.view.colour[0]), {}},              \
-  {MI_FILLED_RECT_VAR, 0, 0, 0, 0, MenuVar(&gStats.bars[k][0]), {}},                    \
-  {MI_FILL_COLOUR_VAR, 0, 0, 0, 0, MenuVar(&gStats.view.colour[1]), {}},              \
-  {MI_FILLED_RECT_VAR, 0, 0, 0, 0, MenuVar(&gStats.bars[k][1]), {}}
+  {MI_FILL_COLOUR_VAR, 0, 0, 0, 0, MenuVar(&gRotwStats.view.colour[0]), {}},              \
+  {MI_FILLED_RECT_VAR, 0, 0, 0, 0, MenuVar(&gRotwStats.bars[k][0]), {}},                    \
+  {MI_FILL_COLOUR_VAR, 0, 0, 0, 0, MenuVar(&gRotwStats.view.colour[1]), {}},              \
+  {MI_FILLED_RECT_VAR, 0, 0, 0, 0, MenuVar(&gRotwStats.bars[k][1]), {}}
 
 const MenuItem MatchStatsMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(StatsHandler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(13), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(kTitleFitWidth), {}},  // clear of the badge and the date
-    {MI_STRING_VAR, 320, 36, ALIGN_CENTRED, 0, MenuVar(&gStats.heading), {}},
+    {MI_STRING_VAR, 320, 36, ALIGN_CENTRED, 0, MenuVar(&gRotwStats.heading), {}},
     {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_STRING_VAR, 220, 120, ALIGN_CENTRED, 0, MenuVar(&gStats.thirds[0]), {}},
-    {MI_STRING_VAR, 320, 120, ALIGN_CENTRED, 0, MenuVar(&gStats.thirds[1]), {}},
-    {MI_STRING_VAR, 420, 120, ALIGN_CENTRED, 0, MenuVar(&gStats.thirds[2]), {}},
+    {MI_STRING_VAR, 220, 120, ALIGN_CENTRED, 0, MenuVar(&gRotwStats.thirds[0]), {}},
+    {MI_STRING_VAR, 320, 120, ALIGN_CENTRED, 0, MenuVar(&gRotwStats.thirds[1]), {}},
+    {MI_STRING_VAR, 420, 120, ALIGN_CENTRED, 0, MenuVar(&gRotwStats.thirds[2]), {}},
     BAR(0), BAR(1), BAR(2), BAR(3),
     {MI_TEXTNO, 320, 178, ALIGN_CENTRED, 0, MenuArg(970), {}},  // "Possession"
-    {MI_STRING_VAR, 190, 178, ALIGN_CENTRED, 0, MenuVar(&gStats.possession[0]), {}},
-    {MI_STRING_VAR, 450, 178, ALIGN_CENTRED, 0, MenuVar(&gStats.possession[1]), {}},
+    {MI_STRING_VAR, 190, 178, ALIGN_CENTRED, 0, MenuVar(&gRotwStats.possession[0]), {}},
+    {MI_STRING_VAR, 450, 178, ALIGN_CENTRED, 0, MenuVar(&gRotwStats.possession[1]), {}},
     STAT_ROW(1432, 222, shots),    // "Shots at the goal"
     STAT_ROW(922, 266, shotsOn),   // "Shots on target"
     STAT_ROW(444, 310, corners),   // "Corners"
     {MI_TEXTNO, 320, 354, ALIGN_CENTRED, 0, MenuArg(917), {}},  // "Man of the Match"
-    {MI_STRING_VAR, 320, 376, ALIGN_CENTRED, 0, MenuVar(&gStats.manOfMatch), {}},
+    {MI_STRING_VAR, 320, 376, ALIGN_CENTRED, 0, MenuVar(&gRotwStats.manOfMatch), {}},
     {MI_TEXTNO, 320, 398, ALIGN_CENTRED, 0, MenuArg(1333), {}},  // "Match Attendance"
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
-    {MI_NUMBER_S32, 320, 420, ALIGN_CENTRED, 0, MenuVar(&gStats.view.attendance), {}},
+    {MI_NUMBER_S32, 320, 420, ALIGN_CENTRED, 0, MenuVar(&gRotwStats.view.attendance), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_BUTTON, 60, 440, 244, 30, MenuArg(1835), MenuArg(TimelineClicked)},   // "Timeline"
     {MI_TEXT_BUTTON, 304, 440, 244, 30, MenuArg(1684), MenuArg(AnalysisClicked)},  // "Match Analysis"
@@ -482,8 +482,8 @@ void RestOfWorld_Reset() {
   gRow.view.filterName = -1;
   std::fill(gRow.view.clubs, gRow.view.clubs + ROW_MAX_CLUBS, int16_t{-1});
   BlankRows();
-  gStats = StatsState{};
-  gStats.view.fixture = -1;
+  gRotwStats = StatsState{};
+  gRotwStats.view.fixture = -1;
   BlankStats();
 }
 REGISTER_RESET(RESET_MENUS, RestOfWorld_Reset);

@@ -18,14 +18,14 @@
 
 namespace {
 
-constexpr int16_t kTitle = 1307;            // "Individual Training"
-constexpr int16_t kTrainingOption = 23;
-constexpr int16_t kFirstSkill = 41;         // "Keeping"; 41-58 the eighteen skills
+constexpr int16_t kIndividualTitle = 1307;  // "Individual Training"
+constexpr int16_t kIndividualTrainingOption = 23;
+constexpr int16_t kIndividualFirstSkill = 41;  // "Keeping"; 41-58 the eighteen skills
 constexpr int16_t kFirstPositionText = 300; // "Keeper", "Defender", "Midfielder", "Forward"
 constexpr int16_t kFirstSideText = 36;      // "L", "R", "L/R" for sides 1-3
 constexpr int16_t kPitchIcon = 1389;
 constexpr int16_t kFirstSpotIcon = 1390;
-constexpr int16_t kNoIcon = 2;              // the blank icon
+constexpr int16_t kIndividualNoIcon = 2;    // the blank icon
 constexpr int16_t kDragTimer = 7801;
 constexpr uint8_t kDefaultShares[INDIV_AREAS] = {40, 30, 30};
 
@@ -39,10 +39,10 @@ constexpr int16_t kAreaNames[INDIV_GROUPS][INDIV_AREAS] = {
 
 // Layout (menu units).
 constexpr int kMapX = 40, kMapY = 110;
-constexpr int kSliderX = 196, kSliderW = 312, kSliderH = 30;
+constexpr int kSliderX = 196, kSliderW = 312, kIndividualSliderH = 30;
 constexpr int kSliderY[INDIV_AREAS] = {308, 344, 380};
-constexpr int kBarX = 200, kBarPixels = 3;  // pixels per percent
-constexpr int kBarY[INDIV_AREAS] = {310, 346, 382};
+constexpr int kIndividualBarX = 200, kBarPixels = 3;  // pixels per percent
+constexpr int kIndividualBarY[INDIV_AREAS] = {310, 346, 382};
 constexpr int kBandHeight = 26;             // y bands 310-336, 346-372, 382-408
 constexpr int kValueLeft = 200, kValueRight = 500;
 constexpr uint16_t kBarColours[INDIV_AREAS] = {0xC986, 0x3646, 0x3199};
@@ -86,7 +86,7 @@ struct IndividualTrainingState {
 };
 IndividualTrainingState gIndiv;
 
-IndividualTrainingView& V() { return gIndiv.view; }
+IndividualTrainingView& IndividualV() { return gIndiv.view; }
 
 void Mark(uint8_t marks[INDIV_SPOTS], int spot) {
   if (spot < 0 || spot >= INDIV_SPOTS) return;
@@ -96,7 +96,7 @@ void Mark(uint8_t marks[INDIV_SPOTS], int spot) {
 bool Marked(const uint8_t marks[INDIV_SPOTS], int spot) { return marks[6 * (spot % 5) + spot / 5] != 0; }
 
 void ClearView() {
-  IndividualTrainingView& v = V();
+  IndividualTrainingView& v = IndividualV();
   v = IndividualTrainingView{};
   v.player = -1;
   v.type = -1;
@@ -115,7 +115,7 @@ void ClearView() {
     v.strengthValue[i] = BLANK_S16;
     v.strengthGrade[i] = -1;
   }
-  for (int s = 0; s < INDIV_SPOTS; ++s) v.spotIcon[s] = kNoIcon;
+  for (int s = 0; s < INDIV_SPOTS; ++s) v.spotIcon[s] = kIndividualNoIcon;
 }
 
 void BuildLine(int16_t p) {
@@ -123,7 +123,7 @@ void BuildLine(int16_t p) {
   const char* sideText = side >= 1 && side <= 3 ? GetTextNoAddr(kFirstSideText + side - 1) : "";
   const int16_t type = GNW_GetPositionType(p);
   const char* typeText = type >= 0 && type <= 3 ? GetTextNoAddr(kFirstPositionText + type) : "";
-  std::snprintf(V().line, sizeof V().line, "%s %s %s", GNW_GetPlayerName(p), sideText, typeText);
+  std::snprintf(IndividualV().line, sizeof IndividualV().line, "%s %s %s", GNW_GetPlayerName(p), sideText, typeText);
 }
 
 // Up to five of the eighteen skills above 80, highest first (equal values
@@ -134,56 +134,57 @@ void BuildStrengths(int16_t p) {
   } found[INDIV_SKILLS];
   int n = 0;
   for (int16_t k = 0; k < INDIV_SKILLS; ++k) {
-    const int16_t skill = static_cast<int16_t>(kFirstSkill + k);
+    const int16_t skill = static_cast<int16_t>(kIndividualFirstSkill + k);
     // The statistic types of the Player Stats columns are the skill ids
     // less 34 (41 "Keeping" is type 7, 58 "Leadership" type 24).
     const int16_t value = PlayerStats_GetStat(static_cast<int16_t>(skill - 34), p);
     if (value > INDIV_STRENGTH_ABOVE) found[n++] = {skill, value};
   }
   std::stable_sort(found, found + n, [](const Strength& a, const Strength& b) { return a.value > b.value; });
-  V().strengths = static_cast<int16_t>(std::min(n, INDIV_STRENGTHS));
-  for (int i = 0; i < V().strengths; ++i) {
-    V().strengthSkill[i] = found[i].skill;
-    V().strengthValue[i] = found[i].value;
-    V().strengthGrade[i] = IndividualTraining_Grade(found[i].value);
+  IndividualV().strengths = static_cast<int16_t>(std::min(n, INDIV_STRENGTHS));
+  for (int i = 0; i < IndividualV().strengths; ++i) {
+    IndividualV().strengthSkill[i] = found[i].skill;
+    IndividualV().strengthValue[i] = found[i].value;
+    IndividualV().strengthGrade[i] = IndividualTraining_Grade(found[i].value);
   }
 }
 
 void BuildMap(int16_t p) {
-  IndividualTraining_SpotsFor(GNW_GetPlayerPositionOrManager(p), GNW_GetSide(p), V().marks);
+  IndividualTraining_SpotsFor(GNW_GetPlayerPositionOrManager(p), GNW_GetSide(p), IndividualV().marks);
   for (int s = 0; s < INDIV_SPOTS; ++s)
-    V().spotIcon[s] = Marked(V().marks, s) ? static_cast<int16_t>(kFirstSpotIcon + s) : kNoIcon;
+    IndividualV().spotIcon[s] =
+        Marked(IndividualV().marks, s) ? static_cast<int16_t>(kFirstSpotIcon + s) : kIndividualNoIcon;
 }
 
 void ShareTexts() {
   for (int a = 0; a < INDIV_AREAS; ++a) {
-    if (V().type < 0)
-      V().shareText[a][0] = 0;
+    if (IndividualV().type < 0)
+      IndividualV().shareText[a][0] = 0;
     else
-      std::snprintf(V().shareText[a], sizeof V().shareText[a], "%d%%", V().share[a]);
+      std::snprintf(IndividualV().shareText[a], sizeof IndividualV().shareText[a], "%d%%", IndividualV().share[a]);
   }
 }
 
 void LogShares(const char* when) {
-  DPRINT(DEBUG_GENERAL, 10, "IndividualTraining(): player %d type %d shares %d %d %d (%s)\n", V().player, V().type,
-         V().share[0], V().share[1], V().share[2], when);
+  DPRINT(DEBUG_GENERAL, 10, "IndividualTraining(): player %d type %d shares %d %d %d (%s)\n", IndividualV().player,
+         IndividualV().type, IndividualV().share[0], IndividualV().share[1], IndividualV().share[2], when);
 }
 
 // ---- drawing and handlers ----
 
-void Panel(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
+void IndividualPanel(int x, int y, int w, int h) { DrawDarkShadeBox(x, y, w, h, 0); }
 
 // One slider: its frame, and the share as a bar 3 pixels a percent.
-void SliderBar(int x, int y, int w, int h) {
+void IndividualSliderBar(int x, int y, int w, int h) {
   DrawDarkShadeBox(x, y, w, h, 0);
   int a = 0;
   while (a < INDIV_AREAS && kSliderY[a] != y) ++a;
-  if (a == INDIV_AREAS || V().type < 0) return;
-  const int share = std::clamp<int>(V().share[a], 0, 100);
+  if (a == INDIV_AREAS || IndividualV().type < 0) return;
+  const int share = std::clamp<int>(IndividualV().share[a], 0, 100);
   if (share == 0) return;
   const int32_t fill = GetDrawAttribute(DRAW_ATTR_FILL_COLOUR);
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, kBarColours[a]);
-  DrawFilledRectangle(kBarX, kBarY[a], share * kBarPixels, kBandHeight);
+  DrawFilledRectangle(kIndividualBarX, kIndividualBarY[a], share * kBarPixels, kBandHeight);
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, fill);
 }
 
@@ -211,7 +212,7 @@ void StartDragWatch() {
   AddMenuTimer(&timer);
 }
 
-int16_t Handler(const MenuItem*) {
+int16_t IndividualHandler(const MenuItem*) {
   if (GetMenuEvent() == MENU_EVENT_INIT) {
     IndividualTraining_Open();
     StartDragWatch();
@@ -220,10 +221,10 @@ int16_t Handler(const MenuItem*) {
 }
 
 // A click on a slider (the press and the let-go in one place).
-int16_t SliderClicked(MenuHotspot*) {
+int16_t IndividualSliderClicked(MenuHotspot*) {
   return IndividualTraining_Drag(MenuPointerX(), MenuPointerY()) ? int16_t{MENU_RESULT_REDRAW} : int16_t{0};
 }
-int16_t DoneClicked(MenuHotspot*) { return IndividualTraining_Done(); }
+int16_t IndividualDoneClicked(MenuHotspot*) { return IndividualTraining_Done(); }
 
 void LeaveScreen() {
   KillMenuTimer(kDragTimer);
@@ -231,42 +232,43 @@ void LeaveScreen() {
   IndividualTraining_Leave();
 }
 
-constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
-constexpr uint16_t kRightMiddle = ALIGN_RIGHT | ALIGN_VMIDDLE;
+constexpr uint16_t kIndividualLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
+constexpr uint16_t kIndividualRightMiddle = ALIGN_RIGHT | ALIGN_VMIDDLE;
 
 #define SPOT(s)                                                                                         \
   {MI_ICON_VAR, kMapX + kSpotOffsets[s][0], kMapY + 2 * kSpotOffsets[s][1], ALIGN_LEFT | ALIGN_TOP, 0, \
    MenuVar(&gIndiv.view.spotIcon[s]), {}}
-#define STRENGTH(i)                                                                                         \
-  {MI_TEXTNO_VAR, 300, 200 + 15 * (i), kLeftMiddle, 0, MenuVar(&gIndiv.view.strengthSkill[i]), {}},            \
-  {MI_TEXTNO_VAR, 520, 200 + 15 * (i), kRightMiddle, 0, MenuVar(&gIndiv.view.strengthGrade[i]), {}}
+#define STRENGTH(i)                                                                                           \
+  {MI_TEXTNO_VAR, 300, 200 + 15 * (i), kIndividualLeftMiddle, 0, MenuVar(&gIndiv.view.strengthSkill[i]), {}}, \
+  {MI_TEXTNO_VAR, 520, 200 + 15 * (i), kIndividualRightMiddle, 0, MenuVar(&gIndiv.view.strengthGrade[i]), {}}
 #define SLIDER(a)                                                                                             \
-  {MI_OWNER_DRAW, kSliderX, kSliderY[a], kSliderW, kSliderH, MenuArg(SliderBar), {}},                        \
-  {MI_CLICK_REGION, kSliderX, kSliderY[a], kSliderW, kSliderH, MenuArg(-1), MenuArg(SliderClicked)},         \
-  {MI_TEXTNO_VAR, 180, 323 + 36 * (a), kRightMiddle, 0, MenuVar(&gIndiv.view.areaName[a]), {}},                  \
+  {MI_OWNER_DRAW, kSliderX, kSliderY[a], kSliderW, kIndividualSliderH, MenuArg(IndividualSliderBar), {}},     \
+  {MI_CLICK_REGION, kSliderX, kSliderY[a], kSliderW, kIndividualSliderH, MenuArg(-1),                         \
+   MenuArg(IndividualSliderClicked)},                                                                         \
+  {MI_TEXTNO_VAR, 180, 323 + 36 * (a), kIndividualRightMiddle, 0, MenuVar(&gIndiv.view.areaName[a]), {}},     \
   {MI_STRING_VAR, 350, 323 + 36 * (a), ALIGN_CENTRED, 0, MenuVar(&gIndiv.view.sharePtr[a]), {}}
 
 }  // namespace
 
 const MenuItem IndividualTrainingMenu[] = {
-    {MI_HEADER, 0, 0, 0, 0, MenuArg(Handler), {}},
+    {MI_HEADER, 0, 0, 0, 0, MenuArg(IndividualHandler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO, 320, 36, ALIGN_CENTRED, 0, MenuArg(kTitle), {}},
+    {MI_TEXTNO, 320, 36, ALIGN_CENTRED, 0, MenuArg(kIndividualTitle), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_STRING_VAR, 320, 76, ALIGN_CENTRED, 0, MenuVar(&gIndiv.view.linePtr), {}},
     // Age, fitness and morale.
-    {MI_TEXTNO, 300, 120, kLeftMiddle, 0, MenuArg(61), {}},
-    {MI_TEXTNO, 300, 140, kLeftMiddle, 0, MenuArg(245), {}},
-    {MI_TEXTNO, 300, 160, kLeftMiddle, 0, MenuArg(244), {}},
+    {MI_TEXTNO, 300, 120, kIndividualLeftMiddle, 0, MenuArg(61), {}},
+    {MI_TEXTNO, 300, 140, kIndividualLeftMiddle, 0, MenuArg(245), {}},
+    {MI_TEXTNO, 300, 160, kIndividualLeftMiddle, 0, MenuArg(244), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
-    {MI_NUMBER_S16, 440, 120, kLeftMiddle, 0, MenuVar(&gIndiv.view.age), {}},
-    {MI_NUMBER_S16, 440, 140, kLeftMiddle, 0, MenuVar(&gIndiv.view.fitness), {}},
-    {MI_NUMBER_S16, 440, 160, kLeftMiddle, 0, MenuVar(&gIndiv.view.morale), {}},
+    {MI_NUMBER_S16, 440, 120, kIndividualLeftMiddle, 0, MenuVar(&gIndiv.view.age), {}},
+    {MI_NUMBER_S16, 440, 140, kIndividualLeftMiddle, 0, MenuVar(&gIndiv.view.fitness), {}},
+    {MI_NUMBER_S16, 440, 160, kIndividualLeftMiddle, 0, MenuVar(&gIndiv.view.morale), {}},
     // The strengths.
-    {MI_OWNER_DRAW, 290, 190, 240, 80, MenuArg(Panel), {}},
+    {MI_OWNER_DRAW, 290, 190, 240, 80, MenuArg(IndividualPanel), {}},
     STRENGTH(0), STRENGTH(1), STRENGTH(2), STRENGTH(3), STRENGTH(4),
     // Where he can play.
     {MI_ICON, kMapX, kMapY, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(kPitchIcon), {}},
@@ -274,9 +276,9 @@ const MenuItem IndividualTrainingMenu[] = {
     SPOT(10), SPOT(11), SPOT(12), SPOT(13), SPOT(14), SPOT(15), SPOT(16), SPOT(17), SPOT(18), SPOT(19),
     SPOT(20), SPOT(21), SPOT(22), SPOT(23), SPOT(24), SPOT(25), SPOT(26), SPOT(27), SPOT(28), SPOT(29),
     // The three sliders.
-    {MI_OWNER_DRAW, 50, 280, 560, 150, MenuArg(Panel), {}},
+    {MI_OWNER_DRAW, 50, 280, 560, 150, MenuArg(IndividualPanel), {}},
     SLIDER(0), SLIDER(1), SLIDER(2),
-    {MI_CLICK_REGION, 570, 440, 40, 40, MenuArg(-1), MenuArg(DoneClicked)},
+    {MI_CLICK_REGION, 570, 440, 40, 40, MenuArg(-1), MenuArg(IndividualDoneClicked)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
     {MI_END, 320, 452, 0, 0, MenuArg(LeaveScreen), MenuArg(DefaultBackHandler)},
 };
@@ -302,7 +304,7 @@ int16_t IndividualTraining_SliderValue(int x) {
 
 int16_t IndividualTraining_SliderAt(int y) {
   for (int16_t a = 0; a < INDIV_AREAS; ++a)
-    if (y >= kBarY[a] && y <= kBarY[a] + kBandHeight) return a;
+    if (y >= kIndividualBarY[a] && y <= kIndividualBarY[a] + kBandHeight) return a;
   return -1;
 }
 
@@ -336,7 +338,7 @@ void IndividualTraining_Open() {
     LogShares("opened");
     return;
   }
-  IndividualTrainingView& v = V();
+  IndividualTrainingView& v = IndividualV();
   v.player = p;
   BuildLine(p);
   v.age = GNW_GetPlayerAge(p);
@@ -361,7 +363,7 @@ void IndividualTraining_Open() {
 }
 
 bool IndividualTraining_Drag(int x, int y) {
-  IndividualTrainingView& v = V();
+  IndividualTrainingView& v = IndividualV();
   if (v.type < 0) return false;
   const int16_t chosen = IndividualTraining_SliderAt(y);
   if (chosen < 0) return false;
@@ -397,7 +399,7 @@ bool IndividualTraining_Drag(int x, int y) {
 }
 
 void IndividualTraining_Leave() {
-  const IndividualTrainingView& v = V();
+  const IndividualTrainingView& v = IndividualV();
   if (v.player < 0 || v.type < 0 || v.type >= INDIV_GROUPS) return;
   uint8_t* record = gIndiv.records[v.type];
   for (int a = 0; a < INDIV_AREAS; ++a) record[a] = static_cast<uint8_t>(std::clamp<int>(v.share[a], 0, 100));
@@ -405,7 +407,7 @@ void IndividualTraining_Leave() {
 }
 
 int16_t IndividualTraining_Done() {
-  MenuOption = kTrainingOption;
+  MenuOption = kIndividualTrainingOption;
   return MENU_RESULT_LEAVE;
 }
 

@@ -19,14 +19,14 @@
 
 namespace {
 
-constexpr int16_t kTitle = 809;          // "Team Training"
+constexpr int16_t kTeamTrainingTitle = 809;  // "Team Training"
 constexpr int16_t kScheduleButton = 653; // "Training Schedule"
 constexpr int16_t kProficiency = 1568;   // "Proficiency"
 constexpr int16_t kFirstWeekday = 4;     // "Monday"; row r is 4 + r
 constexpr int16_t kTextTeam = 461;       // "Team Training"
 constexpr int16_t kTextFitness = 245;    // "Fitness"
 constexpr int16_t kTextIndividual = 600; // "Individual Training"
-constexpr int16_t kTextAge = 61;         // "Age"
+constexpr int16_t kTeamTrainingTextAge = 61;  // "Age"
 constexpr int16_t kFirstStatName = 41;   // "Keeping"; stat k is 41 + k
 
 // The proficiency labels beside the tools, top to bottom; the fifth row has
@@ -41,17 +41,17 @@ constexpr int32_t kSplitColour[SPLIT_BARS] = {0xC986, 0x3646, 0x3199};
 constexpr int32_t kCurve = 0x06BA;
 
 // Layout (menu units).
-constexpr int kRowsTop = 80, kRowStep = 38;
+constexpr int kTeamTrainingRowsTop = 80, kTeamTrainingRowStep = 38;
 constexpr int kToolX = 200, kToolW = 48, kToolH = 38;
 constexpr int kToolTop[TEAM_TRAINING_TOOLS] = {280, 318, 356, 394};
 constexpr int kCellX[DRILLS_PER_DAY] = {208, 258, 308};
-constexpr int kBarX = 250;
+constexpr int kTeamTrainingBarX = 250;
 constexpr int kSplitX = 368, kSplitH = 32;
 constexpr int kSplitTop[SPLIT_BARS] = {100, 160, 220};
 constexpr int16_t kSplitLabel[SPLIT_BARS] = {kTextTeam, kTextFitness, kTextIndividual};
 
 // The chart's panels.
-constexpr int kPanelW = 142, kPanelH = 180;
+constexpr int kTeamTrainingPanelW = 142, kPanelH = 180;
 constexpr int kPanelX0 = 32, kPanelStep = 144;
 constexpr int kPanelTop[2] = {72, 254};
 constexpr int kAxisY[2] = {242, 424};
@@ -65,9 +65,9 @@ struct TeamTrainingState {
   int16_t chosenKind = 0;  // survives leaving the screen
   DevChartView chart{};
 };
-TeamTrainingState gTeam;
+TeamTrainingState gTeamTrainingTeam;
 
-TeamTrainingView& V() { return gTeam.view; }
+TeamTrainingView& TeamTrainingV() { return gTeamTrainingTeam.view; }
 
 int16_t DrillImage(int16_t kind) {
   return kind >= 0 && kind < DRILL_KINDS ? static_cast<int16_t>(DRILL_FIRST_IMAGE + kind) : DRILL_EMPTY_IMAGE;
@@ -81,7 +81,7 @@ void Shade(int x, int y, int w, int h, int32_t colour, int percent) {
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, fill);
 }
 
-void Outline(int x, int y, int w, int h, int32_t colour) {
+void TeamTrainingOutline(int x, int y, int w, int h, int32_t colour) {
   const int32_t fill = GetDrawAttribute(DRAW_ATTR_FILL_COLOUR);
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, colour);
   DrawRectangleOutline(x, y, w, h);
@@ -103,25 +103,26 @@ int16_t Column1Clicked(MenuHotspot* spot) { return ToolOrSlot(spot, 1, 1); }
 int16_t Column2Clicked(MenuHotspot* spot) { return ToolOrSlot(spot, 2, 2); }
 int16_t Kind3Clicked(MenuHotspot* spot) { return ToolOrSlot(spot, 3, -1); }
 int16_t ScheduleClicked(MenuHotspot*) { return TeamTraining_ToSchedule(); }
-int16_t BackClicked(MenuHotspot*) { return TeamTraining_Back(); }
+int16_t TeamTrainingBackClicked(MenuHotspot*) { return TeamTraining_Back(); }
 int16_t ChartBackClicked(MenuHotspot*) { return DevChart_Back(); }
 
 constexpr int16_t kSlotStride = sizeof(int16_t) * DRILLS_PER_DAY;
 constexpr int16_t kLabelStride = sizeof(int16_t);
-constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
+constexpr uint16_t kTeamTrainingLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
 
 // One weekday: its box, its three slots and its labels (the proficiency
 // labels stand beside the tools below the plan).
-const MenuItem kDayRow[] = {
-    {MI_OWNER_DRAW, 32, 0, 174, kRowStep, MenuArg(DarkBox), {}},
-    {MI_ICON_VAR, 232, 19, ALIGN_CENTRED, kSlotStride, MenuVar(&gTeam.view.slotImage[0][0]), {}},
-    {MI_ICON_VAR, 282, 19, ALIGN_CENTRED, kSlotStride, MenuVar(&gTeam.view.slotImage[0][1]), {}},
-    {MI_ICON_VAR, 332, 19, ALIGN_CENTRED, kSlotStride, MenuVar(&gTeam.view.slotImage[0][2]), {}},
+const MenuItem kTeamTrainingDayRow[] = {
+    {MI_OWNER_DRAW, 32, 0, 174, kTeamTrainingRowStep, MenuArg(DarkBox), {}},
+    {MI_ICON_VAR, 232, 19, ALIGN_CENTRED, kSlotStride, MenuVar(&gTeamTrainingTeam.view.slotImage[0][0]), {}},
+    {MI_ICON_VAR, 282, 19, ALIGN_CENTRED, kSlotStride, MenuVar(&gTeamTrainingTeam.view.slotImage[0][1]), {}},
+    {MI_ICON_VAR, 332, 19, ALIGN_CENTRED, kSlotStride, MenuVar(&gTeamTrainingTeam.view.slotImage[0][2]), {}},
     {MI_CLICK_REGION, kCellX[0], 0, kToolW, kToolH, MenuArg(-1), MenuArg(Column0Clicked)},
     {MI_CLICK_REGION, kCellX[1], 0, kToolW, kToolH, MenuArg(-1), MenuArg(Column1Clicked)},
     {MI_CLICK_REGION, kCellX[2], 0, kToolW, kToolH, MenuArg(-1), MenuArg(Column2Clicked)},
-    {MI_TEXTNO_VAR, 40, 19, kLeftMiddle, kLabelStride, MenuVar(&gTeam.view.dayLabel[0]), {}},
-    {MI_TEXTNO_VAR, 38, 219, kLeftMiddle, kLabelStride, MenuVar(&gTeam.view.proficiencyLabel[0]), {}},
+    {MI_TEXTNO_VAR, 40, 19, kTeamTrainingLeftMiddle, kLabelStride, MenuVar(&gTeamTrainingTeam.view.dayLabel[0]), {}},
+    {MI_TEXTNO_VAR, 38, 219, kTeamTrainingLeftMiddle, kLabelStride,
+     MenuVar(&gTeamTrainingTeam.view.proficiencyLabel[0]), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
@@ -136,8 +137,8 @@ const MenuItem TeamTrainingMenu[] = {
     {MI_OWNER_DRAW, 0, 0, 640, 480, MenuArg(TeamTraining_DrawCells), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kTitle), {}},
-    {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, MenuVar(&gTeam.view.clubName), {}},
+    {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kTeamTrainingTitle), {}},
+    {MI_TEXTNO_VAR, 80, 36, kTeamTrainingLeftMiddle, 0, MenuVar(&gTeamTrainingTeam.view.clubName), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXTNO, 500, 270, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kProficiency), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
@@ -145,16 +146,17 @@ const MenuItem TeamTrainingMenu[] = {
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_OWNER_DRAW, 0, 0, 640, 480, MenuArg(TeamTraining_DrawSummary), {}},
     // The tools, top to bottom: kinds 0, 1, 3, 2.
-    {MI_ICON_VAR, 224, 299, ALIGN_CENTRED, 0, MenuVar(&gTeam.view.toolImage[0]), {}},
-    {MI_ICON_VAR, 224, 337, ALIGN_CENTRED, 0, MenuVar(&gTeam.view.toolImage[1]), {}},
-    {MI_ICON_VAR, 224, 375, ALIGN_CENTRED, 0, MenuVar(&gTeam.view.toolImage[2]), {}},
-    {MI_ICON_VAR, 224, 413, ALIGN_CENTRED, 0, MenuVar(&gTeam.view.toolImage[3]), {}},
+    {MI_ICON_VAR, 224, 299, ALIGN_CENTRED, 0, MenuVar(&gTeamTrainingTeam.view.toolImage[0]), {}},
+    {MI_ICON_VAR, 224, 337, ALIGN_CENTRED, 0, MenuVar(&gTeamTrainingTeam.view.toolImage[1]), {}},
+    {MI_ICON_VAR, 224, 375, ALIGN_CENTRED, 0, MenuVar(&gTeamTrainingTeam.view.toolImage[2]), {}},
+    {MI_ICON_VAR, 224, 413, ALIGN_CENTRED, 0, MenuVar(&gTeamTrainingTeam.view.toolImage[3]), {}},
     {MI_CLICK_REGION, kToolX, kToolTop[0], kToolW, kToolH, MenuArg(-1), MenuArg(Column0Clicked)},
     {MI_CLICK_REGION, kToolX, kToolTop[1], kToolW, kToolH, MenuArg(-1), MenuArg(Column1Clicked)},
     {MI_CLICK_REGION, kToolX, kToolTop[2], kToolW, kToolH, MenuArg(-1), MenuArg(Kind3Clicked)},
     {MI_CLICK_REGION, kToolX, kToolTop[3], kToolW, kToolH, MenuArg(-1), MenuArg(Column2Clicked)},
-    {MI_SUBTABLE, 0, kRowsTop, DRILL_DAYS, kRowStep, MenuArg(static_cast<const void*>(kDayRow)), {}},
-    {MI_CLICK_REGION, 570, 438, 40, 40, MenuArg(-1), MenuArg(BackClicked)},
+    {MI_SUBTABLE, 0, kTeamTrainingRowsTop, DRILL_DAYS, kTeamTrainingRowStep,
+     MenuArg(static_cast<const void*>(kTeamTrainingDayRow)), {}},
+    {MI_CLICK_REGION, 570, 438, 40, 40, MenuArg(-1), MenuArg(TeamTrainingBackClicked)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
     {MI_END, 0, 0, 0, 0, {}, MenuArg(DefaultBackHandler)},
 };
@@ -202,16 +204,16 @@ TeamTrainingSplit TeamTraining_Split(const TrainingBufferRecord& buffer) {
   return s;
 }
 
-const TeamTrainingView& TeamTraining_View() { return gTeam.view; }
+const TeamTrainingView& TeamTraining_View() { return gTeamTrainingTeam.view; }
 
 int16_t TeamTraining_Handler(const MenuItem*) {
-  TeamTrainingView& v = V();
+  TeamTrainingView& v = TeamTrainingV();
   if (GetMenuEvent() == MENU_EVENT_INIT) {
     SetScreenHeader(3);
     const int16_t human = GNW_GetHumanClub(MenuManager);
     v.clubName = IsWorldClub(human) ? GNW_GetClubTextNo(GNW_GetClubDbId(human)) : int16_t{-1};
   }
-  v.chosenKind = gTeam.chosenKind;
+  v.chosenKind = gTeamTrainingTeam.chosenKind;
   for (int r = 0; r < DRILL_DAYS; ++r)
     for (int c = 0; c < DRILLS_PER_DAY; ++c) v.slotImage[r][c] = DrillImage(TrainingBuffer.drillPlan[r][c]);
   for (int t = 0; t < TEAM_TRAINING_TOOLS; ++t) {
@@ -240,14 +242,14 @@ int16_t TeamTraining_Handler(const MenuItem*) {
 }
 
 int16_t TeamTraining_ChooseKind(int16_t kind) {
-  if (kind >= 0 && kind < DRILL_KINDS) gTeam.chosenKind = kind;
+  if (kind >= 0 && kind < DRILL_KINDS) gTeamTrainingTeam.chosenKind = kind;
   return MENU_RESULT_REDRAW;
 }
 
 int16_t TeamTraining_SetSlot(int16_t row, int16_t column) {
   if (row < 0 || row >= DRILL_DAYS || column < 0 || column >= DRILLS_PER_DAY) return MENU_RESULT_REDRAW;
-  TrainingBuffer.drillPlan[row][column] = gTeam.chosenKind;
-  DPRINT(DEBUG_GENERAL, 10, "TeamTraining(): day %d slot %d -> kind %d\n", row, column, gTeam.chosenKind);
+  TrainingBuffer.drillPlan[row][column] = gTeamTrainingTeam.chosenKind;
+  DPRINT(DEBUG_GENERAL, 10, "TeamTraining(): day %d slot %d -> kind %d\n", row, column, gTeamTrainingTeam.chosenKind);
   return MENU_RESULT_REDRAW;
 }
 
@@ -263,7 +265,7 @@ int16_t TeamTraining_Back() {
 
 void TeamTraining_DrawCells(int, int, int, int) {
   for (int i = 0; i < DRILL_DAYS; ++i) {
-    const int y = kRowsTop + 1 + kRowStep * i;
+    const int y = kTeamTrainingRowsTop + 1 + kTeamTrainingRowStep * i;
     for (const int x : kCellX) {
       Shade(x, y, kToolW, 36, kBlack, i % 2 == 0 ? 50 : 25);
       DrawBlackFrame(x, y, kToolW, 36);
@@ -272,20 +274,20 @@ void TeamTraining_DrawCells(int, int, int, int) {
 }
 
 void TeamTraining_DrawSummary(int, int, int, int) {
-  const TeamTrainingView& v = V();
+  const TeamTrainingView& v = TeamTrainingV();
   // The tool buttons' frames and the proficiency rows' boxes.
   for (int i = 0; i < TEAM_TRAINING_TOOLS; ++i) {
     const int y = kToolTop[i];
     const int percent = i % 2 == 0 ? 50 : 75;
     DrawBlackFrame(kToolX, y, kToolW, 36);
     Shade(32, y, 166, kToolH, kBlack, percent);
-    Shade(kBarX, y, PROFICIENCY_BAR_LENGTH, 36, kBlack, percent);
+    Shade(kTeamTrainingBarX, y, PROFICIENCY_BAR_LENGTH, 36, kBlack, percent);
   }
   // The proficiency bars with their frames and tick marks.
   for (int i = 0; i < TEAM_TRAINING_PROFICIENCIES; ++i) {
     const int y = kToolTop[i];
-    Shade(kBarX, y, v.proficiencyLength[i], 36, kProficiencyBar, 50);
-    Outline(kBarX, y, PROFICIENCY_BAR_LENGTH, 36, kFrame);
+    Shade(kTeamTrainingBarX, y, v.proficiencyLength[i], 36, kProficiencyBar, 50);
+    TeamTrainingOutline(kTeamTrainingBarX, y, PROFICIENCY_BAR_LENGTH, 36, kFrame);
     const int32_t fill = GetDrawAttribute(DRAW_ATTR_FILL_COLOUR);
     SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, kFrame);
     for (const int x : {340, 430, 520}) DrawFilledRectangle(x, y + 30, 1, 6);
@@ -298,9 +300,9 @@ void TeamTraining_DrawSummary(int, int, int, int) {
     char value[16];
     std::snprintf(value, sizeof value, "%d%%", v.split.percent[b]);
     DoTextAddr(604, y - 10, ALIGN_RIGHT | ALIGN_VMIDDLE, value);
-    DoTextNo(372, y - 10, kLeftMiddle, kSplitLabel[b]);
+    DoTextNo(372, y - 10, kTeamTrainingLeftMiddle, kSplitLabel[b]);
   }
-  for (const int y : kSplitTop) Outline(kSplitX, y, SPLIT_BAR_LENGTH, kSplitH, kFrame);
+  for (const int y : kSplitTop) TeamTrainingOutline(kSplitX, y, SPLIT_BAR_LENGTH, kSplitH, kFrame);
 }
 
 // ---- the development chart ----
@@ -343,19 +345,19 @@ DevChartView DevChart_Compute(int16_t player) {
   return chart;
 }
 
-const DevChartView& DevChart_View() { return gTeam.chart; }
+const DevChartView& DevChart_View() { return gTeamTrainingTeam.chart; }
 
 int16_t DevChart_Handler(const MenuItem*) {
   SetScreenHeader(3);
-  gTeam.chart = DevChart_Compute(MenuPlayer);
-  gChartTitle = gTeam.chart.title;
+  gTeamTrainingTeam.chart = DevChart_Compute(MenuPlayer);
+  gChartTitle = gTeamTrainingTeam.chart.title;
   if (GetMenuEvent() == MENU_EVENT_INIT)
-    DPRINT(DEBUG_GENERAL, 10, "DevChart(): player %d at %d\n", MenuPlayer, gTeam.chart.xNow);
+    DPRINT(DEBUG_GENERAL, 10, "DevChart(): player %d at %d\n", MenuPlayer, gTeamTrainingTeam.chart.xNow);
   return 0;
 }
 
 void DevChart_Draw(int, int, int, int) {
-  const DevChartView& chart = gTeam.chart;
+  const DevChartView& chart = gTeamTrainingTeam.chart;
   const int32_t fill = GetDrawAttribute(DRAW_ATTR_FILL_COLOUR);
   const int32_t numberType = GetDrawAttribute(DRAW_ATTR_NUMBER_TYPE);
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, kBlack);
@@ -366,11 +368,11 @@ void DevChart_Draw(int, int, int, int) {
   for (int k = 0; k < DEV_CHART_PANELS; ++k) {
     const int c = k % 4, row = k / 4;
     const int x = kPanelX0 + kPanelStep * c, y = kPanelTop[row];
-    DrawShadeRectangle(x, y, kPanelW, kPanelH, 50);
-    DrawRectangleOutline(x, y, kPanelW, kPanelH);
+    DrawShadeRectangle(x, y, kTeamTrainingPanelW, kPanelH, 50);
+    DrawRectangleOutline(x, y, kTeamTrainingPanelW, kPanelH);
     const int cx = kCaptionX0 + kPanelStep * c;
     DoTextNo(cx, y + 4, ALIGN_HCENTRE | ALIGN_TOP, chart.panels[k].caption);
-    DoTextNo(cx, kAxisY[row], ALIGN_HCENTRE | ALIGN_TOP, kTextAge);
+    DoTextNo(cx, kAxisY[row], ALIGN_HCENTRE | ALIGN_TOP, kTeamTrainingTextAge);
   }
   if (chart.player < 0) {
     SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, fill);
@@ -410,9 +412,9 @@ int16_t DevChart_Back() {
 }
 
 void TeamTrainingScreens_Reset() {
-  gTeam = TeamTrainingState{};
-  gTeam.view.clubName = -1;
-  gTeam.chart = DevChart_Compute(-1);
+  gTeamTrainingTeam = TeamTrainingState{};
+  gTeamTrainingTeam.view.clubName = -1;
+  gTeamTrainingTeam.chart = DevChart_Compute(-1);
   gChartTitle = -1;
 }
 REGISTER_RESET(RESET_MENUS, TeamTrainingScreens_Reset);

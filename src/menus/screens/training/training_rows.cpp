@@ -28,11 +28,11 @@ const int16_t TrainingBalancePositions[TRAINING_BALANCE_POSITIONS] = {0, 17, 34,
 namespace {
 
 // Options the tabs lead to.
-constexpr int16_t kOptionOffice = 3;
-constexpr int16_t kOptionPlayerPage = 4;
+constexpr int16_t kTrainingRowsOptionOffice = 3;
+constexpr int16_t kTrainingRowsOptionPlayerPage = 4;
 constexpr int16_t kOptionStaff = 13;
-constexpr int16_t kOptionTeamTraining = 22;
-constexpr int16_t kOptionSchedule = 23;
+constexpr int16_t kTrainingRowsOptionTeamTraining = 22;
+constexpr int16_t kTrainingRowsOptionSchedule = 23;
 constexpr int16_t kOptionDevChart = 28;
 constexpr int16_t kOptionRows = 70;
 constexpr int16_t kOptionSliders = 71;
@@ -41,8 +41,8 @@ constexpr int16_t kOptionSliders = 71;
 constexpr int16_t kTitleRows = 600;      // "Individual Training"
 constexpr int16_t kTitleSliders = 445;   // "Training"
 constexpr int16_t kTextRest = 855;       // "Rest"
-constexpr int16_t kTextReset = 401;      // "Reset"
-constexpr int16_t kTextContract = 239;   // "Contract"
+constexpr int16_t kTrainingRowsTextReset = 401;  // "Reset"
+constexpr int16_t kTrainingRowsTextContract = 239;  // "Contract"
 constexpr int16_t kTextStaff = 79;       // "Staff Appointments"
 constexpr int16_t kTextTeamTraining = 461;
 constexpr int16_t kTextSchedule = 653;
@@ -52,7 +52,8 @@ constexpr int16_t kRestLabels[5] = {848, 850, 851, 852, 853};
 constexpr int16_t kFirstMainLabel = 601;    // "Teamwork", "Skills", "Dead Ball", "Fitness"
 constexpr int16_t kFirstGroupLabel = 605;   // "Tactics" ... "Penalties", three to a group
 constexpr int16_t kCaptionTexts[3] = {621, 622, 623};
-constexpr int16_t kTextTeamwork = 601, kTextCorners = 611, kTextFreeKicks = 612, kTextPenalties = 613;
+constexpr int16_t kTextTeamwork = 601, kTrainingRowsTextCorners = 611, kTrainingRowsTextFreeKicks = 612,
+                  kTrainingRowsTextPenalties = 613;
 
 // Icons.
 constexpr int16_t kIconLocked = 4, kIconFree = 3;
@@ -70,29 +71,29 @@ constexpr uint16_t kButtonFill = 210;  // as the text buttons
 constexpr int16_t kTextLocked = 4, kTextFree = 3;
 
 // Page 1 layout (menu units).
-constexpr int kRowsTop = 72, kRowStep = 20, kRowHeight = 20;
+constexpr int kTrainingRowsRowsTop = 72, kTrainingRowsRowStep = 20, kTrainingRowsRowHeight = 20;
 constexpr int kRowBoxX = 26, kRowBoxW = 260;
 constexpr int kInfoX = 244, kInfoW = 38, kInfoH = 18;  // the player-page button of a row
-constexpr int kBarX = 400, kBarW = 200, kBarH = 20;
-constexpr int kBarTop = 260, kBarStep = 24;
+constexpr int kTrainingRowsBarX = 400, kTrainingRowsBarW = 200, kBarH = 20;
+constexpr int kBarTop = 260, kTrainingRowsBarStep = 24;
 constexpr int kRestY = 380, kRestLabelsY = 408;
 constexpr int kCoachX = 400, kCoachY = 72, kCoachW = 216;
 constexpr int kCoachRowsTop = 96, kCoachRowStep = 28;
 
 // Page 2 layout.
-constexpr int kMainW = 200, kGroupW = 66, kSliderH = 16;
+constexpr int kMainW = 200, kGroupW = 66, kTrainingRowsSliderH = 16;
 constexpr int kBalanceX = 295, kBalanceW = 200, kBalanceH = 20;
 constexpr int kBalanceY[2] = {362, 402};
 constexpr int kCaptionX = 505;
 
 // The tabs along the bottom.
-constexpr int kTabY = 440, kTabW = 103, kTabH = 30, kTabStep = 107, kTabX = 32;
+constexpr int kTrainingRowsTabY = 440, kTrainingRowsTabW = 103, kTrainingRowsTabH = 30, kTabStep = 107, kTabX = 32;
 
 // Timer keys of the two pages' frame watch.
 constexpr int16_t kRowsTimer = 0x70, kSlidersTimer = 0x71;
 
-constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
-constexpr uint16_t kRightMiddle = ALIGN_RIGHT | ALIGN_VMIDDLE;
+constexpr uint16_t kTrainingRowsLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
+constexpr uint16_t kTrainingRowsRightMiddle = ALIGN_RIGHT | ALIGN_VMIDDLE;
 
 struct TrainState {
   TeamTrainingRow rows[TEAM_TRAINING_ROWS];
@@ -110,14 +111,16 @@ TrainState gTrain;
 TrainingRowsView& RV() { return gTrain.rowsView; }
 TrainingSlidersView& SV() { return gTrain.slidersView; }
 
-int16_t HumanClub() {
+int16_t TrainingRowsHumanClub() {
   const int16_t club = GNW_GetHumanClub(MenuManager);
   return IsWorldClub(club) ? club : int16_t{-1};
 }
 
-int16_t ClubName(int16_t club) { return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1}; }
+int16_t TrainingRowsClubName(int16_t club) {
+  return IsWorldClub(club) ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1};
+}
 
-void EmptyRow(TeamTrainingRow& r) { r = TeamTrainingRow{-1, {0, 0, 0, 0, 0}, 0}; }
+void TrainingRowsEmptyRow(TeamTrainingRow& r) { r = TeamTrainingRow{-1, {0, 0, 0, 0, 0}, 0}; }
 
 // A player without a row does fitness work only.
 void DefaultValues(int16_t* values, int16_t* rest) {
@@ -148,7 +151,7 @@ struct SliderGroupSpan {
 
 // The group a slider belongs to: the four main sliders, a group of three, or
 // the balance alone.
-SliderGroupSpan GroupOf(int slider) {
+SliderGroupSpan TrainingRowsGroupOf(int slider) {
   if (slider < TRAINING_MAIN_SLIDERS) return {0, TRAINING_MAIN_SLIDERS};
   if (slider < TRAINING_BALANCE_SLIDER) {
     const int g = (slider - TRAINING_MAIN_SLIDERS) / TRAINING_GROUP_SLIDERS;
@@ -168,15 +171,15 @@ bool Inside(int x, int y, int rx, int ry, int rw, int rh) { return x >= rx && x 
 // What a press at x, y takes hold of on page 1.
 int16_t RowsDragTarget(int x, int y) {
   for (int16_t k = 0; k < TRAINING_PERCENTS; ++k)
-    if (Inside(x, y, kBarX, kBarTop + kBarStep * k, kBarW, kBarH)) return k;
-  if (Inside(x, y, kBarX, kRestY, kBarW, kBarH)) return TRAINING_PERCENTS;
+    if (Inside(x, y, kTrainingRowsBarX, kBarTop + kTrainingRowsBarStep * k, kTrainingRowsBarW, kBarH)) return k;
+  if (Inside(x, y, kTrainingRowsBarX, kRestY, kTrainingRowsBarW, kBarH)) return TRAINING_PERCENTS;
   return -1;
 }
 
 int16_t SlidersDragTarget(int x, int y) {
   const TrainingSlider* s = TrainingSliders.sliders;
   for (int16_t k = 0; k < TRAINING_BALANCE_SLIDER; ++k)
-    if (Inside(x, y, s[k].x, s[k].y - 2, SliderWidth(k), kSliderH + 4)) return k;
+    if (Inside(x, y, s[k].x, s[k].y - 2, SliderWidth(k), kTrainingRowsSliderH + 4)) return k;
   for (int16_t bar = 0; bar < 2; ++bar)
     if (Inside(x, y, kBalanceX, kBalanceY[bar], kBalanceW, kBalanceH))
       return static_cast<int16_t>(TRAINING_BALANCE_SLIDER + bar);
@@ -235,7 +238,7 @@ void StartFrameWatch(int16_t key, MenuTimerCallback callback) {
 
 // ---- drawing ----
 
-void Outline(int x, int y, int w, int h) {
+void TrainingRowsOutline(int x, int y, int w, int h) {
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, kOutlineColour);
   DrawRectangleOutline(x, y, w, h);
 }
@@ -256,7 +259,7 @@ void ShadedBar(int x, int y, int w, int h, int length, uint16_t colour) {
 
 // The player-page button of a row that shows a player (the row from its y).
 void DrawInfoButton(int x, int y, int w, int h) {
-  const int row = (y - 1 - kRowsTop) / kRowStep;
+  const int row = (y - 1 - kTrainingRowsRowsTop) / kTrainingRowsRowStep;
   if (row < 0 || row >= TRAINING_ROWS_VISIBLE || RV().lines[row].player < 0) return;
   const int32_t fill = GetDrawAttribute(DRAW_ATTR_FILL_COLOUR);
   const int32_t type = GetDrawAttribute(DRAW_ATTR_BUTTON_TYPE);
@@ -278,19 +281,19 @@ void DrawRowsBars(int, int, int, int) {
   SetFont(1);
   SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);
   for (int k = 0; k < TRAINING_PERCENTS; ++k) {
-    const int y = kBarTop + kBarStep * k;
-    ShadedBar(kBarX, y, kBarW, kBarH, v.shown[k] * kBarW / 100, kPercentColour[k]);
-    Ticks(kBarX, y, kBarW, kBarH, 50);
-    Outline(kBarX, y, kBarW, kBarH);
+    const int y = kBarTop + kTrainingRowsBarStep * k;
+    ShadedBar(kTrainingRowsBarX, y, kTrainingRowsBarW, kBarH, v.shown[k] * kTrainingRowsBarW / 100, kPercentColour[k]);
+    Ticks(kTrainingRowsBarX, y, kTrainingRowsBarW, kBarH, 50);
+    TrainingRowsOutline(kTrainingRowsBarX, y, kTrainingRowsBarW, kBarH);
     char number[8];
     std::snprintf(number, sizeof number, "%d%%", v.shown[k]);
-    DoTextAddr(kBarX + kBarW + 4, y + kBarH / 2, kLeftMiddle, number);
+    DoTextAddr(kTrainingRowsBarX + kTrainingRowsBarW + 4, y + kBarH / 2, kTrainingRowsLeftMiddle, number);
   }
-  ShadedBar(kBarX, kRestY, kBarW, kBarH, v.rest * kBarW / 100, kRestColour);
-  Ticks(kBarX, kRestY, kBarW, kBarH, 40);
-  Outline(kBarX, kRestY, kBarW, kBarH);
+  ShadedBar(kTrainingRowsBarX, kRestY, kTrainingRowsBarW, kBarH, v.rest * kTrainingRowsBarW / 100, kRestColour);
+  Ticks(kTrainingRowsBarX, kRestY, kTrainingRowsBarW, kBarH, 40);
+  TrainingRowsOutline(kTrainingRowsBarX, kRestY, kTrainingRowsBarW, kBarH);
   SetFont(0);
-  for (int i = 0; i < 5; ++i) DoTextNo(420 + 40 * i, kRestLabelsY, kLeftMiddle, kRestLabels[i]);
+  for (int i = 0; i < 5; ++i) DoTextNo(420 + 40 * i, kRestLabelsY, kTrainingRowsLeftMiddle, kRestLabels[i]);
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, fill);
   SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, text);
 }
@@ -305,10 +308,10 @@ void DrawSliders(int, int, int, int) {
     const int w = SliderWidth(k);
     const int main = k < TRAINING_MAIN_SLIDERS ? k : (k - TRAINING_MAIN_SLIDERS) / TRAINING_GROUP_SLIDERS;
     const int share = std::clamp(100 - s[k].value, 0, 100);
-    ShadedBar(s[k].x, s[k].y, w, kSliderH, share * w / 100, kMainColour[main]);
-    Outline(s[k].x, s[k].y, w, kSliderH);
+    ShadedBar(s[k].x, s[k].y, w, kTrainingRowsSliderH, share * w / 100, kMainColour[main]);
+    TrainingRowsOutline(s[k].x, s[k].y, w, kTrainingRowsSliderH);
     SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, v.labelColour[k]);
-    DoTextAddr(s[k].x, s[k].y - 10, kLeftMiddle, v.label[k]);
+    DoTextAddr(s[k].x, s[k].y - 10, kTrainingRowsLeftMiddle, v.label[k]);
   }
   int first = 0, second = 0;
   BalanceFills(s[TRAINING_BALANCE_SLIDER].value, &first, &second);
@@ -316,10 +319,10 @@ void DrawSliders(int, int, int, int) {
   for (int bar = 0; bar < 2; ++bar) {
     ShadedBar(kBalanceX, kBalanceY[bar], kBalanceW, kBalanceH, fills[bar], kBalanceColour);
     Ticks(kBalanceX, kBalanceY[bar], kBalanceW, kBalanceH, 40);
-    Outline(kBalanceX, kBalanceY[bar], kBalanceW, kBalanceH);
+    TrainingRowsOutline(kBalanceX, kBalanceY[bar], kBalanceW, kBalanceH);
   }
   SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);
-  for (int line = 0; line < 3; ++line) DoTextAddr(kCaptionX, 372 + 20 * line, kLeftMiddle, v.caption[line]);
+  for (int line = 0; line < 3; ++line) DoTextAddr(kCaptionX, 372 + 20 * line, kTrainingRowsLeftMiddle, v.caption[line]);
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, fill);
   SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, text);
 }
@@ -344,12 +347,14 @@ int16_t SlidersHandler(const MenuItem*) {
   return 0;
 }
 
-int16_t RowClicked(MenuHotspot* spot) { return spot ? TrainingRows_RowClick(spot->repetition) : int16_t{0}; }
+int16_t TrainingRowsRowClicked(MenuHotspot* spot) {
+  return spot ? TrainingRows_RowClick(spot->repetition) : int16_t{0};
+}
 int16_t InfoClicked(MenuHotspot* spot) { return spot ? TrainingRows_PlayerPage(spot->repetition) : int16_t{0}; }
 int16_t RowLockClicked(MenuHotspot* spot) { return spot ? TrainingRows_ToggleLock(spot->repetition) : int16_t{0}; }
-int16_t ResetClicked(MenuHotspot*) { return TrainingRows_Clear(); }
-int16_t UpClicked(MenuHotspot*) { return TrainingRows_Scroll(-1); }
-int16_t DownClicked(MenuHotspot*) { return TrainingRows_Scroll(1); }
+int16_t TrainingRowsResetClicked(MenuHotspot*) { return TrainingRows_Clear(); }
+int16_t TrainingRowsUpClicked(MenuHotspot*) { return TrainingRows_Scroll(-1); }
+int16_t TrainingRowsDownClicked(MenuHotspot*) { return TrainingRows_Scroll(1); }
 template <int16_t Option>
 int16_t RowsTab(MenuHotspot*) {
   return TrainingRows_Tab(Option);
@@ -374,11 +379,12 @@ constexpr int16_t kCoachStride = sizeof(TrainingCoachPost);
 // One player row: his badge, name, the click that edits him and the button
 // of his page.
 const MenuItem kPlayerRow[] = {
-    {MI_OWNER_DRAW, kRowBoxX, 0, kRowBoxW, kRowHeight, MenuArg(DarkBox), {}},
+    {MI_OWNER_DRAW, kRowBoxX, 0, kRowBoxW, kTrainingRowsRowHeight, MenuArg(DarkBox), {}},
     {MI_ICON_VAR, 42, 10, ALIGN_CENTRED, kLineStride, MenuVar(&gTrain.rowsView.lines[0].icon), {}},
     {MI_TEXT_COLOUR_VAR, 0, 0, 0, kLineStride, MenuVar(&gTrain.rowsView.lines[0].colour), {}},
-    {MI_TEXTNO_VAR, 58, 10, kLeftMiddle, kLineStride, MenuVar(&gTrain.rowsView.lines[0].name), {}},
-    {MI_CLICK_REGION, kRowBoxX, 0, kInfoX - kRowBoxX - 2, kRowHeight, MenuArg(-1), MenuArg(RowClicked)},
+    {MI_TEXTNO_VAR, 58, 10, kTrainingRowsLeftMiddle, kLineStride, MenuVar(&gTrain.rowsView.lines[0].name), {}},
+    {MI_CLICK_REGION, kRowBoxX, 0, kInfoX - kRowBoxX - 2, kTrainingRowsRowHeight, MenuArg(-1),
+     MenuArg(TrainingRowsRowClicked)},
     {MI_OWNER_DRAW, kInfoX, 1, kInfoW, kInfoH, MenuArg(DrawInfoButton), {}},
     {MI_CLICK_REGION, kInfoX, 1, kInfoW, kInfoH, MenuArg(-1), MenuArg(InfoClicked)},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
@@ -387,7 +393,8 @@ const MenuItem kPlayerRow[] = {
 
 // One percentage row's label and lock.
 const MenuItem kPercentRow[] = {
-    {MI_TEXTNO_VAR, 362, 10, kRightMiddle, sizeof(int16_t), MenuArg(static_cast<const void*>(kPercentLabels)), {}},
+    {MI_TEXTNO_VAR, 362, 10, kTrainingRowsRightMiddle, sizeof(int16_t),
+     MenuArg(static_cast<const void*>(kPercentLabels)), {}},
     {MI_ICON_VAR, 378, 10, ALIGN_CENTRED, sizeof(int16_t), MenuVar(&gTrain.rowsView.lockIcon[0]), {}},
     {MI_CLICK_REGION, 368, 0, 20, 20, MenuArg(-1), MenuArg(RowLockClicked)},
     {MI_END, 0, 0, 0, 0, {}, {}},
@@ -396,7 +403,8 @@ const MenuItem kPercentRow[] = {
 // One coaching post: its name, level and contract.
 const MenuItem kCoachRow[] = {
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO_VAR, kCoachX + 8, 0, kLeftMiddle, kCoachStride, MenuVar(&gTrain.rowsView.coaches[0].label), {}},
+    {MI_TEXTNO_VAR, kCoachX + 8, 0, kTrainingRowsLeftMiddle, kCoachStride, MenuVar(&gTrain.rowsView.coaches[0].label),
+     {}},
     {MI_NUMBER_S16, 540, 0, ALIGN_CENTRED, kCoachStride, MenuVar(&gTrain.rowsView.coaches[0].level), {}},
     {MI_TEXT_COLOUR_VAR, 0, 0, 0, kCoachStride, MenuVar(&gTrain.rowsView.coaches[0].colour), {}},
     {MI_NUMBER_S16, 590, 0, ALIGN_CENTRED, kCoachStride, MenuVar(&gTrain.rowsView.coaches[0].contract), {}},
@@ -404,9 +412,9 @@ const MenuItem kCoachRow[] = {
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
-#define TAB(k, text, handler) {MI_TEXT_BUTTON, kTabX + kTabStep * (k), kTabY, kTabW, kTabH, MenuArg(text), \
+#define TAB(k, text, handler) {MI_TEXT_BUTTON, kTabX + kTabStep * (k), kTrainingRowsTabY, kTrainingRowsTabW, kTrainingRowsTabH, MenuArg(text), \
                                MenuArg(handler)}
-#define STRING_TAB(k, text, handler) {MI_STRING_BUTTON, kTabX + kTabStep * (k), kTabY, kTabW, kTabH, \
+#define STRING_TAB(k, text, handler) {MI_STRING_BUTTON, kTabX + kTabStep * (k), kTrainingRowsTabY, kTrainingRowsTabW, kTrainingRowsTabH, \
                                       MenuArg(text), MenuArg(handler)}
 
 }  // namespace
@@ -415,34 +423,34 @@ const MenuItem TrainingRowsMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(RowsHandler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, MenuVar(&gTrain.rowsView.clubName), {}},
-    {MI_TEXTNO, 480, 36, kRightMiddle, 0, MenuArg(kTitleRows), {}},
+    {MI_TEXTNO_VAR, 80, 36, kTrainingRowsLeftMiddle, 0, MenuVar(&gTrain.rowsView.clubName), {}},
+    {MI_TEXTNO, 480, 36, kTrainingRowsRightMiddle, 0, MenuArg(kTitleRows), {}},
     {MI_OWNER_DRAW, kCoachX, kCoachY, kCoachW, 164, MenuArg(DarkBox), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_STRING, 540, 82, ALIGN_CENTRED, 0, MenuArg("Rating"), {}},
-    {MI_TEXTNO, 590, 82, ALIGN_CENTRED, 0, MenuArg(kTextContract), {}},
+    {MI_TEXTNO, 590, 82, ALIGN_CENTRED, 0, MenuArg(kTrainingRowsTextContract), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_TEXTNO, 362, kRestY + 10, kRightMiddle, 0, MenuArg(kTextRest), {}},
+    {MI_TEXTNO, 362, kRestY + 10, kTrainingRowsRightMiddle, 0, MenuArg(kTextRest), {}},
     {MI_ICON, 32, 396, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(kIconStepper), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
-    {MI_SUBTABLE, 0, kRowsTop, TRAINING_ROWS_VISIBLE, kRowStep, Table(kPlayerRow), {}},
+    {MI_SUBTABLE, 0, kTrainingRowsRowsTop, TRAINING_ROWS_VISIBLE, kTrainingRowsRowStep, Table(kPlayerRow), {}},
     {MI_SUBTABLE, 0, kCoachRowsTop + 10, TRAINING_COACH_POSTS, kCoachRowStep, Table(kCoachRow), {}},
-    {MI_SUBTABLE, 0, kBarTop, TRAINING_PERCENTS, kBarStep, Table(kPercentRow), {}},
+    {MI_SUBTABLE, 0, kBarTop, TRAINING_PERCENTS, kTrainingRowsBarStep, Table(kPercentRow), {}},
     {MI_OWNER_DRAW, 0, 0, 640, 480, MenuArg(DrawRowsBars), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_CLICK_REGION, 32, 396, 40, 20, MenuArg(-1), MenuArg(UpClicked)},
-    {MI_CLICK_REGION, 32, 416, 40, 20, MenuArg(-1), MenuArg(DownClicked)},
-    {MI_TEXT_BUTTON, 230, 400, 96, 30, MenuArg(kTextReset), MenuArg(ResetClicked)},
+    {MI_CLICK_REGION, 32, 396, 40, 20, MenuArg(-1), MenuArg(TrainingRowsUpClicked)},
+    {MI_CLICK_REGION, 32, 416, 40, 20, MenuArg(-1), MenuArg(TrainingRowsDownClicked)},
+    {MI_TEXT_BUTTON, 230, 400, 96, 30, MenuArg(kTrainingRowsTextReset), MenuArg(TrainingRowsResetClicked)},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     STRING_TAB(0, "Development", RowsTab<kOptionDevChart>),
     TAB(1, kTextStaff, RowsTab<kOptionStaff>),
-    TAB(2, kTextTeamTraining, RowsTab<kOptionTeamTraining>),
-    TAB(3, kTextSchedule, RowsTab<kOptionSchedule>),
+    TAB(2, kTextTeamTraining, RowsTab<kTrainingRowsOptionTeamTraining>),
+    TAB(3, kTextSchedule, RowsTab<kTrainingRowsOptionSchedule>),
     TAB(4, kTitleSliders, RowsTab<kOptionSliders>),
-    {MI_CLICK_REGION, 570, 438, 40, 40, MenuArg(-1), MenuArg(RowsTab<kOptionOffice>)},
+    {MI_CLICK_REGION, 570, 438, 40, 40, MenuArg(-1), MenuArg(RowsTab<kTrainingRowsOptionOffice>)},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_SUBTABLE, 0, 0, 1, 0, Table(ScreenHeaderTable), {}},
     {MI_END, 320, 452, 0, 0, MenuArg(RowsLeave), MenuArg(DefaultBackHandler)},
@@ -456,26 +464,26 @@ const MenuItem TrainingSlidersMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(SlidersHandler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, MenuVar(&gTrain.slidersView.clubName), {}},
-    {MI_TEXTNO, 480, 36, kRightMiddle, 0, MenuArg(kTitleSliders), {}},
+    {MI_TEXTNO_VAR, 80, 36, kTrainingRowsLeftMiddle, 0, MenuVar(&gTrain.slidersView.clubName), {}},
+    {MI_TEXTNO, 480, 36, kTrainingRowsRightMiddle, 0, MenuArg(kTitleSliders), {}},
     {MI_OWNER_DRAW, 400, 72, 216, 144, MenuArg(DarkBox), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO, 408, 140, kLeftMiddle, 0, MenuArg(kTextTeamwork), {}},
-    {MI_TEXTNO, 408, 160, kLeftMiddle, 0, MenuArg(kTextCorners), {}},
-    {MI_TEXTNO, 408, 180, kLeftMiddle, 0, MenuArg(kTextFreeKicks), {}},
-    {MI_TEXTNO, 408, 200, kLeftMiddle, 0, MenuArg(kTextPenalties), {}},
+    {MI_TEXTNO, 408, 140, kTrainingRowsLeftMiddle, 0, MenuArg(kTextTeamwork), {}},
+    {MI_TEXTNO, 408, 160, kTrainingRowsLeftMiddle, 0, MenuArg(kTrainingRowsTextCorners), {}},
+    {MI_TEXTNO, 408, 180, kTrainingRowsLeftMiddle, 0, MenuArg(kTrainingRowsTextFreeKicks), {}},
+    {MI_TEXTNO, 408, 200, kTrainingRowsLeftMiddle, 0, MenuArg(kTrainingRowsTextPenalties), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO_VAR, 408, 88, kLeftMiddle, 0, MenuVar(&gTrain.slidersView.formation), {}},
-    {MI_TEXTNO_VAR, 408, 108, kLeftMiddle, 0, MenuVar(&gTrain.slidersView.style), {}},
+    {MI_TEXTNO_VAR, 408, 88, kTrainingRowsLeftMiddle, 0, MenuVar(&gTrain.slidersView.formation), {}},
+    {MI_TEXTNO_VAR, 408, 108, kTrainingRowsLeftMiddle, 0, MenuVar(&gTrain.slidersView.style), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
-    {MI_NUMBER_S16, 604, 140, kRightMiddle, 0, MenuVar(&gTrain.slidersView.teamwork), {}},
-    {MI_NUMBER_S16, 604, 160, kRightMiddle, 0, MenuVar(&gTrain.slidersView.corners), {}},
-    {MI_NUMBER_S16, 604, 180, kRightMiddle, 0, MenuVar(&gTrain.slidersView.freeKicks), {}},
-    {MI_NUMBER_S16, 604, 200, kRightMiddle, 0, MenuVar(&gTrain.slidersView.penalties), {}},
+    {MI_NUMBER_S16, 604, 140, kTrainingRowsRightMiddle, 0, MenuVar(&gTrain.slidersView.teamwork), {}},
+    {MI_NUMBER_S16, 604, 160, kTrainingRowsRightMiddle, 0, MenuVar(&gTrain.slidersView.corners), {}},
+    {MI_NUMBER_S16, 604, 180, kTrainingRowsRightMiddle, 0, MenuVar(&gTrain.slidersView.freeKicks), {}},
+    {MI_NUMBER_S16, 604, 200, kTrainingRowsRightMiddle, 0, MenuVar(&gTrain.slidersView.penalties), {}},
     {MI_OWNER_DRAW, 0, 0, 640, 480, MenuArg(DrawSliders), {}},
     // The locks left of the bars (where ResetTrainingSliders puts them).
     SLIDER_LOCK(0, 80, 100), SLIDER_LOCK(1, 80, 194), SLIDER_LOCK(2, 80, 288), SLIDER_LOCK(3, 80, 382),
@@ -485,10 +493,10 @@ const MenuItem TrainingSlidersMenu[] = {
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     STRING_TAB(0, "Development", SlidersTab<kOptionDevChart>),
     TAB(1, kTextStaff, SlidersTab<kOptionStaff>),
-    TAB(2, kTextTeamTraining, SlidersTab<kOptionTeamTraining>),
-    TAB(3, kTextSchedule, SlidersTab<kOptionSchedule>),
+    TAB(2, kTextTeamTraining, SlidersTab<kTrainingRowsOptionTeamTraining>),
+    TAB(3, kTextSchedule, SlidersTab<kTrainingRowsOptionSchedule>),
     TAB(4, kTitleRows, SlidersTab<kOptionRows>),
-    {MI_CLICK_REGION, 570, 438, 40, 40, MenuArg(-1), MenuArg(SlidersTab<kOptionOffice>)},
+    {MI_CLICK_REGION, 570, 438, 40, 40, MenuArg(-1), MenuArg(SlidersTab<kTrainingRowsOptionOffice>)},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_SUBTABLE, 0, 0, 1, 0, Table(ScreenHeaderTable), {}},
     {MI_END, 320, 452, 0, 0, MenuArg(SlidersLeave), MenuArg(DefaultBackHandler)},
@@ -501,13 +509,13 @@ const MenuItem TrainingSlidersMenu[] = {
 // ---- the rows ----
 
 void ClearTeamTrainingRows() {
-  for (TeamTrainingRow& r : gTrain.rows) EmptyRow(r);
+  for (TeamTrainingRow& r : gTrain.rows) TrainingRowsEmptyRow(r);
 }
 
 const TeamTrainingRow& TeamTrainingRowAt(int index) {
   static TeamTrainingRow blank;
   if (index < 0 || index >= TEAM_TRAINING_ROWS) {
-    EmptyRow(blank);
+    TrainingRowsEmptyRow(blank);
     return blank;
   }
   return gTrain.rows[index];
@@ -588,7 +596,7 @@ void SetChartPlayer() {
     MenuPlayer = RV().edited;
     return;
   }
-  const int16_t club = HumanClub();
+  const int16_t club = TrainingRowsHumanClub();
   if (club < 0) return;
   GNW_FillSquadList(club);
   for (int16_t p : SquadList)
@@ -604,7 +612,7 @@ bool InList(int16_t player) {
   return std::find(v.list, v.list + v.length, player) != v.list + v.length;
 }
 
-void BuildList() {
+void TrainingRowsBuildList() {
   TrainingRowsView& v = RV();
   std::fill(std::begin(v.list), std::end(v.list), int16_t{-1});
   v.length = 0;
@@ -639,9 +647,9 @@ void FillCoaches() {
 void TrainingRows_Open() {
   TrainingRowsView& v = RV();
   SetScreenHeader(3);
-  v.club = HumanClub();
-  v.clubName = ClubName(v.club);
-  BuildList();
+  v.club = TrainingRowsHumanClub();
+  v.clubName = TrainingRowsClubName(v.club);
+  TrainingRowsBuildList();
   v.offset = static_cast<int16_t>(std::clamp<int>(v.offset, 0, std::max(0, v.length - TRAINING_ROWS_VISIBLE)));
   // The player edited last time, if he is still in the squad; his values
   // were stored when the page was left.
@@ -653,7 +661,7 @@ void TrainingRows_Open() {
 
 void TrainingRows_Refresh() {
   TrainingRowsView& v = RV();
-  BuildList();
+  TrainingRowsBuildList();
   v.offset = static_cast<int16_t>(std::clamp<int>(v.offset, 0, std::max(0, v.length - TRAINING_ROWS_VISIBLE)));
   for (int r = 0; r < TRAINING_ROWS_VISIBLE; ++r) {
     TrainingRowsLine& line = v.lines[r];
@@ -719,15 +727,15 @@ int16_t TrainingRows_PlayerPage(int16_t row) {
   const int16_t p = RV().lines[row].player;
   if (p < 0) return MENU_RESULT_DONE;
   TrainingRows_StoreEdited();
-  ReturnMenuOption = kOptionSchedule;
-  OpenPlayerPage(p, kOptionSchedule);
+  ReturnMenuOption = kTrainingRowsOptionSchedule;
+  OpenPlayerPage(p, kTrainingRowsOptionSchedule);
   return MENU_RESULT_LEAVE;
 }
 
 int16_t TrainingRows_Clear() {
   TrainingRowsView& v = RV();
   const int row = TeamTrainingRow_Find(v.edited);
-  if (row >= 0) EmptyRow(gTrain.rows[row]);
+  if (row >= 0) TrainingRowsEmptyRow(gTrain.rows[row]);
   std::fill(std::begin(v.values), std::end(v.values), int16_t{0});
   v.rest = 0;
   // Nobody is edited now: zero values are no row to store.
@@ -744,8 +752,8 @@ int16_t TrainingRows_ToggleLock(int16_t k) {
 bool TrainingRows_Drag(int16_t k, int x) {
   TrainingRowsView& v = RV();
   if (k < 0 || k >= TRAINING_PERCENTS) return false;
-  return TrainingRow_DragSlider(v.values, v.locked, TRAINING_PERCENTS, k, SliderValueAt(x, kBarX, kBarW),
-                                &v.cursor) > 0;
+  return TrainingRow_DragSlider(v.values, v.locked, TRAINING_PERCENTS, k,
+                                SliderValueAt(x, kTrainingRowsBarX, kTrainingRowsBarW), &v.cursor) > 0;
 }
 
 bool TrainingRows_SetRest(int x) {
@@ -830,8 +838,8 @@ void TrainingSliders_Open() {
   TrainingSlidersView& v = SV();
   SetScreenHeader(3);
   LoadTrainingSliders();
-  v.club = HumanClub();
-  v.clubName = ClubName(v.club);
+  v.club = TrainingRowsHumanClub();
+  v.clubName = TrainingRowsClubName(v.club);
 }
 
 void TrainingSliders_Refresh() {
@@ -869,7 +877,7 @@ void TrainingSliders_Refresh() {
 bool TrainingSliders_Drag(int16_t slider, int x) {
   if (slider < 0 || slider >= TRAINING_BALANCE_SLIDER) return false;
   TrainingSlider* s = TrainingSliders.sliders;
-  const SliderGroupSpan group = GroupOf(slider);
+  const SliderGroupSpan group = TrainingRowsGroupOf(slider);
   // The bar shows the slider's share; its value is 100 minus that.
   const int target = 100 - SliderValueAt(x, s[slider].x, SliderWidth(slider));
   int16_t values[TRAINING_MAIN_SLIDERS];

@@ -20,7 +20,7 @@ int16_t TrainingScheduleListIndex = 0;
 
 namespace {
 
-constexpr int16_t kTitle = 653;           // "Training Schedule"
+constexpr int16_t kScheduleTitle = 653;   // "Training Schedule"
 constexpr int16_t kExtraTraining = 498;   // "Ext. Tr."
 constexpr int16_t kImprovement = 840;     // "Improvement"
 constexpr int16_t kRetraining = 1093;     // "Retraining"
@@ -32,9 +32,9 @@ constexpr int16_t kFirstDayHead = 23;     // "Mon" ... "Fri"
 constexpr int16_t kSideTexts[4] = {-1, 36, 37, 38};  // none, "L", "R", "L/R"
 constexpr int16_t kPositionIcons[4] = {89, 90, 91, 92};
 
-constexpr int16_t kOptionBack = 3, kOptionPlayerPage = 4, kOptionImprovement = 20, kOptionTeamTraining = 22,
-                  kOptionSchedule = 23, kOptionIndividual = 78;
-constexpr int16_t kSortByGroup = 6;
+constexpr int16_t kOptionBack = 3, kScheduleOptionPlayerPage = 4, kOptionImprovement = 20,
+                  kScheduleOptionTeamTraining = 22, kScheduleOptionSchedule = 23, kOptionIndividual = 78;
+constexpr int16_t kScheduleSortByGroup = 6;
 constexpr int16_t kMostWeeks = 52;
 constexpr int kExtraDays = 5;  // days 5 and 6 are the extra-training days
 constexpr int16_t kChosenToolStep = 4;
@@ -50,10 +50,10 @@ constexpr uint16_t kRetrainColours[4] = {0x3646, 0x3199, 0xCE46, 0xC986};
 constexpr uint16_t kRetrainOtherColour = 0x3659;
 constexpr uint16_t kBarFrameColour = 0xCE59;
 constexpr int kBarShade = 50;
-constexpr int kBarWidth = 150;
+constexpr int kScheduleBarWidth = 150;
 
 // Layout (menu units).
-constexpr int kRowsY = 80, kRowStep = 28, kRowHeight = 28;
+constexpr int kScheduleRowsY = 80, kScheduleRowStep = 28, kScheduleRowHeight = 28;
 constexpr int kDayX = 246, kDayStep = 26, kDayRegionX = 234;
 constexpr int kPlanDayX = 226, kButtonsY = 400, kButton = 24;
 
@@ -69,15 +69,15 @@ struct ScheduleState {
 };
 ScheduleState gSched;
 
-ScheduleView& V() { return gSched.view; }
+ScheduleView& ScheduleV() { return gSched.view; }
 
-int16_t RowPlayer(int16_t row) {
+int16_t ScheduleRowPlayer(int16_t row) {
   if (row < 0 || row >= SCHEDULE_ROWS) return -1;
   const int index = gSched.offset + row;
   return index >= 0 && index < SCHEDULE_LIST ? gSched.list[index] : int16_t{-1};
 }
 
-void BlankRow(ScheduleRow& r) {
+void ScheduleBlankRow(ScheduleRow& r) {
   r.player = -1;
   r.slot = -1;
   r.name = -1;
@@ -93,7 +93,7 @@ void BlankRow(ScheduleRow& r) {
   r.barColour = kTrainingBarColour;
 }
 
-int16_t SideText(int16_t player) {
+int16_t ScheduleSideText(int16_t player) {
   const int16_t side = GNW_GetSide(player);
   if (side >= 0 && side <= 3) return kSideTexts[side];
   DPRINT(DEBUG_GENERAL, 10, "TrainingSchedule(): invalid case in c_mn15.c for PMW_GetSide\n");
@@ -104,7 +104,7 @@ int16_t SideText(int16_t player) {
 void SetMarker(ScheduleRow& r, int32_t sum) {
   int plan = -1;
   for (int p = 0; p < TRAINING_GROUP_PLANS; ++p)
-    if (V().planSum[p] == sum) plan = p;
+    if (ScheduleV().planSum[p] == sum) plan = p;
   r.markerImage = SCHEDULE_BLANK_ICON;
   r.markerNumber = BLANK_S16;
   if (plan < 0) return;
@@ -116,8 +116,8 @@ void SetMarker(ScheduleRow& r, int32_t sum) {
   r.markerNumber = static_cast<int16_t>(plan <= 5 ? plan - 3 : plan <= 9 ? plan - 5 : plan <= 13 ? plan - 9 : plan - 13);
 }
 
-void FillRow(ScheduleRow& r, int16_t p) {
-  BlankRow(r);
+void ScheduleFillRow(ScheduleRow& r, int16_t p) {
+  ScheduleBlankRow(r);
   if (p < 0) return;
   const TrainingBufferRecord& t = TrainingBuffer;
   const int16_t slot = TrainingBuffer_Find(p);
@@ -129,11 +129,11 @@ void FillRow(ScheduleRow& r, int16_t p) {
   r.statusIcon = GNW_GetPlayerStatusIcon(p);
   const int16_t shirt = GNW_GetPlayerShirt(p);
   if (shirt != 0) r.shirt = shirt;
-  r.side = SideText(p);
+  r.side = ScheduleSideText(p);
   for (int d = 0; d < TRAINING_DAYS; ++d) r.dayImage[d] = Schedule_DayImage(t.schedules[slot][d], d);
   SetMarker(r, TrainingWeekSum(t.schedules[slot]));
   r.barText = t.retrainTarget[slot] == RETRAIN_NONE ? int16_t{-1} : kRetraining;
-  r.barLength = static_cast<int16_t>(Schedule_BarLength(slot, kBarWidth));
+  r.barLength = static_cast<int16_t>(Schedule_BarLength(slot, kScheduleBarWidth));
   r.barColour = Schedule_BarColour(slot);
 }
 
@@ -201,7 +201,7 @@ void DrawBar(int x, int y, int w, int h) {
 }
 
 template <int K, int D>
-int16_t DayClicked(MenuHotspot*) {
+int16_t ScheduleDayClicked(MenuHotspot*) {
   return Schedule_PaintRowDay(K, D);
 }
 template <int D>
@@ -214,46 +214,48 @@ int16_t ToolClicked(MenuHotspot*) {
   return MENU_RESULT_REDRAW;
 }
 template <int K>
-int16_t RowClicked(MenuHotspot*) {
+int16_t ScheduleRowClicked(MenuHotspot*) {
   return Schedule_RowClick(K);
 }
 
-int16_t UpClicked(MenuHotspot*) { return Schedule_Scroll(-1); }
-int16_t DownClicked(MenuHotspot*) { return Schedule_Scroll(1); }
+int16_t ScheduleUpClicked(MenuHotspot*) { return Schedule_Scroll(-1); }
+int16_t ScheduleDownClicked(MenuHotspot*) { return Schedule_Scroll(1); }
 int16_t ImprovementClicked(MenuHotspot*) { return Schedule_Improvement(); }
 int16_t TeamTrainingClicked(MenuHotspot*) { return Schedule_TeamTraining(); }
 int16_t IndividualClicked(MenuHotspot*) { return Schedule_ToggleIndividual(); }
-int16_t BackClicked(MenuHotspot*) { return Schedule_Back(); }
+int16_t ScheduleBackClicked(MenuHotspot*) { return Schedule_Back(); }
 
-constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
+constexpr uint16_t kScheduleLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
 
 // One visible row: its boxes, name region, name, icons, shirt and side, the
 // seven days, the plan button with its list, the marker and the bar.
 #define DAY_CELL(k, d)                                                                                     \
-  {MI_ICON_VAR, kDayX + kDayStep * (d), kRowHeight / 2, ALIGN_CENTRED, 0,                                \
-   MenuVar(&gSched.view.rows[k].dayImage[d]), {}},                                                             \
-  {MI_CLICK_REGION, kDayRegionX + kDayStep * (d), 0, kButton, kRowHeight, MenuArg(-1), MenuArg(DayClicked<k, d>)}
-#define SCHEDULE_ROW(k)                                                                                       \
-  const MenuItem kRow##k[] = {                                                                                \
-      {MI_OWNER_DRAW, 26, 0, 196, kRowHeight, MenuArg(DarkBox), {}},                                          \
-      {MI_OWNER_DRAW, 454, 0, 162, kRowHeight, MenuArg(DarkBox), {}},                                         \
-      {MI_CLICK_REGION, 26, 0, 196, kRowHeight, MenuArg(-1), MenuArg(RowClicked<k>)},                         \
-      {MI_TEXTNO_VAR, 58, kRowHeight / 2, kLeftMiddle, 0, MenuVar(&gSched.view.rows[k].name), {}},               \
-      {MI_ICON_VAR, 42, kRowHeight / 2, ALIGN_CENTRED, 0, MenuVar(&gSched.view.rows[k].positionIcon), {}},        \
-      {MI_ICON_VAR, 42, kRowHeight / 2, ALIGN_CENTRED, 0, MenuVar(&gSched.view.rows[k].statusIcon), {}},          \
-      {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},                                                \
-      {MI_NUMBER_S16, 42, kRowHeight / 2, ALIGN_CENTRED, 0, MenuVar(&gSched.view.rows[k].shirt), {}},            \
-      {MI_TEXTNO_VAR, 214, kRowHeight / 2, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuVar(&gSched.view.rows[k].side), {}}, \
-      DAY_CELL(k, 0), DAY_CELL(k, 1), DAY_CELL(k, 2), DAY_CELL(k, 3), DAY_CELL(k, 4), DAY_CELL(k, 5),        \
-      DAY_CELL(k, 6),                                                                                         \
-      {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},                                                           \
-      {MI_STRING_BUTTON, 416, 2, kButton, kButton, MenuArg(""), MenuArg(OpensList)},                         \
-      {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gPlanLists[k]), {}},                                                  \
-      {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},                                                           \
-      {MI_ICON_VAR, 428, kRowHeight / 2, ALIGN_CENTRED, 0, MenuVar(&gSched.view.rows[k].markerImage), {}},       \
-      {MI_NUMBER_S16, 428, kRowHeight / 2, ALIGN_CENTRED, 0, MenuVar(&gSched.view.rows[k].markerNumber), {}},    \
-      {MI_OWNER_DRAW, 460, 0, kBarWidth, kRowHeight, MenuArg(DrawBar<k>), {}},                               \
-      {MI_END, 0, 0, 0, 0, {}, {}},                                                                           \
+  {MI_ICON_VAR, kDayX + kDayStep * (d), kScheduleRowHeight / 2, ALIGN_CENTRED, 0,                          \
+   MenuVar(&gSched.view.rows[k].dayImage[d]), {}},                                                         \
+  {MI_CLICK_REGION, kDayRegionX + kDayStep * (d), 0, kButton, kScheduleRowHeight, MenuArg(-1),             \
+   MenuArg(ScheduleDayClicked<k, d>)}
+#define SCHEDULE_ROW(k)                                                                                                \
+  const MenuItem kRow##k[] = {                                                                                         \
+      {MI_OWNER_DRAW, 26, 0, 196, kScheduleRowHeight, MenuArg(DarkBox), {}},                                           \
+      {MI_OWNER_DRAW, 454, 0, 162, kScheduleRowHeight, MenuArg(DarkBox), {}},                                          \
+      {MI_CLICK_REGION, 26, 0, 196, kScheduleRowHeight, MenuArg(-1), MenuArg(ScheduleRowClicked<k>)},                  \
+      {MI_TEXTNO_VAR, 58, kScheduleRowHeight / 2, kScheduleLeftMiddle, 0, MenuVar(&gSched.view.rows[k].name), {}},     \
+      {MI_ICON_VAR, 42, kScheduleRowHeight / 2, ALIGN_CENTRED, 0, MenuVar(&gSched.view.rows[k].positionIcon), {}},     \
+      {MI_ICON_VAR, 42, kScheduleRowHeight / 2, ALIGN_CENTRED, 0, MenuVar(&gSched.view.rows[k].statusIcon), {}},       \
+      {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},                                                         \
+      {MI_NUMBER_S16, 42, kScheduleRowHeight / 2, ALIGN_CENTRED, 0, MenuVar(&gSched.view.rows[k].shirt), {}},          \
+      {MI_TEXTNO_VAR, 214, kScheduleRowHeight / 2, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuVar(&gSched.view.rows[k].side), \
+       {}},                                                                                                            \
+      DAY_CELL(k, 0), DAY_CELL(k, 1), DAY_CELL(k, 2), DAY_CELL(k, 3), DAY_CELL(k, 4), DAY_CELL(k, 5),                  \
+      DAY_CELL(k, 6),                                                                                                  \
+      {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},                                                                    \
+      {MI_STRING_BUTTON, 416, 2, kButton, kButton, MenuArg(""), MenuArg(OpensList)},                                   \
+      {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gPlanLists[k]), {}},                                                       \
+      {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},                                                                    \
+      {MI_ICON_VAR, 428, kScheduleRowHeight / 2, ALIGN_CENTRED, 0, MenuVar(&gSched.view.rows[k].markerImage), {}},     \
+      {MI_NUMBER_S16, 428, kScheduleRowHeight / 2, ALIGN_CENTRED, 0, MenuVar(&gSched.view.rows[k].markerNumber), {}},  \
+      {MI_OWNER_DRAW, 460, 0, kScheduleBarWidth, kScheduleRowHeight, MenuArg(DrawBar<k>), {}},                         \
+      {MI_END, 0, 0, 0, 0, {}, {}},                                                                                    \
   };
 SCHEDULE_ROW(0)
 SCHEDULE_ROW(1)
@@ -269,7 +271,7 @@ SCHEDULE_ROW(9)
 #undef DAY_CELL
 
 #define ROW_TABLE(k) \
-  {MI_SUBTABLE, 0, kRowsY + (k) * kRowStep, 1, 0, MenuArg(static_cast<const void*>(kRow##k)), {}}
+  {MI_SUBTABLE, 0, kScheduleRowsY + (k) * kScheduleRowStep, 1, 0, MenuArg(static_cast<const void*>(kRow##k)), {}}
 #define TOOL(t, x)                                                                                   \
   {MI_ICON_VAR, x, kButtonsY, ALIGN_LEFT | ALIGN_TOP, 0, MenuVar(&gSched.view.toolImage[t]), {}},       \
   {MI_CLICK_REGION, x, kButtonsY, kButton, kButton, MenuArg(-1), MenuArg(ToolClicked<t>)}
@@ -286,17 +288,17 @@ const MenuItem TrainingScheduleMenu[] = {
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, MenuVar(&gSched.view.clubName), {}},
-    {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kTitle), {}},  // clear of the date
+    {MI_TEXTNO_VAR, 80, 36, kScheduleLeftMiddle, 0, MenuVar(&gSched.view.clubName), {}},
+    {MI_TEXTNO, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuArg(kScheduleTitle), {}},  // clear of the date
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     DAY_HEAD(0), DAY_HEAD(1), DAY_HEAD(2), DAY_HEAD(3), DAY_HEAD(4),
-    {MI_TEXTNO, 364, 70, kLeftMiddle, 0, MenuArg(kExtraTraining), {}},
+    {MI_TEXTNO, 364, 70, kScheduleLeftMiddle, 0, MenuArg(kExtraTraining), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_TEXTNO, 536, 70, ALIGN_CENTRED, 0, MenuArg(kImprovement), MenuArg(ImprovementClicked)},
     // Scrolling.
     {MI_ICON, 32, 434, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(1205), {}},
-    {MI_CLICK_REGION, 32, 434, 40, 20, MenuArg(-1), MenuArg(UpClicked)},
-    {MI_CLICK_REGION, 32, 456, 40, 20, MenuArg(-1), MenuArg(DownClicked)},
+    {MI_CLICK_REGION, 32, 434, 40, 20, MenuArg(-1), MenuArg(ScheduleUpClicked)},
+    {MI_CLICK_REGION, 32, 456, 40, 20, MenuArg(-1), MenuArg(ScheduleDownClicked)},
     // The painting tools and the "Custom" plan's days.
     TOOL(0, 70), TOOL(1, 96), TOOL(2, 122), TOOL(3, 148),
     PLAN_DAY(0), PLAN_DAY(1), PLAN_DAY(2), PLAN_DAY(3), PLAN_DAY(4), PLAN_DAY(5), PLAN_DAY(6),
@@ -316,7 +318,7 @@ const MenuItem TrainingScheduleMenu[] = {
     {MI_TEXT_BUTTON, 400, 440, 161, 30, MenuArg(kIndividual), MenuArg(IndividualClicked)},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_CLICK_REGION, 570, 438, 40, 40, MenuArg(-1), MenuArg(BackClicked)},
+    {MI_CLICK_REGION, 570, 438, 40, 40, MenuArg(-1), MenuArg(ScheduleBackClicked)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
     {MI_END, 320, 452, 0, 0, MenuArg(Schedule_Leave), MenuArg(DefaultBackHandler)},
 };
@@ -341,7 +343,7 @@ void TrainingSchedule_Open() {
   TrainingBuffer.columnMode = 0;
   SetScreenHeader(3);
   const int16_t club = GNW_GetHumanClub(MenuManager);
-  V().clubName = club >= 0 ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1};
+  ScheduleV().clubName = club >= 0 ? GNW_GetClubTextNo(GNW_GetClubDbId(club)) : int16_t{-1};
 
   const int16_t human = GNW_GetHumanClub(1);
   if (human >= 0)
@@ -356,7 +358,7 @@ void TrainingSchedule_Open() {
   }
   if (gSched.offset + SCHEDULE_ROWS > gSched.length) gSched.offset = 0;
   gSched.paintCode = TRAINING_REST;
-  SetSortKeys(kSortByGroup, SORT_KEY_NONE, SORT_KEY_NONE, SORT_KEY_NONE, SORT_KEY_NONE);
+  SetSortKeys(kScheduleSortByGroup, SORT_KEY_NONE, SORT_KEY_NONE, SORT_KEY_NONE, SORT_KEY_NONE);
   SortPlayerList(gSched.list, SCHEDULE_LIST);
   TrainingBuffer_SortDays();
   // What the week's work has done since each player came in.
@@ -372,14 +374,14 @@ void TrainingSchedule_Open() {
 }
 
 void TrainingSchedule_Refresh() {
-  ScheduleView& v = V();
+  ScheduleView& v = ScheduleV();
   const TrainingBufferRecord& t = TrainingBuffer;
   for (int p = 0; p < TRAINING_GROUP_PLANS; ++p) v.planSum[p] = TrainingWeekSum(t.groupPlans[p]);
   for (int i = 0; i < SCHEDULE_TOOLS; ++i)
     v.toolImage[i] = static_cast<int16_t>(kToolImages[i] + (kToolCodes[i] == gSched.paintCode ? kChosenToolStep : 0));
   for (int d = 0; d < TRAINING_DAYS; ++d)
     v.planDayImage[d] = Schedule_DayImage(t.groupPlans[TRAINING_PLAN_CUSTOM][d], d);
-  for (int16_t r = 0; r < SCHEDULE_ROWS; ++r) FillRow(v.rows[r], RowPlayer(r));
+  for (int16_t r = 0; r < SCHEDULE_ROWS; ++r) ScheduleFillRow(v.rows[r], ScheduleRowPlayer(r));
   v.retrainLabelColour = gSched.retrainChoice != SCHEDULE_NO_CHOICE ? 1 : 0;
   v.individualLabelColour = t.individualTraining != 0 ? 1 : 0;
 }
@@ -412,7 +414,7 @@ int16_t Schedule_PaintPlanDay(int16_t day) {
 }
 
 int16_t Schedule_PaintRowDay(int16_t row, int16_t day) {
-  const int16_t p = RowPlayer(row);
+  const int16_t p = ScheduleRowPlayer(row);
   if (p < 0 || day < 0 || day >= TRAINING_DAYS) return MENU_RESULT_REDRAW;  // a blank row
   int16_t& code = TrainingBuffer.schedules[TrainingBuffer_Find(p)][day];
   Schedule_PaintDay(&code);
@@ -423,7 +425,7 @@ int16_t Schedule_PaintRowDay(int16_t row, int16_t day) {
 void Schedule_PreparePlanList(int16_t row) {
   if (row < 0 || row >= SCHEDULE_ROWS) return;
   PopupRow* list = gPlanLists[row];
-  const int16_t p = RowPlayer(row);
+  const int16_t p = ScheduleRowPlayer(row);
   gSched.popupPlayer = p;
   if (p < 0) {
     // A blank row: the rows as last prepared.
@@ -440,7 +442,7 @@ void Schedule_PreparePlanList(int16_t row) {
 }
 
 int16_t Schedule_ChoosePlan(int16_t row, int16_t plan) {
-  const int16_t p = RowPlayer(row);
+  const int16_t p = ScheduleRowPlayer(row);
   if (p < 0 || plan < 0 || plan >= SCHEDULE_PLAN_ROWS) return POPUP_RESULT_REDRAW;
   TrainingBufferRecord& t = TrainingBuffer;
   std::copy(std::begin(t.groupPlans[plan]), std::end(t.groupPlans[plan]), t.schedules[TrainingBuffer_Find(p)]);
@@ -468,7 +470,7 @@ int16_t Schedule_ChooseRetrain(int16_t choice) {
 PopupRow* Schedule_RetrainList() { return gRetrainList; }
 
 int16_t Schedule_RowClick(int16_t row) {
-  const int16_t p = RowPlayer(row);
+  const int16_t p = ScheduleRowPlayer(row);
   if (p < 0) return 0;  // a blank row
   MenuPlayer = p;
   TrainingBufferRecord& t = TrainingBuffer;
@@ -479,8 +481,8 @@ int16_t Schedule_RowClick(int16_t row) {
   }
   const int16_t target = gSched.retrainChoice;
   if (target == SCHEDULE_NO_CHOICE) {
-    ReturnMenuOption = kOptionSchedule;
-    MenuOption = kOptionPlayerPage;
+    ReturnMenuOption = kScheduleOptionSchedule;
+    MenuOption = kScheduleOptionPlayerPage;
     return MENU_RESULT_LEAVE;
   }
   if (GNW_GetPositionType(p) == target) {
@@ -512,7 +514,7 @@ int16_t Schedule_ToggleIndividual() {
 }
 
 int16_t Schedule_TeamTraining() {
-  MenuOption = kOptionTeamTraining;
+  MenuOption = kScheduleOptionTeamTraining;
   return MENU_RESULT_LEAVE;
 }
 
@@ -563,7 +565,7 @@ uint16_t Schedule_BarColour(int16_t slot) {
 
 void Schedule_DrawProgressBar(int16_t row, int x, int y, int w, int h) {
   if (row < 0 || row >= SCHEDULE_ROWS) return;
-  const ScheduleRow& r = V().rows[row];
+  const ScheduleRow& r = ScheduleV().rows[row];
   if (r.player < 0) return;
   const int32_t fill = GetDrawAttribute(DRAW_ATTR_FILL_COLOUR);
   const int length = Schedule_BarLength(r.slot, w);
@@ -589,10 +591,10 @@ int16_t Schedule_RetrainChoice() { return gSched.retrainChoice; }
 void TrainingSchedule_Reset() {
   gSched = ScheduleState{};
   std::fill(std::begin(gSched.list), std::end(gSched.list), int16_t{-1});
-  V().clubName = -1;
-  for (ScheduleRow& r : V().rows) BlankRow(r);
-  for (int d = 0; d < TRAINING_DAYS; ++d) V().planDayImage[d] = SCHEDULE_BLANK_ICON;
-  for (int i = 0; i < SCHEDULE_TOOLS; ++i) V().toolImage[i] = kToolImages[i];
+  ScheduleV().clubName = -1;
+  for (ScheduleRow& r : ScheduleV().rows) ScheduleBlankRow(r);
+  for (int d = 0; d < TRAINING_DAYS; ++d) ScheduleV().planDayImage[d] = SCHEDULE_BLANK_ICON;
+  for (int i = 0; i < SCHEDULE_TOOLS; ++i) ScheduleV().toolImage[i] = kToolImages[i];
   for (auto& list : gPlanLists)
     for (int k = 0; k < SCHEDULE_PLAN_ROWS; ++k) list[1 + k].flags = POPUP_ENABLED;
   for (int k = 0; k < SCHEDULE_RETRAIN_ROWS; ++k) gRetrainList[1 + k].flags = POPUP_ENABLED;

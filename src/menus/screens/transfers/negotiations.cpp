@@ -21,20 +21,20 @@ int16_t NegotiationInTray = 0;
 
 namespace {
 
-constexpr int16_t kTitle = 1659;            // "Negotiations"
+constexpr int16_t kTalksTitle = 1659;       // "Negotiations"
 constexpr int16_t kNoMoneyToUpBid = 1115;   // "You Don't Have The Money To Up Bid"
-constexpr int16_t kRejected = 873;          // "Rejected"
+constexpr int16_t kTalksRejected = 873;     // "Rejected"
 constexpr int16_t kClauseText = 1197;       // "25% Sell On Clause"
 constexpr int16_t kPlusText = 1198;         // "+"
-constexpr int16_t kYears = 185;             // "yrs"
-constexpr int16_t kPositionWords = 564;     // "Keeper", "Defender", "Midfielder", "Forward"
-constexpr int16_t kWorldClubs = 250;
+constexpr int16_t kTalksYears = 185;        // "yrs"
+constexpr int16_t kTalksPositionWords = 564;  // "Keeper", "Defender", "Midfielder", "Forward"
+constexpr int16_t kTalksWorldClubs = 250;
 constexpr int16_t kReservePoolClub = 252;
 constexpr int16_t kInTrayOption = 59;
-constexpr int16_t kPlayerPageOption = 4;
-constexpr int16_t kOfficeOption = 3;
-constexpr int16_t kThisOption = 10;
-constexpr int16_t kRightButtonTimer = 0x4E47;
+constexpr int16_t kTalksPlayerPageOption = 4;
+constexpr int16_t kTalksOfficeOption = 3;
+constexpr int16_t kTalksThisOption = 10;
+constexpr int16_t kTalksRightButtonTimer = 0x4E47;
 // The position code of a bid in each of a club's four bid slots.
 constexpr int16_t kSlotPositions[4] = {0, 1, 5, 11};
 
@@ -43,16 +43,16 @@ struct NegotiationsState {
 };
 NegotiationsState gNeg;
 
-NegotiationsView& V() { return gNeg.view; }
+NegotiationsView& TalksV() { return gNeg.view; }
 
-int16_t HumanClub() { return GNW_GetHumanClub(MenuManager); }
-bool Buying() { return V().mode == NEGOTIATION_BUYING; }
+int16_t TalksHumanClub() { return GNW_GetHumanClub(MenuManager); }
+bool Buying() { return TalksV().mode == NEGOTIATION_BUYING; }
 // The club that makes the bid: the manager's when buying, the other club when selling.
-int16_t BiddingClub() { return Buying() ? HumanClub() : V().otherClub; }
+int16_t BiddingClub() { return Buying() ? TalksHumanClub() : TalksV().otherClub; }
 
-int16_t CrestOf(int16_t club) { return ClubCrestIcon(club, 0); }
+int16_t TalksCrestOf(int16_t club) { return ClubCrestIcon(club, 0); }
 
-void ClubName(int16_t club, char* out, size_t size) {
+void TalksClubName(int16_t club, char* out, size_t size) {
   const char* name = IsWorldClub(club) ? GNW_GetClubName(GNW_GetClubDbId(club)) : nullptr;
   std::snprintf(out, size, "%s", name ? name : "");
 }
@@ -64,7 +64,7 @@ int32_t ClampMoney64(int64_t amount) {
 void Message(int16_t text) { DoMessageBox(GetTextNoAddr(text), 0); }
 
 void Log(const char* what) {
-  const NegotiationsView& v = V();
+  const NegotiationsView& v = TalksV();
   DPRINT(DEBUG_GENERAL, 10, "Negotiations(): %s player %d club %d %s turn %d offer %d ask %d patience %d clause %d\n",
          what, v.player, v.otherClub, Buying() ? "buying" : "selling", v.turn, v.offer, v.asking, v.patience,
          v.clause);
@@ -72,8 +72,8 @@ void Log(const char* what) {
 
 // The computer side's answer to the amounts on the table: the selling club's
 // asking price when buying, the bidding club's offer when selling.
-void Evaluate() {
-  NegotiationsView& v = V();
+void TalksEvaluate() {
+  NegotiationsView& v = TalksV();
   int16_t patience = v.patience;
   if (Buying())
     v.asking = GNW_EvaluatePlayerOffer(v.player, v.offer, v.previousOffer, v.asking, v.turn, v.otherClub, &patience,
@@ -88,14 +88,14 @@ void Evaluate() {
 
 // The other clubs' bids for the player, three at most, in club and slot order.
 void CollectInterest() {
-  NegotiationsView& v = V();
+  NegotiationsView& v = TalksV();
   for (auto& line : v.interest) line[0] = '\0';
   int n = 0;
-  for (int16_t club = 0; club < kWorldClubs && n < NEGOTIATION_INTEREST_LINES; ++club) {
+  for (int16_t club = 0; club < kTalksWorldClubs && n < NEGOTIATION_INTEREST_LINES; ++club) {
     for (int16_t slot = 0; slot < 4 && n < NEGOTIATION_INTEREST_LINES; ++slot) {
       if (GNW_GetClubBidPlayer(club, slot) != v.player) continue;
       char name[48];
-      ClubName(club, name, sizeof name);
+      TalksClubName(club, name, sizeof name);
       const int64_t price = int64_t{GNW_GetClubBidPrice(club, slot)} * 100;
       const bool clause = GNW_GetClubBidClause(club, slot) != 0;
       std::snprintf(v.interest[n], sizeof v.interest[n], "%s %lld %s%s", name, static_cast<long long>(price),
@@ -105,34 +105,34 @@ void CollectInterest() {
   }
 }
 
-void BuildPlayerLine() {
-  NegotiationsView& v = V();
+void TalksBuildPlayerLine() {
+  NegotiationsView& v = TalksV();
   const int16_t p = v.player;
   const char* name = GNW_GetPlayerName(p);
   const char* nationality = GNW_GetNationalityString(GNW_GetPlayerNationality(p));
   // A keeper has no side: no blank before the comma then.
   const char* side = GetTextNoAddr(GNW_GetSideTextNo(p));
   std::snprintf(v.playerLine, sizeof v.playerLine, "%s, %s, %s%s%s, %d %s", name ? name : "",
-                nationality ? nationality : "", GetTextNoAddr(kPositionWords + GNW_GetPositionType(p)),
-                side && *side ? " " : "", side ? side : "", GNW_GetPlayerAge(p), GetTextNoAddr(kYears));
+                nationality ? nationality : "", GetTextNoAddr(kTalksPositionWords + GNW_GetPositionType(p)),
+                side && *side ? " " : "", side ? side : "", GNW_GetPlayerAge(p), GetTextNoAddr(kTalksYears));
 }
 
-void Refresh() {
-  NegotiationsView& v = V();
-  if (!v.evaluated) Evaluate();
-  BuildPlayerLine();
+void TalksRefresh() {
+  NegotiationsView& v = TalksV();
+  if (!v.evaluated) TalksEvaluate();
+  TalksBuildPlayerLine();
   const int16_t bidder = BiddingClub();
   v.bidder = bidder;
-  v.bidderCrest = CrestOf(bidder);
-  ClubName(bidder, v.bidderName, sizeof v.bidderName);
+  v.bidderCrest = TalksCrestOf(bidder);
+  TalksClubName(bidder, v.bidderName, sizeof v.bidderName);
   if (v.sellerIsReserveSlot) {
     // A reserve-pool player: the club that holds his slot, if any.
     const int16_t holder = v.seller >= 0 && v.seller < NUM_RESERVE_SLOTS ? Reserve_GetClub(v.seller) : int16_t{-1};
-    v.sellerCrest = CrestOf(holder);
-    ClubName(holder, v.sellerName, sizeof v.sellerName);
+    v.sellerCrest = TalksCrestOf(holder);
+    TalksClubName(holder, v.sellerName, sizeof v.sellerName);
   } else {
-    v.sellerCrest = CrestOf(v.seller);
-    ClubName(v.seller, v.sellerName, sizeof v.sellerName);
+    v.sellerCrest = TalksCrestOf(v.seller);
+    TalksClubName(v.seller, v.sellerName, sizeof v.sellerName);
   }
   GNW_SplitMoneyDigitsRounded(1, v.offer, v.asking);
   std::copy(MoneyDigits[0], MoneyDigits[0] + NEGOTIATION_DIGITS, v.offerDigits);
@@ -143,12 +143,12 @@ void Refresh() {
   v.clauseColour = v.clause ? 1 : 0;
   v.yesColour = v.clause ? 1 : 0;
   v.noColour = v.clause ? 0 : 1;
-  v.answerText = v.answerShown ? kRejected : int16_t{-1};
+  v.answerText = v.answerShown ? kTalksRejected : int16_t{-1};
   CollectInterest();
 }
 
 void Open() {
-  NegotiationsView& v = V();
+  NegotiationsView& v = TalksV();
   SetScreenHeader(2);
   v.answerShown = false;
   v.evaluated = false;
@@ -157,7 +157,7 @@ void Open() {
   NegotiationBusy = 0;
   v.player = MenuPlayer;
   v.otherClub = MenuOtherClub;
-  const int16_t human = HumanClub();
+  const int16_t human = TalksHumanClub();
   const int16_t club = GNW_GetPlayerClub(v.player);
   v.mode = club != human ? NEGOTIATION_BUYING : NEGOTIATION_SELLING;
   // The in-tray only ever brings a club's bid for one of the manager's own
@@ -188,21 +188,21 @@ void Open() {
 }
 
 // Where the screen goes when the talk ends, concluded or not.
-int16_t Leave() {
-  NegotiationsView& v = V();
+int16_t TalksLeave() {
+  NegotiationsView& v = TalksV();
   GNW_RemoveHumanSale(v.player);
   NegotiationRequest = 0;
   NegotiationBusy = 0;
   v.keepState = false;
   if (NegotiationInTray) {
     MenuOption = kInTrayOption;
-    ReturnMenuOption = kThisOption;
+    ReturnMenuOption = kTalksThisOption;
     NegotiationInTray = 0;
   } else if (Buying()) {
-    MenuOption = kPlayerPageOption;
+    MenuOption = kTalksPlayerPageOption;
   } else {
-    MenuOption = kOfficeOption;
-    ReturnMenuOption = kThisOption;
+    MenuOption = kTalksOfficeOption;
+    ReturnMenuOption = kTalksThisOption;
   }
   return MENU_RESULT_LEAVE;
 }
@@ -210,7 +210,7 @@ int16_t Leave() {
 // The deal agreed: the bidding club's bid, with its answer countdown.
 // Answers whether the bid was made.
 bool Conclude() {
-  NegotiationsView& v = V();
+  NegotiationsView& v = TalksV();
   const int16_t bidder = BiddingClub();
   if (!IsWorldClub(bidder)) {
     Log("no bidding club for");
@@ -247,20 +247,20 @@ bool Conclude() {
 // ---- the menu's handlers ----
 
 template <int k>
-int16_t DigitClicked(MenuHotspot*) {
+int16_t TalksDigitClicked(MenuHotspot*) {
   return Negotiations_Digit(k, false);
 }
-constexpr MenuClickHandler kDigitHandlers[NEGOTIATION_STEPS] = {DigitClicked<0>, DigitClicked<1>, DigitClicked<2>,
-                                                                DigitClicked<3>, DigitClicked<4>};
+constexpr MenuClickHandler kTalksDigitHandlers[NEGOTIATION_STEPS] = {
+    TalksDigitClicked<0>, TalksDigitClicked<1>, TalksDigitClicked<2>, TalksDigitClicked<3>, TalksDigitClicked<4>};
 
 // A right click on a digit button is a step down.
-int16_t RightClicked(const MenuHotspot* spot) {
+int16_t TalksRightClicked(const MenuHotspot* spot) {
   for (int k = 0; k < NEGOTIATION_STEPS; ++k)
-    if (spot->handler == kDigitHandlers[k]) return Negotiations_Digit(k, true) != 0 ? int16_t{MENU_RESULT_REDRAW} : int16_t{0};
+    if (spot->handler == kTalksDigitHandlers[k]) return Negotiations_Digit(k, true) != 0 ? int16_t{MENU_RESULT_REDRAW} : int16_t{0};
   return 0;
 }
 
-void StartRightButtonWatch() { StartRightClickWatch(kRightButtonTimer, RightClicked); }
+void TalksStartRightButtonWatch() { StartRightClickWatch(kTalksRightButtonTimer, TalksRightClicked); }
 
 int16_t YesClicked(MenuHotspot*) { return Negotiations_SetClause(1); }
 int16_t NoClicked(MenuHotspot*) { return Negotiations_SetClause(0); }
@@ -278,12 +278,13 @@ const char* gOtherClausePtr = gNeg.view.otherClause;
 const char* gInterestPtr[NEGOTIATION_INTEREST_LINES] = {gNeg.view.interest[0], gNeg.view.interest[1],
                                                         gNeg.view.interest[2]};
 
-constexpr uint16_t kLeftTop = ALIGN_LEFT | ALIGN_TOP;
-constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
+constexpr uint16_t kTalksLeftTop = ALIGN_LEFT | ALIGN_TOP;
+constexpr uint16_t kTalksLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
 
 #define NEG_DIGIT(cx, k, digits) \
   {MI_NUMBER_S16, (cx) + 80 + 29 * (k), 229, ALIGN_CENTRED, 0, MenuVar(&gNeg.view.digits[k]), {}}
-#define NEG_STEP(cx, k) {MI_STRING_BUTTON, (cx) + 65 + 29 * (k), 214, 30, 30, MenuArg(""), MenuArg(kDigitHandlers[k])}
+#define NEG_STEP(cx, k) \
+  { MI_STRING_BUTTON, (cx) + 65 + 29 * (k), 214, 30, 30, MenuArg(""), MenuArg(kTalksDigitHandlers[k]) }
 
 // The controls of the amount the manager sets (cx 0 under the bidder panel
 // when buying, 298 under the seller panel when selling), and the other side's
@@ -297,8 +298,8 @@ constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
   NEG_DIGIT(cx, 0, digits), NEG_DIGIT(cx, 1, digits), NEG_DIGIT(cx, 2, digits), NEG_DIGIT(cx, 3, digits),       \
   NEG_DIGIT(cx, 4, digits), NEG_DIGIT(cx, 5, digits), NEG_DIGIT(cx, 6, digits), NEG_DIGIT(cx, 7, digits),       \
   {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, MenuVar(&gNeg.view.clauseColour), {}},                                     \
-  {MI_TEXTNO, (cx) + 56, 260, kLeftMiddle, 0, MenuArg(kPlusText), {}},                                          \
-  {MI_TEXTNO, (cx) + 68, 260, kLeftMiddle, 0, MenuArg(kClauseText), {}},                                        \
+  {MI_TEXTNO, (cx) + 56, 260, kTalksLeftMiddle, 0, MenuArg(kPlusText), {}},                                          \
+  {MI_TEXTNO, (cx) + 68, 260, kTalksLeftMiddle, 0, MenuArg(kClauseText), {}},                                        \
   {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, MenuVar(&gNeg.view.yesColour), {}},                                        \
   {MI_TEXT_BUTTON, (cx) + 50, 280, 116, 30, MenuArg(249), MenuArg(YesClicked)},                                 \
   {MI_TEXT_COLOUR_VAR, 0, 0, 0, 0, MenuVar(&gNeg.view.noColour), {}},                                         \
@@ -309,13 +310,13 @@ constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
   {MI_TEXT_BUTTON, (cx) + 50, 390, 242, 30, MenuArg(1214), MenuArg(QuitClicked)},                               \
   {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},                                                                 \
   {MI_STRING_VAR, (ox) + 155, 230, ALIGN_CENTRED, 0, MenuVar(&gOtherAmountPtr), {}},                           \
-  {MI_STRING_VAR, (ox) + 56, 250, kLeftMiddle, 0, MenuVar(&gOtherClausePtr), {}},                              \
+  {MI_STRING_VAR, (ox) + 56, 250, kTalksLeftMiddle, 0, MenuVar(&gOtherClausePtr), {}},                              \
   {MI_OWNER_DRAW, (bx), 280, 260, 110, MenuArg(DarkBox), {}},                                              \
   {MI_TEXTNO, (bx) + 130, 292, ALIGN_CENTRED, 0, MenuArg(1199), {}},                                            \
   {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},                                                                        \
-  {MI_STRING_VAR, (bx) + 8, 314, kLeftMiddle, 0, MenuVar(&gInterestPtr[0]), {}},                               \
-  {MI_STRING_VAR, (bx) + 8, 334, kLeftMiddle, 0, MenuVar(&gInterestPtr[1]), {}},                               \
-  {MI_STRING_VAR, (bx) + 8, 354, kLeftMiddle, 0, MenuVar(&gInterestPtr[2]), {}},                               \
+  {MI_STRING_VAR, (bx) + 8, 314, kTalksLeftMiddle, 0, MenuVar(&gInterestPtr[0]), {}},                               \
+  {MI_STRING_VAR, (bx) + 8, 334, kTalksLeftMiddle, 0, MenuVar(&gInterestPtr[1]), {}},                               \
+  {MI_STRING_VAR, (bx) + 8, 354, kTalksLeftMiddle, 0, MenuVar(&gInterestPtr[2]), {}},                               \
   {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},                                                                        \
   {MI_OWNER_DRAW, (bx), 400, 260, 40, MenuArg(DarkBox), {}},                                               \
   {MI_TEXTNO_VAR, (bx) + 130, 420, ALIGN_CENTRED, 0, MenuVar(&gNeg.view.answerText), {}},                     \
@@ -329,22 +330,24 @@ const MenuItem kSellingControls[] = {NEG_CONTROLS(298, 0, 41, askDigits, 1215)};
 const void* gControls = kBuyingControls;
 
 const MenuItem kBidderCrest[] = {
-    {MI_ICON_VAR, 38, 112, kLeftTop, 0, MenuVar(&gNeg.view.bidderCrest), {}},
+    {MI_ICON_VAR, 38, 112, kTalksLeftTop, 0, MenuVar(&gNeg.view.bidderCrest), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 const MenuItem kSellerCrest[] = {
     {MI_ICON_VAR, 604, 112, ALIGN_RIGHT | ALIGN_TOP, 0, MenuVar(&gNeg.view.sellerCrest), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
-const MenuItem kNothing[] = {{MI_END, 0, 0, 0, 0, {}, {}}};
-const void* gBidderCrest = kNothing;
-const void* gSellerCrest = kNothing;
+const MenuItem kTalksNothing[] = {{MI_END, 0, 0, 0, 0, {}, {}}};
+const void* gBidderCrest = kTalksNothing;
+const void* gSellerCrest = kTalksNothing;
 
 // The tables the redraw picks: the mode's controls, the crests shown.
 void PointTablesAtView() {
   gControls = Buying() ? kBuyingControls : kSellingControls;
-  gBidderCrest = V().bidderCrest > 0 ? static_cast<const void*>(kBidderCrest) : static_cast<const void*>(kNothing);
-  gSellerCrest = V().sellerCrest > 0 ? static_cast<const void*>(kSellerCrest) : static_cast<const void*>(kNothing);
+  gBidderCrest =
+      TalksV().bidderCrest > 0 ? static_cast<const void*>(kBidderCrest) : static_cast<const void*>(kTalksNothing);
+  gSellerCrest =
+      TalksV().sellerCrest > 0 ? static_cast<const void*>(kSellerCrest) : static_cast<const void*>(kTalksNothing);
 }
 
 }  // namespace
@@ -354,7 +357,7 @@ const MenuItem NegotiationsMenu[] = {
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO, 320, 36, ALIGN_CENTRED, 0, MenuArg(kTitle), {}},
+    {MI_TEXTNO, 320, 36, ALIGN_CENTRED, 0, MenuArg(kTalksTitle), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_STRING_BUTTON_VAR, 32, 70, 576, 30, MenuVar(&gPlayerLinePtr), MenuArg(PlayerLineClicked)},
@@ -383,19 +386,19 @@ const MenuItem NegotiationsMenu[] = {
 int16_t Negotiations_Handler(const MenuItem*) {
   if (GetMenuEvent() == MENU_EVENT_INIT) {
     Open();
-    StartRightButtonWatch();
+    TalksStartRightButtonWatch();
   }
-  Refresh();
+  TalksRefresh();
   PointTablesAtView();
   return 0;
 }
 
 int16_t Negotiations_Digit(int k, bool subtract) {
   if (k < 0 || k >= NEGOTIATION_STEPS) return 0;
-  NegotiationsView& v = V();
+  NegotiationsView& v = TalksV();
   const int64_t step = NegotiationStep(k);
   if (Buying()) {
-    const int64_t budget = GNW_GetClubSpendingBudget(HumanClub());
+    const int64_t budget = GNW_GetClubSpendingBudget(TalksHumanClub());
     int64_t next = int64_t{v.offer} + (subtract ? -step : step);
     if (!subtract && next >= budget) {
       next = budget;
@@ -413,21 +416,21 @@ int16_t Negotiations_Digit(int k, bool subtract) {
 }
 
 int16_t Negotiations_SetClause(int16_t clause) {
-  V().clause = clause ? 1 : 0;
-  V().evaluated = false;
+  TalksV().clause = clause ? 1 : 0;
+  TalksV().evaluated = false;
   return MENU_RESULT_REDRAW;
 }
 
 int16_t Negotiations_Offer() {
-  NegotiationsView& v = V();
+  NegotiationsView& v = TalksV();
   v.answerShown = false;
   ++v.turn;
-  Evaluate();
+  TalksEvaluate();
   if (Buying()) v.previousOffer = v.offer;
   const bool agreed = GNW_RoundPriceDown(v.asking) <= GNW_RoundPriceDown(v.offer);
   Log(agreed ? "offer agreed" : "offer rejected");
   if (agreed) {
-    if (Conclude()) return Leave();
+    if (Conclude()) return TalksLeave();
     return MENU_RESULT_REDRAW;
   }
   v.answerShown = true;
@@ -435,9 +438,9 @@ int16_t Negotiations_Offer() {
 }
 
 int16_t Negotiations_Accept() {
-  NegotiationsView& v = V();
+  NegotiationsView& v = TalksV();
   if (Buying()) {
-    const int32_t budget = GNW_GetClubSpendingBudget(HumanClub());
+    const int32_t budget = GNW_GetClubSpendingBudget(TalksHumanClub());
     if (budget < v.asking) {
       v.offer = std::max(budget, 0);
       Message(kNoMoneyToUpBid);
@@ -446,20 +449,20 @@ int16_t Negotiations_Accept() {
     v.offer = v.asking;
   }
   Log("accept");
-  if (Conclude()) return Leave();
+  if (Conclude()) return TalksLeave();
   return MENU_RESULT_REDRAW;
 }
 
 int16_t Negotiations_Quit() {
   Log("quit");
-  return Leave();
+  return TalksLeave();
 }
 
 int16_t Negotiations_PlayerPage() {
-  V().keepState = true;
+  TalksV().keepState = true;
   NegotiationRequest = 1;
   NegotiationBusy = 1;
-  MenuOption = kPlayerPageOption;
+  MenuOption = kTalksPlayerPageOption;
   return MENU_RESULT_LEAVE;
 }
 
@@ -467,11 +470,11 @@ const NegotiationsView& Negotiations_View() { return gNeg.view; }
 
 void Negotiations_Reset() {
   gNeg = NegotiationsState{};
-  V().player = -1;
-  V().otherClub = -1;
-  V().bidder = -1;
-  V().seller = -1;
-  V().answerText = -1;
+  TalksV().player = -1;
+  TalksV().otherClub = -1;
+  TalksV().bidder = -1;
+  TalksV().seller = -1;
+  TalksV().answerText = -1;
   NegotiationInTray = 0;
   PointTablesAtView();
 }

@@ -42,28 +42,30 @@ constexpr int16_t kBalanceLabel = 259, kWageBudgetLabel = 733;
 constexpr int16_t kFirstStoreName = 636;  // "Store 1" .. "Store 8"
 constexpr int16_t kRestoreText = 188;     // "Restore"
 constexpr int16_t kFreeAgentText = 789;
-constexpr int16_t kTextAge = 61, kTextValue = 60, kTextWage = 240, kTextContract = 63, kTextGoals = 64,
-                  kTextPerformance = 67, kTextApps = 1067, kTextExp = 1509, kTextExperience = 1868,
-                  kTextLastPerformance = 1870;
+constexpr int16_t kSearchTextAge = 61, kTextValue = 60, kSearchTextWage = 240, kSearchTextContract = 63,
+                  kSearchTextGoals = 64, kSearchTextPerformance = 67, kTextApps = 1067, kTextExp = 1509,
+                  kTextExperience = 1868, kTextLastPerformance = 1870;
 constexpr int16_t kRoleHeads[4] = {408, 577, 578, 576};       // "C.", "Pen.", "Frk.", "Cnr."
-constexpr int16_t kRoleIcons[4] = {1226, 1229, 1228, 1227};   // captain, penalty, free kick, corner
+constexpr int16_t kSearchRoleIcons[4] = {1226, 1229, 1228, 1227};  // captain, penalty, free kick, corner
 // The page's roles in the shared choices the Squad screen and the match day read.
 constexpr int16_t kSquadRoles[4] = {SQUAD_ROLE_CAPTAIN, SQUAD_ROLE_PENALTY, SQUAD_ROLE_FREE_KICK, SQUAD_ROLE_CORNER};
 constexpr int16_t kMinusIcon = 1420, kPlusIcon = 1421;
 constexpr int16_t kReservePool = PLAYER_CLUB_RESERVE_POOL, kFreeAgents = PLAYER_CLUB_FREE_AGENT,
                   kTransferPool = PLAYER_CLUB_NONE;
-constexpr int16_t kNoManagerPlayer = 1;
+constexpr int16_t kSearchNoManagerPlayer = 1;
 constexpr char kOutsideList[] = "You seem to have clicked on a nonexistent menu item - well done! You win ";
 
 // Slider order of the eighteen search skills.
-constexpr int16_t kSkillTexts[SEARCH_SKILLS] = {44, 45, 43, 42, 46, 41, 47, 58, 48,
+constexpr int16_t kSearchSkillTexts[SEARCH_SKILLS] = {44, 45, 43, 42, 46, 41, 47, 58, 48,
                                                 49, 52, 50, 51, 53, 54, 55, 56, 57};
 constexpr int kSkillColumns = 5;
 
-constexpr int16_t kSearchFirstColumns[] = {kTextAge, kTextValue, kTextWage, kTextContract, kTextExperience};
-constexpr int16_t kStatsFirstColumns[] = {kTextAge,         kTextLastPerformance, kTextApps,
-                                          kTextPerformance, kTextGoals,           kTextExp};
-constexpr int16_t kSecondColumns[] = {kTextAge, kTextValue, kTextWage, kTextContract, kTextExperience};
+constexpr int16_t kSearchFirstColumns[] = {kSearchTextAge, kTextValue, kSearchTextWage, kSearchTextContract,
+                                           kTextExperience};
+constexpr int16_t kStatsFirstColumns[] = {kSearchTextAge,         kTextLastPerformance, kTextApps,
+                                          kSearchTextPerformance, kSearchTextGoals,           kTextExp};
+constexpr int16_t kSecondColumns[] = {kSearchTextAge, kTextValue, kSearchTextWage, kSearchTextContract,
+                                      kTextExperience};
 constexpr int16_t kSearchSortKeys[] = {1, 30, 29, 36, 2, 31};
 constexpr int16_t kStatsSortKeys[] = {1, 5, 36, 3, 2, 27, 28};
 
@@ -92,16 +94,16 @@ struct SearchState {
   const MenuItem* pageHeads = nullptr;
 };
 SearchState gS;
-int32_t gScores[MAX_PLAYERS];
+int32_t gSearchScores[MAX_PLAYERS];
 
-PlayerSearchView& V() { return gS.view; }
-bool OnStats() { return V().option == STATS_OPTION; }
+PlayerSearchView& SearchV() { return gS.view; }
+bool OnStats() { return SearchV().option == STATS_OPTION; }
 // Only players with a full record can be searched: PlayerCount, not the
 // world's total count of players (IsWorldPlayer).
-bool ValidPlayer(int16_t p) { return p >= 0 && p < PlayerCount; }
+bool SearchValidPlayer(int16_t p) { return p >= 0 && p < PlayerCount; }
 int16_t ManagerPlayer() { return static_cast<int16_t>(MenuManager - 1); }
 
-void Rebuild() { V().rebuild = 1; }
+void SearchRebuild() { SearchV().rebuild = 1; }
 
 int16_t* Edited() { return Search.sliderTarget ? Search.priority : Search.minimum; }
 
@@ -150,23 +152,23 @@ bool NationalityMatches(int16_t player, int16_t club) {
 
 // ---- the list ----
 
-void BuildGrid() {
-  for (auto& column : V().grid) std::fill(std::begin(column), std::end(column), int16_t{-1});
+void SearchBuildGrid() {
+  for (auto& column : SearchV().grid) std::fill(std::begin(column), std::end(column), int16_t{-1});
   std::fill(std::begin(gS.subs), std::end(gS.subs), int16_t{-1});
-  if (!Search.setPiecePage || !IsWorldClub(V().club)) return;
+  if (!Search.setPiecePage || !IsWorldClub(SearchV().club)) return;
   const int16_t tactic = gS.tactic >= 0 && gS.tactic < NUM_TACTICS ? gS.tactic : int16_t{0};
   const uint8_t* record = GetTacticRecord(tactic);
   if (!record) return;
   for (int shirt = 2; shirt <= 11; ++shirt) {
     const int16_t column = Tactic_GetColumn(record, shirt), row = Tactic_GetRow(record, shirt);
-    if (column >= 0 && column < 15 && row >= 0 && row < 18) V().grid[column][row] = static_cast<int16_t>(shirt);
+    if (column >= 0 && column < 15 && row >= 0 && row < 18) SearchV().grid[column][row] = static_cast<int16_t>(shirt);
   }
 }
 
-bool Listed(int16_t p) {
+bool SearchListed(int16_t p) {
   const int16_t club = GNW_GetPlayerClub(p);
-  const int16_t viewed = V().club;
-  if (V().markedOnly) return ShortList2_Contains(p) != 0;
+  const int16_t viewed = SearchV().club;
+  if (SearchV().markedOnly) return ShortList2_Contains(p) != 0;
   if (OnStats()) {
     if (club != viewed || !Search.yourTeam) return false;
     if (GNW_IsPlayerManager(p) && p != ManagerPlayer()) return false;
@@ -179,23 +181,23 @@ bool Listed(int16_t p) {
   }
   if ((Search.yourTeam || Search.sameType) && club == viewed && (!Search.sameType || TypeWanted(p))) return true;
   if (Search.shortList && ShortList_Contains(p)) return true;
-  if (Search.nextOpponent && V().nextOpponent >= 0 && club == V().nextOpponent) return true;
+  if (Search.nextOpponent && SearchV().nextOpponent >= 0 && club == SearchV().nextOpponent) return true;
   return PlayerSearch_Matches(p);
 }
 
 void RebuildList() {
-  PlayerSearchView& v = V();
-  BuildGrid();
+  PlayerSearchView& v = SearchV();
+  SearchBuildGrid();
   v.count = 0;
   for (int16_t p = 0; p < PlayerCount && v.count < SEARCH_LIST_MAX; ++p) {
-    gScores[p] = 0;
-    if (!Listed(p)) continue;
-    gScores[p] = SearchScore(p);
+    gSearchScores[p] = 0;
+    if (!SearchListed(p)) continue;
+    gSearchScores[p] = SearchScore(p);
     v.list[v.count++] = p;
   }
-  SetPlayerSearchScores(gScores, PlayerCount);
+  SetPlayerSearchScores(gSearchScores, PlayerCount);
   SortPlayerList(v.list, v.count);
-  for (int i = 0; i < v.count; ++i) v.score[i] = gScores[v.list[i]];
+  for (int i = 0; i < v.count; ++i) v.score[i] = gSearchScores[v.list[i]];
   // A list that shrank under the page shows its last page.
   if (Search.scroll < 0 || (Search.scroll > 0 && Search.scroll >= v.count))
     Search.scroll = static_cast<int16_t>(v.count > 0 ? (v.count - 1) / SEARCH_ROWS * SEARCH_ROWS : 0);
@@ -204,7 +206,7 @@ void RebuildList() {
   char minima[SEARCH_SKILLS * 8 + 1] = "";
   for (int n = 0, at = 0; n < SEARCH_SKILLS; ++n)
     if (Search.minimum[n] > 0 && at < int(sizeof minima))
-      at += std::snprintf(minima + at, sizeof minima - at, " %d>=%d", kSkillTexts[n], Search.minimum[n]);
+      at += std::snprintf(minima + at, sizeof minima - at, " %d>=%d", kSearchSkillTexts[n], Search.minimum[n]);
   DPRINT(DEBUG_GENERAL, 10,
          "PlayerSearch(): criteria ages %d-%d types %d%d%d%d%d side %d status %d short list %d minima%s\n",
          Search.minAge, Search.maxAge, Search.positionTypes[0], Search.positionTypes[1], Search.positionTypes[2],
@@ -218,12 +220,12 @@ void RebuildList() {
 
 int32_t ColumnValue(int16_t text, int16_t p) {
   switch (text) {
-    case kTextAge: return GNW_GetPlayerAge(p);
+    case kSearchTextAge: return GNW_GetPlayerAge(p);
     case kTextValue: return GNW_GetPlayerValue(p);
-    case kTextWage: return GNW_GetPlayerWage(p);
-    case kTextContract: return GNW_GetPlayerContract(p);
-    case kTextGoals: return GNW_GetPlayerGoals(p);
-    case kTextPerformance: return GNW_GetPlayerPerf(p);
+    case kSearchTextWage: return GNW_GetPlayerWage(p);
+    case kSearchTextContract: return GNW_GetPlayerContract(p);
+    case kSearchTextGoals: return GNW_GetPlayerGoals(p);
+    case kSearchTextPerformance: return GNW_GetPlayerPerf(p);
     case kTextApps: return GNW_GetPlayerApps(p);
     case kTextExp: case kTextExperience: return GNW_GetPlayerExperiencePercent(p);
     case kTextLastPerformance: {
@@ -236,15 +238,15 @@ int32_t ColumnValue(int16_t text, int16_t p) {
 
 int16_t ColumnHead(int16_t text) {
   switch (text) {
-    case kTextGoals: return 683;
-    case kTextPerformance: return 94;
+    case kSearchTextGoals: return 683;
+    case kSearchTextPerformance: return 94;
     case kTextApps: return 1876;
     case kTextLastPerformance: return 1878;
     default: return text;
   }
 }
 
-int16_t ClubTextOf(int16_t p) {
+int16_t SearchClubTextOf(int16_t p) {
   const int16_t club = GNW_GetPlayerClub(p);
   if (club == kTransferPool || club == kFreeAgents) return kFreeAgentText;
   int16_t shown = club;
@@ -255,7 +257,7 @@ int16_t ClubTextOf(int16_t p) {
   return IsWorldClub(shown) ? GNW_GetClubTextNo(GNW_GetClubDbId(shown)) : int16_t{-1};
 }
 
-void FillRow(PlayerSearchRow& r, int index) {
+void SearchFillRow(PlayerSearchRow& r, int index) {
   r = PlayerSearchRow{};
   r.player = -1;
   r.name = r.clubText = r.division = r.sideText = -1;
@@ -263,13 +265,13 @@ void FillRow(PlayerSearchRow& r, int index) {
   r.shirt = BLANK_S16;
   r.typeIcon = r.statusIcon = -1;
   for (int16_t& role : r.roles) role = -1;
-  if (index < 0 || index >= V().count) return;
-  const int16_t p = V().list[index];
+  if (index < 0 || index >= SearchV().count) return;
+  const int16_t p = SearchV().list[index];
   r.player = p;
   r.typeIcon = GNW_GetPositionTypeGraphic(p);
   r.statusIcon = GNW_GetPlayerStatusIcon(p);
   r.name = GNW_GetPlayerTextNo(p);
-  r.clubText = ClubTextOf(p);
+  r.clubText = SearchClubTextOf(p);
   const int16_t club = GNW_GetPlayerClub(p);
   if (IsWorldClub(club) && GNW_GetClubCountry(club) == GameCountry) {
     const int16_t division = GNW_GetClubDivision(club);
@@ -280,12 +282,12 @@ void FillRow(PlayerSearchRow& r, int index) {
   r.extra[0] = ColumnValue(Search.firstColumn, p);
   r.extra[1] = ColumnValue(Search.secondColumn, p);
   const int16_t shirt = GNW_GetPlayerShirt(p);
-  r.shirt = shirt > 0 && club == V().club ? shirt : BLANK_S16;
-  r.marked = (V().markMode && ShortList2_Contains(p)) || V().selected == p ? 1 : 0;
-  if (club == V().club) {
-    if (GNW_GetPlayerCaptain(p)) r.roles[0] = kRoleIcons[0];
+  r.shirt = shirt > 0 && club == SearchV().club ? shirt : BLANK_S16;
+  r.marked = (SearchV().markMode && ShortList2_Contains(p)) || SearchV().selected == p ? 1 : 0;
+  if (club == SearchV().club) {
+    if (GNW_GetPlayerCaptain(p)) r.roles[0] = kSearchRoleIcons[0];
     for (int role = 1; role < 4; ++role)
-      if (Squad_RoleHolder(kSquadRoles[role]) == p) r.roles[role] = kRoleIcons[role];
+      if (Squad_RoleHolder(kSquadRoles[role]) == p) r.roles[role] = kSearchRoleIcons[role];
   }
 }
 
@@ -301,7 +303,7 @@ void OrderSkills() {
   for (int c = 0; c < kSkillColumns; ++c) {
     const int at = Search.firstSkillColumn + c;
     gS.skillColumn[c] = c < shown && at >= 0 && at < gS.skillCount ? gS.skillOrder[at] : int16_t{-1};
-    gS.view.skillHeads[c] = gS.skillColumn[c] >= 0 ? kSkillTexts[gS.skillColumn[c]] : int16_t{-1};
+    gS.view.skillHeads[c] = gS.skillColumn[c] >= 0 ? kSearchSkillTexts[gS.skillColumn[c]] : int16_t{-1};
   }
 }
 
@@ -318,7 +320,7 @@ void ForceMode() {
     Search.searchMode = 0;
     Search.sliderTarget = 1;
     Search.columnPage = 2;
-    Search.firstColumn = kTextAge;
+    Search.firstColumn = kSearchTextAge;
     Search.yourTeam = 1;
   } else {
     Search.searchMode = 1;
@@ -340,17 +342,17 @@ void DefaultPositionTypes() {
 
 // ---- the menu's handlers ----
 
-int16_t RowOf(MenuHotspot* spot) { return spot ? spot->repetition : int16_t{-1}; }
+int16_t SearchRowOf(MenuHotspot* spot) { return spot ? spot->repetition : int16_t{-1}; }
 bool OtherButton() { return (GetMenuButtons() & 2) != 0; }
 
-int16_t DoneClicked(MenuHotspot*) {
+int16_t SearchDoneClicked(MenuHotspot*) {
   MenuOption = 3;
   return MENU_RESULT_LEAVE;
 }
-int16_t PlusClicked(MenuHotspot* s) { PlayerSearch_Plus(RowOf(s)); return MENU_RESULT_REDRAW; }
-int16_t MinusClicked(MenuHotspot* s) { PlayerSearch_Minus(RowOf(s)); return MENU_RESULT_REDRAW; }
-int16_t SliderClicked(MenuHotspot* s) {
-  PlayerSearch_Slider(RowOf(s), MenuPointerX());
+int16_t PlusClicked(MenuHotspot* s) { PlayerSearch_Plus(SearchRowOf(s)); return MENU_RESULT_REDRAW; }
+int16_t MinusClicked(MenuHotspot* s) { PlayerSearch_Minus(SearchRowOf(s)); return MENU_RESULT_REDRAW; }
+int16_t SearchSliderClicked(MenuHotspot* s) {
+  PlayerSearch_Slider(SearchRowOf(s), MenuPointerX());
   return MENU_RESULT_REDRAW;
 }
 int16_t ClearClicked(MenuHotspot*) { PlayerSearch_ClearSliders(); return MENU_RESULT_REDRAW; }
@@ -360,23 +362,23 @@ int16_t AgeClicked(MenuHotspot*) {
   PlayerSearch_StepAge(Which, OtherButton() ? -Step : Step);
   return MENU_RESULT_REDRAW;
 }
-int16_t DigitClicked(MenuHotspot* s) {
-  PlayerSearch_MoneyDigit(RowOf(s), !OtherButton());
+int16_t SearchDigitClicked(MenuHotspot* s) {
+  PlayerSearch_MoneyDigit(SearchRowOf(s), !OtherButton());
   return MENU_RESULT_REDRAW;
 }
 int16_t MoneySwitchClicked(MenuHotspot*) { PlayerSearch_SwitchMoney(); return MENU_RESULT_REDRAW; }
 int16_t MoneyDefaultClicked(MenuHotspot*) { PlayerSearch_MoneyDefault(); return MENU_RESULT_REDRAW; }
-int16_t DownClicked(MenuHotspot*) { PlayerSearch_ScrollDown(); return MENU_RESULT_REDRAW; }
-int16_t UpClicked(MenuHotspot*) { PlayerSearch_ScrollUp(); return MENU_RESULT_REDRAW; }
+int16_t SearchDownClicked(MenuHotspot*) { PlayerSearch_ScrollDown(); return MENU_RESULT_REDRAW; }
+int16_t SearchUpClicked(MenuHotspot*) { PlayerSearch_ScrollUp(); return MENU_RESULT_REDRAW; }
 int16_t SkillsLeftClicked(MenuHotspot*) { PlayerSearch_SkillColumnScroll(-1); return MENU_RESULT_REDRAW; }
 int16_t SkillsRightClicked(MenuHotspot*) { PlayerSearch_SkillColumnScroll(1); return MENU_RESULT_REDRAW; }
 int16_t BarsClicked(MenuHotspot*) { PlayerSearch_SwitchBars(); return MENU_RESULT_REDRAW; }
 int16_t NumbersClicked(MenuHotspot*) { PlayerSearch_SwitchNumbers(); return MENU_RESULT_REDRAW; }
-int16_t RowStartClicked(MenuHotspot* s) { PlayerSearch_RowStart(RowOf(s)); return MENU_RESULT_REDRAW; }
-int16_t NameClicked(MenuHotspot* s) { return PlayerSearch_NameClick(RowOf(s)); }
+int16_t RowStartClicked(MenuHotspot* s) { PlayerSearch_RowStart(SearchRowOf(s)); return MENU_RESULT_REDRAW; }
+int16_t SearchNameClicked(MenuHotspot* s) { return PlayerSearch_NameClick(SearchRowOf(s)); }
 template <int Role>
 int16_t RoleClicked(MenuHotspot* s) {
-  PlayerSearch_SetPiece(Role, RowOf(s));
+  PlayerSearch_SetPiece(Role, SearchRowOf(s));
   return MENU_RESULT_REDRAW;
 }
 
@@ -415,8 +417,8 @@ void OpenStoreInput(int slot) {
 void PlayerSearch_StorePick(int row) {
   int r = row;
   if (!OnStats()) {
-    if (r == 0) { V().markMode = !V().markMode; Rebuild(); return; }
-    if (r == 1) { V().markedOnly = !V().markedOnly; Rebuild(); return; }
+    if (r == 0) { SearchV().markMode = !SearchV().markMode; SearchRebuild(); return; }
+    if (r == 1) { SearchV().markedOnly = !SearchV().markedOnly; SearchRebuild(); return; }
     r -= 2;
   }
   if (r < 0 || r >= 2 * SEARCH_STORE_SLOTS) OutsideList();
@@ -441,8 +443,8 @@ int16_t StorePicked(const PopupCall* c) {
 
 // ---- the pop-up lists (rows rewritten for the screen's mode) ----
 
-constexpr PopupRow kEnd{POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr};
-PopupRow TextRow(int16_t text, PopupRowCallback callback) {
+constexpr PopupRow kSearchEnd{POPUP_END, 0, -1, -1, -1, -1, {}, nullptr, nullptr};
+PopupRow SearchTextRow(int16_t text, PopupRowCallback callback) {
   return {POPUP_ROW_TEXTNO, POPUP_ENABLED, -1, -1, -1, -1, MenuArg(int32_t{text}), callback, nullptr};
 }
 PopupRow StringRow(const char* text, PopupRowCallback callback) {
@@ -470,12 +472,12 @@ void FillLists() {
   const bool stats = OnStats();
   // Select From: one variant per number of divisions.
   int n = 0;
-  gSelectFrom[n++] = TextRow(896, SelectFromPicked);
-  gSelectFrom[n++] = TextRow(98, SelectFromPicked);
-  gSelectFrom[n++] = TextRow(423, SelectFromPicked);
-  gSelectFrom[n++] = TextRow(540, SelectFromPicked);
-  gSelectFrom[n++] = TextRow(541, SelectFromPicked);
-  gSelectFrom[n++] = TextRow(857, SelectFromPicked);
+  gSelectFrom[n++] = SearchTextRow(896, SelectFromPicked);
+  gSelectFrom[n++] = SearchTextRow(98, SelectFromPicked);
+  gSelectFrom[n++] = SearchTextRow(423, SelectFromPicked);
+  gSelectFrom[n++] = SearchTextRow(540, SelectFromPicked);
+  gSelectFrom[n++] = SearchTextRow(541, SelectFromPicked);
+  gSelectFrom[n++] = SearchTextRow(857, SelectFromPicked);
   const int divisions = std::clamp<int>(GNW_GetNumDivisions(), 0, SEARCH_DIVISIONS);
   for (int d = 0; d < divisions; ++d) {
     gDivisionNames[d] = GNW_GetDivisionNameTextNo(static_cast<int16_t>(d));
@@ -483,7 +485,7 @@ void FillLists() {
                       SelectFromPicked, nullptr};
     Tick(gSelectFrom[n++], Search.divisions[d] != 0);
   }
-  gSelectFrom[n] = kEnd;
+  gSelectFrom[n] = kSearchEnd;
   Tick(gSelectFrom[0], Search.yourTeam != 0);
   Tick(gSelectFrom[1], Search.sameType != 0);
   Tick(gSelectFrom[2], Search.shortList != 0);
@@ -524,23 +526,23 @@ void FillLists() {
     gPositionList[n] = StringRow(kStatuses[4], PositionPicked);
     Tick(gPositionList[n++], Search.status == STATUS_ANY);
   }
-  gPositionList[n] = kEnd;
+  gPositionList[n] = kSearchEnd;
 
   n = 0;
   const int16_t* firsts = stats ? kStatsFirstColumns : kSearchFirstColumns;
   const int firstCount = stats ? int(std::size(kStatsFirstColumns)) : int(std::size(kSearchFirstColumns));
   for (int i = 0; i < firstCount; ++i) {
-    gFirstColumnList[n] = TextRow(firsts[i], FirstColumnPicked);
+    gFirstColumnList[n] = SearchTextRow(firsts[i], FirstColumnPicked);
     const int16_t stored = firsts[i] == kTextExperience ? kTextExp : firsts[i];
     Tick(gFirstColumnList[n++], Search.firstColumn == stored);
   }
-  gFirstColumnList[n] = kEnd;
+  gFirstColumnList[n] = kSearchEnd;
   n = 0;
   for (int16_t text : kSecondColumns) {
-    gSecondColumnList[n] = TextRow(text, SecondColumnPicked);
+    gSecondColumnList[n] = SearchTextRow(text, SecondColumnPicked);
     Tick(gSecondColumnList[n++], Search.secondColumn == (text == kTextExperience ? kTextExp : text));
   }
-  gSecondColumnList[n] = kEnd;
+  gSecondColumnList[n] = kSearchEnd;
 
   n = 0;
   gSortList[n] = StringRow("Position First", SortPicked);
@@ -553,21 +555,21 @@ void FillLists() {
     gSortList[n] = StringRow(stats ? kStatsSorts[i] : kSearchSorts[i], SortPicked);
     Tick(gSortList[n++], Search.sortKey == keys[i]);
   }
-  gSortList[n] = kEnd;
+  gSortList[n] = kSearchEnd;
 
   static const char* const kPages[3] = {"Details", "Skills", "Statistics"};
   for (int i = 0; i < 3; ++i) {
     gPageList[i] = StringRow(kPages[i], PagePicked);
     Tick(gPageList[i], Search.columnPage == i + 1);
   }
-  gPageList[3] = kEnd;
+  gPageList[3] = kSearchEnd;
 
   n = 0;
   if (!stats) {
     gStoreList[n] = StringRow("Mark Players", StorePicked);
-    Tick(gStoreList[n++], V().markMode != 0);
+    Tick(gStoreList[n++], SearchV().markMode != 0);
     gStoreList[n] = StringRow("Marked Only", StorePicked);
-    Tick(gStoreList[n++], V().markedOnly != 0);
+    Tick(gStoreList[n++], SearchV().markedOnly != 0);
   }
   for (int s = 0; s < SEARCH_STORE_SLOTS; ++s) {
     char name[SEARCH_NAME_SIZE];
@@ -584,29 +586,29 @@ void FillLists() {
     gStoreList[n++] = {POPUP_ROW_STRING_PTR, POPUP_ENABLED, -1, -1, -1, -1, MenuVar(&gS.storeRowText[s]),
                        StorePicked, nullptr};
   }
-  gStoreList[n] = kEnd;
+  gStoreList[n] = kSearchEnd;
 }
 
 // ---- drawing ----
 
-constexpr int kRowsTop = 96, kRowStep = 20, kRowsLeft = 20, kRowsWidth = 474;
+constexpr int kSearchRowsTop = 96, kSearchRowStep = 20, kRowsLeft = 20, kRowsWidth = 474;
 constexpr int kSlidersTop = 106, kSliderStep = 16;
 // The substitutes under the eleven rows of the set-piece page.
-constexpr int kSubsTop = kRowsTop + 11 * kRowStep, kSubStep = 16;
-constexpr int kBarAreaX = 170, kBarWidth = 62, kBarStep = 64;
-constexpr uint16_t kLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
-constexpr int16_t kRowStride = sizeof(PlayerSearchRow);
+constexpr int kSubsTop = kSearchRowsTop + 11 * kSearchRowStep, kSubStep = 16;
+constexpr int kBarAreaX = 170, kSearchBarWidth = 62, kSearchBarStep = 64;
+constexpr uint16_t kSearchLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
+constexpr int16_t kSearchRowStride = sizeof(PlayerSearchRow);
 
 int RowAt(int y, int top, int step, int count) {
   const int r = (y - top) / step;
   return r >= 0 && r < count ? r : -1;
 }
 
-void SliderBar(int x, int y, int, int h) {
+void SearchSliderBar(int x, int y, int, int h) {
   const int row = RowAt(y, kSlidersTop, kSliderStep, SEARCH_SKILLS);
   if (row < 0) return;
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, 0x33E6);
-  DrawFilledRectangle(x, y, std::clamp<int>(V().slider[row], 0, 100), h);
+  DrawFilledRectangle(x, y, std::clamp<int>(SearchV().slider[row], 0, 100), h);
 }
 
 uint16_t ValueColour(int value) {
@@ -619,64 +621,64 @@ uint16_t ValueColour(int value) {
 
 // Page 2's bars of one row: the value's bar and, inside it, priority x value.
 void SkillBars(int, int y, int, int h) {
-  const int row = RowAt(y, kRowsTop, kRowStep, SEARCH_ROWS);
+  const int row = RowAt(y, kSearchRowsTop, kSearchRowStep, SEARCH_ROWS);
   if (row < 0 || !Search.showBars) return;
-  const int16_t p = V().rows[row].player;
+  const int16_t p = SearchV().rows[row].player;
   if (p < 0) return;
   for (int c = 0; c < kSkillColumns; ++c) {
     const int16_t skill = gS.skillColumn[c];
     if (skill < 0) continue;
-    const int value = std::clamp<int>(SearchSkillValue(p, kSkillTexts[skill]), 0, 100);
-    const int x = kBarAreaX + c * kBarStep;
+    const int value = std::clamp<int>(SearchSkillValue(p, kSearchSkillTexts[skill]), 0, 100);
+    const int x = kBarAreaX + c * kSearchBarStep;
     SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, 0x4208);
-    DrawFilledRectangle(x, y + 2, kBarWidth * value / 100, h - 4);
+    DrawFilledRectangle(x, y + 2, kSearchBarWidth * value / 100, h - 4);
     SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, ValueColour(value));
-    DrawFilledRectangle(x, y + 4, kBarWidth * Search.priority[skill] * value / 10000, h - 8);
+    DrawFilledRectangle(x, y + 4, kSearchBarWidth * Search.priority[skill] * value / 10000, h - 8);
   }
 }
 
 void SkillNumbers(int, int y, int, int h) {
-  const int row = RowAt(y, kRowsTop, kRowStep, SEARCH_ROWS);
+  const int row = RowAt(y, kSearchRowsTop, kSearchRowStep, SEARCH_ROWS);
   if (row < 0 || !Search.showNumbers) return;
-  const int16_t p = V().rows[row].player;
+  const int16_t p = SearchV().rows[row].player;
   if (p < 0) return;
   for (int c = 0; c < kSkillColumns; ++c)
     if (gS.skillColumn[c] >= 0)
-      DoNumber(kBarAreaX + c * kBarStep + kBarWidth - 2, y + h / 2, ALIGN_RIGHT | ALIGN_VMIDDLE,
-               SearchSkillValue(p, kSkillTexts[gS.skillColumn[c]]));
+      DoNumber(kBarAreaX + c * kSearchBarStep + kSearchBarWidth - 2, y + h / 2, ALIGN_RIGHT | ALIGN_VMIDDLE,
+               SearchSkillValue(p, kSearchSkillTexts[gS.skillColumn[c]]));
 }
 
 void RoleIconsOf(int, int y, int, int h) {
-  const int row = RowAt(y, kRowsTop, kRowStep, SEARCH_ROWS);
+  const int row = RowAt(y, kSearchRowsTop, kSearchRowStep, SEARCH_ROWS);
   if (row < 0) return;
   for (int k = 0; k < 4; ++k)
-    if (V().rows[row].roles[k] > 0) DoIcon(390 + 26 * k, y + h / 2, ALIGN_CENTRED, V().rows[row].roles[k]);
+    if (SearchV().rows[row].roles[k] > 0) DoIcon(390 + 26 * k, y + h / 2, ALIGN_CENTRED, SearchV().rows[row].roles[k]);
 }
 
 void RowIcons(int x, int y, int, int h) {
-  const int row = RowAt(y, kRowsTop, kRowStep, SEARCH_ROWS);
+  const int row = RowAt(y, kSearchRowsTop, kSearchRowStep, SEARCH_ROWS);
   if (row < 0) return;
-  const PlayerSearchRow& r = V().rows[row];
+  const PlayerSearchRow& r = SearchV().rows[row];
   if (r.typeIcon > 0) DoIcon(x + 6, y + h / 2, ALIGN_CENTRED, r.typeIcon);
   if (r.statusIcon > 0) DoIcon(x + 18, y + h / 2, ALIGN_CENTRED, r.statusIcon);
 }
 
 // The set-piece page's pitch in the slider panel: one cell of 8 x 16 per
 // grid column and row, the shirts of the tactic's slots in them.
-constexpr int kPitchX = 498, kPitchY = 104, kCellW = 8, kCellH = 16;
+constexpr int kSearchPitchX = 498, kSearchPitchY = 104, kSearchCellW = 8, kSearchCellH = 16;
 void PitchDraw(int, int, int, int) {
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, 0x2444);
-  DrawFilledRectangle(kPitchX, kPitchY, 15 * kCellW, 18 * kCellH);
+  DrawFilledRectangle(kSearchPitchX, kSearchPitchY, 15 * kSearchCellW, 18 * kSearchCellH);
   for (int column = 0; column < 15; ++column)
     for (int row = 0; row < 18; ++row)
-      if (V().grid[column][row] > 0)
-        DoNumber(kPitchX + column * kCellW + kCellW / 2, kPitchY + row * kCellH + kCellH / 2, ALIGN_CENTRED,
-                 V().grid[column][row]);
+      if (SearchV().grid[column][row] > 0)
+        DoNumber(kSearchPitchX + column * kSearchCellW + kSearchCellW / 2,
+                 kSearchPitchY + row * kSearchCellH + kSearchCellH / 2, ALIGN_CENTRED, SearchV().grid[column][row]);
 }
 
 void SubIcon(int x, int y, int, int h) {
   const int k = RowAt(y, kSubsTop, kSubStep, 5);
-  if (k >= 0 && V().subs[k].typeIcon > 0) DoIcon(x, y + h / 2, ALIGN_CENTRED, V().subs[k].typeIcon);
+  if (k >= 0 && SearchV().subs[k].typeIcon > 0) DoIcon(x, y + h / 2, ALIGN_CENTRED, SearchV().subs[k].typeIcon);
 }
 
 constexpr int16_t kSubStride = sizeof(PlayerSearchSub);
@@ -684,22 +686,22 @@ const MenuItem kSubRow[] = {
     {MI_OWNER_DRAW, 28, 0, 12, kSubStep, MenuArg(SubIcon), {}},
     {MI_TEXT_COLOUR_VAR, 0, 0, 0, kSubStride, MenuVar(&gS.view.subs[0].marked), {}},
     {MI_NUMBER_S16, 50, 8, ALIGN_CENTRED, kSubStride, MenuVar(&gS.view.subs[0].shirt), {}},
-    {MI_TEXTNO_VAR, 70, 8, kLeftMiddle, kSubStride, MenuVar(&gS.view.subs[0].name), {}},
-    {MI_TEXTNO_VAR, 200, 8, kLeftMiddle, kSubStride, MenuVar(&gS.view.subs[0].sideText), {}},
+    {MI_TEXTNO_VAR, 70, 8, kSearchLeftMiddle, kSubStride, MenuVar(&gS.view.subs[0].name), {}},
+    {MI_TEXTNO_VAR, 200, 8, kSearchLeftMiddle, kSubStride, MenuVar(&gS.view.subs[0].sideText), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
 const MenuItem kPitch[] = {
-    {MI_OWNER_DRAW, kPitchX, kPitchY, 15 * kCellW, 18 * kCellH, MenuArg(PitchDraw), {}},
+    {MI_OWNER_DRAW, kSearchPitchX, kSearchPitchY, 15 * kSearchCellW, 18 * kSearchCellH, MenuArg(PitchDraw), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
 const MenuItem kSliderRow[] = {
     {MI_ICON, 500, 0, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(kMinusIcon), {}},
     {MI_CLICK_REGION, 496, 0, 12, 14, MenuArg(-1), MenuArg(MinusClicked)},
-    {MI_OWNER_DRAW, SEARCH_SLIDER_X, 1, 100, 12, MenuArg(SliderBar), {}},
-    {MI_CLICK_REGION, SEARCH_SLIDER_X, 1, 100, 12, MenuArg(-1), MenuArg(SliderClicked)},
+    {MI_OWNER_DRAW, SEARCH_SLIDER_X, 1, 100, 12, MenuArg(SearchSliderBar), {}},
+    {MI_CLICK_REGION, SEARCH_SLIDER_X, 1, 100, 12, MenuArg(-1), MenuArg(SearchSliderClicked)},
     {MI_ICON, 610, 0, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(kPlusIcon), {}},
     {MI_CLICK_REGION, 608, 0, 12, 14, MenuArg(-1), MenuArg(PlusClicked)},
     {MI_END, 0, 0, 0, 0, {}, {}},
@@ -707,16 +709,16 @@ const MenuItem kSliderRow[] = {
 
 // Every result row: the box, the row-start spot, the shirt and the name.
 const MenuItem kResultRow[] = {
-    {MI_OWNER_DRAW, kRowsLeft, 0, kRowsWidth, kRowStep - 1, MenuArg(DarkBox), {}},
+    {MI_OWNER_DRAW, kRowsLeft, 0, kRowsWidth, kSearchRowStep - 1, MenuArg(DarkBox), {}},
     {MI_CLICK_REGION, kRowsLeft, 0, 22, 20, MenuArg(-1), MenuArg(RowStartClicked)},
-    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kRowStride, MenuVar(&gS.view.rows[0].marked), {}},
+    {MI_TEXT_COLOUR_VAR, 0, 0, 0, kSearchRowStride, MenuVar(&gS.view.rows[0].marked), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
-    {MI_NUMBER_S16, 31, 10, ALIGN_CENTRED, kRowStride, MenuVar(&gS.view.rows[0].shirt), {}},
+    {MI_NUMBER_S16, 31, 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].shirt), {}},
     {MI_OWNER_DRAW, 44, 0, 24, 20, MenuArg(RowIcons), {}},
     {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(98), {}},  // the name ends before the club
-    {MI_TEXTNO_VAR, 70, 10, kLeftMiddle, kRowStride, MenuVar(&gS.view.rows[0].name), {}},
+    {MI_TEXTNO_VAR, 70, 10, kSearchLeftMiddle, kSearchRowStride, MenuVar(&gS.view.rows[0].name), {}},
     {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_CLICK_REGION, 42, 0, 128, 20, MenuArg(-1), MenuArg(NameClicked)},
+    {MI_CLICK_REGION, 42, 0, 128, 20, MenuArg(-1), MenuArg(SearchNameClicked)},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
@@ -724,14 +726,14 @@ const MenuItem kResultRow[] = {
 // Page 1: club, division, side and the two extra columns.
 const MenuItem kPage1Cells[] = {
     {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(118), {}},  // a long club name ends before the division
-    {MI_TEXTNO_VAR, 172, 10, kLeftMiddle, kRowStride, MenuVar(&gS.view.rows[0].clubText), {}},
+    {MI_TEXTNO_VAR, 172, 10, kSearchLeftMiddle, kSearchRowStride, MenuVar(&gS.view.rows[0].clubText), {}},
     {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO_VAR, 300, 10, ALIGN_CENTRED, kRowStride, MenuVar(&gS.view.rows[0].division), {}},
-    {MI_TEXTNO_VAR, 330, 10, ALIGN_CENTRED, kRowStride, MenuVar(&gS.view.rows[0].sideText), {}},
+    {MI_TEXTNO_VAR, 300, 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].division), {}},
+    {MI_TEXTNO_VAR, 330, 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].sideText), {}},
     {MI_NUMBER_TYPE_VAR, 0, 0, 0, 0, MenuVar(&gS.columnType[0]), {}},
-    {MI_NUMBER_S32, 390, 10, ALIGN_CENTRED, kRowStride, MenuVar(&gS.view.rows[0].extra[0]), {}},
+    {MI_NUMBER_S32, 390, 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].extra[0]), {}},
     {MI_NUMBER_TYPE_VAR, 0, 0, 0, 0, MenuVar(&gS.columnType[1]), {}},
-    {MI_NUMBER_S32, 460, 10, ALIGN_CENTRED, kRowStride, MenuVar(&gS.view.rows[0].extra[1]), {}},
+    {MI_NUMBER_S32, 460, 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].extra[1]), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
@@ -762,7 +764,7 @@ const MenuItem kPage3Heads[] = {
     {MI_TEXTNO, 260, 84, ALIGN_CENTRED, 0, MenuArg(1876), {}},
     {MI_TEXTNO, 320, 84, ALIGN_CENTRED, 0, MenuArg(683), {}},
     {MI_TEXTNO, 380, 84, ALIGN_CENTRED, 0, MenuArg(94), {}},
-    {MI_TEXTNO, 440, 84, ALIGN_CENTRED, 0, MenuArg(int32_t{kTextAge}), {}},
+    {MI_TEXTNO, 440, 84, ALIGN_CENTRED, 0, MenuArg(int32_t{kSearchTextAge}), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
@@ -777,7 +779,7 @@ const MenuItem kSetPieceCells[] = {
 
 const MenuItem kDigit[] = {
     {MI_NUMBER_S16, 5, 8, ALIGN_CENTRED, 2, MenuVar(&gS.moneyDigits[0]), {}},
-    {MI_CLICK_REGION, 0, 0, 10, 16, MenuArg(-1), MenuArg(DigitClicked)},
+    {MI_CLICK_REGION, 0, 0, 10, 16, MenuArg(-1), MenuArg(SearchDigitClicked)},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
@@ -791,7 +793,7 @@ const MenuItem PlayerSearchMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(PlayerSearch_Handler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
-    {MI_TEXTNO_VAR, 80, 36, kLeftMiddle, 0, MenuVar(&gS.view.clubText), {}},
+    {MI_TEXTNO_VAR, 80, 36, kSearchLeftMiddle, 0, MenuVar(&gS.view.clubText), {}},
     {MI_TEXTNO_VAR, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuVar(&gS.view.title), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
@@ -819,25 +821,25 @@ const MenuItem PlayerSearchMenu[] = {
     {MI_SUBTABLE_VAR, 0, 0, 1, 0, MenuVar(&gS.pitch), {}},
     {MI_SUBTABLE_VAR, 0, kSubsTop, 5, kSubStep, MenuVar(&gS.subRows), {}},
     // The results.
-    {MI_SUBTABLE, 0, kRowsTop, SEARCH_ROWS, kRowStep, MenuArg(static_cast<const void*>(kResultRow)), {}},
-    {MI_SUBTABLE_VAR, 0, kRowsTop, SEARCH_ROWS, kRowStep, MenuVar(&gS.pageCells), {}},
+    {MI_SUBTABLE, 0, kSearchRowsTop, SEARCH_ROWS, kSearchRowStep, MenuArg(static_cast<const void*>(kResultRow)), {}},
+    {MI_SUBTABLE_VAR, 0, kSearchRowsTop, SEARCH_ROWS, kSearchRowStep, MenuVar(&gS.pageCells), {}},
     {MI_SUBTABLE_VAR, 0, 0, 1, 0, MenuVar(&gS.pageHeads), {}},
-    {MI_SUBTABLE_VAR, 0, kRowsTop, SEARCH_ROWS, kRowStep, MenuVar(&gS.setPieceCells), {}},
+    {MI_SUBTABLE_VAR, 0, kSearchRowsTop, SEARCH_ROWS, kSearchRowStep, MenuVar(&gS.setPieceCells), {}},
     {MI_STRING_BUTTON, 500, 56, 30, 16, MenuArg(static_cast<const void*>("<")), MenuArg(SkillsLeftClicked)},
     {MI_STRING_BUTTON, 534, 56, 30, 16, MenuArg(static_cast<const void*>(">")), MenuArg(SkillsRightClicked)},
     {MI_STRING_BUTTON, 568, 56, 24, 16, MenuArg(static_cast<const void*>("B")), MenuArg(BarsClicked)},
     {MI_STRING_BUTTON, 596, 56, 24, 16, MenuArg(static_cast<const void*>("N")), MenuArg(NumbersClicked)},
-    {MI_CLICK_REGION, 24, 440, 20, 18, MenuArg(-1), MenuArg(UpClicked)},
+    {MI_CLICK_REGION, 24, 440, 20, 18, MenuArg(-1), MenuArg(SearchUpClicked)},
     {MI_STRING, 34, 449, ALIGN_CENTRED, 0, MenuArg(static_cast<const void*>("^")), {}},
-    {MI_CLICK_REGION, 24, 460, 20, 18, MenuArg(-1), MenuArg(DownClicked)},
+    {MI_CLICK_REGION, 24, 460, 20, 18, MenuArg(-1), MenuArg(SearchDownClicked)},
     {MI_STRING, 34, 469, ALIGN_CENTRED, 0, MenuArg(static_cast<const void*>("v")), {}},
     // Ages: the first spot steps by one, the second by ten; the other button
     // steps down.
-    {MI_STRING, 60, 400, kLeftMiddle, 0, MenuArg(static_cast<const void*>("Max Age")), {}},
+    {MI_STRING, 60, 400, kSearchLeftMiddle, 0, MenuArg(static_cast<const void*>("Max Age")), {}},
     {MI_NUMBER_S16, 140, 400, ALIGN_CENTRED, 0, MenuVar(&gS.maxAge), {}},
     {MI_CLICK_REGION, 126, 392, 28, 16, MenuArg(-1), MenuArg(AgeClicked<0, 1>)},
     {MI_STRING_BUTTON, 158, 392, 24, 16, MenuArg(static_cast<const void*>("10")), MenuArg(AgeClicked<0, 10>)},
-    {MI_STRING, 60, 440, kLeftMiddle, 0, MenuArg(static_cast<const void*>("Min Age")), {}},
+    {MI_STRING, 60, 440, kSearchLeftMiddle, 0, MenuArg(static_cast<const void*>("Min Age")), {}},
     {MI_NUMBER_S16, 140, 440, ALIGN_CENTRED, 0, MenuVar(&gS.minAge), {}},
     {MI_CLICK_REGION, 126, 432, 28, 16, MenuArg(-1), MenuArg(AgeClicked<1, 1>)},
     {MI_STRING_BUTTON, 158, 432, 24, 16, MenuArg(static_cast<const void*>("10")), MenuArg(AgeClicked<1, 10>)},
@@ -857,7 +859,7 @@ const MenuItem PlayerSearchMenu[] = {
     {MI_STRING_BUTTON, 196, 448, 66, 20, MenuArg(static_cast<const void*>("Store")), MenuArg(OpensList)},
     {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gStoreList), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_CLICK_REGION, 570, 440, 40, 40, MenuArg(-1), MenuArg(DoneClicked)},
+    {MI_CLICK_REGION, 570, 440, 40, 40, MenuArg(-1), MenuArg(SearchDoneClicked)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
     {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},
 };
@@ -865,14 +867,14 @@ const MenuItem PlayerSearchMenu[] = {
 
 // ---- the rules ----
 
-int16_t SearchSkillText(int n) { return n >= 0 && n < SEARCH_SKILLS ? kSkillTexts[n] : int16_t{-1}; }
+int16_t SearchSkillText(int n) { return n >= 0 && n < SEARCH_SKILLS ? kSearchSkillTexts[n] : int16_t{-1}; }
 
 int16_t SearchSkillValue(int16_t player, int16_t skillText) {
   if (skillText < 41 || skillText > 58) {
     DPRINT(DEBUG_GENERAL, 1, "GiveMeValuefor(): Passing an invalid skill\n");
     return 0;
   }
-  if (!ValidPlayer(player)) return 0;
+  if (!SearchValidPlayer(player)) return 0;
   if (skillText <= 48) return GiveMeValuefor(player, skillText, -1, 0);
   // The physical and personality skills: Player Stats columns 15-24 are
   // skills 49-58 in the same order.
@@ -882,7 +884,7 @@ int16_t SearchSkillValue(int16_t player, int16_t skillText) {
 int32_t SearchScore(int16_t player) {
   int32_t score = 0;
   for (int n = 0; n < SEARCH_SKILLS; ++n)
-    if (Search.priority[n] != 0) score += Search.priority[n] * SearchSkillValue(player, kSkillTexts[n]);
+    if (Search.priority[n] != 0) score += Search.priority[n] * SearchSkillValue(player, kSearchSkillTexts[n]);
   return score;
 }
 
@@ -894,18 +896,18 @@ int8_t SearchNationalityClass(int16_t country) {
 }
 
 bool PlayerSearch_Matches(int16_t p) {
-  if (!ValidPlayer(p)) return false;
+  if (!SearchValidPlayer(p)) return false;
   const int16_t club = GNW_GetPlayerClub(p);
-  if (club == V().club) return false;
+  if (club == SearchV().club) return false;
   if (!NationalityMatches(p, club)) return false;
   const int16_t age = GNW_GetPlayerAge(p);
   if (age < Search.minAge || age > Search.maxAge) return false;
   if (!SideMatches(p) || !StatusMatches(p)) return false;
-  if (!TypeWanted(p) || GNW_IsPlayerManager(p) || p == ManagerPlayer() || p == kNoManagerPlayer) return false;
+  if (!TypeWanted(p) || GNW_IsPlayerManager(p) || p == ManagerPlayer() || p == kSearchNoManagerPlayer) return false;
   const int32_t wage = GNW_GetPlayerWage(p);
   if (wage == 0 || wage > Search.maxWage || GNW_GetPlayerValue(p) > Search.maxValue) return false;
   for (int n = 0; n < SEARCH_SKILLS; ++n)
-    if (SearchSkillValue(p, kSkillTexts[n]) < Search.minimum[n]) return false;
+    if (SearchSkillValue(p, kSearchSkillTexts[n]) < Search.minimum[n]) return false;
   return true;
 }
 
@@ -918,7 +920,7 @@ int16_t PlayerSearch_Handler(const MenuItem*) {
 }
 
 void PlayerSearch_Open(int16_t option) {
-  PlayerSearchView& v = V();
+  PlayerSearchView& v = SearchV();
   v.option = option == STATS_OPTION ? STATS_OPTION : SEARCH_OPTION;
   // 1. The manager's own club, no marks.
   const int16_t club = GNW_GetHumanClub(MenuManager);
@@ -952,7 +954,7 @@ void PlayerSearch_Open(int16_t option) {
     }
     Search.sliderTarget = 1;
     Search.columnPage = 2;
-    if (Search.firstColumn == kTextValue || Search.firstColumn == kTextWage) Search.firstColumn = kTextAge;
+    if (Search.firstColumn == kTextValue || Search.firstColumn == kSearchTextWage) Search.firstColumn = kSearchTextAge;
     v.markMode = v.markedOnly = 0;
     v.title = kStatsTitle;
     Search.yourTeam = 1;
@@ -965,7 +967,7 @@ void PlayerSearch_Open(int16_t option) {
       Search.setPiecePage = 0;
     }
     Search.showBars = Search.showNumbers = 1;
-    Search.firstColumn = kTextWage;
+    Search.firstColumn = kSearchTextWage;
     Search.secondColumn = kTextValue;
     v.title = kSearchTitle;
     Search.yourTeam = 0;
@@ -973,12 +975,12 @@ void PlayerSearch_Open(int16_t option) {
     for (int d = 0; d < SEARCH_DIVISIONS; ++d) Search.divisions[d] = d < divisions ? 1 : 0;
   }
   gS.tactic = GetTacticsDesignerSelection(0);
-  Rebuild();
+  SearchRebuild();
   DPRINT(DEBUG_GENERAL, 10, "PlayerSearch(): open option %d club %d\n", v.option, v.club);
 }
 
 void PlayerSearch_Refresh() {
-  PlayerSearchView& v = V();
+  PlayerSearchView& v = SearchV();
   // 1. Ages in order, and the sort keys.
   Search.maxAge = std::max(gS.ageA, gS.ageB);
   Search.minAge = std::min(gS.ageA, gS.ageB);
@@ -1003,12 +1005,12 @@ void PlayerSearch_Refresh() {
   for (int c = 0; c < 2; ++c) {
     const int16_t text = c == 0 ? Search.firstColumn : Search.secondColumn;
     gS.columnHead[c] = Search.columnPage == 1 ? ColumnHead(text) : int16_t{-1};
-    gS.columnType[c] = text == kTextValue || text == kTextWage ? NUMBER_MONEY : NUMBER_PLAIN;
+    gS.columnType[c] = text == kTextValue || text == kSearchTextWage ? NUMBER_MONEY : NUMBER_PLAIN;
   }
   if (Search.columnPage != 2)
     for (int16_t& head : gS.view.skillHeads) head = -1;
   for (int r = 0; r < SEARCH_ROWS; ++r) {
-    FillRow(v.rows[r], Search.scroll + r);
+    SearchFillRow(v.rows[r], Search.scroll + r);
     const int16_t p = v.rows[r].player;
     StatsCells& cells = gStatsCells[r];
     if (p < 0) {
@@ -1052,13 +1054,13 @@ void PlayerSearch_Plus(int row) {
     Search.minimum[row] = 100;
     if (Search.priority[row] == 0) Search.priority[row] = 100;
   }
-  Rebuild();
+  SearchRebuild();
 }
 
 void PlayerSearch_Minus(int row) {
   if (row < 0 || row >= SEARCH_SKILLS || Edited()[row] == 0) return;
   Edited()[row] = 0;
-  Rebuild();
+  SearchRebuild();
 }
 
 void PlayerSearch_Slider(int row, int pointerX) {
@@ -1067,18 +1069,18 @@ void PlayerSearch_Slider(int row, int pointerX) {
   if (Edited()[row] == value) return;
   Edited()[row] = value;
   if (!Search.sliderTarget && Search.priority[row] == 0) Search.priority[row] = value;
-  Rebuild();
+  SearchRebuild();
 }
 
 void PlayerSearch_ClearSliders() {
   std::fill(Edited(), Edited() + SEARCH_SKILLS, int16_t{0});
-  Rebuild();
+  SearchRebuild();
 }
 
 void PlayerSearch_SwitchSliderTarget() {
   if (OnStats()) return;
   Search.sliderTarget = Search.sliderTarget ? 0 : 1;
-  Rebuild();
+  SearchRebuild();
 }
 
 void PlayerSearch_StepAge(int which, int step) {
@@ -1091,7 +1093,7 @@ void PlayerSearch_StepAge(int which, int step) {
   if (v > SEARCH_MAX_AGE) v = SEARCH_MIN_AGE;
   if (v < SEARCH_MIN_AGE) v = SEARCH_MAX_AGE;
   age = static_cast<int8_t>(v);
-  Rebuild();
+  SearchRebuild();
 }
 
 void PlayerSearch_MoneyDigit(int digit, bool raise) {
@@ -1102,36 +1104,36 @@ void PlayerSearch_MoneyDigit(int digit, bool raise) {
   const int32_t current = money < 0 ? 0 : money / place % 10;
   const int32_t next = raise ? (current + 1) % 10 : (current + 9) % 10;
   money += (next - current) * place;
-  Rebuild();
+  SearchRebuild();
 }
 
 void PlayerSearch_SwitchMoney() {
   Search.moneyField = Search.moneyField ? 0 : 1;
-  Rebuild();
+  SearchRebuild();
 }
 
 void PlayerSearch_MoneyDefault() {
-  if (V().club < 0) return;
+  if (SearchV().club < 0) return;
   if (Search.moneyField) {
-    const int32_t budget = GNW_GetClubSpendingBudget(V().club) / 1000 * 1000;
+    const int32_t budget = GNW_GetClubSpendingBudget(SearchV().club) / 1000 * 1000;
     if (Search.maxValue == budget) return;
     Search.maxValue = budget;
   } else {
-    const int32_t wage = GNW_GetClubMaxWage(V().club);
+    const int32_t wage = GNW_GetClubMaxWage(SearchV().club);
     if (Search.maxWage == wage) return;
     Search.maxWage = wage;
   }
-  Rebuild();
+  SearchRebuild();
 }
 
 void PlayerSearch_ScrollDown() {
-  if (Search.scroll + SEARCH_ROWS < V().count) Search.scroll = static_cast<int16_t>(Search.scroll + SEARCH_ROWS);
-  Rebuild();
+  if (Search.scroll + SEARCH_ROWS < SearchV().count) Search.scroll = static_cast<int16_t>(Search.scroll + SEARCH_ROWS);
+  SearchRebuild();
 }
 
 void PlayerSearch_ScrollUp() {
   Search.scroll = static_cast<int16_t>(std::max(0, Search.scroll - SEARCH_ROWS));
-  Rebuild();
+  SearchRebuild();
 }
 
 void PlayerSearch_SkillColumnScroll(int direction) {
@@ -1141,7 +1143,7 @@ void PlayerSearch_SkillColumnScroll(int direction) {
   const int limit = withPriority - (Search.setPiecePage ? 2 : OnStats() ? 4 : 5);
   if (direction > 0 && Search.firstSkillColumn + 1 <= limit) ++Search.firstSkillColumn;
   if (direction < 0 && Search.firstSkillColumn > 0) --Search.firstSkillColumn;
-  Rebuild();
+  SearchRebuild();
 }
 
 void PlayerSearch_SwitchBars() {
@@ -1155,10 +1157,10 @@ void PlayerSearch_SwitchNumbers() {
 }
 
 void PlayerSearch_RowStart(int row) {
-  PlayerSearchView& v = V();
+  PlayerSearchView& v = SearchV();
   if (row < 0 || row >= SEARCH_ROWS || v.rows[row].player < 0) return;
   const int16_t p = v.rows[row].player;
-  Rebuild();
+  SearchRebuild();
   if (v.markMode) {
     if (ShortList2_Contains(p)) ShortList2_Remove(p);
     else ShortList2_Add_Player(p);
@@ -1180,23 +1182,23 @@ void PlayerSearch_RowStart(int row) {
 }
 
 int16_t PlayerSearch_NameClick(int row) {
-  if (row < 0 || row >= SEARCH_ROWS || V().rows[row].player < 0) return 0;
-  const int16_t p = V().rows[row].player;
+  if (row < 0 || row >= SEARCH_ROWS || SearchV().rows[row].player < 0) return 0;
+  const int16_t p = SearchV().rows[row].player;
   DPRINT(DEBUG_GENERAL, 10, "PlayerSearch(): row %d opens player %d\n", row, p);
-  ReturnMenuOption = V().option;
+  ReturnMenuOption = SearchV().option;
   // The page's Done comes back here.
-  OpenPlayerPage(p, V().option);
+  OpenPlayerPage(p, SearchV().option);
   return MENU_RESULT_LEAVE;
 }
 
 void PlayerSearch_SetPiece(int role, int row) {
-  PlayerSearchView& v = V();
+  PlayerSearchView& v = SearchV();
   if (role < 0 || role > 3 || row < 0 || row >= SEARCH_ROWS || v.club < 0) return;
   const int16_t p = v.rows[row].player;
   if (p < 0 || GNW_GetPlayerClub(p) != v.club || GNW_GetPlayerShirt(p) == 1) return;
   Squad_SetRoleHolder(kSquadRoles[role], p, v.club);
   DPRINT(DEBUG_GENERAL, 10, "PlayerSearch(): set-piece role %d to player %d\n", role, p);
-  Rebuild();
+  SearchRebuild();
 }
 
 void PlayerSearch_SelectFrom(int row) {
@@ -1217,7 +1219,7 @@ void PlayerSearch_SelectFrom(int row) {
     case 5: Search.nationality ^= NATION_WORLD; break;
     default: Search.divisions[row - 6] = !Search.divisions[row - 6]; break;
   }
-  Rebuild();
+  SearchRebuild();
   FillLists();
 }
 
@@ -1249,7 +1251,7 @@ void PlayerSearch_PositionPick(int row) {
     else if (row == 15) Search.transferPool = !Search.transferPool;
     else if (row == 16) Search.status = STATUS_ANY;
   }
-  Rebuild();
+  SearchRebuild();
   FillLists();
 }
 
@@ -1258,14 +1260,14 @@ void PlayerSearch_FirstColumnPick(int row) {
   const int count = OnStats() ? int(std::size(kStatsFirstColumns)) : int(std::size(kSearchFirstColumns));
   if (row < 0 || row >= count) OutsideList();
   Search.firstColumn = texts[row] == kTextExperience ? kTextExp : texts[row];
-  Rebuild();
+  SearchRebuild();
 }
 
 void PlayerSearch_SecondColumnPick(int row) {
   if (row < 0 || row >= int(std::size(kSecondColumns))) OutsideList();
   // Experience shows as its percentage, as in the first column.
   Search.secondColumn = kSecondColumns[row] == kTextExperience ? kTextExp : kSecondColumns[row];
-  Rebuild();
+  SearchRebuild();
 }
 
 void PlayerSearch_SortPick(int row) {
@@ -1274,13 +1276,13 @@ void PlayerSearch_SortPick(int row) {
   if (row < 0 || row > count) OutsideList();
   if (row == 0) Search.sortSwitch = !Search.sortSwitch;
   else Search.sortKey = static_cast<int8_t>(Search.sortKey == keys[row - 1] ? SORT_KEY_NONE : keys[row - 1]);
-  Rebuild();
+  SearchRebuild();
 }
 
 void PlayerSearch_PagePick(int row) {
   if (row < 0 || row > 2) OutsideList();
   Search.columnPage = static_cast<int8_t>(row + 1);
-  Rebuild();
+  SearchRebuild();
 }
 
 void PlayerSearch_Store(int slot, const char* name) {
@@ -1303,7 +1305,7 @@ void PlayerSearch_Restore(int slot) {
   gS.ageA = Search.maxAge;
   gS.ageB = Search.minAge;
   ForceMode();
-  Rebuild();
+  SearchRebuild();
   DPRINT(DEBUG_GENERAL, 10, "PlayerSearch(): restored search %d \"%s\"\n", slot, StoredSearches[slot].name);
 }
 
@@ -1326,7 +1328,7 @@ void PlayerSearch_Reset() {
   Search = SearchCriteria_Defaults();
   for (StoredSearch& s : StoredSearches) s = StoredSearch{0, SearchCriteria_Defaults(), {}};
   StoredSearchSlot = -1;
-  std::fill(std::begin(gScores), std::end(gScores), 0);
+  std::fill(std::begin(gSearchScores), std::end(gSearchScores), 0);
   for (PlayerSearchRow& r : gS.view.rows) {
     r.player = r.name = r.clubText = r.division = r.sideText = -1;
     r.shirt = BLANK_S16;
@@ -1339,6 +1341,6 @@ void PlayerSearch_Reset() {
     for (int32_t& x : c.v) x = MENU_BLANK_VALUE;
   for (PopupRow* list : {gSelectFrom, gPositionList, gFirstColumnList, gSecondColumnList, gSortList, gPageList,
                          gStoreList})
-    list[0] = kEnd;
+    list[0] = kSearchEnd;
 }
 REGISTER_RESET(RESET_MENUS, PlayerSearch_Reset);

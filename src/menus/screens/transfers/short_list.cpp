@@ -17,7 +17,7 @@ namespace {
 struct SearchScoreTable {
   const int32_t* scores = nullptr;
   int count = 0;
-} gScores;
+} gShortListScores;
 
 int16_t AddTo(int16_t* list, int size, int16_t player, const char* routine) {
   if (player < 0) {
@@ -49,9 +49,9 @@ int16_t RemoveFrom(int16_t* list, int size, int16_t player) {
 int LargerFirst(int32_t a, int32_t b) { return a > b ? -1 : (a < b ? 1 : 0); }
 int SmallerFirst(int32_t a, int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
-int32_t SearchScore(int16_t player) {
-  if (!gScores.scores || player < 0 || player >= gScores.count) return 0;
-  return gScores.scores[player];
+int32_t ShortListSearchScore(int16_t player) {
+  if (!gShortListScores.scores || player < 0 || player >= gShortListScores.count) return 0;
+  return gShortListScores.scores[player];
 }
 
 // Shirt order: no shirt, or away on loan at a club other than the screen's,
@@ -129,7 +129,7 @@ int ComparePlayersByKey(int16_t key, int16_t a, int16_t b) {
   }
   switch (key) {
     case 0: return LargerFirst(a, b);
-    case 1: return LargerFirst(SearchScore(a), SearchScore(b));
+    case 1: return LargerFirst(ShortListSearchScore(a), ShortListSearchScore(b));
     case 2: return LargerFirst(GNW_GetPlayerAge(a), GNW_GetPlayerAge(b));
     case 3:
     case 4: return LargerFirst(GNW_GetPlayerValue(a), GNW_GetPlayerValue(b));
@@ -173,14 +173,14 @@ void SortPlayerList(int16_t* players, int count) {
 }
 
 void SetPlayerSearchScores(const int32_t* scores, int count) {
-  gScores.scores = count > 0 ? scores : nullptr;
-  gScores.count = scores ? std::max(count, 0) : 0;
+  gShortListScores.scores = count > 0 ? scores : nullptr;
+  gShortListScores.count = scores ? std::max(count, 0) : 0;
 }
 
 void ShortList_Reset() {
   ShortList_Clear();
   ShortList2_Clear();
   ClearSortKeys();
-  gScores = SearchScoreTable{};
+  gShortListScores = SearchScoreTable{};
 }
 REGISTER_RESET(RESET_MENUS, ShortList_Reset);
