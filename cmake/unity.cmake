@@ -38,7 +38,8 @@ option(GAFFERON_PCH "Precompile GoogleTest and the standard headers for the test
 # two-core build stay busy to the end.
 set(GAFFERON_UNITY_SPLIT tests/clubsim:3 tests/engine:3 tests/gamecode:4 tests/generic:2 tests/menus:5
     tests/render256:2 tests/season:3 tests/world:3 tests/platform:1 tests/zvd3d:1
-    src/engine:4 src/world:4 src/clubsim:3 src/season:2 src/render256:2 src/menus/system:2)
+    src/engine:4 src/world:4 src/clubsim:3 src/season:2 src/gamecode:5 src/render256:2 src/generic:2
+    src/menus/system:2)
 
 # gafferon_unity(target [BASE folder] [TESTS]): batches the target's files by
 # their first-level folder under BASE (a path from the top of the source
@@ -108,11 +109,10 @@ function(gafferon_unity target)
   endif()
 endfunction()
 
-# The game's layers compiled in batches (CMakeLists.txt). The match engine,
-# the front end's screens and the presentation layers are not yet: their
-# files still hold many file-scope helpers and constants of the same names
-# (a screen's click handlers, the pitch's measures).
-set(GAFFERON_UNITY_LAYERS platform engine world clubsim season render256 menus/system game)
+# The game's layers compiled in batches (CMakeLists.txt). The front end's
+# screens are not yet: their files still hold many file-scope helpers of the
+# same names (a screen's click handlers).
+set(GAFFERON_UNITY_LAYERS platform engine world clubsim season gamecode render256 zvd3d menus/system generic game)
 
 # Files compiled alone. The rasteriser's pixel-format variants are each
 # compiled at their own optimisation level (d3draster_loops.h), each a long
