@@ -124,11 +124,6 @@ set(GAFFERON_UNITY_ALONE
   src/platform/d3draster_565_avx2.cpp
   src/platform/d3draster_888.cpp
   src/platform/d3draster_888_avx2.cpp
-  # Still keep their own copies of clubsim/shared_codes.h's units and stats
-  # and of helpers other files of the folder hold (News, IsManager).
-  src/clubsim/compbids.cpp
-  src/clubsim/dailytick.cpp
-  src/clubsim/training.cpp
   tests/clubsim/money_test.cpp
   tests/clubsim/teamsel_test.cpp
   tests/clubsim/unrest_test.cpp
