@@ -38,8 +38,8 @@ option(GAFFERON_PCH "Precompile GoogleTest and the standard headers for the test
 # two-core build stay busy to the end.
 set(GAFFERON_UNITY_SPLIT tests/clubsim:3 tests/engine:3 tests/gamecode:4 tests/generic:2 tests/menus:5
     tests/render256:2 tests/season:3 tests/world:3 tests/platform:1 tests/zvd3d:1
-    src/engine:4 src/world:4 src/clubsim:3 src/season:2 src/render256:2 src/menus/system:2
-    src/menus/screens:4)
+    src/engine:4 src/world:4 src/clubsim:3 src/season:2 src/gamecode:5 src/render256:2 src/generic:2
+    src/menus/system:2 src/menus/screens:4)
 
 # gafferon_unity(target [BASE folder] [TESTS]): batches the target's files by
 # their first-level folder under BASE (a path from the top of the source
@@ -109,12 +109,11 @@ function(gafferon_unity target)
   endif()
 endfunction()
 
-# The game's layers compiled in batches (CMakeLists.txt). The match engine
-# and the presentation layers are not yet: their files still hold many
-# file-scope helpers and constants of the same names (the pitch's measures).
-# The front end's screens name theirs after their screen (kSquadRowStep,
-# SquadBackClicked).
-set(GAFFERON_UNITY_LAYERS platform engine world clubsim season render256 menus/system menus game)
+# The game's layers compiled in batches (CMakeLists.txt): all of them. Each
+# file names its file-scope helpers after itself (kSquadRowStep,
+# SquadBackClicked), or shares one home with the files that hold the same
+# thing (gamecode/playshared.h, generic/justify.h, clubsim/shared_codes.h).
+set(GAFFERON_UNITY_LAYERS platform engine world clubsim season gamecode render256 zvd3d menus/system generic menus game)
 
 # Files compiled alone. The rasteriser's pixel-format variants are each
 # compiled at their own optimisation level (d3draster_loops.h), each a long
@@ -126,11 +125,6 @@ set(GAFFERON_UNITY_ALONE
   src/platform/d3draster_565_avx2.cpp
   src/platform/d3draster_888.cpp
   src/platform/d3draster_888_avx2.cpp
-  # Still keep their own copies of clubsim/shared_codes.h's units and stats
-  # and of helpers other files of the folder hold (News, IsManager).
-  src/clubsim/compbids.cpp
-  src/clubsim/dailytick.cpp
-  src/clubsim/training.cpp
   tests/clubsim/money_test.cpp
   tests/clubsim/teamsel_test.cpp
   tests/clubsim/unrest_test.cpp

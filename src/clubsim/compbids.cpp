@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "clubsim/bids.h"
+#include "clubsim/shared_codes.h"
 #include "clubsim/simcounts.h"
 #include "clubsim/clubsvc.h"
 #include "clubsim/squad.h"
@@ -22,6 +23,7 @@
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/funcs_deals.h"
+#include "world/funcs_finance.h"
 #include "world/lists.h"
 #include "world/players.h"
 #include "world/playerstats.h"
@@ -31,7 +33,6 @@ namespace {
 constexpr int16_t HUMAN_MANAGER_ONE = 1;
 constexpr int32_t OPEN_SEARCH_UPPER = 20000;
 constexpr int32_t MAX_OTHER_BIDS = 5;
-constexpr int16_t WAGE_UNIT = 25;
 
 // Per player, what the tests of a search make of him, as bits: kept from
 // one search to the next (most searches of a day find the world as the last
@@ -290,7 +291,6 @@ bool IsGameCountryClub(int16_t club) { return WorldClub(club) && Club_GetCountry
 int32_t Stat(int16_t player, int stat) { return Player_GetPersonalityStat(player, stat); }
 bool HasShirt(int16_t p) { return Player_GetShirt(p) >= 1 && Player_GetShirt(p) <= 11; }
 bool MarketPriceSet(int16_t p) { return Player_GetManPrice(p) != -1; }
-int32_t ToMoney(int64_t x) { return static_cast<int32_t>(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX)); }
 
 // The average rating of the club's starters (the sum over shirts 1-11 / 11).
 int32_t ShirtedAverage(int16_t club) {
@@ -765,17 +765,17 @@ int32_t CalcComputerOfferPrice(int16_t player, int16_t club) {
     price = price * morale / 100;
   }
   if (o == PLAYER_CLUB_RESERVE_POOL) {
-    price = RoundMoneyDown(ToMoney(price));
+    price = RoundMoneyDown(ClampMoney(price));
   } else {
     const int16_t ownerManager = GetClubManager(o);
     if (HasShirt(player)) price = price + price * Stat(ownerManager, 16) / 200;
     if (Player_GetBRClause(player) != 0 && BidderStanding(club) < OwnerStanding(o)) {
-      price = RoundMoneyDown(ToMoney(price));
+      price = RoundMoneyDown(ClampMoney(price));
     } else {
       const bool keeps = RatePlayer(player, Player_GetStoredPosition(player)) > ShirtedAverage(o) &&
                          Stat(ownerManager, 16) <= Stat(ownerManager, 19) && Club_GetBalance(o) > 0;
       if (keeps) return -1;
-      price = RoundMoneyDown(ToMoney(price));
+      price = RoundMoneyDown(ClampMoney(price));
     }
     // The haggle: a price far above the asking price for what the club has
     // to spend puts both managers off. An asking price below 100 leaves
@@ -796,7 +796,7 @@ int32_t CalcComputerOfferPrice(int16_t player, int16_t club) {
     }
   }
   if (price != 0) Player_SetBidCount(player, Player_GetBidCount(player) + 1);
-  return ToMoney(price);
+  return ClampMoney(price);
 }
 
 int16_t FindClubForPlayer(int16_t player) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "clubsim/injuries.h"
+#include "clubsim/shared_codes.h"
 #include "clubsim/simcounts.h"
 #include "world/squadlist.h"
 #include "clubsim/training.h"
@@ -42,8 +43,6 @@ constexpr int16_t TRAINING_REST_WEEKDAY = 1;
 constexpr int16_t PLAYERS_PER_POLL = 64;
 
 // Personality and physical stats the dressing room reads.
-constexpr int STAT_PATIENCE = 17;      // frustration and requests
-constexpr int STAT_COMPOSURE = 18;     // how hard a row hits, going absent
 constexpr int STAT_AGGRESSION = 20;    // who stands above whom in a row
 constexpr int STAT_TEMPERAMENT = 21;   // rivals have the opposite, friends the same
 constexpr int STAT_RESILIENCE = 12;    // falling ill
@@ -83,7 +82,7 @@ constexpr BlackoutPair kRequestBlackout[NUM_GAME_COUNTRIES][3] = {
     {kLateSeason, kLateSeason, kLateSeason},
 };
 
-bool IsManager(int16_t p) { return Player_GetPosition(p) == POSITION_MANAGER || Player_GetBossvane(p) != 0; }
+bool IsManagerOrBoss(int16_t p) { return Player_GetPosition(p) == POSITION_MANAGER || Player_GetBossvane(p) != 0; }
 
 int16_t Personality(int16_t p, int stat) { return Player_GetPersonalityStat(p, stat); }
 
@@ -346,7 +345,7 @@ int16_t StridedScan(const int16_t* candidates, int count) {
 
 
 // News of the dressing room goes out for a human manager's club only.
-void News(int kind, int16_t club, int16_t player, int16_t other = -1, int16_t number = -1, int16_t text = -1) {
+void DressingRoomNews(int kind, int16_t club, int16_t player, int16_t other = -1, int16_t number = -1, int16_t text = -1) {
   SetNewsArgs(club, -1, player, other, -1, text, -1, number, -1);
   ShowNewsMessage(GetRandomNewsText(kind), 0, NEWS_SHOW_HUMAN_CLUB, club, -1);
 }
@@ -388,7 +387,7 @@ class ClubPlaces {
 
 // The player's club and whether he is a manager come from his digest (the
 // turns run over the full records; a digest flags a manager exactly when
-// IsManager holds).
+// IsManagerOrBoss holds).
 void MoraleAndRelations(int16_t p, const PlayerDigest& digest, ClubPlaces& places) {
   const int16_t club = digest.club;
   if (club < 0 || club >= FIRST_SPECIAL_CLUB) return;
@@ -404,7 +403,7 @@ void MoraleAndRelations(int16_t p, const PlayerDigest& digest, ClubPlaces& place
 
   const int16_t rival = FindRival(p);
   if (GameRandom() % 20 == 1 && rival != -1 && human)
-    News(Player_GetCaptain(rival) ? NEWS_WRONG_CAPTAIN : NEWS_PROBLEM, club, p, rival);
+    DressingRoomNews(Player_GetCaptain(rival) ? NEWS_WRONG_CAPTAIN : NEWS_PROBLEM, club, p, rival);
 
   if (rival != -1 && GameRandom() % 10 == 0) {
     Poll();
@@ -413,7 +412,7 @@ void MoraleAndRelations(int16_t p, const PlayerDigest& digest, ClubPlaces& place
     const int roll = spread > 0 ? GameRandom() % spread : 0;
     if (human) {
       if (roll <= 180) return;  // words, no more: nothing else for him today
-      News(roll > 350 ? NEWS_FIGHT : roll > 300 ? NEWS_BRAWL : roll > 240 ? NEWS_BUST_UP : NEWS_RIFT, club, p, rival);
+      DressingRoomNews(roll > 350 ? NEWS_FIGHT : roll > 300 ? NEWS_BRAWL : roll > 240 ? NEWS_BUST_UP : NEWS_RIFT, club, p, rival);
     }
     const int fall = std::clamp(roll * 20 / (Personality(p, STAT_COMPOSURE) + 1), 1, 100);
     Player_ChangeMorale(p, -fall);
@@ -423,7 +422,7 @@ void MoraleAndRelations(int16_t p, const PlayerDigest& digest, ClubPlaces& place
   if (GameRandom() % 20 == 1 && friendly != -1) {
     Poll();
     int delta = 0, kind = 0;
-    if (IsManager(friendly)) {
+    if (IsManagerOrBoss(friendly)) {
       delta = MORALE_TOP - Player_GetMorale(p);
       kind = NEWS_LIKES_MANAGEMENT;
     } else if (Player_GetCaptain(friendly)) {
@@ -433,7 +432,7 @@ void MoraleAndRelations(int16_t p, const PlayerDigest& digest, ClubPlaces& place
       delta = Player_GetMorale(p) / 10;
       kind = NEWS_GETS_ALONG;
     }
-    if (human) News(kind, club, p, friendly);
+    if (human) DressingRoomNews(kind, club, p, friendly);
     Player_ChangeMorale(p, delta);
   }
 }
@@ -460,7 +459,7 @@ void RandomEvent(int16_t p, const PlayerDigest& digest, int16_t leagueClubs, Clu
     const int d = (ability - standing) * 2;
     const int patience = Personality(p, STAT_PATIENCE);
     if (patience >= d) return;
-    if (Club_GetControl(club) != 0) News(NEWS_FRUSTRATED, club, p);
+    if (Club_GetControl(club) != 0) DressingRoomNews(NEWS_FRUSTRATED, club, p);
     Player_ChangeMorale(p, -std::clamp((d - patience) / 2, 1, 100));
   }
 }
@@ -490,7 +489,7 @@ bool TransferRequest(int16_t p, const PlayerDigest& digest, ClubPlaces& places) 
     Player_SetTxReq(p, 0);
     Player_SetTxList(p, 0);
     ++ClubSimCount.withdrawn;
-    if (human) News(NEWS_REQUEST_WITHDRAWN, club, p);
+    if (human) DressingRoomNews(NEWS_REQUEST_WITHDRAWN, club, p);
     return true;
   }
   if (m < limit && !listed && request) {
@@ -502,7 +501,7 @@ bool TransferRequest(int16_t p, const PlayerDigest& digest, ClubPlaces& places) 
     InjurePlayer(p, days, INJURY_TYPE_AWOL, 0);
     NewsTicker_AddMessage(club, p);
     if (human)
-      News(NEWS_AWOL, club, p, -1, -1, static_cast<int16_t>(POSITION_WORD_TEXT + GNW_GetPositionType(p)));
+      DressingRoomNews(NEWS_AWOL, club, p, -1, -1, static_cast<int16_t>(POSITION_WORD_TEXT + GNW_GetPositionType(p)));
     return true;
   }
   if (m < limit && !request && !listed) {
@@ -510,7 +509,7 @@ bool TransferRequest(int16_t p, const PlayerDigest& digest, ClubPlaces& places) 
     Player_SetTxReq(p, 1);
     ++ClubSimCount.requests;
     if (human)
-      News(NEWS_REQUEST, club, p, -1, static_cast<int16_t>(Player_GetAge(p) + AGE_OFFSET),
+      DressingRoomNews(NEWS_REQUEST, club, p, -1, static_cast<int16_t>(Player_GetAge(p) + AGE_OFFSET),
            static_cast<int16_t>(POSITION_WORD_TEXT + GNW_GetPositionType(p)));
   }
   return true;
@@ -692,7 +691,7 @@ int16_t FindRival(int16_t player) {
     if (count >= MAX_CANDIDATES || q.aggression <= aggression) return;
     const bool unflagged =
         q.player >= 0 && q.player < PlayerCount && (digests[q.player].flags & PLAYER_DIGEST_MANAGER) == 0;
-    if (unflagged || !IsManager(q.player)) candidates[count++] = q.player;
+    if (unflagged || !IsManagerOrBoss(q.player)) candidates[count++] = q.player;
   });
   return StridedScan<10>(candidates, count);
 }
@@ -720,7 +719,7 @@ void SettleForeignPlayer(int16_t player) {
   });
   if (count == 0) {
     Player_ChangeMorale(player, -(GameRandom() % 3));
-    if (GameRandom() % 10 == 1 && Club_GetControl(club) != 0) News(NEWS_STRUGGLING, club, player);
+    if (GameRandom() % 10 == 1 && Club_GetControl(club) != 0) DressingRoomNews(NEWS_STRUGGLING, club, player);
   } else if (count > 1) {
     Player_ChangeMorale(player, count);
   }

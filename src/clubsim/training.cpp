@@ -9,6 +9,7 @@
 #include "clubsim/clubsvc.h"
 #include "clubsim/dailytick.h"
 #include "clubsim/injuries.h"
+#include "clubsim/shared_codes.h"
 #include "world/squadlist.h"
 #include "engine/bytes.h"
 #include "engine/debug.h"
@@ -66,7 +67,6 @@ constexpr int STAT_PASSING = 3;
 constexpr int STAT_SHOOTING = 4;
 constexpr int STAT_DEADBALL = 7;
 constexpr int STAT_STAMINA = 11;      // how much fitness a day costs
-constexpr int STAT_COMPOSURE = 18;    // takes the workload; team spirit in the drills
 constexpr int STAT_TEMPERAMENT = 21;  // gets more from skill training
 
 // News kinds.
@@ -109,7 +109,7 @@ constexpr int16_t MAIN_SLIDERS_SUM = 300;
 constexpr int16_t kGroupSliderValues[GROUP_SLIDERS] = {66, 67, 67};
 constexpr int16_t BALANCE_SLIDER_VALUE = 50;
 
-void News(int kind, int16_t club, int16_t player) {
+void TrainingNews(int kind, int16_t club, int16_t player) {
   SetNewsArgs(club, -1, player, -1, -1, -1, -1, -1, -1);
   ShowNewsMessage(GetRandomNewsText(kind), 0, NEWS_SHOW_HUMAN_CLUB, club, -1);
 }
@@ -248,7 +248,7 @@ void SkillTraining(int16_t p, int32_t skillWork, int bonus) {
       PositionDrift(p);
     } else {
       const int odds = std::max(1, (LEAGUE_DIVISIONS - Club_GetDivision(club)) * 5 + 1);
-      if (GameRandom() % odds == 0) News(NEWS_GOOD_FORM, club, p);
+      if (GameRandom() % odds == 0) TrainingNews(NEWS_GOOD_FORM, club, p);
     }
   }
 
@@ -259,7 +259,7 @@ void SkillTraining(int16_t p, int32_t skillWork, int bonus) {
     Player_SetTraining(p, limit);
     return;
   }
-  if (HumanWithClause(club)) News(NEWS_BURNT_OUT, club, p);
+  if (HumanWithClause(club)) TrainingNews(NEWS_BURNT_OUT, club, p);
   const int32_t fatigue = Player_GetFatigue(p) + (value - limit) / 2;
   if (fatigue > FATIGUE_TOP) {
     Player_SetFatigue(p, FATIGUE_TOP);
@@ -606,7 +606,7 @@ void ScheduledTraining(int16_t p) {
       const int16_t position = Player_GetStoredPosition(p);
       if (position >= 0 && position <= 12) Player_SetPosition(p, kRetrained[position][target]);
       t.retrainTarget[slot] = RETRAIN_NONE;
-      News(NEWS_RETRAINED, club, p);
+      TrainingNews(NEWS_RETRAINED, club, p);
     }
   }
 

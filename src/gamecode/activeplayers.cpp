@@ -13,6 +13,7 @@
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 
 int16_t ProcessedSide = 0;
@@ -30,7 +31,6 @@ float FrameBallFriction = 0.0f, FrameBallBounce = 0.0f;
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 constexpr int kBusyAction = 17;      // codes from here on (but 37) weigh a player down
 constexpr int kJumpAction = 37;      // jumping a challenge: still counts as free
 constexpr int kFreeAction = 16;      // the highest code that may take the role
@@ -38,7 +38,7 @@ constexpr int kHandOverAction = 14;  // the highest code an outgoing active play
 constexpr int kHoldDistance = 128;
 constexpr int kCommentTied = 25;
 constexpr int kCommentTrailingByOne = 26;
-constexpr int kCommentPriority = 0;
+constexpr int kListCommentPriority = 0;
 
 int FirstObject(int side) { return side * SIDE_OBJECTS; }
 
@@ -198,8 +198,8 @@ void AdjustMomentum(int weight) {
     for (int side = 0; side < 2; ++side) {
       if (SideMomentum[side] <= SideMomentum[1 - side]) continue;
       const int behind = Score[1 - side] - Score[side];
-      if (behind == 0) CurrentMatchViews.sayComment(kCommentTied, kCommentPriority, side, -1, -1, 0);
-      if (behind == 1) CurrentMatchViews.sayComment(kCommentTrailingByOne, kCommentPriority, side, -1, -1, 0);
+      if (behind == 0) CurrentMatchViews.sayComment(kCommentTied, kListCommentPriority, side, -1, -1, 0);
+      if (behind == 1) CurrentMatchViews.sayComment(kCommentTrailingByOne, kListCommentPriority, side, -1, -1, 0);
     }
   }
   for (int16_t& m : SideMomentum)

@@ -17,6 +17,7 @@
 #include "gamecode/movement.h"
 #include "gamecode/officials.h"
 #include "gamecode/passfind.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/teamshape.h"
 
@@ -24,26 +25,21 @@ int16_t GoalDistance = 0;
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-constexpr int kCentreX = 796;
-constexpr int kHighGoal = 2042;
-constexpr int kLowGoal = 122;
 constexpr int kNearTouch = 156;
 constexpr int kFarTouch = 1436;
 constexpr int kHighAreaFront = 1754;
 constexpr int kLowAreaFront = 410;
-constexpr int kHalfway = 1082;
 constexpr int kLowPost = 730;
 constexpr int kHighPost = 862;
 constexpr int kInsidePost = 16;  // a shot at the goal aims a yard inside the post
 
 int GoalOf(int side) { return (side & 1) == LowGoalSide ? kHighGoal : kLowGoal; }
-int Sheet(MatchObject& o, int value) { return SheetSkill(o, value); }
+int SheetOf(MatchObject& o, int value) { return SheetSkill(o, value); }
 
 // Within the player's touchline lane: his control and agility keep him wide.
 bool NearTouchLine(int object) {
   MatchObject& o = MatchObjects[object];
-  const int a = Sheet(o, 12), b = Sheet(o, 18);
+  const int a = SheetOf(o, 12), b = SheetOf(o, 18);
   return o.x < kNearTouch + a + b + 100 || o.x > kFarTouch - (a + 100 + GetEffectiveSkill(object, b / 2));
 }
 
@@ -86,7 +82,7 @@ int GetAttackDirection(int object, int mode, int side) {
     if (o.x < kCentreX - 240) tx = 206;
     else if (o.x > kCentreX + 240) tx = 1386;
   } else {
-    const int s = Sheet(o, 19) + Sheet(o, 11) + Sheet(o, 12);
+    const int s = SheetOf(o, 19) + SheetOf(o, 11) + SheetOf(o, 12);
     const bool before = high ? o.y < kHighAreaFront - s : o.y > kLowAreaFront + s;
     tx = before ? o.x : kCentreX;
   }
@@ -141,7 +137,7 @@ void SetStrikeError(int object, int aimX) {
   int clean = 0;
   if (IsPlayer(object)) {
     MatchObject& o = MatchObjects[object];
-    clean = Sheet(o, 11) + Sheet(o, 19) + Sheet(o, 6);
+    clean = SheetOf(o, 11) + SheetOf(o, 19) + SheetOf(o, 6);
   }
   if (GameRandom() % 300 < clean && aimX >= 0) {
     ballSpinX = curve;
@@ -183,7 +179,7 @@ void MarkOffsideCandidates(int passer) {
     o.ruleFlag = 0;
     if (mate == passer || !forward || !InOffsidePosition(mate)) continue;
     o.ruleFlag = 1;
-    if (o.ruleWord == 0) o.ruleWord = static_cast<int16_t>((100 - GetEffectiveSkill(mate, Sheet(o, 19))) / 2 + 1);
+    if (o.ruleWord == 0) o.ruleWord = static_cast<int16_t>((100 - GetEffectiveSkill(mate, SheetOf(o, 19))) / 2 + 1);
   }
 }
 

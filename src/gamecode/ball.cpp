@@ -17,19 +17,18 @@
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/setplays.h"
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 constexpr int32_t kStopBelow = 4095;  // a horizontal velocity smaller than this is dropped
 constexpr int kPostCooldownFrames = 200;
 constexpr int kHighlightFrames = 200;
 constexpr int kNetCooldownFrames = 50;
 constexpr int kDeflectLockFrames = 4;
 constexpr int kStillBallReach = 16;  // a ball stopped dead this near is still at his feet
-constexpr int kCommentPriority = 1;
 constexpr int kCrowdWoodwork = 1;
 constexpr int kCrowdCorner = 2;
 constexpr int kCrowdNearMiss = 5;
@@ -85,7 +84,7 @@ bool FlightStep(int64_t& vx, int64_t& vy, int64_t& vz, Frames& spinFrames, int64
 // The side that defends the goal at the low (small y) or high end.
 int DefendingSide(bool lowEnd) { return lowEnd ? LowGoalSide : 1 - LowGoalSide; }
 
-void Say(int event, int side, int first, int second = -1, int number = 0) {
+void BallSay(int event, int side, int first, int second = -1, int number = 0) {
   CurrentMatchViews.sayComment(event, kCommentPriority, side, first, second, number);
 }
 
@@ -159,7 +158,7 @@ void Deflect(int entry, bool lowEnd) {
       comment = 199;
       break;
   }
-  Say(ballSpeed > 10 ? comment : comment + 1, DefendingSide(lowEnd), BallCarrier);
+  BallSay(ballSpeed > 10 ? comment : comment + 1, DefendingSide(lowEnd), BallCarrier);
   CurrentMatchViews.activateHighlight(1, kHighlightFrames);
   stepHit = 1;
   CurrentMatchViews.sfxPlay(kSfxWoodwork);
@@ -177,7 +176,7 @@ void ScoreGoal(bool lowEnd) {
   int place = 1;  // where the ball went in, for the line said: 1 between the posts, 0 and 2 by a post
   if (std::abs(stepX - Pitch.goalPostMinX) <= near) place = 0;
   else if (std::abs(stepX - Pitch.goalPostMaxX) <= near) place = 2;
-  Say((soft ? 183 : 174) + band * 3 + place, scoring, BallCarrier);
+  BallSay((soft ? 183 : 174) + band * 3 + place, scoring, BallCarrier);
   if (period != 4) CurrentMatchViews.goalScoredComment();  // the score is raised later, by the goal state
   CurrentMatchViews.activateHighlight(0, kHighlightFrames);
   MatchState = STATE_GOAL;
@@ -330,7 +329,7 @@ void GiveThrowIn() {
   else SetPlayerAction(OBJECT_LINESMAN_FAR, 13);
   PossessionSide = static_cast<uint8_t>(1 - SideOf(BallCarrier));
   ++MatchCountsNow.throwIns;
-  Say(ballSpeed > 8 ? 158 : 159, PossessionSide, BallCarrier);
+  BallSay(ballSpeed > 8 ? 158 : 159, PossessionSide, BallCarrier);
 }
 
 void OverGoalLine() {
@@ -476,7 +475,7 @@ void GiveCorner() {
   if (IsPlayer(BallCarrier) && SideSlots[SideOf(BallCarrier)][0] == BallCarrier) ++MatchCountsNow.cornersAfterKeeper;
   else if (LastKickKind == KICK_SHOT) ++MatchCountsNow.cornersAfterShot;
   PossessionSide = static_cast<uint8_t>(1 - DefendingSide(lowEnd));
-  Say(ballSpeed > 8 ? 172 : 173, PossessionSide, BallCarrier);
+  BallSay(ballSpeed > 8 ? 172 : 173, PossessionSide, BallCarrier);
   AdjustMomentum(kCrowdCorner);
 }
 
@@ -508,7 +507,7 @@ void GiveGoalKick() {
       narrow = high <= 8;
       comment = narrow ? 166 : 168;
     }
-    Say(fast ? comment : comment + 1, 1 - PossessionSide, BallCarrier, -1, wide > 0 ? wide : high);
+    BallSay(fast ? comment : comment + 1, 1 - PossessionSide, BallCarrier, -1, wide > 0 ? wide : high);
     if (narrow) AdjustMomentum(kCrowdNearMiss);
     ShotFrame = -1;
   }
@@ -793,11 +792,11 @@ void PlayerContacts() {
     if (ballSpeed >= 12 && BallHeight >= 12 && p.action <= 4) {
       const int fall = StumbleAction(p.facing, ballDirection);
       SetPlayerAction(i, fall);
-      Say(fall == 73 ? 202 : 201, SideOf(i), i);
+      BallSay(fall == 73 ? 202 : 201, SideOf(i), i);
     }
     if (i != previous) {
       const int event = previous < 0 || previous >= MATCH_PLAYERS ? 205 : (SideOf(previous) == SideOf(i) ? 203 : 204);
-      Say(event, SideOf(i), i, previous);
+      BallSay(event, SideOf(i), i, previous);
     }
     BallTouch(i);
     return;

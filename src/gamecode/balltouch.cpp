@@ -13,6 +13,7 @@
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 
@@ -120,7 +121,6 @@ const KickEntry* FindKick(int action) {
 bool ClearanceOrShot() { return LastKickKind == KICK_CLEARANCE || LastKickKind == KICK_SHOT; }
 bool BallHeld() { return keeperHolder != 0 || throwHolder != 0; }
 
-void Say(int event, int object) { CurrentMatchViews.sayComment(event, 0, SideOf(object), object, -1, 0); }
 
 // Inside the player's own penalty area.
 bool InOwnArea(const MatchObject& o, int side) {
@@ -151,13 +151,13 @@ bool CompletedPass(int p) {
       else if (LastKickKind == KICK_LONG_PASS) event = 16;
       else if (LastKickKind == KICK_ONE_TWO) event = p == PrevToucher ? 17 : 18;
       r = {-1, -1};
-      Say(event, p);
+      SayLowPriority(event, p);
     } else {
       ++MatchCountsNow.passCompletedLater;
       ++passer.stat34;
       ++receiver.stat36;
       r = {-1, -1};
-      Say(15, p);
+      SayLowPriority(15, p);
     }
     return true;
   }
@@ -175,7 +175,7 @@ bool Interception(int p) {
     r = {-1, -1};
     ++MatchCountsNow.passIntercepted;
     ++o.interceptions;
-    if (!(k == 0 && ClearanceOrShot())) Say(ownArea ? 21 : 20, p);
+    if (!(k == 0 && ClearanceOrShot())) SayLowPriority(ownArea ? 21 : 20, p);
     return true;
   }
   return false;
@@ -190,14 +190,14 @@ void WithoutRecord(int p) {
       LastKickKind = KICK_NONE;
       return;
     }
-    if (LastKickKind == KICK_ONE_TWO) Say(p == PrevToucher ? 22 : 19, p);
-    else Say(23, p);
+    if (LastKickKind == KICK_ONE_TWO) SayLowPriority(p == PrevToucher ? 22 : 19, p);
+    else SayLowPriority(23, p);
     TouchCommentDelay = 16;
     return;
   }
   if (ClearanceOrShot() || TouchCommentDelay != 0) return;
   if (IsPlayer(last)) ++MatchObjects[last].stat15;
-  Say(24, p);
+  SayLowPriority(24, p);
   TouchCommentDelay = 16;
 }
 

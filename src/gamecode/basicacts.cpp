@@ -18,17 +18,15 @@
 #include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/effectqueue.h"
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-constexpr int kCommentPriority = 1;
 constexpr int kNoHeightLimit = 1000;  // a pure distance test
 
 
-void Say(int event, int object) { CurrentMatchViews.sayComment(event, kCommentPriority, SideOf(object), object, -1, 0); }
 
 // One unit towards the direction, the shorter way (a half turn goes down).
 void TurnOneUnit(MatchObject& o, int direction) {
@@ -44,7 +42,6 @@ void TurnOneUnit(MatchObject& o, int direction) {
 int TargetReach(const MatchObject& o) { return ReachDistance(ActorX, ActorY, o.targetX, o.targetY, kNoHeightLimit); }
 
 // The side attacks towards larger y while it defends the low goal.
-bool AttacksUp(int side) { return side == LowGoalSide; }
 
 bool AcrossGoalMouth() { return ActorX > Pitch.goalPostMinX - 16 && ActorX < Pitch.goalPostMaxX + 16; }
 
@@ -115,7 +112,7 @@ constexpr TurnMember kTurns[7] = {
     {MOTION_ANF027CR, 37, 0, 304},
 };
 
-int GoalDistance(int side) {
+int GoalDistanceOf(int side) {
   const int goalY = AttacksUp(side) ? Pitch.maxY : Pitch.minY;
   return std::abs(ActorX - Pitch.centreX) + std::abs(ActorY - goalY);
 }
@@ -276,7 +273,7 @@ void Action_LookForPass(int object) {
   if (o.actionArg2 > 200) {
     Say(0, object);
     ClearBall(object, o.turnFacing);
-  } else if (GoalDistance(side) > 1600 && o.attr[SKILL_POSITION] < 5) {
+  } else if (GoalDistanceOf(side) > 1600 && o.attr[SKILL_POSITION] < 5) {
     Say(1, object);
     ClearBall(object, o.facing);
   } else if (SkillRoll(o.attr[SKILL_INTELLIGENCE], 100) < GetEffectiveSkill(object, o.attr[SKILL_INTELLIGENCE])) {

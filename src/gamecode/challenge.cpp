@@ -19,7 +19,9 @@
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/officials.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
+#include "gamecode/shots.h"
 #include "gamecode/tackle.h"
 #include "gamecode/teamops.h"
 #include "gamecode/effectqueue.h"
@@ -36,12 +38,10 @@ constexpr int kActionClearing = 5;
 constexpr int kActionOpenPlay = 4;
 constexpr int kActionStumbleForward = 93;
 constexpr int kActionWonChallenge = 90;
-constexpr int kKeeperActions = 120;
 constexpr int kDismissedLimit = 4;
-constexpr int kRedCardSound = 12;
 constexpr int32_t kHalfLift = 32768;  // 0.5 in 16.16
 
-bool OpenPlay() { return MatchState == STATE_OPEN_PLAY; }
+bool InOpenPlay() { return MatchState == STATE_OPEN_PLAY; }
 
 // The man the challenger goes for: the last to touch the ball, as long as he
 // plays for the other side (once a team-mate has it there is nobody to
@@ -113,7 +113,6 @@ void KnockBall(int direction, int magnitude, int32_t lift) {
   ballVelHeight = lift;
 }
 
-bool BallInHands() { return keeperHolder != 0 || throwHolder != 0; }
 
 // The ball can be played: nobody holds it, it is close and low, and the
 // challenger has not played it in this challenge yet, nor is he locked out
@@ -127,7 +126,7 @@ bool BallWithinReach(const MatchObject& o, int flag) {
 bool Challengeable(int challenger, int carrier, int flag) {
   const MatchObject& o = MatchObjects[challenger];
   const MatchObject& c = MatchObjects[carrier];
-  return ChallengeContact(challenger, carrier) && PossessionSide != CurrentSide && o.hasBall == 0 && OpenPlay() &&
+  return ChallengeContact(challenger, carrier) && PossessionSide != CurrentSide && o.hasBall == 0 && InOpenPlay() &&
          o.touchLock == 0 && c.action < kKeeperActions && SideOf(carrier) != SideOf(challenger) &&
          c.actionArg == 0 && flag == 0;
 }
@@ -175,7 +174,7 @@ void FoulTest(int challenger, int carrier, int family, FoulKind kind) {
   if (o.attr[SKILL_TACKLING] / 12 >= c.ballDistance) ++MatchCountsNow.chFoulNearBall;
   else if (duel != 0) ++MatchCountsNow.chFoulDuelKept;
   if (o.attr[SKILL_TACKLING] / 12 >= c.ballDistance || o.actionArg2 != 0 || duel != 0) return;
-  if (c.action == kActionClearing || !OpenPlay() || RefereeFavourRoll(CurrentSide) != 0) {
+  if (c.action == kActionClearing || !InOpenPlay() || RefereeFavourRoll(CurrentSide) != 0) {
     ++MatchCountsNow.chFoulWaived;
     return;
   }
@@ -307,13 +306,13 @@ void Action_StandingChallenge(int object) {
   if (c.action != kActionClearing) {
     KnockBall(o.facing - GameRandom() % 100, o.attr[SKILL_POWER] * 2560, kHalfLift);
     o.touchLock = 16;
-    if (OpenPlay()) {
+    if (InOpenPlay()) {
       CountWon(object, carrier);
       CurrentMatchViews.sayComment(301, 0, CurrentSide, object, carrier, 0);
     }
   } else {
     // The man was clearing it: the challenger takes the ball off his foot.
-    if (OpenPlay()) CountWon(object, carrier);
+    if (InOpenPlay()) CountWon(object, carrier);
     ChallengeEffectShown[0] = 0;
     o.hasBall = 1;
     o.action = kActionWonChallenge;
@@ -349,7 +348,7 @@ void Action_Tackle(int object) {
   ++MatchCountsNow.ballsWonTackle;
   o.actionArg2 = 1;
   o.touchLock = 16;
-  if (OpenPlay()) {
+  if (InOpenPlay()) {
     CountWon(object, carrier);
     CurrentMatchViews.sayComment(LastKickKind == KICK_LOST_CHALLENGE ? 264 : 265, 0, CurrentSide, object, carrier, 0);
   }
@@ -374,7 +373,7 @@ void Action_ShirtPull(int object) {
       c.speed = static_cast<int16_t>(GameRandom() % c.speed);
       c.touchLock = 16;
     }
-    if (OpenPlay() && carrier != object) SetPlayerAction(carrier, kActionStumbleForward);
+    if (InOpenPlay() && carrier != object) SetPlayerAction(carrier, kActionStumbleForward);
     if (o.attr[SKILL_POWER] > c.attr[SKILL_POWER]) KnockBall(c.facing, o.attr[SKILL_POWER] * 2048, kHalfLift);
   }
   // He lets go once the pull has lasted.
@@ -392,7 +391,7 @@ void Action_FirmBlock(int object) {
   KnockBall(o.facing, o.attr[SKILL_POWER] * 2048, 2 * kHalfLift);
   ++MatchCountsNow.ballsWonBlock;
   o.actionArg = 1;
-  if (OpenPlay() && carrier != object) {
+  if (InOpenPlay() && carrier != object) {
     CountWon(object, carrier);
     SetPlayerAction(carrier, kActionStumbleForward);
     CurrentMatchViews.sayComment(238, 0, CurrentSide, object, carrier, 0);

@@ -15,14 +15,13 @@
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/tackle.h"
 
 namespace {
 
-constexpr int kCentreX = 796;
 
-int Sheet(int object, int value) { return SheetSkill(MatchObjects[object], value); }
 
 // Facing 0 or 128 (within 32): the carrier runs along the pitch.
 bool RunsAlong(int facing) { return facing < 32 || facing > 224 || (facing > 96 && facing < 160); }

@@ -21,6 +21,7 @@
 #include "gamecode/movement.h"
 #include "gamecode/passes.h"
 #include "gamecode/passfind.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "gamecode/teamops.h"
@@ -36,13 +37,9 @@ const int32_t BallLiftTable[6][30] = {
 
 namespace {
 
-constexpr int32_t kOne = 65536;
 constexpr int kSfxHeader = 5;
-constexpr int kCommentPriority = 1;
 constexpr int kJumpDivisor = 38;   // the jump peaks at this motion frame
-constexpr int kReceiver = 17;
 constexpr int kCloseOpponent = 300;
-constexpr double kTwoPi = 6.283185307179586;
 constexpr int kNearGoal = 400;    // a glancing header from nearer goes at goal
 
 enum Aim { AIM_TARGET, AIM_SHOT, AIM_OVERHEAD, AIM_PASS, AIM_WANTED, AIM_HEADER_TARGET, AIM_NONE };
@@ -65,7 +62,7 @@ struct AirMember {
   int next;         // the code after the motion
 };
 
-constexpr AirMember kMembers[] = {
+constexpr AirMember kAirMembers[] = {
     {46, MOTION_ANF088, AIM_TARGET, 38, 38, 4 * kOne + kOne / 2, 4, 247, HEADER, true, 8, true, true, 0},
     {47, MOTION_ANF089, AIM_SHOT, 54, 54, 8 * kOne, 1, 249, HEADER, true, 8, true, true, 0},
     {48, MOTION_ANF092, AIM_SHOT, 47, 47, 4 * kOne + kOne / 2, 3, 250, HEADER, true, 8, false, true, 0},
@@ -87,24 +84,24 @@ struct ControlState {
   bool aboveReach[MATCH_OBJECTS] = {};  // instrument: the ball went over his head in this header
 };
 
-ControlState gState;
+ControlState gControl;
 
 // The glancing header's team-mate, if this player's header chose one that
 // is still on his side.
 int HeaderMate(int object) {
-  const int mate = gState.headerTarget;
-  if (gState.headerOwner != object || !IsPlayer(mate) || mate == object || SideOf(mate) != SideOf(object)) return -1;
+  const int mate = gControl.headerTarget;
+  if (gControl.headerOwner != object || !IsPlayer(mate) || mate == object || SideOf(mate) != SideOf(object)) return -1;
   return mate;
 }
 
 
 const AirMember* MemberOf(int code) {
-  for (const AirMember& m : kMembers)
+  for (const AirMember& m : kAirMembers)
     if (m.code == code) return &m;
   return nullptr;
 }
 
-int Heading(const MatchObject& o) { return o.attr[SKILL_HEADING]; }
+int HeadingSkill(const MatchObject& o) { return o.attr[SKILL_HEADING]; }
 
 int AimOf(int object, const AirMember& m) {
   const MatchObject& o = MatchObjects[object];
@@ -120,15 +117,15 @@ int AimOf(int object, const AirMember& m) {
     case AIM_HEADER_TARGET: {
       UpdateGoalDistance(object, side);
       if (GoalDistance < kNearGoal) {
-        gState.headerTarget = -1;
+        gControl.headerTarget = -1;
         return GetDirection256(ActorX, ActorY, ShotTargetX, ShotTargetY);
       }
-      if (HeaderMate(object) >= 0) return gState.headerDirection;
+      if (HeaderMate(object) >= 0) return gControl.headerDirection;
       const int mate = FindPassTargetFacing(object);
       if (IsPlayer(mate) && SideOf(mate) == side && mate != object) {
-        gState.headerTarget = static_cast<int16_t>(mate);
-        gState.headerOwner = static_cast<int16_t>(object);
-        gState.headerDirection =
+        gControl.headerTarget = static_cast<int16_t>(mate);
+        gControl.headerOwner = static_cast<int16_t>(object);
+        gControl.headerDirection =
             static_cast<int16_t>(GetDirection256(ActorX, ActorY, MatchObjects[mate].x, MatchObjects[mate].y));
         return GoalTargetPoint(object, 0, side);
       }
@@ -166,12 +163,12 @@ int NearestOpponentAlongFacing(int object) {
 void CountHeader(int object) {
   const bool highHalf = ActorY >= 1082;
   const bool attacking = SideOf(object) == LowGoalSide ? highHalf : !highHalf;
-  int16_t* counter = attacking ? gState.counts.headersAttacking : gState.counts.headersDefending;
+  int16_t* counter = attacking ? gControl.counts.headersAttacking : gControl.counts.headersDefending;
   ++counter[object];
 }
 
 void CountControl(int object, bool clean) {
-  int16_t* counter = clean ? gState.counts.cleanControls : gState.counts.failedControls;
+  int16_t* counter = clean ? gControl.counts.cleanControls : gControl.counts.failedControls;
   ++counter[object];
 }
 
@@ -190,7 +187,7 @@ void PlayBall(int object, const AirMember& m) {
   const int side = SideOf(object);
   if (m.kind == HEADER) CountHeader(object);
   if (m.kind == HEADER) ++MatchCountsNow.headersPlayed;
-  gState.aboveReach[object] = false;
+  gControl.aboveReach[object] = false;
   o.actionArg = 1;
   if (m.offside) CheckOffside(object);
   LastKicker = 0;
@@ -275,9 +272,9 @@ void PlayBall(int object, const AirMember& m) {
 void CountUnplayed(int object, const AirMember& m, bool unplayed) {
   if (m.kind == HEADER && unplayed) {
     ++MatchCountsNow.headersUnplayed;
-    if (gState.aboveReach[object]) ++MatchCountsNow.headersUnplayedHigh;
+    if (gControl.aboveReach[object]) ++MatchCountsNow.headersUnplayedHigh;
   }
-  gState.aboveReach[object] = false;
+  gControl.aboveReach[object] = false;
 }
 
 void RunAirAction(int object) {
@@ -290,13 +287,13 @@ void RunAirAction(int object) {
   const bool glancing = m->code == 82;
   const bool unplayed = o.actionArg == 0;
   if (!PlayMotion(object, m->motion, o.actionArg + 1, m->next)) {
-    if (glancing) gState.headerTarget = -1;
+    if (glancing) gControl.headerTarget = -1;
     CountUnplayed(object, *m, unplayed);
     return;
   }
   if (o.actionArg == 0 && o.actionArg2 < m->waitUntil) {
     if (!PlayMotion(object, m->motion, 1, m->next)) {
-      if (glancing) gState.headerTarget = -1;
+      if (glancing) gControl.headerTarget = -1;
       CountUnplayed(object, *m, unplayed);
       return;
     }
@@ -327,7 +324,7 @@ void AirBallFrameStep(int object) {
   MatchObject& o = MatchObjects[object];
   const AirMember* m = MemberOf(o.action);
   if (m == nullptr) return;
-  const int heading = Heading(o);
+  const int heading = HeadingSkill(o);
   const int rise = m->code == 82 ? 49 : m->code == 87 ? 40 : kJumpDivisor;
   o.height = static_cast<int16_t>(m->jump ? JumpHeightOver(heading, o.motionFrame, rise) : 0);
   if (o.actionArg != 0) return;
@@ -336,7 +333,7 @@ void AirBallFrameStep(int object) {
   const int reach = heading / 20 + 8, limit = heading / 20 + 16;
   if (m->kind == HEADER && BallHeight >= limit && o.motionFrame >= m->strikeFrame &&
       ReachTest(ActorX, ActorY, ballX, ballY, reach, 1000) == 0)
-    gState.aboveReach[object] = true;
+    gControl.aboveReach[object] = true;
   if (BallHeight > m->minHeight && ReachTest(ActorX, ActorY, ballX, ballY, reach, limit) == 0 &&
       o.motionFrame >= m->strikeFrame && !BallInHands())
     PlayBall(object, *m);
@@ -345,7 +342,7 @@ void AirBallFrameStep(int object) {
 void Action_Header(int object) { RunAirAction(object); }
 void Action_BallControl(int object) { RunAirAction(object); }
 
-const AirBallCounts& AirBallCountsNow() { return gState.counts; }
+const AirBallCounts& AirBallCountsNow() { return gControl.counts; }
 
-void Control_Reset() { gState = ControlState{}; }
+void Control_Reset() { gControl = ControlState{}; }
 REGISTER_RESET(RESET_MATCH_PLAY, Control_Reset);

@@ -25,6 +25,7 @@
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/passfind.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 #include "gamecode/teamshape.h"
@@ -33,24 +34,12 @@ int16_t BallRuns[32], SkilfulRuns[32];
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-constexpr int kCommentPriority = 1;
 constexpr int kRunMotion = 15;
 constexpr int kFar = 32767;
 
-bool AttacksHigh(int side) { return side == LowGoalSide; }
-int Sheet(int object, int k) { return SheetSkill(MatchObjects[object], k); }
-void Say(int event, int object) { CurrentMatchViews.sayComment(event, kCommentPriority, SideOf(object), object, -1, 0); }
 // 100 - a roll of 0 to the skill is below the skill (never for a skill of 0).
 bool RollOn(int skill) { return 100 - GameRandom() % (skill + 1) < skill; }
 
-int Across(int direction, int length) {
-  return static_cast<int>(std::trunc(std::sin((direction & 255) * kTwoPi / 256.0) * length));
-}
-int Along(int direction, int length) {
-  return -static_cast<int>(std::trunc(std::cos((direction & 255) * kTwoPi / 256.0) * length));
-}
-bool OutsidePitch(int x, int y) { return x < 156 || x > 1436 || y < 122 || y > 2042; }
 
 int NearestOpponentDistance(int side) {
   const int o = ChaseOrder[1 - side][0];

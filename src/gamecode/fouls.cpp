@@ -22,6 +22,7 @@
 #include "gamecode/matchstates.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 
@@ -29,32 +30,27 @@ int16_t AfterGoalFrames = 0;
 
 namespace {
 
-constexpr int kKeeperAction = 122;
-constexpr int kCentreX = 796;
-constexpr int kHalfway = 1082;
-constexpr int kHighGoal = 2042;
-constexpr int kLowGoal = 122;
 constexpr int kFreeKickTakerRange = 800;  // beyond this the nearest free team-mate takes it
 constexpr int kDirectRange = 608;
 constexpr int kKeeperWaitFrames = 600;    // keepers not back in goal by then are put there
 constexpr int kUnknownShotYards = 12;
 
-bool OnPitch(int object) { return IsPlayer(object) && MatchObjects[object].offPitch == 0; }
-int Keeper(int side) { return SideSlots[side & 1][0]; }
+bool FoulOnPitch(int object) { return IsPlayer(object) && MatchObjects[object].offPitch == 0; }
+int FoulKeeper(int side) { return SideSlots[side & 1][0]; }
 // The record keeps the counter in one byte.
 int16_t NextByteCount(int16_t counter) { return static_cast<int16_t>((counter + 1) & 0xFF); }
-void WriteAction(int object, int code) {
+void FoulWriteAction(int object, int code) {
   if (IsPlayer(object)) MatchObjects[object].action = static_cast<int16_t>(code);
 }
-bool AttacksHigh(int side) { return (side & 1) == LowGoalSide; }
+bool SideAttacksHigh(int side) { return (side & 1) == LowGoalSide; }
 
-void Pressure(int side) {
+void FoulPressure(int side) {
   PossessionSide = static_cast<uint8_t>(side);
   PossessionPressure[side] = PRESSURE_MAX;
   PossessionPressure[1 - side] = 0;
 }
 
-void PlaceMarker(int x, int y) {
+void FoulPlaceMarker(int x, int y) {
   PlaceObjectAt(OBJECT_RESTART_SPOT, x, y);
   MatchObjects[OBJECT_RESTART_SPOT].frame = 12;
   AimPointX = static_cast<int16_t>(x);
@@ -80,22 +76,22 @@ void Tire(MatchObject& o) {
 // keeper's could ever be taken.
 void ReplaceLostKeeper() {
   const int side = FoulingSide & 1;
-  if (OnPitch(Keeper(side))) return;
+  if (FoulOnPitch(FoulKeeper(side))) return;
   if (SideIsHuman(side)) {
     CurrentMatchViews.openSubsTactics(side);
-    if (OnPitch(Keeper(side))) return;
+    if (FoulOnPitch(FoulKeeper(side))) return;
   }
   ReplaceGoalkeeper(side);
-  const int keeper = Keeper(side);
-  if (!OnPitch(keeper)) return;
-  WriteAction(keeper, kKeeperAction);
+  const int keeper = FoulKeeper(side);
+  if (!FoulOnPitch(keeper)) return;
+  FoulWriteAction(keeper, kKeeperAction);
   PlaceObjectAt(keeper, kCentreX, restartY);
 }
 
 // Step 4: true when the handler is to wait for the hurt player.
 bool HurtPlayer() {
   const int hurt = FouledPlayer;
-  if (!OnPitch(hurt)) return false;
+  if (!FoulOnPitch(hurt)) return false;
   MatchObject& o = MatchObjects[hurt];
   if (o.injury == 0) return false;
   if ((o.action >= 17 && o.action <= 119) || o.action == 145) {
@@ -128,13 +124,13 @@ bool HurtPlayer() {
       CurrentMatchViews.infoBar(11, newcomer, hurt);
       RequestsServed[side] = 0;
       ++MatchCountsNow.subsOfHurtPlayers;
-    } else if (hurt == Keeper(side)) {
+    } else if (hurt == FoulKeeper(side)) {
       ReplaceGoalkeeper(side);
     }
   }
   ServeSubstitutionRequests();
   for (int i = 0; i < MATCH_PLAYERS; ++i)
-    if (OnPitch(i)) MatchObjects[i].injury = 0;
+    if (FoulOnPitch(i)) MatchObjects[i].injury = 0;
   return true;
 }
 
@@ -144,13 +140,13 @@ int Partner(int side, int taker) {
   if (IsPlayer(first) && first != FouledPlayer && first != taker) return first;
   for (int k = 1; k <= 4; ++k) {
     const int object = ChaseOrder[side][k];
-    if (OnPitch(object) && object != taker) return object;
+    if (FoulOnPitch(object) && object != taker) return object;
   }
   return -1;
 }
 
 int TakerOr(int designated, int side) {
-  if (OnPitch(designated) && designated != FouledPlayer) return designated;
+  if (FoulOnPitch(designated) && designated != FouledPlayer) return designated;
   return FirstFreeChasePlace(side);
 }
 
@@ -201,7 +197,7 @@ void PlaceBallAt(int x, int y) {
 
 bool IsPenaltySpot(int side, int x, int y) {
   if (x < 476 || x > 1116) return false;
-  return AttacksHigh(side) ? y >= 1754 : y <= 410;
+  return SideAttacksHigh(side) ? y >= 1754 : y <= 410;
 }
 
 bool IsDirectFreeKick(int distance, int direction) {
@@ -218,14 +214,14 @@ void FoulState() {
   if (MatchStateTimer <= 0) {
     ++MatchCountsNow.foulStops;
     MatchStateTimer = static_cast<int16_t>(std::max(1, HurryFrames(30, side)));
-    Pressure(side);
+    FoulPressure(side);
     SettleWait = 0;
     RefereeWhistle(2, RefereeDecision != 0 ? RefereeDecision : 1);
     ReleaseTeamsForRestart();
     return;
   }
   if (--MatchStateTimer != 0) return;
-  Pressure(side);
+  FoulPressure(side);
   if (RefereeDecision != 0) {
     SavedState = STATE_FOUL;
     MatchState = STATE_STOPPAGE;
@@ -244,7 +240,7 @@ void FoulState() {
   CurrentSide = static_cast<uint8_t>(side);
   RestartSide = static_cast<uint8_t>(side);
 
-  const bool high = AttacksHigh(side);
+  const bool high = SideAttacksHigh(side);
   int taker = -1;
   bool penalty = false;
   if (IsPenaltySpot(side, restartX, restartY)) {
@@ -252,7 +248,7 @@ void FoulState() {
     ++MatchCountsNow.penaltiesAwarded;
     // The side's penalties won are kept on its keeper's record, whichever
     // end the penalty is at.
-    if (IsPlayer(Keeper(side))) ++MatchObjects[Keeper(side)].stat47;
+    if (IsPlayer(FoulKeeper(side))) ++MatchObjects[FoulKeeper(side)].stat47;
     CurrentMatchViews.sayComment(104, 0, side, -1, -1, 0);
     restartX = kCentreX;
     restartY = static_cast<int16_t>(high ? 1850 : 314);
@@ -261,15 +257,15 @@ void FoulState() {
     AddedTimeFrames += 30 + GameRandom() % 30;
     taker = TakerOr(PenaltyTakerObject[side], side);
     TakerSteps(side, taker, true);
-    PlaceMarker(kCentreX, restartY);
-    WriteAction(Keeper(0), kKeeperAction);
-    WriteAction(Keeper(1), kKeeperAction);
+    FoulPlaceMarker(kCentreX, restartY);
+    FoulWriteAction(FoulKeeper(0), kKeeperAction);
+    FoulWriteAction(FoulKeeper(1), kKeeperAction);
   } else {
-    PlaceMarker(restartX, restartY);
+    FoulPlaceMarker(restartX, restartY);
     const int direction = GetAttackDirection(OBJECT_RESTART_SPOT, 1, side);
     ClearOffsideFlags();
     if (IsDirectFreeKick(GoalDistance, direction)) {
-      PlaceMarker(kCentreX, high ? kHighGoal : kLowGoal);
+      FoulPlaceMarker(kCentreX, high ? kHighGoal : kLowGoal);
       MatchState = STATE_DIRECT_FREE_KICK_PLACED;
       ++MatchCountsNow.directFreeKicks;
       AddedTimeFrames += 30 + GameRandom() % 30;
@@ -277,7 +273,7 @@ void FoulState() {
     } else {
       MatchState = STATE_FREE_KICK_PLACED;
       ++MatchCountsNow.freeKicks;
-      if (GoalDistance < kFreeKickTakerRange && OnPitch(FreeKickTakerObject[side]))
+      if (GoalDistance < kFreeKickTakerRange && FoulOnPitch(FreeKickTakerObject[side]))
         taker = FreeKickTakerObject[side];
       else
         taker = NearestFreeTeamMate(restartX, restartY, FouledPlayer);
@@ -310,17 +306,17 @@ void GoalState() {
     CurrentMatchViews.sfxPlay(Score[0] == Score[1] ? 14 : 15);
     ++Score[scorer];
     PlaySteps.replanTeams();
-    if (IsPlayer(Keeper(conceder))) ++MatchObjects[Keeper(conceder)].goalsConceded;
+    if (IsPlayer(FoulKeeper(conceder))) ++MatchObjects[FoulKeeper(conceder)].goalsConceded;
 
     const int last = BallCarrier;
     int credited = -1, ownGoal = -1;
-    if (IsPlayer(last) && SideOf(last) == conceder && last != Keeper(conceder)) {
+    if (IsPlayer(last) && SideOf(last) == conceder && last != FoulKeeper(conceder)) {
       ++MatchObjects[last].ownGoals;
       CurrentMatchViews.infoBar(9, last, -1);
       CurrentMatchViews.sayComment(101, 0, conceder, last, -1, 0);
       credited = ownGoal = last;
     } else {
-      credited = IsPlayer(last) && last == Keeper(conceder) ? SideLastToucher[scorer] : last;
+      credited = IsPlayer(last) && last == FoulKeeper(conceder) ? SideLastToucher[scorer] : last;
       if (!IsPlayer(credited)) credited = -1;
       if (MoveRecords[0].flag != 0 && MoveRecords[0].player == credited && IsPlayer(credited))
         MatchObjects[credited].further[4] = NextByteCount(MatchObjects[credited].further[4]);
@@ -367,7 +363,7 @@ void GoalState() {
     CelebrationFlag = 1;
     FrameCountdowns[COUNTDOWN_CELEBRATION] = 20;
     const int p = SideLastToucher[scorer];
-    if (!IsPlayer(p) || p == Keeper(scorer)) {
+    if (!IsPlayer(p) || p == FoulKeeper(scorer)) {
       CelebrationFlag = 0;
       return;
     }
@@ -377,8 +373,8 @@ void GoalState() {
     if (lead <= 1) MatchObjects[p].actionArg = static_cast<uint8_t>(CelebrationStyle(MatchObjects[p].attr[SKILL_AGILITY]));
     for (int place = 1; place < SIDE_OBJECTS; ++place) {
       const int mate = SideSlots[scorer][place];
-      if (!OnPitch(mate) || MatchObjects[mate].action >= 15) continue;
-      if (lead <= 1 || GameRandom() % lead == 0) WriteAction(mate, 70);
+      if (!FoulOnPitch(mate) || MatchObjects[mate].action >= 15) continue;
+      if (lead <= 1 || GameRandom() % lead == 0) FoulWriteAction(mate, 70);
     }
     return;
   }
@@ -400,9 +396,9 @@ void AfterGoalState() {
   // A keeper still busy with something else (fetching the ball, a dive)
   // goes back in goal in the end.
   if (++AfterGoalFrames > kKeeperWaitFrames)
-    for (int side = 0; side < 2; ++side) WriteAction(Keeper(side), kKeeperAction);
+    for (int side = 0; side < 2; ++side) FoulWriteAction(FoulKeeper(side), kKeeperAction);
   for (int side = 0; side < 2; ++side)
-    if (IsPlayer(Keeper(side)) && MatchObjects[Keeper(side)].action != kKeeperAction) return;
+    if (IsPlayer(FoulKeeper(side)) && MatchObjects[FoulKeeper(side)].action != kKeeperAction) return;
   ResetTeamsForRestart();
   StopBall();
   BallHeight = 0;
@@ -415,17 +411,17 @@ void AfterGoalState() {
   const bool highEnd = BallFramePos[1] >= kHalfway;
   const int conceder = highEnd ? 1 - LowGoalSide : LowGoalSide;
   kickOffSide = static_cast<uint8_t>(conceder);
-  const int keeper = Keeper(conceder);
+  const int keeper = FoulKeeper(conceder);
   if (IsPlayer(keeper)) {
-    WriteAction(keeper, 23);
+    FoulWriteAction(keeper, 23);
     MatchObjects[keeper].hasBall = 0;
   }
   StoppageSubstitutions();
   ServeSubstitutionRequests();
   // A keeper replaced at the stoppage: his successor hands the ball over.
-  const int now = Keeper(conceder);
+  const int now = FoulKeeper(conceder);
   if (IsPlayer(now) && now != keeper) {
-    WriteAction(now, 23);
+    FoulWriteAction(now, 23);
     MatchObjects[now].hasBall = 0;
   }
 }

@@ -10,21 +10,15 @@
 #include "gamecode/matchstate.h"
 #include "gamecode/movement.h"
 #include "gamecode/passfind.h"
+#include "gamecode/playshared.h"
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 constexpr int kFarAway = 10000;
 constexpr int kLookAhead = 37;
 constexpr int kStandingClose = 75;
 constexpr int kAttempts = 15;
 
-int Across(int direction, int length) {
-  return static_cast<int>(std::trunc(std::sin((direction & 255) * kTwoPi / 256.0) * length));
-}
-int Along(int direction, int length) {
-  return -static_cast<int>(std::trunc(std::cos((direction & 255) * kTwoPi / 256.0) * length));
-}
 
 bool OffThePitch(int x, int y) { return x > 1436 || x < 156 || y > 2042 || y < 122; }
 

@@ -34,14 +34,14 @@ int PlayerGoals(int object) {
   return MatchObjects[object].goals;
 }
 
-void Say(int event, int side, int object, int number = 0) {
+void GoalSay(int event, int side, int object, int number = 0) {
   CurrentMatchViews.sayComment(event, 0, side, object, -1, number);
 }
 
 // One event per bracket, in the bracket order: end, last five, last ten,
 // before the break, open.
 void SayByBracket(MinuteBracket bracket, int firstEvent, int side, int scorer, int number = 0) {
-  Say(firstEvent + bracket, side, scorer, number);
+  GoalSay(firstEvent + bracket, side, scorer, number);
 }
 
 // A tie's second leg: the goals of the first leg count too.
@@ -88,30 +88,30 @@ void GoalScoredComment() {
   const int a = Score[other], b = Score[side];
   if (a == b + 1) {
     SayByBracket(bracket, 78, side, scorer);
-    if (ownGoal) Say(83, side, scorer);
+    if (ownGoal) GoalSay(83, side, scorer);
   } else if (a == b) {
     if (bracket != BRACKET_OPEN) SayByBracket(bracket, 84, side, scorer);
-    else if (m < 5) Say(88, side, scorer);
-    else if (ShowRandom(SHOW_COMMENTARY) % 5 == 0) Say(89, side, scorer);
-    if (ownGoal) Say(90, side, scorer);
+    else if (m < 5) GoalSay(88, side, scorer);
+    else if (ShowRandom(SHOW_COMMENTARY) % 5 == 0) GoalSay(89, side, scorer);
+    if (ownGoal) GoalSay(90, side, scorer);
   } else if (b == a + 1) {
     if (bracket != BRACKET_OPEN) SayByBracket(bracket, 91, side, scorer);
-    else if (m < 8) Say(95, side, scorer);
-    if (ownGoal) Say(96, side, scorer);
+    else if (m < 8) GoalSay(95, side, scorer);
+    if (ownGoal) GoalSay(96, side, scorer);
   }
 
   const int goals = PlayerGoals(scorer);
-  if (goals == 1) Say(97, side, scorer);
-  else if (goals == 2) Say(98, side, scorer);
+  if (goals == 1) GoalSay(97, side, scorer);
+  else if (goals == 2) GoalSay(98, side, scorer);
 
   if (SideShots[side] / 2 > SideShots[other] && RunOfPlayNoted[0] == 0 && RunOfPlayNoted[1] == 0 &&
       SideShots[side] > 5) {
-    Say(99, side, scorer);
+    GoalSay(99, side, scorer);
     ++RunOfPlayNoted[side];
   }
   if (SideShots[side] >= SideShots[other] && RunOfPlayNoted[side] == 0 && RunOfPlayNoted[other] != 0 &&
       Score[side] <= Score[other]) {
-    Say(100, side, scorer);
+    GoalSay(100, side, scorer);
     ++RunOfPlayNoted[side];
   }
 }
@@ -125,41 +125,41 @@ void ScoreSituationComment(int side, int scorer) {
   const MinuteBracket bracket = MinuteBracketOf(m);
   if (g == f) {
     SayByBracket(bracket, 27, side, scorer, bracket == BRACKET_OPEN ? m : 0);
-    if (ownGoal) Say(32, side, scorer);
+    if (ownGoal) GoalSay(32, side, scorer);
   } else if (g == f + 1) {
-    if (SuddenDeath() && ExtraTime()) Say(33, side, scorer);
+    if (SuddenDeath() && ExtraTime()) GoalSay(33, side, scorer);
     else if (bracket != BRACKET_OPEN) SayByBracket(bracket, 34, side, scorer);
-    else Say(m <= 4 ? 38 : 39, side, scorer);
-    if (ownGoal) Say(40, side, scorer);
-    if (SideShots[side] * 2 < SideShots[other] && SideShots[other] > 4) Say(41, side, scorer);
+    else GoalSay(m <= 4 ? 38 : 39, side, scorer);
+    if (ownGoal) GoalSay(40, side, scorer);
+    if (SideShots[side] * 2 < SideShots[other] && SideShots[other] > 4) GoalSay(41, side, scorer);
   } else if (g == f + 2) {
     if (bracket != BRACKET_OPEN) SayByBracket(bracket, 42, side, scorer);
-    else Say(m <= 7 ? 46 : 47, side, scorer);
-    if (ownGoal) Say(48, side, scorer);
+    else GoalSay(m <= 7 ? 46 : 47, side, scorer);
+    if (ownGoal) GoalSay(48, side, scorer);
   } else if (g > f + 2) {
     SayByBracket(bracket, 49, side, scorer);
-    if (ownGoal) Say(54, side, scorer);
+    if (ownGoal) GoalSay(54, side, scorer);
   } else if (g == 1 && f > g + 2) {
     SayByBracket(bracket, 55, side, scorer);
-    if (ownGoal) Say(60, side, scorer);
+    if (ownGoal) GoalSay(60, side, scorer);
   } else if (LastScoringSide == side) {
     SayByBracket(bracket, 61, side, scorer);
-    if (ownGoal) Say(66, side, scorer);
+    if (ownGoal) GoalSay(66, side, scorer);
   } else {
     SayByBracket(bracket, 67, side, scorer);
-    if (ownGoal) Say(72, side, scorer);
+    if (ownGoal) GoalSay(72, side, scorer);
   }
 
   if (AggregateCounts()) {
     const int lead = (g + MatchFirstLegGoals[side]) - (f + MatchFirstLegGoals[other]);
-    if (lead == 0) Say(73, side, scorer);
-    else if (lead == 1) Say(74, side, scorer);
+    if (lead == 0) GoalSay(73, side, scorer);
+    else if (lead == 1) GoalSay(74, side, scorer);
   }
 
   const int goals = PlayerGoals(scorer);
-  if (goals == 2) Say(75, side, scorer);
-  else if (goals == 3) Say(76, side, scorer);
-  else if (goals > 3) Say(77, side, scorer, goals);
+  if (goals == 2) GoalSay(75, side, scorer);
+  else if (goals == 3) GoalSay(76, side, scorer);
+  else if (goals > 3) GoalSay(77, side, scorer, goals);
 
   LastScoringSide = static_cast<int16_t>(side);
 }

@@ -19,6 +19,7 @@
 #include "gamecode/matchstates.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "gamecode/teamops.h"
@@ -28,7 +29,6 @@ int16_t KeeperDivePointX, KeeperDivePointY;
 
 namespace {
 
-constexpr int kOpenPlayKeeper = 122;
 constexpr int kGatherHeight = 16;  // he gathers only a ball below this
 constexpr int kHoldDecision = 120;
 constexpr int kDiveSpeed = 200;
@@ -45,7 +45,7 @@ constexpr int32_t kPunchLift = 3 * 65536;
 constexpr int32_t kTipLift = 4 * 65536;
 
 // Sounds.
-constexpr int kSfxKick = 6, kSfxPunch = 5, kSfxCatch = 22, kSfxTake = 23, kSfxParry = 25;
+constexpr int kSfxPunch = 5, kSfxCatch = 22, kSfxTake = 23, kSfxParry = 25;
 
 struct DiveEntry {
   int code;
@@ -68,15 +68,14 @@ struct KeeperKick {
 struct KeeperState {
   KeeperKick next[MATCH_PLAYERS];
 };
-KeeperState gState;
+KeeperState gKeeper;
 
 
-void Say(int event, int object) { CurrentMatchViews.sayComment(event, 0, SideOf(object), object, -1, 0); }
 
 
 // The ball leaves the keeper with his stored kick, or upfield when none.
 void KickFromKeeper(int object) {
-  KeeperKick& k = gState.next[object];
+  KeeperKick& k = gKeeper.next[object];
   if (k.vx == 0 && k.vy == 0 && k.vz == 0) {
     const int forward = SideOf(object) == LowGoalSide ? 1 : -1;
     k.vy = forward * 700 * 65536 / kDefaultKickFrames;
@@ -222,26 +221,26 @@ SaveResult KeeperSaveOutcome(int keeper, bool parryOnly) {
     k.actionArg2 = 1;
     Keeper_HoldBall(keeper);
     ActivateHighLight(1, kSaveHighlightFrames);
-    if (!shooter) Say(138, keeper);
-    else if (penalty) ++k.penaltiesSaved, Say(136, keeper);
-    else Say(137, keeper);
+    if (!shooter) SayLowPriority(138, keeper);
+    else if (penalty) ++k.penaltiesSaved, SayLowPriority(136, keeper);
+    else SayLowPriority(137, keeper);
   } else if (result == SAVE_PARRY) {
     CurrentMatchViews.sfxPlay(kSfxParry);
     Deflect(false, nearPost, false);
     AfterTouch(keeper);
     ++k.stat44;
     ActivateHighLight(1, kSaveHighlightFrames);
-    if (!shooter) Say(135, keeper);
-    else if (penalty) ++k.penaltiesSaved, Say(133, keeper);
-    else Say(134, keeper);
+    if (!shooter) SayLowPriority(135, keeper);
+    else if (penalty) ++k.penaltiesSaved, SayLowPriority(133, keeper);
+    else SayLowPriority(134, keeper);
   } else {
     const bool handled = GameRandom() % 100 < k.attr[SKILL_CONTROL];
     Deflect(true, nearPost, handled);
     AfterTouch(keeper);
     ++k.stat46;
     ActivateHighLight(1, kSaveHighlightFrames);
-    if (penalty) ++k.penaltiesSaved, Say(131, keeper);
-    else Say(132, keeper);
+    if (penalty) ++k.penaltiesSaved, SayLowPriority(131, keeper);
+    else SayLowPriority(132, keeper);
   }
   if (shooter) ShotSaved();
   return result;
@@ -363,7 +362,7 @@ void KeeperDecide(int keeper) {
     BallTouch(keeper);
   } else {
     SetPlayerAction(keeper, 145);
-    Say(124, keeper);
+    SayLowPriority(124, keeper);
     MatchObjects[keeper].actionArg = static_cast<uint8_t>((EndsFlag ^ (ballX < Pitch.centreX ? 1 : 0)) & 1);
   }
   PossessionSide = static_cast<uint8_t>(SideOf(keeper));
@@ -429,7 +428,7 @@ void Keeper_EasyTake(int object) {
     ballVelY = static_cast<int32_t>(static_cast<int64_t>(ballVelY) * (GameRandom() % 100) / 100);
     CurrentMatchViews.sfxPlay(GameRandom() % 2 ? kSfxParry : kSfxTake);
     ActivateHighLight(1, kSaveHighlightFrames);
-    Say(127, object);
+    SayLowPriority(127, object);
   }
   PlayMotion(object, 133, 1, kOpenPlayKeeper);
 }
@@ -442,7 +441,7 @@ void PlayWithComment(int object, int motion, int comment, int sfx, int after) {
   if (k.actionCounter == 0) {
     k.actionCounter = 1;
     if (sfx >= 0) CurrentMatchViews.sfxPlay(sfx);
-    if (comment >= 0) Say(comment, object);
+    if (comment >= 0) SayLowPriority(comment, object);
   }
   if (PlayMotion(object, motion, 1, after < 0 ? kHoldDecision : after) == 0 && after < 0) KeeperDecide(object);
 }
@@ -453,7 +452,7 @@ void KickAfterMotion(int object, int motion, int comment) {
   if (k.actionCounter == 0) {
     k.actionCounter = 1;
     CurrentMatchViews.sfxPlay(kSfxKick);
-    if (comment >= 0) Say(comment, object);
+    if (comment >= 0) SayLowPriority(comment, object);
   }
   if (PlayMotion(object, motion, 1, kOpenPlayKeeper) == 0) KickFromKeeper(object);
 }
@@ -467,10 +466,10 @@ void Keeper_DesperateClear(int object) {
   MatchObject& k = MatchObjects[object];
   if (k.actionCounter == 0) {
     k.actionCounter = 1;
-    Say(141, object);
+    SayLowPriority(141, object);
     const int forward = SideOf(object) == LowGoalSide ? 1 : -1;
     if (keeperHolder == 0 && std::abs(ballX - ActorX) <= 16 && std::abs(ballY - ActorY) <= 16) {
-      gState.next[object] = {(GameRandom() % 400 - 200) * 65536 / kDefaultKickFrames,
+      gKeeper.next[object] = {(GameRandom() % 400 - 200) * 65536 / kDefaultKickFrames,
                              forward * 600 * 65536 / kDefaultKickFrames, 3 * 65536};
       KickFromKeeper(object);
     }
@@ -484,7 +483,7 @@ void Keeper_Punch(int object) {
   if (k.actionCounter == 0) {
     k.actionCounter = 1;
     CurrentMatchViews.sfxPlay(kSfxPunch);
-    Say(128, object);
+    SayLowPriority(128, object);
   }
   PlayMotion(object, 134, 1, kOpenPlayKeeper);
 }
@@ -494,7 +493,7 @@ void Keeper_TipOver(int object) {
   ReachSaveOf(object, ReachSave::Tip);
   if (k.actionCounter == 0) {
     k.actionCounter = 1;
-    Say(GameRandom() % 2 ? 129 : 130, object);
+    SayLowPriority(GameRandom() % 2 ? 129 : 130, object);
     ActivateHighLight(1, kSaveHighlightFrames);
   }
   PlayMotion(object, 132, 1, kOpenPlayKeeper);
@@ -525,7 +524,7 @@ void Keeper_LegSave(int object) {
   if (k.actionCounter == 0) {
     k.actionCounter = 1;
     CurrentMatchViews.sfxPlay(kSfxParry);
-    Say(157, object);
+    SayLowPriority(157, object);
   }
   PlayMotion(object, k.action == 154 ? 137 : 117, 1, kOpenPlayKeeper);
 }
@@ -534,9 +533,9 @@ void Keeper_GoalKickLoop(int object) {
   MatchObject& k = MatchObjects[object];
   LoopMotion(object, 7, 1, 0);
   if (++k.actionCounter >= 16) {
-    const KeeperKick kick = gState.next[object];
+    const KeeperKick kick = gKeeper.next[object];
     SetPlayerAction(object, 132);
-    gState.next[object] = kick;
+    gKeeper.next[object] = kick;
   }
 }
 
@@ -544,7 +543,7 @@ void Keeper_Bowl(int object) {
   MatchObject& k = MatchObjects[object];
   if (k.actionCounter == 0) {
     k.actionCounter = 1;
-    Say(156, object);
+    SayLowPriority(156, object);
     if (IsPlayer(PassReceiver) && SideOf(PassReceiver) == SideOf(object) && PassReceiver != object)
       SetPlayerAction(PassReceiver, 17);
   }
@@ -555,11 +554,11 @@ void Keeper_Motion101(int object) { PlayMotion(object, 101, 1, kOpenPlayKeeper);
 void Keeper_Motion102(int object) { PlayMotion(object, 102, 1, kOpenPlayKeeper); }
 
 void Keeper_SetNextKick(int object, int32_t vx, int32_t vy, int32_t vz) {
-  if (IsPlayer(object)) gState.next[object] = {vx, vy, vz};
+  if (IsPlayer(object)) gKeeper.next[object] = {vx, vy, vz};
 }
 
 void Keeper_Reset() {
-  gState = {};
+  gKeeper = {};
   KeeperDiveDirection = 0;
   KeeperDiveClass = 0;
   KeeperSaveFlag = 0;

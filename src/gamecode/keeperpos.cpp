@@ -24,6 +24,7 @@
 #include "gamecode/matchstates.h"
 #include "gamecode/movement.h"
 #include "gamecode/officials.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "gamecode/tackle.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr int kOpenPlayKeeper = 122;
 constexpr int kComeOut = 145;
 constexpr int kHoldReach = 16;  // the ball in his hands lies this close
 constexpr int kNever = 10000;
@@ -60,7 +60,7 @@ struct ReleaseState {
 ReleaseState gRelease;
 
 bool LowEnd(int side) { return side == LowGoalSide; }
-void Say(int event, int object, int second = -1) {
+void KeeperPosSay(int event, int object, int second = -1) {
   CurrentMatchViews.sayComment(event, 0, SideOf(object), object, second, 0);
 }
 int Angle(int a, int b) {
@@ -137,7 +137,7 @@ bool GoForBall(int object, int d, int D, bool low) {
       SetPlayerAction(object, kComeOut);
       const int first = ChaseOrder[other][0];
       const bool close = IsPlayer(first) && std::abs(MatchObjects[first].x - ballX) + std::abs(MatchObjects[first].y - ballY) <= 32;
-      Say(close ? 123 : 124, object);
+      KeeperPosSay(close ? 123 : 124, object);
       k.actionArg = static_cast<uint8_t>(low ? (ballX < ActorX ? 0 : 1) : (ballX > ActorX ? 0 : 1));
       k.speed = 80;
       return true;
@@ -660,17 +660,17 @@ void CardOrLecture(int offender, int cardComment, int lectureComment, int lectur
   const int r = GameRandom() % 300;
   if (r < RefereeRule2) {
     RefereeDecision = 8;
-    Say(cardComment, offender);
+    KeeperPosSay(cardComment, offender);
   } else if (r % 4 == 0) {
     RefereeDecision = 7;
     ++MatchObjects[offender].warnings;
-    Say(lectureComment, lectureNamed);
+    KeeperPosSay(lectureComment, lectureNamed);
   }
 }
 
 void HurtKeeper(int keeper) {
   MatchObjects[keeper].injury = 1;
-  Say(153, keeper);
+  KeeperPosSay(153, keeper);
 }
 
 }  // namespace
@@ -681,7 +681,7 @@ void KeeperMeetsAttacker(int keeper, int attacker, bool attackerOnBall) {
   const int side = SideOf(keeper);
   const int toughness = k.attr[SKILL_RESILIENCE];
   if (!IsPlayer(attacker) || SideOf(attacker) == side) {
-    Say(149, keeper);
+    KeeperPosSay(149, keeper);
     ++k.stat46;
     return;
   }
@@ -693,9 +693,9 @@ void KeeperMeetsAttacker(int keeper, int attacker, bool attackerOnBall) {
       if (RefereeFavourRoll(other) != 1) {
         ++p.stat50;
         GiveFoul(keeper, keeper, other, attacker);
-        Say(148, keeper, attacker);
+        KeeperPosSay(148, keeper, attacker);
         if (SideSendingsOff[other] < kSendingsOffLimit) {
-          Say(150, keeper);
+          KeeperPosSay(150, keeper);
           CardOrLecture(attacker, 151, 152, attacker);
         }
       }
@@ -706,7 +706,7 @@ void KeeperMeetsAttacker(int keeper, int attacker, bool attackerOnBall) {
     return;
   }
   if (!attackerOnBall) {
-    Say(149, keeper);
+    KeeperPosSay(149, keeper);
     ++k.stat46;
     return;
   }
@@ -716,9 +716,9 @@ void KeeperMeetsAttacker(int keeper, int attacker, bool attackerOnBall) {
   if (GameRandom() % 100 > k.attr[SKILL_CONTROL] && GameRandom() % 3 == 0) {
     ++k.stat50;
     GiveFoul(keeper, attacker, side, keeper);
-    Say(144, keeper, attacker);
+    KeeperPosSay(144, keeper, attacker);
     if (SideSendingsOff[side] < kSendingsOffLimit) {
-      Say(145, keeper);
+      KeeperPosSay(145, keeper);
       CardOrLecture(keeper, 146, 147, keeper);
     }
   } else if (GameRandom() % 100 > toughness && GameRandom() % 20 < 10 && SideSendingsOff[other] < kSendingsOffLimit) {
@@ -726,10 +726,10 @@ void KeeperMeetsAttacker(int keeper, int attacker, bool attackerOnBall) {
     k.injury = 1;
     ++p.stat50;  // a foul of his (the record's +48 is the keepers' penalties saved)
     GiveFoul(keeper, keeper, other, attacker);
-    Say(148, keeper, attacker);
+    KeeperPosSay(148, keeper, attacker);
     ++k.stat46;
   } else {
-    Say(149, keeper);
+    KeeperPosSay(149, keeper);
     ++k.stat46;
   }
   // His own knock.

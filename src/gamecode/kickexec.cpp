@@ -21,6 +21,7 @@
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
 #include "gamecode/passfind.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 
@@ -29,23 +30,11 @@ int16_t RestartSpotDistance = 0;
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-constexpr int kCommentPriority = 1;
-constexpr int kKeeperStand = 122;
 constexpr int kKeeperComesOut = 145;
 constexpr int kReceive = 17;
 constexpr int kMaxFlightFrames = 2000;
 
-bool AttacksHigh(int side) { return side == LowGoalSide; }
-int Sheet(int object, int k) { return SheetSkill(MatchObjects[object], k); }
-void Say(int event, int object) { CurrentMatchViews.sayComment(event, kCommentPriority, SideOf(object), object, -1, 0); }
 
-int Across(int direction, int length) {
-  return static_cast<int>(std::trunc(std::sin((direction & 255) * kTwoPi / 256.0) * length));
-}
-int Along(int direction, int length) {
-  return -static_cast<int>(std::trunc(std::cos((direction & 255) * kTwoPi / 256.0) * length));
-}
 
 // The distance weighted by the direction between the two points.
 int WeightedDistance(int x1, int y1, int x2, int y2) {
@@ -59,7 +48,7 @@ int OpposingKeeper(int side) { return SideSlots[1 - side][0]; }
 void SetAction(int object, int code) { SetPlayerAction(object, code); }
 
 // The receiver runs to the point: his reception point and action 17.
-void SendReceiver(int receiver, int x, int y) {
+void KickSendReceiver(int receiver, int x, int y) {
   if (!IsPlayer(receiver)) return;
   MatchObjects[receiver].passX = static_cast<int16_t>(x);
   MatchObjects[receiver].passY = static_cast<int16_t>(y);
@@ -96,12 +85,11 @@ void LeadingPass(int object, int receiver, int step) {
     ToCell();
   } else {
     LeadReceiver(receiver, 140);
-    SendReceiver(receiver, PassPointX, PassPointY);
+    KickSendReceiver(receiver, PassPointX, PassPointY);
   }
   PassAction(object, step);
 }
 
-bool OutsidePitch(int x, int y) { return x < 156 || x > 1436 || y < 122 || y > 2042; }
 
 void ShotTargetPart(int object, int mode) {
   const int side = SideOf(object);
@@ -264,7 +252,7 @@ void PassIntoSpace(int object, int receiver) {
   } else {
     const int goalLine = AttacksHigh(CurrentSide) ? 2042 : 122;
     LeadReceiver(receiver, std::abs(goalLine - MatchObjects[receiver].y) < 720 ? 140 : 280);
-    SendReceiver(receiver, PassPointX, PassPointY);
+    KickSendReceiver(receiver, PassPointX, PassPointY);
   }
   PassAction(object, 3);
 }
@@ -317,7 +305,7 @@ void CrossBall(int object, int receiver, int x, int y) {
     depth = depthTo(y);
     PassPointX = static_cast<int16_t>(x);
     PassPointY = static_cast<int16_t>(y);
-    SendReceiver(receiver, x, y);
+    KickSendReceiver(receiver, x, y);
   }
   const int d = GetDirection256(ActorX, ActorY, PassPointX, PassPointY);
   PolarToOffset(p.facing, 2, 256);

@@ -18,6 +18,7 @@
 #include "gamecode/matchstates.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 
@@ -33,11 +34,10 @@ int32_t FatiguedAt = 0;
 namespace {
 
 constexpr int kFramesPerSecond = 50;
-constexpr int kHalfway = 1082;
 constexpr int kWhistleZone = 200;             // time up: the whistle waits for the ball this near halfway
 constexpr int kHighBox = 1754, kLowBox = 410;  // the penalty areas' fronts
 constexpr int kTerritoryMargin = 200;         // the ball this far outside an area counts for territory
-constexpr int kLowGoalLine = 122, kThird = 640;
+constexpr int kThird = 640;
 constexpr int kSfxWhistle = 8;
 constexpr int kSfxCelebration = 28;
 constexpr int kFirstPeriodComment = 115;  // half time, full time, and the ends of the two extra periods

@@ -19,6 +19,7 @@
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/officials.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/replay.h"
 #include "gamecode/eventticker.h"
@@ -30,7 +31,6 @@ int16_t SideLastToucher[2];
 
 namespace {
 
-constexpr int kKeeperAction = 122;
 constexpr int kRefereeAction = 1;
 constexpr int kNearLinesmanAction = 2;
 constexpr int kFarLinesmanAction = 3;

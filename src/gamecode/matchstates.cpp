@@ -18,6 +18,7 @@
 #include "gamecode/matchrun.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/setplays.h"
 #include "gamecode/teamops.h"
@@ -43,7 +44,6 @@ int16_t ShootOutDryKicks = 0;
 
 namespace {
 
-constexpr int kKeeperAction = 122;
 constexpr int kNoHolder = 0;
 constexpr int kLongestStateWait = 1000;    // no wait for a player's hand-over lasts longer
 constexpr int kLongestRestartWait = 4000;  // a taker's own walks and waits end well before this

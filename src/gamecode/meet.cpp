@@ -19,6 +19,7 @@
 #include "gamecode/movement.h"
 #include "gamecode/passfind.h"
 #include "gamecode/periodplay.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 
@@ -30,7 +31,6 @@ namespace {
 
 constexpr int kNone = 10000;
 constexpr int kTakeReach = 9;  // a still ball this near (on both axes) is at his feet
-constexpr double kTwoPi = 6.283185307179586;
 
 
 void Act(int object, int code, int step) {

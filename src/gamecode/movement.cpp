@@ -12,6 +12,7 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/motion.h"
+#include "gamecode/playshared.h"
 
 int16_t ActorX = 0, ActorY = 0;
 int32_t ActorFixedX = 0, ActorFixedY = 0;
@@ -20,12 +21,11 @@ int32_t OffsetX = 0, OffsetY = 0;
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 
 // The actions in which a player lies or stands committed and does not block a run.
 constexpr int kNotInTheWay[] = {33, 50, 51, 56, 57, 72, 73, 89, 90, 105, 116};
 
-double Angle(int direction, int steps) { return direction * kTwoPi / steps; }
+double StepAngle(int direction, int steps) { return direction * kTwoPi / steps; }
 
 
 // The top-speed skill's scale of a step: 1000 x (Pace + 500) / 600, after the part.
@@ -59,7 +59,7 @@ void RefreshRender(MatchObject& o) {
 
 // The weighted distance along the direction towards the point.
 int HeadingDistance(int fromX, int fromY, int x, int y) {
-  const double e = Angle(GetDirection256(fromX, fromY, x, y), 256);
+  const double e = StepAngle(GetDirection256(fromX, fromY, x, y), 256);
   return std::abs(static_cast<int>(std::trunc(std::sin(e) * (x - fromX)))) +
          std::abs(static_cast<int>(std::trunc(std::cos(e) * (y - fromY))));
 }
@@ -89,7 +89,7 @@ int GetDirection(int x1, int y1, int x2, int y2, int steps) {
 int GetDirection256(int x1, int y1, int x2, int y2) { return GetDirection(x1, y1, x2, y2, 256); }
 
 void PolarToOffset(int direction, int length, int steps) {
-  const double a = Angle(direction, steps);
+  const double a = StepAngle(direction, steps);
   OffsetX = static_cast<int32_t>(std::trunc(std::sin(a) * length));
   OffsetY = static_cast<int32_t>(std::trunc(std::cos(a) * length));
 }
@@ -144,7 +144,7 @@ void StepTowardsPoint(int object, int x, int y) {
 
 int PathBlocked(int object) {
   if (MatchState != STATE_OPEN_PLAY || object < 0 || object >= MATCH_OBJECTS) return 0;
-  const double a = Angle(MatchObjects[object].facing, 256);
+  const double a = StepAngle(MatchObjects[object].facing, 256);
   const int px = ActorX + static_cast<int>(std::trunc(std::sin(a) * 7));
   const int py = ActorY - static_cast<int>(std::trunc(std::cos(a) * 7));
   for (int i = 0; i < MATCH_PLAYERS; ++i) {

@@ -15,6 +15,7 @@
 #include "gamecode/matchstates.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 
@@ -26,8 +27,7 @@ int16_t CardStepCounter = 0;
 namespace {
 
 constexpr int kHeightLimit = 1000;  // the reach tests of the officials ignore the ball's height
-constexpr int kNear = 32;           // "with" the target or the offender
-constexpr int kWalkSpeed = 64;
+constexpr int kOfficialNear = 32;           // "with" the target or the offender
 constexpr int kRunSpeed = 140;
 // Where the officials leave the pitch: the tunnel by the near touch line at
 // the halfway line, and the referee's spot beyond it.
@@ -75,7 +75,7 @@ void WatchBall(int object) {
 }
 
 // Walks to the point until within 9 on both axes; true once there.
-bool WalkTo(int object, int x, int y) {
+bool OfficialWalkTo(int object, int x, int y) {
   if (InReachBox(x, y, kHeightLimit, 9) == 0) return true;
   ++MoversCount;
   HeadFor(object, x, y, kJog, kWalkSpeed);
@@ -108,7 +108,7 @@ void RefereeInPlay(int object) {
     }
     return;
   }
-  if (ReachRadius(ActorX, ActorY, x, y, kNear, kHeightLimit) != 0) {
+  if (ReachRadius(ActorX, ActorY, x, y, kOfficialNear, kHeightLimit) != 0) {
     ++MoversCount;
     HeadFor(object, x, y, kJog, kWalkSpeed);
     return;
@@ -123,7 +123,7 @@ void LinesmanInPlay(int object, bool high) {
   int y = high ? std::clamp<int>(ballY, 1082, 2042) : std::clamp<int>(ballY, 122, 1082);
   if (y != 1082 && (MatchState == STATE_THROW_IN_TAKEN || MatchState == STATE_CORNER_TAKEN))
     y = high ? restartY - 64 : restartY + 64;
-  if (ReachRadius(ActorX, ActorY, line, y, kNear, kHeightLimit) == 0) return;
+  if (ReachRadius(ActorX, ActorY, line, y, kOfficialNear, kHeightLimit) == 0) return;
   ++MoversCount;
   o.wantedFacing = static_cast<int16_t>(GetDirection256(ActorX, ActorY, line, y));
   if (std::abs(ActorX - line) <= 9) {
@@ -142,15 +142,15 @@ void LinesmanHigh(int object) { LinesmanInPlay(object, true); }
 void LinesmanLow(int object) { LinesmanInPlay(object, false); }
 
 void WalkOffDirect(int object) {
-  if (WalkTo(object, kTunnelX, kTunnelY)) MatchObjects[object].action = OFFICIALS_LEAVE;
+  if (OfficialWalkTo(object, kTunnelX, kTunnelY)) MatchObjects[object].action = OFFICIALS_LEAVE;
 }
 
 void WalkOff(int object) {
-  if (WalkTo(object, kTunnelX, kTunnelY)) SetPlayerAction(object, OFFICIALS_LEAVE);
+  if (OfficialWalkTo(object, kTunnelX, kTunnelY)) SetPlayerAction(object, OFFICIALS_LEAVE);
 }
 
 void Leave(int object) {
-  if (WalkTo(object, kBeyondTunnelX, kTunnelY)) MatchObjects[object].frame = -1;
+  if (OfficialWalkTo(object, kBeyondTunnelX, kTunnelY)) MatchObjects[object].frame = -1;
 }
 
 void ShowSignal(int object) {
@@ -197,7 +197,7 @@ void StopOffender(int offender) {
 bool ShowCard(int referee, int offender, int infoBar, int code) {
   MatchObject& off = MatchObjects[offender];
   focusObject = static_cast<uint8_t>(referee);
-  if (ReachRadius(ActorX, ActorY, off.x, off.y, kNear, kHeightLimit) != 0) {
+  if (ReachRadius(ActorX, ActorY, off.x, off.y, kOfficialNear, kHeightLimit) != 0) {
     StopOffender(offender);
     ++MoversCount;
     HeadFor(referee, off.x, off.y, kRun, kRunSpeed);
@@ -228,7 +228,7 @@ void TalkingTo(int referee) {
   MatchObject& ref = MatchObjects[referee];
   MatchObject& off = MatchObjects[offender];
   focusObject = static_cast<uint8_t>(referee);
-  if (ReachRadius(ActorX, ActorY, off.x, off.y, kNear, kHeightLimit) != 0) {
+  if (ReachRadius(ActorX, ActorY, off.x, off.y, kOfficialNear, kHeightLimit) != 0) {
     StopOffender(offender);
     off.targetX = off.x;
     off.targetY = off.y;

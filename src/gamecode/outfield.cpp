@@ -26,6 +26,7 @@
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/balltouch.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "gamecode/tackle.h"
@@ -34,12 +35,6 @@
 
 namespace {
 
-constexpr int kGiveUp = 3;
-constexpr int kYard = 16;
-constexpr int kNear = 6;         // "at the point"
-constexpr int kSfxKick = 6;
-constexpr int kSpinHoldFrames = 16;
-constexpr int kCommentPriority = 1;
 
 
 struct PlacedMember {
@@ -254,8 +249,6 @@ int16_t RecklessFouls[MATCH_PLAYERS] = {};
 namespace {
 
 constexpr int kClearing = 5;
-constexpr int kKeeperActions = 120;
-constexpr int kRedCardSound = 12;
 
 }  // namespace
 

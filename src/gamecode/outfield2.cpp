@@ -21,6 +21,7 @@
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/passes.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "gamecode/teamops.h"
@@ -30,14 +31,6 @@ int16_t SlidesWon[MATCH_PLAYERS] = {};
 
 namespace {
 
-constexpr int kGiveUp = 3;
-constexpr int kOpenPlay = 4;
-constexpr int kReceiver = 17;
-constexpr int kPassTimer = 300;
-constexpr int kSfxPass = 4;
-constexpr int kSpinHoldFrames = 16;
-constexpr int kCommentPriority = 1;
-constexpr int kNear = 6;
 constexpr int kWaitLimit = 1000;  // a wait nothing else ends gives up here
 
 struct BackheelMember {
@@ -86,7 +79,7 @@ bool Around(int a, int b, int limit) {
 }
 
 // A wait nobody else ends: given up after the limit.
-bool WaitedTooLong(int object) {
+bool WaitedTooLongInPlay(int object) {
   MatchObject& o = MatchObjects[object];
   if (o.actionCounter < kWaitLimit) {
     ++o.actionCounter;
@@ -186,7 +179,7 @@ void Action_ReceiveTurn(int object) {
     SetPlayerAction(object, kOpenPlay);
     return;
   }
-  if (WaitedTooLong(object)) return;
+  if (WaitedTooLongInPlay(object)) return;
   const int toBall = GetDirection256(ActorX, ActorY, ballX, ballY);
   if (ReachDistance(ActorX, ActorY, PassPointX, PassPointY, 1000) <= kNear) {
     RunTowards(object, toBall);
@@ -229,7 +222,7 @@ void Action_FollowLayOff(int object) {
   // The capped clip never ends by itself: at a restart he watches until the
   // restart moves him, or gives up.
   if (MatchState >= 6) {
-    WaitedTooLong(object);
+    WaitedTooLongInPlay(object);
     return;
   }
   const int side = SideOf(object), other = 1 - side;

@@ -19,6 +19,7 @@
 #include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "gamecode/teamops.h"
@@ -35,13 +36,6 @@ int16_t PassesByShirt[32][16] = {};
 
 namespace {
 
-constexpr int kGiveUp = 3;
-constexpr int kReceiver = 17;
-constexpr int kOpenPlay = 4;
-constexpr int kPassTimer = 300;
-constexpr int kSfxPass = 4;
-constexpr int kSfxKick = 6;
-constexpr int kCommentPriority = 1;
 constexpr int kMinLaunchSpeed = 400;   // no launch is slower (a long low cross would otherwise go backwards)
 constexpr int kCrossSpin = 6000;
 constexpr int kCrossSpinFrames = 40;   // the bend lasts the flight
@@ -49,9 +43,8 @@ constexpr int kKickOffMinWait = 10;
 constexpr int kKickOffMaxWait = 500;
 constexpr int kLayOffAside = 48;       // a kick-off without a partner is laid this far across
 
-bool AttacksUp(int side) { return side == LowGoalSide; }
 
-void Say(int event, int object, int second) {
+void PassSay(int event, int object, int second) {
   CurrentMatchViews.sayComment(event, kCommentPriority, SideOf(object), object, second, 0);
 }
 
@@ -131,7 +124,7 @@ void ReleasePass(int object) {
   }
   LaunchPass(object, kind, length, tx, ty);
   const int event = PassEvent(m.firstEvent, kind, PassHeading(d, SideOf(object)), receiver >= 0);
-  if (event != 0) Say(event, object, receiver);
+  if (event != 0) PassSay(event, object, receiver);
   LeaveBall(object, kSfxPass);
   PassInFlight(object, receiver);
   if (receiver >= 0) {
@@ -173,12 +166,12 @@ void ReleaseCross(int object) {
     const int intelligence = o.attr[SKILL_INTELLIGENCE];
     low = GameRandom() % 100 > MatchObjects[receiver].attr[SKILL_HEADING] ||
           (ty > 410 && ty < 1754 && SkillRoll(intelligence, 100) < GetEffectiveSkill(object, intelligence));
-    if (o.action == 18) Say(231, object, receiver);
+    if (o.action == 18) PassSay(231, object, receiver);
   }
   const bool right = FromTheRight(side);
   int speed, lift;
   if (!low) {
-    Say(right ? 232 : 233, object, -1);
+    PassSay(right ? 232 : 233, object, -1);
     ty -= ballSpinX / 2000 * CrossHeightClass;
     speed = 2100 - 2 * length + 400;
     const int passing = o.attr[SKILL_PASSING];
@@ -187,7 +180,7 @@ void ReleaseCross(int object) {
     SetBallVelocityTowards(tx, ty, std::max(speed, kMinLaunchSpeed), lift);
     if (GameRandom() % 5 == 0) ballVelHeight -= (GameRandom() % 50) * 512;
   } else {
-    Say(right ? 234 : 235, object, -1);
+    PassSay(right ? 234 : 235, object, -1);
     CrossHeightClass = 0;
     ClearSpin();
     if (ty > 410 && ty < 1754) {
@@ -220,7 +213,7 @@ void ReleaseBackheel(int object) {
   PassInFlight(object, receiver);
   if (receiver >= 0) {
     SendReceiver(receiver, tx, ty);
-    Say(239, object, receiver);
+    PassSay(239, object, receiver);
   }
   LastPasser = static_cast<int16_t>(object);
   LastReceiver = static_cast<int16_t>(receiver);

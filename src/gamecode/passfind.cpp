@@ -15,6 +15,7 @@
 #include "gamecode/matchrun.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/movement.h"
+#include "gamecode/playshared.h"
 #include "gamecode/teamshape.h"
 
 int16_t InstructionTargetX = 0, InstructionTargetY = 0;
@@ -22,22 +23,13 @@ int16_t CrossChances[32], CrossesChosen[32], BlindCrosses[32];
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 constexpr int kNoBest = 256;
 constexpr int kCellNear = 480, kCellFar = 960, kCellAngle = 42;
 
-bool AttacksHigh(int side) { return side == LowGoalSide; }
-int Sheet(int object, int k) { return SheetSkill(MatchObjects[object], k); }
 // The way he is making for, which his facing follows as he turns.
 int Heading(const MatchObject& o) { return o.heading; }
 int HeadingTurn(const MatchObject& o) { return DirectionDifference(Heading(o), o.facing); }
 
-int Across(int direction, int length) {
-  return static_cast<int>(std::trunc(std::sin((direction & 255) * kTwoPi / 256.0) * length));
-}
-int Along(int direction, int length) {
-  return -static_cast<int>(std::trunc(std::cos((direction & 255) * kTwoPi / 256.0) * length));
-}
 
 // The offside awareness roll: with it, a flagged team-mate has no lane.
 bool SeesOffside(int passer, int mate, bool effective) {

@@ -17,6 +17,7 @@
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
 #include "gamecode/periodplay.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/setplays.h"
 #include "gamecode/shots.h"
@@ -30,7 +31,6 @@ int16_t ThrowReceiver = -1;
 
 namespace {
 
-constexpr int kYard = 16;
 constexpr int kWallSteps = kYard * 100 / 13;     // 123 steps of 100,000 / 65,536 units
 constexpr int32_t kWallStep = 100000;
 constexpr int kWallRangeUnits = 40 * kYard;      // an indirect kick nearer than this gets a wall
@@ -42,14 +42,11 @@ constexpr int kOrdinaryAction = 16;              // standing, running, open play
 constexpr int kRunUpDistance = 52;
 constexpr int kShootingRangeCount = 20;
 constexpr int kLinedUpCount = 30;
-constexpr int kStrikeFrame = 38;
 constexpr int kQuickStrikeFrame = 19;
 constexpr int kDeliveryWalkSpeed = 140;
 constexpr int kShortDelivery = 10 * kYard;
-constexpr int kSfxKick = 4;
+constexpr int kSfxRestartKick = 4;
 constexpr int kRejoin = 3;                      // the code a player goes back to once play is on
-constexpr int kKeeperStand = 122;               // a goalkeeper back in his goal
-constexpr int kCommentPriority = 1;
 constexpr int kShootingRange = 30 * kYard;
 constexpr int kShortThrowReach = 20 * kYard;   // a receiver nearer than this gets the short throw
 constexpr int kShortRelease = 71;
@@ -74,14 +71,14 @@ void ClampTarget(MatchObject& o) {
   o.targetY = y;
 }
 
-bool OnPitch(int object) {
+bool RestartOnPitch(int object) {
   if (!IsPlayer(object)) return false;
   const MatchObject& o = MatchObjects[object];
   return o.offPitch == 0 && o.sentOff == 0;
 }
 int GoalY(int side) { return side == LowGoalSide ? Pitch.maxY : Pitch.minY; }
 
-void PlaceActor(int x, int y) {
+void RestartPlaceActor(int x, int y) {
   ActorX = static_cast<int16_t>(x);
   ActorY = static_cast<int16_t>(y);
   ActorFixedX = x * 65536;
@@ -111,7 +108,7 @@ void ChooseDeliveryTarget(int object) {
   const int forward = side == LowGoalSide ? 1 : -1;
   int best = -1, bestGain = -(1 << 30);
   for (int i = side * SIDE_OBJECTS; i < (side + 1) * SIDE_OBJECTS; ++i) {
-    if (i == object || !OnPitch(i) || i == SideSlots[side][0]) continue;
+    if (i == object || !RestartOnPitch(i) || i == SideSlots[side][0]) continue;
     const MatchObject& m = MatchObjects[i];
     const int distance = std::abs(m.x - ballX) + std::abs(m.y - ballY);
     if (distance < kShortDelivery / 2 || distance > 900) continue;
@@ -139,7 +136,7 @@ namespace {
 bool QuickFreeKickChosen(int taker, bool direct) {
   if (direct || GoalDistance < kWallRangeUnits) return false;
   for (int i = 0; i < MATCH_PLAYERS; ++i) {
-    if (i == taker || !OnPitch(i)) continue;
+    if (i == taker || !RestartOnPitch(i)) continue;
     const MatchObject& m = MatchObjects[i];
     if (std::abs(m.x - ballX) + std::abs(m.y - ballY) <= kTooClose) return false;
   }
@@ -157,7 +154,7 @@ void BuildWall(int taker, int cx, int cy, bool full) {
   int made = 0;
   for (int entry = 14; entry >= 0 && made < count; --entry) {
     const int object = SideSlots[other][entry];
-    if (!OnPitch(object) || MatchObjects[object].action >= 15) continue;
+    if (!RestartOnPitch(object) || MatchObjects[object].action >= 15) continue;
     SetPlayerAction(object, 58);
     MatchObject& w = MatchObjects[object];
     w.targetX = static_cast<int16_t>(cx + places[made][0]);
@@ -178,7 +175,7 @@ void StrikeDelivery(int object) {
   LastKicker = static_cast<int16_t>(object);
   BallCarrier = static_cast<int16_t>(object);
   SetBallVelocityTowards(o.targetX, o.targetY, t.speed, t.lift);
-  LeaveBall(object, kSfxKick);
+  LeaveBall(object, kSfxRestartKick);
   NoteRestartKick();
   MatchState = STATE_OPEN_PLAY;
   MatchStateTimer = 0;
@@ -211,7 +208,7 @@ void ReleaseThrow(int object, int tx, int ty, bool shortThrow) {
   PutBallInPlay(ballX, ballY, kThrowHeight, v.vx, v.vy, v.vz);
   LastKicker = static_cast<int16_t>(object);
   BallCarrier = static_cast<int16_t>(object);
-  LeaveBall(object, kSfxKick);
+  LeaveBall(object, kSfxRestartKick);
   NoteRestartKick();
   o.touchLock = kThrowTouchLock;
   o.actionCounter = 1;
@@ -224,7 +221,7 @@ void ReleaseLongThrow(int object) {
   const MatchObject& o = MatchObjects[object];
   const int tx = o.targetX, ty = o.targetY;
   ReleaseThrow(object, tx, ty, false);
-  if (!OnPitch(ThrowReceiver) || ThrowReceiver == object) return;
+  if (!RestartOnPitch(ThrowReceiver) || ThrowReceiver == object) return;
   SetPlayerAction(ThrowReceiver, 17);
   MatchObjects[ThrowReceiver].passX = static_cast<int16_t>(tx);
   MatchObjects[ThrowReceiver].passY = static_cast<int16_t>(ty);
@@ -235,7 +232,7 @@ int NearestThrowReceiver(int object) {
   const int side = SideOf(object);
   int best = -1, bestDistance = 1 << 30;
   for (int i = side * SIDE_OBJECTS; i < (side + 1) * SIDE_OBJECTS; ++i) {
-    if (i == object || !OnPitch(i) || i == SideSlots[side][0]) continue;
+    if (i == object || !RestartOnPitch(i) || i == SideSlots[side][0]) continue;
     const MatchObject& m = MatchObjects[i];
     const int distance = std::abs(m.x - ActorX) + std::abs(m.y - ActorY);
     if (distance < bestDistance) {
@@ -305,7 +302,7 @@ DeliveryTerms DeliveryTermsFor(int distance) {
 int PushBackFromBall(int taker) {
   int close = 0;
   for (int i = 0; i < MATCH_PLAYERS; ++i) {
-    if (i == taker || !OnPitch(i)) continue;
+    if (i == taker || !RestartOnPitch(i)) continue;
     MatchObject& m = MatchObjects[i];
     if (m.action == 58) continue;
     const int distance = std::abs(m.x - ballX) + std::abs(m.y - ballY);
@@ -335,7 +332,7 @@ void Action_ThrowInWalk(int object) {
     RunToPoint(object, restartX, restartY);
     return;
   }
-  PlaceActor(restartX, restartY);
+  RestartPlaceActor(restartX, restartY);
   SetPlayerAction(object, 19);
 }
 
@@ -384,7 +381,7 @@ void Action_ThrowWindUp(int object) {
   if (o.actionArg == 0) {
     o.actionArg = 1;
     ClampTarget(o);
-    if (IsPlayer(ThrowReceiver) && OnPitch(ThrowReceiver)) SetPlayerAction(ThrowReceiver, 4);
+    if (IsPlayer(ThrowReceiver) && RestartOnPitch(ThrowReceiver)) SetPlayerAction(ThrowReceiver, 4);
     CurrentMatchViews.sayComment(240, kCommentPriority, SideOf(object), object, -1, 0);
   }
   HoldForThrow(object);
@@ -448,7 +445,7 @@ void Action_RestartOrganiser(int object) {
     RunToPoint(object, restartX, restartY);
     return;
   }
-  PlaceActor(restartX, restartY);
+  RestartPlaceActor(restartX, restartY);
   StandStill(object);
   const int side = SideOf(object);
   int cx, cy;
@@ -467,7 +464,7 @@ void Action_RestartTaker(int object) {
   // The side's own free-kick taker close by comes over to take it: the man
   // at the ball waves him on (and steps back with the others).
   const int named = FreeKickTakerObject[SideOf(object)];
-  if (named != object && OnPitch(named) && SideOf(named) == SideOf(object) &&
+  if (named != object && RestartOnPitch(named) && SideOf(named) == SideOf(object) &&
       MatchObjects[named].action <= kOrdinaryAction &&
       std::abs(MatchObjects[named].x - ballX) + std::abs(MatchObjects[named].y - ballY) <= kHandOverReach) {
     SetPlayerAction(named, 53);
@@ -590,7 +587,7 @@ void Action_WalkToCornerFlag(int object) {
     MovePlayer(object, 64, 1);
     return;
   }
-  PlaceActor(restartX, restartY);
+  RestartPlaceActor(restartX, restartY);
   SetPlayerAction(object, 68);
   MatchObject& t = MatchObjects[object];
   const MatchObject& marker = MatchObjects[OBJECT_RESTART_SPOT];

@@ -25,6 +25,7 @@
 #include "gamecode/outfield.h"
 #include "gamecode/outfield2.h"
 #include "gamecode/periodplay.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/restarts.h"
 #include "gamecode/shots.h"
@@ -35,8 +36,6 @@ uint32_t PenaltyStrikeFrame = 0;
 
 namespace {
 
-constexpr int kKeeperStand = 122;
-constexpr int kWalkSpeed = 64;
 constexpr int kPartnerOffset = 24;     // the kick-off partner stands this far beside the ball
 constexpr int kLineGap = 8;            // the line held this far back from the ball
 constexpr int kAtSpot = 5;             // a taker nearer the spot than this is on it
@@ -46,10 +45,7 @@ constexpr int kAfterGoalWait = 100;    // frames before the kick-off is set up a
 constexpr int kPenaltyRunUp = 52;
 constexpr int kPenaltyWalkUp = 24;    // a taker further from the spot walks to it first
 constexpr int kPenaltyCount = 30;
-constexpr int kStrikeFrame = 38;       // the kick's motion frame
 constexpr int kRunInSpeed = 140;
-constexpr int kSfxKick = 6;
-constexpr int kSpinHoldFrames = 16;
 constexpr int kStrikeLock = 16;
 constexpr int kPenaltyStateTimer = 50;
 constexpr int kPenaltySaveFrames = 40; // the keeper may save the penalty this long
@@ -57,10 +53,9 @@ constexpr int kPostInset = 16;         // a shot aimed this far inside a post
 constexpr int kPenaltyAimSpread = 24;
 constexpr int kLongDive = 40;          // a penalty keeper further from his post than this dives long
 constexpr int32_t kHighPenaltyLift = 0x8000 + 60 * 384;  // above this a penalty rises past his knees
-constexpr int kCommentPriority = 1;
 constexpr int kNobody = 0;             // actionArg of a walker without a partner
 
-bool OnPitch(int object) {
+bool SetPlayOnPitch(int object) {
   if (!IsPlayer(object)) return false;
   const MatchObject& o = MatchObjects[object];
   return o.offPitch == 0 && o.sentOff == 0;
@@ -166,7 +161,7 @@ void StrikeDirectFreeKick(int object) {
 // ground. Whether he gets to the ball is the save's own business.
 void PenaltyKeeperDive(int taker) {
   const int keeper = SideSlots[1 - SideOf(taker)][0];
-  if (!OnPitch(keeper) || MatchObjects[keeper].action != kKeeperStand) return;
+  if (!SetPlayOnPitch(keeper) || MatchObjects[keeper].action != kKeeperStand) return;
   MatchObject& k = MatchObjects[keeper];
   const int guess = GameRandom() % 3;
   const int towardsX = PenaltyGuessX(guess);
@@ -288,7 +283,7 @@ void DirectFreeKickAim(int taker) {
   if (!IsPlayer(taker)) return;
   const int side = SideOf(taker);
   const int keeper = SideSlots[1 - side][0];
-  const bool keeperLeft = OnPitch(keeper) && MatchObjects[keeper].x < Pitch.centreX;
+  const bool keeperLeft = SetPlayOnPitch(keeper) && MatchObjects[keeper].x < Pitch.centreX;
   ShotTargetX = static_cast<int16_t>(keeperLeft ? Pitch.goalPostMaxX - kPostInset : Pitch.goalPostMinX + kPostInset);
   ShotTargetY = static_cast<int16_t>(GoalLineAttacked(side));
 }
@@ -323,18 +318,18 @@ void DefaultShootOutOrder(int side) {
   int order[SIDE_OBJECTS];
   int count = 0;
   const int taker = PenaltyTakerObject[side];
-  if (OnPitch(taker) && SideOf(taker) == side) order[count++] = taker;
+  if (SetPlayOnPitch(taker) && SideOf(taker) == side) order[count++] = taker;
   int rest[SIDE_OBJECTS];
   int others = 0;
   const int keeper = SideSlots[side][0];
   for (int i = side * SIDE_OBJECTS; i < (side + 1) * SIDE_OBJECTS; ++i)
-    if (OnPitch(i) && i != taker && i != keeper) rest[others++] = i;
+    if (SetPlayOnPitch(i) && i != taker && i != keeper) rest[others++] = i;
   std::stable_sort(rest, rest + others, [](int a, int b) {
     return MatchObjects[a].attr[SKILL_SHOOTING] > MatchObjects[b].attr[SKILL_SHOOTING];
   });
   for (int k = 0; k < others; ++k) order[count++] = rest[k];
   // The keeper takes one only when the others are too few.
-  if (OnPitch(keeper) && keeper != taker) order[count++] = keeper;
+  if (SetPlayOnPitch(keeper) && keeper != taker) order[count++] = keeper;
   constexpr int kEntries = sizeof(ShootOutOrder[0]) / sizeof(ShootOutOrder[0][0]);
   for (int k = 0; k < kEntries; ++k) ShootOutOrder[side][k] = static_cast<int16_t>(k < count ? order[k] : -1);
 }
@@ -489,7 +484,7 @@ void Action_ThrowInPair(int object) {
 void WalkToSpotStep(int object) {
   MatchObject& o = MatchObjects[object];
   const int partner = o.actionArg - 1;
-  if (o.actionArg != kNobody && partner != object && OnPitch(partner)) {
+  if (o.actionArg != kNobody && partner != object && SetPlayOnPitch(partner)) {
     const MatchObject& p = MatchObjects[partner];
     const bool walker = p.action == 63 || p.action == 76;
     const bool partnerWalking = walker && std::abs(p.x - p.targetX) + std::abs(p.y - p.targetY) > kAtSpot;

@@ -74,7 +74,7 @@ struct KindSound {
 };
 constexpr int kKinds = 33;
 
-const KindSound* KindOf(int kind) {
+const KindSound* KindSoundOf(int kind) {
   static KindSound table[kKinds];
   static bool filled = false;
   if (!filled) {
@@ -236,7 +236,7 @@ void SFX_Uninit() {
 
 void SFX_Play(int kind) {
   if (MatchDisplayMode() == 0) return;
-  const KindSound* k = KindOf(kind);
+  const KindSound* k = KindSoundOf(kind);
   if (!k || (k->effectCount == 0 && k->crowdCount == 0)) {
     DPRINT(DEBUG_SFX, 10, "sfx: SFX_Play kind %d none\n", kind);
     return;

@@ -21,6 +21,7 @@
 #include "gamecode/matchviews.h"
 #include "gamecode/motion.h"
 #include "gamecode/movement.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 
@@ -31,11 +32,7 @@ int16_t LastShooter = -1;
 
 namespace {
 
-constexpr int kGiveUp = 3;            // the code a shooter goes to when a keeper has the ball
 constexpr int kVolleyEnd = 0;         // the code after a volley
-constexpr int kPlayingFrames = 16;    // ball contact after a strike
-constexpr int kSfxKick = 6;
-constexpr int kYard = 16;
 constexpr int kCountedYards = 35;     // farther out a shot is neither counted nor called
 constexpr int kHeaderShotReach = 25 * kYard;  // a header from nearer can be at goal
 constexpr int kLoftedFrom = 40 * kYard;
@@ -43,8 +40,6 @@ constexpr int kLoftedFollowLimit = 100;
 constexpr int kVolleyReach = 20;
 constexpr int kAtFeetReach = 9;       // the ball's own contact reach
 constexpr int kAtFeetHeight = 7;
-constexpr int kCommentPriority = 1;
-constexpr int32_t kOne = 65536;       // 1.0 in 16.16
 
 
 struct ShotMember {
@@ -91,7 +86,7 @@ const VolleyMember& VolleyOf(int code) {
   return kVolleys[0];
 }
 
-void Say(int event, int object, int number) {
+void ShotSay(int event, int object, int number) {
   CurrentMatchViews.sayComment(event, kCommentPriority, SideOf(object), object, -1, number);
 }
 
@@ -107,7 +102,7 @@ int ShotComment(int code, int yards) {
 void CountShot(int object, int code, int yards) {
   NoteShot(object);
   CountInHalf(period, MatchCountsNow.half1Shots, MatchCountsNow.half2Shots);
-  Say(ShotComment(code, yards), object, yards);
+  ShotSay(ShotComment(code, yards), object, yards);
 }
 
 void StrikeShot(int object) {
@@ -180,7 +175,7 @@ void StrikeVolley(int object) {
   LastShooter = static_cast<int16_t>(object);
   o.shots = static_cast<int16_t>(o.shots + 1);
   CountInHalf(period, MatchCountsNow.half1Shots, MatchCountsNow.half2Shots);
-  Say(m.comment, object, 0);
+  ShotSay(m.comment, object, 0);
   SideShots[SideOf(object)] = static_cast<int16_t>(SideShots[SideOf(object)] + 1);
   ShotOriginX = ballX;
   ShotOriginY = ballY;

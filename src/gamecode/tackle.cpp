@@ -11,6 +11,7 @@
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
 #include "gamecode/movement.h"
+#include "gamecode/playshared.h"
 #include "gamecode/playsteps.h"
 
 DuelCounts DuelTallies[MATCH_PLAYERS] = {};
@@ -25,7 +26,6 @@ constexpr int kActionSlide = 116;
 constexpr int kInjuryLimit = 4;
 constexpr int kTackleSound = 11;
 
-int Sheet(int object, int value) { return SheetSkill(MatchObjects[object], value); }
 
 // The carrier loses the ball: he stumbles on when the tackle came from
 // behind him (facings within a quarter turn), else he goes down.

@@ -19,6 +19,7 @@
 #include "gamecode/matchobj.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/movement.h"
+#include "gamecode/playshared.h"
 
 int16_t ShootOutKicks = 0;
 int16_t ShootOutOrder[2][10] = {};
@@ -28,7 +29,6 @@ int16_t PassPointX = 0, PassPointY = 0;
 namespace {
 
 constexpr int kRestartWait = 3;          // an ordinary player standing by for a restart
-constexpr int kKeeperStand = 122;        // a goalkeeper standing in his goal
 constexpr int kOrdinaryActions = 15;     // actions up to here are ordinary open play
 constexpr int kFreeActions = 16;         // a player up to here can be given a set-piece job
 constexpr int kSettledActions = 17;      // a player up to here has nothing left to walk to
@@ -36,14 +36,13 @@ constexpr int kCornerDefence = 96;       // a defender walking to his corner pos
 constexpr int kShortCornerRun = 103;     // the team-mate offering a short corner
 constexpr int kShortCornerSkillCap = 200;
 // The pitch's lines (the same at every ground).
-constexpr int kNearTouchLine = 156, kFarTouchLine = 1436, kCentreX = 796;
-constexpr int kLowGoalLine = 122, kHighGoalLine = 2042, kCentreY = 1082;
+constexpr int kNearTouchLine = 156, kFarTouchLine = 1436;
+constexpr int kHighGoalLine = 2042, kCentreY = 1082;
 
 // A kicked ball: 30 units a frame along the pitch's plane, and its lift.
 constexpr int kKickLength = 30;
 constexpr int32_t kStrikeScale = 4096;
 constexpr int32_t kStrikeLift = 20480;
-constexpr int kPlayingFrames = 16;
 constexpr int kKickSpeed = 64;
 constexpr int kTurnForward = 33, kTurnAbout = 73;
 constexpr int kNearOpponent = 300;
@@ -66,7 +65,7 @@ constexpr int kGoalLineMargin = 64;
 // A player of the match (both sides' objects), not a player of the world.
 bool ValidPlayer(int object) { return object >= 0 && object < MATCH_PLAYERS; }
 
-bool OnPitch(int object) { return ValidPlayer(object) && MatchObjects[object].offPitch == 0; }
+bool TeamOnPitch(int object) { return ValidPlayer(object) && MatchObjects[object].offPitch == 0; }
 
 
 bool IsKeeper(int object) {
@@ -129,7 +128,7 @@ int NearestFreeTeamMate(int x, int y, int excluded) {
   int bestDistance = 0;
   for (int place = 1; place <= 10; ++place) {
     const int object = SideSlots[side][place];
-    if (object == excluded || !OnPitch(object)) continue;
+    if (object == excluded || !TeamOnPitch(object)) continue;
     const MatchObject& o = MatchObjects[object];
     if (o.action > kFreeActions) continue;
     const int distance = std::abs(o.x - x) + std::abs(o.y - y);
@@ -150,7 +149,7 @@ void SendShortCornerOption(int taker) {
   int lowest = kShortCornerSkillCap;
   for (int k = 0; k < 10; ++k) {
     const int object = ChaseOrder[side][k];
-    if (!OnPitch(object) || object == taker || object == keeper) continue;
+    if (!TeamOnPitch(object) || object == taker || object == keeper) continue;
     MatchObject& o = MatchObjects[object];
     // The man least wanted in the box: the weakest shot and header.
     const int value = SheetSkill(o, 11) + SheetSkill(o, 8);
@@ -188,7 +187,7 @@ int NextShootOutTaker() {
   int eligible[10];
   int count = 0;
   for (int16_t object : ShootOutOrder[side])
-    if (OnPitch(object)) eligible[count++] = object;
+    if (TeamOnPitch(object)) eligible[count++] = object;
   if (count == 0) return -1;
   const int n = ShootOutKicks / 2;
   return eligible[n % count];

@@ -140,9 +140,9 @@ uint16_t GraphShade(int side, int line) {
 void Fill(uint16_t colour) { SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, colour); }
 void Ink(int colour) { SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, colour); }
 
-constexpr uint16_t kTopLeft = ALIGN_LEFT | ALIGN_TOP;
+constexpr uint16_t kAlignTopLeft = ALIGN_LEFT | ALIGN_TOP;
 
-void Restore(int x, int y, int w, int h) { RestoreBackgroundRect(x, y, w, h, kTopLeft); }
+void Restore(int x, int y, int w, int h) { RestoreBackgroundRect(x, y, w, h, kAlignTopLeft); }
 
 // ---- the match as the panel reads it ----
 
@@ -229,7 +229,7 @@ void DrawClock() {
   SetFont(1);
   Ink(kTextColour);
   if (period == 4) {
-    DoTextAddr(kClockX, kClockY, kTopLeft, "Penalties");
+    DoTextAddr(kClockX, kClockY, kAlignTopLeft, "Penalties");
     return;
   }
   const int32_t seconds = std::max<int32_t>(0, GetMatchTimeSeconds());
@@ -239,8 +239,8 @@ void DrawClock() {
   GetCharSize('0', &width, &height);
   if (width <= 0) width = 9;
   for (int i = 0; text[i] != '\0'; ++i)
-    if (text[i] != ' ') DoChar(kClockX + i * width, kClockY, kTopLeft, text[i]);
-  if (TimeUp) DoTextAddr(kClockNoteX, kClockY, kTopLeft, "Inj. Time");
+    if (text[i] != ' ') DoChar(kClockX + i * width, kClockY, kAlignTopLeft, text[i]);
+  if (TimeUp) DoTextAddr(kClockNoteX, kClockY, kAlignTopLeft, "Inj. Time");
 }
 
 void ShadowedText(int x, int y, uint16_t alignment, const char* text) {
@@ -258,7 +258,7 @@ void DrawScore() {
   const int16_t* goals = shootout ? ShootoutScore : Score;
   char text[96];
   std::snprintf(text, sizeof text, "%s - %2d", TeamName(0).c_str(), goals[0]);
-  ShadowedText(kScoreLeftX, kScoreY, kTopLeft, text);
+  ShadowedText(kScoreLeftX, kScoreY, kAlignTopLeft, text);
   std::snprintf(text, sizeof text, "%2d - %s", goals[1], TeamName(1).c_str());
   ShadowedText(kScoreRightX, kScoreY, ALIGN_RIGHT | ALIGN_TOP, text);
   if (GetMatchSetupRecord()[SETUP_SECOND_LEG] != 0) {
@@ -268,7 +268,7 @@ void DrawScore() {
       std::snprintf(text, sizeof text, "(%d)", aggregate);
       Ink(kTextColour);
       DoTextAddr(side == 0 ? kAggregateLeftX : kAggregateRightX, kAggregateY,
-                 side == 0 ? kTopLeft : ALIGN_RIGHT | ALIGN_TOP, text);
+                 side == 0 ? kAlignTopLeft : ALIGN_RIGHT | ALIGN_TOP, text);
     }
   }
 }
@@ -368,7 +368,7 @@ void DrawPlayers() {
         Ink(OnPitch(object) ? kTextColour : kDimTextColour);
         DoNumber(kPlayersX[side] + 14, y, ALIGN_RIGHT | ALIGN_TOP,
                  SetupPlayerI16(side, object % SIDE_OBJECTS, SETUP_PLAYER_SHIRT));
-        DoTextAddr(kPlayersX[side] + 20, y, kTopLeft, ObjectName(object).c_str());
+        DoTextAddr(kPlayersX[side] + 20, y, kAlignTopLeft, ObjectName(object).c_str());
         DoNumber(kPlayersX[side] + 150, y, ALIGN_RIGHT | ALIGN_TOP, o.shots);
         DoNumber(kPlayersX[side] + 180, y, ALIGN_RIGHT | ALIGN_TOP, o.goals);
         DoNumber(kPlayersX[side] + 210, y, ALIGN_RIGHT | ALIGN_TOP, o.passesCompleted);
@@ -428,7 +428,7 @@ void DrawFigures() {
     Restore(kFiguresLeftX - 40, y, 44, kFiguresStep);
     Restore(kFiguresRightX - 4, y, 44, kFiguresStep);
     DoNumber(kFiguresLeftX, y, ALIGN_RIGHT | ALIGN_TOP, figures[0][row]);
-    DoNumber(kFiguresRightX, y, kTopLeft, figures[1][row]);
+    DoNumber(kFiguresRightX, y, kAlignTopLeft, figures[1][row]);
   }
 }
 
@@ -448,10 +448,10 @@ void DrawGoals() {
       const int y = kGoalsBottomY - shown++ * kGoalsStep;
       const int x = kGoalsX[side] + 8;
       Ink(kTextColour);
-      DoTextAddr(x + 20, y, kTopLeft, ObjectName(kind == LOG_SUBSTITUTION ? second : first).c_str());
+      DoTextAddr(x + 20, y, kAlignTopLeft, ObjectName(kind == LOG_SUBSTITUTION ? second : first).c_str());
       DoNumber(x + 180, y, ALIGN_RIGHT | ALIGN_TOP, minute);
-      if (kind == LOG_SUBSTITUTION) DoTextAddr(x, y, kTopLeft, "Sub");
-      else if (kind == LOG_YELLOW || kind == LOG_RED) DoIcon(x, y, kTopLeft, kCardIcons[kind == LOG_RED]);
+      if (kind == LOG_SUBSTITUTION) DoTextAddr(x, y, kAlignTopLeft, "Sub");
+      else if (kind == LOG_YELLOW || kind == LOG_RED) DoIcon(x, y, kAlignTopLeft, kCardIcons[kind == LOG_RED]);
     }
   }
 }
@@ -462,7 +462,7 @@ void DrawSpeed() {
   Ink(kTextColour);
   char text[32];
   std::snprintf(text, sizeof text, "%s x %d", "Speed", Speed() / 50);
-  DoTextAddr(kSpeedX, kSpeedY, kTopLeft, text);
+  DoTextAddr(kSpeedX, kSpeedY, kAlignTopLeft, text);
 }
 
 // The parts due this frame.

@@ -57,7 +57,7 @@ namespace {
 constexpr int kFriendlyMatchLength = 5;
 constexpr int kFriendlySubstitutes = 5;
 constexpr int kSetupThreeValue = 3;
-constexpr int kWatch = 2;
+constexpr int kExhibitWatch = 2;
 constexpr int kSmallGround = 1;
 constexpr int kFullCrowd = 3;
 constexpr int kStands = 4;
@@ -128,7 +128,7 @@ void SetupExhibitionTeams() {
   setup[SETUP_GOLDEN_GOAL] = 0;
   setup[SETUP_SECOND_LEG] = 0;
   StoreI16(setup + SETUP_MATCH_LENGTH, kFriendlyMatchLength);
-  StoreI16(setup + SETUP_DISPLAY_MODE, kWatch);
+  StoreI16(setup + SETUP_DISPLAY_MODE, kExhibitWatch);
   StoreI16(setup + SETUP_SUBSTITUTES, kFriendlySubstitutes);
   StoreI16(setup + SETUP_THREE, kSetupThreeValue);
   // What the match reads as indices and the friendly leaves open: a weekend
@@ -151,8 +151,8 @@ void RunExhibitionMatch() {
     const uint8_t* kit = GetTeamDesign(home, away, static_cast<int16_t>(side));
     std::memcpy(setup + MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_KIT, kit, SETUP_TEAM_KIT_SIZE);
   }
-  MatchViewMode = kWatch;
-  StoreI16(setup + SETUP_DISPLAY_MODE, kWatch);
+  MatchViewMode = kExhibitWatch;
+  StoreI16(setup + SETUP_DISPLAY_MODE, kExhibitWatch);
   // A friendly has no other fixtures: the goal ticker stays quiet.
   ClearMatchEvents();
   // The front end gives the display to the match and takes it back after.

@@ -16,6 +16,7 @@
 #include "gamecode/matchstates.h"
 #include "generic/ingmenu.h"
 #include "generic/ingnav.h"
+#include "generic/justify.h"
 #include "menus/system/gn_display_maps.h"
 #include "menus/system/gn_layer.h"
 
@@ -36,7 +37,7 @@ void CopyField(char* out, size_t size, const uint8_t* field, size_t fieldSize) {
 
 const uint8_t* SheetEntry(int side, int entry) { return GetMatchSetupRecord() + SetupPlayerOffset(side, entry); }
 
-void TeamName(int side, char* out, size_t size) {
+void InfoTeamName(int side, char* out, size_t size) {
   CopyField(out, size, GetMatchSetupRecord() + MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_NAME, SETUP_TEAM_NAME_SIZE);
 }
 
@@ -47,12 +48,8 @@ struct Shown {
   const char* performanceHead[PERF_COLUMNS] = {};
   int16_t subPageColour[PERF_PAGES] = {};
 };
-Shown gShown;
+Shown gInfoShown;
 
-constexpr uint8_t kTopLeft = GN_JUSTIFY_LEFT | GN_JUSTIFY_TOP;
-constexpr uint8_t kLeftMiddle = GN_JUSTIFY_LEFT | GN_JUSTIFY_MIDDLE;
-constexpr uint8_t kCentred = GN_JUSTIFY_CENTRE | GN_JUSTIFY_MIDDLE;
-constexpr uint8_t kRightMiddle = GN_JUSTIFY_RIGHT | GN_JUSTIFY_MIDDLE;
 
 constexpr int kColourNormal = 0;
 constexpr int kColourChosen = 8;
@@ -75,7 +72,7 @@ constexpr SkillColumn kSkillColumns[INFO_SKILL_COLUMNS] = {
 // ---- layout ----
 
 constexpr int kLineUpsTop = 70, kLineUpsStep = 20;
-constexpr int kStatsHeadY = 90, kStatsTop = 110, kRowStep = 16;
+constexpr int kStatsHeadY = 90, kStatsTop = 110, kStatsRowStep = 16;
 constexpr int kSkillLeft = 185, kSkillWidth = 40;
 constexpr int kPerfHeadY = 70, kPerfTop = 90;
 constexpr int kPerfLeft = 185, kPerfWidth = 68;
@@ -144,7 +141,7 @@ void DrawStats(int, int, int, int) {
   const int side = InGameMenuSide;
   const int rows = InfoPages_SquadRows();
   for (int row = 0; row < rows; ++row) {
-    const int cy = kStatsTop + row * kRowStep + kRowStep / 2;
+    const int cy = kStatsTop + row * kStatsRowStep + kStatsRowStep / 2;
     DrawRowStart(side, row, cy);
     for (int c = 0; c < INFO_SKILL_COLUMNS; ++c)
       GN_DrawNumber(kSkillLeft + c * kSkillWidth + kSkillWidth / 2, cy, kCentred, InfoPages_SkillValue(side, row, c));
@@ -156,7 +153,7 @@ void DrawPerformance(int, int, int, int) {
   const int side = InGameMenuSide;
   const int rows = InfoPages_SquadRows();
   for (int row = 0; row < rows; ++row) {
-    const int cy = kPerfTop + row * kRowStep + kRowStep / 2;
+    const int cy = kPerfTop + row * kStatsRowStep + kStatsRowStep / 2;
     DrawRowStart(side, row, cy);
     for (int c = 0; c < PERF_COLUMNS; ++c) {
       if (InGame_PerformanceColumn(InfoPages.performancePage, c)->head == nullptr) continue;
@@ -247,17 +244,17 @@ constexpr GNDisplayItem Title() {
 constexpr GNDisplayItem Custom(GNDrawFunc draw) { return gnitem::Custom(0, 40, 640, 360, draw); }
 constexpr GNDisplayItem Hint() { return TextVar(20, kHintY, 600, 16, &InfoPages.hint); }
 constexpr GNDisplayItem SkillHead(int c) {
-  return Text(kSkillLeft + c * kSkillWidth, kStatsHeadY - kRowStep / 2, kSkillWidth, kRowStep, kSkillColumns[c].head,
+  return Text(kSkillLeft + c * kSkillWidth, kStatsHeadY - kStatsRowStep / 2, kSkillWidth, kStatsRowStep, kSkillColumns[c].head,
               HintCallback);
 }
 constexpr GNDisplayItem PerfHead(int c) {
-  return TextVar(kPerfLeft + c * kPerfWidth, kPerfHeadY - kRowStep / 2, kPerfWidth, kRowStep,
-                 &gShown.performanceHead[c], HintCallback);
+  return TextVar(kPerfLeft + c * kPerfWidth, kPerfHeadY - kStatsRowStep / 2, kPerfWidth, kStatsRowStep,
+                 &gInfoShown.performanceHead[c], HintCallback);
 }
 constexpr GNDisplayItem SubPageButton(int page) {
   return Text(20 + 100 * page, kSubPageY, kSubPageW, kSubPageH, kSubPageNames[page], SubPageCallback);
 }
-constexpr GNDisplayItem SubPageColour(int page) { return SetVar(GN_ITEM_FONT_COLOUR, &gShown.subPageColour[page]); }
+constexpr GNDisplayItem SubPageColour(int page) { return SetVar(GN_ITEM_FONT_COLOUR, &gInfoShown.subPageColour[page]); }
 
 #define SKILL_HEAD(c) Set(GN_ITEM_REGION_ID, kSkillHeadRegion + (c)), SkillHead(c)
 #define PERF_HEAD(c) Set(GN_ITEM_REGION_ID, kPerfHeadRegion + (c)), PerfHead(c)
@@ -326,16 +323,16 @@ const GNDisplayItem kPitchActionMap[] = {
 #undef PERF_HEAD
 #undef SUB_PAGE
 
-void SideTitle(int side) { TeamName(side, gTitle, sizeof gTitle); }
+void SideTitle(int side) { InfoTeamName(side, gTitle, sizeof gTitle); }
 
 void RefreshNav() { InGameNav_Refresh(false); }
 void RefreshLineUps() { InGameNav_Refresh(true); }
 void RefreshPerformance() {
   InGameNav_Refresh(false);
   for (int c = 0; c < PERF_COLUMNS; ++c)
-    gShown.performanceHead[c] = InGame_PerformanceColumn(InfoPages.performancePage, c)->head;
+    gInfoShown.performanceHead[c] = InGame_PerformanceColumn(InfoPages.performancePage, c)->head;
   for (int p = 0; p < PERF_PAGES; ++p)
-    gShown.subPageColour[p] = static_cast<int16_t>(p == InfoPages.performancePage ? kColourChosen : kColourNormal);
+    gInfoShown.subPageColour[p] = static_cast<int16_t>(p == InfoPages.performancePage ? kColourChosen : kColourNormal);
 }
 
 // One opening of a page: the title before the static items are drawn.
@@ -351,8 +348,8 @@ void RunPage(const GNDisplayItem* map, void (*refresh)()) {
 
 void InfoPages_Title(char* out, size_t size) {
   char first[SETUP_TEAM_NAME_SIZE + 1], second[SETUP_TEAM_NAME_SIZE + 1];
-  TeamName(0, first, sizeof first);
-  TeamName(1, second, sizeof second);
+  InfoTeamName(0, first, sizeof first);
+  InfoTeamName(1, second, sizeof second);
   int16_t home = 0, away = 0, away2 = 0, home2 = 0;
   Football_GetScore(&home, &away, &away2, &home2);
   std::snprintf(out, size, "%s %d - %d %s", first, home, away, second);
@@ -506,7 +503,7 @@ void PitchActionPage() {
 
 void InfoPages_Reset() {
   InfoPages = InfoPagesState{PERF_ATTACK, nullptr};
-  gShown = Shown{};
+  gInfoShown = Shown{};
   gTitle[0] = 0;
 }
 REGISTER_RESET(RESET_PRESENTATION, InfoPages_Reset);

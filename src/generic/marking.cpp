@@ -12,6 +12,7 @@
 #include "gamecode/matchrun.h"
 #include "generic/ingmenu.h"
 #include "generic/ingnav.h"
+#include "generic/justify.h"
 #include "menus/system/gn_layer.h"
 
 MarkingState Marking;
@@ -143,8 +144,6 @@ constexpr int kListX[2] = {30, 430};
 constexpr int kCellX[2] = {60, 470};
 constexpr int kRowW[2] = {30, 40};  // the icon and number before the cells
 
-constexpr uint8_t kCentred = GN_JUSTIFY_CENTRE | GN_JUSTIFY_MIDDLE;
-constexpr uint8_t kLeftMiddle = GN_JUSTIFY_LEFT | GN_JUSTIFY_MIDDLE;
 
 // Hints of the Data columns, in the order of their heads.
 constexpr const char* kDataHints[INGAME_DATA_COLUMNS] = {"Condition", "Involvement", "Workrate", "Minutes on the pitch"};
@@ -161,7 +160,7 @@ struct MarkingShown {
 };
 MarkingShown gShown;
 
-void TeamName(int side, char* out, size_t size) {
+void MarkingTeamName(int side, char* out, size_t size) {
   const uint8_t* name = GetMatchSetupRecord() + MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_NAME;
   size_t n = 0;
   while (n + 1 < size && n < static_cast<size_t>(SETUP_TEAM_NAME_SIZE) && name[n] != 0) {
@@ -177,7 +176,7 @@ void RefreshShown() {
   Marking_BuildOpponents();
   InGameNav_Refresh(false);
   for (int list = 0; list < 2; ++list) {
-    TeamName(list, gShown.names[list], sizeof gShown.names[list]);
+    MarkingTeamName(list, gShown.names[list], sizeof gShown.names[list]);
     gShown.sideName[list] = gShown.names[list];
     Marking_NameLine(list, gShown.lines[list], sizeof gShown.lines[list], gShown.markings[list],
                      sizeof gShown.markings[list]);

@@ -49,7 +49,7 @@ constexpr int kSecondDiagramFromRight = 102;
 constexpr int kDiagramPickDistance = 144;  // squared pixels at 640 wide
 constexpr int kViewPickDistance = 576;
 constexpr int kHeatInset = 4;
-constexpr int kClockX = 281, kClockY = 18, kDigitAdvance = 8;
+constexpr int kOverlayClockX = 281, kOverlayClockY = 18, kDigitAdvance = 8;
 constexpr int kTitleY = 4;
 
 struct OverlayState {
@@ -73,7 +73,7 @@ bool HaveScreen() { return MenuBufferPixels() != nullptr; }
 
 const uint8_t* SetupTeam(int side) { return GetMatchSetupRecord() + MATCH_SETUP_TEAM_OFFSET[side & 1]; }
 
-void TeamName(int side, char* out, size_t size) {
+void OverlayTeamName(int side, char* out, size_t size) {
   const char* name = reinterpret_cast<const char*>(SetupTeam(side) + SETUP_TEAM_NAME);
   const size_t n = std::min(size - 1, strnlen(name, SETUP_TEAM_NAME_SIZE));
   std::memcpy(out, name, n);
@@ -129,11 +129,11 @@ void SetOverlayProjection() {
 
 void DrawTitleBar() {
   char name[SETUP_TEAM_NAME_SIZE + 4];
-  TeamName(0, name, sizeof name - 3);
+  OverlayTeamName(0, name, sizeof name - 3);
   std::strcat(name, " -");
   SetFont(1);
   OutlinedText(220, kTitleY, ALIGN_RIGHT | ALIGN_TOP, name);
-  TeamName(1, name, sizeof name);
+  OverlayTeamName(1, name, sizeof name);
   OutlinedText(420, kTitleY, ALIGN_LEFT | ALIGN_TOP, name);
   SetFont(0);
   OutlinedText(514, 452, ALIGN_LEFT | ALIGN_TOP, "Subs/Tactics");
@@ -146,7 +146,7 @@ void DrawBackground() {
   SaveScreenBackground();
 }
 
-void ReadInput() {
+void ReadOverlayInput() {
   int px = 0, py = 0, buttons = 0;
   ReadMousePointer(&px, &py, &buttons);
   const bool click = (buttons & 1) && !(gOverlay.lastButtons & 1);
@@ -245,15 +245,15 @@ void DrawScoreAndClock() {
   std::snprintf(text, sizeof text, "%s x %d", "Speed", OverlaySpeeds[gOverlay.speedIndex] / 50);
   OutlinedText(40, 452, ALIGN_LEFT | ALIGN_TOP, text);
   if (shootout) {
-    OutlinedText(kClockX, kClockY, ALIGN_LEFT | ALIGN_TOP, "Penalties");
+    OutlinedText(kOverlayClockX, kOverlayClockY, ALIGN_LEFT | ALIGN_TOP, "Penalties");
   } else if (TimeUp) {
-    OutlinedText(kClockX, kClockY, ALIGN_LEFT | ALIGN_TOP, "Inj. Time");
+    OutlinedText(kOverlayClockX, kOverlayClockY, ALIGN_LEFT | ALIGN_TOP, "Inj. Time");
   } else {
     const int32_t seconds = std::max<int32_t>(0, GetMatchTimeSeconds());
     std::snprintf(text, sizeof text, "%3d:%02d", static_cast<int>(seconds / 60), static_cast<int>(seconds % 60));
     for (int i = 0; text[i]; ++i) {
       const char digit[2] = {text[i], 0};
-      if (digit[0] != ' ') OutlinedText(kClockX + i * kDigitAdvance, kClockY, ALIGN_LEFT | ALIGN_TOP, digit);
+      if (digit[0] != ' ') OutlinedText(kOverlayClockX + i * kDigitAdvance, kOverlayClockY, ALIGN_LEFT | ALIGN_TOP, digit);
     }
   }
 }
@@ -614,7 +614,7 @@ void Overlay_DrawFrame() {
   }
   if (!Overlay_PaceFrame()) return;
   EventTicker_Update();
-  ReadInput();
+  ReadOverlayInput();
   DrawPresentation();
   if (HaveScreen()) {
     DrawMousePointer();

@@ -17,6 +17,7 @@
 #include "engine/gamesound.h"
 #include "generic/ingmenu.h"
 #include "generic/ingnav.h"
+#include "generic/justify.h"
 #include "render256/pccamera.h"
 #include "menus/system/front_end_state.h"
 #include "menus/system/gn_display_maps.h"
@@ -34,9 +35,7 @@ constexpr int16_t kCommentary = 0, kWatch = 2;  // display modes (1 is Scanner)
 
 // ---- map helpers ----
 
-constexpr uint8_t kCentred = GN_JUSTIFY_CENTRE | GN_JUSTIFY_MIDDLE;
 constexpr uint8_t kCentreTop = GN_JUSTIFY_CENTRE | GN_JUSTIFY_TOP;
-constexpr uint8_t kLeftMiddle = GN_JUSTIFY_LEFT | GN_JUSTIFY_MIDDLE;
 constexpr int kRaisedButton = 1;
 constexpr int kShade50 = 3;
 constexpr int kShade25 = 4;

@@ -17,6 +17,7 @@
 #include "gamecode/matchrun.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/motion.h"
+#include "generic/justify.h"
 #include "menus/system/front_end_state.h"
 #include "menus/system/gn_display_maps.h"
 #include "menus/system/gn_layer.h"
@@ -307,30 +308,28 @@ void RefreshSaveScreen() {
   }
 }
 
-constexpr uint8_t kLeftMiddle = GN_JUSTIFY_LEFT | GN_JUSTIFY_MIDDLE;
-constexpr uint8_t kCentred = GN_JUSTIFY_CENTRE | GN_JUSTIFY_MIDDLE;
 constexpr int kRowTop = 62, kRowStep = 33, kRowHeight = 30;
 
 using gnitem::SetVar;
 // The save screen's state items count in both passes.
-constexpr GNDisplayItem Set(uint8_t type, int32_t value, uint8_t pass = GN_PASS_BOTH) {
+constexpr GNDisplayItem ReplaySet(uint8_t type, int32_t value, uint8_t pass = GN_PASS_BOTH) {
   return gnitem::Set(type, value, pass);
 }
-constexpr int16_t RowY(int slot) { return static_cast<int16_t>(kRowTop + slot * kRowStep); }
+constexpr int16_t ReplayRowY(int slot) { return static_cast<int16_t>(kRowTop + slot * kRowStep); }
 
 // One slot row: its region, its band (the chosen one red), its text.
 #define REPLAY_SAVE_ROW(slot)                                                                             \
-  Set(GN_ITEM_REGION_ID, slot),                                                                         \
-      {GN_ITEM_BUTTON, GN_DATA_VALUE_VAR, GN_PASS_DYNAMIC, 32, RowY(slot), 576, kRowHeight,              \
+  ReplaySet(GN_ITEM_REGION_ID, slot),                                                                         \
+      {GN_ITEM_BUTTON, GN_DATA_VALUE_VAR, GN_PASS_DYNAMIC, 32, ReplayRowY(slot), 576, kRowHeight,              \
        GNData(&gFile.saveBands[slot]), ReplaySaveScreen_Callback},                                      \
       SetVar(GN_ITEM_FONT_COLOUR, &gFile.saveColours[slot]),                                            \
-      {GN_ITEM_TEXT, GN_DATA_STRING_VAR, GN_PASS_DYNAMIC, 48, RowY(slot), 552, kRowHeight,               \
+      {GN_ITEM_TEXT, GN_DATA_STRING_VAR, GN_PASS_DYNAMIC, 48, ReplayRowY(slot), 552, kRowHeight,               \
        GNData(&gFile.saveTexts[slot]), nullptr}
 
 const GNDisplayItem kSaveMap[] = {
-    Set(GN_ITEM_STATIC_BACKGROUND, 0, GN_PASS_STATIC),
+    ReplaySet(GN_ITEM_STATIC_BACKGROUND, 0, GN_PASS_STATIC),
     {GN_ITEM_STATIC_TITLE, GN_DATA_STRING, GN_PASS_STATIC, 0, 0, 0, 0, GNData("Save Replay"), nullptr},
-    Set(GN_ITEM_JUSTIFY, kLeftMiddle),
+    ReplaySet(GN_ITEM_JUSTIFY, kLeftMiddle),
     REPLAY_SAVE_ROW(0),
     REPLAY_SAVE_ROW(1),
     REPLAY_SAVE_ROW(2),
@@ -341,17 +340,17 @@ const GNDisplayItem kSaveMap[] = {
     REPLAY_SAVE_ROW(7),
     REPLAY_SAVE_ROW(8),
     REPLAY_SAVE_ROW(9),
-    Set(GN_ITEM_JUSTIFY, kCentred),
-    Set(GN_ITEM_FONT_COLOUR, 4, GN_PASS_DYNAMIC),
+    ReplaySet(GN_ITEM_JUSTIFY, kCentred),
+    ReplaySet(GN_ITEM_FONT_COLOUR, 4, GN_PASS_DYNAMIC),
     {GN_ITEM_TEXT, GN_DATA_STRING_VAR, GN_PASS_DYNAMIC, 32, 394, 576, 24, GNData(&gFile.status), nullptr},
-    Set(GN_ITEM_FONT_COLOUR, 0, GN_PASS_DYNAMIC),
-    Set(GN_ITEM_AUTO_BUTTON, 1),
-    Set(GN_ITEM_REGION_ID, REPLAY_SAVE_REGION_SAVE),
+    ReplaySet(GN_ITEM_FONT_COLOUR, 0, GN_PASS_DYNAMIC),
+    ReplaySet(GN_ITEM_AUTO_BUTTON, 1),
+    ReplaySet(GN_ITEM_REGION_ID, REPLAY_SAVE_REGION_SAVE),
     {GN_ITEM_TEXT, GN_DATA_TEXTNO, GN_PASS_DYNAMIC, 128, 426, 184, 30, GNData(kTextSave), ReplaySaveScreen_Callback},
-    Set(GN_ITEM_REGION_ID, REPLAY_SAVE_REGION_CANCEL),
+    ReplaySet(GN_ITEM_REGION_ID, REPLAY_SAVE_REGION_CANCEL),
     {GN_ITEM_TEXT, GN_DATA_TEXTNO, GN_PASS_DYNAMIC, 328, 426, 184, 30, GNData(kTextCancel),
      ReplaySaveScreen_Callback},
-    Set(GN_ITEM_AUTO_BUTTON, 0),
+    ReplaySet(GN_ITEM_AUTO_BUTTON, 0),
     {GN_ITEM_END, 0, 0, 0, 0, 0, 0, GNData(), nullptr},
 };
 

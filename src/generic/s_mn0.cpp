@@ -17,6 +17,7 @@
 #include "gamecode/matchstates.h"
 #include "generic/ingmenu.h"
 #include "generic/ingnav.h"
+#include "generic/justify.h"
 #include "menus/system/gn_layer.h"
 #include "menus/system/tactic_store.h"
 #include "world/text_numbers.h"
@@ -294,9 +295,6 @@ void DrawLink(const FormationView& view, int c1, int r1, int c2, int r2, int col
   GN_DrawColourBox(mx - 2, my - 2, mx + 2, my + 2, colour);
 }
 
-constexpr uint8_t kCentred = GN_JUSTIFY_CENTRE | GN_JUSTIFY_MIDDLE;
-constexpr uint8_t kLeftMiddle = GN_JUSTIFY_LEFT | GN_JUSTIFY_MIDDLE;
-constexpr uint8_t kRightMiddle = GN_JUSTIFY_RIGHT | GN_JUSTIFY_MIDDLE;
 
 }  // namespace
 
@@ -600,15 +598,15 @@ int16_t SubsTactics_Navigate(int16_t regionId) {
 namespace {
 
 // Region ids of the screen's own items.
-constexpr int16_t kRowRegion = 100;   // + row 0-15
-constexpr int16_t kCellRegion = 200;  // + row x 4 + cell
-constexpr int16_t kPageRegion = 300;
+constexpr int16_t kSubsRowRegion = 100;   // + row 0-15
+constexpr int16_t kSubsCellRegion = 200;  // + row x 4 + cell
+constexpr int16_t kSubsPageRegion = 300;
 constexpr int16_t kFamilyRegion = 301;
 constexpr int16_t kVariantRegion = 302;
 constexpr int16_t kConfirmRegion = 303;
 constexpr int16_t kCancelRegion = 304;
 constexpr int16_t kSubstituteRegion = 305;
-constexpr int16_t kGridRegion = 306;
+constexpr int16_t kSubsGridRegion = 306;
 
 constexpr int16_t kHidden = GN_FLAG_NOT_HOT | GN_FLAG_DRAW_NOTHING;
 
@@ -625,7 +623,7 @@ struct SubsShown {
   char variantNumber[8];
   char confirmText[96];
 };
-SubsShown gShown;
+SubsShown gSubsShown;
 
 const char* PageLabel(int page) {
   switch (page) {
@@ -648,32 +646,32 @@ void SubsTactics_ConfirmText(char* out, size_t size) {
 
 namespace {
 
-void RefreshShown() {
+void RefreshSubsShown() {
   const SubsTacticsState& s = SubsTactics;
   FormationGrid_Build(SubsTactics.grid);
   InGameNav_Refresh(false);
-  gShown.pageLabel = PageLabel(s.page);
+  gSubsShown.pageLabel = PageLabel(s.page);
   const int16_t tactic = Tactic(s.side);
   if (tactic < NUM_STOCK_TACTICS) {
-    gShown.familyLabel = GetTextNoAddr(GetTacticFormationTextNo(tactic));
-    gShown.variantLabel = GetTextNoAddr(GetTacticStyleTextNo(tactic));
+    gSubsShown.familyLabel = GetTextNoAddr(GetTacticFormationTextNo(tactic));
+    gSubsShown.variantLabel = GetTextNoAddr(GetTacticStyleTextNo(tactic));
   } else {
-    gShown.familyLabel = "Custom";
-    std::snprintf(gShown.variantNumber, sizeof gShown.variantNumber, "%d", tactic - 39);
-    gShown.variantLabel = gShown.variantNumber;
+    gSubsShown.familyLabel = "Custom";
+    std::snprintf(gSubsShown.variantNumber, sizeof gSubsShown.variantNumber, "%d", tactic - 39);
+    gSubsShown.variantLabel = gSubsShown.variantNumber;
   }
-  gShown.message = "";
+  gSubsShown.message = "";
   if (s.failedRule != SUBS_RULE_NONE) {
-    gShown.message = SubsTactics_RuleText(s.failedRule);
+    gSubsShown.message = SubsTactics_RuleText(s.failedRule);
   } else if (s.confirmPending) {
-    SubsTactics_ConfirmText(gShown.confirmText, sizeof gShown.confirmText);
-    gShown.message = gShown.confirmText;
+    SubsTactics_ConfirmText(gSubsShown.confirmText, sizeof gSubsShown.confirmText);
+    gSubsShown.message = gSubsShown.confirmText;
   }
   const bool editable = SubsTactics_Editable();
-  gShown.benchFlags = InGameMenuForced ? 0 : kHidden;
-  gShown.substituteFlags = !InGameMenuForced && editable ? 0 : kHidden;
-  gShown.confirmFlags = s.confirmPending ? 0 : kHidden;
-  gShown.ownFlags = editable ? 0 : GN_FLAG_NOT_HOT;
+  gSubsShown.benchFlags = InGameMenuForced ? 0 : kHidden;
+  gSubsShown.substituteFlags = !InGameMenuForced && editable ? 0 : kHidden;
+  gSubsShown.confirmFlags = s.confirmPending ? 0 : kHidden;
+  gSubsShown.ownFlags = editable ? 0 : GN_FLAG_NOT_HOT;
 }
 
 // The player rows: icon, name, rating, shirt, goals, marks and the page's cells.
@@ -742,14 +740,14 @@ int16_t RowCallback(const GNMessage* message) {
   if (message->code != GN_MSG_RELEASE) return GN_RESULT_HANDLED;
   const int id = message->regionId;
   // On the other side's screen only the page can be turned.
-  if (!SubsTactics_Editable() && id != kPageRegion) return GN_RESULT_HANDLED;
-  if (id >= kRowRegion && id < kRowRegion + SUBS_ROWS) {
-    SubsTactics_ClickRow(id - kRowRegion);
-  } else if (id >= kCellRegion && id < kCellRegion + SUBS_ROWS * SUBS_CELLS) {
-    SubsTactics_ClickCell((id - kCellRegion) / SUBS_CELLS, (id - kCellRegion) % SUBS_CELLS);
+  if (!SubsTactics_Editable() && id != kSubsPageRegion) return GN_RESULT_HANDLED;
+  if (id >= kSubsRowRegion && id < kSubsRowRegion + SUBS_ROWS) {
+    SubsTactics_ClickRow(id - kSubsRowRegion);
+  } else if (id >= kSubsCellRegion && id < kSubsCellRegion + SUBS_ROWS * SUBS_CELLS) {
+    SubsTactics_ClickCell((id - kSubsCellRegion) / SUBS_CELLS, (id - kSubsCellRegion) % SUBS_CELLS);
   } else {
     switch (id) {
-      case kPageRegion: SubsTactics_NextPage(); break;
+      case kSubsPageRegion: SubsTactics_NextPage(); break;
       case kFamilyRegion: SubsTactics_NextFamily(); break;
       case kVariantRegion: SubsTactics_NextVariant(); break;
       case kConfirmRegion: SubsTactics_Confirm(); break;
@@ -763,7 +761,7 @@ int16_t RowCallback(const GNMessage* message) {
   return GN_RESULT_REDRAW;
 }
 
-int16_t GridCallback(const GNMessage* message) {
+int16_t SubsGridCallback(const GNMessage* message) {
   if (!SubsTactics_Editable()) return GN_RESULT_HANDLED;
   const int px = message->x + message->pointerX, py = message->y + message->pointerY;
   if (message->code == GN_MSG_PRESS) {
@@ -791,11 +789,11 @@ using gnitem::Custom;
 
 // One row's hot regions: the row and its four cells.
 #define SUBS_ROW(r)                                                                                           \
-  Set(GN_ITEM_REGION_ID, kRowRegion + (r)), Hot(35, 60 + 20 * (r), 232, 20, RowCallback),                    \
-      Set(GN_ITEM_REGION_ID, kCellRegion + (r) * 4 + 0), Hot(267, 60 + 20 * (r), 32, 20, RowCallback),        \
-      Set(GN_ITEM_REGION_ID, kCellRegion + (r) * 4 + 1), Hot(299, 60 + 20 * (r), 32, 20, RowCallback),        \
-      Set(GN_ITEM_REGION_ID, kCellRegion + (r) * 4 + 2), Hot(331, 60 + 20 * (r), 32, 20, RowCallback),        \
-      Set(GN_ITEM_REGION_ID, kCellRegion + (r) * 4 + 3), Hot(363, 60 + 20 * (r), 32, 20, RowCallback)
+  Set(GN_ITEM_REGION_ID, kSubsRowRegion + (r)), Hot(35, 60 + 20 * (r), 232, 20, RowCallback),                    \
+      Set(GN_ITEM_REGION_ID, kSubsCellRegion + (r) * 4 + 0), Hot(267, 60 + 20 * (r), 32, 20, RowCallback),        \
+      Set(GN_ITEM_REGION_ID, kSubsCellRegion + (r) * 4 + 1), Hot(299, 60 + 20 * (r), 32, 20, RowCallback),        \
+      Set(GN_ITEM_REGION_ID, kSubsCellRegion + (r) * 4 + 2), Hot(331, 60 + 20 * (r), 32, 20, RowCallback),        \
+      Set(GN_ITEM_REGION_ID, kSubsCellRegion + (r) * 4 + 3), Hot(363, 60 + 20 * (r), 32, 20, RowCallback)
 
 const GNDisplayItem kSubsTacticsMap[] = {
     {GN_ITEM_STATIC_BACKGROUND, GN_DATA_VALUE, GN_PASS_STATIC, 0, 0, 0, 0, GNData(0), nullptr},
@@ -804,28 +802,28 @@ const GNDisplayItem kSubsTacticsMap[] = {
     Custom(35, 60, 360, 320, DrawRows, nullptr),
     SUBS_ROW(0), SUBS_ROW(1), SUBS_ROW(2), SUBS_ROW(3), SUBS_ROW(4), SUBS_ROW(5), SUBS_ROW(6), SUBS_ROW(7),
     SUBS_ROW(8), SUBS_ROW(9), SUBS_ROW(10),
-    SetVar(GN_ITEM_FLAGS, &gShown.benchFlags),
+    SetVar(GN_ITEM_FLAGS, &gSubsShown.benchFlags),
     SUBS_ROW(11), SUBS_ROW(12), SUBS_ROW(13), SUBS_ROW(14), SUBS_ROW(15),
     Set(GN_ITEM_FLAGS, 0),
 
     // The grid.
-    Set(GN_ITEM_REGION_ID, kGridRegion),
-    Custom(SUBS_FORMATION_VIEW.x, SUBS_FORMATION_VIEW.y, FORMATION_VIEW_W, FORMATION_VIEW_H, DrawGrid, GridCallback),
+    Set(GN_ITEM_REGION_ID, kSubsGridRegion),
+    Custom(SUBS_FORMATION_VIEW.x, SUBS_FORMATION_VIEW.y, FORMATION_VIEW_W, FORMATION_VIEW_H, DrawGrid, SubsGridCallback),
 
     // Buttons.
     Set(GN_ITEM_JUSTIFY, GN_JUSTIFY_CENTRE | GN_JUSTIFY_MIDDLE),
     Set(GN_ITEM_AUTO_BUTTON, 1),
-    Set(GN_ITEM_REGION_ID, kPageRegion),
-    TextVar(267, 34, 123, 20, &gShown.pageLabel, RowCallback),
-    SetVar(GN_ITEM_FLAGS, &gShown.ownFlags),
+    Set(GN_ITEM_REGION_ID, kSubsPageRegion),
+    TextVar(267, 34, 123, 20, &gSubsShown.pageLabel, RowCallback),
+    SetVar(GN_ITEM_FLAGS, &gSubsShown.ownFlags),
     Set(GN_ITEM_REGION_ID, kFamilyRegion),
-    TextVar(400, 350, 100, 30, &gShown.familyLabel, RowCallback),
+    TextVar(400, 350, 100, 30, &gSubsShown.familyLabel, RowCallback),
     Set(GN_ITEM_REGION_ID, kVariantRegion),
-    TextVar(504, 350, 100, 30, &gShown.variantLabel, RowCallback),
-    SetVar(GN_ITEM_FLAGS, &gShown.substituteFlags),
+    TextVar(504, 350, 100, 30, &gSubsShown.variantLabel, RowCallback),
+    SetVar(GN_ITEM_FLAGS, &gSubsShown.substituteFlags),
     Set(GN_ITEM_REGION_ID, kSubstituteRegion),
     Text(170, 320, 100, 20, "Substitute", RowCallback),
-    SetVar(GN_ITEM_FLAGS, &gShown.confirmFlags),
+    SetVar(GN_ITEM_FLAGS, &gSubsShown.confirmFlags),
     Set(GN_ITEM_REGION_ID, kConfirmRegion),
     Text(400, 384, 100, 20, "Confirm", RowCallback),
     Set(GN_ITEM_REGION_ID, kCancelRegion),
@@ -837,7 +835,7 @@ const GNDisplayItem kSubsTacticsMap[] = {
     Set(GN_ITEM_REGION_ID, -1),
     Set(GN_ITEM_JUSTIFY, GN_JUSTIFY_LEFT | GN_JUSTIFY_MIDDLE),
     Set(GN_ITEM_FONT_COLOUR, 8),
-    TextVar(100, 384, 296, 20, &gShown.message, nullptr),
+    TextVar(100, 384, 296, 20, &gSubsShown.message, nullptr),
 
     INGAME_NAV_ITEMS(NavCallback),
     {GN_ITEM_END, 0, 0, 0, 0, 0, 0, GNData(), nullptr},
@@ -849,11 +847,11 @@ const GNDisplayItem kSubsTacticsMap[] = {
 
 const GNDisplayItem* SubsTacticsMap() { return kSubsTacticsMap; }
 
-void SubsTactics_Refresh() { RefreshShown(); }
+void SubsTactics_Refresh() { RefreshSubsShown(); }
 
 void SubsTacticsMenu() {
   SubsTactics_Open();
-  InGame_RunGNMenu(kSubsTacticsMap, RefreshShown);
+  InGame_RunGNMenu(kSubsTacticsMap, RefreshSubsShown);
 }
 
 void SubsTactics_Reset() {
@@ -861,6 +859,6 @@ void SubsTactics_Reset() {
   SubsTactics.goingOff = SubsTactics.comingOn = -1;
   SubsTactics.page = SUBS_PAGE_DUTIES;
   SubsTactics.grid.selection = -1;
-  std::memset(&gShown, 0, sizeof gShown);
+  std::memset(&gSubsShown, 0, sizeof gSubsShown);
 }
 REGISTER_RESET(RESET_PRESENTATION, SubsTactics_Reset);

@@ -1,6 +1,7 @@
 // The "Graphic Options" menu's display map and its run in the menu layer.
 #include "generic/vidopt_menu.h"
 
+#include "generic/justify.h"
 #include "menus/system/gn_display_maps.h"
 #include "menus/system/gn_layer.h"
 #include "menus/system/menu_machine.h"
@@ -19,20 +20,20 @@ struct VideoMenuShown {
   int16_t cardArrows, deviceArrows, resolutionArrows;
   int16_t choiceColour[VIDEO_OPTION_ROWS][VIDEO_OPTION_CHOICES];
 };
-VideoMenuShown gShown;
+VideoMenuShown gVideoShown;
 
-void RefreshShown() {
+void RefreshVideoShown() {
   const VideoMenuView& v = VideoMenu.view;
-  gShown.card = v.card;
-  gShown.device = v.device;
-  gShown.resolution = v.resolution;
-  gShown.resolutionLabelColour = static_cast<int16_t>(v.resolutionLabelColour);
-  gShown.cardArrows = static_cast<int16_t>(v.cardArrows);
-  gShown.deviceArrows = static_cast<int16_t>(v.deviceArrows);
-  gShown.resolutionArrows = static_cast<int16_t>(v.resolutionArrows);
+  gVideoShown.card = v.card;
+  gVideoShown.device = v.device;
+  gVideoShown.resolution = v.resolution;
+  gVideoShown.resolutionLabelColour = static_cast<int16_t>(v.resolutionLabelColour);
+  gVideoShown.cardArrows = static_cast<int16_t>(v.cardArrows);
+  gVideoShown.deviceArrows = static_cast<int16_t>(v.deviceArrows);
+  gVideoShown.resolutionArrows = static_cast<int16_t>(v.resolutionArrows);
   for (int row = 0; row < VIDEO_OPTION_ROWS; ++row)
     for (int choice = 0; choice < VIDEO_OPTION_CHOICES; ++choice)
-      gShown.choiceColour[row][choice] = static_cast<int16_t>(v.choiceColour[row][choice]);
+      gVideoShown.choiceColour[row][choice] = static_cast<int16_t>(v.choiceColour[row][choice]);
 }
 
 // Region ids: a choice is row x 3 + choice; the other items are 100 + their
@@ -57,16 +58,11 @@ int16_t VideoMenuCallback(const GNMessage* message) {
   return GN_RESULT_HANDLED;
 }
 
-constexpr uint8_t kLeftMiddle = GN_JUSTIFY_LEFT | GN_JUSTIFY_MIDDLE;
-constexpr uint8_t kCentred = GN_JUSTIFY_CENTRE | GN_JUSTIFY_MIDDLE;
-constexpr uint8_t kTopLeft = GN_JUSTIFY_LEFT | GN_JUSTIFY_TOP;
 
-constexpr GNDisplayItem Set(uint8_t type, int32_t value, uint8_t pass = GN_PASS_BOTH) {
+constexpr GNDisplayItem VideoSet(uint8_t type, int32_t value, uint8_t pass = GN_PASS_BOTH) {
   return {type, GN_DATA_VALUE, pass, 0, 0, 0, 0, GNData(value), nullptr};
 }
-constexpr GNDisplayItem SetVar(uint8_t type, const int16_t* var) {
-  return {type, GN_DATA_VALUE_VAR, GN_PASS_DYNAMIC, 0, 0, 0, 0, GNData(var), nullptr};
-}
+using gnitem::SetVar;
 constexpr GNDisplayItem Band(int y, int h, int shade) {
   return {GN_ITEM_BUTTON, GN_DATA_VALUE, GN_PASS_DYNAMIC, 16, static_cast<int16_t>(y), 608, static_cast<int16_t>(h),
           GNData(shade), nullptr};
@@ -83,7 +79,7 @@ constexpr GNDisplayItem Arrows(int y, const int16_t* graphic) {
   return {GN_ITEM_GRAPHIC, GN_DATA_VALUE_VAR, GN_PASS_DYNAMIC, 580, static_cast<int16_t>(y), 44, 44, GNData(graphic),
           nullptr};
 }
-constexpr GNDisplayItem Hot(int x, int y, int w, int h) {
+constexpr GNDisplayItem VideoHot(int x, int y, int w, int h) {
   return {GN_ITEM_PLACEHOLDER, GN_DATA_NONE, GN_PASS_DYNAMIC, static_cast<int16_t>(x), static_cast<int16_t>(y),
           static_cast<int16_t>(w), static_cast<int16_t>(h), GNData(), VideoMenuCallback};
 }
@@ -96,48 +92,48 @@ constexpr int16_t ItemId(VideoMenuItem item) { return static_cast<int16_t>(kItem
 // One of the three hardware rows: band, label, value, arrows and the two
 // click areas (up steps back, down steps on).
 #define VIDEO_HARDWARE_ROW(y, shade, text, valueWidth, value, arrows, up, down)                     \
-  Band(y, 50, shade), Label(32, y, 108, 50, text), Set(GN_ITEM_JUSTIFY, kCentred), Value(y, valueWidth, value), \
-      Set(GN_ITEM_JUSTIFY, kTopLeft), Arrows(y + 3, arrows), Set(GN_ITEM_REGION_ID, ItemId(up)),    \
-      Hot(585, y + 5, 29, 15), Set(GN_ITEM_REGION_ID, ItemId(down)), Hot(585, y + 21, 29, 15),        \
-      Set(GN_ITEM_JUSTIFY, kLeftMiddle)
+  Band(y, 50, shade), Label(32, y, 108, 50, text), VideoSet(GN_ITEM_JUSTIFY, kCentred), Value(y, valueWidth, value), \
+      VideoSet(GN_ITEM_JUSTIFY, kTopLeft), Arrows(y + 3, arrows), VideoSet(GN_ITEM_REGION_ID, ItemId(up)),    \
+      VideoHot(585, y + 5, 29, 15), VideoSet(GN_ITEM_REGION_ID, ItemId(down)), VideoHot(585, y + 21, 29, 15),        \
+      VideoSet(GN_ITEM_JUSTIFY, kLeftMiddle)
 
 // A choice button of an option row.
 #define VIDEO_CHOICE(y, row, choice, text)                                                  \
-  Set(GN_ITEM_REGION_ID, (row) * VIDEO_OPTION_CHOICES + (choice)),                         \
-      SetVar(GN_ITEM_FONT_COLOUR, &gShown.choiceColour[row][choice]), Button(190 + 132 * (choice), (y) + 1, 130, text)
+  VideoSet(GN_ITEM_REGION_ID, (row) * VIDEO_OPTION_CHOICES + (choice)),                         \
+      SetVar(GN_ITEM_FONT_COLOUR, &gVideoShown.choiceColour[row][choice]), Button(190 + 132 * (choice), (y) + 1, 130, text)
 
 #define VIDEO_OPTION_BAND(y, shade, text) Band(y, 32, shade), Label(32, (y) + 4, 158, 25, text)
 
 const GNDisplayItem kVideoMenuMap[] = {
-    Set(GN_ITEM_STATIC_BACKGROUND, 0, GN_PASS_STATIC),
+    VideoSet(GN_ITEM_STATIC_BACKGROUND, 0, GN_PASS_STATIC),
     {GN_ITEM_STATIC_TITLE, GN_DATA_TEXTNO, GN_PASS_STATIC, 0, 0, 0, 0, GNData(1222), nullptr},  // "Graphic Options"
-    Set(GN_ITEM_JUSTIFY, kLeftMiddle),
-    Set(GN_ITEM_FONT_COLOUR, 0, GN_PASS_DYNAMIC),
-    VIDEO_HARDWARE_ROW(80, 3, 1223, 420, &gShown.card, &gShown.cardArrows, VIDEO_ITEM_CARD_UP, VIDEO_ITEM_CARD_DOWN),
-    VIDEO_HARDWARE_ROW(130, 4, 1224, 420, &gShown.device, &gShown.deviceArrows, VIDEO_ITEM_DEVICE_UP,
+    VideoSet(GN_ITEM_JUSTIFY, kLeftMiddle),
+    VideoSet(GN_ITEM_FONT_COLOUR, 0, GN_PASS_DYNAMIC),
+    VIDEO_HARDWARE_ROW(80, 3, 1223, 420, &gVideoShown.card, &gVideoShown.cardArrows, VIDEO_ITEM_CARD_UP, VIDEO_ITEM_CARD_DOWN),
+    VIDEO_HARDWARE_ROW(130, 4, 1224, 420, &gVideoShown.device, &gVideoShown.deviceArrows, VIDEO_ITEM_DEVICE_UP,
                        VIDEO_ITEM_DEVICE_DOWN),
     // The resolution's label: its colour says whether a mode is chosen.
     Band(180, 50, 3),
-    SetVar(GN_ITEM_FONT_COLOUR, &gShown.resolutionLabelColour),
+    SetVar(GN_ITEM_FONT_COLOUR, &gVideoShown.resolutionLabelColour),
     Label(32, 180, 108, 50, 1226),  // "Resolution"
-    Set(GN_ITEM_FONT_COLOUR, 0, GN_PASS_DYNAMIC),
-    Set(GN_ITEM_JUSTIFY, kCentred),
-    Value(180, 468, &gShown.resolution),
-    Set(GN_ITEM_JUSTIFY, kTopLeft),
-    Arrows(183, &gShown.resolutionArrows),
-    Set(GN_ITEM_REGION_ID, ItemId(VIDEO_ITEM_MODE_UP)),
-    Hot(585, 185, 29, 15),
-    Set(GN_ITEM_REGION_ID, ItemId(VIDEO_ITEM_MODE_DOWN)),
-    Hot(585, 201, 29, 15),
-    Set(GN_ITEM_JUSTIFY, kLeftMiddle),
+    VideoSet(GN_ITEM_FONT_COLOUR, 0, GN_PASS_DYNAMIC),
+    VideoSet(GN_ITEM_JUSTIFY, kCentred),
+    Value(180, 468, &gVideoShown.resolution),
+    VideoSet(GN_ITEM_JUSTIFY, kTopLeft),
+    Arrows(183, &gVideoShown.resolutionArrows),
+    VideoSet(GN_ITEM_REGION_ID, ItemId(VIDEO_ITEM_MODE_UP)),
+    VideoHot(585, 185, 29, 15),
+    VideoSet(GN_ITEM_REGION_ID, ItemId(VIDEO_ITEM_MODE_DOWN)),
+    VideoHot(585, 201, 29, 15),
+    VideoSet(GN_ITEM_JUSTIFY, kLeftMiddle),
 
     VIDEO_OPTION_BAND(243, 3, 1227),  // "Mip Map"
     VIDEO_OPTION_BAND(275, 4, 1228),  // "Texture Smoothing"
     VIDEO_OPTION_BAND(307, 3, 1229),  // "Lighting"
     VIDEO_OPTION_BAND(339, 4, 1230),  // "Fogging"
     VIDEO_OPTION_BAND(371, 3, 1231),  // "Texture Detail"
-    Set(GN_ITEM_JUSTIFY, kCentred),
-    Set(GN_ITEM_AUTO_BUTTON, 1),
+    VideoSet(GN_ITEM_JUSTIFY, kCentred),
+    VideoSet(GN_ITEM_AUTO_BUTTON, 1),
     VIDEO_CHOICE(243, VIDEO_ROW_MIP_MAP, 0, 1241),  // "Off"
     VIDEO_CHOICE(243, VIDEO_ROW_MIP_MAP, 1, 1240),  // "On"
     VIDEO_CHOICE(275, VIDEO_ROW_SMOOTHING, 0, 1247),  // "None"
@@ -150,14 +146,14 @@ const GNDisplayItem kVideoMenuMap[] = {
     VIDEO_CHOICE(371, VIDEO_ROW_DETAIL, 0, 1244),  // "Low"
     VIDEO_CHOICE(371, VIDEO_ROW_DETAIL, 1, 1242),  // "High"
 
-    Set(GN_ITEM_FONT_COLOUR, 0, GN_PASS_DYNAMIC),
-    Set(GN_ITEM_REGION_ID, ItemId(VIDEO_ITEM_APPLY)),
+    VideoSet(GN_ITEM_FONT_COLOUR, 0, GN_PASS_DYNAMIC),
+    VideoSet(GN_ITEM_REGION_ID, ItemId(VIDEO_ITEM_APPLY)),
     Button(30, 420, 192, 1246),  // "Apply Changes"
-    Set(GN_ITEM_REGION_ID, ItemId(VIDEO_ITEM_CANCEL)),
+    VideoSet(GN_ITEM_REGION_ID, ItemId(VIDEO_ITEM_CANCEL)),
     Button(224, 420, 192, 1366),  // "Cancel"
-    Set(GN_ITEM_REGION_ID, ItemId(VIDEO_ITEM_DONE)),
+    VideoSet(GN_ITEM_REGION_ID, ItemId(VIDEO_ITEM_DONE)),
     Button(418, 420, 192, 75),  // "Done"
-    Set(GN_ITEM_AUTO_BUTTON, 0),
+    VideoSet(GN_ITEM_AUTO_BUTTON, 0),
     {GN_ITEM_END, 0, 0, 0, 0, 0, 0, GNData(), nullptr},
 };
 
@@ -171,7 +167,7 @@ void RunVideoMenuBody() {
   GN_MenuInit(kVideoMenuMap);
   do {
     VideoMenu_Update();
-    RefreshShown();
+    RefreshVideoShown();
     GN_MenuRedraw();
   } while (GN_MenuLoop() != 1);
   GN_MenuUninit();

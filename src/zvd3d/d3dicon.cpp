@@ -79,13 +79,13 @@ constexpr ColourValue kDefaultColours[ICON_COLOUR_LISTS] = {
     {0, 0, 0, 0.8f},       {0, 0, 0, 0.9f},    {0, 0, 0, 1.0f},     {0.9f, 0.1f, 0.1f, 1}, {0.1f, 0.2f, 0.9f, 1},
 };
 
-struct State {
+struct IconState {
   LoadedFile files[ICON_FILES];
   uint32_t colours[ICON_COLOUR_LISTS] = {};
   int originX = 0, originY = 0;
 };
 
-State g;
+IconState gIcons;
 
 uint32_t Channel(float value) {
   return static_cast<uint32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f);
@@ -95,9 +95,9 @@ uint32_t Pack(const ColourValue& c) {
   return Channel(c.alpha) << 24 | Channel(c.red) << 16 | Channel(c.green) << 8 | Channel(c.blue);
 }
 
-void ResetState() {
-  g = State{};
-  for (int i = 0; i < ICON_COLOUR_LISTS; ++i) g.colours[i] = Pack(kDefaultColours[i]);
+void ResetIconState() {
+  gIcons = IconState{};
+  for (int i = 0; i < ICON_COLOUR_LISTS; ++i) gIcons.colours[i] = Pack(kDefaultColours[i]);
 }
 
 std::string FilePath(int file, const char* extension) {
@@ -109,7 +109,7 @@ std::string FilePath(int file, const char* extension) {
 const LoadedFile& CheckedFile(uint32_t id, bool checkFrame) {
   const uint32_t file = id >> 16, frame = id & 0xFFFF;
   if (file >= ICON_FILES) FatalError("Error: icon id 0x%X names no icon file\n", id);
-  const LoadedFile& f = g.files[file];
+  const LoadedFile& f = gIcons.files[file];
   if (checkFrame && frame >= static_cast<uint32_t>(f.frames))
     FatalError("Error: icon id 0x%X: frame %u is past the %d frames of '%s'\n", id, frame, f.frames,
                FilePath(static_cast<int>(file), "gfx").c_str());
@@ -118,13 +118,13 @@ const LoadedFile& CheckedFile(uint32_t id, bool checkFrame) {
 
 uint32_t CheckedColour(int list) {
   if (list < 0 || list >= ICON_COLOUR_LISTS) FatalError("Error: colour list %d does not exist\n", list);
-  return g.colours[list];
+  return gIcons.colours[list];
 }
 
 // The top-left corner of something width x height whose anchored corner or
 // middle lies at origin + (x, y).
-void Place(int x, int y, int width, int height, uint8_t anchor, int* left, int* top) {
-  int px = g.originX + x, py = g.originY + y;
+void PlaceAnchored(int x, int y, int width, int height, uint8_t anchor, int* left, int* top) {
+  int px = gIcons.originX + x, py = gIcons.originY + y;
   switch (anchor >> 4) {
     case 2: px -= width / 2; break;
     case 3: px -= width; break;
@@ -148,12 +148,12 @@ int CharWidth(const LoadedFile& font, int file, unsigned char code) {
 
 const LoadedFile& CheckedFont(int font) {
   if (font < 0 || font >= ICON_FILES) FatalError("Error: font %d is not an icon file\n", font);
-  return g.files[font];
+  return gIcons.files[font];
 }
 
 }  // namespace
 
-void D3DIcon_Reset() { ResetState(); }
+void D3DIcon_Reset() { ResetIconState(); }
 REGISTER_RESET(RESET_RENDER, D3DIcon_Reset);
 
 void D3DIcon_LoadAll() {
@@ -165,7 +165,7 @@ void D3DIcon_LoadAll() {
 
 void D3DIcon_FreeAll() {
   GfxMgr_FreeAll();
-  for (LoadedFile& f : g.files) f = LoadedFile{};
+  for (LoadedFile& f : gIcons.files) f = LoadedFile{};
 }
 
 void ProcessIconFile(int file) {
@@ -203,12 +203,12 @@ void ProcessIconFile(int file) {
     loaded.icons.push_back(GfxMgr_Create(data + kGfxHeader + f * frameBytes, loaded.width, loaded.height, entry.format));
   FreeMemory(&data);
   DPRINT(DEBUG_GRAPHICS, 80, "ProcessIconFile(): '%s': %u frames of %u x %u\n", path.c_str(), frames, width, height);
-  g.files[file] = std::move(loaded);
+  gIcons.files[file] = std::move(loaded);
 }
 
 void AddIcon_ColourList(int list, float red, float green, float blue, float alpha) {
   if (list < 0 || list >= ICON_COLOUR_LISTS) FatalError("Error: AddIcon_ColourList, %d", list);
-  g.colours[list] = Pack(ColourValue{red, green, blue, alpha});
+  gIcons.colours[list] = Pack(ColourValue{red, green, blue, alpha});
 }
 
 uint32_t D3DIcon_GetColourList(int list) { return CheckedColour(list); }
@@ -226,13 +226,13 @@ void D3DIcon_SetOrigin(int x, int y, uint8_t anchor) {
     case 3: by = height; break;
     default: break;
   }
-  g.originX = bx + x;
-  g.originY = by + y;
+  gIcons.originX = bx + x;
+  gIcons.originY = by + y;
 }
 
 void D3DIcon_GetOrigin(int* x, int* y) {
-  if (x) *x = g.originX;
-  if (y) *y = g.originY;
+  if (x) *x = gIcons.originX;
+  if (y) *y = gIcons.originY;
 }
 
 void D3DIcon_Draw(uint32_t id, int x, int y, uint8_t anchor) {
@@ -243,7 +243,7 @@ void D3DIcon_Draw(uint32_t id, int x, int y, uint8_t anchor) {
 void D3DIcon_DrawInColour(uint32_t id, int x, int y, uint8_t anchor, int colourList) {
   const LoadedFile& f = CheckedFile(id, true);
   int left, top;
-  Place(x, y, f.width, f.height, anchor, &left, &top);
+  PlaceAnchored(x, y, f.width, f.height, anchor, &left, &top);
   GfxMgr_DrawIcon(f.icons[id & 0xFFFF], static_cast<float>(left), static_cast<float>(top), CheckedColour(colourList));
 }
 
@@ -254,7 +254,7 @@ void Icon_DrawSection(uint32_t id, int x, int y, int sectionX, int sectionY, int
       sectionY + sectionHeight > f.height)
     ABORT("Icon_DrawSection(): section out of range");
   int left, top;
-  Place(x, y, sectionWidth, sectionHeight, anchor, &left, &top);
+  PlaceAnchored(x, y, sectionWidth, sectionHeight, anchor, &left, &top);
   GfxMgr_DrawIconPart(f.icons[id & 0xFFFF], static_cast<float>(left), static_cast<float>(top), sectionX, sectionY,
                       sectionWidth, sectionHeight, 0xFFFFFFFFu);
 }
@@ -272,7 +272,7 @@ void D3DIcon_DrawText(int font, int x, int y, uint8_t anchor, int colourList, co
   const LoadedFile& f = CheckedFont(font);
   const uint32_t colour = (kFiles[font].flags & ICONFILE_COLOURED) ? CheckedColour(colourList) : 0xFFFFFFFFu;
   int left, top;
-  Place(x, y, D3DIcon_GetTextWidth(font, text), f.height, anchor, &left, &top);
+  PlaceAnchored(x, y, D3DIcon_GetTextWidth(font, text), f.height, anchor, &left, &top);
   for (const char* c = text; *c; ++c) {
     const unsigned char code = static_cast<unsigned char>(*c);
     const int width = CharWidth(f, font, code);
@@ -293,7 +293,7 @@ int D3DIcon_GetFontHeight(int font) { return CheckedFont(font).height; }
 void D3DIcon_FillRect(int x, int y, int width, int height, uint8_t anchor, int colourList) {
   const uint32_t colour = CheckedColour(colourList);
   int left, top;
-  Place(x, y, width, height, anchor, &left, &top);
+  PlaceAnchored(x, y, width, height, anchor, &left, &top);
   GfxMgr_FillRect(static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
                   static_cast<float>(height), colour);
 }

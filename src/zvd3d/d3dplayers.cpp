@@ -64,7 +64,7 @@ struct PlayersState {
   int levelCount[D3DPLAYER_LEVELS];
   int shadowsDrawn;
 };
-PlayersState g;
+PlayersState gPlayers;
 
 int PreconvertedIndex(int motion) {
   for (int i = 0; i < 4; ++i)
@@ -126,9 +126,9 @@ const uint8_t* PoseFrame(int object) {
   const RenderObject& r = RenderObjects[object];
   const uint8_t* frame = GetMotionFrame(r.motion, r.motionFrame);
   if (!frame) {
-    ++g.badPoses;
-    if (!g.badPoseLogged) {
-      g.badPoseLogged = true;
+    ++gPlayers.badPoses;
+    if (!gPlayers.badPoseLogged) {
+      gPlayers.badPoseLogged = true;
       std::printf("D3DPlayers: object %d has motion %d frame %d outside its clip; not drawn\n", object, r.motion,
                   r.motionFrame);
     }
@@ -156,18 +156,18 @@ float CurrentZoom() {
 
 // The objects' memory goes with the memory module's own reset.
 void D3DPlayers_Reset() {
-  for (auto& c : g.converted) c.clear();
-  std::memset(g.models, 0, sizeof g.models);
-  std::memset(g.anims, 0, sizeof g.anims);
-  g.shadow = nullptr;
-  g.shadowAnim = nullptr;
-  g.shadowUser.directory = "zvdata\\d3d\\sskin\\textures";
-  g.currentObject = 0;
-  g.badPoseLogged = false;
-  g.badPoses = 0;
-  g.drawn = 0;
-  std::memset(g.levelCount, 0, sizeof g.levelCount);
-  g.shadowsDrawn = 0;
+  for (auto& c : gPlayers.converted) c.clear();
+  std::memset(gPlayers.models, 0, sizeof gPlayers.models);
+  std::memset(gPlayers.anims, 0, sizeof gPlayers.anims);
+  gPlayers.shadow = nullptr;
+  gPlayers.shadowAnim = nullptr;
+  gPlayers.shadowUser.directory = "zvdata\\d3d\\sskin\\textures";
+  gPlayers.currentObject = 0;
+  gPlayers.badPoseLogged = false;
+  gPlayers.badPoses = 0;
+  gPlayers.drawn = 0;
+  std::memset(gPlayers.levelCount, 0, sizeof gPlayers.levelCount);
+  gPlayers.shadowsDrawn = 0;
 }
 REGISTER_RESET(RESET_PRESENTATION, D3DPlayers_Reset);
 
@@ -186,7 +186,7 @@ int D3DPlayers_TextureCallback(const D3DObjRequest* request, D3DObjAnswer* answe
     case D3DOBJ_TEXTUREDESTROY:
       return 1;
     case D3DOBJ_TEXTURESET:
-      D3DTexSetCurrentHandle(TexD3D_GetTexture(KITPLR_GetTexture(g.currentObject, request->value1)));
+      D3DTexSetCurrentHandle(TexD3D_GetTexture(KITPLR_GetTexture(gPlayers.currentObject, request->value1)));
       return 1;
     default:
       return 0;
@@ -211,8 +211,8 @@ void D3DPlayers_Load() {
 
 void D3DPlayers_LoadModels() {
   D3DPlayers_Free();
-  g.badPoseLogged = false;
-  g.badPoses = 0;
+  gPlayers.badPoseLogged = false;
+  gPlayers.badPoses = 0;
   for (int kind = 0; kind < D3DPLAYER_KINDS; ++kind)
     for (int level = 0; level < D3DPLAYER_LEVELS; ++level) {
       char file[96];
@@ -220,50 +220,50 @@ void D3DPlayers_LoadModels() {
       uint32_t size = 0;
       void* data = nullptr;
       size = LoadModelData(file, &data);
-      D3DObj_CreateObjectFromXYZData(&g.models[kind][level], data, size, D3DPlayers_TextureCallback, nullptr,
+      D3DObj_CreateObjectFromXYZData(&gPlayers.models[kind][level], data, size, D3DPlayers_TextureCallback, nullptr,
                                      D3DOBJ_INDEXED | D3DOBJ_KEEP_POINTS);
-      D3DAnim_CreateAnimData(&g.anims[kind][level], g.models[kind][level], data, size);
+      D3DAnim_CreateAnimData(&gPlayers.anims[kind][level], gPlayers.models[kind][level], data, size);
       FreeMemory(&data);
       LoadBar_AddProgress(1.0f / (D3DPLAYER_KINDS * D3DPLAYER_LEVELS));
     }
 
   for (int i = 0; i < 4; ++i) {
     const int frames = GetMotionFrames(kPreconverted[i]);
-    g.converted[i].assign(static_cast<size_t>(frames > 0 ? frames : 0) * kBones, D3DMATRIX{});
+    gPlayers.converted[i].assign(static_cast<size_t>(frames > 0 ? frames : 0) * kBones, D3DMATRIX{});
     for (int f = 0; f < frames; ++f)
-      FrameBones(GetMotionFrame(kPreconverted[i], f), &g.converted[i][static_cast<size_t>(f) * kBones]);
+      FrameBones(GetMotionFrame(kPreconverted[i], f), &gPlayers.converted[i][static_cast<size_t>(f) * kBones]);
   }
 
   void* data = nullptr;
   const uint32_t size = LoadModelData("zvdata\\d3d\\sskin\\models\\shadow\\60shad.xyz", &data);
   D3DStadium_ColourShadowModel(data, D3DStadium_ShadowAlpha());
-  D3DObj_CreateObjectFromXYZData(&g.shadow, data, size, nullptr, &g.shadowUser, D3DOBJ_INDEXED | D3DOBJ_KEEP_POINTS);
-  D3DAnim_CreateAnimData(&g.shadowAnim, g.shadow, data, size);
+  D3DObj_CreateObjectFromXYZData(&gPlayers.shadow, data, size, nullptr, &gPlayers.shadowUser, D3DOBJ_INDEXED | D3DOBJ_KEEP_POINTS);
+  D3DAnim_CreateAnimData(&gPlayers.shadowAnim, gPlayers.shadow, data, size);
   FreeMemory(&data);
 
   BigStadiumFlag = D3DStadium_IsBig() ? 1 : 0;
 }
 
 void D3DPlayers_Free() {
-  for (auto& c : g.converted) {
+  for (auto& c : gPlayers.converted) {
     c.clear();
     c.shrink_to_fit();
   }
   for (int kind = 0; kind < D3DPLAYER_KINDS; ++kind)
     for (int level = 0; level < D3DPLAYER_LEVELS; ++level) {
-      if (g.anims[kind][level]) D3DAnim_FreeAnimData(&g.anims[kind][level]);
-      if (g.models[kind][level]) D3DObj_DestroyObject(&g.models[kind][level]);
+      if (gPlayers.anims[kind][level]) D3DAnim_FreeAnimData(&gPlayers.anims[kind][level]);
+      if (gPlayers.models[kind][level]) D3DObj_DestroyObject(&gPlayers.models[kind][level]);
     }
-  if (g.shadowAnim) D3DAnim_FreeAnimData(&g.shadowAnim);
-  if (g.shadow) D3DObj_DestroyObject(&g.shadow);
+  if (gPlayers.shadowAnim) D3DAnim_FreeAnimData(&gPlayers.shadowAnim);
+  if (gPlayers.shadow) D3DObj_DestroyObject(&gPlayers.shadow);
 }
 
 bool D3DPlayers_SetPose(int motion, int frame, D3DAnim* anim) {
   const uint8_t* data = GetMotionFrame(motion, frame);
   if (!data || !anim) {
-    ++g.badPoses;
-    if (!g.badPoseLogged) {
-      g.badPoseLogged = true;
+    ++gPlayers.badPoses;
+    if (!gPlayers.badPoseLogged) {
+      gPlayers.badPoseLogged = true;
       std::printf("D3DPlayers_SetPose(): motion %d frame %d lies outside the clips; nothing posed\n", motion, frame);
     }
     return false;
@@ -271,8 +271,8 @@ bool D3DPlayers_SetPose(int motion, int frame, D3DAnim* anim) {
   const int pre = PreconvertedIndex(motion);
   D3DMATRIX bones[kBones];
   const D3DMATRIX* use = bones;
-  if (pre >= 0 && static_cast<size_t>(frame + 1) * kBones <= g.converted[pre].size())
-    use = &g.converted[pre][static_cast<size_t>(frame) * kBones];
+  if (pre >= 0 && static_cast<size_t>(frame + 1) * kBones <= gPlayers.converted[pre].size())
+    use = &gPlayers.converted[pre][static_cast<size_t>(frame) * kBones];
   else
     FrameBones(data, bones);
   D3DAnim_ConvertPoints(anim, use, 0, kBones);
@@ -302,8 +302,8 @@ int D3DPlayers_ModelKind(int object, uint32_t* cardColour) {
 }
 
 void D3DPlayers_Draw() {
-  g.drawn = 0;
-  std::memset(g.levelCount, 0, sizeof g.levelCount);
+  gPlayers.drawn = 0;
+  std::memset(gPlayers.levelCount, 0, sizeof gPlayers.levelCount);
   uint32_t visible[kPeople];
   TestVisibility(kBodyLift, kBodyRadius, visible);
   const float zoom = CurrentZoom();
@@ -316,23 +316,23 @@ void D3DPlayers_Draw() {
     const int kind = D3DPlayers_ModelKind(object, &card);
     const float distance = D3DCamera_DistanceFromEye(r.x, r.y, r.height) / zoom;
     const int level = D3DPlayers_DetailLevel(ModelDetail, distance);
-    D3DObj* model = g.models[kind][level];
-    D3DAnim* anim = g.anims[kind][level];
+    D3DObj* model = gPlayers.models[kind][level];
+    D3DAnim* anim = gPlayers.anims[kind][level];
     if (!model || !anim) continue;
     const D3DMATRIX world = PersonWorld(r, frame);
     D3DPlayers_SetPose(r.motion, r.motionFrame, anim);
     if (kind == 2) ColourUntextured(model, card);
-    g.currentObject = object;
+    gPlayers.currentObject = object;
     D3DSetTransformType(PLAT_TRANSFORM_WORLD, &world);
     D3DObj_Render(model);
-    ++g.drawn;
-    ++g.levelCount[level];
+    ++gPlayers.drawn;
+    ++gPlayers.levelCount[level];
   }
 }
 
 void D3DPlayers_DrawShadows() {
-  g.shadowsDrawn = 0;
-  if (!g.shadow || !g.shadowAnim) return;
+  gPlayers.shadowsDrawn = 0;
+  if (!gPlayers.shadow || !gPlayers.shadowAnim) return;
   uint32_t visible[kPeople];
   TestVisibility(0.0f, kShadowRadius, visible);
   for (int object = 0; object < kPeople; ++object) {
@@ -341,17 +341,17 @@ void D3DPlayers_DrawShadows() {
     const uint8_t* frame = PoseFrame(object);
     if (!frame) continue;
     const D3DMATRIX world = PersonWorld(r, frame);
-    D3DPlayers_SetPose(r.motion, r.motionFrame, g.shadowAnim);
-    D3DStadium_DrawShadow(g.shadow, world);
-    ++g.shadowsDrawn;
+    D3DPlayers_SetPose(r.motion, r.motionFrame, gPlayers.shadowAnim);
+    D3DStadium_DrawShadow(gPlayers.shadow, world);
+    ++gPlayers.shadowsDrawn;
   }
 }
 
-int D3DPlayers_DrawnCount() { return g.drawn; }
-int D3DPlayers_LevelCount(int level) { return level >= 0 && level < D3DPLAYER_LEVELS ? g.levelCount[level] : 0; }
-int D3DPlayers_ShadowCount() { return g.shadowsDrawn; }
-int D3DPlayers_BadPoseCount() { return g.badPoses; }
+int D3DPlayers_DrawnCount() { return gPlayers.drawn; }
+int D3DPlayers_LevelCount(int level) { return level >= 0 && level < D3DPLAYER_LEVELS ? gPlayers.levelCount[level] : 0; }
+int D3DPlayers_ShadowCount() { return gPlayers.shadowsDrawn; }
+int D3DPlayers_BadPoseCount() { return gPlayers.badPoses; }
 const D3DObj* D3DPlayers_Model(int kind, int level) {
-  return kind >= 0 && kind < D3DPLAYER_KINDS && level >= 0 && level < D3DPLAYER_LEVELS ? g.models[kind][level]
+  return kind >= 0 && kind < D3DPLAYER_KINDS && level >= 0 && level < D3DPLAYER_LEVELS ? gPlayers.models[kind][level]
                                                                                          : nullptr;
 }

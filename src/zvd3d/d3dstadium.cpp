@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kStadiumPi = 3.14159265358979f;
 constexpr int kObjects = 10;
 constexpr int kStadium = 0, kPitch = 1, kBall = 2, kBallShadow = 3, kGoalParts = 4, kGroundMark = 8, kFlag = 9;
 constexpr int kBigStadiumStands = 16;
@@ -87,7 +87,7 @@ struct StadiumState {
   char pitchModel[64];
   char textureFolder[64];
 };
-StadiumState g;
+StadiumState gStadium;
 
 bool Matches(const char* pattern, const char* name) { return StrICmp(pattern, name) == 0; }
 
@@ -101,7 +101,7 @@ bool StartsWith(const char* name, const char* prefix) {
 // The pitch's stadium-to-world transform: the model files hold y up, the
 // match z up; metres to pitch units; the centre spot at the origin.
 void PlaceOnPitch(void* data) {
-  XYZData_RotateX(data, kPi / 2);
+  XYZData_RotateX(data, kStadiumPi / 2);
   XYZData_Scale(data, kModelScale, kModelScale, kModelScale);
   XYZData_Translate(data, Pitch.centreX, Pitch.centreY, 0.0f);
 }
@@ -122,24 +122,24 @@ void LoadModel(int slot, const char* file, Place place, const char* folder, cons
       XYZData_Scale(data, kBallScale, kBallScale, kBallScale);
       break;
     case Place::Goal:
-      XYZData_RotateX(data, kPi / 2);
-      XYZData_RotateZ(data, kPi / 2);
+      XYZData_RotateX(data, kStadiumPi / 2);
+      XYZData_RotateZ(data, kStadiumPi / 2);
       XYZData_Scale(data, (Pitch.goalPostMaxX - Pitch.goalPostMinX) / 2.0f, kGoalDepth, kGoalHeight);
       break;
     case Place::GroundMark:
       XYZData_Scale(data, -kGroundMarkScale, kGroundMarkScale, kGroundMarkScale);
       break;
     case Place::Flag:
-      XYZData_RotateX(data, kPi / 2);
-      XYZData_RotateZ(data, kPi / 2);
+      XYZData_RotateX(data, kStadiumPi / 2);
+      XYZData_RotateZ(data, kStadiumPi / 2);
       XYZData_Scale(data, kFlagScale, kFlagScale, kFlagScale);
       break;
   }
-  ModelTextures& t = g.textures[slot];
+  ModelTextures& t = gStadium.textures[slot];
   std::snprintf(t.folder, sizeof t.folder, "%s", folder);
   t.list = list;
   t.count = count;
-  D3DObj_CreateObjectFromXYZData(&g.objects[slot], data, size, D3DStadium_TextureCallback, &t, 0);
+  D3DObj_CreateObjectFromXYZData(&gStadium.objects[slot], data, size, D3DStadium_TextureCallback, &t, 0);
   FreeMemory(&data);
   LoadBar_AddProgress(1.0f);
 }
@@ -151,7 +151,7 @@ void LoadBallShadow() {
   D3DObj_CheckXYZData(data, size);
   XYZData_Scale(data, kBallScale, kBallScale, kBallScale);
   D3DStadium_ColourShadowModel(data, D3DStadium_ShadowAlpha());
-  D3DObj_CreateObjectFromXYZData(&g.objects[kBallShadow], data, size, nullptr, &g.shadowUser, 0);
+  D3DObj_CreateObjectFromXYZData(&gStadium.objects[kBallShadow], data, size, nullptr, &gStadium.shadowUser, 0);
   FreeMemory(&data);
   LoadBar_AddProgress(1.0f);
 }
@@ -160,7 +160,7 @@ void LoadBallShadow() {
 void LoadTextureList(const char* file) {
   void* data = nullptr;
   const uint32_t size = PakLoadFile(file, &data, ManualFree);
-  g.listCount = D3DStadium_ParseTextureList(static_cast<const char*>(data), size, g.list, STADIUM_LIST_MAX);
+  gStadium.listCount = D3DStadium_ParseTextureList(static_cast<const char*>(data), size, gStadium.list, STADIUM_LIST_MAX);
   FreeMemory(&data);
 }
 
@@ -196,8 +196,8 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 // The objects' memory goes with the memory module's own reset.
 void D3DStadium_Reset() {
-  g = StadiumState{};
-  g.shadowUser.directory = "zvdata\\d3d\\simple\\textures";
+  gStadium = StadiumState{};
+  gStadium.shadowUser.directory = "zvdata\\d3d\\simple\\textures";
 }
 REGISTER_RESET(RESET_PRESENTATION, D3DStadium_Reset);
 
@@ -353,42 +353,42 @@ int D3DStadium_TextureCallback(const D3DObjRequest* request, D3DObjAnswer* answe
 
 void D3DStadium_Load() {
   D3DStadium_Free();
-  g.big = D3DStadium_IsBig();
-  g.night = D3DStadium_IsNight();
-  BigStadiumFlag = g.big ? 1 : 0;
-  const char suffix = g.night ? 'n' : 'd';
-  std::snprintf(g.stadiumName, sizeof g.stadiumName, "%s", g.big ? "bigstad" : "stad2");
+  gStadium.big = D3DStadium_IsBig();
+  gStadium.night = D3DStadium_IsNight();
+  BigStadiumFlag = gStadium.big ? 1 : 0;
+  const char suffix = gStadium.night ? 'n' : 'd';
+  std::snprintf(gStadium.stadiumName, sizeof gStadium.stadiumName, "%s", gStadium.big ? "bigstad" : "stad2");
   LoadBar_StartBlock(kObjects, 1.0f);
 
   char file[96];
-  std::snprintf(file, sizeof file, "zvdata\\d3d\\stadium\\models\\%s.lst", g.stadiumName);
+  std::snprintf(file, sizeof file, "zvdata\\d3d\\stadium\\models\\%s.lst", gStadium.stadiumName);
   LoadTextureList(file);
-  std::snprintf(g.textureFolder, sizeof g.textureFolder, "stadium\\textures\\%s%c", g.stadiumName, suffix);
-  std::snprintf(file, sizeof file, "zvdata\\d3d\\stadium\\models\\%s.xyz", g.stadiumName);
-  LoadModel(kStadium, file, Place::Stadium, g.textureFolder, g.list, g.listCount);
+  std::snprintf(gStadium.textureFolder, sizeof gStadium.textureFolder, "stadium\\textures\\%s%c", gStadium.stadiumName, suffix);
+  std::snprintf(file, sizeof file, "zvdata\\d3d\\stadium\\models\\%s.xyz", gStadium.stadiumName);
+  LoadModel(kStadium, file, Place::Stadium, gStadium.textureFolder, gStadium.list, gStadium.listCount);
 
   const bool mipMaps = VideoConfigWord(VideoConfig, VIDEO_CONFIG_MIP_MAP) != 0;
-  std::snprintf(g.pitchModel, sizeof g.pitchModel, "zvdata\\d3d\\stadium\\models\\%s.xyz",
+  std::snprintf(gStadium.pitchModel, sizeof gStadium.pitchModel, "zvdata\\d3d\\stadium\\models\\%s.xyz",
                 mipMaps ? "newgrass" : "lowgrass");
-  LoadModel(kPitch, g.pitchModel, Place::Stadium, g.night ? "stadium\\textures\\pitchn" : "stadium\\textures\\pitchd",
+  LoadModel(kPitch, gStadium.pitchModel, Place::Stadium, gStadium.night ? "stadium\\textures\\pitchn" : "stadium\\textures\\pitchd",
             nullptr, 0);
 
   LoadModel(kBall, "zvdata\\d3d\\simple\\model\\116ball.xyz", Place::Ball, "simple\\textures", nullptr, 0);
   LoadBallShadow();
 
-  D3DMatrixTranslation(&g.goalMatrix[0], Pitch.centreX, Pitch.maxY, 0.0f);
+  D3DMatrixTranslation(&gStadium.goalMatrix[0], Pitch.centreX, Pitch.maxY, 0.0f);
   D3DMATRIX turn, move;
-  D3DMatrixRotateZ(&turn, kPi);
+  D3DMatrixRotateZ(&turn, kStadiumPi);
   D3DMatrixTranslation(&move, Pitch.centreX, Pitch.minY, 0.0f);
-  D3DMatrixMultiply(&g.goalMatrix[1], &turn, &move);
+  D3DMatrixMultiply(&gStadium.goalMatrix[1], &turn, &move);
   const float halfMouth = (Pitch.goalPostMaxX - Pitch.goalPostMinX) / 2.0f;
   const D3DVECTOR centres[4] = {{0, kGoalDepth, 0}, {0, 0, kGoalHeight}, {-halfMouth, 0, 0}, {halfMouth, 0, 0}};
   for (int part = 0; part < 4; ++part) {
     std::snprintf(file, sizeof file, "zvdata\\d3d\\stadium\\models\\misc\\goal\\%s.xyz", kGoalPartFiles[part]);
     LoadModel(kGoalParts + part, file, Place::Goal, "stadium\\textures\\goal", nullptr, 0);
     for (int goal = 0; goal < 2; ++goal) {
-      GoalPart& r = g.goalParts[part * 2 + goal];
-      D3DVectorTransform(&r.centre, &centres[part], 1.0f, &g.goalMatrix[goal]);
+      GoalPart& r = gStadium.goalParts[part * 2 + goal];
+      D3DVectorTransform(&r.centre, &centres[part], 1.0f, &gStadium.goalMatrix[goal]);
       r.part = part;
       r.goal = goal;
       r.distance = 0;
@@ -403,30 +403,30 @@ void D3DStadium_Load() {
 }
 
 void D3DStadium_Free() {
-  for (D3DObj*& o : g.objects)
+  for (D3DObj*& o : gStadium.objects)
     if (o) D3DObj_DestroyObject(&o);
 }
 
 namespace {
 void RenderAt(int slot, const D3DMATRIX& world) {
-  if (!g.objects[slot]) return;
+  if (!gStadium.objects[slot]) return;
   SetWorld(world);
-  D3DObj_Render(g.objects[slot]);
+  D3DObj_Render(gStadium.objects[slot]);
 }
 }  // namespace
 
 void D3DStadium_DrawPitch() {
-  if (!g.objects[kPitch]) return;
+  if (!gStadium.objects[kPitch]) return;
   SetIdentityWorld();
-  D3DObj_Render(g.objects[kPitch]);
+  D3DObj_Render(gStadium.objects[kPitch]);
 }
 
 void D3DStadium_DrawStadium() {
-  if (!g.objects[kStadium]) return;
+  if (!gStadium.objects[kStadium]) return;
   D3DGame_SetLighting(false);
   D3DGame_SetZBuffer(true);
   SetIdentityWorld();
-  D3DObj_Render(g.objects[kStadium]);
+  D3DObj_Render(gStadium.objects[kStadium]);
 }
 
 namespace {
@@ -449,11 +449,11 @@ void D3DStadium_DrawBall() {
 }
 
 void D3DStadium_DrawBallShadow() {
-  if (!g.objects[kBallShadow]) return;
+  if (!gStadium.objects[kBallShadow]) return;
   const D3DVECTOR p = BallPoint();
   D3DMATRIX world;
   D3DMatrixTranslation(&world, p.x, p.y, p.z);
-  D3DStadium_DrawShadow(g.objects[kBallShadow], world);
+  D3DStadium_DrawShadow(gStadium.objects[kBallShadow], world);
 }
 
 void D3DStadium_DrawGroundMark(float x, float y, float angle) {
@@ -465,7 +465,7 @@ void D3DStadium_DrawGroundMark(float x, float y, float angle) {
 }
 
 void D3DStadium_DrawCornerFlags() {
-  if (!g.objects[kFlag]) return;
+  if (!gStadium.objects[kFlag]) return;
   D3DGame_SetZBuffer(true);
   const float corners[4][2] = {{static_cast<float>(Pitch.minX), static_cast<float>(Pitch.minY)},
                                {static_cast<float>(Pitch.minX), static_cast<float>(Pitch.maxY)},
@@ -482,12 +482,12 @@ void D3DStadium_DrawCornerFlags() {
 void D3DStadium_DrawGoals() {
   D3DGame_SetZBuffer(true);
   D3DSetRenderState(PLAT_RS_ZWRITEENABLE, 0);
-  for (GoalPart& r : g.goalParts) r.distance = D3DCamera_DistanceFromEye(r.centre.x, r.centre.y, r.centre.z);
+  for (GoalPart& r : gStadium.goalParts) r.distance = D3DCamera_DistanceFromEye(r.centre.x, r.centre.y, r.centre.z);
   // Insertion sort by increasing distance (stable: equal distances keep
   // their load order).
   GoalPart sorted[8];
   int n = 0;
-  for (const GoalPart& r : g.goalParts) {
+  for (const GoalPart& r : gStadium.goalParts) {
     int at = n++;
     while (at > 0 && sorted[at - 1].distance > r.distance) {
       sorted[at] = sorted[at - 1];
@@ -496,8 +496,8 @@ void D3DStadium_DrawGoals() {
     sorted[at] = r;
   }
   for (int i = 0; i < n; ++i) {
-    g.goalOrder[i] = sorted[i].part * 2 + sorted[i].goal;
-    RenderAt(kGoalParts + sorted[i].part, g.goalMatrix[sorted[i].goal]);
+    gStadium.goalOrder[i] = sorted[i].part * 2 + sorted[i].goal;
+    RenderAt(kGoalParts + sorted[i].part, gStadium.goalMatrix[sorted[i].goal]);
   }
   SetIdentityWorld();
   D3DSetRenderState(PLAT_RS_ZWRITEENABLE, 1);
@@ -527,12 +527,12 @@ D3DMATRIX D3DStadium_NightShadowMatrix(const D3DVECTOR& position, const D3DVECTO
   return m;
 }
 
-const D3DVECTOR* D3DStadium_Floodlights() { return g.big ? kBigFloodlights : kSmallFloodlights; }
+const D3DVECTOR* D3DStadium_Floodlights() { return gStadium.big ? kBigFloodlights : kSmallFloodlights; }
 
 void D3DStadium_DrawShadow(const D3DObj* object, const D3DMATRIX& world) {
   if (!object) return;
   D3DMATRIX m;
-  if (!g.night) {
+  if (!gStadium.night) {
     const D3DMATRIX shear = D3DStadium_DayShadowMatrix();
     D3DMatrixMultiply(&m, &world, &shear);
     SetWorld(m);
@@ -550,8 +550,8 @@ void D3DStadium_DrawShadow(const D3DObj* object, const D3DMATRIX& world) {
   }
 }
 
-int D3DStadium_GoalDrawOrder(int i) { return i >= 0 && i < 8 ? g.goalOrder[i] : -1; }
-const D3DObj* D3DStadium_Object(int n) { return n >= 0 && n < kObjects ? g.objects[n] : nullptr; }
-const char* D3DStadium_StadiumName() { return g.stadiumName; }
-const char* D3DStadium_PitchModelName() { return g.pitchModel; }
-const char* D3DStadium_TextureFolder() { return g.textureFolder; }
+int D3DStadium_GoalDrawOrder(int i) { return i >= 0 && i < 8 ? gStadium.goalOrder[i] : -1; }
+const D3DObj* D3DStadium_Object(int n) { return n >= 0 && n < kObjects ? gStadium.objects[n] : nullptr; }
+const char* D3DStadium_StadiumName() { return gStadium.stadiumName; }
+const char* D3DStadium_PitchModelName() { return gStadium.pitchModel; }
+const char* D3DStadium_TextureFolder() { return gStadium.textureFolder; }

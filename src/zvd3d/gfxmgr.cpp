@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int kPage = GFXMGR_PAGE_SIZE;
-constexpr int kPixel = 4;  // bytes of an RGBA32 pixel
+constexpr int kRgbaPixel = 4;  // bytes of an RGBA32 pixel
 constexpr int kFudgeSize = 32;
 constexpr int kFudgeAt = 16;  // where the test pattern is drawn on the screen
 
@@ -44,26 +44,26 @@ struct State {
   float texelU = 0, texelV = 0;            // added to every texel position
 };
 
-State g;
+State gGfx;
 
-void ResetState() { g = State{}; }
+void ResetState() { gGfx = State{}; }
 
 bool DeviceUp() { return D3DInfo.lpD3DDevice7 != nullptr; }
 
 void DestroyPageTextures() {
-  for (int i = 0; i < g.pageCount; ++i) {
-    if (g.pages[i].texture >= 0 && DeviceUp()) D3DTexDestroyTexture(g.pages[i].texture);
-    g.pages[i].texture = -1;
+  for (int i = 0; i < gGfx.pageCount; ++i) {
+    if (gGfx.pages[i].texture >= 0 && DeviceUp()) D3DTexDestroyTexture(gGfx.pages[i].texture);
+    gGfx.pages[i].texture = -1;
   }
 }
 
 // Whether the icon's rows equal the pixels already at a place of a page.
 bool SamePixels(const GfxMgrIcon& at, const uint8_t* pixels) {
-  const Page& page = g.pages[at.page];
+  const Page& page = gGfx.pages[at.page];
   if (page.pixels.empty()) return false;
-  const size_t row = static_cast<size_t>(at.width) * kPixel;
+  const size_t row = static_cast<size_t>(at.width) * kRgbaPixel;
   for (int y = 0; y < at.height; ++y) {
-    const uint8_t* placed = page.pixels.data() + (static_cast<size_t>(at.y + y) * kPage + at.x) * kPixel;
+    const uint8_t* placed = page.pixels.data() + (static_cast<size_t>(at.y + y) * kPage + at.x) * kRgbaPixel;
     if (std::memcmp(placed, pixels + y * row, row) != 0) return false;
   }
   return true;
@@ -108,9 +108,9 @@ struct QuadStates {
 // `size` texels square, with its top-left corner at screen (x, y).
 void DrawTexturedQuad(int texture, float size, float sx, float sy, float w, float h, float x, float y,
                       uint32_t colour) {
-  const float x0 = x + g.screenX, y0 = y + g.screenY, x1 = x0 + w, y1 = y0 + h;
-  const float u0 = (sx + g.texelU) / size, v0 = (sy + g.texelV) / size;
-  const float u1 = (sx + w + g.texelU) / size, v1 = (sy + h + g.texelV) / size;
+  const float x0 = x + gGfx.screenX, y0 = y + gGfx.screenY, x1 = x0 + w, y1 = y0 + h;
+  const float u0 = (sx + gGfx.texelU) / size, v0 = (sy + gGfx.texelV) / size;
+  const float u1 = (sx + w + gGfx.texelU) / size, v1 = (sy + h + gGfx.texelV) / size;
   const PlatVertexScreenTextured v[4] = {
       {x0, y0, 0, 1, colour, u0, v0},
       {x1, y0, 0, 1, colour, u1, v0},
@@ -123,8 +123,8 @@ void DrawTexturedQuad(int texture, float size, float sx, float sy, float w, floa
 }
 
 const GfxMgrIcon& CheckedIcon(int icon, const char* message) {
-  if (icon < 0 || icon >= static_cast<int>(g.icons.size())) ABORT(message);
-  return g.icons[static_cast<size_t>(icon)];
+  if (icon < 0 || icon >= static_cast<int>(gGfx.icons.size())) ABORT(message);
+  return gGfx.icons[static_cast<size_t>(icon)];
 }
 
 // The 32 x 32 test pattern, bytes R, G, B, A: red at the top left, green
@@ -161,29 +161,29 @@ void GfxMgr_Init() {
 void InitTextureFudge(int method) {
   switch (method) {
     case 0:
-      g.screenX = g.screenY = -0.5f;
-      g.texelU = g.texelV = 0;
+      gGfx.screenX = gGfx.screenY = -0.5f;
+      gGfx.texelU = gGfx.texelV = 0;
       break;
     case 1:
-      g.screenX = g.screenY = 0;
-      g.texelU = g.texelV = 0.5f;
+      gGfx.screenX = gGfx.screenY = 0;
+      gGfx.texelU = gGfx.texelV = 0.5f;
       break;
     case 2:
-      g.screenX = g.screenY = 0;
-      g.texelU = g.texelV = 0;
+      gGfx.screenX = gGfx.screenY = 0;
+      gGfx.texelU = gGfx.texelV = 0;
       break;
     default:
       ABORT("InitTextureFudge(): invalid fudge type");
   }
-  g.fudgeMethod = method;
+  gGfx.fudgeMethod = method;
 }
 
-int GfxMgr_FudgeMethod() { return g.fudgeMethod; }
+int GfxMgr_FudgeMethod() { return gGfx.fudgeMethod; }
 
 int GfxMgr_MeasureFudge(int method) {
   const ColFmt& screen = GfxScreen.colourFormat;
   if (!DeviceUp() || screen.bytesPerPixel < 2) ABORT("GfxMgr_MeasureFudge(): no 3D device in a direct-colour mode");
-  const int kept = g.fudgeMethod;
+  const int kept = gGfx.fudgeMethod;
   InitTextureFudge(method);
 
   std::vector<uint32_t> pattern(kFudgeSize * kFudgeSize);
@@ -220,18 +220,18 @@ int GfxMgr_MeasureFudge(int method) {
 }
 
 void GfxMgr_CreateStart() {
-  if (g.started) ABORT("GfxMgr_CreateStart(): icons already created - can't do it again");
-  g.started = true;
+  if (gGfx.started) ABORT("GfxMgr_CreateStart(): icons already created - can't do it again");
+  gGfx.started = true;
 }
 
 void GfxMgr_CreateEnd() {
-  const int format = g.pageCount && DeviceUp()
+  const int format = gGfx.pageCount && DeviceUp()
                          ? D3DTexFindTextureFormat(D3DTEX_FORMAT_SEMITRANSPARENT | D3DTEX_FORMAT_32BIT)
                          : D3DTEX_NULL_FORMAT;
-  if (g.pageCount && DeviceUp() && format == D3DTEX_NULL_FORMAT)
+  if (gGfx.pageCount && DeviceUp() && format == D3DTEX_NULL_FORMAT)
     ABORT("GfxMgr_CreateEnd(): no texture format with alpha");
-  for (int i = 0; i < g.pageCount; ++i) {
-    Page& page = g.pages[i];
+  for (int i = 0; i < gGfx.pageCount; ++i) {
+    Page& page = gGfx.pages[i];
     if (DeviceUp()) {
       const ColFmt& to = *D3DTexGetTextureFormat(format);
       std::vector<uint8_t> texels(static_cast<size_t>(kPage) * kPage * to.bytesPerPixel);
@@ -240,38 +240,38 @@ void GfxMgr_CreateEnd() {
     }
     std::vector<uint8_t>().swap(page.pixels);
   }
-  g.ended = true;
+  gGfx.ended = true;
 }
 
 int CreateNewTexture(int format) {
-  if (g.pageCount >= GFXMGR_MAX_TEXTURES) ABORT("CreateNewTexture(): too many textures - increase MAX_TEXTURES");
-  Page& page = g.pages[g.pageCount];
+  if (gGfx.pageCount >= GFXMGR_MAX_TEXTURES) ABORT("CreateNewTexture(): too many textures - increase MAX_TEXTURES");
+  Page& page = gGfx.pages[gGfx.pageCount];
   page = Page{};
   page.format = format;
-  page.pixels.assign(static_cast<size_t>(kPage) * kPage * kPixel, 0);
-  return g.pageCount++;
+  page.pixels.assign(static_cast<size_t>(kPage) * kPage * kRgbaPixel, 0);
+  return gGfx.pageCount++;
 }
 
 int GfxMgr_Create(const void* pixels, int width, int height, int format) {
   if (width > kPage || height > kPage) ABORT("GfxMgr_Create(): icon too large for texture size");
   if (width <= 0 || height <= 0 || !pixels) ABORT("GfxMgr_Create(): empty icon");
   if (format != GFXMGR_FORMAT_RGBA32) ABORT("GfxMgr_Create(): unknown icon format");
-  if (g.ended) ABORT("GfxMgr_Create(): the icon textures are already made");
+  if (gGfx.ended) ABORT("GfxMgr_Create(): the icon textures are already made");
   const uint8_t* source = static_cast<const uint8_t*>(pixels);
 
-  for (const GfxMgrIcon& icon : g.icons) {
-    if (icon.width == width && icon.height == height && g.pages[icon.page].format == format &&
+  for (const GfxMgrIcon& icon : gGfx.icons) {
+    if (icon.width == width && icon.height == height && gGfx.pages[icon.page].format == format &&
         SamePixels(icon, source)) {
-      g.icons.push_back(icon);
-      return static_cast<int>(g.icons.size()) - 1;
+      gGfx.icons.push_back(icon);
+      return static_cast<int>(gGfx.icons.size()) - 1;
     }
   }
 
   // The page where the icon fits best: on the current shelf first, then on
   // a new shelf below, the closer the shelf's height the better.
   int chosen = -1, bestScore = -1;
-  for (int i = 0; i < g.pageCount; ++i) {
-    const Page& page = g.pages[i];
+  for (int i = 0; i < gGfx.pageCount; ++i) {
+    const Page& page = gGfx.pages[i];
     if (page.format != format) continue;
     const int fit = std::abs(page.shelf - height);
     int score = -1;
@@ -287,21 +287,21 @@ int GfxMgr_Create(const void* pixels, int width, int height, int format) {
   }
   if (chosen < 0) chosen = CreateNewTexture(format);
 
-  Page& page = g.pages[chosen];
+  Page& page = gGfx.pages[chosen];
   if (page.x + width > kPage) {
     page.x = 0;
     page.y += page.shelf;
     page.shelf = 0;
   }
   if (page.y + height > kPage) ABORT("GfxMgr_Create(): failed to fit texture - something wrong with choosing code");
-  const size_t row = static_cast<size_t>(width) * kPixel;
+  const size_t row = static_cast<size_t>(width) * kRgbaPixel;
   for (int y = 0; y < height; ++y)
-    std::memcpy(page.pixels.data() + (static_cast<size_t>(page.y + y) * kPage + page.x) * kPixel, source + y * row,
+    std::memcpy(page.pixels.data() + (static_cast<size_t>(page.y + y) * kPage + page.x) * kRgbaPixel, source + y * row,
                 row);
-  g.icons.push_back(GfxMgrIcon{chosen, page.x, page.y, width, height});
+  gGfx.icons.push_back(GfxMgrIcon{chosen, page.x, page.y, width, height});
   page.x += width;
   if (height > page.shelf) page.shelf = height;
-  return static_cast<int>(g.icons.size()) - 1;
+  return static_cast<int>(gGfx.icons.size()) - 1;
 }
 
 void GfxMgr_DrawIcon(int icon, float x, float y, uint32_t colour) {
@@ -316,7 +316,7 @@ void GfxMgr_DrawIconPart(int icon, float x, float y, int partX, int partY, int p
       partY + partHeight > i.height)
     ABORT("GfxMgr_DrawIconPart(): part out of range");
   if (!DeviceUp() || partWidth == 0 || partHeight == 0) return;
-  const int texture = g.pages[i.page].texture;
+  const int texture = gGfx.pages[i.page].texture;
   if (texture < 0) ABORT("GfxMgr_DrawIconPart(): the icon textures are not made yet");
   DrawTexturedQuad(texture, kPage, static_cast<float>(i.x + partX), static_cast<float>(i.y + partY),
                    static_cast<float>(partWidth), static_cast<float>(partHeight), x, y, colour);
@@ -326,7 +326,7 @@ void GfxMgr_DrawTiled(int, float, float, int, int) { ABORT("GfxMgr_DrawTiled(): 
 
 void GfxMgr_FillRect(float x, float y, float width, float height, uint32_t colour) {
   if (!DeviceUp() || width <= 0 || height <= 0) return;
-  const float x0 = x + g.screenX, y0 = y + g.screenY, x1 = x0 + width, y1 = y0 + height;
+  const float x0 = x + gGfx.screenX, y0 = y + gGfx.screenY, x1 = x0 + width, y1 = y0 + height;
   const PlatVertexScreen v[4] = {
       {x0, y0, 0, 1, colour}, {x1, y0, 0, 1, colour}, {x1, y1, 0, 1, colour}, {x0, y1, 0, 1, colour}};
   QuadStates states;
@@ -335,26 +335,26 @@ void GfxMgr_FillRect(float x, float y, float width, float height, uint32_t colou
 }
 
 const GfxMgrIcon* GfxMgr_GetIcon(int icon) {
-  if (icon < 0 || icon >= static_cast<int>(g.icons.size())) return nullptr;
-  return &g.icons[static_cast<size_t>(icon)];
+  if (icon < 0 || icon >= static_cast<int>(gGfx.icons.size())) return nullptr;
+  return &gGfx.icons[static_cast<size_t>(icon)];
 }
 
-int GfxMgr_IconCount() { return static_cast<int>(g.icons.size()); }
-int GfxMgr_PageCount() { return g.pageCount; }
+int GfxMgr_IconCount() { return static_cast<int>(gGfx.icons.size()); }
+int GfxMgr_PageCount() { return gGfx.pageCount; }
 
 int GfxMgr_PageTexture(int page) {
-  if (page < 0 || page >= g.pageCount) return -1;
-  return g.pages[page].texture;
+  if (page < 0 || page >= gGfx.pageCount) return -1;
+  return gGfx.pages[page].texture;
 }
 
 void GfxMgr_FreeAll() {
   DestroyPageTextures();
-  const int method = g.fudgeMethod;
-  const float sx = g.screenX, sy = g.screenY, tu = g.texelU, tv = g.texelV;
+  const int method = gGfx.fudgeMethod;
+  const float sx = gGfx.screenX, sy = gGfx.screenY, tu = gGfx.texelU, tv = gGfx.texelV;
   ResetState();
-  g.fudgeMethod = method;
-  g.screenX = sx;
-  g.screenY = sy;
-  g.texelU = tu;
-  g.texelV = tv;
+  gGfx.fudgeMethod = method;
+  gGfx.screenX = sx;
+  gGfx.screenY = sy;
+  gGfx.texelU = tu;
+  gGfx.texelV = tv;
 }
