@@ -129,10 +129,6 @@ set(GAFFERON_UNITY_ALONE
   src/clubsim/compbids.cpp
   src/clubsim/dailytick.cpp
   src/clubsim/training.cpp
-  tests/clubsim/money_test.cpp
-  tests/clubsim/teamsel_test.cpp
-  tests/clubsim/unrest_test.cpp
-  tests/clubsim/upkeep_test.cpp
   tests/engine/http_test.cpp
   tests/gamecode/challenge_test.cpp
   tests/gamecode/closedown_test.cpp
