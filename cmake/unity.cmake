@@ -129,7 +129,6 @@ set(GAFFERON_UNITY_ALONE
   src/clubsim/compbids.cpp
   src/clubsim/dailytick.cpp
   src/clubsim/training.cpp
-  tests/engine/http_test.cpp
   tests/gamecode/challenge_test.cpp
   tests/gamecode/closedown_test.cpp
   tests/gamecode/control_test.cpp
@@ -148,7 +147,6 @@ set(GAFFERON_UNITY_ALONE
   tests/gamecode/shots_test.cpp
   tests/gamecode/tackle_test.cpp
   tests/gamecode/teamshape_test.cpp
-  tests/generic/sfx_test.cpp
   tests/menus/screens/club/fixtures_test.cpp
   tests/menus/screens/match_day/todays_fixtures_test.cpp
   tests/menus/screens/office/finances_test.cpp
