@@ -129,24 +129,6 @@ set(GAFFERON_UNITY_ALONE
   src/clubsim/compbids.cpp
   src/clubsim/dailytick.cpp
   src/clubsim/training.cpp
-  tests/gamecode/challenge_test.cpp
-  tests/gamecode/closedown_test.cpp
-  tests/gamecode/control_test.cpp
-  tests/gamecode/keeper_test.cpp
-  tests/gamecode/keeperpos_test.cpp
-  tests/gamecode/matchres_test.cpp
-  tests/gamecode/matchstates_test.cpp
-  tests/gamecode/meet_test.cpp
-  tests/gamecode/movement_test.cpp
-  tests/gamecode/officials_test.cpp
-  tests/gamecode/outfield2_test.cpp
-  tests/gamecode/outfield_test.cpp
-  tests/gamecode/passes_test.cpp
-  tests/gamecode/restarts_test.cpp
-  tests/gamecode/setplays_test.cpp
-  tests/gamecode/shots_test.cpp
-  tests/gamecode/tackle_test.cpp
-  tests/gamecode/teamshape_test.cpp
   tests/menus/screens/club/fixtures_test.cpp
   tests/menus/screens/match_day/todays_fixtures_test.cpp
   tests/menus/screens/office/finances_test.cpp
