@@ -129,22 +129,9 @@ set(GAFFERON_UNITY_ALONE
   src/clubsim/compbids.cpp
   src/clubsim/dailytick.cpp
   src/clubsim/training.cpp
-  tests/menus/screens/club/fixtures_test.cpp
-  tests/menus/screens/match_day/todays_fixtures_test.cpp
-  tests/menus/screens/office/finances_test.cpp
-  tests/menus/screens/office/job_centre_test.cpp
-  tests/menus/screens/office/staff_appointments_test.cpp
-  tests/menus/screens/start/start_page_test.cpp
-  tests/menus/screens/stats/goal_stats_test.cpp
-  tests/menus/screens/stats/rankings_test.cpp
-  tests/menus/screens/training/team_training_test.cpp
-  tests/menus/screens/training/training_schedule_test.cpp
-  tests/menus/screens/transfers/negotiations_test.cpp
-  tests/menus/system/menu_graphics_files_test.cpp
   tests/platform/d3draster_test.cpp
   tests/render256/mgraphic_test.cpp
   tests/season/playfix_test.cpp
-  tests/menus/screens/match_day/prematch_test.cpp
   tests/season/simmatch_test.cpp
   tests/season/startnewgame_test.cpp
 )
