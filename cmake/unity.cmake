@@ -129,9 +129,4 @@ set(GAFFERON_UNITY_ALONE
   src/clubsim/compbids.cpp
   src/clubsim/dailytick.cpp
   src/clubsim/training.cpp
-  tests/platform/d3draster_test.cpp
-  tests/render256/mgraphic_test.cpp
-  tests/season/playfix_test.cpp
-  tests/season/simmatch_test.cpp
-  tests/season/startnewgame_test.cpp
 )
