@@ -125,46 +125,4 @@ set(GAFFERON_UNITY_ALONE
   src/platform/d3draster_565_avx2.cpp
   src/platform/d3draster_888.cpp
   src/platform/d3draster_888_avx2.cpp
-  tests/clubsim/money_test.cpp
-  tests/clubsim/teamsel_test.cpp
-  tests/clubsim/unrest_test.cpp
-  tests/clubsim/upkeep_test.cpp
-  tests/engine/http_test.cpp
-  tests/gamecode/challenge_test.cpp
-  tests/gamecode/closedown_test.cpp
-  tests/gamecode/control_test.cpp
-  tests/gamecode/keeper_test.cpp
-  tests/gamecode/keeperpos_test.cpp
-  tests/gamecode/matchres_test.cpp
-  tests/gamecode/matchstates_test.cpp
-  tests/gamecode/meet_test.cpp
-  tests/gamecode/movement_test.cpp
-  tests/gamecode/officials_test.cpp
-  tests/gamecode/outfield2_test.cpp
-  tests/gamecode/outfield_test.cpp
-  tests/gamecode/passes_test.cpp
-  tests/gamecode/restarts_test.cpp
-  tests/gamecode/setplays_test.cpp
-  tests/gamecode/shots_test.cpp
-  tests/gamecode/tackle_test.cpp
-  tests/gamecode/teamshape_test.cpp
-  tests/generic/sfx_test.cpp
-  tests/menus/screens/club/fixtures_test.cpp
-  tests/menus/screens/match_day/todays_fixtures_test.cpp
-  tests/menus/screens/office/finances_test.cpp
-  tests/menus/screens/office/job_centre_test.cpp
-  tests/menus/screens/office/staff_appointments_test.cpp
-  tests/menus/screens/start/start_page_test.cpp
-  tests/menus/screens/stats/goal_stats_test.cpp
-  tests/menus/screens/stats/rankings_test.cpp
-  tests/menus/screens/training/team_training_test.cpp
-  tests/menus/screens/training/training_schedule_test.cpp
-  tests/menus/screens/transfers/negotiations_test.cpp
-  tests/menus/system/menu_graphics_files_test.cpp
-  tests/platform/d3draster_test.cpp
-  tests/render256/mgraphic_test.cpp
-  tests/season/playfix_test.cpp
-  tests/menus/screens/match_day/prematch_test.cpp
-  tests/season/simmatch_test.cpp
-  tests/season/startnewgame_test.cpp
 )

@@ -60,7 +60,7 @@ TEST(CupIndexTest, CodesGiveTheirCups) {
 // Club 2 of England's league world: players 36-53, at positions p % 13 (keepers
 // 39 and 52). Every stat is 0 until a test gives one, so all rate alike and the
 // list order decides.
-constexpr int16_t kClub = 2;
+constexpr int16_t kTeamSelClub = 2;
 constexpr int16_t kFirst = 36, kLast = 53;
 constexpr int16_t kKeeperA = 39, kKeeperB = 52;
 
@@ -79,7 +79,7 @@ class TeamSelectionTest : public LeagueWorldTest {
       SetPlayerStats(keeper, 8 * (keeper - kFirst + 1), keeping, {}, {});
     }
     CurrentManager = -1;  // no manager: tactic 0, band 0
-    BuildClubSquadList(kClub);
+    BuildClubSquadList(kTeamSelClub);
   }
 
   // Tackling (ability 2) only: every defensive position rates by it.
@@ -106,7 +106,7 @@ TEST_F(TeamSelectionTest, TacticZeroGivesShirtFiveFirst) {
   Tackler(53, 90);
   Tackler(43, 80);
   Tackler(42, 70);
-  SelectMatchTeam(kClub, COMP_LEAGUE, SELECT_LOOK, 0);
+  SelectMatchTeam(kTeamSelClub, COMP_LEAGUE, SELECT_LOOK, 0);
   const std::map<int, int16_t> shirts = Shirts();
   EXPECT_EQ(shirts.at(5), 53);
   EXPECT_EQ(shirts.at(6), 43);
@@ -132,7 +132,7 @@ TEST_F(TeamSelectionTest, TheNextSelectionFollowsWhatChangedSince) {
          Player_SetShirt(53, 0);
          Player_SetClub(53, 7);
        },
-       [] { Player_SetClub(53, kClub); }},
+       [] { Player_SetClub(53, kTeamSelClub); }},
       {"low morale", [] { Player_SetMorale(53, 0); }, [] { Player_SetMorale(53, 60); }},
       {"unfit", [] { Player_SetFitness(53, 0); }, [] { Player_SetFitness(53, 60); }},
       {"tired", [] { Player_SetFatigue(53, 60); }, [] { Player_SetFatigue(53, 0); }},
@@ -146,14 +146,14 @@ TEST_F(TeamSelectionTest, TheNextSelectionFollowsWhatChangedSince) {
     Player_SetFatigue(p, 0);
   }
   for (const Change& c : changes) {
-    SelectMatchTeam(kClub, COMP_LEAGUE, SELECT_LOOK, 5);
+    SelectMatchTeam(kTeamSelClub, COMP_LEAGUE, SELECT_LOOK, 5);
     EXPECT_EQ(Shirts().at(5), 53) << c.what;
     c.make();
-    SelectMatchTeam(kClub, COMP_LEAGUE, SELECT_LOOK, 5);
+    SelectMatchTeam(kTeamSelClub, COMP_LEAGUE, SELECT_LOOK, 5);
     EXPECT_EQ(Shirts().at(5), 43) << c.what;
     c.undo();
   }
-  SelectMatchTeam(kClub, COMP_LEAGUE, SELECT_LOOK, 5);
+  SelectMatchTeam(kTeamSelClub, COMP_LEAGUE, SELECT_LOOK, 5);
   EXPECT_EQ(Shirts().at(5), 53);
 }
 
@@ -165,7 +165,7 @@ TEST_F(TeamSelectionTest, APlayerListedTwiceTakesOneShirt) {
   SquadList[SquadListLength++] = 53;
   for (int16_t k = 0; k < SquadListLength - 1; ++k)
     if (SquadList[k] == 53) std::swap(SquadList[k], SquadList[0]);
-  SelectMatchTeam(kClub, COMP_LEAGUE, SELECT_LOOK, 5);
+  SelectMatchTeam(kTeamSelClub, COMP_LEAGUE, SELECT_LOOK, 5);
   const std::map<int, int16_t> shirts = Shirts();
   EXPECT_EQ(shirts.at(5), 53);
   EXPECT_EQ(shirts.at(6), 43);
@@ -173,7 +173,7 @@ TEST_F(TeamSelectionTest, APlayerListedTwiceTakesOneShirt) {
 }
 
 TEST_F(TeamSelectionTest, SubstitutesTakeShirtsTwelveOnAndASecondKeeper) {
-  SelectMatchTeam(kClub, COMP_LEAGUE, SELECT_LOOK, 5);
+  SelectMatchTeam(kTeamSelClub, COMP_LEAGUE, SELECT_LOOK, 5);
   const std::map<int, int16_t> shirts = Shirts();
   EXPECT_EQ(shirts.size(), 16u);
   EXPECT_EQ(shirts.at(16), kKeeperB);
@@ -193,7 +193,7 @@ TEST_F(TeamSelectionTest, ADuplicateShirtStaysWithTheFirstListed) {
   for (int16_t shirt = 1; shirt <= 11; ++shirt, ++p) Player_SetShirt(p, shirt);
   Player_SetShirt(50, 7);
   const int16_t firstSeven = 42;  // kFirst + 6
-  CompleteMatchTeam(kClub, COMP_LEAGUE, SELECT_LOOK, 0);
+  CompleteMatchTeam(kTeamSelClub, COMP_LEAGUE, SELECT_LOOK, 0);
   EXPECT_EQ(Player_GetShirt(firstSeven), 7);
   EXPECT_EQ(Player_GetShirt(50), 0);
   EXPECT_EQ(Shirts().size(), 11u);
@@ -202,13 +202,13 @@ TEST_F(TeamSelectionTest, ADuplicateShirtStaysWithTheFirstListed) {
 TEST_F(TeamSelectionTest, CompletingKeepsGivenShirtsAndFillsTheRest) {
   Player_SetShirt(kKeeperB, 1);
   Player_SetShirt(36, 9);
-  CompleteMatchTeam(kClub, COMP_LEAGUE, SELECT_LOOK, 2);
+  CompleteMatchTeam(kTeamSelClub, COMP_LEAGUE, SELECT_LOOK, 2);
   const std::map<int, int16_t> shirts = Shirts();
   EXPECT_EQ(shirts.at(1), kKeeperB);
   EXPECT_EQ(shirts.at(9), 36);
   EXPECT_EQ(shirts.size(), 13u);
-  EXPECT_EQ(IsTeamComplete(kClub, 13), 0);
-  EXPECT_EQ(IsTeamComplete(kClub, 14), -1);
+  EXPECT_EQ(IsTeamComplete(kTeamSelClub, 13), 0);
+  EXPECT_EQ(IsTeamComplete(kTeamSelClub, 14), -1);
 }
 
 struct SideCase {
@@ -242,7 +242,7 @@ TEST_F(TeamSelectionTest, SidesWeighTheRating) {
     SquadList[0] = a;
     SquadList[1] = b;
     SquadListLength = 2;
-    EXPECT_EQ(PickPlayerForSlot(2, c.wanted, kClub, 0, 0, 0, COMP_LEAGUE), c.winner == 0 ? a : b)
+    EXPECT_EQ(PickPlayerForSlot(2, c.wanted, kTeamSelClub, 0, 0, 0, COMP_LEAGUE), c.winner == 0 ? a : b)
         << "wanted " << c.wanted << " B " << c.tacklingB;
   }
 }
@@ -250,13 +250,13 @@ TEST_F(TeamSelectionTest, SidesWeighTheRating) {
 TEST_F(TeamSelectionTest, CupTiedPlayersAreLeftOutOfThatCup) {
   Tackler(40, 100);  // the best defender, tied to club 5 in cup 6 (codes 85-116)
   Player_SetCupTied(40, 5, 6);
-  Player_SetCupTied(41, kClub, 6);  // tied to this club: may play
+  Player_SetCupTied(41, kTeamSelClub, 6);  // tied to this club: may play
   for (const int16_t code : {int16_t{90}, int16_t{101}}) {
-    EXPECT_NE(PickPlayerForSlot(2, SIDE_CENTRAL, kClub, 0, 0, 0, code), 40) << code;
+    EXPECT_NE(PickPlayerForSlot(2, SIDE_CENTRAL, kTeamSelClub, 0, 0, 0, code), 40) << code;
   }
-  EXPECT_EQ(PickPlayerForSlot(2, SIDE_CENTRAL, kClub, 0, 0, 0, COMP_LEAGUE), 40);
-  EXPECT_EQ(PickPlayerForSlot(2, SIDE_CENTRAL, kClub, 0, 0, 0, 21), 40);  // another cup
-  SelectMatchTeam(kClub, 101, SELECT_LOOK, 5);
+  EXPECT_EQ(PickPlayerForSlot(2, SIDE_CENTRAL, kTeamSelClub, 0, 0, 0, COMP_LEAGUE), 40);
+  EXPECT_EQ(PickPlayerForSlot(2, SIDE_CENTRAL, kTeamSelClub, 0, 0, 0, 21), 40);  // another cup
+  SelectMatchTeam(kTeamSelClub, 101, SELECT_LOOK, 5);
   EXPECT_EQ(Player_GetShirt(40), 0);
 }
 
@@ -268,26 +268,26 @@ TEST_F(TeamSelectionTest, InjuredBannedAndLentPlayersAreLeftOut) {
   Player_SetInFlag(40, 1);
   Player_SetSuspension(41, 2);  // ban wait 0: suspended now
   Player_SetEuroBan(42, 1);
-  EXPECT_EQ(PickPlayerForSlot(2, SIDE_CENTRAL, kClub, 0, 0, 0, COMP_LEAGUE), 42);
-  EXPECT_EQ(PickPlayerForSlot(2, SIDE_CENTRAL, kClub, 0, 0, 0, 70), 41);  // a European match
+  EXPECT_EQ(PickPlayerForSlot(2, SIDE_CENTRAL, kTeamSelClub, 0, 0, 0, COMP_LEAGUE), 42);
+  EXPECT_EQ(PickPlayerForSlot(2, SIDE_CENTRAL, kTeamSelClub, 0, 0, 0, 70), 41);  // a European match
   Player_SetBanwait(41, 1);  // the ban has not begun
-  EXPECT_EQ(PickPlayerForSlot(2, SIDE_CENTRAL, kClub, 0, 0, 0, COMP_LEAGUE), 41);
+  EXPECT_EQ(PickPlayerForSlot(2, SIDE_CENTRAL, kTeamSelClub, 0, 0, 0, COMP_LEAGUE), 41);
   Player_SetClub(41, 7);  // another club's now
-  EXPECT_EQ(PickPlayerForSlot(2, SIDE_CENTRAL, kClub, 0, 0, 0, COMP_LEAGUE), 42);
+  EXPECT_EQ(PickPlayerForSlot(2, SIDE_CENTRAL, kTeamSelClub, 0, 0, 0, COMP_LEAGUE), 42);
 }
 
 TEST_F(TeamSelectionTest, TheMatchDayServesBansAndTheLookDoesNot) {
   Player_SetSuspension(41, 2);
   Player_SetEuroBan(42, 1);
-  SelectMatchTeam(kClub, COMP_LEAGUE, SELECT_LOOK, 5);
+  SelectMatchTeam(kTeamSelClub, COMP_LEAGUE, SELECT_LOOK, 5);
   EXPECT_EQ(Player_GetSuspension(41), 2);
-  SelectMatchTeam(kClub, COMP_LEAGUE, SELECT_MATCH_DAY, 5);
+  SelectMatchTeam(kTeamSelClub, COMP_LEAGUE, SELECT_MATCH_DAY, 5);
   EXPECT_EQ(Player_GetSuspension(41), 1);
   EXPECT_EQ(Player_GetShirt(41), 0);
   EXPECT_EQ(Player_GetEuroBan(42), 1);
-  SelectMatchTeam(kClub, COMP_FRIENDLY, SELECT_MATCH_DAY, 5);  // friendlies serve nothing
+  SelectMatchTeam(kTeamSelClub, COMP_FRIENDLY, SELECT_MATCH_DAY, 5);  // friendlies serve nothing
   EXPECT_EQ(Player_GetSuspension(41), 1);
-  CompleteMatchTeam(kClub, 70, SELECT_MATCH_DAY, 5);  // a European match serves the European ban
+  CompleteMatchTeam(kTeamSelClub, 70, SELECT_MATCH_DAY, 5);  // a European match serves the European ban
   EXPECT_EQ(Player_GetEuroBan(42), 0);
   EXPECT_EQ(Player_GetSuspension(41), 1);
 }
@@ -303,26 +303,26 @@ TEST_F(TeamSelectionTest, TheReservePoolFillsWhatTheSquadCannot) {
   Player_SetPosition(reserve, 6);
   Reserve_SetPlayer(0, reserve);
   Reserve_SetClub(0, PLAYER_CLUB_NONE);
-  EXPECT_EQ(PickPlayerForSlot(6, SIDE_CENTRAL, kClub, 0, 0, 0, COMP_LEAGUE), reserve);
-  EXPECT_EQ(Player_GetClub(reserve), kClub);
+  EXPECT_EQ(PickPlayerForSlot(6, SIDE_CENTRAL, kTeamSelClub, 0, 0, 0, COMP_LEAGUE), reserve);
+  EXPECT_EQ(Player_GetClub(reserve), kTeamSelClub);
   EXPECT_EQ(Reserve_GetPicked(0), 1);
   EXPECT_EQ(SquadListLength, 3);
   EXPECT_EQ(SquadList[2], reserve);
   // Nobody left anywhere: no player, and the shirt stays empty.
   Player_SetShirt(reserve, 6);
-  EXPECT_EQ(PickPlayerForSlot(6, SIDE_CENTRAL, kClub, 0, 0, 0, COMP_LEAGUE), -1);
+  EXPECT_EQ(PickPlayerForSlot(6, SIDE_CENTRAL, kTeamSelClub, 0, 0, 0, COMP_LEAGUE), -1);
   SquadListLength = 2;
-  SelectMatchTeam(kClub, COMP_LEAGUE, SELECT_LOOK, 0);
+  SelectMatchTeam(kTeamSelClub, COMP_LEAGUE, SELECT_LOOK, 0);
   EXPECT_EQ(Player_GetShirt(kKeeperA), 1);
-  EXPECT_EQ(IsTeamComplete(kClub, 2), -1);
+  EXPECT_EQ(IsTeamComplete(kTeamSelClub, 2), -1);
 }
 
 TEST_F(TeamSelectionTest, TheVariantTakesTheFirstEligibleEntry) {
   Tackler(43, 100);
   Player_SetInFlag(36, 1);
-  EXPECT_EQ(PickPlayerForSlot(2, SIDE_CENTRAL, kClub, 0, 0, 0, COMP_LEAGUE), 43);
-  EXPECT_EQ(PickPlayerForSlot(2, SIDE_CENTRAL, kClub, 0, 0, 1, COMP_LEAGUE), 37);
-  SelectMatchTeam(kClub, COMP_LEAGUE, SELECT_VARIANT, 0);
+  EXPECT_EQ(PickPlayerForSlot(2, SIDE_CENTRAL, kTeamSelClub, 0, 0, 0, COMP_LEAGUE), 43);
+  EXPECT_EQ(PickPlayerForSlot(2, SIDE_CENTRAL, kTeamSelClub, 0, 0, 1, COMP_LEAGUE), 37);
+  SelectMatchTeam(kTeamSelClub, COMP_LEAGUE, SELECT_VARIANT, 0);
   EXPECT_EQ(Player_GetShirt(37), 5);  // shirt 5 first
 }
 
@@ -335,7 +335,7 @@ TEST_F(TeamSelectionTest, TheManagersTacticAndBandChooseTheSlots) {
   std::array<int, 8> shooting{};
   shooting[4] = 90;  // shooting: the forwards' stat
   SetPlayerStats(49, 200, shooting, {}, {});
-  SelectMatchTeam(kClub, COMP_LEAGUE, SELECT_LOOK, 0);
+  SelectMatchTeam(kTeamSelClub, COMP_LEAGUE, SELECT_LOOK, 0);
   EXPECT_EQ(Player_GetShirt(49), 10);
 }
 

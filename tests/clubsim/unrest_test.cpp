@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int16_t kClub = 40;  // England, division 2
+constexpr int16_t kUnrestClub = 40;  // England, division 2
 constexpr int kEnglish = 0, kItalian = 2;
 
 // Personality template rows by their stat 21; stat 18 is 0 in every row
@@ -34,7 +34,7 @@ class UnrestTest : public LeagueWorldTest {
     const std::pair<int, uint8_t> rows[] = {{kRowOf60, 60}, {kRowOf140, 140}, {kRowOf99, 99},
                                             {kRowOf50, 50}, {kRowOf100, 100}, {kRowOf10, 10}};
     for (const auto& [row, value] : rows) PlayerStatTables.personalityTemplate[row][21 - 15] = value;
-    const int16_t first = kClub * tw::kLeagueSquad;
+    const int16_t first = kUnrestClub * tw::kLeagueSquad;
     for (int16_t i = 0; i < tw::kLeagueSquad; ++i) {
       const auto p = static_cast<int16_t>(first + i);
       if (i >= 16) {
@@ -86,7 +86,7 @@ TEST_F(UnrestTest, TheClashScoreSetsLikeAgainstMirroredPersonalities) {
   };
   for (const Case& c : cases) {
     SetRows(c.firstHalf, c.secondHalf);
-    BuildClubSquadList(kClub);
+    BuildClubSquadList(kUnrestClub);
     ASSERT_EQ(SquadListLength, 16);
     EXPECT_EQ(SquadClashScore(), c.score) << c.name;
   }
@@ -96,14 +96,14 @@ TEST_F(UnrestTest, AClubOfReputationZeroIsVisitedEveryTimeOneOfSixtyThreeRarely)
   // A foreign majority costs two points whenever the club's roll comes up;
   // the clash score of players all at 50 is 0, so nothing else happens.
   for (int16_t p : squad_) Player_SetNationality(p, kItalian);
-  SetRawReputation(kClub, 0);
-  ASSERT_EQ(Club_GetRep(kClub), 0);
+  SetRawReputation(kUnrestClub, 0);
+  ASSERT_EQ(Club_GetRep(kUnrestClub), 0);
   for (int call = 1; call <= 10; ++call) {
     SquadUnrestEvent();
     for (int16_t p : squad_) ASSERT_EQ(Player_GetMorale(p), 60 - 2 * call);
   }
 
-  Club_SetRep(kClub, 63);
+  Club_SetRep(kUnrestClub, 63);
   int visits = 0;
   for (uint32_t seed = 1; seed <= 640; ++seed) {
     for (int16_t p : squad_) Player_SetMorale(p, 60);
@@ -116,7 +116,7 @@ TEST_F(UnrestTest, AClubOfReputationZeroIsVisitedEveryTimeOneOfSixtyThreeRarely)
 }
 
 TEST_F(UnrestTest, ForeignersCostMoraleOnlyWhenTheyAreNotFewer) {
-  SetRawReputation(kClub, 0);
+  SetRawReputation(kUnrestClub, 0);
   for (size_t i = 0; i < squad_.size(); ++i) Player_SetNationality(squad_[i], i < 7 ? kItalian : kEnglish);
   SquadUnrestEvent();
   EXPECT_EQ(TotalMorale(), 16 * 60);  // 7 foreign, 9 home
@@ -126,7 +126,7 @@ TEST_F(UnrestTest, ForeignersCostMoraleOnlyWhenTheyAreNotFewer) {
 }
 
 TEST_F(UnrestTest, AClashingSquadLosesMoraleForSeventyRoundsAndItsWorstIsListed) {
-  SetRawReputation(kClub, 0);
+  SetRawReputation(kUnrestClub, 0);
   SetRows(kRowOf60, kRowOf140);
   Player_SetPersonalityStats(squad_[5], kRowOf10);  // the lowest stat 21 of all
   SquadUnrestEvent();
@@ -134,14 +134,14 @@ TEST_F(UnrestTest, AClashingSquadLosesMoraleForSeventyRoundsAndItsWorstIsListed)
   for (int16_t p : squad_) EXPECT_LE(Player_GetMorale(p), 5) << p;
   EXPECT_EQ(Listed(), std::vector<int16_t>{squad_[5]});
   EXPECT_EQ(Player_GetSaleStatus(squad_[5]), 0);
-  EXPECT_EQ(CurrentManager, GetClubManager(kClub));
+  EXPECT_EQ(CurrentManager, GetClubManager(kUnrestClub));
   // Listed already: nobody else is listed for him.
   SquadUnrestEvent();
   EXPECT_EQ(Listed(), std::vector<int16_t>{squad_[5]});
 }
 
 TEST_F(UnrestTest, APersonalityThatKeepsItsHeadLosesNothing) {
-  SetRawReputation(kClub, 0);
+  SetRawReputation(kUnrestClub, 0);
   SetRows(kRowOf60, kRowOf140);
   for (int row : {kRowOf60, kRowOf140}) PlayerStatTables.personalityTemplate[row][18 - 15] = 200;
   SquadUnrestEvent();
@@ -150,7 +150,7 @@ TEST_F(UnrestTest, APersonalityThatKeepsItsHeadLosesNothing) {
 }
 
 TEST_F(UnrestTest, ASquadWithoutTroublemakersOrClashesIsLeftAlone) {
-  SetRawReputation(kClub, 0);
+  SetRawReputation(kUnrestClub, 0);
   struct Case {
     const char* name;
     int row;
@@ -170,19 +170,19 @@ TEST_F(UnrestTest, ASquadWithoutTroublemakersOrClashesIsLeftAlone) {
 }
 
 TEST_F(UnrestTest, AHumanClubLosesMoraleButListsNobody) {
-  SetRawReputation(kClub, 0);
-  Club_SetControl(kClub, 1);
+  SetRawReputation(kUnrestClub, 0);
+  Club_SetControl(kUnrestClub, 1);
   SetRows(kRowOf60, kRowOf140);
   SquadUnrestEvent();
   EXPECT_LT(TotalMorale(), 16 * 60);
   EXPECT_TRUE(Listed().empty());
-  EXPECT_EQ(CurrentManager, GetClubManager(kClub));
+  EXPECT_EQ(CurrentManager, GetClubManager(kUnrestClub));
 }
 
 TEST_F(UnrestTest, ClubsOutsideTheLeagueAreNeverVisited) {
   for (int16_t p : squad_) Player_SetNationality(p, kItalian);
-  SetRawReputation(kClub, 0);
-  Club_SetDivision(kClub, 6);
+  SetRawReputation(kUnrestClub, 0);
+  Club_SetDivision(kUnrestClub, 6);
   for (int call = 0; call < 5; ++call) SquadUnrestEvent();
   EXPECT_EQ(TotalMorale(), 16 * 60);
 }

@@ -16,7 +16,7 @@ namespace {
 
 using UpkeepTest = WorldTest;
 
-int64_t WorldMoney() {
+int64_t UpkeepWorldMoney() {
   int64_t total = MoneyPool;
   for (int16_t club = 0; club < NUM_CLUBS; ++club) total += Club_GetBalance(club);
   return total;
@@ -25,7 +25,7 @@ int64_t WorldMoney() {
 TEST_F(UpkeepTest, LeagueClubsPayTheirPlayersWagesIntoThePool) {
   Postdate = 300;
   DayOfSeason = 100;
-  const int64_t before = WorldMoney() - MoneyFlow_Total();
+  const int64_t before = UpkeepWorldMoney() - MoneyFlow_Total();
   const int32_t pool = MoneyPool;
   PayWeeklyWages();
   // Club 0 (human): keeper 400, defender 300, forward 800 units; its manager is not paid.
@@ -36,7 +36,7 @@ TEST_F(UpkeepTest, LeagueClubsPayTheirPlayersWagesIntoThePool) {
   // A foreign club's player and a free agent are nobody's wage bill here.
   EXPECT_EQ(Club_GetBalance(tw::kForeignClub), 2000000);
   EXPECT_EQ(MoneyPool, pool + 1700 * 25);
-  EXPECT_EQ(WorldMoney() - MoneyFlow_Total(), before);
+  EXPECT_EQ(UpkeepWorldMoney() - MoneyFlow_Total(), before);
 }
 
 // A player's wage is billed to the club he is at when the wages are paid:

@@ -435,7 +435,7 @@ TEST_F(HttpTest, FileVariantCreatesANewFileAndRefusesAnUnwritableOne) {
 // Callbacks and cancels
 // ---------------------------------------------------------------------------
 
-struct Recorder {
+struct HttpRecorder {
   int cancelAt = -1;          // reason whose call returns 1
   int forceCancelAt = -1;     // reason whose call cancels through HTTP_CancelRequest
   std::vector<int> reasons;
@@ -443,8 +443,8 @@ struct Recorder {
   int status = 0;
 };
 
-int32_t RecordingCallback(HTTPCallbackInfo* cb) {
-  Recorder* r = static_cast<Recorder*>(cb->user);
+int32_t HttpRecordingCallback(HTTPCallbackInfo* cb) {
+  HttpRecorder* r = static_cast<HttpRecorder*>(cb->user);
   r->reasons.push_back(cb->reason);
   if (cb->reason == HTTP_REASON_STATUS) r->status = cb->status->status;
   if (cb->reason == HTTP_REASON_HEADER) r->replyHeaders.push_back(cb->text);
@@ -459,9 +459,9 @@ int32_t RecordingCallback(HTTPCallbackInfo* cb) {
 
 TEST_F(HttpTest, RequestCallsItsCallbackInOrderAndTheDefaultsSkipTheBody) {
   server.Reply(Ok("X-A: 1\r\nX-B: 2\r\n\r\n" + std::string(600, 'b')));
-  Recorder r;
+  HttpRecorder r;
   testing::internal::CaptureStdout();
-  EXPECT_EQ(HTTP_Request(Url("/r").c_str(), "GET", RecordingCallback, &r), 0);
+  EXPECT_EQ(HTTP_Request(Url("/r").c_str(), "GET", HttpRecordingCallback, &r), 0);
   std::string out = testing::internal::GetCapturedStdout();
   // 0, own header, two default headers, the end of the headers, 1, 4, 5, 5, 6, then data until 7.
   std::vector<int> head = {0, 3, 3, 3, 3, 1, 4, 5, 5, 6};
@@ -489,17 +489,17 @@ TEST_F(HttpTest, CallbackCancelsAtEveryReason) {
     for (bool forced : {false, true}) {
       SCOPED_TRACE("reason " + std::to_string(reason) + (forced ? " forced" : ""));
       server.Reply(Ok("X-A: 1\r\n\r\nbody"));
-      Recorder r;
+      HttpRecorder r;
       (forced ? r.forceCancelAt : r.cancelAt) = reason;
-      EXPECT_EQ(HTTP_Request(Url().c_str(), "GET", RecordingCallback, &r), HTTP_CANCELLED);
+      EXPECT_EQ(HTTP_Request(Url().c_str(), "GET", HttpRecordingCallback, &r), HTTP_CANCELLED);
       EXPECT_EQ(r.reasons.back(), reason);
       ExpectNothingHeld();
     }
   }
   // The flag of a forced cancel does not outlive its request.
   server.Reply(Ok("\r\nbody"));
-  Recorder r;
-  EXPECT_EQ(HTTP_Request(Url().c_str(), "GET", RecordingCallback, &r), 0);
+  HttpRecorder r;
+  EXPECT_EQ(HTTP_Request(Url().c_str(), "GET", HttpRecordingCallback, &r), 0);
 }
 
 int gCancelAfter = 0;

@@ -10,10 +10,9 @@
 #include "gamecode/movement.h"
 #include "gamecode/playsteps.h"
 #include "support/engine_fixture.h"
+#include "support/pitch_unit.h"
 
 namespace {
-
-constexpr int32_t U = 0x10000;
 
 int g_replans = 0;
 std::vector<int> g_ran;         // objects whose handler ran

@@ -16,10 +16,9 @@
 #include "gamecode/playsteps.h"
 #include "gamecode/teamshape.h"
 #include "support/engine_fixture.h"
+#include "support/pitch_unit.h"
 
 namespace {
-
-constexpr int32_t U = 0x10000;  // one pitch unit per frame
 
 std::vector<int> g_comments;
 std::vector<int> g_sounds;

@@ -18,10 +18,9 @@
 #include "gamecode/playsteps.h"
 #include "gamecode/effectqueue.h"
 #include "support/engine_fixture.h"
+#include "support/pitch_unit.h"
 
 namespace {
-
-constexpr int32_t U = 0x10000;
 
 std::vector<int> g_calls;  // 1 on-ball decisions, 2 off-ball movement, 3 challenge, 4 dribble, 5 clearance
 std::vector<int> g_comments;

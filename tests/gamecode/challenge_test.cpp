@@ -25,9 +25,11 @@
 
 namespace {
 
-std::vector<int> g_comments;
+std::vector<int> g_challengeComments;
 
-bool Said(int event) { return std::find(g_comments.begin(), g_comments.end(), event) != g_comments.end(); }
+bool Said(int event) {
+  return std::find(g_challengeComments.begin(), g_challengeComments.end(), event) != g_challengeComments.end();
+}
 
 class ChallengeTest : public EngineTest {
  protected:
@@ -35,8 +37,8 @@ class ChallengeTest : public EngineTest {
     EngineTest::SetUp();
     SetPitchGeometry();
     LowGoalSide = 0;
-    g_comments.clear();
-    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_comments.push_back(event); };
+    g_challengeComments.clear();
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_challengeComments.push_back(event); };
     for (int side = 0; side < 2; ++side)
       for (int place = 0; place < SIDE_OBJECTS; ++place) SideSlots[side][place] = static_cast<int16_t>(side * 16 + place);
   }
@@ -179,7 +181,7 @@ TEST_F(ChallengeTest, AClearingCarrierIsNeverFouledAndTheChallengerTakesTheBall)
   RefereeRule1 = 100;
   for (int seed = 1; seed <= 30; ++seed) {
     GameSeedRandom(seed);
-    g_comments.clear();
+    g_challengeComments.clear();
     Engage(20, 5, 28, 5);
     Run(20);
     EXPECT_EQ(MatchState, STATE_OPEN_PLAY);
@@ -202,7 +204,7 @@ TEST_F(ChallengeTest, TheBlockAndTheShirtPullStumbleTheCarrier) {
     bool knocked;
   } cases[] = {{32, 50, 238, 1, true}, {91, 60, -1, 0, true}, {91, 40, -1, 0, false}};
   for (const Case& c : cases) {
-    g_comments.clear();
+    g_challengeComments.clear();
     Engage(20, 5, c.code);
     MatchObjects[20].attr[SKILL_POWER] = static_cast<uint8_t>(c.power);
     MatchObjects[5].attr[SKILL_POWER] = 50;
@@ -224,7 +226,7 @@ TEST_F(ChallengeTest, AChallengerNeverTakesTheBallFromATeamMate) {
   LoadBuiltMotions();
   RefereeRule1 = 127;
   for (int code : {28, 56, 91, 32}) {
-    g_comments.clear();
+    g_challengeComments.clear();
     Engage(20, 21, code);
     MatchObjects[20].attr[SKILL_POWER] = 90;
     ballVelX = ballVelY = 0;
@@ -234,7 +236,7 @@ TEST_F(ChallengeTest, AChallengerNeverTakesTheBallFromATeamMate) {
     EXPECT_EQ(ballVelX, 0) << code;
     EXPECT_EQ(ballVelY, 0) << code;
     EXPECT_EQ(MatchState, STATE_OPEN_PLAY) << code;
-    EXPECT_TRUE(g_comments.empty()) << code;
+    EXPECT_TRUE(g_challengeComments.empty()) << code;
   }
 }
 
@@ -339,7 +341,7 @@ TEST_F(CardTest, TheRefereesDecisionOnAFoul) {
     SideSlots[1][4] = static_cast<int16_t>(c.keeper ? 16 : 20);
     MatchObjects[20].warnings = 2;
     RefereeDecision = 0;
-    g_comments.clear();
+    g_challengeComments.clear();
     MatchState = STATE_OPEN_PLAY;
     GiveFoul(20, 5, FOUL_CHALLENGE);
     EXPECT_EQ(MatchState, STATE_FOUL) << c.what;
@@ -380,7 +382,7 @@ TEST_F(CardTest, AShirtPullIsCardedOnlyAfterTenWarnings) {
     MatchObjects[20].warnings = static_cast<uint8_t>(c.warnings);
     RefereeRule2 = static_cast<int8_t>(c.threshold);
     RefereeDecision = 0;
-    g_comments.clear();
+    g_challengeComments.clear();
     GiveFoul(20, 5, FOUL_HOLDING);
     EXPECT_EQ(RefereeDecision, c.decision) << c.warnings;
     EXPECT_EQ(+MatchObjects[20].warnings, c.warningsAfter);

@@ -20,7 +20,7 @@ namespace {
 constexpr int CARRIER = 5;
 constexpr int DEFENDER = 20;  // side 1, attacking y 122
 
-std::vector<int> g_comments;
+std::vector<int> g_closeDownComments;
 
 class CloseDownTest : public EngineTest {
  protected:
@@ -28,8 +28,8 @@ class CloseDownTest : public EngineTest {
     EngineTest::SetUp();
     SetPitchGeometry();
     LowGoalSide = 0;
-    g_comments.clear();
-    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_comments.push_back(event); };
+    g_closeDownComments.clear();
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_closeDownComments.push_back(event); };
     ClockFrame = 0;
     PeriodFrames = 0;
     ballDirection = 0;
@@ -96,7 +96,7 @@ TEST_F(CloseDownTest, NobodyGoesInForABallInTheAir) {
   BallHeight = 6;
   ChallengeCarrier(DEFENDER, CARRIER);
   EXPECT_EQ(MatchObjects[DEFENDER].action, 32);
-  EXPECT_EQ(g_comments, std::vector<int>{12});
+  EXPECT_EQ(g_closeDownComments, std::vector<int>{12});
 }
 
 // The carrier is the side in possession's active player, the first of its

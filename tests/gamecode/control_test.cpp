@@ -13,20 +13,19 @@
 #include "gamecode/shots.h"
 #include "gamecode/teamops.h"
 #include "support/engine_fixture.h"
+#include "support/pitch_unit.h"
 
 namespace {
 
-constexpr int32_t U = 0x10000;
-
-std::vector<int> g_said;
+std::vector<int> g_controlSaid;
 
 class ControlTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     SetPitchGeometry();
-    g_said.clear();
-    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_said.push_back(event); };
+    g_controlSaid.clear();
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_controlSaid.push_back(event); };
     for (int i = 0; i < MATCH_PLAYERS; ++i) MatchObjects[i].offPitch = 1;
     LowGoalSide = 0;
     CurrentSide = 0;
@@ -110,9 +109,9 @@ TEST_F(ControlTest, HeaderIsPlayedOnlyAboveEightAndBelowHisReach) {
     if (c.played) {
       EXPECT_EQ(ballVelHeight, BallLift(4, c.ballHeight));
       EXPECT_EQ(ballVelY, 4 * U + U / 2);  // along his facing
-      EXPECT_EQ(g_said.front(), 247);
+      EXPECT_EQ(g_controlSaid.front(), 247);
     }
-    g_said.clear();
+    g_controlSaid.clear();
   }
   // No heading: he does not leave the ground.
   Player(3, 46, 1200, 0, 50, 38, 30);

@@ -13,12 +13,11 @@
 #include "gamecode/playsteps.h"
 #include "gamecode/shots.h"
 #include "support/engine_fixture.h"
+#include "support/pitch_unit.h"
 
 namespace {
 
-constexpr int32_t U = 0x10000;
-
-std::vector<int> g_said;
+std::vector<int> g_keeperSaid;
 
 // A keeper of side 0 (object 0) at (796, 200) on an empty pitch, the ball
 // in open play.
@@ -27,8 +26,8 @@ class KeeperTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     SetPitchGeometry();
-    g_said.clear();
-    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_said.push_back(event); };
+    g_keeperSaid.clear();
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_keeperSaid.push_back(event); };
     CurrentMatchViews.sfxPlay = [](int) {};
     for (int i = 0; i < MATCH_PLAYERS; ++i) MatchObjects[i].offPitch = 1;
     LowGoalSide = 0;
@@ -130,8 +129,8 @@ TEST_F(KeeperTest, AWeakShotInReachIsCaughtAndHeld) {
     EXPECT_EQ(+k.counter43, 1);
     EXPECT_EQ(+keeperHolder, 1);
     EXPECT_EQ(+MatchState, STATE_KEEPER_HOLDS);
-    ASSERT_FALSE(g_said.empty());
-    EXPECT_EQ(g_said.back(), 138);  // nobody shot: he pounces on a loose ball
+    ASSERT_FALSE(g_keeperSaid.empty());
+    EXPECT_EQ(g_keeperSaid.back(), 138);  // nobody shot: he pounces on a loose ball
   }
 }
 
@@ -174,7 +173,7 @@ TEST_F(KeeperTest, AParryTurnsTheBallBackOnceAndCountsTheShotOnTarget) {
   EXPECT_EQ(+MatchObjects[0].stat44, 1);
   EXPECT_EQ(+shooter.shotsOnTarget, 1);
   EXPECT_EQ(+KeeperShotShooter, -1);
-  EXPECT_EQ(g_said.back(), 134);
+  EXPECT_EQ(g_keeperSaid.back(), 134);
   // A second try in the same dive does nothing.
   EXPECT_EQ(KeeperSaveOutcome(0, true), SAVE_NONE);
 }

@@ -13,6 +13,7 @@
 #include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 #include "support/engine_fixture.h"
+#include "support/pitch_unit.h"
 
 namespace {
 
@@ -158,8 +159,6 @@ TEST_F(KeeperPosTest, TheKeepersKicks) {
     EXPECT_EQ(v.vy, r.vy) << r.d;
   }
 }
-
-constexpr int32_t U = 0x10000;
 
 // The keeper of side 0 (object 0, defending the low goal line) holding the
 // ball at (796, 200); the tests put team-mates and opponents on the pitch.

@@ -15,14 +15,14 @@
 
 namespace {
 
-int32_t gSeconds;
+int32_t gMatchResSeconds;
 
 class MatchResultTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    gSeconds = 0;
-    MatchTimeProbe = [](const char*, std::initializer_list<int32_t>) -> int32_t { return gSeconds; };
+    gMatchResSeconds = 0;
+    MatchTimeProbe = [](const char*, std::initializer_list<int32_t>) -> int32_t { return gMatchResSeconds; };
     for (int object = 0; object < MATCH_PLAYERS; ++object) {
       MatchObject& o = MatchObjects[object];
       o.playerNumber = static_cast<int16_t>(1000 + object);
@@ -35,12 +35,12 @@ class MatchResultTest : public EngineTest {
   static int16_t TeamI16(int side, int offset) { return LoadI16(Team(side) + offset); }
   static const uint8_t* Log(int n) { return GetMatchResultRecord() + MATCH_LOG + n * MATCH_LOG_ENTRY_SIZE; }
   static void Goal(int side, int scorerObject, int seconds, int action = 0, int distance = 5) {
-    gSeconds = seconds;
+    gMatchResSeconds = seconds;
     MatchObjects[scorerObject].action = static_cast<int16_t>(action);
     RecordGoal(side, Score[side]++, scorerObject, scorerObject, -1, STATE_GOAL, distance);
   }
   static void Card(int object, int16_t cardState, int seconds, bool sentOff = false) {
-    gSeconds = seconds;
+    gMatchResSeconds = seconds;
     MatchObjects[object].cardState = cardState;
     MatchObjects[object].sentOff = sentOff ? 1 : 0;
     RecordCard(object);
@@ -64,7 +64,7 @@ TEST_F(MatchResultTest, GoalMinutesAreCappedByThePeriod) {
   };
   for (const Row& r : rows) {
     period = r.period;
-    gSeconds = r.seconds;
+    gMatchResSeconds = r.seconds;
     RecordGoal(0, 0, 3, 3, -1, STATE_GOAL, 5);
     EXPECT_EQ(GetGoalRecord(0, 0).minute, r.minute) << int(r.period) << " " << r.seconds;
     EXPECT_EQ(CurrentEventMinute(), r.minute);
@@ -388,7 +388,7 @@ TEST_F(MatchResultTest, APenaltyIsMissedUnlessItGoesInFromTheTakerOrTheKeeper) {
       for (int place = 0; place < SIDE_OBJECTS; ++place)
         SideSlots[side][place] = static_cast<int16_t>(side * SIDE_OBJECTS + place);
     period = c.period;
-    gSeconds = 30 * 60 + 59 + (c.period == 1 ? 45 * 60 : 0);
+    gMatchResSeconds = 30 * 60 + 59 + (c.period == 1 ? 45 * 60 : 0);
     GetMatchResultRecord()[MATCH_LOG] = MATCH_LOG_END;
     MatchState = STATE_OPEN_PLAY;
     keeperHolder = 0;

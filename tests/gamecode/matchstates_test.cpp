@@ -19,21 +19,21 @@
 
 namespace {
 
-std::vector<std::string> gEvents;  // "I<type>", "C<event>:<first>", "S<effect>"
+std::vector<std::string> gMatchStatesEvents;  // "I<type>", "C<event>:<first>", "S<effect>"
 
 class MatchStatesTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    gEvents.clear();
+    gMatchStatesEvents.clear();
     SetPitchGeometry();
     uint8_t* setup = ClearMatchSetupRecord();
     for (int side = 0; side < 2; ++side) setup[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN] = 0;  // computer-run
-    CurrentMatchViews.infoBar = [](int type, int, int) { gEvents.push_back("I" + std::to_string(type)); };
+    CurrentMatchViews.infoBar = [](int type, int, int) { gMatchStatesEvents.push_back("I" + std::to_string(type)); };
     CurrentMatchViews.sayComment = [](int event, int, int, int first, int, int) {
-      gEvents.push_back("C" + std::to_string(event) + ":" + std::to_string(first));
+      gMatchStatesEvents.push_back("C" + std::to_string(event) + ":" + std::to_string(first));
     };
-    CurrentMatchViews.sfxPlay = [](int effect) { gEvents.push_back("S" + std::to_string(effect)); };
+    CurrentMatchViews.sfxPlay = [](int effect) { gMatchStatesEvents.push_back("S" + std::to_string(effect)); };
     // The chase order and the players' places stay as the test sets them.
     for (void (**f)() : {&PlaySteps.updateActivePlayers, &PlaySteps.updateMatchCounters,
                          &PlaySteps.teamShapeInterpolateZones, &PlaySteps.teamShapeSetTargets,
@@ -64,7 +64,7 @@ class MatchStatesTest : public EngineTest {
     }
   }
   static bool Saw(const std::string& e) {
-    for (const auto& x : gEvents)
+    for (const auto& x : gMatchStatesEvents)
       if (x == e) return true;
     return false;
   }
@@ -377,7 +377,7 @@ TEST_F(MatchStatesTest, KeeperCarryingTheBallOutConcedesHandball) {
   EXPECT_EQ(FouledPlayer, 20);
   EXPECT_EQ(restartX, 796);
   EXPECT_EQ(restartY, 411);
-  EXPECT_EQ(gEvents, (std::vector<std::string>{"C323:0", "I13", "C324:0"}));
+  EXPECT_EQ(gMatchStatesEvents, (std::vector<std::string>{"C323:0", "I13", "C324:0"}));
 
   SetUp();
   MatchState = STATE_KEEPER_HOLDS;

@@ -13,10 +13,9 @@
 #include "gamecode/periodplay.h"
 #include "gamecode/playsteps.h"
 #include "support/engine_fixture.h"
+#include "support/pitch_unit.h"
 
 namespace {
-
-constexpr int32_t U = 0x10000;
 
 // Side 0 attacks the goal line at 2042; the ball flies along y towards
 // larger values, a player of side 0 faces it (facing 0, towards smaller y).

@@ -6,10 +6,9 @@
 #include "gamecode/matchstate.h"
 #include "gamecode/motion.h"
 #include "support/engine_fixture.h"
+#include "support/pitch_unit.h"
 
 namespace {
-
-constexpr int32_t U = 0x10000;
 
 class MovementTest : public EngineTest {
  protected:

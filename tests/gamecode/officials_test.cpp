@@ -22,32 +22,34 @@
 #include "gamecode/playsteps.h"
 #include "support/built_game.h"
 #include "support/engine_fixture.h"
+#include "support/pitch_unit.h"
 
 namespace {
 
-constexpr int32_t U = 0x10000;
 constexpr int REF = OBJECT_REFEREE;
 
-std::vector<std::string> gEvents;  // "I<type>:<first>", "C<event>:<first>:<number>", "S<effect>", "H<type>:<frames>"
+// "I<type>:<first>", "C<event>:<first>:<number>", "S<effect>", "H<type>:<frames>"
+std::vector<std::string> gOfficialsEvents;
 
 class OfficialsTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    gEvents.clear();
+    gOfficialsEvents.clear();
     SetPitchGeometry();
     uint8_t* setup = ClearMatchSetupRecord();
     for (int side = 0; side < 2; ++side) setup[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN] = 0;
     GetMatchResultRecord()[MATCH_LOG + MATCH_LOG_KIND] = MATCH_LOG_END;
     CurrentMatchViews.infoBar = [](int type, int first, int) {
-      gEvents.push_back("I" + std::to_string(type) + ":" + std::to_string(first));
+      gOfficialsEvents.push_back("I" + std::to_string(type) + ":" + std::to_string(first));
     };
     CurrentMatchViews.sayComment = [](int event, int, int, int first, int, int number) {
-      gEvents.push_back("C" + std::to_string(event) + ":" + std::to_string(first) + ":" + std::to_string(number));
+      gOfficialsEvents.push_back("C" + std::to_string(event) + ":" + std::to_string(first) + ":" +
+                                 std::to_string(number));
     };
-    CurrentMatchViews.sfxPlay = [](int effect) { gEvents.push_back("S" + std::to_string(effect)); };
+    CurrentMatchViews.sfxPlay = [](int effect) { gOfficialsEvents.push_back("S" + std::to_string(effect)); };
     CurrentMatchViews.activateHighlight = [](int type, int frames) {
-      gEvents.push_back("H" + std::to_string(type) + ":" + std::to_string(frames));
+      gOfficialsEvents.push_back("H" + std::to_string(type) + ":" + std::to_string(frames));
     };
     MatchState = STATE_STOPPAGE;
     for (int i = 0; i < MATCH_PLAYERS; ++i) {
@@ -72,12 +74,12 @@ class OfficialsTest : public EngineTest {
   }
   static int Count(const std::string& e) {
     int n = 0;
-    for (const auto& x : gEvents) n += x == e;
+    for (const auto& x : gOfficialsEvents) n += x == e;
     return n;
   }
   static int IndexOf(const std::string& e) {
-    for (size_t i = 0; i < gEvents.size(); ++i)
-      if (gEvents[i] == e) return static_cast<int>(i);
+    for (size_t i = 0; i < gOfficialsEvents.size(); ++i)
+      if (gOfficialsEvents[i] == e) return static_cast<int>(i);
     return -1;
   }
   static std::vector<int> LogKinds() {
@@ -251,7 +253,7 @@ TEST_F(OfficialsTest, ASignalSoundsOnceAtItsFrameThenTheStoredActionFollows) {
   };
   LoadBuiltMotions();
   for (const Row& r : rows) {
-    gEvents.clear();
+    gOfficialsEvents.clear();
     RefereeWhistle(r.kind, r.stored);
     MatchObjects[REF].wantedFacing = 40;
     int frames = 0;
@@ -323,7 +325,7 @@ TEST_F(OfficialsTest, ABookingIsShownRecordedAndPlayGoesOn) {
 TEST_F(OfficialsTest, ASecondBookingIsRecordedThenSendsHimOffCountedOnce) {
   const int off = 20;  // side 1
   ASSERT_GT(Decide(OFFICIALS_BOOKING, off), 0);
-  gEvents.clear();
+  gOfficialsEvents.clear();
   ASSERT_GT(Decide(OFFICIALS_BOOKING, off), 0);
   const MatchObject& o = MatchObjects[off];
   EXPECT_EQ(+o.cardState, 2);
@@ -347,7 +349,7 @@ TEST_F(OfficialsTest, ASecondBookingIsRecordedThenSendsHimOffCountedOnce) {
 TEST_F(OfficialsTest, AStraightRedAfterABookingAddsNoSecondBooking) {
   const int off = 7;
   ASSERT_GT(Decide(OFFICIALS_BOOKING, off), 0);
-  gEvents.clear();
+  gOfficialsEvents.clear();
   ASSERT_GT(Decide(OFFICIALS_SENDING_OFF, off), 0);
   const MatchObject& o = MatchObjects[off];
   EXPECT_EQ(+o.cardState, 1);
@@ -380,7 +382,7 @@ TEST_F(OfficialsTest, ATalkingToShowsNoCard) {
   EXPECT_EQ(+MatchObjects[off].cardState, 0);
   EXPECT_EQ(LogKinds(), std::vector<int>{});
   EXPECT_EQ(GetCardRecordCount(0), 0);
-  EXPECT_TRUE(gEvents.empty());
+  EXPECT_TRUE(gOfficialsEvents.empty());
   EXPECT_EQ(RefereeDecision, 0);
   EXPECT_EQ(+focusObject, OBJECT_BALL);
   EXPECT_EQ(CardStepCounter, 0);
@@ -402,7 +404,7 @@ TEST_F(OfficialsTest, ADecisionAboutNobodyOnThePitchIsDropped) {
     EXPECT_EQ(+focusObject, OBJECT_BALL);
   }
   EXPECT_EQ(MatchLogCount, 0);
-  EXPECT_TRUE(gEvents.empty());
+  EXPECT_TRUE(gOfficialsEvents.empty());
 }
 
 // The free kick waits in the stoppage state while the card is shown and goes

@@ -23,18 +23,17 @@
 #include "gamecode/teamops.h"
 #include "support/built_game.h"
 #include "support/engine_fixture.h"
+#include "support/pitch_unit.h"
 
 namespace {
 
-constexpr int32_t U = 0x10000;
-
-struct Said {
+struct Outfield2Said {
   int event, first, second;
 };
-std::vector<Said> g_said;
+std::vector<Outfield2Said> g_outfield2Said;
 
 bool SaidEvent(int event) {
-  for (const Said& s : g_said)
+  for (const Outfield2Said& s : g_outfield2Said)
     if (s.event == event) return true;
   return false;
 }
@@ -46,9 +45,9 @@ class Outfield2Test : public EngineTest {
     EngineTest::SetUp();
     SetPitchGeometry();
     Outfield2_Reset();
-    g_said.clear();
+    g_outfield2Said.clear();
     CurrentMatchViews.sayComment = [](int event, int, int, int first, int second, int) {
-      if (event >= 100) g_said.push_back({event, first, second});
+      if (event >= 100) g_outfield2Said.push_back({event, first, second});
     };
     DecisionStepProbe = [](const char* step, std::initializer_list<int32_t> args) -> int32_t {
       if (std::strcmp(step, "target") == 0) return 128;  // straight up the pitch
@@ -111,14 +110,14 @@ TEST_F(Outfield2Test, TheMirroredTurns) {
       {7, MOTION_ANF027, 8, false},   {8, MOTION_ANF027B, 17, false},   {9, MOTION_ANF027C, 37, true},
   };
   CurrentMatchViews.sayComment = [](int event, int, int, int first, int second, int) {
-    g_said.push_back({event, first, second});
+    g_outfield2Said.push_back({event, first, second});
   };
   for (const Row& r : rows) {
     TearDown();
     SetUp();
     LoadBuiltMotions();
     CurrentMatchViews.sayComment = [](int event, int, int, int first, int second, int) {
-      g_said.push_back({event, first, second});
+      g_outfield2Said.push_back({event, first, second});
     };
     MatchObject& p = Put(5, r.code, 796, 1000);
     p.hasBall = 1;
@@ -251,7 +250,7 @@ TEST_F(Outfield2Test, ThePassAtATrotSpeaksByStyleAndDirection) {
                              std::to_string(r.toY);
     EXPECT_EQ(+p.actionArg, 1) << what;
     bool anyPassLine = false;
-    for (const Said& s : g_said) anyPassLine |= s.event >= 307 && s.event <= 319;
+    for (const Outfield2Said& s : g_outfield2Said) anyPassLine |= s.event >= 307 && s.event <= 319;
     if (r.comment == 0) EXPECT_FALSE(anyPassLine) << what;
     else EXPECT_TRUE(SaidEvent(r.comment)) << what;
     EXPECT_EQ(+m.action, r.mate ? 17 : 4) << what;

@@ -20,11 +20,11 @@
 #include "gamecode/teamops.h"
 #include "support/engine_fixture.h"
 #include "gamecode/match_fixture.h"
+#include "support/pitch_unit.h"
 
 namespace {
 
-constexpr int32_t U = 0x10000;
-std::vector<int> g_said;
+std::vector<int> g_outfieldSaid;
 
 // A shooter of side 0 (attacking the goal line at 2042) on an empty pitch.
 class OutfieldTest : public EngineTest {
@@ -33,9 +33,9 @@ class OutfieldTest : public EngineTest {
     EngineTest::SetUp();
     SetPitchGeometry();
     Outfield_Reset();
-    g_said.clear();
+    g_outfieldSaid.clear();
     CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) {
-      if (event >= 100) g_said.push_back(event);
+      if (event >= 100) g_outfieldSaid.push_back(event);
     };
     for (int i = 0; i < MATCH_PLAYERS; ++i) MatchObjects[i].offPitch = 1;
     LowGoalSide = 0;
@@ -105,8 +105,8 @@ TEST_F(OutfieldTest, OneStrikePerAction) {
     EXPECT_EQ(LastKicker, 5) << what;
     EXPECT_EQ(ShotFrame, 321) << what;
     EXPECT_EQ(spinHold, 16) << what;
-    ASSERT_EQ(g_said.size(), 1u) << what;
-    EXPECT_EQ(g_said[0], code < 100 ? 171 : 338) << what;
+    ASSERT_EQ(g_outfieldSaid.size(), 1u) << what;
+    EXPECT_EQ(g_outfieldSaid[0], code < 100 ? 171 : 338) << what;
   }
 }
 
@@ -245,11 +245,11 @@ TEST_F(OutfieldTest, TheRefereeAndADive) {
       EXPECT_EQ(+FoulingSide, 0) << what;
     } else {
       EXPECT_EQ(Fouler, -1) << what;
-      EXPECT_TRUE(g_said.empty()) << what;
+      EXPECT_TRUE(g_outfieldSaid.empty()) << what;
     }
     if (r.outcome != DIVE_PLAY_ON) {
-      ASSERT_EQ(g_said.size(), 1u) << what;
-      EXPECT_EQ(g_said[0], r.outcome == DIVE_FREE_KICK ? 336 : 337) << what;
+      ASSERT_EQ(g_outfieldSaid.size(), 1u) << what;
+      EXPECT_EQ(g_outfieldSaid[0], r.outcome == DIVE_FREE_KICK ? 336 : 337) << what;
       EXPECT_EQ(restartX, 700) << what;
       EXPECT_EQ(restartY, 1500) << what;
     }
@@ -317,7 +317,7 @@ TEST_F(OutfieldTest, TheRecklessChallengesFoulAndCard) {
     const std::string what = "row " + std::to_string(n++);
     EXPECT_EQ(foul, r.foul) << what;
     EXPECT_EQ(RefereeDecision, r.decision) << what;
-    EXPECT_EQ(g_said, r.said) << what;
+    EXPECT_EQ(g_outfieldSaid, r.said) << what;
     EXPECT_EQ(DuelTallies[5].challengeFouls - before, r.foul ? 1 : 0) << what;
     EXPECT_EQ(+RecklessFouls[5], r.foul ? 1 : 0) << what;
     EXPECT_EQ(MatchState, r.foul ? STATE_FOUL : r.state) << what;
@@ -364,8 +364,8 @@ TEST_F(OutfieldTest, ABlockTouchesOnce) {
     EXPECT_EQ(ballVelX, 0) << what;
     EXPECT_EQ(-ballVelY, ControlledBlocks[5] ? 0xE000 : 0x38000) << what;
     EXPECT_EQ(ballVelHeight, BlockLift(r.height)) << what;
-    ASSERT_FALSE(g_said.empty()) << what;
-    EXPECT_EQ(g_said.back(), r.left ? 326 : 327) << what;
+    ASSERT_FALSE(g_outfieldSaid.empty()) << what;
+    EXPECT_EQ(g_outfieldSaid.back(), r.left ? 326 : 327) << what;
   }
 }
 
@@ -395,7 +395,7 @@ TEST_F(OutfieldTest, AHandball) {
     Fouler = -1;
     const int before = DuelTallies[5].holdingFouls;
     EXPECT_EQ(JudgeHandball(5), r.foul);
-    EXPECT_EQ(g_said, r.said);
+    EXPECT_EQ(g_outfieldSaid, r.said);
     EXPECT_EQ(RefereeDecision, 0);
     EXPECT_EQ(+Handballs[5], r.foul ? 1 : 0);
     EXPECT_EQ(DuelTallies[5].holdingFouls - before, r.foul ? 1 : 0);

@@ -17,15 +17,14 @@
 #include "gamecode/playsteps.h"
 #include "gamecode/teamops.h"
 #include "support/engine_fixture.h"
+#include "support/pitch_unit.h"
 
 namespace {
 
-constexpr int32_t U = 0x10000;
-
-struct Said {
+struct PassesSaid {
   int event, first, second;
 };
-std::vector<Said> g_said;
+std::vector<PassesSaid> g_passesSaid;
 
 // Side 0 attacks the goal line at 2042; everyone off but the players put on.
 class PassesTest : public EngineTest {
@@ -33,10 +32,10 @@ class PassesTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     SetPitchGeometry();
-    g_said.clear();
+    g_passesSaid.clear();
     // The passing calls (the touch and possession lines are the ball's).
     CurrentMatchViews.sayComment = [](int event, int, int, int first, int second, int) {
-      if (event >= 200) g_said.push_back({event, first, second});
+      if (event >= 200) g_passesSaid.push_back({event, first, second});
     };
     for (int i = 0; i < MATCH_PLAYERS; ++i) MatchObjects[i].offPitch = 1;
     LowGoalSide = 0;
@@ -183,10 +182,10 @@ TEST_F(PassesTest, ThePassIsCalledByKindAndDirection) {
       EXPECT_EQ(MatchObjects[receiver].passY, 1000 + r.dy) << what;
       EXPECT_EQ(ThroughPass, r.kind == 1 || r.kind == 3 ? 1 : 0) << what;
     }
-    ASSERT_EQ(g_said.size(), r.event ? 1u : 0u) << what;
+    ASSERT_EQ(g_passesSaid.size(), r.event ? 1u : 0u) << what;
     if (r.event) {
-      EXPECT_EQ(g_said[0].event, r.event) << what;
-      EXPECT_EQ(g_said[0].second, r.receiver ? receiver : -1) << what;
+      EXPECT_EQ(g_passesSaid[0].event, r.event) << what;
+      EXPECT_EQ(g_passesSaid[0].second, r.receiver ? receiver : -1) << what;
     }
   }
 }
@@ -250,8 +249,8 @@ TEST_F(PassesTest, TheCrossSpinHeightClassAndCall) {
     EXPECT_EQ(SideCrosses[0], 1) << what;
     EXPECT_EQ(LastCrosser, 7) << what;
     EXPECT_GT(ballVelHeight, 0) << what;
-    ASSERT_EQ(g_said.size(), 1u) << what;
-    EXPECT_EQ(g_said[0].event, r.event) << what;
+    ASSERT_EQ(g_passesSaid.size(), 1u) << what;
+    EXPECT_EQ(g_passesSaid[0].event, r.event) << what;
   }
 }
 
@@ -273,12 +272,12 @@ TEST_F(PassesTest, ALowCrossToAReceiver) {
         const std::string what = std::to_string(code) + " length " + std::to_string(length) + " seed " +
                                  std::to_string(seed);
         EXPECT_EQ(+MatchObjects[10].action, 17) << what;
-        ASSERT_FALSE(g_said.empty()) << what;
+        ASSERT_FALSE(g_passesSaid.empty()) << what;
         if (code == 18) {
-          EXPECT_EQ(g_said[0].event, 231) << what;
-          EXPECT_EQ(g_said[0].second, 10) << what;
+          EXPECT_EQ(g_passesSaid[0].event, 231) << what;
+          EXPECT_EQ(g_passesSaid[0].second, 10) << what;
         }
-        const int call = g_said.back().event;
+        const int call = g_passesSaid.back().event;
         if (call == 234 || call == 235) {
           EXPECT_EQ(ballSpinX, 0) << what;
           EXPECT_EQ(CrossHeightClass, 0) << what;
@@ -312,10 +311,10 @@ TEST_F(PassesTest, TheBackheel) {
     if (!r.releases) continue;
     EXPECT_EQ(ballVelY, -(2000 - 2 * 200 + 400) * 200) << what;  // a short pass of 200
     EXPECT_EQ(+MatchObjects[9].action, r.receiver ? 17 : 3) << what;
-    ASSERT_EQ(g_said.size(), r.receiver ? 1u : 0u) << what;
+    ASSERT_EQ(g_passesSaid.size(), r.receiver ? 1u : 0u) << what;
     if (r.receiver) {
-      EXPECT_EQ(g_said[0].event, 239) << what;
-      EXPECT_EQ(g_said[0].second, 9) << what;
+      EXPECT_EQ(g_passesSaid[0].event, 239) << what;
+      EXPECT_EQ(g_passesSaid[0].second, 9) << what;
     }
   }
 }
@@ -350,9 +349,9 @@ TEST_F(PassesTest, TheKickOffIsLaidToThePartner) {
   EXPECT_EQ(+MatchObjects[9].action, 3);
   EXPECT_EQ(+MatchObjects[10].action, 17);
   EXPECT_EQ(+MatchObjects[10].passX, 830);
-  ASSERT_EQ(g_said.size(), 1u);
-  EXPECT_EQ(g_said[0].event, 237);
-  EXPECT_EQ(g_said[0].first, 10);
+  ASSERT_EQ(g_passesSaid.size(), 1u);
+  EXPECT_EQ(g_passesSaid[0].event, 237);
+  EXPECT_EQ(g_passesSaid[0].first, 10);
 }
 
 // The receiver: back to open play with the ball or when his side loses it;

@@ -15,20 +15,19 @@
 #include "gamecode/shots.h"
 #include "support/engine_fixture.h"
 #include "gamecode/match_fixture.h"
+#include "support/pitch_unit.h"
 
 namespace {
 
-constexpr int32_t U = 0x10000;
-
-std::vector<int> g_said;
+std::vector<int> g_restartsSaid;
 
 class RestartsTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     SetPitchGeometry();
-    g_said.clear();
-    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_said.push_back(event); };
+    g_restartsSaid.clear();
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_restartsSaid.push_back(event); };
     for (int i = 0; i < MATCH_PLAYERS; ++i) MatchObjects[i].offPitch = 1;
     for (int side = 0; side < 2; ++side)
       for (int k = 0; k < SIDE_OBJECTS; ++k) SideSlots[side][k] = static_cast<int16_t>(side * SIDE_OBJECTS + k);
@@ -243,7 +242,7 @@ TEST_F(RestartsTest, AFreeKickIsDeliveredToATeamMateAndPlayGoesOn) {
               150)
         << r.spotY;
     bool said = false;
-    for (int e : g_said) said = said || e == r.lineUpComment;
+    for (int e : g_restartsSaid) said = said || e == r.lineUpComment;
     EXPECT_EQ(said, r.lineUpComment != 0) << r.spotY;
     // The taker and the wall go back to play.
     for (int f = 0; f < 60; ++f) player_action();
@@ -331,7 +330,7 @@ TEST_F(RestartsTest, AThrowInIsShortToANearTeamMateElseLong) {
     EXPECT_GT(ballVelX, 0) << r.mateX;  // infield, at the team-mate
     EXPECT_EQ(+MatchObjects[5].touchLock, 16) << r.mateX;
     bool said = false;
-    for (int e : g_said) said = said || e == r.comment;
+    for (int e : g_restartsSaid) said = said || e == r.comment;
     EXPECT_TRUE(said) << r.mateX;
     EXPECT_EQ(MatchObjects[6].passX == r.mateX, r.receiverRuns) << r.mateX;  // sent to meet the long throw
     // Thrown from behind the line, the ball comes in over it and stays in play.
@@ -389,7 +388,7 @@ TEST_F(RestartsTest, ACornerIsTakenFromTheFlagIntoTheBox) {
     EXPECT_EQ(ballVelX > 0, r.flagX < Pitch.centreX) << r.flagX;  // towards the box
     EXPECT_EQ(ballVelY > 0, boxY > r.flagY) << r.flagX;
     bool lined = false, swung = false;
-    for (int e : g_said) {
+    for (int e : g_restartsSaid) {
       lined = lined || e == 244;
       swung = swung || e == 245;
     }

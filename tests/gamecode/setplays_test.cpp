@@ -29,12 +29,11 @@
 #include "gamecode/teamshape.h"
 #include "support/engine_fixture.h"
 #include "gamecode/match_fixture.h"
+#include "support/pitch_unit.h"
 
 namespace {
 
-constexpr int32_t U = 0x10000;
-
-std::vector<int> g_said;
+std::vector<int> g_setPlaysSaid;
 
 // Everyone off the pitch but the players a test puts on.
 class SetPlaysTest : public EngineTest {
@@ -42,8 +41,8 @@ class SetPlaysTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     SetPitchGeometry();
-    g_said.clear();
-    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_said.push_back(event); };
+    g_setPlaysSaid.clear();
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_setPlaysSaid.push_back(event); };
     for (void (**f)() : {&PlaySteps.updateActivePlayers, &PlaySteps.updateMatchCounters,
                          &PlaySteps.teamShapeInterpolateZones, &PlaySteps.teamShapeSetTargets,
                          &PlaySteps.computerManagerFirstStep, &PlaySteps.computerManagerSecondStep,
@@ -85,7 +84,7 @@ class SetPlaysTest : public EngineTest {
     ++MatchFrameCounter;
   }
   static bool Said(int event) {
-    for (int e : g_said)
+    for (int e : g_setPlaysSaid)
       if (e == event) return true;
     return false;
   }

@@ -25,15 +25,14 @@
 #include "support/built_game.h"
 #include "support/engine_fixture.h"
 #include "gamecode/match_fixture.h"
+#include "support/pitch_unit.h"
 
 namespace {
 
-constexpr int32_t U = 0x10000;
-
-struct Said {
+struct ShotsSaid {
   int event, first, number;
 };
-std::vector<Said> g_said;
+std::vector<ShotsSaid> g_shotsSaid;
 
 // A shooter of side 0 (attacking the goal line at 2042) on an empty pitch.
 class ShotsTest : public EngineTest {
@@ -41,10 +40,10 @@ class ShotsTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     SetPitchGeometry();
-    g_said.clear();
+    g_shotsSaid.clear();
     // The shooting calls (the touch and possession lines are the ball's).
     CurrentMatchViews.sayComment = [](int event, int, int, int first, int, int number) {
-      if (event >= 200) g_said.push_back({event, first, number});
+      if (event >= 200) g_shotsSaid.push_back({event, first, number});
     };
     for (int i = 0; i < MATCH_PLAYERS; ++i) MatchObjects[i].offPitch = 1;
     LowGoalSide = 0;
@@ -88,10 +87,10 @@ TEST_F(ShotsTest, AShotIsCountedAndCalledByItsYards) {
     EXPECT_EQ(SideShots[0], r.event ? 1 : 0) << what;
     EXPECT_EQ(ShotFrame, r.event ? 1234 : -1) << what;
     EXPECT_EQ(LastShooter, r.event ? 5 : -1) << what;
-    ASSERT_EQ(g_said.size(), r.event ? 1u : 0u) << what;
+    ASSERT_EQ(g_shotsSaid.size(), r.event ? 1u : 0u) << what;
     if (r.event) {
-      EXPECT_EQ(g_said[0].event, r.event) << what;
-      EXPECT_EQ(g_said[0].number, r.yards) << what;
+      EXPECT_EQ(g_shotsSaid[0].event, r.event) << what;
+      EXPECT_EQ(g_shotsSaid[0].number, r.yards) << what;
     }
   }
 }
@@ -311,8 +310,8 @@ TEST_F(ShotsTest, AVolleyStrikesOnlyABallItCanReach) {
     EXPECT_EQ(LastKicker, 0) << what;
     EXPECT_EQ(+p.shots, 1) << what;
     EXPECT_EQ(SideShots[0], 1) << what;
-    ASSERT_EQ(g_said.size(), 1u) << what;
-    EXPECT_EQ(g_said[0].event, r.code == 80 ? 294 : r.code == 83 ? 295 : 296) << what;
+    ASSERT_EQ(g_shotsSaid.size(), 1u) << what;
+    EXPECT_EQ(g_shotsSaid[0].event, r.code == 80 ? 294 : r.code == 83 ? 295 : 296) << what;
   }
 }
 

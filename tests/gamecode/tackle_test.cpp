@@ -15,14 +15,14 @@ namespace {
 constexpr int CARRIER = 5;
 constexpr int TACKLER = 20;
 
-std::vector<int> g_comments;
+std::vector<int> g_tackleComments;
 
 class TackleTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    g_comments.clear();
-    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_comments.push_back(event); };
+    g_tackleComments.clear();
+    CurrentMatchViews.sayComment = [](int event, int, int, int, int, int) { g_tackleComments.push_back(event); };
   }
 
   // The carrier's dribbling a, the tackler's tackling b and the carrier's
@@ -103,7 +103,7 @@ TEST_F(TackleTest, ASlideIsNeverRiddenEvenWhenTheRollSucceeds) {
   } cases[] = {{56, 1, 37}, {89, 1, 37}, {116, 0, -1}};
   for (const Case& c : cases) {
     Set(60, 40, 200, c.tackler);
-    g_comments.clear();
+    g_tackleComments.clear();
     EXPECT_EQ(ResolveTackle(CARRIER, TACKLER), c.result) << c.tackler;
     const MatchObject& carrier = MatchObjects[CARRIER];
     if (c.result == 1) {
@@ -111,7 +111,7 @@ TEST_F(TackleTest, ASlideIsNeverRiddenEvenWhenTheRollSucceeds) {
       EXPECT_EQ(DuelTallies[CARRIER].dribblesPast, 1);
       EXPECT_EQ(carrier.touchLock, 32);  // he knocks it on
       EXPECT_EQ(ballVelY, (130 - 30) * 4096);  // along facing 128
-      EXPECT_EQ(g_comments.front(), 13);
+      EXPECT_EQ(g_tackleComments.front(), 13);
     } else {
       EXPECT_TRUE(carrier.action == 33 || carrier.action == 73);
     }

@@ -15,19 +15,19 @@ namespace {
 // A formation slot as the coach draws it (before the shape mirrors it):
 // across 0-14, along 0-17, and the forward-run and back-run positions
 // (negative across: none).
-struct Slot {
+struct ShapeSlot {
   int across, along;
   int secondAcross = -1, secondAlong = -1;
   int thirdAcross = -1, thirdAlong = -1;
 };
 
 // A 4-4-2: keeper, four defenders, four midfielders, two forwards.
-const Slot kFourFourTwo[11] = {
+const ShapeSlot kFourFourTwo[11] = {
     {7, 0},  {2, 3},  {5, 2},  {9, 2},  {12, 3}, {2, 8},
     {5, 7},  {9, 7},  {12, 8}, {5, 12, 5, 15}, {9, 12},
 };
 
-void WriteFormation(int side, const Slot (&slots)[11]) {
+void WriteFormation(int side, const ShapeSlot (&slots)[11]) {
   uint8_t* record = WorkingFormation[side];
   std::memset(record, 0, TACTICS_RECORD_SIZE);
   for (int s = 0; s < 11; ++s) {
@@ -109,7 +109,7 @@ TEST_F(TeamShapeTest, LineUpSetsAreEqualAndFollowTheGridCellOnly) {
       EXPECT_TRUE(Same(ZoneTableEntry(0, 32, player), ZoneTableEntry(0, base + 33, player)));
     }
   // The forward's runs change his open-play points, never his line-up point.
-  Slot noRuns[11];
+  ShapeSlot noRuns[11];
   std::memcpy(noRuns, kFourFourTwo, sizeof noRuns);
   noRuns[9].secondAcross = -1;
   WriteFormation(1, noRuns);
@@ -119,13 +119,13 @@ TEST_F(TeamShapeTest, LineUpSetsAreEqualAndFollowTheGridCellOnly) {
 }
 
 TEST_F(TeamShapeTest, RunsLeaveTheirStartZoneAndAbsentPositionsNeverPull) {
-  Slot runs[11];
+  ShapeSlot runs[11];
   std::memcpy(runs, kFourFourTwo, sizeof runs);
   runs[6].thirdAcross = 5;  // slot 6 (player 5) drops back from along 7 to 2
   runs[6].thirdAlong = 2;
   runs[9].secondAcross = 5;
   WriteFormation(0, runs);
-  Slot none[11];
+  ShapeSlot none[11];
   std::memcpy(none, runs, sizeof none);
   none[6].thirdAcross = -1;
   none[9].secondAcross = -1;
@@ -145,13 +145,13 @@ TEST_F(TeamShapeTest, RunsLeaveTheirStartZoneAndAbsentPositionsNeverPull) {
   }
   // A negative second or third across never pulls, whatever its along says;
   // nor does a second position level with or behind, or a third level or ahead.
-  Slot negative[11];
+  ShapeSlot negative[11];
   std::memcpy(negative, none, sizeof negative);
   negative[9].secondAlong = 17;
   negative[6].thirdAlong = 0;
   negative[2] = {5, 2, 5, 2, 5, 9};  // second level, third ahead
   WriteFormation(0, negative);
-  Slot plain[11];
+  ShapeSlot plain[11];
   std::memcpy(plain, none, sizeof plain);
   plain[2] = {5, 2};
   WriteFormation(1, plain);

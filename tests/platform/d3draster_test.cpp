@@ -9,17 +9,12 @@
 #include "platform/d3draster.h"
 #include "platform/d3dstate.h"
 #include "support/engine_fixture.h"
+#include "support/pixel_formats.h"
 
 namespace {
 
-const PlatPixelFormat k565{PLAT_PF_RGB, 16, 0xF800, 0x07E0, 0x001F, 0, 0};
-const PlatPixelFormat k555{PLAT_PF_RGB, 16, 0x7C00, 0x03E0, 0x001F, 0, 0};
-const PlatPixelFormat k888{PLAT_PF_RGB, 32, 0xFF0000, 0xFF00, 0xFF, 0, 0};
 const PlatPixelFormat kTex8888{PLAT_PF_RGB | PLAT_PF_ALPHAPIXELS, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000, 0};
 const PlatPixelFormat kTex4444{PLAT_PF_RGB | PLAT_PF_ALPHAPIXELS, 16, 0x0F00, 0x00F0, 0x000F, 0xF000, 0};
-const PlatPixelFormat kZ16{PLAT_PF_ZBUFFER, 16, 0xFFFF, 0, 0, 0, 0};
-const PlatPixelFormat kZ15S1{PLAT_PF_ZBUFFER | PLAT_PF_STENCILBUFFER, 16, 0x7FFF, 0x8000, 0, 0, 1};
-const PlatPixelFormat kZ24S8{PLAT_PF_ZBUFFER | PLAT_PF_STENCILBUFFER, 32, 0xFFFFFF, 0xFF000000, 0, 0, 8};
 
 using TL = PlatVertexScreen;
 using TLT = PlatVertexScreenTextured;

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr uint8_t kBackground = 200;
+constexpr uint8_t kMgraphicBackground = 200;
 
 class MGraphicTest : public EngineTest {
  protected:
@@ -40,7 +40,7 @@ class MGraphicTest : public EngineTest {
   }
   static void ClearScreen() {
     GfxBuffer* s = GetGameScreen();
-    std::fill(s->pixels, s->pixels + static_cast<size_t>(s->stride) * s->height, kBackground);
+    std::fill(s->pixels, s->pixels + static_cast<size_t>(s->stride) * s->height, kMgraphicBackground);
   }
   // A pixel of the view.
   static uint8_t ViewPixel(int x, int y) {
@@ -53,7 +53,7 @@ class MGraphicTest : public EngineTest {
     std::vector<int> b = {INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     for (int y = 0; y < s->height; ++y)
       for (int x = 0; x < s->width; ++x)
-        if (s->pixels[y * s->stride + x] != kBackground) {
+        if (s->pixels[y * s->stride + x] != kMgraphicBackground) {
           b[0] = std::min(b[0], x - GAME_SCREEN_BORDER);
           b[1] = std::min(b[1], y - GAME_SCREEN_BORDER);
           b[2] = std::max(b[2], x - GAME_SCREEN_BORDER);
@@ -90,7 +90,7 @@ TEST_F(MGraphicTest, FramesDrawAtTheirAlignedPlaceAndUnusableSizesAndFramesMeanT
   // Colour 0 is transparent: the hole of frame 0 keeps the screen.
   ClearScreen();
   MGraphDisplay2DGraphic(4, 3, 0, 0, 5, 2, 0);
-  EXPECT_EQ(ViewPixel(4, 4), kBackground);
+  EXPECT_EQ(ViewPixel(4, 4), kMgraphicBackground);
   EXPECT_EQ(ViewPixel(5, 4), 1);
 }
 
@@ -102,7 +102,7 @@ TEST_F(MGraphicTest, TheColourTableVersionMapsEveryDrawnPixelAndChecksTheFrame) 
   MGraphDisplay2DGraphicLUT(10, 10, 2, 1, lut);
   EXPECT_EQ(ChangedBounds(), (std::vector<int>{10, 10, 13, 12}));
   EXPECT_EQ(ViewPixel(10, 10), 253);
-  EXPECT_EQ(ViewPixel(10, 11), kBackground);
+  EXPECT_EQ(ViewPixel(10, 11), kMgraphicBackground);
   EXPECT_FATAL(MGraphDisplay2DGraphicLUT(0, 0, 2, 3, lut), "MGraphDisplay2DGraphicLUT\\(\\):Bad frame 3");
   EXPECT_FATAL(MGraphDisplay2DGraphicLUT(0, 0, 2, -1, lut), "MGraphDisplay2DGraphicLUT\\(\\):Bad frame -1");
 }
@@ -116,14 +116,14 @@ TEST_F(MGraphicTest, CellsAreClippedToTheBuffer) {
                         {9, 5, 1},   {-4, 0, 0},  {10, 0, 0},  {0, 6, 0},          {2000000000, 2000000000, 0},
                         {-2000000000, 0, 0},      {0, -2000000000, 0}};
   for (const Case& k : cases) {
-    Canvas c(10, 6, kBackground);
+    Canvas c(10, 6, kMgraphicBackground);
     DrawCellClipped(&c.buffer, k.x, k.y, cell.data(), 4, 4, 3, nullptr);
     EXPECT_EQ(std::count(c.pixels.begin(), c.pixels.end(), 5), k.changed) << k.x << "," << k.y;
   }
   // Through a table.
   uint8_t lut[256] = {};
   lut[5] = 9;
-  Canvas c(10, 6, kBackground);
+  Canvas c(10, 6, kMgraphicBackground);
   DrawCellClipped(&c.buffer, 8, 4, cell.data(), 4, 4, 3, lut);
   EXPECT_EQ(std::count(c.pixels.begin(), c.pixels.end(), 9), 4);
 }

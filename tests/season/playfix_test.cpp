@@ -48,7 +48,7 @@ using mdtest::SetPlayerStats;
 
 // Club c of England's league world has players 18c to 18c + 17.
 constexpr int16_t kPlayer = 3;  // club 0's, a midfielder (position 3)
-constexpr int16_t kOutsideLeague = 114;
+constexpr int16_t kPlayFixOutsideLeague = 114;
 
 int16_t Value(int side, int entry, int field) { return LoadI16(GetMatchSetupRecord() + SetupPlayerOffset(side, entry) + field); }
 
@@ -151,7 +151,7 @@ TEST_F(PlayFixTest, ConditionFormPressureAndTheLeagueWeighOnTheMatchValues) {
       // Morale 30: form divisor 130.
       {"low morale", [] { Player_SetMorale(kPlayer, 30); }, 0, false, 0, SETUP_PLAYER_ABILITY3, 61},
       // A club outside the league divisions: abilities a further quarter.
-      {"outside the league", [] {}, 0, false, kOutsideLeague, SETUP_PLAYER_ABILITY3, 20},
+      {"outside the league", [] {}, 0, false, kPlayFixOutsideLeague, SETUP_PLAYER_ABILITY3, 20},
       // The away side under a home crowd of 90 per cent and personality 18 of
       // 0: pressure 90 x 200 / 900 x 2 = 40.
       {"away: ability 3", [] { HomeCrowdShare = 90; }, 1, false, 0, SETUP_PLAYER_ABILITY3, 57},

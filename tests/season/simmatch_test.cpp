@@ -18,7 +18,7 @@ namespace {
 
 using namespace simtest;
 
-constexpr int16_t kHome = 10, kAway = 11;
+constexpr int16_t kSimHome = 10, kSimAway = 11;
 
 const SimPlayerEntry& At(int side, int entry) { return SimSheets.sheets[side].entries[entry]; }
 const SimSideRecord& SideRec(int side) { return SimSheets.sides[side]; }
@@ -78,7 +78,7 @@ TEST_F(SimMatchTest, ABatchOfMatchesLooksLikeFootball) {
   int strongerWins = 0, weakerWins = 0;
   for (int m = 0; m < kMatches; ++m) {
     auto [home, away] = NextFixture(rng);
-    ASSERT_EQ(SimulateMatchResult(kHome, kAway, COMP_LEAGUE, 0, 0, 0, 0), SIM_RESULT_DONE);
+    ASSERT_EQ(SimulateMatchResult(kSimHome, kSimAway, COMP_LEAGUE, 0, 0, 0, 0), SIM_RESULT_DONE);
     const int h = Goals(0), a = Goals(1);
     goals += h + a;
     homeWins += h > a;
@@ -115,7 +115,7 @@ TEST_F(SimMatchTest, ExtraTimeAndShootOutDecideEveryKnockoutMatch) {
   int extraTimes = 0, shootOuts = 0;
   for (int m = 0; m < 1500; ++m) {
     NextFixture(rng, cup);
-    SimulateMatchResult(kHome, kAway, 5, 1, 0, 1, 0);
+    SimulateMatchResult(kSimHome, kSimAway, 5, 1, 0, 1, 0);
     const bool extraTime = (SimSheets.flags & SIMF_IN_EXTRA_TIME) != 0;
     const int h = Goals(0), a = Goals(1), hs = SideRec(0).shootout, as = SideRec(1).shootout;
     // Extra time only after a draw in normal time, played to the 120th minute.
@@ -156,7 +156,7 @@ TEST_F(SimMatchTest, PenaltiesWithoutExtraTimeFollowADrawAtOnce) {
   int shootOuts = 0;
   for (int m = 0; m < 400; ++m) {
     NextFixture(rng, rules);
-    SimulateMatchResult(kHome, kAway, 5, 0, 0, 1, 0);
+    SimulateMatchResult(kSimHome, kSimAway, 5, 0, 0, 1, 0);
     EXPECT_EQ(SimSheets.flags & SIMF_IN_EXTRA_TIME, 0u);
     const int hs = SideRec(0).shootout, as = SideRec(1).shootout;
     EXPECT_EQ(hs + as > 0, Goals(0) == Goals(1));
@@ -177,7 +177,7 @@ TEST_F(SimMatchTest, AGoldenGoalEndsExtraTime) {
   int golden = 0;
   for (int m = 0; m < 1500; ++m) {
     NextFixture(rng, rules);
-    SimulateMatchResult(kHome, kAway, 5, 1, 1, 1, 0);
+    SimulateMatchResult(kSimHome, kSimAway, 5, 1, 1, 1, 0);
     if (!(SimSheets.flags & SIMF_STOP)) continue;
     ++golden;
     // The side that scored last won by one, and nobody took a penalty.
@@ -237,7 +237,7 @@ TEST_F(SimMatchTest, ASecondLegPlaysOnOnlyWhileTheTieIsLevel) {
   int shootOuts = 0;
   for (int m = 0; m < 600; ++m) {
     NextFixture(rng, rules);
-    SimulateMatchResult(kHome, kAway, 13, 1, 0, 1, 0);
+    SimulateMatchResult(kSimHome, kSimAway, 13, 1, 0, 1, 0);
     const int aggregate[2] = {Goals(0) + 1, Goals(1) + 2};
     if (SideRec(0).shootout + SideRec(1).shootout > 0) {
       ++shootOuts;
@@ -257,7 +257,7 @@ TEST_F(SimMatchTest, ScorersPlayForTheirSideAndAreOnThePitch) {
   int ownGoals = 0;
   for (int m = 0; m < 2000; ++m) {
     NextFixture(rng);
-    SimulateMatchResult(kHome, kAway, COMP_LEAGUE, 0, 0, 0, 0);
+    SimulateMatchResult(kSimHome, kSimAway, COMP_LEAGUE, 0, 0, 0, 0);
     const uint8_t* result = GetMatchResultRecord();
     for (int side = 0; side < 2; ++side) {
       const SimSideRecord& s = SideRec(side);
@@ -311,7 +311,7 @@ TEST_F(SimMatchTest, SendingsOffReduceTheSide) {
     NextFixture(rng);
     MakeHotHeaded(0);
     MakeHotHeaded(1);
-    SimulateMatchResult(kHome, kAway, COMP_LEAGUE, 0, 0, 0, 0);
+    SimulateMatchResult(kSimHome, kSimAway, COMP_LEAGUE, 0, 0, 0, 0);
     for (int side = 0; side < 2; ++side) {
       const SimSideRecord& s = SideRec(side);
       int onPitch = 0, off = 0;
@@ -383,7 +383,7 @@ TEST_F(SimMatchTest, AMatchBooksThreeOrSoPlayersAndSendsOffOneInSix) {
     NextFixture(rng);
     GiveWorldTemper(0, rng);
     GiveWorldTemper(1, rng);
-    SimulateMatchResult(kHome, kAway, COMP_LEAGUE, 0, 0, 0, 0);
+    SimulateMatchResult(kSimHome, kSimAway, COMP_LEAGUE, 0, 0, 0, 0);
     t.Add();
   }
   const double booked = static_cast<double>(t.booked) / t.matches;
@@ -413,7 +413,7 @@ TEST_F(SimMatchTest, ABookedPlayerIsSeldomBookedAgain) {
       for (int side = 0; side < 2; ++side)
         for (int e = 0; e < 16; ++e)
           StoreI16(setup + SetupPlayerOffset(side, e) + SETUP_PLAYER_PERSONALITY15, c.aggression);
-      SimulateMatchResult(kHome, kAway, COMP_LEAGUE, 0, 0, 0, 0);
+      SimulateMatchResult(kSimHome, kSimAway, COMP_LEAGUE, 0, 0, 0, 0);
       t.Add();
     }
     ASSERT_GT(t.booked, 1000);
@@ -428,7 +428,7 @@ TEST_F(SimMatchTest, KnocksTakePlayersOffAndASubstituteComesOn) {
   for (int m = 0; m < 1500; ++m) {
     NextFixture(rng);
     MakeHotHeaded(1);
-    SimulateMatchResult(kHome, kAway, COMP_LEAGUE, 0, 0, 0, 0);
+    SimulateMatchResult(kSimHome, kSimAway, COMP_LEAGUE, 0, 0, 0, 0);
     const uint8_t* result = GetMatchResultRecord();
     int cameOn = 0, hurt = 0;
     for (int i = 0; i < SIM_SHEET_ENTRIES; ++i) {
@@ -467,7 +467,7 @@ TEST_F(SimMatchTest, EveryPlayerWhoPlayedGetsAMarkAndOneBestMarkStandsOut) {
   GameSeedRandom(31);
   for (int m = 0; m < 500; ++m) {
     NextFixture(rng);
-    SimulateMatchResult(kHome, kAway, COMP_LEAGUE, 0, 0, 0, 0);
+    SimulateMatchResult(kSimHome, kSimAway, COMP_LEAGUE, 0, 0, 0, 0);
     const uint8_t* result = GetMatchResultRecord();
     int best = 0, atBest = 0;
     for (int side = 0; side < 2; ++side) {
@@ -533,7 +533,7 @@ TEST_F(SimMatchTest, SubstitutesAndEmptyEntriesNeverCount) {
   uint8_t* setup = GetMatchSetupRecord();
   for (int e = 14; e < 16; ++e) StoreI16(setup + SetupPlayerOffset(1, e) + SETUP_PLAYER_NUMBER, -1);
   GameSeedRandom(41);
-  SimulateMatchResult(kHome, kAway, COMP_LEAGUE, 0, 0, 0, 0);
+  SimulateMatchResult(kSimHome, kSimAway, COMP_LEAGUE, 0, 0, 0, 0);
   for (int side = 0; side < 2; ++side) {
     int32_t sums[5] = {1, 1, 1, 1, 1}, form = 0, stamina = 0;
     for (int i = 0; i < SIM_STARTERS; ++i) {
@@ -597,7 +597,7 @@ TEST_F(SimMatchTest, TheSameSeedGivesTheSameResultsByteForByte) {
     std::vector<uint8_t> bytes;
     for (int m = 0; m < 50; ++m) {
       NextFixture(rng);
-      SimulateMatchResult(kHome, kAway, COMP_LEAGUE, 1, 0, 1, 1);
+      SimulateMatchResult(kSimHome, kSimAway, COMP_LEAGUE, 1, 0, 1, 1);
       const uint8_t* result = GetMatchResultRecord();
       bytes.insert(bytes.end(), result, result + MATCH_RESULT_SIZE);
     }
@@ -647,7 +647,7 @@ TEST_F(SimMatchTest, TheFollowedCompetitionWritesItsGoalsAndSendingsOff) {
     NextFixture(rng);
     MakeHotHeaded(1);
     const int16_t before = MatchEvents.count;
-    SimulateMatchResult(kHome, kAway, COMP_LEAGUE, 0, 0, 0, 1);
+    SimulateMatchResult(kSimHome, kSimAway, COMP_LEAGUE, 0, 0, 0, 1);
     const int n = Goals(0) + Goals(1) + SideRec(0).sentOffListCount + SideRec(1).sentOffListCount;
     ASSERT_EQ(MatchEvents.count - before, n);
     expected += n;
@@ -657,8 +657,8 @@ TEST_F(SimMatchTest, TheFollowedCompetitionWritesItsGoalsAndSendingsOff) {
       EXPECT_EQ(f.sequence, k - before);
       EXPECT_GE(f.minute, lastMinute);  // minutes never run backwards
       lastMinute = f.minute;
-      EXPECT_EQ(f.club, f.side == 0 ? kHome : kAway);
-      EXPECT_EQ(f.otherClub, f.side == 0 ? kAway : kHome);
+      EXPECT_EQ(f.club, f.side == 0 ? kSimHome : kSimAway);
+      EXPECT_EQ(f.otherClub, f.side == 0 ? kSimAway : kSimHome);
       EXPECT_EQ(f.competition, COMP_LEAGUE);
       if (f.kind == MATCH_EVENT_SENDING_OFF) {
         EXPECT_EQ(f.goals, goalsSoFar[f.side]);
@@ -676,7 +676,7 @@ TEST_F(SimMatchTest, TheFollowedCompetitionWritesItsGoalsAndSendingsOff) {
   // Without the flag nothing is written.
   const int16_t count = MatchEvents.count;
   NextFixture(rng);
-  SimulateMatchResult(kHome, kAway, COMP_LEAGUE, 0, 0, 0, 0);
+  SimulateMatchResult(kSimHome, kSimAway, COMP_LEAGUE, 0, 0, 0, 0);
   EXPECT_EQ(MatchEvents.count, count);
   ClearMatchEvents();
   EXPECT_EQ(MatchEvents.count, 0);

@@ -50,7 +50,7 @@ namespace {
 
 using srcdb::Bytes;
 
-constexpr uint32_t kSeed = 2000;
+constexpr uint32_t kNewGameSeed = 2000;
 
 class StartNewGameTest : public EngineTest {
  protected:
@@ -68,7 +68,7 @@ class StartNewGameTest : public EngineTest {
     EngineTest::TearDown();
   }
 
-  static void NewGame(int country, uint32_t seed = kSeed) {
+  static void NewGame(int country, uint32_t seed = kNewGameSeed) {
     // The cup draws and the cup-draw table's emptying are seen, not run; so
     // would be any call into the club simulation's facade.
     NewGameStepProbe = RecordStep;
@@ -315,7 +315,7 @@ TEST_F(StartNewGameTest, OneSeedMakesOneWorld) {
   ResetEngine();
   srcdb::MountTotStat(srcdb::BuiltTotStat());
   StartWindowAndTimer();
-  NewGame(0, kSeed + 1);
+  NewGame(0, kNewGameSeed + 1);
   EXPECT_FALSE(WorldTables() == first);
 }
 

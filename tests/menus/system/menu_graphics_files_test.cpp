@@ -44,14 +44,14 @@ std::string Lower(std::string s) {
   return s;
 }
 
-struct Gfx0 {
+struct GfxHeader {
   bool ok = false;
   int width = 0, height = 0, frames = 0;
 };
 
 // The header of a GFX0 file: the magic, the three numbers and the zeros after them.
-Gfx0 ReadHeader(const std::vector<uint8_t>& bytes) {
-  Gfx0 h;
+GfxHeader ReadHeader(const std::vector<uint8_t>& bytes) {
+  GfxHeader h;
   if (bytes.size() < static_cast<size_t>(GFX0_HEADER_SIZE) || std::memcmp(bytes.data(), "GFX0", 4) != 0) return h;
   for (int i = GFX0_FRAMES_OFFSET + 2; i < GFX0_HEADER_SIZE; ++i)
     if (bytes[i] != 0) return h;
@@ -115,7 +115,7 @@ TEST(MenuGfxData, EveryIconFileHasItsFramesAndExactSize) {
     const MenuIconFile& file = MenuIconFiles[entry];
     SCOPED_TRACE(file.name);
     const std::vector<uint8_t> bytes = ReadMenuGfx(std::string(file.name) + ".gfx");
-    const Gfx0 h = ReadHeader(bytes);
+    const GfxHeader h = ReadHeader(bytes);
     ASSERT_TRUE(h.ok);
     EXPECT_EQ(h.frames, file.frames);
     ASSERT_GT(h.width, 0);
@@ -149,7 +149,7 @@ TEST(MenuGfxData, IconsWithFixedSizes) {
   };
   const Row rows[] = {{"bigblock", 440, 200}, {"hourglas", 24, 24}};
   for (const Row& row : rows) {
-    const Gfx0 h = ReadHeader(ReadMenuGfx(std::string(row.file) + ".gfx"));
+    const GfxHeader h = ReadHeader(ReadMenuGfx(std::string(row.file) + ".gfx"));
     ASSERT_TRUE(h.ok) << row.file;
     EXPECT_EQ(h.width, row.width) << row.file;
     EXPECT_EQ(h.height, row.height) << row.file;
@@ -168,7 +168,7 @@ TEST(MenuGfxData, FontsHaveTheirCellsAdvancesAndGlyphs) {
     SCOPED_TRACE(name);
     const std::vector<uint8_t> sheet = ReadMenuGfx(std::string(name) + ".gfx");
     const std::vector<uint8_t> widths = ReadMenuGfx(std::string(name) + ".wid");
-    const Gfx0 h = ReadHeader(sheet);
+    const GfxHeader h = ReadHeader(sheet);
     ASSERT_TRUE(h.ok);
     EXPECT_EQ(h.frames, MENU_FONT_GLYPHS);
     const size_t cellBytes = static_cast<size_t>(MENU_FONT_BYTES_PER_PIXEL) * h.width * h.height;

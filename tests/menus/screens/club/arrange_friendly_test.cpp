@@ -14,6 +14,7 @@
 #include "game/season_hooks.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
+#include "support/menu_messages.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
 
@@ -21,12 +22,7 @@ namespace {
 
 constexpr const char* kNoRoom = "Sorry there is not enough room in your fixture list.";
 
-int CountMessages(const char* text) {
-  int n = 0;
-  for (const MenuPrimCall& call : MenuPrims_Calls())
-    if (call.name == "DoMessageBox" && call.text == text) ++n;
-  return n;
-}
+using menutest::CountMessages;
 
 // The screen club: division 1 of England (clubs 20-43).
 constexpr int16_t kClub = 20;

@@ -21,7 +21,7 @@
 
 namespace {
 
-void Draw(int16_t (*handler)(const MenuItem*), int16_t event) {
+void FixturesDraw(int16_t (*handler)(const MenuItem*), int16_t event) {
   SetMenuEvent(event);
   handler(nullptr);
 }
@@ -48,7 +48,7 @@ class ClubFixturesTest : public LeagueWorldTest {
     for (int i = 0; i < count; ++i)
       ASSERT_GE(Fixture_Add(day + 7 * i, COMP_LEAGUE, i % 2 ? 5 : 6 + i, i % 2 ? 6 + i : 5, 0), 0);
   }
-  void Open() { Draw(ClubFixtures_Handler, MENU_EVENT_INIT); }
+  void Open() { FixturesDraw(ClubFixtures_Handler, MENU_EVENT_INIT); }
 };
 
 TEST_F(ClubFixturesTest, AClubWithoutFixturesShowsSeventeenBlankRows) {
@@ -139,7 +139,7 @@ TEST_F(ClubFixturesTest, ScrollingStaysWithinTheList) {
   EXPECT_EQ(ClubFixtures_FirstRow(), 0);
   ClubFixtures_ScrollUp(nullptr);
   EXPECT_EQ(ClubFixtures_FirstRow(), 0);
-  Draw(ClubFixtures_Handler, MENU_EVENT_DRAW);
+  FixturesDraw(ClubFixtures_Handler, MENU_EVENT_DRAW);
   EXPECT_EQ(ClubFixtures_Row(16).fixture, ClubFixtures_ListAt(16));
 
   Fixture_ClearAll();
@@ -251,7 +251,7 @@ class LeagueTableScreenTest : public EngineTest {
 // first row at 0.
 TEST_F(LeagueTableScreenTest, ADivisionOfTenClubsShowsTenRows) {
   BuildCountryLeagueWorld(1);
-  Draw(LeagueTable_Handler, MENU_EVENT_INIT);
+  FixturesDraw(LeagueTable_Handler, MENU_EVENT_INIT);
   EXPECT_EQ(LeagueTable_Division(), 0);
   EXPECT_EQ(LeagueTable_Size(), 10);
   for (int r = 0; r < LEAGUE_TABLE_ROWS; ++r) {
@@ -274,7 +274,7 @@ TEST_F(LeagueTableScreenTest, RowsAddUpHomeAndAway) {
   const int16_t b = Fixture_Add(27, COMP_LEAGUE, 5, 3, 0);
   Fixture_SetResult(b, 2, 2);
   DayOfSeason = 30;
-  Draw(LeagueTable_Handler, MENU_EVENT_INIT);
+  FixturesDraw(LeagueTable_Handler, MENU_EVENT_INIT);
   const LeagueTableScreenRow& top = LeagueTable_Row(0);
   ASSERT_EQ(top.club, 3);
   EXPECT_EQ(top.name, NameOf(3));
@@ -294,16 +294,16 @@ TEST_F(LeagueTableScreenTest, RowsAddUpHomeAndAway) {
 // back to the top. A row opens the club's squad, back to the table.
 TEST_F(LeagueTableScreenTest, ScrollingAndAClubsSquad) {
   BuildCountryLeagueWorld(0);
-  Draw(LeagueTable_Handler, MENU_EVENT_INIT);
+  FixturesDraw(LeagueTable_Handler, MENU_EVENT_INIT);
   EXPECT_EQ(LeagueTable_SelectDivision(1), MENU_RESULT_REDRAW);
-  Draw(LeagueTable_Handler, MENU_EVENT_DRAW);
+  FixturesDraw(LeagueTable_Handler, MENU_EVENT_DRAW);
   EXPECT_EQ(LeagueTable_Size(), 24);
   EXPECT_EQ(LeagueTable_Heading(), GNW_GetDivisionNameTextNo(1));
   LeagueTable_ScrollDown(nullptr);
   EXPECT_EQ(LeagueTable_FirstRow(), 9);
   LeagueTable_ScrollDown(nullptr);
   EXPECT_EQ(LeagueTable_FirstRow(), 9);
-  Draw(LeagueTable_Handler, MENU_EVENT_DRAW);
+  FixturesDraw(LeagueTable_Handler, MENU_EVENT_DRAW);
   EXPECT_EQ(LeagueTable_Row(14).club, GNW_GetDivisionClub(1, 23));
   EXPECT_EQ(LeagueTable_Row(14).position, 24);
   LeagueTable_ScrollUp(nullptr);
@@ -311,7 +311,7 @@ TEST_F(LeagueTableScreenTest, ScrollingAndAClubsSquad) {
 
   LeagueTable_SelectDivision(5);  // England has five divisions
   EXPECT_EQ(LeagueTable_Division(), 1);
-  Draw(LeagueTable_Handler, MENU_EVENT_DRAW);
+  FixturesDraw(LeagueTable_Handler, MENU_EVENT_DRAW);
   const int16_t club = LeagueTable_Row(2).club;
   EXPECT_EQ(LeagueTable_ClickRow(2), MENU_RESULT_LEAVE);
   EXPECT_EQ(MenuClub, club);

@@ -14,18 +14,14 @@
 #include "season/playfix.h"
 #include "game/season_hooks.h"
 #include "support/test_world.h"
+#include "support/menu_messages.h"
 #include "world/funcs.h"
 #include "world/lists.h"
 #include "world/players.h"
 
 namespace {
 
-int CountMessages(const char* text) {
-  int n = 0;
-  for (const MenuPrimCall& call : MenuPrims_Calls())
-    if (call.name == "DoMessageBox" && call.text == text) ++n;
-  return n;
-}
+using menutest::CountMessages;
 
 int RowOf(int16_t player) {
   for (int r = 0; r < PLAYER_STATS_ROWS; ++r)

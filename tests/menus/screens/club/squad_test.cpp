@@ -18,18 +18,14 @@
 #include "game/season_hooks.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
+#include "support/menu_messages.h"
 #include "world/funcs.h"
 #include "world/lists.h"
 #include "world/players.h"
 
 namespace {
 
-int CountMessages(const char* text) {
-  int n = 0;
-  for (const MenuPrimCall& call : MenuPrims_Calls())
-    if (call.name == "DoMessageBox" && call.text == text) ++n;
-  return n;
-}
+using menutest::CountMessages;
 
 // The row showing a player (column 0 or 1, row), or a blank row.
 const SquadRow& RowOfPlayer(int16_t player) {

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int16_t kToday = 100;
+constexpr int16_t kTodaysFixturesToday = 100;
 constexpr int16_t kStar = 2498;
 constexpr int16_t kDash = 125, kVs = 152;
 constexpr uint16_t kShootoutAway = 0x8000;
@@ -42,7 +42,7 @@ class ResultsTest : public LeagueWorldTest {
   void SetUp() override {
     LeagueWorldTest::SetUp();
     SeasonHooks_ConnectGame();
-    DayOfSeason = kToday;
+    DayOfSeason = kTodaysFixturesToday;
     for (int16_t& slot : DayResultSlots) slot = kEndMark;
     MenuOption = 46;
     // The division table as a new game fills it: the league world's blocks.
@@ -54,13 +54,13 @@ class ResultsTest : public LeagueWorldTest {
       }
   }
   void MakeHuman(int16_t club) { GNW_SetClubControl(club, 1); }
-  int16_t Add(int16_t code, int16_t home, int16_t away, int16_t day = kToday) {
+  int16_t Add(int16_t code, int16_t home, int16_t away, int16_t day = kTodaysFixturesToday) {
     const int16_t n = Fixture_Add(day, code, home, away, 0);
     EXPECT_GE(n, 0);
     return n;
   }
   int16_t Played(int16_t code, int16_t home, int16_t away, int16_t homeGoals, int16_t awayGoals,
-                 int16_t day = kToday) {
+                 int16_t day = kTodaysFixturesToday) {
     const int16_t n = Add(code, home, away, day);
     Fixture_SetResult(n, homeGoals, awayGoals);
     return n;
@@ -196,7 +196,7 @@ TEST_F(ResultsTest, TheHumanFixtureOnRow20Of30OpensTheListAtRow14) {
   const int16_t human = static_cast<int16_t>(30 + homes[20]);
   MakeHuman(human);
   ASSERT_EQ(GNW_GetHumanClub(1), human);
-  const int16_t humanFixture = GNW_FindClubFixtureOnDay(human, kToday);
+  const int16_t humanFixture = GNW_FindClubFixtureOnDay(human, kTodaysFixturesToday);
   Open(1);
   EXPECT_EQ(V().current, GroupOf(-1, 0)) << "the human club's cup";
   EXPECT_EQ(V().humanGroup, V().current);
@@ -348,8 +348,8 @@ TEST_F(ResultsTest, AShootOutListWithoutAnEndMarkStopsAtItsSize) {
 TEST_F(ResultsTest, ASecondLegShowsTheFirstLegThenTheAggregate) {
   ASSERT_TRUE(CupRound_IsTwoLegged(0, 1, 0));
   MakeHuman(0);  // at home, so on the first row: its tie decides the column
-  Played(CupCode(1, 0), 10, 0, 2, 1, kToday - 14);  // the first leg: 0 lost 2-1 away
-  Played(CupCode(1, 0), 12, 13, 0, 0, kToday - 14);
+  Played(CupCode(1, 0), 10, 0, 2, 1, kTodaysFixturesToday - 14);  // the first leg: 0 lost 2-1 away
+  Played(CupCode(1, 0), 12, 13, 0, 0, kTodaysFixturesToday - 14);
   const int16_t second = Add(CupCode(1, 0, true), 0, 10);
   const int16_t other = Add(CupCode(1, 0, true), 13, 12);
   Add(CupCode(1, 0, true), 14, 15);  // no first leg
@@ -490,7 +490,7 @@ TEST_F(ResultsTest, TheWaysInSetThePageFlagAndStandStillInASoak) {
 // results screen is not called.
 TEST_F(ResultsTest, TheDayLoopCollectsTheDaysShootOuts) {
   MakeHuman(0);
-  const int16_t old = Played(CupCode(0, 1), 30, 31, 1, 1, kToday - 7);
+  const int16_t old = Played(CupCode(0, 1), 30, 31, 1, 1, kTodaysFixturesToday - 7);
   const int16_t own = Played(COMP_LEAGUE, 0, 1, 1, 0);
   const int16_t first = Played(CupCode(0, 3), 2, 3, 1, 1);
   const int16_t second = Played(CupCode(0, 3), 4, 5, 0, 0);
@@ -528,11 +528,11 @@ class ResultsRunTest : public ClubScreenRunTest {};
 // Classified Results in the menu loop: the group list opened on the heading
 // and the other group picked, then the exit at the spot the scripts click.
 TEST_F(ResultsRunTest, ClassifiedResultsRunsInTheMenuLoop) {
-  DayOfSeason = kToday;
+  DayOfSeason = kTodaysFixturesToday;
   for (int16_t& slot : DayResultSlots) slot = kEndMark;
-  const int16_t own = Fixture_Add(kToday, COMP_LEAGUE, tw::kHumanClub, tw::kOutsideClub, 0);
+  const int16_t own = Fixture_Add(kTodaysFixturesToday, COMP_LEAGUE, tw::kHumanClub, tw::kOutsideClub, 0);
   Fixture_SetResult(own, 2, 0);
-  const int16_t friendly = Fixture_Add(kToday, COMP_FRIENDLY, tw::kLeagueClub, tw::kForeignClub, 0);
+  const int16_t friendly = Fixture_Add(kTodaysFixturesToday, COMP_FRIENDLY, tw::kLeagueClub, tw::kForeignClub, 0);
   Fixture_SetResult(friendly, 1, 1);
   TodaysFixturesFromMenu = 0;
   MenuOption = 46;

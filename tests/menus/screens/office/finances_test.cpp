@@ -24,14 +24,14 @@
 
 namespace {
 
-constexpr int16_t kClub = tw::kHumanClub;
+constexpr int16_t kFinancesClub = tw::kHumanClub;
 
 class FinancesTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
     MenuManager = 1;
-    MenuClub = kClub;
+    MenuClub = kFinancesClub;
   }
   static void Open() {
     SetMenuEvent(MENU_EVENT_INIT);
@@ -46,32 +46,33 @@ class FinancesTest : public WorldTest {
 // Each row is the facade's figure for it (the season's and the running
 // week's together); the totals are their sums.
 TEST_F(FinancesTest, RowsInTheirOrderWithTheirTotals) {
-  Club_SetGateReceipts(kClub, 1000);
-  Club_SetSeasonGateReceipts(kClub, 20000);
-  Club_SetTotalSales(kClub, 300000);
-  Club_SetSeasonSponsorship(kClub, 40000);
-  Club_SetWeeksSponsorship(kClub, 500);
-  Club_SetSeasonTVIncome(kClub, 60000);
-  Club_SetSeasonMerchandising(kClub, 7000);
-  Club_SetMiscIn(kClub, 800);
-  Club_SetWeeksWinBonuses(kClub, 9000);
-  Club_SetTotalWages(kClub, 110000);
-  Club_SetTotalSignings(kClub, 250000);
-  Club_SetSeasonCoachingStaffWages(kClub, 13000);
-  Club_SetWeeksCoachingStaffWages(kClub, 1500);
-  Club_SetSeasonGroundStaffWages(kClub, 1400);
-  Club_SetSeasonStadiumMaintenance(kClub, 1500);
-  Club_SetMiscOut(kClub, 160);
-  Club_SetBalanceCarriedForward(kClub, 777000);
+  Club_SetGateReceipts(kFinancesClub, 1000);
+  Club_SetSeasonGateReceipts(kFinancesClub, 20000);
+  Club_SetTotalSales(kFinancesClub, 300000);
+  Club_SetSeasonSponsorship(kFinancesClub, 40000);
+  Club_SetWeeksSponsorship(kFinancesClub, 500);
+  Club_SetSeasonTVIncome(kFinancesClub, 60000);
+  Club_SetSeasonMerchandising(kFinancesClub, 7000);
+  Club_SetMiscIn(kFinancesClub, 800);
+  Club_SetWeeksWinBonuses(kFinancesClub, 9000);
+  Club_SetTotalWages(kFinancesClub, 110000);
+  Club_SetTotalSignings(kFinancesClub, 250000);
+  Club_SetSeasonCoachingStaffWages(kFinancesClub, 13000);
+  Club_SetWeeksCoachingStaffWages(kFinancesClub, 1500);
+  Club_SetSeasonGroundStaffWages(kFinancesClub, 1400);
+  Club_SetSeasonStadiumMaintenance(kFinancesClub, 1500);
+  Club_SetMiscOut(kFinancesClub, 160);
+  Club_SetBalanceCarriedForward(kFinancesClub, 777000);
   Open();
 
-  const int32_t income[] = {GNW_GetClubGateReceipts(kClub), GNW_GetClubSales(kClub),
-                            GNW_GetClubSponsorship(kClub),  GNW_GetClubTVIncome(kClub),
-                            GNW_GetClubMerchandising(kClub), GNW_GetClubMiscIncome(kClub),
-                            GNW_GetClubWinBonuses(kClub)};
-  const int32_t expenditure[] = {GNW_GetClubPlayerWages(kClub),        GNW_GetClubSignings(kClub),
-                                 GNW_GetClubCoachingStaffWages(kClub), GNW_GetClubGroundStaffWages(kClub),
-                                 GNW_GetClubStadiumMaintenance(kClub), GNW_GetClubMiscExpenditure(kClub)};
+  const int32_t income[] = {GNW_GetClubGateReceipts(kFinancesClub),  GNW_GetClubSales(kFinancesClub),
+                            GNW_GetClubSponsorship(kFinancesClub),   GNW_GetClubTVIncome(kFinancesClub),
+                            GNW_GetClubMerchandising(kFinancesClub), GNW_GetClubMiscIncome(kFinancesClub),
+                            GNW_GetClubWinBonuses(kFinancesClub)};
+  const int32_t expenditure[] = {
+      GNW_GetClubPlayerWages(kFinancesClub),        GNW_GetClubSignings(kFinancesClub),
+      GNW_GetClubCoachingStaffWages(kFinancesClub), GNW_GetClubGroundStaffWages(kFinancesClub),
+      GNW_GetClubStadiumMaintenance(kFinancesClub), GNW_GetClubMiscExpenditure(kFinancesClub)};
   int32_t in = 0, out = 0;
   for (int i = 0; i < FINANCES_INCOME_ROWS; ++i) {
     EXPECT_EQ(View().income[i], income[i]) << i;
@@ -87,24 +88,24 @@ TEST_F(FinancesTest, RowsInTheirOrderWithTheirTotals) {
   EXPECT_EQ(View().incomeTotal, in);
   EXPECT_EQ(View().expenditureTotal, out);
   EXPECT_EQ(View().broughtForward, 777000);
-  EXPECT_EQ(View().balance, GNW_GetClubBalance(kClub));
-  EXPECT_EQ(View().club, kClub);
-  EXPECT_EQ(View().clubName, GNW_GetClubTextNo(GNW_GetClubDbId(kClub)));
+  EXPECT_EQ(View().balance, GNW_GetClubBalance(kFinancesClub));
+  EXPECT_EQ(View().club, kFinancesClub);
+  EXPECT_EQ(View().clubName, GNW_GetClubTextNo(GNW_GetClubDbId(kFinancesClub)));
 }
 
 // A cost of -1 (no stadium clause, or no human manager's plans) is a blank
 // with "No ground redevelopment" beside it; any other cost is shown, without
 // the text, 0 included.
 TEST_F(FinancesTest, ACostOfMinusOneIsBlank) {
-  GNW_SetClubStadiumClause(kClub, 0);
-  ASSERT_EQ(GNW_GetGroundRedevelopmentCost(kClub), -1);
+  GNW_SetClubStadiumClause(kFinancesClub, 0);
+  ASSERT_EQ(GNW_GetGroundRedevelopmentCost(kFinancesClub), -1);
   Open();
   EXPECT_EQ(View().redevelopmentCost, MENU_BLANK_VALUE);
   EXPECT_EQ(View().redevelopmentText, FINANCES_NO_REDEVELOPMENT_TEXT);
   EXPECT_STREQ(GetTextNoAddr(View().redevelopmentText), "No ground redevelopment");
 
-  GNW_SetClubStadiumClause(kClub, 1);
-  ASSERT_EQ(GNW_GetClubControl(kClub), 1);
+  GNW_SetClubStadiumClause(kFinancesClub, 1);
+  ASSERT_EQ(GNW_GetClubControl(kFinancesClub), 1);
   Open();
   EXPECT_EQ(View().redevelopmentCost, 0) << "no project: nothing to pay";
   EXPECT_EQ(View().redevelopmentText, -1);
@@ -113,7 +114,7 @@ TEST_F(FinancesTest, ACostOfMinusOneIsBlank) {
   ASSERT_NE(plan, nullptr);
   plan->project = 3;
   plan->progress = 2;
-  const int32_t cost = GNW_GetGroundRedevelopmentCost(kClub);
+  const int32_t cost = GNW_GetGroundRedevelopmentCost(kFinancesClub);
   ASSERT_GT(cost, 0);
   Open();
   EXPECT_EQ(View().redevelopmentCost, cost);
@@ -181,7 +182,7 @@ class FinancesMenuRunTest : public ClubScreenRunTest {};
 // The figures are drawn once, with the screen; the back region at
 // (565, 431) leaves for the office.
 TEST_F(FinancesMenuRunTest, DrawsAndGoesBack) {
-  Club_SetSeasonCoachingStaffWages(kClub, 12345);
+  Club_SetSeasonCoachingStaffWages(kFinancesClub, 12345);
   MenuOption = 33;
   ASSERT_TRUE(Run(FinancesMenu, {menutest::ClickAt(40, 588, 454)}));
   EXPECT_EQ(MenuOption, 3);
@@ -207,7 +208,7 @@ TEST_F(FinancesTest, TheOptionsOpenOnTheHumanClub) {
     DoMainMenuOption();
     ASSERT_EQ(screens.size(), 1u);
     EXPECT_EQ(screens[0], option == 33 ? FinancesMenu : StaffMenu);
-    EXPECT_EQ(MenuClub, kClub);
+    EXPECT_EQ(MenuClub, kFinancesClub);
     EXPECT_EQ(MenuOption, option);
   }
   FrontEndStepProbe = nullptr;

@@ -16,6 +16,7 @@
 #include "support/club_facade_log.h"
 #include "support/step_log.h"
 #include "support/test_world.h"
+#include "support/menu_messages.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
@@ -34,12 +35,7 @@ int16_t gManager[NUM_CLUBS];
 std::vector<int16_t> gReleased;
 std::vector<int16_t> gInJeopardy;
 
-int CountMessages(const char* text) {
-  int n = 0;
-  for (const MenuPrimCall& call : MenuPrims_Calls())
-    if (call.name == "DoMessageBox" && call.text == text) ++n;
-  return n;
-}
+using menutest::CountMessages;
 int CountMessages() {
   int n = 0;
   for (const MenuPrimCall& call : MenuPrims_Calls())

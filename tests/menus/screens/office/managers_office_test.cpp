@@ -39,6 +39,7 @@
 #include "support/scratch_dir.h"
 #include "support/source_db.h"
 #include "support/test_world.h"
+#include "support/menu_messages.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
 #include "world/funcs.h"
@@ -53,12 +54,7 @@ namespace {
 constexpr int16_t kHuman = tw::kHumanClub;
 constexpr int16_t kTextDoADay = 1893, kTextDoAWeek = 1894, kTextNewSeason = 1895, kTextGoToGame = 1896;
 
-int CountMessages(const std::string& text) {
-  int n = 0;
-  for (const MenuPrimCall& call : MenuPrims_Calls())
-    if (call.name == "DoMessageBox" && call.text == text) ++n;
-  return n;
-}
+using menutest::CountMessages;
 int CountAllMessages() {
   int n = 0;
   for (const MenuPrimCall& call : MenuPrims_Calls())

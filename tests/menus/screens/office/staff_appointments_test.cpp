@@ -19,21 +19,17 @@
 #include "world/text_numbers.h"
 #include "game/season_hooks.h"
 #include "support/test_world.h"
+#include "support/menu_messages.h"
 #include "world/funcs.h"
 #include "world/clubs.h"
 #include "world/funcs_finance.h"
 
 namespace {
 
-constexpr int16_t kClub = tw::kHumanClub;
+constexpr int16_t kStaffClub = tw::kHumanClub;
 constexpr int16_t kCoach = STAFF_COACH, kKeepingCoach = STAFF_COACH_GK, kFaith = STAFF_FAITH;
 
-int CountMessages(const char* text) {
-  int n = 0;
-  for (const MenuPrimCall& call : MenuPrims_Calls())
-    if (call.name == "DoMessageBox" && call.text == text) ++n;
-  return n;
-}
+using menutest::CountMessages;
 int CountQuestions(const char* text) {
   int n = 0;
   for (const MenuPrimCall& call : MenuPrims_Calls())
@@ -65,7 +61,7 @@ class StaffScreenTest : public ClubScreenTest {
  protected:
   void SetUp() override {
     ClubScreenTest::SetUp();
-    EmptyAllPosts(kClub);
+    EmptyAllPosts(kStaffClub);
     Market({});
   }
   void TearDown() override {
@@ -101,11 +97,11 @@ class StaffScreenTest : public ClubScreenTest {
 // The posts in kind order with their labels; an empty post shows blanks; a
 // filled one its level, contract, monthly wage and release cost.
 TEST_F(StaffScreenTest, PostsShowTheirFiguresAndEmptyPostsBlanks) {
-  GNW_SetClubStaffLevel(kClub, STAFF_PHYSIO, 3);
-  GNW_SetClubStaffContract(kClub, STAFF_PHYSIO, 9);
+  GNW_SetClubStaffLevel(kStaffClub, STAFF_PHYSIO, 3);
+  GNW_SetClubStaffContract(kStaffClub, STAFF_PHYSIO, 9);
   Open();
-  EXPECT_EQ(View().club, kClub);
-  EXPECT_EQ(View().clubName, GNW_GetClubTextNo(GNW_GetClubDbId(kClub)));
+  EXPECT_EQ(View().club, kStaffClub);
+  EXPECT_EQ(View().clubName, GNW_GetClubTextNo(GNW_GetClubDbId(kStaffClub)));
   for (int16_t kind = 0; kind < STAFF_POSTS; ++kind) {
     const StaffPostRow& r = View().posts[kind];
     EXPECT_EQ(r.label, 411 + kind);
@@ -134,28 +130,28 @@ TEST_F(StaffScreenTest, PostsShowTheirFiguresAndEmptyPostsBlanks) {
 // release: with that much the club pays it into the money pool and the post
 // is empty; with a pound less the sack is refused and nothing is paid.
 TEST_F(StaffScreenTest, LevelTenForSixMonthsCosts120000ToRelease) {
-  GNW_SetClubStaffLevel(kClub, kCoach, 10);
-  GNW_SetClubStaffContract(kClub, kCoach, 6);
+  GNW_SetClubStaffLevel(kStaffClub, kCoach, 10);
+  GNW_SetClubStaffContract(kStaffClub, kCoach, 6);
   Open();
   EXPECT_EQ(View().posts[kCoach].releaseCost, 120000);
   EXPECT_EQ(View().totalReleaseCost, 120000);
 
-  SetBalance(kClub, 119999);
+  SetBalance(kStaffClub, 119999);
   const int32_t pool = MoneyPool;
   Sack(kCoach, 1);
   EXPECT_EQ(CountMessages("You don't have the money to release the player."), 1);
-  EXPECT_EQ(GNW_GetClubCoach(kClub), 10);
-  EXPECT_EQ(GNW_GetClubCoachContract(kClub), 6);
-  EXPECT_EQ(GNW_GetClubBalance(kClub), 119999);
+  EXPECT_EQ(GNW_GetClubCoach(kStaffClub), 10);
+  EXPECT_EQ(GNW_GetClubCoachContract(kStaffClub), 6);
+  EXPECT_EQ(GNW_GetClubBalance(kStaffClub), 119999);
   EXPECT_EQ(MoneyPool, pool);
   EXPECT_EQ(View().selectedPost, -1) << "the refusal leaves nothing selected";
 
-  SetBalance(kClub, 120000);
+  SetBalance(kStaffClub, 120000);
   Sack(kCoach, 1);
   EXPECT_EQ(CountQuestions("Are you sure you want to sack this person?"), 2);
-  EXPECT_EQ(GNW_GetClubCoach(kClub), 0);
-  EXPECT_EQ(GNW_GetClubCoachContract(kClub), 0);
-  EXPECT_EQ(GNW_GetClubBalance(kClub), 0);
+  EXPECT_EQ(GNW_GetClubCoach(kStaffClub), 0);
+  EXPECT_EQ(GNW_GetClubCoachContract(kStaffClub), 0);
+  EXPECT_EQ(GNW_GetClubBalance(kStaffClub), 0);
   EXPECT_EQ(MoneyPool, pool + 120000);
   EXPECT_EQ(View().posts[kCoach].level, BLANK_S16);
   EXPECT_EQ(View().totalReleaseCost, 0);
@@ -173,18 +169,18 @@ TEST_F(StaffScreenTest, EmptyPostsNeed144WeeklyWages) {
   } cases[] = {{719999, false}, {720000, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.balance);
-    EmptyAllPosts(kClub);
+    EmptyAllPosts(kStaffClub);
     MenuPrims_ClearCalls();
-    SetBalance(kClub, c.balance);
+    SetBalance(kStaffClub, c.balance);
     Open();
     ASSERT_EQ(View().totalReleaseCost, 0);
     ASSERT_EQ(View().candidates[0].candidate, CandidateOf(kCoach, 10));
     Hire(0, 1);
     EXPECT_EQ(CountQuestions("Are you sure you want to hire this person?"), 1);
     EXPECT_EQ(CountMessages(LanguageTextTable[1131]), c.joins ? 0 : 1);
-    EXPECT_EQ(GNW_GetClubCoach(kClub), c.joins ? 10 : 0);
-    EXPECT_EQ(GNW_GetClubCoachContract(kClub), c.joins ? 12 : 0);
-    EXPECT_EQ(GNW_GetClubBalance(kClub), c.balance) << "a hire costs nothing at once";
+    EXPECT_EQ(GNW_GetClubCoach(kStaffClub), c.joins ? 10 : 0);
+    EXPECT_EQ(GNW_GetClubCoachContract(kStaffClub), c.joins ? 12 : 0);
+    EXPECT_EQ(GNW_GetClubBalance(kStaffClub), c.balance) << "a hire costs nothing at once";
     EXPECT_EQ(View().selectedCandidate, -1);
   }
 }
@@ -193,19 +189,19 @@ TEST_F(StaffScreenTest, EmptyPostsNeed144WeeklyWages) {
 // at level 1 (weekly wage 100) beside a coach worth 120,000 to release needs
 // 120,000 + 14,400.
 TEST_F(StaffScreenTest, TheHireTestCountsTheReleaseCosts) {
-  GNW_SetClubStaffLevel(kClub, kCoach, 10);
-  GNW_SetClubStaffContract(kClub, kCoach, 6);
+  GNW_SetClubStaffLevel(kStaffClub, kCoach, 10);
+  GNW_SetClubStaffContract(kStaffClub, kCoach, 6);
   Market({CandidateOf(kKeepingCoach, 1)});
-  SetBalance(kClub, 134399);
+  SetBalance(kStaffClub, 134399);
   Open();
   StaffScreen_ChooseKind(kKeepingCoach);
   Hire(0, 1);
-  EXPECT_EQ(GNW_GetClubCoachGK(kClub), 0);
+  EXPECT_EQ(GNW_GetClubCoachGK(kStaffClub), 0);
   EXPECT_EQ(CountMessages(LanguageTextTable[1131]), 1);
-  SetBalance(kClub, 134400);
+  SetBalance(kStaffClub, 134400);
   Hire(0, 1);
-  EXPECT_EQ(GNW_GetClubCoachGK(kClub), 1);
-  EXPECT_EQ(GNW_GetClubCoachGKContract(kClub), 12);
+  EXPECT_EQ(GNW_GetClubCoachGK(kStaffClub), 1);
+  EXPECT_EQ(GNW_GetClubCoachGKContract(kStaffClub), 12);
 }
 
 // A candidate of a kind whose post is filled is never selected: the click
@@ -213,12 +209,12 @@ TEST_F(StaffScreenTest, TheHireTestCountsTheReleaseCosts) {
 // as it is.
 TEST_F(StaffScreenTest, ACandidateForAFilledPostOnlyClears) {
   Market({CandidateOf(kCoach, 4), CandidateOf(kCoach, 9)});
-  SetBalance(kClub, 10000000);
+  SetBalance(kStaffClub, 10000000);
   Open();
   ASSERT_TRUE(StaffScreen_CandidateClick(1));
   EXPECT_EQ(View().selectedCandidate, 1);
-  GNW_SetClubStaffLevel(kClub, kCoach, 2);
-  GNW_SetClubStaffContract(kClub, kCoach, 5);
+  GNW_SetClubStaffLevel(kStaffClub, kCoach, 2);
+  GNW_SetClubStaffContract(kStaffClub, kCoach, 5);
   Redraw();
   EXPECT_FALSE(StaffScreen_CandidateClick(0));
   EXPECT_EQ(View().selectedCandidate, -1);
@@ -226,14 +222,14 @@ TEST_F(StaffScreenTest, ACandidateForAFilledPostOnlyClears) {
   EXPECT_EQ(View().question, -1) << "nothing to confirm";
 
   // Selected while empty, filled before the answer.
-  GNW_SetClubStaffLevel(kClub, kCoach, 0);
+  GNW_SetClubStaffLevel(kStaffClub, kCoach, 0);
   Redraw();
   ASSERT_TRUE(StaffScreen_CandidateClick(1));
-  GNW_SetClubStaffLevel(kClub, kCoach, 2);
+  GNW_SetClubStaffLevel(kStaffClub, kCoach, 2);
   SetHeadlessQuestionAnswer(1);
   StaffScreen_Confirm();
-  EXPECT_EQ(GNW_GetClubCoach(kClub), 2);
-  EXPECT_EQ(GNW_GetClubCoachContract(kClub), 5);
+  EXPECT_EQ(GNW_GetClubCoach(kStaffClub), 2);
+  EXPECT_EQ(GNW_GetClubCoachContract(kStaffClub), 5);
   EXPECT_EQ(View().selectedCandidate, -1);
 }
 
@@ -282,10 +278,10 @@ TEST_F(StaffScreenTest, CandidatesOfTheKindShownInPoolOrder) {
 // A post is not selected while a candidate is, nor when it is empty; a
 // candidate not while a post is. Any answer but "Yes" clears both.
 TEST_F(StaffScreenTest, ClicksIgnoredWhileTheOtherSideIsSelected) {
-  GNW_SetClubStaffLevel(kClub, STAFF_PSYCHO, 4);
-  GNW_SetClubStaffContract(kClub, STAFF_PSYCHO, 3);
+  GNW_SetClubStaffLevel(kStaffClub, STAFF_PSYCHO, 4);
+  GNW_SetClubStaffContract(kStaffClub, STAFF_PSYCHO, 3);
   Market({CandidateOf(kCoach, 1)});
-  SetBalance(kClub, 10000000);
+  SetBalance(kStaffClub, 10000000);
   Open();
   EXPECT_FALSE(StaffScreen_PostClick(kCoach)) << "an empty post";
   EXPECT_FALSE(StaffScreen_PostClick(STAFF_POSTS));
@@ -303,7 +299,7 @@ TEST_F(StaffScreenTest, ClicksIgnoredWhileTheOtherSideIsSelected) {
   SetHeadlessQuestionAnswer(0);  // "No"
   StaffScreen_Confirm();
   EXPECT_EQ(View().selectedCandidate, -1);
-  EXPECT_EQ(GNW_GetClubCoach(kClub), 0);
+  EXPECT_EQ(GNW_GetClubCoach(kStaffClub), 0);
 
   Redraw();
   ASSERT_TRUE(StaffScreen_PostClick(STAFF_PSYCHO));
@@ -319,7 +315,7 @@ TEST_F(StaffScreenTest, ClicksIgnoredWhileTheOtherSideIsSelected) {
   SetHeadlessQuestionAnswer(2);  // a click beside the buttons
   StaffScreen_Confirm();
   EXPECT_EQ(View().selectedPost, -1);
-  EXPECT_EQ(GNW_GetClubPsycho(kClub), 4);
+  EXPECT_EQ(GNW_GetClubPsycho(kStaffClub), 4);
 }
 
 // A label shows its kind's candidates and clears the candidate selection;
@@ -366,11 +362,11 @@ class StaffMenuRunTest : public ClubScreenRunTest {
  protected:
   void SetUp() override {
     ClubScreenRunTest::SetUp();
-    EmptyAllPosts(kClub);
-    GNW_SetClubStaffLevel(kClub, STAFF_PHYSIO, 2);
-    GNW_SetClubStaffContract(kClub, STAFF_PHYSIO, 4);
+    EmptyAllPosts(kStaffClub);
+    GNW_SetClubStaffLevel(kStaffClub, STAFF_PHYSIO, 2);
+    GNW_SetClubStaffContract(kStaffClub, STAFF_PHYSIO, 4);
     Market({CandidateOf(kCoach, 5)});
-    SetBalance(kClub, 5000000);
+    SetBalance(kStaffClub, 5000000);
   }
 };
 
@@ -385,11 +381,11 @@ TEST_F(StaffMenuRunTest, AHireAndASackThroughTheQuestionBox) {
                               menutest::ClickAt(280, 300, 136 + 20 * STAFF_PHYSIO),
                               menutest::ClickAt(400, 248, 296), menutest::ClickAt(520, 590, 456)}));
   EXPECT_EQ(MenuOption, 3);
-  EXPECT_EQ(GNW_GetClubCoach(kClub), 5);
-  EXPECT_EQ(GNW_GetClubCoachContract(kClub), 12);
-  EXPECT_EQ(GNW_GetClubPhysio(kClub), 0);
+  EXPECT_EQ(GNW_GetClubCoach(kStaffClub), 5);
+  EXPECT_EQ(GNW_GetClubCoachContract(kStaffClub), 12);
+  EXPECT_EQ(GNW_GetClubPhysio(kStaffClub), 0);
   EXPECT_EQ(MoneyPool, pool + 4 * 250 * 4);
-  EXPECT_EQ(GNW_GetClubBalance(kClub), 5000000 - 4 * 250 * 4);
+  EXPECT_EQ(GNW_GetClubBalance(kStaffClub), 5000000 - 4 * 250 * 4);
 }
 
 // The kind button opens the list of the eleven kinds under it; a row shows

@@ -14,17 +14,13 @@
 #include "world/text_numbers.h"
 #include "support/step_log.h"
 #include "support/test_world.h"
+#include "support/menu_messages.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
 
 namespace {
 
-int CountMessages(const char* text) {
-  int n = 0;
-  for (const MenuPrimCall& call : MenuPrims_Calls())
-    if (call.name == "DoMessageBox" && call.text == text) ++n;
-  return n;
-}
+using menutest::CountMessages;
 
 class StartPageTest : public WorldTest {
  protected:

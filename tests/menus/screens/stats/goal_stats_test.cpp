@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int16_t kToday = 100;
-constexpr int16_t kClub = 0;  // division 0 of the league world, 18 players (0-17)
+constexpr int16_t kGoalStatsToday = 100;
+constexpr int16_t kGoalStatsClub = 0;  // division 0 of the league world, 18 players (0-17)
 
 // The goal log's packed byte: kind, place, the side that scored.
 uint8_t Packed(int kind, int place, int side) { return static_cast<uint8_t>(kind | place << 5 | side << 7); }
@@ -37,9 +37,9 @@ class GoalStatsTest : public EngineTest {
     ResetWorld();
     BuildLeagueWorld();
     SeasonHooks_ConnectGame();
-    MenuClub = kClub;
-    DayOfSeason = kToday;
-    EmptyLogs(kClub);
+    MenuClub = kGoalStatsClub;
+    DayOfSeason = kGoalStatsToday;
+    EmptyLogs(kGoalStatsClub);
   }
   void TearDown() override {
     ResetWorld();
@@ -50,7 +50,7 @@ class GoalStatsTest : public EngineTest {
     Club_ResetMatchPairs(club);
     Club_ResetSeasonBlocks(club);
   }
-  uint8_t* Record(int16_t club = kClub) { return Club_GetFullRecord(club)->bytes; }
+  uint8_t* Record(int16_t club = kGoalStatsClub) { return Club_GetFullRecord(club)->bytes; }
   // Goal log half (0 scored, 1 conceded) of item i.
   void Goal(int item, int half, int16_t player, int minute, uint8_t packed, int competition = 0) {
     uint8_t* g = Record() + CLUB_GOAL_LOG + item * CLUB_GOAL_LOG_ITEM_SIZE + half * CLUB_GOAL_LOG_HALF;
@@ -74,7 +74,7 @@ class GoalStatsTest : public EngineTest {
     return n;
   }
   const GoalStatsView& Goals() {
-    GoalStats_Enter(kClub);
+    GoalStats_Enter(kGoalStatsClub);
     return GoalStats_View();
   }
 };
@@ -192,7 +192,7 @@ TEST_F(GoalStatsTest, ScorersCountLeagueAndCupGoalsAndSkipTheOthers) {
 
 TEST_F(GoalStatsTest, TwelveScorersDoNotScrollThirteenScrollByOne) {
   for (int scorers : {12, 13}) {
-    EmptyLogs(kClub);
+    EmptyLogs(kGoalStatsClub);
     int item = 0;
     for (int16_t p = 0; p < scorers; ++p)
       for (int k = 0; k <= scorers - p; ++k) Goal(item++, 0, p, 10, Packed(3, 0, 0));
@@ -244,7 +244,7 @@ TEST_F(GoalStatsTest, AveragesPerLeagueGameWithNoDivisionByZero) {
   Goal(2, 0, 2, 30, Packed(3, 0, 1));
   Goal(0, 1, 300, 40, Packed(3, 0, 1));
   // No league game yet: every average stays 0.
-  Played(kToday - 5, 5, kClub, 7);  // a cup game
+  Played(kGoalStatsToday - 5, 5, kGoalStatsClub, 7);  // a cup game
   const GoalStatsView& none = Goals();
   EXPECT_EQ(none.games[STATS_HOME], 0);
   EXPECT_EQ(none.games[STATS_AWAY], 0);
@@ -252,11 +252,11 @@ TEST_F(GoalStatsTest, AveragesPerLeagueGameWithNoDivisionByZero) {
   EXPECT_EQ(none.averageAxis, 4);
   // Two home league games and one away, before today; today's and later ones
   // do not count.
-  Played(kToday - 20, COMP_LEAGUE, kClub, 1);
-  Played(kToday - 10, COMP_LEAGUE, kClub, 2);
-  Played(kToday - 15, COMP_LEAGUE, 3, kClub);
-  Fixture_Add(kToday, COMP_LEAGUE, kClub, 4, 0);
-  Fixture_Add(kToday + 7, COMP_LEAGUE, 5, kClub, 0);
+  Played(kGoalStatsToday - 20, COMP_LEAGUE, kGoalStatsClub, 1);
+  Played(kGoalStatsToday - 10, COMP_LEAGUE, kGoalStatsClub, 2);
+  Played(kGoalStatsToday - 15, COMP_LEAGUE, 3, kGoalStatsClub);
+  Fixture_Add(kGoalStatsToday, COMP_LEAGUE, kGoalStatsClub, 4, 0);
+  Fixture_Add(kGoalStatsToday + 7, COMP_LEAGUE, 5, kGoalStatsClub, 0);
   const GoalStatsView& v = Goals();
   EXPECT_EQ(v.games[STATS_HOME], 2);
   EXPECT_EQ(v.games[STATS_AWAY], 1);
@@ -291,14 +291,14 @@ TEST_F(GoalStatsTest, AClubWithoutAFullRecordShowsNothing) {
 // ---- Attendance stats ----
 
 TEST_F(GoalStatsTest, HomeGatesGoInOrderOfPlayUnderTheirVisitors) {
-  Club_SetAvgAtt(kClub, 20000);
-  Played(10, COMP_LEAGUE, kClub, 5, 18000);
-  Played(20, COMP_LEAGUE, kClub, 3, 25000);
-  Played(25, COMP_LEAGUE, 6, kClub, 9000);  // away
-  Played(30, 5, kClub, 8, 30000);           // a cup game
-  Played(40, COMP_LEAGUE, kClub, 7, 15000);
-  Fixture_Add(kToday, COMP_LEAGUE, kClub, 9, 0);  // today: not yet
-  AttendanceStats_Enter(kClub);
+  Club_SetAvgAtt(kGoalStatsClub, 20000);
+  Played(10, COMP_LEAGUE, kGoalStatsClub, 5, 18000);
+  Played(20, COMP_LEAGUE, kGoalStatsClub, 3, 25000);
+  Played(25, COMP_LEAGUE, 6, kGoalStatsClub, 9000);  // away
+  Played(30, 5, kGoalStatsClub, 8, 30000);           // a cup game
+  Played(40, COMP_LEAGUE, kGoalStatsClub, 7, 15000);
+  Fixture_Add(kGoalStatsToday, COMP_LEAGUE, kGoalStatsClub, 9, 0);  // today: not yet
+  AttendanceStats_Enter(kGoalStatsClub);
   const AttendanceStatsView& v = AttendanceStats_View();
   EXPECT_EQ(v.clubCount, 20);
   EXPECT_EQ(v.entryCount, 20);
@@ -322,8 +322,8 @@ TEST_F(GoalStatsTest, HomeGatesGoInOrderOfPlayUnderTheirVisitors) {
 }
 
 TEST_F(GoalStatsTest, AClubWithNoHomeGameShowsNoGates) {
-  Played(25, COMP_LEAGUE, 6, kClub, 9000);
-  AttendanceStats_Enter(kClub);
+  Played(25, COMP_LEAGUE, 6, kGoalStatsClub, 9000);
+  AttendanceStats_Enter(kGoalStatsClub);
   const AttendanceStatsView& v = AttendanceStats_View();
   EXPECT_EQ(v.gateCount, 0);
   EXPECT_EQ(v.gateAxis, 4000);
@@ -331,11 +331,11 @@ TEST_F(GoalStatsTest, AClubWithNoHomeGameShowsNoGates) {
 }
 
 TEST_F(GoalStatsTest, AVisitorWithoutAFreeEntryIsDropped) {
-  Played(10, COMP_LEAGUE, kClub, 5, 18000);
-  Played(20, COMP_LEAGUE, kClub, 5, 19000);   // the second visit: one entry each here
-  Played(30, COMP_LEAGUE, kClub, 40, 11000);  // a club of another division: no entry
-  Played(40, COMP_LEAGUE, kClub, 6, 12000);
-  AttendanceStats_Enter(kClub);
+  Played(10, COMP_LEAGUE, kGoalStatsClub, 5, 18000);
+  Played(20, COMP_LEAGUE, kGoalStatsClub, 5, 19000);   // the second visit: one entry each here
+  Played(30, COMP_LEAGUE, kGoalStatsClub, 40, 11000);  // a club of another division: no entry
+  Played(40, COMP_LEAGUE, kGoalStatsClub, 6, 12000);
+  AttendanceStats_Enter(kGoalStatsClub);
   const AttendanceStatsView& v = AttendanceStats_View();
   EXPECT_EQ(v.droppedGates, 2);
   ASSERT_EQ(v.gateCount, 2);
@@ -347,7 +347,7 @@ TEST_F(GoalStatsTest, AVisitorWithoutAFreeEntryIsDropped) {
 TEST_F(GoalStatsTest, WhereClubsMeetTwiceAtEachGroundEveryClubHasTwoEntries) {
   ResetWorld();
   BuildCountryLeagueWorld(ATTENDANCE_DOUBLE_COUNTRY);
-  DayOfSeason = kToday;
+  DayOfSeason = kGoalStatsToday;
   // The first two clubs of the country's first division.
   std::vector<int16_t> clubs;
   for (int16_t c = 0; c < NUM_CLUBS; ++c)
@@ -375,9 +375,9 @@ TEST_F(GoalStatsTest, AveragesAreRankedAndTheColoursStepBeforeEachBar) {
   for (int16_t c = 0; c < 20; ++c) Club_SetAvgAtt(c, 10000);
   Club_SetAvgAtt(7, 30000);
   Club_SetAvgAtt(3, 20000);
-  Played(10, COMP_LEAGUE, kClub, 5, 18000);
-  Played(20, COMP_LEAGUE, kClub, 6, 19000);
-  AttendanceStats_Enter(kClub);
+  Played(10, COMP_LEAGUE, kGoalStatsClub, 5, 18000);
+  Played(20, COMP_LEAGUE, kGoalStatsClub, 6, 19000);
+  AttendanceStats_Enter(kGoalStatsClub);
   const AttendanceStatsView& v = AttendanceStats_View();
   EXPECT_EQ(v.rankClub[0], 7);
   EXPECT_EQ(v.rankClub[1], 3);
@@ -400,9 +400,9 @@ TEST_F(GoalStatsTest, AveragesAreRankedAndTheColoursStepBeforeEachBar) {
 // ---- Misc. stats ----
 
 TEST_F(GoalStatsTest, ShotsCornersAndCardsPerLeagueGame) {
-  Played(10, COMP_LEAGUE, kClub, 1);
-  Played(20, COMP_LEAGUE, kClub, 2);
-  Played(30, COMP_LEAGUE, 3, kClub);
+  Played(10, COMP_LEAGUE, kGoalStatsClub, 1);
+  Played(20, COMP_LEAGUE, kGoalStatsClub, 2);
+  Played(30, COMP_LEAGUE, 3, kGoalStatsClub);
   // Home: 10 corners, 12 shots on, 8 off, 4 booked, 1 sent off; against
   // 6, 4, 6, 2, 0. Away: 3, 5, 5, 1, 1; against 7, 9, 3, 3, 2.
   const int16_t home[CLUB_MATCH_TOTAL_COUNT] = {10, 12, 8, 4, 1, 6, 4, 6, 2, 0};
@@ -411,7 +411,7 @@ TEST_F(GoalStatsTest, ShotsCornersAndCardsPerLeagueGame) {
     Total(STATS_HOME, k, home[k]);
     Total(STATS_AWAY, k, away[k]);
   }
-  MiscStats_Enter(kClub);
+  MiscStats_Enter(kGoalStatsClub);
   const MiscStatsView& v = MiscStats_View();
   EXPECT_EQ(v.games[STATS_HOME], 2);
   EXPECT_EQ(v.games[STATS_AWAY], 1);
@@ -442,8 +442,8 @@ TEST_F(GoalStatsTest, ShotsCornersAndCardsPerLeagueGame) {
 
 TEST_F(GoalStatsTest, MiscAveragesStayZeroBeforeTheFirstLeagueGame) {
   Total(STATS_HOME, TOTAL_CORNERS, 4);  // a cup game's corners
-  Played(10, 5, kClub, 1);
-  MiscStats_Enter(kClub);
+  Played(10, 5, kGoalStatsClub, 1);
+  MiscStats_Enter(kGoalStatsClub);
   const MiscStatsView& v = MiscStats_View();
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(v.corners[i], 0.0f);
@@ -456,7 +456,7 @@ TEST_F(GoalStatsTest, BookingsAndSendingsOffByBand) {
   const int cards[][2] = {{10, 1}, {15, 1}, {16, 3}, {44, 1}, {90, 3}, {91, 1}, {105, 3}, {60, 9}};
   int pair = 0;
   for (const auto& c : cards) Card(pair++, c[0], c[1]);
-  MiscStats_Enter(kClub);
+  MiscStats_Enter(kGoalStatsClub);
   const MiscStatsView& v = MiscStats_View();
   const int16_t booked[STATS_MINUTE_BANDS] = {2, 0, 1, 0, 0, 0, 1};
   const int16_t sentOff[STATS_MINUTE_BANDS] = {0, 1, 0, 0, 0, 1, 1};
@@ -479,11 +479,11 @@ TEST_F(GoalStatsTest, BookingsAndSendingsOffByBand) {
 
 TEST_F(GoalStatsTest, TheDisciplineLogStopsAtItsEndMarkOrAfter200Pairs) {
   for (int i = 0; i < CLUB_DISCIPLINE_PAIRS; ++i) Card(i, 50, 1);
-  MiscStats_Enter(kClub);
+  MiscStats_Enter(kGoalStatsClub);
   EXPECT_EQ(MiscStats_View().booked[3], 200);
   EXPECT_EQ(MiscStats_View().disciplineAxis, 210);
   Card(7, 0xFF, 0xFF);
-  MiscStats_Enter(kClub);
+  MiscStats_Enter(kGoalStatsClub);
   EXPECT_EQ(MiscStats_View().booked[3], 7);
 }
 
@@ -520,7 +520,7 @@ class GoalStatsRunTest : public ClubScreenRunTest {};
 // Each screen once: Goal stats' first tab opens Attendance stats, whose exit
 // goes to the office; Misc. stats' second tab opens Attendance stats.
 TEST_F(GoalStatsRunTest, EachScreenRunsInTheMenuLoop) {
-  DayOfSeason = kToday;
+  DayOfSeason = kGoalStatsToday;
   struct Case {
     const MenuItem* table;
     int x, y;

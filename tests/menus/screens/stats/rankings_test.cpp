@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr int16_t kForeign = 130;  // a club of another country (league world)
+constexpr int16_t kRankingsForeign = 130;  // a club of another country (league world)
 constexpr int16_t kUnattached = 255;
 
 std::string Division(int16_t club) { return GetTextNoAddr(GNW_GetDivisionNameTextNo(GNW_GetClubDivision(club))); }
-std::string ClubName(int16_t club) { return GetTextNoAddr(GNW_GetClubTextNo(GNW_GetClubDbId(club))); }
+std::string RankingsClubName(int16_t club) { return GetTextNoAddr(GNW_GetClubTextNo(GNW_GetClubDbId(club))); }
 
 void Open(int16_t option) {
   MenuOption = option;
@@ -55,7 +55,7 @@ TEST_F(RankListTest, ClubReputationsListTheLeagueClubsBestFirst) {
   Club_SetRep(50, 55);
   Club_SetRep(51, 55);
   Club_SetRep(100, 10);
-  Club_SetRep(kForeign, 63);
+  Club_SetRep(kRankingsForeign, 63);
   Club_SetRep(118, 63);  // England, outside the league
   Club_SetControl(50, 1);
   Open(RANK_MODE_CLUBS);
@@ -66,7 +66,7 @@ TEST_F(RankListTest, ClubReputationsListTheLeagueClubsBestFirst) {
   EXPECT_TRUE((v.list[1] == 50 && v.list[2] == 51) || (v.list[1] == 51 && v.list[2] == 50));
   EXPECT_EQ(v.list[v.count - 1], 100);
   for (int i = 0; i < v.count; ++i) {
-    EXPECT_NE(v.list[i], kForeign);
+    EXPECT_NE(v.list[i], kRankingsForeign);
     EXPECT_NE(v.list[i], 118);
     if (i > 0) {
       EXPECT_GE(GNW_GetClubRep(v.list[i - 1]), GNW_GetClubRep(v.list[i]));
@@ -108,7 +108,7 @@ TEST_F(RankListTest, TheManagersListKeepsTheTwoHundredAndFiftyBest) {
   for (int16_t p = 2; p < 251; ++p) MakeManager(p, static_cast<int16_t>(p % 100), 10 + p % 50, p % 3 == 0);
   MakeManager(252, kUnattached, 63);
   MakeManager(253, 40, 1);
-  MakeManager(254, kForeign, 63);
+  MakeManager(254, kRankingsForeign, 63);
   MakeManager(0, 0, 63);
   MakeManager(1, kUnattached, 63);
   Club_SetControl(4, 1);
@@ -127,7 +127,7 @@ TEST_F(RankListTest, TheManagersListKeepsTheTwoHundredAndFiftyBest) {
   }
   EXPECT_EQ(v.rows[0].name, GNW_GetPlayerTextNo(252));
   EXPECT_STREQ(v.rows[0].detail, "") << "unattached: no club";
-  EXPECT_EQ(v.rows[1].detail, "(" + ClubName(GNW_GetPlayerClub(v.list[1])) + ")");
+  EXPECT_EQ(v.rows[1].detail, "(" + RankingsClubName(GNW_GetPlayerClub(v.list[1])) + ")");
   // Players 4, 104 and 204 manage club 4, the human-managed one: their rows
   // are lit, no other.
   int lit = 0, seen = 0;

@@ -18,6 +18,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "support/test_world.h"
+#include "support/training_days.h"
 #include "world/clubs.h"
 #include "world/funcs.h"
 #include "world/players.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr int16_t kClub = tw::kHumanClub;
+constexpr int16_t kTeamTrainingClub = tw::kHumanClub;
 
 // A buffer with `players` players, each with the week's days as given
 // (weekend days Rest).
@@ -43,14 +44,17 @@ TrainingBufferRecord BufferOf(std::initializer_list<std::initializer_list<int16_
   return b;
 }
 
-constexpr int16_t T = TRAINING_TEAM, F = TRAINING_FITNESS, S = TRAINING_SKILLS, R = TRAINING_REST;
+using training_days::F;
+using training_days::R;
+using training_days::S;
+using training_days::T;
 
 class TeamTrainingTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
     MenuManager = 1;
-    MenuClub = kClub;
+    MenuClub = kTeamTrainingClub;
   }
   static void Open() {
     SetMenuEvent(MENU_EVENT_INIT);
@@ -108,10 +112,10 @@ TEST(TeamTrainingProficiencyTest, BarsFillByTwoIntegerDivisions) {
 // The screen's club's four values stand in the order of the tools beside
 // them: teamwork, free kicks, penalties, corners.
 TEST_F(TeamTrainingTest, ProficienciesFollowTheTools) {
-  Club_SetTeamwork(kClub, 60);
-  Club_SetSetPieces2(kClub, 30);  // free kicks
-  Club_SetSetPieces3(kClub, 59);  // penalties
-  Club_SetSetPieces1(kClub, 12);  // corners
+  Club_SetTeamwork(kTeamTrainingClub, 60);
+  Club_SetSetPieces2(kTeamTrainingClub, 30);  // free kicks
+  Club_SetSetPieces3(kTeamTrainingClub, 59);  // penalties
+  Club_SetSetPieces1(kTeamTrainingClub, 12);  // corners
   Open();
   const int16_t values[4] = {60, 30, 59, 12};
   const int16_t lengths[4] = {358, 179, 350, 71};
@@ -124,7 +128,7 @@ TEST_F(TeamTrainingTest, ProficienciesFollowTheTools) {
     EXPECT_EQ(View().proficiencyLabel[r], labels[r]) << r;
     EXPECT_EQ(View().dayLabel[r], 4 + r) << r;
   }
-  EXPECT_EQ(View().clubName, GNW_GetClubTextNo(GNW_GetClubDbId(kClub)));
+  EXPECT_EQ(View().clubName, GNW_GetClubTextNo(GNW_GetClubDbId(kTeamTrainingClub)));
 }
 
 // A tool click chooses a kind and changes no slot; a slot click writes the
@@ -323,7 +327,7 @@ class TeamTrainingLoopTest : public menutest::MenuHarness {
     MenuHarness::SetUp();
     BuildTestWorld();
     MenuManager = 1;
-    MenuClub = kClub;
+    MenuClub = kTeamTrainingClub;
   }
 };
 

@@ -20,14 +20,18 @@
 #include "world/text_numbers.h"
 #include "game/season_hooks.h"
 #include "support/test_world.h"
+#include "support/training_days.h"
 #include "world/clubs.h"
 #include "world/funcs.h"
 #include "world/players.h"
 
 namespace {
 
-constexpr int16_t kClub = tw::kHumanClub;
-constexpr int16_t S = TRAINING_SKILLS, F = TRAINING_FITNESS, T = TRAINING_TEAM, R = TRAINING_REST;
+constexpr int16_t kScheduleClub = tw::kHumanClub;
+using training_days::F;
+using training_days::R;
+using training_days::S;
+using training_days::T;
 
 int CountCalls(const char* name, const char* text) {
   int n = 0;
@@ -324,7 +328,7 @@ TEST_F(TrainingScheduleScreenTest, OpeningSyncsTheBufferWithTheSquad) {
   EXPECT_EQ(TrainingBuffer_SlotOf(tw::kMidfielder), -1);
   const int16_t forwardSlot = TrainingBuffer_SlotOf(tw::kForward);
   Player_SetClub(tw::kForward, tw::kLeagueClub);
-  Player_SetClub(tw::kMidfielder, kClub);
+  Player_SetClub(tw::kMidfielder, kScheduleClub);
   Player_SetTraining(tw::kMidfielder, 240);
   Open();
   EXPECT_EQ(TrainingBuffer_SlotOf(tw::kForward), -1);
@@ -337,7 +341,7 @@ TEST_F(TrainingScheduleScreenTest, OpeningSyncsTheBufferWithTheSquad) {
   EXPECT_EQ(TrainingBuffer.retrainTarget[slot], RETRAIN_NONE);
   for (const ScheduleRow& r : View().rows) EXPECT_NE(r.player, tw::kForward);
   EXPECT_GE(RowOf(tw::kMidfielder), 0);
-  EXPECT_EQ(View().clubName, GNW_GetClubTextNo(GNW_GetClubDbId(kClub)));
+  EXPECT_EQ(View().clubName, GNW_GetClubTextNo(GNW_GetClubDbId(kScheduleClub)));
 }
 
 // The screen's exit sorts every schedule and group plan, and they come back
@@ -475,9 +479,9 @@ class TrainingScheduleSquadTest : public LeagueWorldTest {
   void SetUp() override {
     LeagueWorldTest::SetUp();
     SeasonHooks_ConnectGame();
-    Club_SetControl(kClub, 1);
+    Club_SetControl(kScheduleClub, 1);
     MenuManager = 1;
-    MenuClub = kClub;
+    MenuClub = kScheduleClub;
   }
 };
 

@@ -26,6 +26,7 @@
 #include "world/funcs_finance.h"
 #include "world/lists.h"
 #include "world/players.h"
+#include "support/menu_messages.h"
 
 namespace {
 
@@ -35,12 +36,7 @@ constexpr int16_t kBuyer = tw::kForeignClub;   // budget 37,600,000
 constexpr int32_t kHumanBudget = 609375;
 constexpr const char* kNoMoney = "You Don't Have The Money To Up Bid";
 
-int CountMessages(const std::string& text) {
-  int n = 0;
-  for (const MenuPrimCall& call : MenuPrims_Calls())
-    if (call.name == "DoMessageBox" && call.text == text) ++n;
-  return n;
-}
+using menutest::CountMessages;
 
 std::string ClubNameOf(int16_t club) { return GNW_GetClubName(GNW_GetClubDbId(club)); }
 
