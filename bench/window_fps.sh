@@ -5,15 +5,20 @@
 # game's own frame counter (-debug graphics=10) logs each second how many
 # frames it showed; this prints the seconds logged, their mean, the slowest
 # second, and the frames skipped. The game shows at most 50 a second: a
-# match moves 50 times a second and draws once a move.
+# match moves 50 times a second and draws once a move. With QUICK=1 the run
+# turns "Quick watch" on (F5) as the first count is logged: the match then
+# moves, and may be drawn, 200 times a second, so the figure is how many
+# frames the renderer and the window's present can show.
 # Run from the repository after a build:
 #   bench/window_fps.sh [BUILD_DIR] [game options, e.g. -no3d]
+#   QUICK=1 bench/window_fps.sh [BUILD_DIR]
 # Uses $DISPLAY when set; otherwise starts Xvfb (Debian package xvfb) for the
 # run. CORE picks the core the game runs on (default 0).
 set -eu
 build=$(cd "${1:-build}" && pwd)
 shift || true
 core=${CORE:-0}
+quick=${QUICK:-0}
 repo=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 xvfb=
@@ -38,7 +43,8 @@ export_team
 # The start-up pictures, "Friendly", the team as both sides and "Play Match",
 # with time to spare for a slow start on the real clock; then 30 seconds of
 # the match from the frame counter's first line.
-cat > events.txt <<'EOF'
+{
+  cat <<'EOF'
 250 click 600 120
 400 click 600 120
 600 click 600 120
@@ -47,8 +53,10 @@ cat > events.txt <<'EOF'
 2700 click 320 285
 3000 click 220 405
 when frames a second shown
-3000 close
 EOF
+  if [ "$quick" = 1 ]; then echo "1 key F5"; fi
+  echo "3000 close"
+} > events.txt
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy GAFFERON_SEED=1 GAFFERON_EVENTS=events.txt \
   timeout 300 taskset -c "$core" "$build/game/gafferon" -window "$@" -debug graphics=10 -log > /dev/null 2>&1 || true
 grep -q "match environment made" stdout.log || { echo "window_fps: the match did not start"; tail -5 stdout.log; exit 1; }
