@@ -9,8 +9,8 @@ scripts/deps.sh
 dir=build
 # One test process per test suite rather than per test case: some 2,800 fewer
 # starts of the test program (about 0.17 s of CPU each), the same tests.
-# The test program, seven tenths of a clean build's compile time, compiles
-# in batches of files (GAFFERON_UNITY, cmake/unity.cmake) with GoogleTest and
+# The game's libraries and the test program compile in batches of files
+# (GAFFERON_UNITY, cmake/unity.cmake), the test program with GoogleTest and
 # the standard headers precompiled (GAFFERON_PCH): each batch parses the
 # shared headers and compiles their inline code once rather than once a file.
 # Line tables only (-g1) in both builds: a backtrace or a sanitiser's report
