@@ -62,6 +62,7 @@
 #include "menus/system/page_buttons.h"
 #include "menus/system/text_input.h"
 #include "season/seasonfacade.h"
+#include "season/careerrun.h"
 #include "world/text_numbers.h"
 #include "generic/vidopt_menu.h"
 #include "render256/vidopt.h"
@@ -431,8 +432,7 @@ int CoachingStaffSum(int16_t club) {
 void PlayTheDay() {
   ClearMatchEvents();
   GNW_FindHumanFixtureComp(MenuManager);
-  while (GNW_PlayNextFixture() != 0) {
-  }
+  Career_PlayToday();
   GNW_AdvanceDay();
   ProcessHumanEvents();
 }
