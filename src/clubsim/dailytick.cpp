@@ -546,9 +546,8 @@ void RecoverAndFallIll(int16_t p, int recoveryRoll, const int16_t physio[FIRST_S
                        const PresentStatColumn& resilience, uint32_t* state) {
   // Fatigue recovers by 0-5 a day down to nothing: a player with none (most
   // of them) keeps his record as it is, and a roll of 0 changes nobody's.
-  if (const int recovered = recoveryRoll % 6; recovered != 0) {
-    const int16_t fatigue = conditions[p].fatigue;
-    if (fatigue != 0) Player_SetFatigue(p, fatigue - recovered);
+  if (const int16_t fatigue = conditions[p].fatigue; fatigue != 0) {
+    if (const int recovered = recoveryRoll % 6; recovered != 0) Player_SetFatigue(p, fatigue - recovered);
   }
   if (p % PLAYERS_PER_POLL == 0) {
     GameSetRandomState(*state);

@@ -92,7 +92,9 @@ bool FullRecord(int16_t p) { return p >= 0 && p < PlayerCount; }
 // The club's stored squad size; none for a number outside the world's clubs.
 int16_t SquadSizeOf(int16_t club) { return IsWorldClub(club) ? getsquadsize(club) : int16_t{0}; }
 
-int16_t Resilience(int16_t p) { return Player_GetPhysicalStat(p, STAT_RESILIENCE); }
+// Read through the kept stats' column (the same value as Player_GetPhysicalStat):
+// the training's injury check asks it of every player who trains skills.
+int16_t Resilience(int16_t p) { return KeptPresentStatColumn(p, STAT_RESILIENCE); }
 
 // B + rand() % 2B: the time of a new injury or illness of the type.
 int16_t RollTime(int16_t type) {

@@ -130,6 +130,7 @@ constexpr RoundTable kRoundsOfTwenty = MakeRoundTable();
 // hundred rolls a player, so they run on a copy of the generator's state
 // (the same numbers, several chains side by side), most with the usual m of 20.
 int Rounds(int32_t tries, int m) {
+  if (tries <= 0) return 0;  // no rolls (a day of no such work)
   uint32_t state = GameRandomState();
   int32_t rounds = 0;
   if (m == 20) {
@@ -165,19 +166,19 @@ int CoachingBonus(int16_t club, int16_t position) {
   return 1 + Staff(Club_GetCoach, Club_GetCoachContract, club);
 }
 
-// The player's fields read once for all five stats (KeptPresentStat reads
-// them for each).
+// The player's kept entry found once for all five stats (KeptPresentStat
+// finds it for each); his fields are read only when they may have been
+// written since it was last found current.
 int AbilitySum(int16_t p) {
   int sum = 0;
-  if (p < 0 || p >= PlayerTotalCount) {
-    // Out of range, the getters stop the program with their message.
+  PlayerStatCacheEntry* const kept = p >= 0 && p < PlayerTotalCount ? PlayerStat_KeptEntry(p) : nullptr;
+  if (kept == nullptr) {
+    // Outside a scope (or out of range, where the getters stop the program
+    // with their message) stat by stat.
     for (int stat = STAT_KEEPING; stat <= STAT_SHOOTING; ++stat) sum += KeptPresentStat(p, stat);
     return sum;
   }
-  PlayerStatFields f;
-  Player_ReadStatFields(p, &f);
-  PlayerStatCacheEntry* const kept = PlayerStat_CacheEntry(p, f);
-  for (int stat = STAT_KEEPING; stat <= STAT_SHOOTING; ++stat) sum += PlayerStat_Present(kept, f, stat);
+  for (int stat = STAT_KEEPING; stat <= STAT_SHOOTING; ++stat) sum += PlayerStat_Present(kept, kept->fields, stat);
   return sum;
 }
 
@@ -283,9 +284,10 @@ std::bitset<256> LeagueControls() {
 }
 
 // The close season: a day's loss of fitness, never taking a fit player below 30.
-void CloseSeasonDay(int16_t p, const PresentStatColumn& stamina) {
+// The in flag comes from the player's condition (the pass writes only fitness).
+void CloseSeasonDay(int16_t p, const PresentStatColumn& stamina, const PlayerCondition* conditions) {
   const int fitness = Player_GetFitness(p) - (100 - stamina(p)) * 10 / 100;
-  if (fitness >= CLOSE_SEASON_FITNESS_FLOOR || Player_GetInFlag(p)) Player_SetFitness(p, fitness);
+  if (fitness >= CLOSE_SEASON_FITNESS_FLOOR || conditions[p].inFlag != 0) Player_SetFitness(p, fitness);
 }
 
 // The fixed plan of one player: the club's ratings, and his week on the weekly day.
@@ -559,7 +561,7 @@ void TrainingStep() {
     FixedPlan(p, club, &ratingsSet[club]);
   };
   if (closeSeason) {
-    for (int16_t p = 0; p < PlayerCount; ++p) CloseSeasonDay(p, stamina);
+    for (int16_t p = 0; p < PlayerCount; ++p) CloseSeasonDay(p, stamina, conditions);
   } else if (std::vector<int16_t> due; !weekly && OffDayTurns(digests, conditions, clause, &due)) {
     // Off the weekly day the turns that can do anything, in player order,
     // with the polls and the progress a turn of every player makes.
