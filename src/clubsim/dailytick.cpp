@@ -110,6 +110,7 @@ struct ClubList {
 // place of a search of the list each.
 struct TemperamentGroups {
   int16_t temperament = -1;  // his own, as the list took it
+  int16_t aggression = -1;   // the same
   uint16_t sameFirst = 0, sameEnd = 0, oppositeFirst = 0, oppositeEnd = 0;
 };
 struct ClubMembers {
@@ -181,11 +182,10 @@ void AddMember(ClubMembers& m, ClubList& list, int16_t club, int16_t p) {
   if (p >= 0 && p < MAX_PLAYERS) m.listedAt[p] = club;
 }
 
-// The club's list, built now when it is not current.
-const ClubList& MembersOf(int16_t club) {
+// The club's list built afresh (out of line: most asks find it current).
+[[gnu::noinline]] const ClubList& BuildMembers(int16_t club) {
   ClubMembers& m = *gMembers;
   ClubList& list = m.clubs[club];
-  if (list.current) return list;
   list.members.clear();
   const PlayerIndexList index = Player_ListAtClub(club);
   if (index.players != nullptr) {
@@ -214,7 +214,7 @@ const ClubList& MembersOf(int16_t club) {
       for (size_t k = first; k < end; ++k) {
         const int16_t q = grouped[k].player;
         if (q < 0 || q >= MAX_PLAYERS) continue;
-        m.groups[q] = TemperamentGroups{grouped[k].temperament, static_cast<uint16_t>(first),
+        m.groups[q] = TemperamentGroups{grouped[k].temperament, grouped[k].aggression, static_cast<uint16_t>(first),
                                         static_cast<uint16_t>(end), static_cast<uint16_t>(oppositeFirst),
                                         static_cast<uint16_t>(down)};
       }
@@ -222,6 +222,12 @@ const ClubList& MembersOf(int16_t club) {
   }
   list.current = true;
   return list;
+}
+
+// The club's list, built now when it is not current.
+inline const ClubList& MembersOf(int16_t club) {
+  const ClubList& list = gMembers->clubs[club];
+  return list.current ? list : BuildMembers(club);
 }
 
 // Calls fn(q) for every player of the club, in player order.
@@ -252,6 +258,23 @@ void ForEachMemberOfTemperament(int16_t club, int16_t player, int temperament, b
   auto it = std::lower_bound(grouped.begin(), grouped.end(), wanted,
                              [](const Member& a, int t) { return a.temperament < t; });
   for (; it != grouped.end() && it->temperament == wanted; ++it) fn(*it);
+}
+
+// A player's temperament and aggression, as the searches compare them: from
+// his club's list when it holds him (the list, built now when not current,
+// took them from his personality code, which a scope finds unchanged since),
+// else read.
+struct MemberTemper {
+  int temperament, aggression;
+};
+MemberTemper TemperOf(int16_t club, int16_t player) {
+  if (club >= 0 && club < NUM_CLUBS && player >= 0 && player < MAX_PLAYERS) {
+    const size_t listed = MembersOf(club).byTemperament.size();
+    const ClubMembers& m = *gMembers;
+    if (m.listedAt[player] == club && listed <= UINT16_MAX)
+      return MemberTemper{m.groups[player].temperament, m.groups[player].aggression};
+  }
+  return MemberTemper{Personality(player, STAT_TEMPERAMENT), Personality(player, STAT_AGGRESSION)};
 }
 
 // Keeps the member lists for the scope: the tick's dressing-room step, or a
@@ -344,6 +367,34 @@ int16_t StridedScan(const int16_t* candidates, int count) {
 }
 
 
+// FindRival and FindFriend of a player at the club (his own), of the
+// temperament and aggression given, while the member lists are in use.
+int16_t RivalAmong(int16_t club, int16_t player, const MemberTemper& temper) {
+  const int temperament = temper.temperament, aggression = temper.aggression;
+  // A player whose digest does not flag him as a manager is none (the flag
+  // holds whenever IsManager does), so only a flagged one's record is read.
+  const PlayerDigest* digests = Player_Digests();
+  int16_t candidates[MAX_CANDIDATES];
+  int count = 0;
+  ForEachMemberOfTemperament(club, player, temperament, true, [&](const Member& q) {
+    if (count >= MAX_CANDIDATES || q.aggression <= aggression) return;
+    const bool unflagged =
+        q.player >= 0 && q.player < PlayerCount && (digests[q.player].flags & PLAYER_DIGEST_MANAGER) == 0;
+    if (unflagged || !IsManagerOrBoss(q.player)) candidates[count++] = q.player;
+  });
+  return StridedScan<10>(candidates, count);
+}
+
+int16_t FriendAmong(int16_t club, int16_t player, int temperament) {
+  const int morale = Player_GetMorale(player);
+  int16_t candidates[MAX_CANDIDATES];
+  int count = 0;
+  ForEachMemberOfTemperament(club, player, temperament, false, [&](const Member& q) {
+    if (count < MAX_CANDIDATES && Player_GetMorale(q.player) > morale) candidates[count++] = q.player;
+  });
+  return StridedScan<5>(candidates, count);
+}
+
 // News of the dressing room goes out for a human manager's club only.
 void DressingRoomNews(int kind, int16_t club, int16_t player, int16_t other = -1, int16_t number = -1, int16_t text = -1) {
   SetNewsArgs(club, -1, player, other, -1, text, -1, number, -1);
@@ -401,7 +452,9 @@ void MoraleAndRelations(int16_t p, const PlayerDigest& digest, ClubPlaces& place
   if (GameRandom() % 40 == 0 && NationalityGroup(Club_GetCountry(club)) != NationalityGroup(Player_GetNationality(p)))
     SettleForeignPlayer(p);
 
-  const int16_t rival = FindRival(p);
+  // His temperament and aggression, found once for both searches.
+  const MemberTemper temper = TemperOf(club, p);
+  const int16_t rival = RivalAmong(club, p, temper);
   if (GameRandom() % 20 == 1 && rival != -1 && human)
     DressingRoomNews(Player_GetCaptain(rival) ? NEWS_WRONG_CAPTAIN : NEWS_PROBLEM, club, p, rival);
 
@@ -418,7 +471,7 @@ void MoraleAndRelations(int16_t p, const PlayerDigest& digest, ClubPlaces& place
     Player_ChangeMorale(p, -fall);
   }
 
-  const int16_t friendly = FindFriend(p);
+  const int16_t friendly = FriendAmong(club, p, temper.temperament);
   if (GameRandom() % 20 == 1 && friendly != -1) {
     Poll();
     int delta = 0, kind = 0;
@@ -540,8 +593,9 @@ bool DrawIsMultipleOf(int x, int d) {
 // recoveryRoll is the player's first draw, which *state has just taken; the
 // rolls after it come from *state, a copy of the generator's state (the same
 // numbers without a call per roll), handed back around the calls that may
-// roll themselves.
-void RecoverAndFallIll(int16_t p, int recoveryRoll, const int16_t physio[FIRST_SPECIAL_CLUB],
+// roll themselves. inPass: the player's bit of the daily passes (see
+// DailyPassBit), which the step's start holds for his turn.
+void RecoverAndFallIll(int16_t p, int recoveryRoll, bool inPass, const int16_t physio[FIRST_SPECIAL_CLUB],
                        const PlayerDigest* digests, const PlayerCondition* conditions,
                        const PresentStatColumn& resilience, uint32_t* state) {
   // Fatigue recovers by 0-5 a day down to nothing: a player with none (most
@@ -554,8 +608,11 @@ void RecoverAndFallIll(int16_t p, int recoveryRoll, const int16_t physio[FIRST_S
     Poll();
     *state = GameRandomState();
   }
-  int16_t club = -1;
-  if (LeftOutOfDailyPass(digests, conditions, p, &club)) return;
+  // LeftOutOfDailyPass, from the bit: only a flagged manager has his record read.
+  if (!inPass) return;
+  const PlayerDigest& d = digests[p];
+  int16_t club = d.club;
+  if ((d.flags & PLAYER_DIGEST_MANAGER) != 0 && LeftOutOfDailySteps(digests, p, &club)) return;
 
   if (GameRandomStep(state) % 40 < physio[club]) return;
   if (!DrawIsMultipleOf(GameRandomStep(state), resilience(p) + 1)) return;
@@ -571,34 +628,41 @@ void RecoverAndFallIll(int16_t p, int recoveryRoll, const int16_t physio[FIRST_S
   *state = GameRandomState();
 }
 
-// The players whose turn in the fatigue and illness step can do more than
-// take their recovery roll, as bits in player order: the fatigued, those
-// the illness rolls may be for (a manager's flag leaves that to his
-// record), and every PLAYERS_PER_POLL-th, whose turn keeps the messages
-// flowing. Every other player's turn is that one draw alone. What decides a
-// bit is the player's digest and condition, so the bits are kept from one
-// step to the next and worked out again for just the players whose digest
-// or condition changed since (all of them after a rebuild, a change too
-// long ago to be named, or a new player count). The step writes no player
-// but the one whose turn it is, so the bits as it starts hold for it.
+// Two sets of bits in player order, kept from one step to the next and
+// worked out again for just the players whose digest or condition changed
+// since (all of them after a rebuild, a change too long ago to be named, or
+// a new player count):
+// - pass: the players the daily passes do not leave out on their digest and
+//   condition alone (LeftOutOfDailyPass): of a world club, with a wage, and
+//   not injured unless flagged as a manager, whose record then decides;
+// - words: the players whose turn in the fatigue and illness step can do
+//   more than take their recovery roll: the fatigued, those of pass, and
+//   every PLAYERS_PER_POLL-th, whose turn keeps the messages flowing. Every
+//   other player's turn is that one draw alone.
+// A pass that writes no player but the one whose turn it is (nor his club,
+// wage or condition before his turn) finds the bits as it starts hold for
+// every turn.
 constexpr int32_t TURN_WORDS = MAX_PLAYERS / 64 + 1;
 struct FatigueTurns {
   bool built = false;
   int32_t count = 0;  // the player count they were worked out for
   uint64_t digestChanges = 0, conditionChanges = 0;
   uint64_t words[TURN_WORDS] = {};
+  uint64_t pass[TURN_WORDS] = {};
 };
 FatigueTurns gTurns;
 
-bool TakesFullTurn(const PlayerDigest& d, const PlayerCondition& c, int32_t p) {
-  if (c.fatigue != 0 || p % PLAYERS_PER_POLL == 0) return true;
+bool InDailyPass(const PlayerDigest& d, const PlayerCondition& c) {
   if (d.club < 0 || d.club >= FIRST_SPECIAL_CLUB || (d.flags & PLAYER_DIGEST_NO_WAGE) != 0) return false;
   return c.inFlag == 0 || (d.flags & PLAYER_DIGEST_MANAGER) != 0;
 }
 
 void SetTurnBit(FatigueTurns& t, const PlayerDigest* digests, const PlayerCondition* conditions, int32_t p) {
   const uint64_t bit = uint64_t{1} << (p & 63);
-  if (TakesFullTurn(digests[p], conditions[p], p)) t.words[p >> 6] |= bit;
+  const bool pass = InDailyPass(digests[p], conditions[p]);
+  if (pass) t.pass[p >> 6] |= bit;
+  else t.pass[p >> 6] &= ~bit;
+  if (pass || conditions[p].fatigue != 0 || p % PLAYERS_PER_POLL == 0) t.words[p >> 6] |= bit;
   else t.words[p >> 6] &= ~bit;
 }
 
@@ -626,6 +690,7 @@ void UpdateFatigueTurns(const PlayerDigest* digests, const PlayerCondition* cond
             !FollowChanges(t, digests, conditions, t.conditionChanges, conditionChanges, Player_ConditionChangeOf);
   if (whole) {
     std::fill(std::begin(t.words), std::end(t.words), uint64_t{0});
+    std::fill(std::begin(t.pass), std::end(t.pass), uint64_t{0});
     for (int32_t p = 0; p < count; ++p) SetTurnBit(t, digests, conditions, p);
     t.built = true;
   }
@@ -643,13 +708,20 @@ bool LeftOutOfDailySteps(const PlayerDigest* digests, int16_t p, int16_t* club) 
   if (p < 0 || p >= PlayerCount) return true;  // not reached: the passes run over the full records
   const PlayerDigest& d = digests[p];
   if (d.club < 0 || d.club >= FIRST_SPECIAL_CLUB || (d.flags & PLAYER_DIGEST_NO_WAGE) != 0) return true;
-  if ((d.flags & PLAYER_DIGEST_MANAGER) != 0) {
-    PlayerScreenFields f;
-    if (!Player_ReadScreenFields(p, &f) || f.position == POSITION_MANAGER) return true;
-  }
+  if ((d.flags & PLAYER_DIGEST_MANAGER) != 0 && Player_GetPosition(p) == POSITION_MANAGER) return true;
   if (Player_GetInFlag(p) != 0) return true;
   *club = d.club;
   return false;
+}
+
+void DailyPassCandidates(std::vector<int16_t>* players) {
+  const PlayerDigest* digests = Player_Digests();
+  const PlayerCondition* conditions = Player_Conditions();
+  const int32_t count = std::clamp<int32_t>(PlayerCount, 0, MAX_PLAYERS);
+  UpdateFatigueTurns(digests, conditions, count);
+  for (int32_t w = 0; w * 64 < count; ++w)
+    for (uint64_t bits = gTurns.pass[w]; bits != 0; bits &= bits - 1)
+      players->push_back(static_cast<int16_t>(w * 64 + std::countr_zero(bits)));
 }
 
 void DailyTick_Reset() {
@@ -679,33 +751,13 @@ bool RequestBlackoutToday() {
 int16_t FindRival(int16_t player) {
   const MembersInUse members;
   const int16_t club = Player_GetClub(player);
-  const int temperament = Personality(player, STAT_TEMPERAMENT);
-  const int aggression = Personality(player, STAT_AGGRESSION);
-  // A player whose digest does not flag him as a manager is none (the flag
-  // holds whenever IsManager does), so only a flagged one's record is read.
-  const PlayerDigest* digests = Player_Digests();
-  int16_t candidates[MAX_CANDIDATES];
-  int count = 0;
-  ForEachMemberOfTemperament(club, player, temperament, true, [&](const Member& q) {
-    if (count >= MAX_CANDIDATES || q.aggression <= aggression) return;
-    const bool unflagged =
-        q.player >= 0 && q.player < PlayerCount && (digests[q.player].flags & PLAYER_DIGEST_MANAGER) == 0;
-    if (unflagged || !IsManagerOrBoss(q.player)) candidates[count++] = q.player;
-  });
-  return StridedScan<10>(candidates, count);
+  return RivalAmong(club, player, TemperOf(club, player));
 }
 
 int16_t FindFriend(int16_t player) {
   const MembersInUse members;
   const int16_t club = Player_GetClub(player);
-  const int temperament = Personality(player, STAT_TEMPERAMENT);
-  const int morale = Player_GetMorale(player);
-  int16_t candidates[MAX_CANDIDATES];
-  int count = 0;
-  ForEachMemberOfTemperament(club, player, temperament, false, [&](const Member& q) {
-    if (count < MAX_CANDIDATES && Player_GetMorale(q.player) > morale) candidates[count++] = q.player;
-  });
-  return StridedScan<5>(candidates, count);
+  return FriendAmong(club, player, TemperOf(club, player).temperament);
 }
 
 void SettleForeignPlayer(int16_t player) {
@@ -770,7 +822,9 @@ void FatigueAndIllnessStep() {
       const auto p = static_cast<int16_t>(w * 64 + std::countr_zero(bits));
       state = GameRandomSkip(state, p + 1 - drawn);
       drawn = p + 1;
-      RecoverAndFallIll(p, static_cast<int>((state >> 16) & 32767u), physio, digests, conditions, resilience, &state);
+      const bool inPass = (gTurns.pass[w] >> (p & 63) & 1u) != 0;
+      RecoverAndFallIll(p, static_cast<int>((state >> 16) & 32767u), inPass, physio, digests, conditions, resilience,
+                        &state);
     }
   }
   GameSetRandomState(GameRandomSkip(state, count - drawn));

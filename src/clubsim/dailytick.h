@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/stepprobe.h"
 #include "world/players.h"
@@ -47,6 +48,12 @@ inline bool LeftOutOfDailyPass(const PlayerDigest* digests, const PlayerConditio
   *club = d.club;
   return false;
 }
+
+// The players of 0 .. PlayerCount - 1 (and below MAX_PLAYERS) for whom
+// LeftOutOfDailyPass may answer false, in player order, appended to
+// *players: it is false for each but one flagged as a manager, whose record
+// decides. Kept from one day's pass to the next.
+void DailyPassCandidates(std::vector<int16_t>* players);
 
 // A team-mate of the opposite temperament who stands above the player, else
 // -1; a strided scan of the player table from a random start.

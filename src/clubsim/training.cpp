@@ -135,6 +135,14 @@ int Rounds(int32_t tries, int m) {
   int32_t rounds = 0;
   if (m == 20) {
     rounds = GameRandomCount(&state, tries, [](int roll) { return kRoundsOfTwenty.comesUp[roll]; });
+  } else if (m > 1) {
+    // roll % m == 1 exactly when roll + m - 1 is a multiple of m, which one
+    // multiply tells: x * mul < mul (modulo 2^64) with mul = 2^64 / m
+    // rounded up, for any x below 2^32.
+    const uint64_t mul = UINT64_MAX / static_cast<uint64_t>(m) + 1;
+    const auto shift = static_cast<uint64_t>(m - 1);
+    rounds = GameRandomCount(&state, tries,
+                             [mul, shift](int roll) { return (static_cast<uint64_t>(roll) + shift) * mul < mul; });
   } else if (m > 0) {
     const RollRemainder remainder(static_cast<uint32_t>(m));
     rounds = GameRandomCount(&state, tries, [remainder](int roll) { return remainder.Of(roll) == 1; });
@@ -562,9 +570,16 @@ void TrainingStep() {
   };
   if (closeSeason) {
     for (int16_t p = 0; p < PlayerCount; ++p) CloseSeasonDay(p, stamina, conditions);
-  } else if (std::vector<int16_t> due; !weekly && OffDayTurns(digests, conditions, clause, &due)) {
-    // Off the weekly day the turns that can do anything, in player order,
-    // with the polls and the progress a turn of every player makes.
+  } else {
+    // The turns that can do anything, in player order: off the weekly day
+    // those found from the clubs' lists, else (or when a list is not to be
+    // had) every player the pass may not leave out. Between them the polls
+    // and the progress a turn of every player makes.
+    std::vector<int16_t> due;
+    if (weekly || !OffDayTurns(digests, conditions, clause, &due)) {
+      due.clear();
+      DailyPassCandidates(&due);
+    }
     int32_t polled = 0;  // the players below it have had their poll
     const auto pollBelow = [&polled](int32_t end) {
       for (int32_t q = (polled + PLAYERS_PER_POLL - 1) / PLAYERS_PER_POLL * PLAYERS_PER_POLL; q < end;
@@ -581,12 +596,6 @@ void TrainingStep() {
     }
     pollBelow(PlayerCount);
     ProgressWords.step = PlayerCount;
-  } else {
-    for (int16_t p = 0; p < PlayerCount; ++p) {
-      ++ProgressWords.step;
-      if (p % PLAYERS_PER_POLL == 0) Poll();
-      turn(p);
-    }
   }
   ProgressBar_Reset();
 }
