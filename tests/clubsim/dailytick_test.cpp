@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "clubsim/injuries.h"
@@ -378,6 +379,52 @@ TEST_F(DailyTickTest, ThePassesLeaveOutWhomTheRecordSays) {
   for (int16_t p = 0; p < PlayerCount; ++p) {
     int16_t club = -1;
     ASSERT_EQ(LeftOutOfDailySteps(p, &club), LiteralLeftOut(p)) << p;
+  }
+}
+
+// The players the daily passes may take in are kept from one day to the
+// next: after each change through the ordinary setters the list holds every
+// player the record does not leave out, in player order, and of those it
+// does leave out only one flagged as a manager (whose record the pass reads).
+TEST_F(DailyTickTest, ThePlayersThePassesMayTakeInFollowEveryWrite) {
+  struct Change {
+    const char* what;
+    void (*apply)(int16_t);
+  };
+  const Change changes[] = {
+      {"nothing", [](int16_t) {}},
+      {"injured", [](int16_t p) { Player_SetInFlag(p, 1); }},
+      {"fit again", [](int16_t p) { Player_SetInFlag(p, 0); }},
+      {"unpaid", [](int16_t p) { Player_SetWage(p, 0); }},
+      {"paid again", [](int16_t p) { Player_SetWage(p, 100); }},
+      {"a free agent", [](int16_t p) { Player_SetClub(p, 250); }},
+      {"at the last world club", [](int16_t p) { Player_SetClub(p, 249); }},
+      {"a manager", [](int16_t p) { Player_SetPosition(p, 13); }},
+      {"a manager, injured", [](int16_t p) { Player_SetInFlag(p, 1); }},
+      {"a boss who plays", [](int16_t p) { Player_SetPosition(p, 5), Player_SetBossvane(p, 1); }},
+      {"a boss, fit", [](int16_t p) { Player_SetInFlag(p, 0); }},
+      {"every record rewritten", [](int16_t) { Players_RecordsRewritten(); }},
+  };
+  for (const Change& change : changes) {
+    for (int16_t p = 5; p < PlayerCount; p += 89) change.apply(p);
+    std::vector<int16_t> listed;
+    DailyPassCandidates(&listed);
+    ASSERT_TRUE(std::is_sorted(listed.begin(), listed.end())) << change.what;
+    ASSERT_EQ(std::adjacent_find(listed.begin(), listed.end()), listed.end()) << change.what;
+    const PlayerDigest* digests = Player_Digests();
+    size_t k = 0;
+    for (int16_t p = 0; p < PlayerCount; ++p) {
+      const bool in = k < listed.size() && listed[k] == p;
+      if (in) ++k;
+      if (!LiteralLeftOut(p)) {
+        ASSERT_TRUE(in) << change.what << ": player " << p;
+      } else if (in) {
+        ASSERT_NE(digests[p].flags & PLAYER_DIGEST_MANAGER, 0) << change.what << ": player " << p;
+        int16_t club = -1;
+        ASSERT_TRUE(LeftOutOfDailySteps(p, &club)) << change.what << ": player " << p;
+      }
+    }
+    ASSERT_EQ(k, listed.size()) << change.what;
   }
 }
 

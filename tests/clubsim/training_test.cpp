@@ -702,6 +702,92 @@ TEST_F(TrainingLeagueTest, AnOffDayDoesWhatATurnOfEveryPlayerDoes) {
   }
 }
 
+// On the weekly day every player the passes do not leave out trains, in
+// player order: a clause club's by its schedule, any other's by the fixed
+// plan (the club's ratings set with its first player, then a week of rest,
+// fitness work and skills by how he stands). Two weekly days, with players
+// left out or taken in again through the ordinary setters between them.
+TEST_F(TrainingLeagueTest, AWeeklyDayDoesWhatATurnOfEveryPlayerDoes) {
+  constexpr int16_t kClauseClub = 5;
+  const auto at = [](int16_t club, int k) { return static_cast<int16_t>(club * tw::kLeagueSquad + k); };
+  const auto setUp = [&at] {
+    Club_SetControl(kClauseClub, 1);
+    Club_SetTrainingClause(kClauseClub, 1);
+    TrainingBuffer_FirstUse();
+    TrainingBuffer_Init();
+    for (int16_t p = 0; p < PlayerCount; ++p) {
+      Player_SetFitness(p, static_cast<int16_t>(20 + p % 41));
+      Player_SetFatigue(p, static_cast<int16_t>(p % 4 == 0 ? 10 : 0));
+    }
+    for (int k = 0; k < 3; ++k) Player_SetWage(at(0, k), 0);
+    Player_SetInFlag(at(2, 0), 1);
+    Player_SetPosition(at(2, 1), 13);
+    Player_SetClub(at(7, 1), 254);
+  };
+  const auto change = [&at] {
+    Player_SetInFlag(at(2, 0), 0);
+    Player_SetWage(at(0, 1), 100);
+    Player_SetInFlag(at(3, 4), 1);
+    Player_SetWage(at(4, 2), 0);
+    Player_SetClub(at(7, 1), 7);
+    Player_SetClub(at(8, 3), 252);
+    Player_SetPosition(at(6, 0), 13);
+  };
+  const auto outcome = [] {
+    std::vector<int32_t> seen{static_cast<int32_t>(GameRandomState())};
+    for (int16_t club = 0; club < NUM_CLUBS; ++club)
+      for (const int16_t rating : {Club_GetTeamwork(club), Club_GetSetPieces1(club), Club_GetSetPieces2(club),
+                                   Club_GetSetPieces3(club)})
+        seen.push_back(rating);
+    for (int16_t p = 0; p < PlayerCount; ++p)
+      for (const int32_t v : {int32_t{Player_GetMorale(p)}, int32_t{Player_GetPosition(p)}, int32_t{Player_GetFitness(p)},
+                              int32_t{Player_GetFatigue(p)}, int32_t{Player_GetTraining(p)}, int32_t{Player_GetInFlag(p)}})
+        seen.push_back(v);
+    return seen;
+  };
+  const auto literalWeek = [] {
+    bool rated[NUM_CLUBS] = {};
+    for (int16_t p = 0; p < PlayerCount; ++p) {
+      PlayerScreenFields f;
+      ASSERT_TRUE(Player_ReadScreenFields(p, &f));
+      if (f.club < 0 || f.club >= 250 || f.position == 13 || f.wage == 0 || f.inFlag) continue;
+      if (Club_GetTrainingClause(f.club) != 0) {
+        ScheduledTraining(p);
+        continue;
+      }
+      if (!rated[f.club]) {
+        rated[f.club] = true;
+        const int r = Club_GetCountry(f.club) == GameCountry ? Club_GetRep(f.club) + 15 : 60;
+        Club_SetTeamwork(f.club, 2 * r);
+        Club_SetSetPieces2(f.club, r);
+        Club_SetSetPieces1(f.club, r);
+        Club_SetSetPieces3(f.club, r);
+      }
+      const int fitness = Player_GetFitness(p);
+      const int rest = Player_GetFatigue(p) != 0 ? 5 : 0;
+      const int work = rest == 0 && fitness < 60 ? 5 - (fitness * 100 / 60) / 20 : 0;
+      TrainPlayer(p, rest * 20, work * 20, 100);
+    }
+  };
+  Rebuild();
+  setUp();
+  GameSeedRandom(11);
+  TrainingStep();
+  change();
+  GameSeedRandom(12);
+  TrainingStep();
+  const std::vector<int32_t> stepped = outcome();
+
+  Rebuild();
+  setUp();
+  GameSeedRandom(11);
+  literalWeek();
+  change();
+  GameSeedRandom(12);
+  literalWeek();
+  EXPECT_EQ(stepped, outcome());
+}
+
 class TrainingCareerTest : public CareerWorldTest {
  protected:
   static constexpr int16_t kSlot = 6;
