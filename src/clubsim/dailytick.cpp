@@ -428,10 +428,19 @@ class ClubPlaces {
     }
     return division_[club];
   }
+  // Whether a human manages the club (nor do the steps change a club's control).
+  bool Human(int16_t club) {
+    if (!controlKnown_[club]) {
+      human_[club] = Club_GetControl(club) != 0;
+      controlKnown_[club] = true;
+    }
+    return human_[club];
+  }
 
  private:
   bool countryKnown_[FIRST_SPECIAL_CLUB] = {}, divisionKnown_[FIRST_SPECIAL_CLUB] = {};
   int16_t country_[FIRST_SPECIAL_CLUB] = {}, division_[FIRST_SPECIAL_CLUB] = {};
+  bool controlKnown_[FIRST_SPECIAL_CLUB] = {}, human_[FIRST_SPECIAL_CLUB] = {};
 };
 
 // ---- morale and relations ----
@@ -447,7 +456,7 @@ void MoraleAndRelations(int16_t p, const PlayerDigest& digest, ClubPlaces& place
     return;
   }
   if (places.Country(club) != GameCountry) return;
-  const bool human = Club_GetControl(club) != 0;
+  const bool human = places.Human(club);
 
   if (GameRandom() % 40 == 0 && NationalityGroup(Club_GetCountry(club)) != NationalityGroup(Player_GetNationality(p)))
     SettleForeignPlayer(p);
@@ -521,30 +530,33 @@ void RandomEvent(int16_t p, const PlayerDigest& digest, int16_t leagueClubs, Clu
 
 // Answers false when the request scan stops for the day.
 // The player's club, whether he is a manager and whether he has a wage come
-// from his digest, asked first as most players are left out on them.
-bool TransferRequest(int16_t p, const PlayerDigest& digest, ClubPlaces& places) {
+// from his digest, asked first as most players are left out on them, and
+// his in flag from his condition.
+bool TransferRequest(int16_t p, const PlayerDigest& digest, const PlayerCondition* conditions, ClubPlaces& places) {
   const int16_t club = digest.club;
   if (club < 0 || club >= FIRST_SPECIAL_CLUB) return true;
   if ((digest.flags & (PLAYER_DIGEST_MANAGER | PLAYER_DIGEST_NO_WAGE)) != 0) return true;
   if (places.Country(club) != GameCountry || Player_GetOnLoan(p)) return true;
   const int16_t division = places.Division(club);
   if (division >= NUM_DIVISIONS) return true;
-  if (Player_GetInFlag(p) || Player_IsUnavailable(p)) return true;
+  if (conditions[p].inFlag != 0 || Player_IsUnavailable(p)) return true;
 
-  const bool human = Club_GetControl(club) != 0;
   const int m = Player_GetMorale(p) * 100 / 60;
-  const int patience = Personality(p, STAT_PATIENCE);
-  const int limit = 40 - patience / 5;
   const bool request = Player_GetTxReq(p) != 0;
-  const bool listed = Player_GetTxList(p) != 0;
-
   if (m > 70 && request) {
     Player_SetTxReq(p, 0);
     Player_SetTxList(p, 0);
     ++ClubSimCount.withdrawn;
-    if (human) DressingRoomNews(NEWS_REQUEST_WITHDRAWN, club, p);
+    if (places.Human(club)) DressingRoomNews(NEWS_REQUEST_WITHDRAWN, club, p);
     return true;
   }
+  // The limit below is 40 at most (a patience is never negative): a player
+  // in better spirits than that has nothing more to do.
+  if (m >= 40) return true;
+  const bool human = places.Human(club);
+  const int patience = Personality(p, STAT_PATIENCE);
+  const int limit = 40 - patience / 5;
+  const bool listed = Player_GetTxList(p) != 0;
   if (m < limit && !listed && request) {
     // Going absent: an unsettled player at a club that can still pay him.
     if (GameRandom() % (Personality(p, STAT_COMPOSURE) + 1) != 0) return true;
@@ -797,8 +809,9 @@ void SeasonEventsStep() {
 
 void TransferRequestStep() {
   const PlayerDigest* digests = Player_Digests();
+  const PlayerCondition* conditions = Player_Conditions();
   ClubPlaces places;
-  ForEachTakingTurnToday([&](int16_t p) { return TransferRequest(p, digests[p], places); });
+  ForEachTakingTurnToday([&](int16_t p) { return TransferRequest(p, digests[p], conditions, places); });
 }
 
 void FatigueAndIllnessStep() {
