@@ -674,7 +674,13 @@ void TrainPlayer(int16_t p, int32_t rest, int32_t fitnessWork, int32_t skillWork
   if (GameRandom() % 30 < b && fitnessWork != 0) fitnessWork += GameRandom() % b;
   if (GameRandom() % 30 < b && skillWork != 0) skillWork += GameRandom() % b;
 
-  Player_SetFitness(p, Player_GetFitness(p) - (100 - KeptPresentStatColumn(p, STAT_STAMINA)) * 10 / 100);
+  // His kept entry made current once for what the week reads of his stats
+  // (his stamina here, his resilience and abilities in the skill work):
+  // their column values most often went stale with his last training.
+  PlayerStatCacheEntry* const kept = p >= 0 && p < PlayerTotalCount ? PlayerStat_KeptEntry(p) : nullptr;
+  const int stamina =
+      kept != nullptr ? PlayerStat_Present(kept, kept->fields, STAT_STAMINA) : KeptPresentStatColumn(p, STAT_STAMINA);
+  Player_SetFitness(p, Player_GetFitness(p) - (100 - stamina) * 10 / 100);
   const int age = Player_GetAge(p);
   const int youth = std::max(0, 20 - age);
 
