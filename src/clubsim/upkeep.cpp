@@ -139,21 +139,37 @@ void PayWeeklyWages() {
   // The clubs that pay (the game country's league clubs), looked up once:
   // paying wages moves no club into or out of a league. Each player's club
   // is read from his digest (the setters keep it as Player_GetClub answers).
+  // A paying club's division and control are looked up when its first
+  // player is paid (nor does paying change them). A player whose digest does
+  // not flag him as a manager (or a boss) is none, so only a flagged one's
+  // record is read.
   bool pays[256];
   for (int16_t c = 0; c < 256; ++c) pays[c] = Club_IsGameCountryLeagueClub(c);
+  struct PayingClub {
+    bool known = false, human = false;
+    int16_t division = 0;
+  };
+  PayingClub paying[256];
   const PlayerDigest* digests = Player_Digests();
   for (int16_t player = 0; player < PlayerCount; ++player) {
-    const int16_t club = player < MAX_PLAYERS ? digests[player].club : Player_GetClub(player);
-    const bool paying = club >= 0 && club < 256 ? pays[club] : Club_IsGameCountryLeagueClub(club);
-    if (!paying || IsManager(player) || (player < MAX_PLAYERS && absent[player] == 2)) continue;
-    const int16_t division = Club_GetDivision(club);
+    const bool digested = player < MAX_PLAYERS;
+    const int16_t club = digested ? digests[player].club : Player_GetClub(player);
+    const bool known = club >= 0 && club < 256;
+    if (!(known ? pays[club] : Club_IsGameCountryLeagueClub(club))) continue;
+    const bool manager =
+        digested ? (digests[player].flags & PLAYER_DIGEST_MANAGER) != 0 && IsManager(player) : IsManager(player);
+    if (manager || (digested && absent[player] == 2)) continue;
+    PayingClub looked;
+    PayingClub& c = known ? paying[club] : looked;
+    if (!c.known) c = PayingClub{true, Club_GetControl(club) != 0, Club_GetDivision(club)};
+    const int16_t division = c.division;
     if (Club_GetBalance(club) > -OverdraftLimit[division]) {
       const int64_t wage = static_cast<int64_t>(Player_GetWage(player)) * WAGE_UNIT;
       const auto pay = static_cast<int32_t>(wage);
       Club_AddToBalance(club, -pay);
       Club_AddToBalance(PLAYER_CLUB_NONE, pay);
       Club_SetTotalWages(club, static_cast<int32_t>(std::min<int64_t>(Club_GetTotalWages(club) + wage, INT32_MAX)));
-      if (Club_GetControl(club) != 0)
+      if (c.human)
         HumanWagesPaid = static_cast<int32_t>(std::min<int64_t>(HumanWagesPaid + wage, INT32_MAX));
     } else if (Player_GetWage(player) != 0) {
       Player_RequestTransfer(player);
