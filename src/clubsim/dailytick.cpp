@@ -605,8 +605,8 @@ bool DrawIsMultipleOf(int x, int d) {
 // recoveryRoll is the player's first draw, which *state has just taken; the
 // rolls after it come from *state, a copy of the generator's state (the same
 // numbers without a call per roll), handed back around the calls that may
-// roll themselves. inPass: the player's bit of the daily passes (see
-// DailyPassBit), which the step's start holds for his turn.
+// roll themselves. inPass: the player's pass bit (FatigueTurns below), as
+// the step's start holds it for his turn.
 void RecoverAndFallIll(int16_t p, int recoveryRoll, bool inPass, const int16_t physio[FIRST_SPECIAL_CLUB],
                        const PlayerDigest* digests, const PlayerCondition* conditions,
                        const PresentStatColumn& resilience, uint32_t* state) {
