@@ -195,13 +195,16 @@ void SelectionMorale(int16_t club) {
   };
   for (int i = 0; i < SquadListLength; ++i) {
     const int16_t player = SquadList[i];
-    if (player < 0 || player >= PlayerCount || Player_GetClub(player) != club) continue;
-    if (Player_GetInFlag(player) != 0 || Player_IsUnavailable(player) != 0 || Player_IsUnderSuspension(player) != 0)
-      continue;
-    if (Player_GetBossvane(player) != 0 || IsManager(player)) continue;
+    // The fields screened here read together from his record (a manager's
+    // position reads 13 there, as IsManager tells him); the turn changes
+    // only his morale.
+    PlayerScreenFields f;
+    if (player < 0 || player >= PlayerCount || !Player_ReadScreenFields(player, &f) || f.club != club) continue;
+    if (f.inFlag || Player_IsUnavailable(player) != 0 || f.suspension != 0) continue;
+    if (f.bossvane || f.position == POSITION_MANAGER) continue;
     const int32_t ability = Player_GetAbilityCurve(player) * 100 / 250;
-    const int16_t shirt = Player_GetShirt(player);
-    const bool listed = Player_GetTxList(player) != 0;
+    const int16_t shirt = f.shirt;
+    const bool listed = f.txList;
     if (shirt == 0) {
       if (!(ability > standing * 100 / 75 || listed)) continue;
       const int32_t fall =
@@ -212,10 +215,10 @@ void SelectionMorale(int16_t club) {
         if (GameRandom() % 10 == 0) News(NEWS_LEFT_OUT, club, player);
       }
     } else if (shirt <= MATCH_SHIRTS) {
-      if (Player_GetWage(player) != 0 && SeasonCounter > 0 && playsToday() &&
+      if (f.wage != 0 && SeasonCounter > 0 && playsToday() &&
           PlayerCareerLog_HasClub(player, Club_GetDbId(club)) == 0)
         News(NEWS_DEBUT, club, player);
-      const int16_t careerApps = Player_GetCareerApps(player);
+      const int16_t careerApps = f.careerApps;
       if (ability <= standing / 2 && careerApps >= 1 && careerApps <= 19) {
         Player_ChangeMorale(player, (standing / 2 - ability) / 2);
         if (GameRandom() % 20 == 0) News(NEWS_RELISHING, club, player);
