@@ -1,7 +1,7 @@
 // paktool: looks into a pak through the game's own pak layer.
 //
 //   paktool [-debug SETTING] list OUT_BASE        name, sizes and compressor of every file
-//   paktool [-debug SETTING] cat OUT_BASE NAME    the file's content on standard output
+//   paktool [-debug SETTING] cat OUT_BASE NAME... the files' contents on standard output, one after another
 //
 // OUT_BASE names the pak without extension (its .pki and .pkd, or its .pkl).
 // A bad pak stops with the pak layer's own error message and exit code 1.
@@ -23,7 +23,7 @@ constexpr uint32_t kBudgetKb = 9500;
 int Usage() {
   std::fprintf(stderr,
                "usage: paktool [-debug SETTING] list OUT_BASE\n"
-               "       paktool [-debug SETTING] cat OUT_BASE NAME\n");
+               "       paktool [-debug SETTING] cat OUT_BASE NAME...\n");
   return 2;
 }
 
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   if (arg >= argc) return Usage();
   const std::string command = argv[arg];
   const int rest = argc - arg - 1;
-  if (!((command == "list" && rest == 1) || (command == "cat" && rest == 2))) return Usage();
+  if (!((command == "list" && rest == 1) || (command == "cat" && rest >= 2))) return Usage();
 
   InitMemory(kBudgetKb);
   PakFileInit();
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   if (command == "list")
     List();
   else
-    Cat(argv[arg + 2]);
+    for (int name = arg + 2; name < argc; ++name) Cat(argv[name]);
   std::fflush(stdout);
   PakFileUninit();
   UninitMemory();

@@ -4,7 +4,9 @@
 # match day (a message box or an event screen on the way is clicked away),
 # "Go To Game" and today's fixtures; the pre-match pages (grabs of the line-ups, the formation and the
 # opposition), "Play Match", "Scanner" (the overlay view at its default
-# speed, its kick-offs and goals grabbed), the Match Analysis page left by
+# speed, its kick-offs and goals grabbed; in the sanitised build, where each
+# frame costs several times as much, sped up to its fastest by its own button
+# once under way: MATCH_DAY_PACE, tests/CMakeLists.txt), the Match Analysis page left by
 # its exit, "Results are coming in...", the day's Classified Results (grab) and their exit to the office,
 # and File, "Quit", "Yes" end the game. The log is checked for each step
 # (lib/match_day.sh).

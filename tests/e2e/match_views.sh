@@ -56,15 +56,23 @@ to_view() {
 }
 WATCH=444 SCANNER=320 COMMENTARY=196
 
-# events: the whole run. The forced Subs/Tactics screens of the breaks and
-# the end wait on the log's lines (the event script's "each" and "when"
-# blocks, lib/forced_screens.sh); when Friendly Setup is back after the
-# whistle the window is closed.
+# events: the whole run. The tour of the views starts shortly after the
+# kick-off, counted from the match's "Kick Off" line: every frame of a
+# watched match before it costs much (a 3D frame most, above all under the
+# sanitisers), and the views and menus are the same whenever in the match they
+# are opened. The forced Subs/Tactics screens of the breaks and the end wait on
+# the log's lines too (the event script's "each" and "when" blocks,
+# lib/forced_screens.sh); when Friendly Setup is back after the whistle the
+# window is closed.
 events() {
   local t
   : > spots.txt
   friendly_start
-  t=3000
+  # "Play Match" (the end's wait for Friendly Setup must come after it), then
+  # the kick-off
+  echo "when DoMainMenu(): option 54"
+  echo "when InfoBar(): type 5"
+  t=200
   # Watch: the tour, Options and "3D Card" from the Pause menu
   tour $t watch; t=$((t + 900))
   echo "$t key F1"
@@ -90,7 +98,6 @@ events() {
   # the rest in Scanner at its fastest
   pointer_click $t 19 450; pointer_click $((t + 60)) 19 450
   forced_screens
-  echo "when DoMainMenu(): option 54"
   echo "when DoMainMenu(): option 53"
   echo "300 close"
 }

@@ -30,11 +30,18 @@ set -e
 [ $code -eq 3 ] && grep -q "line .*: sample 33 not the kind's" table.out && grep -q "2 SFX_Init and SFX_Play lines checked.*1 faults" table.out \
   || { echo "the table check did not find the wrong sample (exit $code)"; cat table.out; exit 1; }
 
+# A bad value: the front end's first seconds, then the window closed (the
+# sound file of a good value is there by then), rather than the whole route
+# again three times.
+echo "300 close" > short
 for bad in "front.wav" "front.wav:0" "front.wav:soon"; do
   rm -f front.wav
   # The value is read before the game opens its logs: the message is on the
   # terminal's standard error.
-  GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script GAFFERON_SOUND_OUT=$bad "$game" -window -log 2> start.err
+  code=0
+  GAFFERON_CLOCK=virtual GAFFERON_EVENTS=short GAFFERON_SOUND_OUT=$bad "$game" -window -log 2> start.err || code=$?
+  # a closed window ends the game with code 1, its exit list run
+  [ $code -eq 1 ] || { echo "exit code $code for GAFFERON_SOUND_OUT=$bad, expected 1"; cat start.err; exit 1; }
   grep -q "GAFFERON_SOUND_OUT: .*the sound plays as usual" start.err \
     || { echo "no message for GAFFERON_SOUND_OUT=$bad"; cat start.err; exit 1; }
   [ ! -e front.wav ] || { echo "a sound file for GAFFERON_SOUND_OUT=$bad"; exit 1; }

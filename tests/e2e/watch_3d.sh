@@ -18,14 +18,17 @@ export_team
 
 {
   friendly_start
+  # in play, counted from the match's "Kick Off" line (each frame watched
+  # before it costs much, a 3D frame most): the mini scanner and its caption;
+  # an instant replay, paused
   cat <<'EOF2'
-# in play: the mini scanner and its caption; an instant replay, paused
-3000 key F7
-3040 key ScrollLock
-3400 key F2
-3500 key ScrollLock
-3600 key F2
-3800 close
+when InfoBar(): type 5
+200 key F7
+240 key ScrollLock
+600 key F2
+700 key ScrollLock
+800 key F2
+1000 close
 EOF2
 } > watch.txt
 

@@ -23,18 +23,30 @@ names="BIN\\NOISE.BIN BIN\\ZEROS.BIN EMPTY.DAT ONE.TXT TEXT\\DEEP\\RUNS.TXT TEXT
 fail() { echo "FAILED: $*"; exit 1; }
 
 # check_pak BASE STORAGE: paktool lists the six names (with STORAGE in the
-# last column unless empty) and gives each file back.
+# last column unless empty) and gives each file back: one cat of all six (a
+# start of the tool costs more than the reads, in the sanitised build most),
+# its output cut at the source files' sizes, each piece the file.
 check_pak() {
   "$paktool" list "$1" > "$dir/list.txt" || fail "paktool list $1"
   [ "$(tail -n +2 "$dir/list.txt" | awk '{print $1}' | tr '\n' ' ')" = "$names " ] || { cat "$dir/list.txt"; fail "names of $1"; }
   if [ -n "$2" ]; then
     [ "$(tail -n +2 "$dir/list.txt" | awk '{print $4}' | sort -u)" = "$2" ] || { cat "$dir/list.txt"; fail "storage of $1"; }
   fi
+  # shellcheck disable=SC2086
+  "$paktool" cat "$1" $files > "$dir/got" || fail "paktool cat $1 $files"
+  local f at=0 i=0 got
+  got=$(stat -c %s "$dir/got")
+  [ "$got" = "$total" ] || fail "the files from $1 are $got bytes, not $total"
   for f in $files; do
-    "$paktool" cat "$1" "$f" > "$dir/got" || fail "paktool cat $1 $f"
-    cmp -s "$dir/got" "$src/$f" || fail "$f from $1 differs"
+    cmp -s -n "${sizes[$i]}" -i "$at:0" "$dir/got" "$src/$f" || fail "$f from $1 differs"
+    at=$((at + sizes[i])) i=$((i + 1))
   done
 }
+# The source files' sizes, in the order of $files, and their sum.
+# shellcheck disable=SC2086
+read -r -a sizes <<< "$(cd "$src" && stat -c %s $files | tr '\n' ' ')"
+total=0
+for size in "${sizes[@]}"; do total=$((total + size)); done
 
 check_pak_of() {  # STORE STORAGE
   "$pakbuild" src "out_$1" --compressor "$1" > /dev/null || fail "pakbuild --compressor $1"

@@ -1,14 +1,16 @@
 # Sourced by the scripted runs that play a friendly of one club's team
 # against itself:
 #   export_team     the career tool writes a new career's club team to the
-#                   floppy folder export/ (SaveTeam)
+#                   floppy folder export/ (SaveTeam); GAFFERON_CAREER_TOOL
+#                   as in saved_career.sh
 #   friendly_start  the events from start-up to the kick-off: the start-up
 #                   pictures and the credits, the start page's "Friendly",
 #                   the team as Team A and as Team B, "Play Match" (tick
 #                   1400); with GRABS=1, grabs of Friendly Setup before and
 #                   after the teams are loaded
 export_team() {
-  "$GAFFERON_BINARY_DIR/career" --country 0 --club -1 --seed 1 --seasons 0 --quiet --export-team > career.txt 2>&1 ||
+  "${GAFFERON_CAREER_TOOL:-$GAFFERON_BINARY_DIR/career}" --country 0 --club -1 --seed 1 --seasons 0 --quiet --export-team \
+    > career.txt 2>&1 ||
     { echo "the career tool failed: $(tail -3 career.txt)"; exit 1; }
   test -f export/SaveTeam || { echo "the career tool exported no team"; exit 1; }
 }

@@ -8,7 +8,9 @@
 #                        fixtures left by their exit; the pre-match pages (grabs of the
 #                        line-ups, the formation and the opposition), "Play
 #                        Match" and the view (0 "Commentary", 1 "Scanner",
-#                        2 "Watch"); the match, paced by its view, with every
+#                        2 "Watch"); the match, paced by its view (Scanner
+#                        sped up to its fastest with MATCH_DAY_PACE=fastest),
+#                        with every
 #                        Subs/Tactics screen that opens by itself (half-time,
 #                        a stoppage) left by "Line-ups" and its "Done"; after
 #                        the match (the steps that follow wait on the log's
@@ -53,6 +55,13 @@ match_day() {
     printf '%d key ScrollLock\n' $((P + 640))
     printf '%d click 120 455\n' $((P + 740))
     printf '%d click %d 450\n' $((P + 940)) "$x"
+    # MATCH_DAY_PACE=fastest (the sanitised build's runs): Scanner's own
+    # speed button twice, the view at its fastest once it has run a while at
+    # its default pace
+    if [ "${MATCH_DAY_PACE:-}" = fastest ] && [ "$view" = 1 ]; then
+      pointer_click $((P + 1240)) 19 450
+      pointer_click $((P + 1300)) 19 450
+    fi
     # a Subs/Tactics screen that opens by itself, for either side
     forced_screens
     # the Match Analysis page after the match, left by its exit icon

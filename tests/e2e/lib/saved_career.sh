@@ -7,10 +7,13 @@
 # unless the arguments say otherwise; CAREER_ARGS choose the club and seed)
 # and saves it into ./SaveData as slot 1; the load screen's index lists slot
 # 1 as NAME. Stops the script when the tool fails or saves nothing.
+# GAFFERON_CAREER_TOOL, when set, names the career tool that makes the save:
+# the sanitised build's runs use the normal build's (tests/CMakeLists.txt), as
+# its data set comes from the normal build's tools.
 saved_career() {
   local name=$1
   shift
-  "$GAFFERON_BINARY_DIR/career" --country 0 --seasons 1 --save . --quiet "$@" > career.txt 2>&1 ||
+  "${GAFFERON_CAREER_TOOL:-$GAFFERON_BINARY_DIR/career}" --country 0 --seasons 1 --save . --quiet "$@" > career.txt 2>&1 ||
     { echo "the career tool failed: $(tail -3 career.txt)"; exit 1; }
   test -f SaveData/save1 && test -f SaveData/perm1 || { echo "the career tool saved no game"; exit 1; }
   save_index 1 "$name"
