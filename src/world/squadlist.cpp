@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "engine/reset.h"
 #include "world/seasonstate.h"
@@ -65,32 +66,85 @@ REGISTER_RESET(RESET_CLUBSIM, SquadList_Reset);
 
 namespace {
 
-// One player's turn in a list build: in the list when he belongs to the club
-// and is no manager, counted out when he cannot play.
-void AddToBuild(int16_t p, int16_t club, int16_t* unavailable, const PlayerDigest* digests,
-                const PlayerCondition* conditions) {
-  // A full record whose digest flags no manager (nor boss) plays at his
-  // stored position, the digest knows whether he has a wage and his
-  // condition whether he is injured or suspended, as the getters answer it.
-  const PlayerDigest* d = p >= 0 && p < PlayerCount ? &digests[p] : nullptr;
-  if (d != nullptr ? !(d->club == club || (Player_GetOnLoan(p) && Player_GetLoanClub(p) == club))
-                   : !OfClubList(p, club))
-    return;
-  const bool plain = d != nullptr && (d->flags & PLAYER_DIGEST_MANAGER) == 0;
-  const int16_t position = plain ? Player_GetStoredPosition(p) : ListPosition(p);
+// A list being built: kept in locals while the club's players are walked and
+// stored in the current list when done, so that each player's turn does not
+// go back to the globals.
+struct ListBuild {
+  int16_t list[SQUAD_LIST_SIZE];
+  int32_t length = 0;
+  int16_t positions[4] = {};
+  int16_t unavailable = 0;
+};
+
+// The first place of the build whose player is injured or suspended, else -1
+// (FirstUnavailablePlace over the build's list).
+int FirstUnavailableBuildPlace(const ListBuild& b) {
+  for (int i = 0; i < b.length; ++i) {
+    const int16_t listed = b.list[i];
+    if (listed >= 0 && (Injured(listed) || Suspended(listed))) return i;
+  }
+  return -1;
+}
+
+// A player of the club joins a build that is full: he takes the place of the
+// first injured or suspended player, if any.
+void ReplaceInFullBuild(ListBuild& b, int16_t p) {
+  const int place = FirstUnavailableBuildPlace(b);
+  if (place >= 0) b.list[place] = p;
+}
+
+// A player of the club joins the build, counted under the position.
+void ListInBuild(ListBuild& b, int16_t p, int16_t position, bool out) {
+  ++b.positions[PositionGroup(position)];
+  b.unavailable = static_cast<int16_t>(b.unavailable + (out ? 1 : 0));
+  if (b.length < SQUAD_LIST_SIZE) b.list[b.length++] = p;
+  else ReplaceInFullBuild(b, p);
+}
+
+// A player of the club the long way: one beyond the full records, or one
+// whose digest flags a manager (or a boss). In the list when he is no
+// manager, counted out when he cannot play.
+void AddByRecordToBuild(ListBuild& b, int16_t p) {
+  const int16_t position = ListPosition(p);
   if (position == POSITION_MANAGER) return;
-  ++SquadPositionCounts[PositionGroup(position)];
-  const bool out = plain ? (d->flags & PLAYER_DIGEST_NO_WAGE) != 0 || conditions[p].inFlag != 0 ||
-                               conditions[p].suspension != 0
-                         : Player_GetPosition(p) == POSITION_MANAGER || Injured(p) || Suspended(p) ||
-                               (p < PlayerCount && Player_GetWage(p) == 0);
-  if (out) ++*unavailable;
-  if (SquadListLength < SQUAD_LIST_SIZE) {
-    SquadList[SquadListLength++] = p;
+  const bool out = Player_GetPosition(p) == POSITION_MANAGER || Injured(p) || Suspended(p) ||
+                   (p < PlayerCount && Player_GetWage(p) == 0);
+  ListInBuild(b, p, position, out);
+}
+
+// A player beyond the full records: in the list when he belongs to the club.
+void AddBeyondRecordsToBuild(ListBuild& b, int16_t p, int16_t club) {
+  if (OfClubList(p, club)) AddByRecordToBuild(b, p);
+}
+
+// Whether a player whose digest puts him at another club is on loan from the
+// club.
+bool LentByClub(int16_t p, int16_t club) { return Player_GetOnLoan(p) && Player_GetLoanClub(p) == club; }
+
+// One player's turn in a list build: in the list when he belongs to the club
+// and is no manager, counted out when he cannot play. A full record whose
+// digest flags no manager (nor boss) plays at his stored position, the
+// digest knows whether he has a wage and his condition whether he is
+// injured or suspended, as the getters answer it.
+inline void AddToBuild(ListBuild& b, int16_t p, int16_t club, const PlayerDigest* digests,
+                       const PlayerCondition* conditions, int16_t playerCount) {
+  if (p < 0 || p >= playerCount) {
+    AddBeyondRecordsToBuild(b, p, club);
     return;
   }
-  const int place = FirstUnavailablePlace();
-  if (place >= 0) SquadList[place] = p;
+  const PlayerDigest d = digests[p];
+  if (d.club != club && !LentByClub(p, club)) return;
+  if ((d.flags & PLAYER_DIGEST_MANAGER) != 0) {
+    AddByRecordToBuild(b, p);
+    return;
+  }
+  // ListInBuild, written out for the players most lists are made of.
+  const PlayerCondition c = conditions[p];
+  ++b.positions[PositionGroup(Player_GetStoredPosition(p))];
+  const bool out = (d.flags & PLAYER_DIGEST_NO_WAGE) != 0 || (c.inFlag | c.suspension) != 0;
+  b.unavailable = static_cast<int16_t>(b.unavailable + (out ? 1 : 0));
+  if (b.length < SQUAD_LIST_SIZE) b.list[b.length++] = p;
+  else ReplaceInFullBuild(b, p);
 }
 
 // An empty list for the club, before its players are added.
@@ -111,15 +165,24 @@ int16_t FinishBuild(int16_t club, int16_t unavailable) {
   return available;
 }
 
+// The build into the current list, and the club's counts from it.
+int16_t StoreBuild(int16_t club, const ListBuild& b) {
+  StartBuild(club);
+  std::copy(b.list, b.list + b.length, SquadList);
+  SquadListLength = static_cast<int16_t>(b.length);
+  std::copy(std::begin(b.positions), std::end(b.positions), SquadPositionCounts);
+  return FinishBuild(club, b.unavailable);
+}
+
 // The club's list from its players and the given players on loan (each in
 // player order; nobody in both is visited twice), as a pass over the players
 // at the club or on loan visits them. The build changes no club and no loan
 // flag, so the lists hold while it walks them.
 int16_t BuildFromLists(int16_t club, PlayerIndexList members, const int16_t* lent, int32_t lentCount) {
-  StartBuild(club);
-  int16_t unavailable = 0;
+  ListBuild b;
   const PlayerDigest* digests = Player_Digests();
   const PlayerCondition* conditions = Player_Conditions();
+  const int16_t playerCount = PlayerCount;
 
   int32_t i = 0, j = 0;
   while (i < members.count || j < lentCount) {
@@ -133,10 +196,9 @@ int16_t BuildFromLists(int16_t club, PlayerIndexList members, const int16_t* len
       ++i;
       ++j;
     }
-    AddToBuild(p, club, &unavailable, digests, conditions);
+    AddToBuild(b, p, club, digests, conditions, playerCount);
   }
-
-  return FinishBuild(club, unavailable);
+  return StoreBuild(club, b);
 }
 
 // A player the count below looks at the long way: one beyond the full
@@ -211,13 +273,13 @@ int16_t BuildClubSquadList(int16_t club) {
     return BuildFromLists(club, members, lent.players, lent.count);
   }
   // A club the index does not keep: the pass over the records.
-  StartBuild(club);
-  int16_t unavailable = 0;
+  ListBuild b;
   const PlayerDigest* digests = Player_Digests();
   const PlayerCondition* conditions = Player_Conditions();
+  const int16_t playerCount = PlayerCount;
   for (int16_t p = Player_NextAtClubOrOnLoan(0, club); p >= 0; p = Player_NextAtClubOrOnLoan(p + 1, club))
-    AddToBuild(p, club, &unavailable, digests, conditions);
-  return FinishBuild(club, unavailable);
+    AddToBuild(b, p, club, digests, conditions, playerCount);
+  return StoreBuild(club, b);
 }
 
 void BuildEverySquadList() {
