@@ -455,7 +455,8 @@ void SelectMatchTeam(int16_t club, int16_t competition, int16_t mode, int16_t su
       const FormationSlot& slot = row[shirt - 2];
       const int16_t p = PickPlayerForSlot(slot.position, slot.side, club, 0, 0, variant, competition);
       GiveShirt(p, shirt);
-      if (p >= 0 && computerRun) Player_SetLoanList(p, 0);
+      // Off the loan list (a write of what is there already changes nothing).
+      if (p >= 0 && computerRun && Player_GetLoanList(p) != 0) Player_SetLoanList(p, 0);
     }
     PickTeamCaptain();
     const int16_t subs = std::clamp<int16_t>(substitutes, 0, MAX_MATCH_SUBSTITUTES);

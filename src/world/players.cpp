@@ -23,6 +23,7 @@ int16_t PlayerTotalCount;
 int16_t AbilityStatsChoice[ABILITY_CHOICE_ROWS][ABILITY_CHOICE_COLUMNS];
 PlayerStatWrites PlayerStatWriteCounts;
 uint32_t PlayerPersonalityWrites = 0;
+uint64_t PlayerRoleWrites = 0;
 
 namespace {
 
@@ -500,6 +501,7 @@ uint64_t Player_ConditionChanges() {
 int16_t Player_ConditionChangeOf(uint64_t change) { return gConditions.changes.PlayerOf(change); }
 
 void Players_RecordsRewritten() {
+  ++PlayerRoleWrites;
   gIndex.built = false;
   gDigests.built = false;
   gConditions.built = false;
@@ -512,6 +514,7 @@ void Players_Reset() {
   std::memset(AbilityStatsChoice, 0, sizeof AbilityStatsChoice);
   PlayerCount = 0;
   PlayerTotalCount = 0;
+  ++PlayerRoleWrites;
   gIndex.built = false;
   gDigests.built = false;
   gConditions.built = false;
@@ -569,8 +572,34 @@ PLAYER_STAT_FIELD(Initial, kInitial)
 PLAYER_FIELD(Captain, kCaptain)
 PLAYER_FIELD(RecurringInjury, kRecurringInjury)
 PLAYER_FIELD(Caretaker, kCaretaker)
-PLAYER_FIELD_DIGESTED(Manager, kManager)
-PLAYER_FIELD_DIGESTED(Bossvane, kBossvane)
+namespace {
+// Whether the player's record holds a manager's role: the manager or the
+// bossvane flag, or the stored position of a manager.
+bool HoldsRole(const uint8_t* r) {
+  return GetBits(r, kManager.bits) != 0 || GetBits(r, kBossvane.bits) != 0 ||
+         GetBits(r, kPosition.bits) == POSITION_MANAGER;
+}
+// Writes a field a player's role is read from; PlayerRoleWrites goes up when
+// the field changes and the player held a role before or after.
+void SetRoleField(int16_t player, const PlayerField& f, int32_t value) {
+  const uint8_t* r = player >= 0 ? Record(player) : nullptr;
+  const uint32_t before = r != nullptr ? GetBits(r, f.bits) : 0;
+  const bool held = r != nullptr && HoldsRole(r);
+  SetField(player, f, value);
+  if (r != nullptr && GetBits(r, f.bits) != before && (held || HoldsRole(r))) ++PlayerRoleWrites;
+}
+}  // namespace
+
+int16_t Player_GetManager(int16_t player) { return GetField(player, kManager); }
+void Player_SetManager(int16_t player, int32_t value) {
+  SetRoleField(player, kManager, value);
+  DigestRefresh(player);
+}
+int16_t Player_GetBossvane(int16_t player) { return GetField(player, kBossvane); }
+void Player_SetBossvane(int16_t player, int32_t value) {
+  SetRoleField(player, kBossvane, value);
+  DigestRefresh(player);
+}
 PLAYER_FIELD(RRClause, kRRClause)
 PLAYER_FIELD(BRClause, kBRClause)
 PLAYER_FIELD_DIGESTED(LoanList, kLoanList)
@@ -683,7 +712,7 @@ void Player_SetPosition(int16_t player, int32_t position) {
   if (position == POSITION_MANAGER) {
     Player_SetManager(player, 1);
   } else {
-    SetField(player, kPosition, position);
+    SetRoleField(player, kPosition, position);
     DigestRefresh(player);
     CountStatWrite(player);
   }

@@ -157,6 +157,13 @@ extern PlayerStatWrites PlayerStatWriteCounts;
 // (besides his stat write count): while it and the count of whole rewrites
 // stand, every player's code reads as it did.
 extern uint32_t PlayerPersonalityWrites;
+// A count that goes up whenever a setter changes a player's manager flag,
+// bossvane flag or stored position while he holds a manager's role (either
+// flag, or the stored position of a manager) before or after, and when the
+// records are rewritten whole or emptied: while it stands, whether each
+// player is a manager (Player_GetPosition) or a playing one, and at which
+// position a player of either flag plays, read as they did.
+extern uint64_t PlayerRoleWrites;
 
 // A digest of each full record for the scans that screen most of the world's
 // players in a day: his club, his nationality, five flags and his side. Kept

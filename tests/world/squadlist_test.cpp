@@ -1,5 +1,7 @@
 #include "world/squadlist.h"
 
+#include <functional>
+
 #include "world/seasonstate.h"
 #include "support/test_world.h"
 #include "world/funcs.h"
@@ -243,6 +245,99 @@ TEST_F(SquadListTest, AClubsPlayersAreCountedPastThirtyTwo) {
   EXPECT_EQ(CountClubSquadPlayers(tw::kOutsideClub), 1);
   Player_SetBossvane(tw::kHumanManager, 1);
   EXPECT_EQ(CountClubSquadPlayers(tw::kHumanClub), 5);
+}
+
+// The build of every list and the count of every squad keep what they found
+// and look again only at what changed since: after each write below, made
+// through the ordinary setters one after another, every club's counts are
+// still those of its own list and its own count.
+TEST_F(SquadListTest, EveryListBuiltAndEverySquadCountedFollowEachWrite) {
+  AddPlayers(tw::kLeagueClub, 3);
+  const int16_t added = tw::kPlayerCount;
+  const auto expectEachClubsOwn = [](const char* step) {
+    BuildEverySquadList();
+    int16_t available[NUM_CLUBS], listed[NUM_CLUBS], counted[NUM_CLUBS];
+    for (int16_t club = 0; club < NUM_CLUBS; ++club) {
+      available[club] = getsquadsize(club);
+      listed[club] = GetClubListedCount(club);
+    }
+    CountAllClubSquads(counted);
+    for (int16_t club = 0; club < NUM_CLUBS; ++club) {
+      EXPECT_EQ(counted[club], CountClubSquadPlayers(club)) << step << ", club " << club;
+      EXPECT_EQ(BuildClubSquadList(club), available[club]) << step << ", club " << club;
+      EXPECT_EQ(SquadListLength, listed[club]) << step << ", club " << club;
+    }
+  };
+  expectEachClubsOwn("at the start");
+  const struct {
+    const char* step;
+    std::function<void()> write;
+  } steps[] = {
+      {"the keeper injured", [] { Player_SetInFlag(tw::kKeeper, 1); }},
+      {"the defender suspended", [] { Player_SetSuspension(tw::kDefender, 2); }},
+      {"his ban not yet begun", [] { Player_SetBanwait(tw::kDefender, 1); }},
+      {"the forward unpaid", [] { Player_SetWage(tw::kForward, 0); }},
+      {"the keeper fit again", [] { Player_SetInFlag(tw::kKeeper, 0); }},
+      {"the midfielder moved", [] { Player_SetClub(tw::kMidfielder, tw::kHumanClub); }},
+      {"the human manager plays", [] { Player_SetBossvane(tw::kHumanManager, 1); }},
+      {"and is injured", [] { Player_SetInFlag(tw::kHumanManager, 1); }},
+      {"and stops playing", [] { Player_SetBossvane(tw::kHumanManager, 0); }},
+      {"a player made manager", [added] { Player_SetPosition(added, POSITION_MANAGER); }},
+      {"who plays too", [added] { Player_SetBossvane(added, 1); }},
+      {"at another position", [added] { Player_SetPosition(added, 2); }},
+      {"a manager no more", [added] { Player_SetManager(added, 0); }},
+      {"nor playing one",
+       [added] {
+         Player_SetBossvane(added, 0);
+         Player_SetPosition(added + 1, 7);
+       }},
+      {"a loan begins",
+       [] {
+         Loan_SetPlayerNo(0, tw::kForward);
+         Loan_SetLoanClub(0, tw::kHumanClub);
+         Loan_SetLoanWeeks(0, 13);
+         Player_SetOnLoan(tw::kForward, 1);
+         Player_SetClub(tw::kForward, tw::kOutsideClub);
+       }},
+      {"the lent player injured", [] { Player_SetInFlag(tw::kForward, 1); }},
+      {"lent from another club", [] { Loan_SetLoanClub(0, tw::kLeagueClub); }},
+      {"moved on while lent", [] { Player_SetClub(tw::kForward, tw::kForeignClub); }},
+      {"the loan over",
+       [] {
+         Player_SetOnLoan(tw::kForward, 0);
+         Player_SetClub(tw::kForward, tw::kHumanClub);
+       }},
+  };
+  for (const auto& s : steps) {
+    s.write();
+    expectEachClubsOwn(s.step);
+  }
+}
+
+// What the kept squad counts read of a player's role moves the count of role
+// writes when it changes, and only then.
+TEST_F(SquadListTest, ARoleChangedMovesTheRoleWrites) {
+  const struct {
+    const char* write;
+    std::function<void()> make;
+    bool moves;
+  } cases[] = {
+      {"manager flag set", [] { Player_SetManager(tw::kKeeper, 1); }, true},
+      {"set again", [] { Player_SetManager(tw::kKeeper, 1); }, false},
+      {"a manager's position", [] { Player_SetPosition(tw::kKeeper, 3); }, true},
+      {"cleared", [] { Player_SetManager(tw::kKeeper, 0); }, true},
+      {"a player's position", [] { Player_SetPosition(tw::kKeeper, 4); }, false},
+      {"position 13", [] { Player_SetPosition(tw::kDefender, POSITION_MANAGER); }, true},
+      {"bossvane set", [] { Player_SetBossvane(tw::kForward, 1); }, true},
+      {"a playing manager's position", [] { Player_SetPosition(tw::kForward, 6); }, true},
+      {"bossvane cleared", [] { Player_SetBossvane(tw::kForward, 0); }, true},
+      {"another field", [] { Player_SetWage(tw::kForward, 5); }, false},
+  };
+  for (const auto& c : cases) {
+    const uint64_t before = PlayerRoleWrites;
+    c.make();
+    EXPECT_EQ(PlayerRoleWrites != before, c.moves) << c.write;
+  }
 }
 
 }  // namespace
