@@ -2,6 +2,7 @@
 #include "season/simmatch.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -67,19 +68,25 @@ constexpr int16_t FIRST_HUMAN_MANAGER = 1;  // a club's control value: 0 compute
 
 // The weighted draws of the timeline over one side's players on the pitch.
 // The weights only change when a player leaves or comes on, so they are kept
-// until then.
+// until then, as running totals: the player a roll picks is the one whose
+// running total first passes it, that is the count of running totals at or
+// below the roll, found without a branch per player. The places past the
+// players on the pitch hold the largest total, which no roll reaches.
 enum DrawKind { DRAW_FOULER, DRAW_DEFENDER, DRAW_ATTACKER, DRAW_MAKER, DRAW_OWN_GOAL, DRAW_KINDS };
+constexpr int32_t SIM_DRAW_UNREACHED = INT32_MAX;
 struct SideDraws {
-  bool valid;
-  int count;                              // players on the pitch
-  int8_t entries[SIM_SHEET_ENTRIES];      // their entries, in entry order
-  int8_t groups[SIM_SHEET_ENTRIES];       // their pitch column groups
-  int32_t weights[DRAW_KINDS][SIM_SHEET_ENTRIES];
-  int32_t totals[DRAW_KINDS];
+  bool valid = false;
+  int count = 0;                                   // players on the pitch
+  int8_t entries[SIM_SHEET_ENTRIES] = {};          // their entries, in entry order
+  int8_t groups[SIM_SHEET_ENTRIES] = {};           // their pitch column groups
+  int32_t running[DRAW_KINDS][SIM_SHEET_ENTRIES] = {};
+  int32_t totals[DRAW_KINDS] = {};
+  // Each total's remainder without a division (a total is at most 16 x 257).
+  RollRemainder remainders[DRAW_KINDS] = {RollRemainder(1), RollRemainder(1), RollRemainder(1), RollRemainder(1),
+                                          RollRemainder(1)};
 };
 
 struct SimMatchState {
-  SideDraws draws[SIM_SIDES];
   SimTeamRatings ratings[SIM_SIDES];
   int16_t playerRatings[SIM_SIDES][SIM_SHEET_ENTRIES][SIM_PLAYER_RATINGS];
   // The timeline of the period being played.
@@ -92,6 +99,8 @@ struct SimMatchState {
 };
 
 SimMatchState gSim;
+// Kept apart from gSim, which a match clears whole: a match only marks them out of date.
+SideDraws gSimDraws[SIM_SIDES];
 
 SimPlayerEntry& Entry(int side, int entry) { return SimSheets.sheets[side].entries[entry]; }
 SimSideRecord& Side(int side) { return SimSheets.sides[side]; }
@@ -150,10 +159,10 @@ int ColumnGroup(int side, const SimPlayerEntry& e) {
 
 // The draws of a side, worked out again after a change on the pitch.
 const SideDraws& Draws(int side) {
-  SideDraws& d = gSim.draws[side];
+  SideDraws& d = gSimDraws[side];
   if (d.valid) return d;
   d.count = 0;
-  for (int32_t& t : d.totals) t = 0;
+  int32_t totals[DRAW_KINDS] = {};
   const int keeper = Side(side).keeper;
   int foulers = 0;
   for (int i = 0; i < SIM_SHEET_ENTRIES; ++i) {
@@ -169,34 +178,39 @@ const SideDraws& Draws(int side) {
       ++foulers;
       fouler = e.personality15 + 1;
     }
-    d.weights[DRAW_FOULER][n] = fouler;
-    d.weights[DRAW_DEFENDER][n] = e.personality15 + 1;
-    d.weights[DRAW_ATTACKER][n] = i == keeper ? (e.physical12 + 1) / 5 : e.physical12 + 1;
-    d.weights[DRAW_MAKER][n] = role < 0 ? 0 : kChanceMakerWeights[role];
-    d.weights[DRAW_OWN_GOAL][n] = role < 0 ? 0 : kOwnGoalWeights[role];
-    for (int k = 0; k < DRAW_KINDS; ++k) d.totals[k] += d.weights[k][n];
+    totals[DRAW_FOULER] += fouler;
+    totals[DRAW_DEFENDER] += e.personality15 + 1;
+    totals[DRAW_ATTACKER] += i == keeper ? (e.physical12 + 1) / 5 : e.physical12 + 1;
+    totals[DRAW_MAKER] += role < 0 ? 0 : kChanceMakerWeights[role];
+    totals[DRAW_OWN_GOAL] += role < 0 ? 0 : kOwnGoalWeights[role];
+    for (int k = 0; k < DRAW_KINDS; ++k) d.running[k][n] = totals[k];
+  }
+  for (int k = 0; k < DRAW_KINDS; ++k) {
+    for (int n = d.count; n < SIM_SHEET_ENTRIES; ++n) d.running[k][n] = SIM_DRAW_UNREACHED;
+    d.totals[k] = totals[k];
+    d.remainders[k] = RollRemainder(static_cast<uint32_t>(std::max<int32_t>(totals[k], 1)));
   }
   d.valid = true;
   return d;
 }
 
-void PlayersChanged(int side) { gSim.draws[side].valid = false; }
+void PlayersChanged(int side) { gSimDraws[side].valid = false; }
+
+// The place whose running total first passes the roll r (r below the last
+// total): the count of running totals at or below it.
+int PlaceOfRoll(const int32_t* running, int32_t r) {
+  int place = 0;
+  for (int n = 0; n < SIM_SHEET_ENTRIES; ++n) place += running[n] <= r ? 1 : 0;
+  return place;
+}
 
 // A weighted draw among a side's players on the pitch: one roll when anybody
 // can be chosen, -1 (and no roll) when nobody can.
-int DrawFromWeights(const SideDraws& d, const int32_t* weights, int32_t total) {
-  if (total <= 0) return -1;
-  int32_t r = Roll(total);
-  for (int n = 0; n < d.count; ++n) {
-    if (r < weights[n]) return d.entries[n];
-    r -= weights[n];
-  }
-  return -1;
-}
-
 int Draw(int side, DrawKind kind) {
   const SideDraws& d = Draws(side);
-  return DrawFromWeights(d, d.weights[kind], d.totals[kind]);
+  if (d.totals[kind] <= 0) return -1;
+  const int32_t r = static_cast<int32_t>(d.remainders[kind].Of(static_cast<uint32_t>(GameRandom())));
+  return d.entries[PlaceOfRoll(d.running[kind], r)];
 }
 
 void RatePlayer(int side, int entry) {
@@ -339,7 +353,7 @@ int PickSimShooter(int side, int maker, int kind) {
   const int keeper = Side(side).keeper;
   const int makerGroup = ColumnGroup(side, Entry(side, maker));
   const SideDraws& d = Draws(side);
-  int32_t weights[SIM_SHEET_ENTRIES];
+  int32_t running[SIM_SHEET_ENTRIES];
   int32_t total = 0;
   for (int n = 0; n < d.count; ++n) {
     const int i = d.entries[n];
@@ -350,10 +364,11 @@ int PickSimShooter(int side, int maker, int kind) {
       const int group = d.groups[n];
       if (kind == SIM_SHOT_WIDE ? group >= 1 && group <= 3 : std::abs(group - makerGroup) <= 1) w *= 2;
     }
-    weights[n] = w;
     total += w;
+    running[n] = total;
   }
-  const int shooter = DrawFromWeights(d, weights, total);
+  for (int n = d.count; n < SIM_SHEET_ENTRIES; ++n) running[n] = SIM_DRAW_UNREACHED;
+  const int shooter = total > 0 ? d.entries[PlaceOfRoll(running, Roll(total))] : -1;
   return shooter >= 0 ? shooter : maker;
 }
 
@@ -830,6 +845,7 @@ void ShootOut() {
 
 void SimMatch_Reset() {
   std::memset(&gSim, 0, sizeof gSim);
+  for (SideDraws& d : gSimDraws) d = SideDraws{};
   MatchEvents.count = 0;
   std::memset(MatchEvents.events, 0, sizeof MatchEvents.events);
 }
@@ -953,6 +969,7 @@ void SimulationInit(int16_t home, int16_t away, int16_t extraTimeRule, int16_t g
   InitSimFormations();
   BuildSimTeamRecords(home, away);
   std::memset(&gSim, 0, sizeof gSim);
+  for (int side = 0; side < SIM_SIDES; ++side) PlayersChanged(side);
   SimSheets.eventSequence = 0;
 
   // Keep what the link set (a human club's part, recording events); the rest
