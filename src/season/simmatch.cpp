@@ -139,14 +139,13 @@ int RollsBelow(int n, int32_t modulus, int32_t below) {
 int16_t Saturate16(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, -INT16_LIMIT - 1, INT16_LIMIT)); }
 
 // A weighted sum after the two modifiers: the penalty byte (physical 11) takes
-// up to a fifth off, the match form (personality 18) moves it either way.
-int16_t ModifiedRating(int32_t sum, const SimPlayerEntry& e) {
+// up to a fifth off, the match form (personality 18) moves it either way. The
+// two factors are a player's own, the same for all his sums: penalty
+// -20 x physical 11, form 20 x (personality 18 - 50), each a share of 10000.
+inline int16_t ModifiedRating(int32_t sum, int32_t penalty, int32_t form) {
   const int32_t s = static_cast<int16_t>(sum);
-  int32_t a = s;
-  if (e.physical11 != 0) a = s + (e.physical11 * s * -20) / 10000;
-  a = std::max<int32_t>(a, 1);
-  int32_t b = s + ((e.personality18 - 50) * 2 * s * 10) / 10000;
-  b = std::max<int32_t>(b, 1);
+  const int32_t a = std::max<int32_t>(s + penalty * s / 10000, 1);
+  const int32_t b = std::max<int32_t>(s + form * s / 10000, 1);
   return Saturate16(std::max<int32_t>(a + b - s, 1));
 }
 
@@ -897,31 +896,48 @@ MatchEventFields DecodeMatchEvent(const uint8_t* event) {
   return f;
 }
 
-void ComputeSimPlayerRatings(const SimPlayerEntry& e, int role, int16_t out[SIM_PLAYER_RATINGS]) {
-  if (role < 0 || role >= SIM_ROLES || !SimEntryPresent(e)) {
-    for (int k = 0; k < SIM_PLAYER_RATINGS; ++k) out[k] = 0;
-    return;
-  }
+namespace {
+
+// A player's six ratings in role R: the weights are constants of the role, so
+// each sum is a few fixed multiplies, and a zero weight costs nothing.
+template <int R>
+void RateSimPlayerInRole(const SimPlayerEntry& e, int16_t out[SIM_PLAYER_RATINGS]) {
   const int defence[8] = {e.ability0, e.ability2, e.ability1, e.ability6,
                           e.physical9, e.physical14, e.personality19, e.experience};
   const int midfield[4] = {e.ability2, e.personality15, e.pace, e.experience};
   const int attack[8] = {e.physical13, e.ability3, e.personality19, e.pace,
                          e.ability5,   e.ability6, e.physical9,     e.personality16};
   int32_t s0 = 0, s1 = 0, s2 = 0;
-  for (int k = 0; k < 8; ++k) s0 += kDefenceWeights[role][k] * defence[k];
-  for (int k = 0; k < 4; ++k) s1 += kMidfieldWeights[role][k] * midfield[k];
-  for (int k = 0; k < 8; ++k) s2 += kAttackWeights[role][k] * attack[k];
-  const int32_t s3 = kFinishingWeights[role] *
+  for (int k = 0; k < 8; ++k) s0 += kDefenceWeights[R][k] * defence[k];
+  for (int k = 0; k < 4; ++k) s1 += kMidfieldWeights[R][k] * midfield[k];
+  for (int k = 0; k < 8; ++k) s2 += kAttackWeights[R][k] * attack[k];
+  const int32_t s3 = kFinishingWeights[R] *
                      (e.physical14 + e.ability6 + e.ability7 + e.physical10 + e.ability4 + e.experience);
-  const int32_t s4 = kShootingWeights[role] *
+  const int32_t s4 = kShootingWeights[R] *
                      (e.physical9 + e.physical14 + e.ability6 + e.physical10 + e.ability1 + e.experience);
-  const int32_t keeper = s0 - kDefenceWeights[role][1] * e.ability2 - kDefenceWeights[role][5] * e.physical14;
-  out[0] = ModifiedRating(s0, e);
-  out[1] = ModifiedRating(s1, e);
-  out[2] = ModifiedRating(s2, e);
-  out[3] = ModifiedRating(s3, e);
-  out[4] = ModifiedRating(s4, e);
-  out[SIM_KEEPER_RATING] = ModifiedRating(keeper, e);
+  const int32_t keeper = s0 - kDefenceWeights[R][1] * e.ability2 - kDefenceWeights[R][5] * e.physical14;
+  const int32_t penalty = e.physical11 * -20, form = (e.personality18 - 50) * 20;
+  out[0] = ModifiedRating(s0, penalty, form);
+  out[1] = ModifiedRating(s1, penalty, form);
+  out[2] = ModifiedRating(s2, penalty, form);
+  out[3] = ModifiedRating(s3, penalty, form);
+  out[4] = ModifiedRating(s4, penalty, form);
+  out[SIM_KEEPER_RATING] = ModifiedRating(keeper, penalty, form);
+}
+
+using RateSimPlayerFn = void (*)(const SimPlayerEntry&, int16_t*);
+constexpr RateSimPlayerFn kRateSimPlayerInRole[SIM_ROLES] = {
+    RateSimPlayerInRole<0>, RateSimPlayerInRole<1>, RateSimPlayerInRole<2>, RateSimPlayerInRole<3>,
+    RateSimPlayerInRole<4>, RateSimPlayerInRole<5>, RateSimPlayerInRole<6>};
+
+}  // namespace
+
+void ComputeSimPlayerRatings(const SimPlayerEntry& e, int role, int16_t out[SIM_PLAYER_RATINGS]) {
+  if (role < 0 || role >= SIM_ROLES || !SimEntryPresent(e)) {
+    for (int k = 0; k < SIM_PLAYER_RATINGS; ++k) out[k] = 0;
+    return;
+  }
+  kRateSimPlayerInRole[role](e, out);
 }
 
 int16_t GetSimPlayerRating(int side, int entry, int rating) {
