@@ -196,11 +196,13 @@ const SideDraws& Draws(int side) {
 void PlayersChanged(int side) { gSimDraws[side].valid = false; }
 
 // The place whose running total first passes the roll r (r below the last
-// total): the count of running totals at or below it.
+// total): the count of running totals at or below it. Totals and rolls are
+// not negative, so a total is at or below r exactly when total - r - 1 has
+// its sign bit set: plain arithmetic that runs four places at a time.
 int PlaceOfRoll(const int32_t* running, int32_t r) {
-  int place = 0;
-  for (int n = 0; n < SIM_SHEET_ENTRIES; ++n) place += running[n] <= r ? 1 : 0;
-  return place;
+  uint32_t place = 0;
+  for (int n = 0; n < SIM_SHEET_ENTRIES; ++n) place += static_cast<uint32_t>(running[n] - r - 1) >> 31;
+  return static_cast<int>(place);
 }
 
 // A weighted draw among a side's players on the pitch: one roll when anybody
