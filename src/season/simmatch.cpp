@@ -73,15 +73,15 @@ constexpr int16_t FIRST_HUMAN_MANAGER = 1;  // a club's control value: 0 compute
 // below the roll, found without a branch per player. The places past the
 // players on the pitch hold the largest total, which no roll reaches.
 enum DrawKind { DRAW_FOULER, DRAW_DEFENDER, DRAW_ATTACKER, DRAW_MAKER, DRAW_OWN_GOAL, DRAW_KINDS };
-constexpr int32_t SIM_DRAW_UNREACHED = INT32_MAX;
+constexpr int16_t SIM_DRAW_UNREACHED = INT16_MAX;
 struct SideDraws {
   bool valid = false;
   int count = 0;                                   // players on the pitch
   int8_t entries[SIM_SHEET_ENTRIES] = {};          // their entries, in entry order
   int8_t groups[SIM_SHEET_ENTRIES] = {};           // their pitch column groups
-  int32_t running[DRAW_KINDS][SIM_SHEET_ENTRIES] = {};
+  int16_t running[DRAW_KINDS][SIM_SHEET_ENTRIES] = {};  // a weight is at most 256
   int32_t totals[DRAW_KINDS] = {};
-  // Each total's remainder without a division (a total is at most 16 x 257).
+  // Each total's remainder without a division (a total is at most 16 x 256).
   RollRemainder remainders[DRAW_KINDS] = {RollRemainder(1), RollRemainder(1), RollRemainder(1), RollRemainder(1),
                                           RollRemainder(1)};
 };
@@ -182,7 +182,7 @@ const SideDraws& Draws(int side) {
     totals[DRAW_ATTACKER] += i == keeper ? (e.physical12 + 1) / 5 : e.physical12 + 1;
     totals[DRAW_MAKER] += role < 0 ? 0 : kChanceMakerWeights[role];
     totals[DRAW_OWN_GOAL] += role < 0 ? 0 : kOwnGoalWeights[role];
-    for (int k = 0; k < DRAW_KINDS; ++k) d.running[k][n] = totals[k];
+    for (int k = 0; k < DRAW_KINDS; ++k) d.running[k][n] = static_cast<int16_t>(totals[k]);
   }
   for (int k = 0; k < DRAW_KINDS; ++k) {
     for (int n = d.count; n < SIM_SHEET_ENTRIES; ++n) d.running[k][n] = SIM_DRAW_UNREACHED;
@@ -199,10 +199,11 @@ void PlayersChanged(int side) { gSimDraws[side].valid = false; }
 // total): the count of running totals at or below it. Totals and rolls are
 // not negative, so a total is at or below r exactly when total - r - 1 has
 // its sign bit set: plain arithmetic that runs four places at a time.
-int PlaceOfRoll(const int32_t* running, int32_t r) {
-  uint32_t place = 0;
-  for (int n = 0; n < SIM_SHEET_ENTRIES; ++n) place += static_cast<uint32_t>(running[n] - r - 1) >> 31;
-  return static_cast<int>(place);
+int PlaceOfRoll(const int16_t* running, int32_t r) {
+  const int16_t last = static_cast<int16_t>(r + 1);
+  uint16_t place = 0;
+  for (int n = 0; n < SIM_SHEET_ENTRIES; ++n) place += static_cast<uint16_t>(running[n] - last) >> 15;
+  return place;
 }
 
 // A weighted draw among a side's players on the pitch: one roll when anybody
@@ -354,7 +355,7 @@ int PickSimShooter(int side, int maker, int kind) {
   const int keeper = Side(side).keeper;
   const int makerGroup = ColumnGroup(side, Entry(side, maker));
   const SideDraws& d = Draws(side);
-  int32_t running[SIM_SHEET_ENTRIES];
+  int16_t running[SIM_SHEET_ENTRIES];
   int32_t total = 0;
   for (int n = 0; n < d.count; ++n) {
     const int i = d.entries[n];
@@ -366,7 +367,7 @@ int PickSimShooter(int side, int maker, int kind) {
       if (kind == SIM_SHOT_WIDE ? group >= 1 && group <= 3 : std::abs(group - makerGroup) <= 1) w *= 2;
     }
     total += w;
-    running[n] = total;
+    running[n] = static_cast<int16_t>(total);
   }
   for (int n = d.count; n < SIM_SHEET_ENTRIES; ++n) running[n] = SIM_DRAW_UNREACHED;
   const int shooter = total > 0 ? d.entries[PlaceOfRoll(running, Roll(total))] : -1;
