@@ -71,7 +71,7 @@ constexpr int16_t FIRST_HUMAN_MANAGER = 1;  // a club's control value: 0 compute
 // until then, as running totals: the player a roll picks is the one whose
 // running total first passes it, that is the count of running totals at or
 // below the roll, found without a branch per player. The places past the
-// players on the pitch hold the largest total, which no roll reaches.
+// players on the pitch hold the largest 16-bit number, which no roll reaches.
 enum DrawKind { DRAW_FOULER, DRAW_DEFENDER, DRAW_ATTACKER, DRAW_MAKER, DRAW_OWN_GOAL, DRAW_KINDS };
 constexpr int16_t SIM_DRAW_UNREACHED = INT16_MAX;
 struct SideDraws {
@@ -198,7 +198,7 @@ void PlayersChanged(int side) { gSimDraws[side].valid = false; }
 // The place whose running total first passes the roll r (r below the last
 // total): the count of running totals at or below it. Totals and rolls are
 // not negative, so a total is at or below r exactly when total - r - 1 has
-// its sign bit set: plain arithmetic that runs four places at a time.
+// its sign bit set: plain 16-bit arithmetic that runs eight places at a time.
 int PlaceOfRoll(const int16_t* running, int32_t r) {
   const int16_t last = static_cast<int16_t>(r + 1);
   uint16_t place = 0;
