@@ -2,6 +2,7 @@
 #include "season/simmatch.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -67,19 +68,25 @@ constexpr int16_t FIRST_HUMAN_MANAGER = 1;  // a club's control value: 0 compute
 
 // The weighted draws of the timeline over one side's players on the pitch.
 // The weights only change when a player leaves or comes on, so they are kept
-// until then.
+// until then, as running totals: the player a roll picks is the one whose
+// running total first passes it, that is the count of running totals at or
+// below the roll, found without a branch per player. The places past the
+// players on the pitch hold the largest 16-bit number, which no roll reaches.
 enum DrawKind { DRAW_FOULER, DRAW_DEFENDER, DRAW_ATTACKER, DRAW_MAKER, DRAW_OWN_GOAL, DRAW_KINDS };
+constexpr int16_t SIM_DRAW_UNREACHED = INT16_MAX;
 struct SideDraws {
-  bool valid;
-  int count;                              // players on the pitch
-  int8_t entries[SIM_SHEET_ENTRIES];      // their entries, in entry order
-  int8_t groups[SIM_SHEET_ENTRIES];       // their pitch column groups
-  int32_t weights[DRAW_KINDS][SIM_SHEET_ENTRIES];
-  int32_t totals[DRAW_KINDS];
+  bool valid = false;
+  int count = 0;                                   // players on the pitch
+  int8_t entries[SIM_SHEET_ENTRIES] = {};          // their entries, in entry order
+  int8_t groups[SIM_SHEET_ENTRIES] = {};           // their pitch column groups
+  int16_t running[DRAW_KINDS][SIM_SHEET_ENTRIES] = {};  // a weight is at most 256
+  int32_t totals[DRAW_KINDS] = {};
+  // Each total's remainder without a division (a total is at most 16 x 256).
+  RollRemainder remainders[DRAW_KINDS] = {RollRemainder(1), RollRemainder(1), RollRemainder(1), RollRemainder(1),
+                                          RollRemainder(1)};
 };
 
 struct SimMatchState {
-  SideDraws draws[SIM_SIDES];
   SimTeamRatings ratings[SIM_SIDES];
   int16_t playerRatings[SIM_SIDES][SIM_SHEET_ENTRIES][SIM_PLAYER_RATINGS];
   // The timeline of the period being played.
@@ -92,6 +99,8 @@ struct SimMatchState {
 };
 
 SimMatchState gSim;
+// Kept apart from gSim, which a match clears whole: a match only marks them out of date.
+SideDraws gSimDraws[SIM_SIDES];
 
 SimPlayerEntry& Entry(int side, int entry) { return SimSheets.sheets[side].entries[entry]; }
 SimSideRecord& Side(int side) { return SimSheets.sides[side]; }
@@ -130,14 +139,13 @@ int RollsBelow(int n, int32_t modulus, int32_t below) {
 int16_t Saturate16(int32_t v) { return static_cast<int16_t>(std::clamp<int32_t>(v, -INT16_LIMIT - 1, INT16_LIMIT)); }
 
 // A weighted sum after the two modifiers: the penalty byte (physical 11) takes
-// up to a fifth off, the match form (personality 18) moves it either way.
-int16_t ModifiedRating(int32_t sum, const SimPlayerEntry& e) {
+// up to a fifth off, the match form (personality 18) moves it either way. The
+// two factors are a player's own, the same for all his sums: penalty
+// -20 x physical 11, form 20 x (personality 18 - 50), each a share of 10000.
+inline int16_t ModifiedRating(int32_t sum, int32_t penalty, int32_t form) {
   const int32_t s = static_cast<int16_t>(sum);
-  int32_t a = s;
-  if (e.physical11 != 0) a = s + (e.physical11 * s * -20) / 10000;
-  a = std::max<int32_t>(a, 1);
-  int32_t b = s + ((e.personality18 - 50) * 2 * s * 10) / 10000;
-  b = std::max<int32_t>(b, 1);
+  const int32_t a = std::max<int32_t>(s + penalty * s / 10000, 1);
+  const int32_t b = std::max<int32_t>(s + form * s / 10000, 1);
   return Saturate16(std::max<int32_t>(a + b - s, 1));
 }
 
@@ -150,10 +158,10 @@ int ColumnGroup(int side, const SimPlayerEntry& e) {
 
 // The draws of a side, worked out again after a change on the pitch.
 const SideDraws& Draws(int side) {
-  SideDraws& d = gSim.draws[side];
+  SideDraws& d = gSimDraws[side];
   if (d.valid) return d;
   d.count = 0;
-  for (int32_t& t : d.totals) t = 0;
+  int32_t totals[DRAW_KINDS] = {};
   const int keeper = Side(side).keeper;
   int foulers = 0;
   for (int i = 0; i < SIM_SHEET_ENTRIES; ++i) {
@@ -169,34 +177,42 @@ const SideDraws& Draws(int side) {
       ++foulers;
       fouler = e.personality15 + 1;
     }
-    d.weights[DRAW_FOULER][n] = fouler;
-    d.weights[DRAW_DEFENDER][n] = e.personality15 + 1;
-    d.weights[DRAW_ATTACKER][n] = i == keeper ? (e.physical12 + 1) / 5 : e.physical12 + 1;
-    d.weights[DRAW_MAKER][n] = role < 0 ? 0 : kChanceMakerWeights[role];
-    d.weights[DRAW_OWN_GOAL][n] = role < 0 ? 0 : kOwnGoalWeights[role];
-    for (int k = 0; k < DRAW_KINDS; ++k) d.totals[k] += d.weights[k][n];
+    totals[DRAW_FOULER] += fouler;
+    totals[DRAW_DEFENDER] += e.personality15 + 1;
+    totals[DRAW_ATTACKER] += i == keeper ? (e.physical12 + 1) / 5 : e.physical12 + 1;
+    totals[DRAW_MAKER] += role < 0 ? 0 : kChanceMakerWeights[role];
+    totals[DRAW_OWN_GOAL] += role < 0 ? 0 : kOwnGoalWeights[role];
+    for (int k = 0; k < DRAW_KINDS; ++k) d.running[k][n] = static_cast<int16_t>(totals[k]);
+  }
+  for (int k = 0; k < DRAW_KINDS; ++k) {
+    for (int n = d.count; n < SIM_SHEET_ENTRIES; ++n) d.running[k][n] = SIM_DRAW_UNREACHED;
+    d.totals[k] = totals[k];
+    d.remainders[k] = RollRemainder(static_cast<uint32_t>(std::max<int32_t>(totals[k], 1)));
   }
   d.valid = true;
   return d;
 }
 
-void PlayersChanged(int side) { gSim.draws[side].valid = false; }
+void PlayersChanged(int side) { gSimDraws[side].valid = false; }
+
+// The place whose running total first passes the roll r (r below the last
+// total): the count of running totals at or below it. Totals and rolls are
+// not negative, so a total is at or below r exactly when total - r - 1 has
+// its sign bit set: plain 16-bit arithmetic that runs eight places at a time.
+int PlaceOfRoll(const int16_t* running, int32_t r) {
+  const int16_t last = static_cast<int16_t>(r + 1);
+  uint16_t place = 0;
+  for (int n = 0; n < SIM_SHEET_ENTRIES; ++n) place += static_cast<uint16_t>(running[n] - last) >> 15;
+  return place;
+}
 
 // A weighted draw among a side's players on the pitch: one roll when anybody
 // can be chosen, -1 (and no roll) when nobody can.
-int DrawFromWeights(const SideDraws& d, const int32_t* weights, int32_t total) {
-  if (total <= 0) return -1;
-  int32_t r = Roll(total);
-  for (int n = 0; n < d.count; ++n) {
-    if (r < weights[n]) return d.entries[n];
-    r -= weights[n];
-  }
-  return -1;
-}
-
 int Draw(int side, DrawKind kind) {
   const SideDraws& d = Draws(side);
-  return DrawFromWeights(d, d.weights[kind], d.totals[kind]);
+  if (d.totals[kind] <= 0) return -1;
+  const int32_t r = static_cast<int32_t>(d.remainders[kind].Of(static_cast<uint32_t>(GameRandom())));
+  return d.entries[PlaceOfRoll(d.running[kind], r)];
 }
 
 void RatePlayer(int side, int entry) {
@@ -339,7 +355,7 @@ int PickSimShooter(int side, int maker, int kind) {
   const int keeper = Side(side).keeper;
   const int makerGroup = ColumnGroup(side, Entry(side, maker));
   const SideDraws& d = Draws(side);
-  int32_t weights[SIM_SHEET_ENTRIES];
+  int16_t running[SIM_SHEET_ENTRIES];
   int32_t total = 0;
   for (int n = 0; n < d.count; ++n) {
     const int i = d.entries[n];
@@ -350,10 +366,11 @@ int PickSimShooter(int side, int maker, int kind) {
       const int group = d.groups[n];
       if (kind == SIM_SHOT_WIDE ? group >= 1 && group <= 3 : std::abs(group - makerGroup) <= 1) w *= 2;
     }
-    weights[n] = w;
     total += w;
+    running[n] = static_cast<int16_t>(total);
   }
-  const int shooter = DrawFromWeights(d, weights, total);
+  for (int n = d.count; n < SIM_SHEET_ENTRIES; ++n) running[n] = SIM_DRAW_UNREACHED;
+  const int shooter = total > 0 ? d.entries[PlaceOfRoll(running, Roll(total))] : -1;
   return shooter >= 0 ? shooter : maker;
 }
 
@@ -830,6 +847,7 @@ void ShootOut() {
 
 void SimMatch_Reset() {
   std::memset(&gSim, 0, sizeof gSim);
+  for (SideDraws& d : gSimDraws) d = SideDraws{};
   MatchEvents.count = 0;
   std::memset(MatchEvents.events, 0, sizeof MatchEvents.events);
 }
@@ -881,31 +899,48 @@ MatchEventFields DecodeMatchEvent(const uint8_t* event) {
   return f;
 }
 
-void ComputeSimPlayerRatings(const SimPlayerEntry& e, int role, int16_t out[SIM_PLAYER_RATINGS]) {
-  if (role < 0 || role >= SIM_ROLES || !SimEntryPresent(e)) {
-    for (int k = 0; k < SIM_PLAYER_RATINGS; ++k) out[k] = 0;
-    return;
-  }
+namespace {
+
+// A player's six ratings in role R: the weights are constants of the role, so
+// each sum is a few fixed multiplies, and a zero weight costs nothing.
+template <int R>
+void RateSimPlayerInRole(const SimPlayerEntry& e, int16_t out[SIM_PLAYER_RATINGS]) {
   const int defence[8] = {e.ability0, e.ability2, e.ability1, e.ability6,
                           e.physical9, e.physical14, e.personality19, e.experience};
   const int midfield[4] = {e.ability2, e.personality15, e.pace, e.experience};
   const int attack[8] = {e.physical13, e.ability3, e.personality19, e.pace,
                          e.ability5,   e.ability6, e.physical9,     e.personality16};
   int32_t s0 = 0, s1 = 0, s2 = 0;
-  for (int k = 0; k < 8; ++k) s0 += kDefenceWeights[role][k] * defence[k];
-  for (int k = 0; k < 4; ++k) s1 += kMidfieldWeights[role][k] * midfield[k];
-  for (int k = 0; k < 8; ++k) s2 += kAttackWeights[role][k] * attack[k];
-  const int32_t s3 = kFinishingWeights[role] *
+  for (int k = 0; k < 8; ++k) s0 += kDefenceWeights[R][k] * defence[k];
+  for (int k = 0; k < 4; ++k) s1 += kMidfieldWeights[R][k] * midfield[k];
+  for (int k = 0; k < 8; ++k) s2 += kAttackWeights[R][k] * attack[k];
+  const int32_t s3 = kFinishingWeights[R] *
                      (e.physical14 + e.ability6 + e.ability7 + e.physical10 + e.ability4 + e.experience);
-  const int32_t s4 = kShootingWeights[role] *
+  const int32_t s4 = kShootingWeights[R] *
                      (e.physical9 + e.physical14 + e.ability6 + e.physical10 + e.ability1 + e.experience);
-  const int32_t keeper = s0 - kDefenceWeights[role][1] * e.ability2 - kDefenceWeights[role][5] * e.physical14;
-  out[0] = ModifiedRating(s0, e);
-  out[1] = ModifiedRating(s1, e);
-  out[2] = ModifiedRating(s2, e);
-  out[3] = ModifiedRating(s3, e);
-  out[4] = ModifiedRating(s4, e);
-  out[SIM_KEEPER_RATING] = ModifiedRating(keeper, e);
+  const int32_t keeper = s0 - kDefenceWeights[R][1] * e.ability2 - kDefenceWeights[R][5] * e.physical14;
+  const int32_t penalty = e.physical11 * -20, form = (e.personality18 - 50) * 20;
+  out[0] = ModifiedRating(s0, penalty, form);
+  out[1] = ModifiedRating(s1, penalty, form);
+  out[2] = ModifiedRating(s2, penalty, form);
+  out[3] = ModifiedRating(s3, penalty, form);
+  out[4] = ModifiedRating(s4, penalty, form);
+  out[SIM_KEEPER_RATING] = ModifiedRating(keeper, penalty, form);
+}
+
+using RateSimPlayerFn = void (*)(const SimPlayerEntry&, int16_t*);
+constexpr RateSimPlayerFn kRateSimPlayerInRole[SIM_ROLES] = {
+    RateSimPlayerInRole<0>, RateSimPlayerInRole<1>, RateSimPlayerInRole<2>, RateSimPlayerInRole<3>,
+    RateSimPlayerInRole<4>, RateSimPlayerInRole<5>, RateSimPlayerInRole<6>};
+
+}  // namespace
+
+void ComputeSimPlayerRatings(const SimPlayerEntry& e, int role, int16_t out[SIM_PLAYER_RATINGS]) {
+  if (role < 0 || role >= SIM_ROLES || !SimEntryPresent(e)) {
+    for (int k = 0; k < SIM_PLAYER_RATINGS; ++k) out[k] = 0;
+    return;
+  }
+  kRateSimPlayerInRole[role](e, out);
 }
 
 int16_t GetSimPlayerRating(int side, int entry, int rating) {
@@ -953,6 +988,7 @@ void SimulationInit(int16_t home, int16_t away, int16_t extraTimeRule, int16_t g
   InitSimFormations();
   BuildSimTeamRecords(home, away);
   std::memset(&gSim, 0, sizeof gSim);
+  for (int side = 0; side < SIM_SIDES; ++side) PlayersChanged(side);
   SimSheets.eventSequence = 0;
 
   // Keep what the link set (a human club's part, recording events); the rest

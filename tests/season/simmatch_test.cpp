@@ -526,6 +526,34 @@ TEST(SimRatings, APlayersRatingIsHisWeightedSumAfterTheTwoModifiers) {
   EXPECT_EQ(out[3], 0);
 }
 
+TEST(SimRatings, EachRoleWeighsTheStatsWithItsOwnRow) {
+  // Every stat 1 and neutral modifiers: each rating is the sum of the role's
+  // weights (finishing and shooting weigh six stats); a sum of 0 still rates 2,
+  // as each modifier leaves at least 1.
+  SimPlayerEntry e{};
+  e.emptyMark = 1;
+  e.player = 1;
+  e.ability0 = e.ability1 = e.ability2 = e.ability3 = e.ability4 = e.ability5 = e.ability6 = e.ability7 = 1;
+  e.pace = e.physical9 = e.physical10 = e.physical13 = e.physical14 = 1;
+  e.personality15 = e.personality16 = e.personality19 = e.experience = 1;
+  e.physical11 = 0;
+  e.personality18 = 50;
+  struct Case {
+    int role;
+    int16_t ratings[SIM_PLAYER_RATINGS];
+  };
+  const Case cases[] = {
+      {0, {53, 12, 11, 6, 12, 37}},  {1, {47, 19, 30, 12, 6, 32}},  {2, {22, 28, 30, 24, 12, 17}},
+      {3, {15, 22, 43, 36, 30, 12}}, {4, {10, 16, 45, 48, 42, 8}},  {5, {5, 10, 34, 54, 54, 4}},
+      {SIM_KEEPER_ROLE, {61, 4, 11, 2, 2, 52}},
+  };
+  for (const Case& c : cases) {
+    int16_t out[SIM_PLAYER_RATINGS];
+    ComputeSimPlayerRatings(e, c.role, out);
+    for (int k = 0; k < SIM_PLAYER_RATINGS; ++k) EXPECT_EQ(out[k], c.ratings[k]) << "role " << c.role << " rating " << k;
+  }
+}
+
 TEST_F(SimMatchTest, SubstitutesAndEmptyEntriesNeverCount) {
   std::mt19937 rng(41);
   NextFixture(rng);
