@@ -23,7 +23,7 @@ shift || true
 core=${CORE:-0}
 quick=${QUICK:-0}
 perf=()
-if [ -n "${PERF:-}" ]; then perf=(perf record -q -e cpu-clock -F 2000 -g -o "$(realpath -m "$PERF")" --); fi
+if [ -n "${PERF:-}" ]; then perf=(perf record -q -e cpu-clock -F ${PERF_HZ:-2000} ${PERF_GRAPH:--g} -o "$(realpath -m "$PERF")" --); fi
 secondsLog=${SECONDS_LOG:+$(realpath -m "$SECONDS_LOG")}
 repo=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)

@@ -246,8 +246,12 @@ void Present(const PlatFrame& frame) {
     PlatFrameToXRGB(frame, gSdl.frame.data());
     SDL_UpdateTexture(gSdl.texture, nullptr, gSdl.frame.data(), w * 4);
   }
-  SDL_SetRenderDrawColor(gSdl.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(gSdl.renderer);
+  // The bars need clearing only where the frame does not cover the window.
+  int outW = 0, outH = 0;
+  if (SDL_GetRendererOutputSize(gSdl.renderer, &outW, &outH) != 0 || outW != w || outH != h) {
+    SDL_SetRenderDrawColor(gSdl.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(gSdl.renderer);
+  }
   SDL_RenderCopy(gSdl.renderer, gSdl.texture, nullptr, nullptr);
   SDL_RenderPresent(gSdl.renderer);
 }
