@@ -8,17 +8,23 @@
 # match moves 50 times a second and draws once a move. With QUICK=1 the run
 # turns "Quick watch" on (F5) as the first count is logged: the match then
 # moves, and may be drawn, 200 times a second, so the figure is how many
-# frames the renderer and the window's present can show.
+# frames the renderer and the window's present can show; the first second
+# logged, shown before the key took effect, is left out of the figures.
 # Run from the repository after a build:
 #   bench/window_fps.sh [BUILD_DIR] [game options, e.g. -no3d]
 #   QUICK=1 bench/window_fps.sh [BUILD_DIR]
 # Uses $DISPLAY when set; otherwise starts Xvfb (Debian package xvfb) for the
-# run. CORE picks the core the game runs on (default 0).
+# run. CORE picks the core the game runs on (default 0). PERF=FILE records
+# where the game's time goes (perf record -e cpu-clock -g) into FILE; SECONDS_LOG=FILE
+# keeps the game's per-second lines.
 set -eu
 build=$(cd "${1:-build}" && pwd)
 shift || true
 core=${CORE:-0}
 quick=${QUICK:-0}
+perf=()
+if [ -n "${PERF:-}" ]; then perf=(perf record -q -e cpu-clock -F ${PERF_HZ:-2000} ${PERF_GRAPH:--g} -o "$(realpath -m "$PERF")" --); fi
+secondsLog=${SECONDS_LOG:+$(realpath -m "$SECONDS_LOG")}
 repo=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 xvfb=
@@ -58,9 +64,13 @@ EOF
   echo "3000 close"
 } > events.txt
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy GAFFERON_SEED=1 GAFFERON_EVENTS=events.txt \
-  timeout 300 taskset -c "$core" "$build/game/gafferon" -window "$@" -debug graphics=10 -log > /dev/null 2>&1 || true
+  timeout 300 taskset -c "$core" "${perf[@]}" "$build/game/gafferon" -window "$@" -debug graphics=10 -log > /dev/null 2>&1 || true
 grep -q "match environment made" stdout.log || { echo "window_fps: the match did not start"; tail -5 stdout.log; exit 1; }
-grep -h "frames a second shown" stdout.log | awk '
+grep -h "frames a second shown" stdout.log > seconds.txt || true
+if [ -n "$secondsLog" ]; then cp seconds.txt "$secondsLog"; fi
+first=1
+if [ "$quick" = 1 ]; then first=2; fi
+tail -n +"$first" seconds.txt | awk '
   { fps = $2; sub(/\(/, "", $7); shown += $7; ticks += $9; n++; if (n == 1 || fps < low) low = fps
     s = $0; sub(/.*ticks, /, "", s); sub(/ skipped.*/, "", s); skipped += s }
   END { if (n == 0) { print "window_fps: no frame counts logged"; exit 1 }

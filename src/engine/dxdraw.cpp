@@ -378,6 +378,10 @@ void ShowScreen(const PlatRect& rect) {
   } else if (PlatDesktopBlt(d.primarySurface, rect.left + ox, rect.top + oy, d.visibleSurface, rect) < 0) {
     ABORT("ShowScreen(): BitBlt() failed");
   }
+  // A 3D frame marks the window for a repaint as its scene ends, and is then
+  // shown at once: the repaint would convert and present the same frame a
+  // second time.
+  PlatValidateRect(rect);
 }
 
 intptr_t DDrawWindowProc(WinHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {

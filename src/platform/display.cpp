@@ -900,6 +900,13 @@ void PlatInvalidateRect(const PlatRect* rect) {
 
 void PlatInvalidateWindow() { PlatInvalidateRect(nullptr); }
 
+void PlatValidateRect(const PlatRect& rect) {
+  DisplayState& d = D();
+  if (d.paintPending && d.paint.left >= rect.left && d.paint.top >= rect.top && d.paint.right <= rect.right &&
+      d.paint.bottom <= rect.bottom)
+    d.paintPending = false;
+}
+
 bool PlatBeginPaint(PlatRect* rect) {
   DisplayState& d = D();
   if (!d.paintPending) return false;

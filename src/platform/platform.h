@@ -458,6 +458,9 @@ bool PlatLastPresented(uint32_t* width, uint32_t* height, const uint32_t** pixel
 // ones) is taken by the paint message.
 void PlatInvalidateRect(const PlatRect* rect);  // null: the whole window
 bool PlatBeginPaint(PlatRect* rect);            // false when nothing to paint
+// The rectangle was just shown whole: a repaint waiting inside it would show
+// the same pixels again, so it is dropped (one reaching outside it stays).
+void PlatValidateRect(const PlatRect& rect);
 
 // ---------------------------------------------------------------------------
 // Mouse cursor and joysticks

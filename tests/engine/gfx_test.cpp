@@ -172,6 +172,36 @@ TEST_F(GfxTest, WindowedPresentationBlitsOrConvertsByFormat) {
   }
 }
 
+TEST_F(GfxTest, ShowingTheScreenDropsTheRepaintsItCovers) {
+  Start(true);
+  SetGraphicMode(ScreenMode(0), 0);
+  const int32_t w = static_cast<int32_t>(GfxScreen.width), h = static_cast<int32_t>(GfxScreen.height);
+  const struct {
+    PlatRect marked;  // drawn, so marked for a repaint
+    PlatRect shown;   // then shown at once
+    bool repaint;     // a repaint still waits
+  } cases[] = {
+      {{10, 10, 20, 20}, {0, 0, w, h}, false},
+      {{0, 0, w, h}, {0, 0, w, h}, false},
+      {{10, 10, 20, 20}, {10, 10, 20, 20}, false},
+      {{10, 10, 20, 20}, {0, 0, 15, h}, true},
+      {{10, 10, 20, 20}, {30, 30, 40, 40}, true},
+  };
+  for (const auto& c : cases) {
+    PlatRect r;
+    while (PlatBeginPaint(&r)) {
+    }
+    GfxFillRect(c.marked.left, c.marked.top, c.marked.right - c.marked.left, c.marked.bottom - c.marked.top, 200);
+    const uint32_t before = PlatPresentCount();
+    ShowScreen(c.shown);
+    EXPECT_EQ(PlatPresentCount(), before + 1);
+    Poll();
+    EXPECT_EQ(PlatPresentCount(), before + (c.repaint ? 2 : 1)) << c.marked.left << " " << c.shown.right;
+    EXPECT_EQ(Shown(15, 15), 0xC8C8C8u);
+  }
+  RestoreGraphicMode();
+}
+
 TEST_F(GfxTest, APaintMissedWhileInactiveDoesNotStopLaterPaints) {
   Start(true);
   SetGraphicMode(ScreenMode(0), 0);

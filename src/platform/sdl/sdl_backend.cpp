@@ -198,12 +198,31 @@ void ClientOrigin(int* x, int* y) {
 
 void ShowCursor(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
 
+// The renderer that shows the frames. In a window the frame is shown at its
+// own size: a plain copy, which SDL's software renderer makes straight into
+// the window's image (shared with the X server). SDL's usual choice, OpenGL,
+// adds a texture upload and a textured draw on top of that copy, and under an
+// X server without a GPU (Mesa's software rasteriser) these took as long as
+// drawing the 3D match itself: a watched match in quick watch showed some 65
+// frames a second instead of over 100. Full screen, where the frame is
+// scaled to the desktop, SDL chooses. SDL_RENDER_DRIVER and
+// SDL_FRAMEBUFFER_ACCELERATION in the environment still decide over both.
+SDL_Renderer* MakeRenderer() {
+  if (gSdl.windowed) {
+    // Without this, SDL may put the software renderer's window image itself
+    // in an OpenGL texture, which is the cost this choice avoids.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* software = SDL_CreateRenderer(gSdl.window, -1, SDL_RENDERER_SOFTWARE)) return software;
+  }
+  return SDL_CreateRenderer(gSdl.window, -1, 0);
+}
+
 // The frame goes into a streaming texture of its own size, drawn over the
 // whole window with the aspect kept (black bars where the shapes differ).
 void Present(const PlatFrame& frame) {
   if (gSdl.headless || !gSdl.window || frame.width == 0 || frame.height == 0) return;
   if (!gSdl.renderer) {
-    gSdl.renderer = SDL_CreateRenderer(gSdl.window, -1, 0);
+    gSdl.renderer = MakeRenderer();
     if (!gSdl.renderer) return;
   }
   int w = static_cast<int>(frame.width), h = static_cast<int>(frame.height);
@@ -227,8 +246,12 @@ void Present(const PlatFrame& frame) {
     PlatFrameToXRGB(frame, gSdl.frame.data());
     SDL_UpdateTexture(gSdl.texture, nullptr, gSdl.frame.data(), w * 4);
   }
-  SDL_SetRenderDrawColor(gSdl.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(gSdl.renderer);
+  // The bars need clearing only where the frame does not cover the window.
+  int outW = 0, outH = 0;
+  if (SDL_GetRendererOutputSize(gSdl.renderer, &outW, &outH) != 0 || outW != w || outH != h) {
+    SDL_SetRenderDrawColor(gSdl.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(gSdl.renderer);
+  }
   SDL_RenderCopy(gSdl.renderer, gSdl.texture, nullptr, nullptr);
   SDL_RenderPresent(gSdl.renderer);
 }
