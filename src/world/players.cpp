@@ -208,6 +208,15 @@ PLAYER_ACCESS void SetIdentity(int16_t player, BitField bits, uint32_t value, co
 
 // After a setter wrote one of the fields Player_ReadStatFields reads.
 void CountStatWrite(int16_t player) {
+  if (player >= 0 && player < MAX_PLAYERS) {
+    ++PlayerStatWriteCounts.counts[player];
+    ++PlayerStatWriteCounts.beyondGrowth[player];
+  }
+}
+
+// After a setter wrote his training or career appearances: the fields only
+// the growth of his ability stats reads.
+void CountGrowthWrite(int16_t player) {
   if (player >= 0 && player < MAX_PLAYERS) ++PlayerStatWriteCounts.counts[player];
 }
 
@@ -519,6 +528,7 @@ void Players_Reset() {
   gDigests.built = false;
   gConditions.built = false;
   std::memset(PlayerStatWriteCounts.counts, 0, sizeof PlayerStatWriteCounts.counts);
+  std::memset(PlayerStatWriteCounts.beyondGrowth, 0, sizeof PlayerStatWriteCounts.beyondGrowth);
   ++PlayerStatWriteCounts.rewrites;
 }
 REGISTER_RESET(RESET_WORLD, Players_Reset);
@@ -566,7 +576,11 @@ PLAYER_FIELD(Apps, kApps)
 PLAYER_FIELD(Assists, kAssists)
 PLAYER_FIELD(CareerGoals, kCareerGoals)
 PLAYER_FIELD(Contract, kContract)
-PLAYER_STAT_FIELD(Training, kTraining)
+int16_t Player_GetTraining(int16_t player) { return GetField(player, kTraining); }
+void Player_SetTraining(int16_t player, int32_t value) {
+  SetField(player, kTraining, value);
+  CountGrowthWrite(player);
+}
 PLAYER_STAT_FIELD(Age, kAge)
 PLAYER_STAT_FIELD(Initial, kInitial)
 PLAYER_FIELD(Captain, kCaptain)
@@ -608,7 +622,7 @@ int16_t Player_GetCareerApps(int16_t player) { return GetField(player, kCareerAp
 void Player_SetCareerApps(int16_t player, int32_t value) {
   SetField(player, kCareerApps, value);
   DigestRefresh(player);
-  CountStatWrite(player);
+  CountGrowthWrite(player);
 }
 int16_t Player_GetOnLoan(int16_t player) { return GetField(player, kOnLoan); }
 void Player_SetOnLoan(int16_t player, int32_t value) {

@@ -147,10 +147,14 @@ void Player_ReadStatFields(int16_t player, PlayerStatFields* out);
 // (Players_RecordsRewritten) or emptied. While a player's count and the
 // table's stand, and the two player counts are as they were, his stat fields
 // read as they did: the stat cache checks that rather than read them again.
+// Beside each count, one that goes up with the same writes but those of his
+// training and career appearances (which only the growth of his ability
+// stats reads): while it stands, his other stat fields read as they did.
 // Only the player table writes them.
 struct PlayerStatWrites {
   uint32_t rewrites;
   uint32_t counts[MAX_PLAYERS];
+  uint32_t beyondGrowth[MAX_PLAYERS];
 };
 extern PlayerStatWrites PlayerStatWriteCounts;
 // A count that goes up whenever a setter writes a player's personality code

@@ -311,8 +311,9 @@ namespace {
 
 // The columns of KeptPresentStatColumn: per stat 0-14, allocated when first
 // asked for, one slot per player. A slot holds when its era is the columns'
-// and its write count the player's; the era moves on whenever what decides
-// every player's stats may have changed.
+// and its write count the player's (PlayerStat_ColumnWriteCounts: a physical
+// stat's slot stands through his training and appearances); the era moves
+// on whenever what decides every player's stats may have changed.
 using StatColumnSlot = PresentStatSlot;
 struct StatColumns {
   uint32_t era = 1;
@@ -498,6 +499,8 @@ void SyncColumns(StatColumns& k, const StatCache& c) {
   }
 }
 
+static_assert(PLAYER_STATS_KEPT == ABILITY_STATS + 7, "the kept stats are the ability stats and the physical ones");
+
 StatColumnSlot* ColumnOf(StatColumns& k, int stat) {
   std::unique_ptr<StatColumnSlot[]>& column = k.slots[stat];
   if (!column) column = std::make_unique<StatColumnSlot[]>(MAX_PLAYERS);
@@ -506,12 +509,19 @@ StatColumnSlot* ColumnOf(StatColumns& k, int stat) {
 
 }  // namespace
 
+const uint32_t* PlayerStat_ColumnWriteCounts(int stat) {
+  // The physical stats read the stored position, the curve row's fields, the
+  // physical-stats code and the age, none of them growth fields.
+  return stat >= ABILITY_STATS ? PlayerStatWriteCounts.beyondGrowth : PlayerStatWriteCounts.counts;
+}
+
 PresentStatColumn::PresentStatColumn(int stat) : stat_(stat) {
   StatColumns& k = gStatColumns;
   const StatCache& c = gStatCache;
   if (c.depth == 0 || stat < 0 || stat >= PLAYER_STATS_KEPT) return;
   SyncColumns(k, c);
   slots_ = ColumnOf(k, stat);
+  writeCounts_ = PlayerStat_ColumnWriteCounts(stat);
   limit_ = std::min<int32_t>(PlayerTotalCount, MAX_PLAYERS);
   era_ = k.era;
   rewrites_ = k.rewrites;
@@ -527,7 +537,7 @@ int16_t KeptPresentStatColumn(int16_t player, int stat) {
     return KeptPresentStat(player, stat);
   SyncColumns(k, c);
   StatColumnSlot& slot = ColumnOf(k, stat)[player];
-  const uint32_t writes = PlayerStatWriteCounts.counts[player];
+  const uint32_t writes = PlayerStat_ColumnWriteCounts(stat)[player];
   if (slot.era != k.era || slot.writes != writes) {
     slot.value = KeptPresentStat(player, stat);
     slot.era = k.era;

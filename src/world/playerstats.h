@@ -125,11 +125,15 @@ int16_t KeptPresentStat(int16_t player, int stat);
 // of players a day: each stat asked this way is kept in a compact column of
 // its own (a value and what it was worked out under, twelve bytes a player),
 // so that such a pass reads neither the records nor the larger kept entries.
-// A player's value is worked out again only when his stat write count, the
-// count of whole rewrites, the player counts or the stat tables (a new scope
-// finding them changed) moved since it was kept. Outside a scope it is
+// A player's value is worked out again only when his stat write count (for a
+// physical stat, which reads neither his training nor his career
+// appearances, his count of the writes beyond those two: PlayerStatWrites),
+// the count of whole rewrites, the player counts or the stat tables (a new
+// scope finding them changed) moved since it was kept. Outside a scope it is
 // KeptPresentStat itself.
 int16_t KeptPresentStatColumn(int16_t player, int stat);
+// The write counts a column of the stat is kept under, as above.
+const uint32_t* PlayerStat_ColumnWriteCounts(int stat);
 
 // The same column opened once for a pass over the players: a value still
 // current is handed back without a call. Whatever the column was opened
@@ -146,13 +150,14 @@ class PresentStatColumn {
     if (player >= 0 && player < limit_ && PlayerStatWriteCounts.rewrites == rewrites_ &&
         PlayerCount == playerCount_ && PlayerTotalCount == totalCount_) {
       const PresentStatSlot& slot = slots_[player];
-      if (slot.era == era_ && slot.writes == PlayerStatWriteCounts.counts[player]) return slot.value;
+      if (slot.era == era_ && slot.writes == writeCounts_[player]) return slot.value;
     }
     return KeptPresentStatColumn(player, stat_);
   }
 
  private:
   const PresentStatSlot* slots_ = nullptr;
+  const uint32_t* writeCounts_ = nullptr;  // PlayerStat_ColumnWriteCounts(stat) in a scope
   int32_t limit_ = 0;  // no player below it is asked of slots_ (0 outside a scope)
   uint32_t era_ = 0, rewrites_ = 0;
   int16_t playerCount_ = 0, totalCount_ = 0;

@@ -404,4 +404,117 @@ TEST_F(PlayerStatsTest, StatColumnsFollowTheTablesFromScopeToScope) {
   EXPECT_EQ(KeptPresentStatColumn(p, STAT), Player_GetPhysicalStat(p, STAT));
 }
 
+// Tables under which every present stat 0-14 depends on each field it is
+// worked out from.
+void FillVaryingStatTables() {
+  for (int code = 0; code < NUM_STAT_CODES; ++code) {
+    for (int k = 0; k < 8; ++k)
+      PlayerStatTables.abilityTemplate[code][k] = static_cast<uint8_t>((code * 7 + k * 13) % 61);
+    for (int k = 0; k < 7; ++k)
+      PlayerStatTables.physicalTemplate[code][k] = static_cast<uint8_t>(40 + (code * 5 + k * 11) % 57);
+  }
+  for (int curve = 1; curve < 10; ++curve)
+    StatCurve_Set(curve, static_cast<int16_t>(curve * 3), static_cast<int16_t>(curve * 40));
+  for (int row = 0; row < NUM_CURVE_ROWS; ++row)
+    for (int column = 0; column < NUM_CURVE_COLUMNS; ++column)
+      for (int position = 0; position < NUM_CURVE_POSITIONS; ++position)
+        CurveSelection_Set(row, column, position, static_cast<int16_t>(1 + (row + column * 3 + position * 5) % 9));
+}
+
+// A column's slot is kept under the write counts of its stat: an ability
+// stat's under every stat write, a physical stat's under all but those of
+// training and career appearances, which it does not read. Through a run of
+// writes by every setter (of a stat field or not), each column answer, from
+// a column opened before the write as from one opened after, is the
+// getters' answer worked out afresh, and a physical stat's count stands
+// only through the growth writes.
+TEST_F(PlayerStatsTest, StatColumnsFollowEverySetterThatCanMoveThem) {
+  FillVaryingStatTables();
+  Player_SetTraining(p, 300);
+  Player_SetCareerApps(p, 90);
+  struct Step {
+    const char* what;
+    void (*change)(int16_t);
+    bool abilityCount;   // the ability stats' write count moves
+    bool physicalCount;  // the physical stats' write count moves
+  };
+  const Step steps[] = {
+      {"training", [](int16_t q) { Player_SetTraining(q, 2000); }, true, false},
+      {"career apps", [](int16_t q) { Player_SetCareerApps(q, 400); }, true, false},
+      {"stored position", [](int16_t q) { Player_SetPosition(q, 3); }, true, true},
+      {"training again", [](int16_t q) { Player_SetTraining(q, 40); }, true, false},
+      {"initial", [](int16_t q) { Player_SetInitial(q, 9); }, true, true},
+      {"surname", [](int16_t q) { Player_SetSurname(q, 321); }, true, true},
+      {"career apps again", [](int16_t q) { Player_SetCareerApps(q, 7); }, true, false},
+      {"personality stats", [](int16_t q) { Player_SetPersonalityStats(q, 77); }, true, true},
+      {"physical stats", [](int16_t q) { Player_SetPhysicalStats(q, 120); }, true, true},
+      {"ability stats", [](int16_t q) { Player_SetAbilityStats(q, 200); }, true, true},
+      {"ability curve", [](int16_t q) { Player_SetAbilityCurve(q, 33); }, true, true},
+      {"age", [](int16_t q) { Player_SetAge(q, 12); }, true, true},
+      {"training to the same value", [](int16_t q) { Player_SetTraining(q, 40); }, true, false},
+      {"age to the same value", [](int16_t q) { Player_SetAge(q, 12); }, true, true},
+      {"made manager", [](int16_t q) { Player_SetPosition(q, POSITION_MANAGER); }, false, false},
+      {"fatigue, fitness, morale, wage",
+       [](int16_t q) {
+         Player_SetFatigue(q, 30);
+         Player_SetFitness(q, 20);
+         Player_SetMorale(q, 10);
+         Player_SetWage(q, 55);
+       },
+       false, false},
+      {"training and age together",
+       [](int16_t q) {
+         Player_SetTraining(q, 900);
+         Player_SetAge(q, 15);
+       },
+       true, true},
+  };
+  const PlayerStatCacheScope scope;
+  for (const Step& step : steps) {
+    std::vector<PresentStatColumn> opened;
+    uint32_t countsBefore[PLAYER_STATS_KEPT];
+    for (int stat = 0; stat < PLAYER_STATS_KEPT; ++stat) {
+      opened.emplace_back(stat);
+      opened.back()(p);  // every slot kept
+      KeptPresentStatColumn(p, stat);
+      countsBefore[stat] = PlayerStat_ColumnWriteCounts(stat)[p];
+    }
+    step.change(p);
+    for (int stat = 0; stat < PLAYER_STATS_KEPT; ++stat) {
+      const bool ability = stat < 8;
+      EXPECT_EQ(PlayerStat_ColumnWriteCounts(stat)[p] != countsBefore[stat],
+                ability ? step.abilityCount : step.physicalCount)
+          << step.what << " " << stat;
+      const int16_t fresh = ability ? Player_GetAbilityStat(p, stat) : Player_GetPhysicalStat(p, stat);
+      EXPECT_EQ(opened[static_cast<size_t>(stat)](p), fresh) << step.what << " " << stat << " (opened before)";
+      EXPECT_EQ(PresentStatColumn(stat)(p), fresh) << step.what << " " << stat << " (opened after)";
+      EXPECT_EQ(KeptPresentStatColumn(p, stat), fresh) << step.what << " " << stat;
+      EXPECT_EQ(KeptPresentStat(p, stat), fresh) << step.what << " " << stat;
+    }
+  }
+}
+
+// What a physical stat's column kept is handed back through writes of the
+// player's training and career appearances without being worked out again
+// (here a table changed behind the scope's back shows it), and worked out
+// again at the next write of a field it reads.
+TEST_F(PlayerStatsTest, PhysicalColumnsStandThroughTrainingAndAppearances) {
+  constexpr int STAT = 12;
+  PlayerStatTables.physicalTemplate[20][4] = 70;
+  const PlayerStatCacheScope scope;
+  const int16_t first = PresentStatColumn(STAT)(p);
+  ASSERT_EQ(first, Player_GetPhysicalStat(p, STAT));
+  PlayerStatTables.physicalTemplate[20][4] = 90;
+  const int16_t changed = Player_GetPhysicalStat(p, STAT);
+  ASSERT_NE(changed, first);
+  Player_SetTraining(p, 500);
+  Player_SetCareerApps(p, 60);
+  EXPECT_EQ(PresentStatColumn(STAT)(p), first);
+  EXPECT_EQ(KeptPresentStatColumn(p, STAT), first);
+  Player_SetAge(p, Player_GetAge(p) + 1);  // a field it reads (no curve: the age alone moves nothing)
+  ASSERT_EQ(Player_GetPhysicalStat(p, STAT), changed);
+  EXPECT_EQ(PresentStatColumn(STAT)(p), changed);
+  EXPECT_EQ(KeptPresentStatColumn(p, STAT), changed);
+}
+
 }  // namespace
