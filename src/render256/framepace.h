@@ -27,3 +27,16 @@ struct FramePace {
 // Advances the deadline and answers whether this frame is drawn (waiting for
 // its tick when it is early) or skipped.
 bool PaceMatchFrame(FramePace& pace, const FrameClock& clock, bool quick);
+
+// The log's count of frames shown (graphics channel, level 10): once a second
+// of the match clock, the frames shown in that second and those the pacing
+// skipped, scaled to a whole second when the line comes late. Both views log
+// it in the same words, so that one tool reads either.
+struct FrameRateCount {
+  uint32_t stamp;  // the tick this second's count began at
+  int shown, skipped;
+};
+constexpr uint32_t FRAME_RATE_TICKS = 100;
+void StartFrameRateCount(FrameRateCount& count, uint32_t now);
+// One frame shown or skipped at tick now; view names the log's line.
+void CountFrameRate(FrameRateCount& count, uint32_t now, bool shown, const char* view);

@@ -54,29 +54,11 @@ struct FrameModule {
   LoadBarGfx loadBar;  // the loading bar's images while the environment is built
   int everyFrame;          // -1 not yet read; 1 draws unseen frames too (GAFFERON_EVERY_FRAME=1)
   uint64_t traffic;        // the input traffic at the last frame
-  // The frames shown and skipped since rateStamp, for the log's count.
-  uint32_t rateStamp;
-  int rateShown, rateSkipped;
+  FrameRateCount rate;     // the log's count of frames shown a second
 };
 FrameModule gFrame;
 
-// Once a second of the match clock, the log (graphics channel, level 10)
-// gets the frames shown in that second and those the pacing skipped, in the
-// words the 3D view uses, so that one tool reads either.
-constexpr uint32_t kRateTicks = 100;
-void CountFrame(bool shown) {
-  if (shown)
-    ++gFrame.rateShown;
-  else
-    ++gFrame.rateSkipped;
-  const uint32_t now = gFrame.clock.now();
-  const uint32_t elapsed = now - gFrame.rateStamp;
-  if (elapsed < kRateTicks) return;
-  DPRINT(DEBUG_GRAPHICS, 10, "swframe: %.1f frames a second shown (%d in %u ticks, %d skipped)\n",
-         gFrame.rateShown * static_cast<double>(kRateTicks) / elapsed, gFrame.rateShown, elapsed, gFrame.rateSkipped);
-  gFrame.rateStamp = now;
-  gFrame.rateShown = gFrame.rateSkipped = 0;
-}
+void CountFrame(bool shown) { CountFrameRate(gFrame.rate, gFrame.clock.now(), shown, "swframe"); }
 
 int CountPlayers() { return OBJECT_BALL; }
 int CountBall() { return 1; }
@@ -321,8 +303,7 @@ void CreateGameEnvironment() {
   SndSetActiveChannels(8);
   SFX_Init();
   SwFrame.pace = FramePace{static_cast<int32_t>(gFrame.clock.now()), 0, 0};
-  gFrame.rateStamp = gFrame.clock.now();
-  gFrame.rateShown = gFrame.rateSkipped = 0;
+  StartFrameRateCount(gFrame.rate, gFrame.clock.now());
   KeyFlush();
   Camera_ResetAll();
   LoadBar_AddProgress(1.0f);

@@ -71,10 +71,7 @@ struct D3DGameState {
   LoadBarGfx loadBar{};
   uint32_t hudStamp = 0;
   int framesDrawn = 0, framesSkipped = 0;
-  // The frame-rate line of the log: the tick its second began at and the
-  // frames shown and skipped since.
-  uint32_t rateStamp = 0;
-  int rateShown = 0, rateSkipped = 0;
+  FrameRateCount rate{};  // the log's count of frames shown a second
   // The motions were loaded by this view (a match run loads its own first
   // and keeps them across the changes of view).
   bool ownMotions = false;
@@ -422,8 +419,7 @@ void D3DGame_Init() {
   gGame.deadline = now;
   gGame.hudStamp = now;
   gGame.framesDrawn = gGame.framesSkipped = 0;
-  gGame.rateStamp = now;
-  gGame.rateShown = gGame.rateSkipped = 0;
+  StartFrameRateCount(gGame.rate, now);
   gGame.replaySeen = ReplayPlaying;
   gGame.fade = 0;
 
@@ -495,22 +491,7 @@ void D3DGame_DrawFrame() {
 }
 
 namespace {
-// Once a second of the match clock, the log (graphics channel, level 10)
-// gets the frames shown on screen in that second and those the pacing
-// skipped; the count is scaled to a whole second when the line comes late.
-constexpr uint32_t kRateTicks = 100;
-void CountFrame(uint32_t now, bool shown) {
-  if (shown)
-    ++gGame.rateShown;
-  else
-    ++gGame.rateSkipped;
-  const uint32_t elapsed = now - gGame.rateStamp;
-  if (elapsed < kRateTicks) return;
-  DPRINT(DEBUG_GRAPHICS, 10, "d3dware: %.1f frames a second shown (%d in %u ticks, %d skipped)\n",
-         gGame.rateShown * static_cast<double>(kRateTicks) / elapsed, gGame.rateShown, elapsed, gGame.rateSkipped);
-  gGame.rateStamp = now;
-  gGame.rateShown = gGame.rateSkipped = 0;
-}
+void CountFrame(uint32_t now, bool shown) { CountFrameRate(gGame.rate, now, shown, "d3dware"); }
 }  // namespace
 
 int D3DGame_RenderFrame() {
