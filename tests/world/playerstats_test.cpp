@@ -211,12 +211,9 @@ bool StatFieldsMatch(const PlayerStatFields& a, const PlayerStatFields& b) {
          a.careerApps == b.careerApps && a.training == b.training;
 }
 
-// The kept stats are not read from the record again while the player's
-// stat write count stands: every setter of a field they come from, a
-// rewrite of the records and a change of the player counts must each be
-// seen at once, inside one scope; a write to any other field keeps them.
-TEST_F(PlayerStatsTest, KeptStatsFollowEveryWriteOfTheirFields) {
-  // Tables under which every stat depends on the fields it comes from.
+// Tables under which every present stat 0-14 depends on each field it is
+// worked out from.
+void FillVaryingStatTables() {
   for (int code = 0; code < NUM_STAT_CODES; ++code) {
     for (int k = 0; k < 8; ++k)
       PlayerStatTables.abilityTemplate[code][k] = static_cast<uint8_t>((code * 7 + k * 13) % 61);
@@ -229,6 +226,14 @@ TEST_F(PlayerStatsTest, KeptStatsFollowEveryWriteOfTheirFields) {
     for (int column = 0; column < NUM_CURVE_COLUMNS; ++column)
       for (int position = 0; position < NUM_CURVE_POSITIONS; ++position)
         CurveSelection_Set(row, column, position, static_cast<int16_t>(1 + (row + column * 3 + position * 5) % 9));
+}
+
+// The kept stats are not read from the record again while the player's
+// stat write count stands: every setter of a field they come from, a
+// rewrite of the records and a change of the player counts must each be
+// seen at once, inside one scope; a write to any other field keeps them.
+TEST_F(PlayerStatsTest, KeptStatsFollowEveryWriteOfTheirFields) {
+  FillVaryingStatTables();
   Player_SetTraining(p, 300);
   Player_SetCareerApps(p, 90);
   struct Step {
@@ -404,22 +409,6 @@ TEST_F(PlayerStatsTest, StatColumnsFollowTheTablesFromScopeToScope) {
   EXPECT_EQ(KeptPresentStatColumn(p, STAT), Player_GetPhysicalStat(p, STAT));
 }
 
-// Tables under which every present stat 0-14 depends on each field it is
-// worked out from.
-void FillVaryingStatTables() {
-  for (int code = 0; code < NUM_STAT_CODES; ++code) {
-    for (int k = 0; k < 8; ++k)
-      PlayerStatTables.abilityTemplate[code][k] = static_cast<uint8_t>((code * 7 + k * 13) % 61);
-    for (int k = 0; k < 7; ++k)
-      PlayerStatTables.physicalTemplate[code][k] = static_cast<uint8_t>(40 + (code * 5 + k * 11) % 57);
-  }
-  for (int curve = 1; curve < 10; ++curve)
-    StatCurve_Set(curve, static_cast<int16_t>(curve * 3), static_cast<int16_t>(curve * 40));
-  for (int row = 0; row < NUM_CURVE_ROWS; ++row)
-    for (int column = 0; column < NUM_CURVE_COLUMNS; ++column)
-      for (int position = 0; position < NUM_CURVE_POSITIONS; ++position)
-        CurveSelection_Set(row, column, position, static_cast<int16_t>(1 + (row + column * 3 + position * 5) % 9));
-}
 
 // A column's slot is kept under the write counts of its stat: an ability
 // stat's under every stat write, a physical stat's under all but those of
