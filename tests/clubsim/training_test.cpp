@@ -626,6 +626,17 @@ TEST_F(TrainingLeagueTest, ADietitianHiredOrGoneBetweenTrainingDaysCountsOnTheNe
   EXPECT_NE(withLevel[0], withLevel[1]);
 }
 
+// The generator's state and every club's four training ratings: what a day's
+// training leaves behind, before each player's own fields.
+std::vector<int32_t> RollAndClubRatings() {
+  std::vector<int32_t> seen{static_cast<int32_t>(GameRandomState())};
+  for (int16_t club = 0; club < NUM_CLUBS; ++club)
+    for (const int16_t rating : {Club_GetTeamwork(club), Club_GetSetPieces1(club), Club_GetSetPieces2(club),
+                                 Club_GetSetPieces3(club)})
+      seen.push_back(rating);
+  return seen;
+}
+
 // Off the weekly day the step does what a turn of every player in player
 // order does, as the rules word it: a player is left out when of no world
 // club, a manager, unpaid or injured; a clause club's players follow its
@@ -657,11 +668,7 @@ TEST_F(TrainingLeagueTest, AnOffDayDoesWhatATurnOfEveryPlayerDoes) {
     Player_SetWage(at(kClauseClub, 0), 0);
   };
   const auto outcome = [] {
-    std::vector<int32_t> seen{static_cast<int32_t>(GameRandomState())};
-    for (int16_t club = 0; club < NUM_CLUBS; ++club)
-      for (const int16_t rating : {Club_GetTeamwork(club), Club_GetSetPieces1(club), Club_GetSetPieces2(club),
-                                   Club_GetSetPieces3(club)})
-        seen.push_back(rating);
+    std::vector<int32_t> seen = RollAndClubRatings();
     for (int16_t p = 0; p < PlayerCount; ++p) seen.push_back(Player_GetMorale(p) * 16 + Player_GetPosition(p));
     return seen;
   };
@@ -734,11 +741,7 @@ TEST_F(TrainingLeagueTest, AWeeklyDayDoesWhatATurnOfEveryPlayerDoes) {
     Player_SetPosition(at(6, 0), 13);
   };
   const auto outcome = [] {
-    std::vector<int32_t> seen{static_cast<int32_t>(GameRandomState())};
-    for (int16_t club = 0; club < NUM_CLUBS; ++club)
-      for (const int16_t rating : {Club_GetTeamwork(club), Club_GetSetPieces1(club), Club_GetSetPieces2(club),
-                                   Club_GetSetPieces3(club)})
-        seen.push_back(rating);
+    std::vector<int32_t> seen = RollAndClubRatings();
     for (int16_t p = 0; p < PlayerCount; ++p)
       for (const int32_t v : {int32_t{Player_GetMorale(p)}, int32_t{Player_GetPosition(p)}, int32_t{Player_GetFitness(p)},
                               int32_t{Player_GetFatigue(p)}, int32_t{Player_GetTraining(p)}, int32_t{Player_GetInFlag(p)}})
