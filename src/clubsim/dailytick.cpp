@@ -664,11 +664,6 @@ struct FatigueTurns {
 };
 FatigueTurns gTurns;
 
-bool InDailyPass(const PlayerDigest& d, const PlayerCondition& c) {
-  if (d.club < 0 || d.club >= FIRST_SPECIAL_CLUB || (d.flags & PLAYER_DIGEST_NO_WAGE) != 0) return false;
-  return c.inFlag == 0 || (d.flags & PLAYER_DIGEST_MANAGER) != 0;
-}
-
 void SetTurnBit(FatigueTurns& t, const PlayerDigest* digests, const PlayerCondition* conditions, int32_t p) {
   const uint64_t bit = uint64_t{1} << (p & 63);
   const bool pass = InDailyPass(digests[p], conditions[p]);

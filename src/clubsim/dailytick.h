@@ -39,12 +39,18 @@ bool LeftOutOfDailySteps(const PlayerDigest* digests, int16_t player, int16_t* c
 // flags as a manager (or a boss) takes the call above.
 // The in flag is read from his condition (Player_Conditions(), asked once a
 // pass).
+// Whether the passes may take a player in on his digest and condition alone:
+// of a world club, with a wage, and not injured unless flagged as a manager,
+// whose record then decides.
+inline bool InDailyPass(const PlayerDigest& d, const PlayerCondition& c) {
+  if (d.club < 0 || d.club >= 250 || (d.flags & PLAYER_DIGEST_NO_WAGE) != 0) return false;
+  return c.inFlag == 0 || (d.flags & PLAYER_DIGEST_MANAGER) != 0;
+}
 inline bool LeftOutOfDailyPass(const PlayerDigest* digests, const PlayerCondition* conditions, int16_t player,
                                int16_t* club) {
   const PlayerDigest& d = digests[player];
-  if (d.club < 0 || d.club >= 250 || (d.flags & PLAYER_DIGEST_NO_WAGE) != 0) return true;
+  if (!InDailyPass(d, conditions[player])) return true;
   if ((d.flags & PLAYER_DIGEST_MANAGER) != 0) return LeftOutOfDailySteps(digests, player, club);
-  if (conditions[player].inFlag != 0) return true;
   *club = d.club;
   return false;
 }

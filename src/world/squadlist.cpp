@@ -50,10 +50,10 @@ int16_t ListPosition(int16_t p) {
   return Player_GetBossvane(p) ? Player_GetStoredPosition(p) : Player_GetPosition(p);
 }
 
-// The first listed place whose player is injured or suspended, else -1.
-int FirstUnavailablePlace() {
-  for (int i = 0; i < SQUAD_LIST_SIZE; ++i) {
-    const int16_t listed = SquadList[i];
+// The first of the list's places whose player is injured or suspended, else -1.
+int FirstUnavailablePlace(const int16_t* list, int length) {
+  for (int i = 0; i < length; ++i) {
+    const int16_t listed = list[i];
     if (listed >= 0 && (Injured(listed) || Suspended(listed))) return i;
   }
   return -1;
@@ -83,25 +83,15 @@ struct ListBuild {
   int16_t unavailable = 0;
 };
 
-// The first place of the build whose player is injured or suspended, else -1
-// (FirstUnavailablePlace over the build's list).
-int FirstUnavailableBuildPlace(const ListBuild& b) {
-  for (int i = 0; i < b.length; ++i) {
-    const int16_t listed = b.list[i];
-    if (listed >= 0 && (Injured(listed) || Suspended(listed))) return i;
-  }
-  return -1;
-}
-
 // A player of the club joins a build that is full: he takes the place of the
-// first injured or suspended player, if any.
-void ReplaceInFullBuild(ListBuild& b, int16_t p) {
-  const int place = FirstUnavailableBuildPlace(b);
+// first injured or suspended player, if any (out of line: a list is seldom full).
+[[gnu::noinline]] void ReplaceInFullBuild(ListBuild& b, int16_t p) {
+  const int place = FirstUnavailablePlace(b.list, b.length);
   if (place >= 0) b.list[place] = p;
 }
 
 // A player of the club joins the build, counted under the position.
-void ListInBuild(ListBuild& b, int16_t p, int16_t position, bool out) {
+inline void ListInBuild(ListBuild& b, int16_t p, int16_t position, bool out) {
   ++b.positions[PositionGroup(position)];
   b.unavailable = static_cast<int16_t>(b.unavailable + (out ? 1 : 0));
   if (b.length < SQUAD_LIST_SIZE) b.list[b.length++] = p;
@@ -145,13 +135,9 @@ inline void AddToBuild(ListBuild& b, int16_t p, int16_t club, const PlayerDigest
     AddByRecordToBuild(b, p);
     return;
   }
-  // ListInBuild, written out for the players most lists are made of.
   const PlayerCondition c = conditions[p];
-  ++b.positions[PositionGroup(Player_GetStoredPosition(p))];
   const bool out = (d.flags & PLAYER_DIGEST_NO_WAGE) != 0 || (c.inFlag | c.suspension) != 0;
-  b.unavailable = static_cast<int16_t>(b.unavailable + (out ? 1 : 0));
-  if (b.length < SQUAD_LIST_SIZE) b.list[b.length++] = p;
-  else ReplaceInFullBuild(b, p);
+  ListInBuild(b, p, Player_GetStoredPosition(p), out);
 }
 
 // An empty list for the club, before its players are added.
@@ -431,7 +417,7 @@ void AppendToSquadList(int16_t player) {
     SquadList[SquadListLength++] = player;
     return;
   }
-  const int place = FirstUnavailablePlace();
+  const int place = FirstUnavailablePlace(SquadList, SQUAD_LIST_SIZE);
   if (place >= 0) SquadList[place] = player;
 }
 
