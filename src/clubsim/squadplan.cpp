@@ -23,7 +23,7 @@
 const int32_t PriceBands[NUM_PRICE_BANDS] = {500000,  1000000,  2000000,  3500000,  5000000,
                                              7500000, 10000000, 15000000, 20000000, 25000000};
 
-const int8_t PositionRatingWeights[NUM_STORED_POSITIONS][NUM_RATING_COLUMNS] = {
+constexpr int8_t PositionRatingWeights[NUM_STORED_POSITIONS][NUM_RATING_COLUMNS] = {
     {60, 0, 0, 0, 0, 0, 60, 0, 0, 10, 0, 10, 10},   {0, 65, 25, 0, 0, 0, 10, 0, 25, 10, 15, 10, 0},
     {0, 65, 5, 0, 25, 0, 10, 0, 5, 20, 0, 10, 10},  {0, 50, 25, 0, 0, 15, 10, 0, 30, 0, 10, 10, 0},
     {0, 65, 25, 0, 15, 0, 0, 0, 5, 10, 10, 10, 10}, {0, 35, 50, 10, 0, 0, 0, 10, 0, 25, 10, 5, 5},
@@ -48,6 +48,24 @@ constexpr int POSITION_TYPE_TEXT_BASE = 300;
 constexpr int kColumnStat[NUM_RATING_COLUMNS] = {0, 2, 3, 4, 1, 5, 9, 13, 8, 10, 19, 6, 14};
 
 enum class Stats { Present, Potential };
+
+// The weights by position again, sixteen columns wide for a rating's sum
+// worked out as one dot product: the thirteen rated columns, stat 11 at 20
+// for every position, and two empty columns.
+constexpr int SLOT_COLUMNS = 16;
+constexpr int SLOT_STAT11_COLUMN = NUM_RATING_COLUMNS;
+struct SlotWeightRows {
+  alignas(32) int16_t w[NUM_STORED_POSITIONS][SLOT_COLUMNS];
+};
+constexpr SlotWeightRows MakeSlotWeightRows() {
+  SlotWeightRows rows{};
+  for (int position = 0; position < NUM_STORED_POSITIONS; ++position) {
+    for (int c = 0; c < NUM_RATING_COLUMNS; ++c) rows.w[position][c] = PositionRatingWeights[position][c];
+    rows.w[position][SLOT_STAT11_COLUMN] = 20;
+  }
+  return rows;
+}
+constexpr SlotWeightRows kSlotWeightRows = MakeSlotWeightRows();
 
 // The ratings of each player at each position, kept beside his kept stats.
 // The present ones are worked out from his present stats 0-14, personality
@@ -287,19 +305,21 @@ void RatePlayerForSlots(int16_t player, int32_t ratings[NUM_STORED_POSITIONS]) {
   std::copy(k.ratings, k.ratings + NUM_STORED_POSITIONS, ratings);
   ratings[0] = *goal;
   if (std::find(ratings, ratings + NUM_STORED_POSITIONS, NOT_RATED) == ratings + NUM_STORED_POSITIONS) return;
-  // The columns' stats read once for every position still to work out.
+  // The columns' stats read once for every position still to work out; each
+  // rating is then one sum of sixteen products, which the compiler takes
+  // eight at a time.
   const int16_t* const present = PlayerStat_PresentStats(*entry);
-  int32_t column[NUM_RATING_COLUMNS];
+  alignas(32) int16_t column[SLOT_COLUMNS] = {};
   for (int c = 0; c < NUM_RATING_COLUMNS; ++c) {
     const int s = kColumnStat[c];
     column[c] = s < PLAYER_STATS_KEPT ? present[s] : PlayerStat_FromFields(entry->fields, s);
   }
-  const int32_t base = 20 * present[11];
+  column[SLOT_STAT11_COLUMN] = present[11];
   for (int position = 0; position < NUM_STORED_POSITIONS; ++position) {
     if (ratings[position] != NOT_RATED) continue;
-    const int8_t* const w = PositionRatingWeights[position];
-    int32_t sum = base;
-    for (int c = 0; c < NUM_RATING_COLUMNS; ++c) sum += w[c] * column[c];
+    const int16_t* const w = kSlotWeightRows.w[position];
+    int32_t sum = 0;
+    for (int c = 0; c < SLOT_COLUMNS; ++c) sum += int32_t{w[c]} * int32_t{column[c]};
     ratings[position] = sum;
     *(position == 0 ? goal : &k.ratings[position]) = sum;
   }
