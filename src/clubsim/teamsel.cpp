@@ -208,6 +208,13 @@ struct SlotCandidate {
   bool rated = false;    // worth holds his ratings at every position
   uint16_t weighed = 0;  // the positions whose worth is final, a bit each
   int16_t morale = 0, fatigue = 0, fitness = 0, stored = 0, side = 0;
+  // Morale (below 30), fitness and fatigue each make a whole number over 70
+  // (morale + 10, fitness + 10, 70 - fatigue); when all three lie in 0-255
+  // and so does his rating's worth at every step, the worth is worked out
+  // in unsigned arithmetic, where the divisions by constants are cheaper.
+  bool unsignedWeighing = false;
+  bool moraleCounts = false;  // morale below 30
+  uint32_t moraleFactor = 0, fitnessFactor = 0, fatigueFactor = 0;
   // His worth at each position before the slot's side is weighed: the
   // rating after morale, fitness, fatigue and a line not his own; until
   // weighed, the plain rating (RatePlayerForSlot) at the position.
@@ -220,6 +227,7 @@ struct SelectionMemo {
   int length = -1;         // the list length the entries were read at, -1 not read
   int openCount = 0;
   int16_t open[SQUAD_LIST_SIZE];  // the entries that may still take a shirt, in list order
+  int16_t list[SQUAD_LIST_SIZE];  // the list as it was read
   int picked = -1;                // the place in `open` of the last pick, -1 none
   bool twice = false;             // a player stands twice among the open entries
   SlotCandidate entries[SQUAD_LIST_SIZE];
@@ -307,6 +315,13 @@ void ReadCandidate(SlotCandidate& e, int16_t p, int16_t club, int16_t competitio
     e.stored = f.storedPosition;
     e.group = static_cast<int8_t>(PositionGroup(e.stored));
     e.side = static_cast<int16_t>(f.side & 3);  // a field of two bits
+    const int32_t moraleFactor = e.morale + 10, fitnessFactor = e.fitness + 10, fatigueFactor = 60 - e.fatigue + 10;
+    const auto small = [](int32_t factor) { return factor >= 0 && factor <= 255; };
+    e.moraleCounts = e.morale < 30;
+    e.unsignedWeighing = (!e.moraleCounts || small(moraleFactor)) && small(fitnessFactor) && small(fatigueFactor);
+    e.moraleFactor = static_cast<uint32_t>(moraleFactor);
+    e.fitnessFactor = static_cast<uint32_t>(fitnessFactor);
+    e.fatigueFactor = static_cast<uint32_t>(fatigueFactor);
   }
   e.rated = false;
   e.weighed = 0;
@@ -317,6 +332,7 @@ void ReadSelection(SelectionMemo& m, int16_t club, int16_t competition, int leng
   const int16_t cup = CupIndexOfCompetition(competition);
   m.length = length;
   m.openCount = 0;
+  std::copy(SquadList, SquadList + length, m.list);
   m.twice = false;
   uint64_t seen[4] = {};  // the open players by number modulo 256: a repeat is looked for only on a match
   for (int i = 0; i < length; ++i) {
@@ -332,8 +348,9 @@ void ReadSelection(SelectionMemo& m, int16_t club, int16_t competition, int leng
   }
 }
 
-// The candidate's worth at the position (variant 0), worked out once.
-int32_t WorthAt(SlotCandidate& c, int16_t position) {
+// The candidate's worth at the position (variant 0), worked out once;
+// otherLine when the position is of a line other than his own.
+int32_t WorthAt(SlotCandidate& c, int16_t position, bool otherLine) {
   int32_t& worth = c.worth[position];
   const auto bit = static_cast<uint16_t>(1u << position);
   if ((c.weighed & bit) != 0) return worth;
@@ -342,13 +359,32 @@ int32_t WorthAt(SlotCandidate& c, int16_t position) {
     c.rated = true;
   }
   c.weighed = static_cast<uint16_t>(c.weighed | bit);
+  // With factors of 0-255 a rating of 0 .. 2^24 - 1 stays below 2^30 at
+  // every step: unsigned, the same as signed.
+  if (c.unsignedWeighing && static_cast<uint32_t>(worth) < (1u << 24)) {
+    auto u = static_cast<uint32_t>(worth);
+    if (c.moraleCounts) u = u / 70 * c.moraleFactor;
+    u = u / 70 * c.fitnessFactor;
+    u = u / 70 * c.fatigueFactor;
+    if (otherLine) u = u / 100 * 60;
+    worth = static_cast<int32_t>(u);
+    return worth;
+  }
   int32_t q = worth;
   if (c.morale < 30) q = q / 70 * (c.morale + 10);
   q = q / 70 * (c.fitness + 10);
   q = q / 70 * (60 - c.fatigue + 10);
-  if (c.group != PositionGroup(position)) q = q / 100 * 60;
+  if (otherLine) q = q / 100 * 60;
   worth = q;
   return q;
+}
+
+// Whether a player the memo holds as open has left his place in the list
+// since it was read.
+bool OpenEntryMoved(const SelectionMemo& m) {
+  for (int k = 0; k < m.openCount; ++k)
+    if (m.entries[m.open[k]].player != SquadList[m.open[k]]) return true;
+  return false;
 }
 
 }  // namespace
@@ -373,7 +409,10 @@ int16_t PickPlayerForSlot(int16_t position, int16_t side, int16_t club, int16_t 
   }
   const bool keeperSlot = position == KEEPER_POSITION;
   const int length = std::clamp<int>(SquadListLength, 0, SQUAD_LIST_SIZE);
-  if (m.length != length) ReadSelection(m, club, competition, length);
+  // The list read again when its length or an open player's place changed
+  // under the memo.
+  if (m.length != length || (!std::equal(SquadList, SquadList + length, m.list) && OpenEntryMoved(m)))
+    ReadSelection(m, club, competition, length);
   // What the slot makes of each side a player plays, in percent: a wide slot
   // halves a player of the other side or of the middle, a central one takes
   // a fifth off a wide player; the goal and a slot of any side take all.
@@ -386,26 +425,18 @@ int16_t PickPlayerForSlot(int16_t position, int16_t side, int16_t club, int16_t 
       sideShare[SIDE_LEFT] = sideShare[SIDE_RIGHT] = 80;
     }
   }
+  const int8_t slotGroup = static_cast<int8_t>(PositionGroup(position));
   int16_t best = -1;
   int32_t bestQ = -1;
   int bestAt = -1;
   for (int k = 0; k < m.openCount; ++k) {
-    const int i = m.open[k];
-    SlotCandidate& c = m.entries[i];
+    SlotCandidate& c = m.entries[m.open[k]];
     const int16_t p = c.player;
-    if (p != SquadList[i]) {  // the list has changed under the memo: read it again
-      ReadSelection(m, club, competition, length);
-      best = -1;
-      bestQ = -1;
-      bestAt = -1;
-      k = -1;
-      continue;
-    }
     if (lineRule && keeperSlot != c.keeper) continue;
 
     int32_t q;
     if (variant == 0) {
-      q = WorthAt(c, position);
+      q = WorthAt(c, position, c.group != slotGroup);
     } else {
       // Every candidate rates alike: the first eligible entry is taken.
       q = std::max<int32_t>(-1000 * Player_GetReservedE(p), 0);

@@ -247,6 +247,45 @@ TEST_F(TeamSelectionTest, SidesWeighTheRating) {
   }
 }
 
+struct ConditionCase {
+  int tacklingA;  // player A: morale 60, fitness 60, fatigue 0
+  int tacklingB;  // player B
+  int moraleB, fitnessB, fatigueB;
+  int16_t winner;  // 0 A, 1 B
+};
+
+TEST_F(TeamSelectionTest, MoraleFitnessAndFatigueWeighTheRatingRoundedDownAtEachStep) {
+  // A rates 65 a point of tackling at position 2, and after fitness 60 and
+  // fatigue 0 keeps (65 t / 70, rounded down) * 70. B rates 6,500 at 100.
+  const ConditionCase cases[] = {
+      // Morale 29 weighs 39 / 70: B 92 * 39 = 3,588, then 3,570 (A 55: 3,570, level, A listed first).
+      {55, 100, 29, 60, 0, 0}, {54, 100, 29, 60, 0, 1},
+      // Morale 30 counts in full: B 6,440.
+      {100, 100, 30, 60, 0, 0}, {99, 100, 30, 60, 0, 1},
+      // Fitness 0 weighs 10 / 70: B 92 * 10 = 920, then 910 (A 14: 910, level).
+      {14, 100, 60, 0, 0, 0}, {13, 100, 60, 0, 0, 1},
+      // Fatigue 60, the most, leaves 10 / 70: B 6,440, then 92 * 10 = 920, between A's 910 and 980.
+      {16, 100, 60, 60, 60, 0}, {15, 100, 60, 60, 60, 1},
+  };
+  const int16_t a = 40, b = 41;  // positions 1 and 2
+  for (const ConditionCase& c : cases) {
+    Tackler(a, c.tacklingA);
+    Tackler(b, c.tacklingB);
+    Player_SetMorale(a, 60);
+    Player_SetFitness(a, 60);
+    Player_SetFatigue(a, 0);
+    Player_SetMorale(b, c.moraleB);
+    Player_SetFitness(b, c.fitnessB);
+    Player_SetFatigue(b, c.fatigueB);
+    SquadList[0] = a;
+    SquadList[1] = b;
+    SquadListLength = 2;
+    EXPECT_EQ(PickPlayerForSlot(2, SIDE_CENTRAL, kTeamSelClub, 0, 0, 0, COMP_LEAGUE), c.winner == 0 ? a : b)
+        << "A " << c.tacklingA << " B " << c.tacklingB << " morale " << c.moraleB << " fitness " << c.fitnessB
+        << " fatigue " << c.fatigueB;
+  }
+}
+
 TEST_F(TeamSelectionTest, CupTiedPlayersAreLeftOutOfThatCup) {
   Tackler(40, 100);  // the best defender, tied to club 5 in cup 6 (codes 85-116)
   Player_SetCupTied(40, 5, 6);
