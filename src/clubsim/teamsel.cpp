@@ -226,7 +226,7 @@ struct SelectionMemo {
   int8_t leagueClub = -1;  // Club_IsGameCountryLeagueClub(club), -1 not asked yet
   int length = -1;         // the list length the entries were read at, -1 not read
   int openCount = 0;
-  int16_t open[SQUAD_LIST_SIZE];  // the entries that may still take a shirt, in list order
+  SlotCandidate* open[SQUAD_LIST_SIZE];  // the entries that may still take a shirt, in list order
   int16_t list[SQUAD_LIST_SIZE];  // the list as it was read
   int picked = -1;                // the place in `open` of the last pick, -1 none
   bool twice = false;             // a player stands twice among the open entries
@@ -276,9 +276,9 @@ void GiveShirt(int16_t player, int16_t shirt) {
   }
   const int picked = m.picked;
   m.picked = -1;
-  if (!m.twice && picked >= 0 && picked < m.openCount && m.entries[m.open[picked]].player == player) {
+  if (!m.twice && picked >= 0 && picked < m.openCount && m.open[picked]->player == player) {
     // The player just picked: he leaves the open entries.
-    m.entries[m.open[picked]].shirted = true;
+    m.open[picked]->shirted = true;
     if (m.club == EXHIBITION_CLUB) return;
     std::copy(m.open + picked + 1, m.open + m.openCount, m.open + picked);
     --m.openCount;
@@ -286,7 +286,7 @@ void GiveShirt(int16_t player, int16_t shirt) {
   }
   int kept = 0;
   for (int k = 0; k < m.openCount; ++k) {
-    SlotCandidate& e = m.entries[m.open[k]];
+    SlotCandidate& e = *m.open[k];
     if (e.player == player) {
       e.shirted = true;
       if (m.club != EXHIBITION_CLUB) continue;
@@ -342,9 +342,9 @@ void ReadSelection(SelectionMemo& m, int16_t club, int16_t competition, int leng
     const unsigned bit = static_cast<unsigned>(e.player) & 255u;
     const uint64_t mask = uint64_t{1} << (bit & 63u);
     if ((seen[bit >> 6] & mask) != 0)
-      for (int k = 0; k < m.openCount && !m.twice; ++k) m.twice = m.entries[m.open[k]].player == e.player;
+      for (int k = 0; k < m.openCount && !m.twice; ++k) m.twice = m.open[k]->player == e.player;
     seen[bit >> 6] |= mask;
-    m.open[m.openCount++] = static_cast<int16_t>(i);
+    m.open[m.openCount++] = &e;
   }
 }
 
@@ -379,11 +379,62 @@ int32_t WorthAt(SlotCandidate& c, int16_t position, bool otherLine) {
   return q;
 }
 
+// What the slot takes of the worth q of a player of the side: the share in
+// percent, and a worth of 0 counts 1.
+inline int32_t SlotWorth(int32_t q, int32_t share) {
+  if (share != 100) q = q * share / 100;
+  return q == 0 ? 1 : q;
+}
+
+// The place among the open entries of the one the slot takes by worth at the
+// position (variant 0): the first of the highest, -1 when nobody rates above
+// -1. A keeper flag equal to passedOver is passed over.
+int BestByWorth(SelectionMemo& m, int16_t position, int passedOver, const int32_t sideShare[4]) {
+  const int8_t slotGroup = static_cast<int8_t>(PositionGroup(position));
+  const auto bit = static_cast<uint16_t>(1u << position);
+  const int n = m.openCount;
+  SlotCandidate* const* const open = m.open;
+  int32_t bestQ = -1;
+  int bestAt = -1;
+  for (int k = 0; k < n; ++k) {
+    SlotCandidate& c = *open[k];
+    if (static_cast<int>(c.keeper) == passedOver) continue;
+    const int32_t worth = (c.weighed & bit) != 0 ? c.worth[position] : WorthAt(c, position, c.group != slotGroup);
+    const int32_t q = SlotWorth(worth, sideShare[c.side]);
+    if (q > bestQ) {
+      bestQ = q;
+      bestAt = k;
+    }
+  }
+  return bestAt;
+}
+
+// The same for the plain choice (variant 1), where every candidate rates
+// alike and the first eligible entry is taken.
+int FirstEligible(SelectionMemo& m, int16_t position, int passedOver, const int32_t sideShare[4]) {
+  int32_t bestQ = -1;
+  int bestAt = -1;
+  for (int k = 0; k < m.openCount; ++k) {
+    const SlotCandidate& c = *m.open[k];
+    if (static_cast<int>(c.keeper) == passedOver) continue;
+    int32_t q = std::max<int32_t>(-1000 * Player_GetReservedE(c.player), 0);
+    q = q / 70 * (c.morale + 10);
+    q = q / 70 * (60 - c.fatigue + 10);
+    if (c.stored != position) q = q / 100 * 50;
+    q = SlotWorth(q, sideShare[c.side]);
+    if (q > bestQ) {
+      bestQ = q;
+      bestAt = k;
+    }
+  }
+  return bestAt;
+}
+
 // Whether a player the memo holds as open has left his place in the list
 // since it was read.
 bool OpenEntryMoved(const SelectionMemo& m) {
   for (int k = 0; k < m.openCount; ++k)
-    if (m.entries[m.open[k]].player != SquadList[m.open[k]]) return true;
+    if (m.open[k]->player != SquadList[m.open[k] - m.entries]) return true;
   return false;
 }
 
@@ -425,37 +476,15 @@ int16_t PickPlayerForSlot(int16_t position, int16_t side, int16_t club, int16_t 
       sideShare[SIDE_LEFT] = sideShare[SIDE_RIGHT] = 80;
     }
   }
-  const int8_t slotGroup = static_cast<int8_t>(PositionGroup(position));
-  int16_t best = -1;
-  int32_t bestQ = -1;
-  int bestAt = -1;
-  for (int k = 0; k < m.openCount; ++k) {
-    SlotCandidate& c = m.entries[m.open[k]];
-    const int16_t p = c.player;
-    if (lineRule && keeperSlot != c.keeper) continue;
-
-    int32_t q;
-    if (variant == 0) {
-      q = WorthAt(c, position, c.group != slotGroup);
-    } else {
-      // Every candidate rates alike: the first eligible entry is taken.
-      q = std::max<int32_t>(-1000 * Player_GetReservedE(p), 0);
-      q = q / 70 * (c.morale + 10);
-      q = q / 70 * (60 - c.fatigue + 10);
-      if (c.stored != position) q = q / 100 * 50;
-    }
-    const int32_t share = sideShare[c.side];
-    if (share != 100) q = q * share / 100;
-    if (q == 0) q = 1;
-    if (q > bestQ) {
-      best = p;
-      bestQ = q;
-      bestAt = k;
-    }
-  }
-  if (best >= 0) {
+  // Under the line rule a keeper's slot passes over everybody else and an
+  // outfield slot over the keepers: the keeper flag that is passed over (2
+  // matches no flag).
+  const int passedOver = lineRule ? (keeperSlot ? 0 : 1) : 2;
+  const int bestAt = variant == 0 ? BestByWorth(m, position, passedOver, sideShare)
+                                  : FirstEligible(m, position, passedOver, sideShare);
+  if (bestAt >= 0) {
     m.picked = bestAt;
-    return best;
+    return m.open[bestAt]->player;
   }
 
   // Nobody listed can play: the reserve pool, which may have nobody either.
