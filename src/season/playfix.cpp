@@ -300,16 +300,28 @@ void SetUpPlayer(int16_t player, int side, int entry, int16_t competition, bool 
     for (int k = 0; k <= 7; ++k) ab[k] = PlayerStat_FromFields(fields, k);
     for (int k = 8; k <= 14; ++k) ph[k] = PlayerStat_FromFields(fields, k);
   }
-  for (int k = 15; k <= 21; ++k) pe[k] = PlayerStat_FromFields(fields, k);
-  const int fatigue = Player_GetFatigue(player), fitness = Player_GetFitness(player);
-  const int morale = Player_GetMorale(player), experience = Player_GetExperience(player);
+  for (int k = 15; k <= 21; ++k) pe[k] = PlayerStat_PersonalityOfCode(fields.personalityStats, k);
+  // The rest of what the entry reads of him, from his record at once.
+  PlayerMatchSetupFields own;
+  if (!Player_ReadMatchSetupFields(player, &own)) {
+    own.fatigue = Player_GetFatigue(player);
+    own.fitness = Player_GetFitness(player);
+    own.morale = Player_GetMorale(player);
+    own.experience = Player_GetExperience(player);
+    own.shirt = Player_GetShirt(player);
+    own.recurringInjury = Player_GetRecurringInjury(player);
+    own.side = Player_GetSide(player);
+    for (int k = 0; k < 3; ++k) own.looks[k] = Player_GetLook(player, k);
+  }
+  const int fatigue = own.fatigue, fitness = own.fitness;
+  const int morale = own.morale, experience = own.experience;
 
   // Condition: fatigue and lost fitness.
   const int fitnessGap = 60 - fitness, moraleGap = 60 - morale;
   const int fatigueTerm = fatigue * fatigue / 10, fitnessTerm = fitnessGap * fitnessGap / 10;
   const int fatigueDivisor = fitnessTerm + fatigueTerm + 100;
   // Form, and the league a club outside the divisions plays in.
-  const int experienceFactor = FormExperienceFactor(Player_GetPersonalityStats(player), DayOfSeason, morale, experience);
+  const int experienceFactor = FormExperienceFactor(fields.personalityStats, DayOfSeason, morale, experience);
   const int leagueFactor = setup.leagueFactor;
   // The home crowd weighs on the visitors.
   const int pressure = side == 1 && !neutral ? HomeCrowdShare * (200 - pe[18]) / 900 * 2 : 0;
@@ -327,15 +339,15 @@ void SetUpPlayer(int16_t player, int side, int entry, int16_t competition, bool 
   // The surname, cut to leave room for its terminator.
   std::memset(p + SETUP_PLAYER_SURNAME, 0, SETUP_PLAYER_SURNAME_SIZE);
   // Read straight from the name buffer: an entry of 17 bytes need not end in a zero.
-  const char* surname = GNW_GetSurnameAddr(Player_GetSurname(player));
+  const char* surname = GNW_GetSurnameAddr(fields.surname);
   const int surnameRoom = std::min(SURNAME_SIZE, SETUP_PLAYER_SURNAME_SIZE - 1);
   std::memcpy(p + SETUP_PLAYER_SURNAME, surname, strnlen(surname, static_cast<size_t>(surnameRoom)));
-  const int16_t position = Player_GetStoredPosition(player);
+  const int16_t position = fields.storedPosition;
   p[SETUP_PLAYER_POSITION_BYTE] = static_cast<uint8_t>(position);
-  put(SETUP_PLAYER_LOOK1, Player_GetLook(player, 0));
-  put(SETUP_PLAYER_LOOK2, Player_GetLook(player, 1));
+  put(SETUP_PLAYER_LOOK1, own.looks[0]);
+  put(SETUP_PLAYER_LOOK2, own.looks[1]);
   put(SETUP_PLAYER_SPARE1, -1);
-  put(SETUP_PLAYER_LOOK3, Player_GetLook(player, 2));
+  put(SETUP_PLAYER_LOOK3, own.looks[2]);
   put(SETUP_PLAYER_SPARE2, -1);
 
   // Match values.
@@ -368,11 +380,11 @@ void SetUpPlayer(int16_t player, int side, int entry, int16_t competition, bool 
   // The player as he is.
   put(SETUP_PLAYER_EXPERIENCE, experience);
   put(SETUP_PLAYER_POSITION, position);
-  put(SETUP_PLAYER_SHIRT, Player_GetShirt(player));
-  const int16_t foot = Player_GetSide(player);
+  put(SETUP_PLAYER_SHIRT, own.shirt);
+  const int16_t foot = own.side;
   put(SETUP_PLAYER_LEFT_SIDE, foot == 3 || foot == 1 ? 1 : 0);
   put(SETUP_PLAYER_RIGHT_SIDE, foot == 3 || foot == 2 ? 1 : 0);
-  put(SETUP_PLAYER_RECURRING_INJURY, Player_GetRecurringInjury(player));
+  put(SETUP_PLAYER_RECURRING_INJURY, own.recurringInjury);
   put(SETUP_PLAYER_NUMBER, player);
   put(SETUP_PLAYER_PERSONALITY20_RAW, pe[20] * 100 / 200);
   put(SETUP_PLAYER_ABILITY7_RAW, ab[7]);
