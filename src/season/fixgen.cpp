@@ -689,13 +689,20 @@ int16_t Fixture_Reschedule(int32_t day, int16_t fixture) {
   const int16_t home = Fixture_GetHomeClub(fixture), away = Fixture_GetAwayClub(fixture);
   const int16_t code = Fixture_GetCompetition(fixture), flag = Fixture_GetLegFlag(fixture);
 
-  // The days either club has a match on, and 25 December.
+  // The days either club has a match on, and 25 December. The walk reads
+  // each used slot's header word once and looks its clubs up in a table of
+  // the two (the club fields hold 0-255).
   bool busy[FIXTURE_EMPTY_DAY + 1] = {};
-  for (int16_t n = 0; n < NUM_FIXTURES; ++n) {
-    const int16_t d = Fixture_GetDay(n);
-    if (d == FIXTURE_EMPTY_DAY) break;
-    const int16_t h = Fixture_GetHomeClub(n), a = Fixture_GetAwayClub(n);
-    if (Fixture_GetCompetition(n) < COMP_FRIENDLY && (h == home || h == away || a == home || a == away))
+  constexpr int kClubFieldValues = 1 << 8;
+  static_assert(FIXTURE_HOME_CLUB.width == 8 && FIXTURE_AWAY_CLUB.width == 8);
+  bool involved[kClubFieldValues] = {};
+  involved[home] = involved[away] = true;
+  for (int n = 0; n < NUM_FIXTURES; ++n) {
+    const uint8_t* header = FixtureList[n].bytes;
+    const uint32_t d = GetBits(header, FIXTURE_DAY);
+    if (d == static_cast<uint32_t>(FIXTURE_EMPTY_DAY)) break;
+    if ((involved[GetBits(header, FIXTURE_HOME_CLUB)] || involved[GetBits(header, FIXTURE_AWAY_CLUB)]) &&
+        GetBits(header, FIXTURE_COMPETITION) < static_cast<uint32_t>(COMP_FRIENDLY))
       busy[d] = true;
   }
   const int16_t christmas = Calendar_DayOfYear(kChristmasDay, kDecember);

@@ -119,32 +119,45 @@ int16_t ShirtInRange(int side, int16_t player, int first, int last) {
   return shirt >= first && shirt <= last ? shirt : 0;
 }
 
-// The starter (shirts 2-11) with the highest sum of the fields, the first
-// found winning ties; -1 when there is none.
-int BestStarter(int side, std::initializer_list<int> fields) {
-  int best = -1, bestValue = 0;
+// The set pieces, in the order the team block's takers are chosen.
+enum SetPiece { SET_PIECE_CORNER, SET_PIECE_FREE_KICK, SET_PIECE_PENALTY, SET_PIECES };
+
+// For each set piece the starter (shirts 2-11) with the highest sum of its
+// fields, the first found winning ties; -1 when there is none. One look at
+// the side's entries finds all three.
+struct BestTakers {
+  int entry[SET_PIECES];
+};
+BestTakers FindBestTakers(int side) {
+  BestTakers best{{-1, -1, -1}};
+  int bestValue[SET_PIECES] = {};
   for (int e = 0; e < SQUAD_ENTRIES; ++e) {
     if (!EntryPresent(side, e)) continue;
     const int16_t shirt = Field(side, e, SETUP_PLAYER_SHIRT);
     if (shirt < STARTER_SHIRT_FIRST_TAKER || shirt > STARTERS) continue;
-    int value = 0;
-    for (int f : fields) value += Field(side, e, f);
-    if (best < 0 || value > bestValue) {
-      best = e;
-      bestValue = value;
+    const int ability3 = Field(side, e, SETUP_PLAYER_ABILITY3), ability7 = Field(side, e, SETUP_PLAYER_ABILITY7);
+    const int value[SET_PIECES] = {
+        ability3 + ability7,
+        Field(side, e, SETUP_PLAYER_PHYSICAL14) + ability7 + Field(side, e, SETUP_PLAYER_ABILITY4),
+        ability3 + ability7};
+    for (int k = 0; k < SET_PIECES; ++k) {
+      if (best.entry[k] < 0 || value[k] > bestValue[k]) {
+        best.entry[k] = e;
+        bestValue[k] = value[k];
+      }
     }
   }
   return best;
 }
 
 // A set-piece taker's shirt: the human's choice while he wears a starting
-// shirt, else the best starter, who becomes the human's choice.
-int16_t TakerShirt(int side, bool human, int16_t* choice, std::initializer_list<int> fields) {
+// shirt, else the best starter (entry `best`), who becomes the human's choice.
+int16_t TakerShirt(int side, bool human, int16_t* choice, int best) {
   if (human && *choice >= 0) {
     const int16_t shirt = ShirtInRange(side, *choice, STARTER_SHIRT_FIRST_TAKER, STARTERS);
     if (shirt != 0) return shirt;
   }
-  const int e = BestStarter(side, fields);
+  const int e = best;
   if (e < 0) return -1;
   if (human) *choice = Field(side, e, SETUP_PLAYER_NUMBER);
   return Field(side, e, SETUP_PLAYER_SHIRT);
@@ -300,16 +313,28 @@ void SetUpPlayer(int16_t player, int side, int entry, int16_t competition, bool 
     for (int k = 0; k <= 7; ++k) ab[k] = PlayerStat_FromFields(fields, k);
     for (int k = 8; k <= 14; ++k) ph[k] = PlayerStat_FromFields(fields, k);
   }
-  for (int k = 15; k <= 21; ++k) pe[k] = PlayerStat_FromFields(fields, k);
-  const int fatigue = Player_GetFatigue(player), fitness = Player_GetFitness(player);
-  const int morale = Player_GetMorale(player), experience = Player_GetExperience(player);
+  for (int k = 15; k <= 21; ++k) pe[k] = PlayerStat_PersonalityOfCode(fields.personalityStats, k);
+  // The rest of what the entry reads of him, from his record at once.
+  PlayerMatchSetupFields own;
+  if (!Player_ReadMatchSetupFields(player, &own)) {
+    own.fatigue = Player_GetFatigue(player);
+    own.fitness = Player_GetFitness(player);
+    own.morale = Player_GetMorale(player);
+    own.experience = Player_GetExperience(player);
+    own.shirt = Player_GetShirt(player);
+    own.recurringInjury = Player_GetRecurringInjury(player);
+    own.side = Player_GetSide(player);
+    for (int k = 0; k < 3; ++k) own.looks[k] = Player_GetLook(player, k);
+  }
+  const int fatigue = own.fatigue, fitness = own.fitness;
+  const int morale = own.morale, experience = own.experience;
 
   // Condition: fatigue and lost fitness.
   const int fitnessGap = 60 - fitness, moraleGap = 60 - morale;
   const int fatigueTerm = fatigue * fatigue / 10, fitnessTerm = fitnessGap * fitnessGap / 10;
   const int fatigueDivisor = fitnessTerm + fatigueTerm + 100;
   // Form, and the league a club outside the divisions plays in.
-  const int experienceFactor = FormExperienceFactor(Player_GetPersonalityStats(player), DayOfSeason, morale, experience);
+  const int experienceFactor = FormExperienceFactor(fields.personalityStats, DayOfSeason, morale, experience);
   const int leagueFactor = setup.leagueFactor;
   // The home crowd weighs on the visitors.
   const int pressure = side == 1 && !neutral ? HomeCrowdShare * (200 - pe[18]) / 900 * 2 : 0;
@@ -327,15 +352,15 @@ void SetUpPlayer(int16_t player, int side, int entry, int16_t competition, bool 
   // The surname, cut to leave room for its terminator.
   std::memset(p + SETUP_PLAYER_SURNAME, 0, SETUP_PLAYER_SURNAME_SIZE);
   // Read straight from the name buffer: an entry of 17 bytes need not end in a zero.
-  const char* surname = GNW_GetSurnameAddr(Player_GetSurname(player));
+  const char* surname = GNW_GetSurnameAddr(fields.surname);
   const int surnameRoom = std::min(SURNAME_SIZE, SETUP_PLAYER_SURNAME_SIZE - 1);
   std::memcpy(p + SETUP_PLAYER_SURNAME, surname, strnlen(surname, static_cast<size_t>(surnameRoom)));
-  const int16_t position = Player_GetStoredPosition(player);
+  const int16_t position = fields.storedPosition;
   p[SETUP_PLAYER_POSITION_BYTE] = static_cast<uint8_t>(position);
-  put(SETUP_PLAYER_LOOK1, Player_GetLook(player, 0));
-  put(SETUP_PLAYER_LOOK2, Player_GetLook(player, 1));
+  put(SETUP_PLAYER_LOOK1, own.looks[0]);
+  put(SETUP_PLAYER_LOOK2, own.looks[1]);
   put(SETUP_PLAYER_SPARE1, -1);
-  put(SETUP_PLAYER_LOOK3, Player_GetLook(player, 2));
+  put(SETUP_PLAYER_LOOK3, own.looks[2]);
   put(SETUP_PLAYER_SPARE2, -1);
 
   // Match values.
@@ -368,11 +393,11 @@ void SetUpPlayer(int16_t player, int side, int entry, int16_t competition, bool 
   // The player as he is.
   put(SETUP_PLAYER_EXPERIENCE, experience);
   put(SETUP_PLAYER_POSITION, position);
-  put(SETUP_PLAYER_SHIRT, Player_GetShirt(player));
-  const int16_t foot = Player_GetSide(player);
+  put(SETUP_PLAYER_SHIRT, own.shirt);
+  const int16_t foot = own.side;
   put(SETUP_PLAYER_LEFT_SIDE, foot == 3 || foot == 1 ? 1 : 0);
   put(SETUP_PLAYER_RIGHT_SIDE, foot == 3 || foot == 2 ? 1 : 0);
-  put(SETUP_PLAYER_RECURRING_INJURY, Player_GetRecurringInjury(player));
+  put(SETUP_PLAYER_RECURRING_INJURY, own.recurringInjury);
   put(SETUP_PLAYER_NUMBER, player);
   put(SETUP_PLAYER_PERSONALITY20_RAW, pe[20] * 100 / 200);
   put(SETUP_PLAYER_ABILITY7_RAW, ab[7]);
@@ -419,13 +444,14 @@ void BuildMatchSetupTeam(int side, int16_t club) {
     if (captainShirt == 0) captainShirt = 1;
   }
   StoreI16(team + SETUP_TEAM_CAPTAIN, captainShirt);
+  // The takers are picked on the entries, which picking them leaves alone.
+  const BestTakers best = FindBestTakers(side);
   StoreI16(team + SETUP_TEAM_CORNER_TAKER,
-           TakerShirt(side, human, &HumanChoices.cornerTaker, {SETUP_PLAYER_ABILITY3, SETUP_PLAYER_ABILITY7}));
+           TakerShirt(side, human, &HumanChoices.cornerTaker, best.entry[SET_PIECE_CORNER]));
   StoreI16(team + SETUP_TEAM_FREE_KICK_TAKER,
-           TakerShirt(side, human, &HumanChoices.freeKick,
-                      {SETUP_PLAYER_PHYSICAL14, SETUP_PLAYER_ABILITY7, SETUP_PLAYER_ABILITY4}));
+           TakerShirt(side, human, &HumanChoices.freeKick, best.entry[SET_PIECE_FREE_KICK]));
   StoreI16(team + SETUP_TEAM_PENALTY_TAKER,
-           TakerShirt(side, human, &HumanChoices.penaltyTaker, {SETUP_PLAYER_ABILITY3, SETUP_PLAYER_ABILITY7}));
+           TakerShirt(side, human, &HumanChoices.penaltyTaker, best.entry[SET_PIECE_PENALTY]));
 }
 
 void ApplyLineLeadership(int side, int16_t club) {
@@ -459,9 +485,10 @@ void ApplyLineLeadership(int side, int16_t club) {
       uint8_t* const entry = SetupEntry(side, e);
       for (int field : {SETUP_PLAYER_PERSONALITY19, SETUP_PLAYER_PHYSICAL14, SETUP_PLAYER_PHYSICAL10,
                         SETUP_PLAYER_PHYSICAL9, SETUP_PLAYER_PHYSICAL13, line.ability}) {
+        // Written back whether it moves or not: a choice without a branch.
         const int16_t value = LoadI16(entry + field);
-        if (value >= level) continue;
-        StoreI16(entry + field, static_cast<int16_t>(level <= 49 ? level : value + level / 5));
+        const int lifted = level <= 49 ? level : value + level / 5;
+        StoreI16(entry + field, static_cast<int16_t>(value >= level ? value : lifted));
       }
     }
   }
@@ -479,11 +506,6 @@ void FillMatchSide(int side, int16_t club, int16_t substitutes, int16_t competit
     ShowNewsMessage(GetRandomNewsText(NEWS_DERBY), 0, NEWS_SHOW_HUMAN_CLUB, club, other);
   }
 
-  const int16_t manager = GNW_GetClubManager(club);
-  CurrentManager = manager;
-  const SideSetup setup = ReadSideSetup(competition, neutral, club, other);
-  SetUpPlayer(manager, side, MANAGER_ENTRY, competition, neutral, setup);
-
   // Each shirt goes to the first listed player of the club who wears it. One
   // look at the list finds them all: setting a player up moves no shirt.
   const int lastShirt = STARTERS + std::clamp<int>(substitutes, 0, MAX_SUBSTITUTES);
@@ -497,13 +519,19 @@ void FillMatchSide(int side, int16_t club, int16_t substitutes, int16_t competit
     wearer[shirt] = p;
   }
   // Each player's surname is a random place in the large name table: the
-  // reads start together here rather than one after another in the set-up.
-  for (int shirt = 1; shirt <= lastShirt; ++shirt)
-    if (wearer[shirt] >= 0) {
-      const char* surname = GNW_GetSurnameAddr(Player_GetSurname(wearer[shirt]));
-      __builtin_prefetch(surname);
-      __builtin_prefetch(surname + SURNAME_SIZE - 1);
-    }
+  // reads start together here, while the manager is set up, rather than one
+  // after another in the players' set-ups.
+  const int16_t manager = GNW_GetClubManager(club);
+  for (int shirt = 0; shirt <= lastShirt; ++shirt) {
+    const int16_t player = shirt == 0 ? manager : wearer[shirt];
+    if (player < 0 || player >= PlayerTotalCount) continue;
+    const char* surname = GNW_GetSurnameAddr(Player_GetSurname(player));
+    __builtin_prefetch(surname);
+    __builtin_prefetch(surname + SURNAME_SIZE - 1);
+  }
+  CurrentManager = manager;
+  const SideSetup setup = ReadSideSetup(competition, neutral, club, other);
+  SetUpPlayer(manager, side, MANAGER_ENTRY, competition, neutral, setup);
   int next = 0;
   for (int shirt = 1; shirt <= lastShirt && next < SQUAD_ENTRIES; ++shirt)
     if (wearer[shirt] >= 0) SetUpPlayer(wearer[shirt], side, next++, competition, neutral, setup);

@@ -92,6 +92,12 @@ struct MatchContext {
   int16_t manOfMatch;
   bool background;
   const uint8_t* team;  // the side's TeamMatchRecord
+  // What each player's update reads of his club, read once for the side:
+  // nothing the update does moves the club's country, division or number.
+  bool gameCountryClub;
+  int32_t division;
+  int16_t dbClub;
+  bool recordSlot;
 };
 
 void CountAppearance(int16_t p, int16_t mark, const MatchContext& m) {
@@ -100,7 +106,7 @@ void CountAppearance(int16_t p, int16_t mark, const MatchContext& m) {
   Player_SetPerf(p, (static_cast<int32_t>(Player_GetPerf(p)) * apps + mark) / (apps + 1));
   Player_SetApps(p, apps + 1);
   Player_SetCareerApps(p, Player_GetCareerApps(p) + 1);
-  if (IsGameCountryClub(m.club) && Player_GetCareerApps(p) > RecordCareerApps) {
+  if (m.gameCountryClub && Player_GetCareerApps(p) > RecordCareerApps) {
     RecordCareerApps = Player_GetCareerApps(p);
     RecordCareerAppsPlayer = p;
   }
@@ -112,7 +118,7 @@ void CountGoals(int16_t p, int16_t goals, const MatchContext& m) {
                               m.opponent);
   Player_SetGoals(p, Player_GetGoals(p) + goals);
   Player_SetCareerGoals(p, Player_GetCareerGoals(p) + goals);
-  if (IsGameCountryClub(m.club) && Player_GetCareerGoals(p) > RecordCareerGoals) {
+  if (m.gameCountryClub && Player_GetCareerGoals(p) > RecordCareerGoals) {
     RecordCareerGoals = Player_GetCareerGoals(p);
     RecordCareerGoalsPlayer = p;
   }
@@ -150,10 +156,11 @@ void CountCards(int16_t p, int16_t cardState, const MatchContext& m) {
   ClubEventLog_Add(p, m.club, 0, 0, EVENT_SENT_OFF);
 }
 
-void ChangeMoraleAfterMatch(int16_t p, int16_t mark, int16_t goals, const MatchContext& m) {
+// The player's shirt and position as they were before the match's updates
+// (which move neither).
+void ChangeMoraleAfterMatch(int16_t p, int16_t mark, int16_t goals, int16_t shirt, int16_t position,
+                            const MatchContext& m) {
   const int32_t f = ((63 - Player_GetExperience(p)) * 5) / 100 + 2;
-  const int16_t shirt = Player_GetShirt(p);
-  const int16_t position = Player_GetPosition(p);
   const bool defender = position >= 1 && position <= 4;
   const bool cleanSheet = m.goalsAgainst == 0;
   int32_t percent = 0;
@@ -196,9 +203,10 @@ void UpdatePlayer(int16_t p, int place, const MatchContext& m) {
   const int16_t mark = LoadI16(stats + PLAYER_STATS_MARK);
   if (mark <= 0) return;  // he did not play
   const int16_t goals = std::max<int16_t>(0, LoadI16(stats + PLAYER_STATS_GOALS));
+  const int16_t position = Player_GetPosition(p), shirt = Player_GetShirt(p);
 
   // A keeper's clean sheet counts in his goal fields.
-  if (Player_GetPosition(p) == POSITION_KEEPER && Player_GetShirt(p) < BENCH_SHIRT_FIRST && m.goalsAgainst == 0) {
+  if (position == POSITION_KEEPER && shirt < BENCH_SHIRT_FIRST && m.goalsAgainst == 0) {
     Player_SetGoals(p, Player_GetGoals(p) + 1);
     Player_SetCareerGoals(p, Player_GetCareerGoals(p) + 1);
   }
@@ -210,15 +218,14 @@ void UpdatePlayer(int16_t p, int place, const MatchContext& m) {
     if (GameRandom() % 25 == 0) Player_SetExperience(p, Player_GetExperience(p) + 1);
     if (p == m.manOfMatch && Player_GetExperience(p) < EXPERIENCE_BONUS_LIMIT)
       Player_SetExperience(p, Player_GetExperience(p) + 1);
-    const int32_t division = Club_GetDivision(m.club);
-    Player_SetTraining(p, Player_GetTraining(p) + GameRandom() % ((10 - division) / 2 + 1));
-    PlayerCareerLog_Add(p, Club_GetDbId(m.club), 1, goals, 0);
+    Player_SetTraining(p, Player_GetTraining(p) + GameRandom() % ((10 - m.division) / 2 + 1));
+    PlayerCareerLog_Add(p, m.dbClub, 1, goals, 0);
     Player_SetAssists(p, Player_GetAssists(p) + std::max<int16_t>(0, LoadI16(stats + PLAYER_STATS_ASSISTS)));
     if (goals > 0) CountGoals(p, goals, m);
     const int16_t cardState = LoadI16(stats + PLAYER_STATS_CARD_STATE);
     if (cardState >= 1 && cardState <= 3) CountCards(p, cardState, m);
-    ChangeMoraleAfterMatch(p, mark, goals, m);
-    if (GetClubRecordSlot(m.club) >= 0) GNW_EmptyPostMatchHook();
+    ChangeMoraleAfterMatch(p, mark, goals, shirt, position, m);
+    if (m.recordSlot) GNW_EmptyPostMatchHook();
   }
 
   ChangeCondition(p, LoadI16(stats + PLAYER_STATS_WORKLOAD));
@@ -395,6 +402,10 @@ void UpdatePlayersAfterMatch(int16_t club, int16_t side, int16_t fixture) {
   m.goalsAgainst = std::max<int16_t>(0, LoadI16(result + TEAM_MATCH_RECORD_OFFSET[1 - side] + TEAM_GOALS));
   m.manOfMatch = LoadI16(m.team + TEAM_MAN_OF_MATCH);
   m.background = PostMatch_IsBackgroundMatch();
+  m.gameCountryClub = IsGameCountryClub(club);
+  m.division = Club_GetDivision(club);
+  m.dbClub = Club_GetDbId(club);
+  m.recordSlot = GetClubRecordSlot(club) >= 0;
 
   Club_SetTeamwork(club, Club_GetTeamwork(club) * 100 / 80);
   if (!outsideRecords) GNW_ClearFixturePlayerEntries(record, side);

@@ -816,6 +816,23 @@ bool Player_ReadSelectionFields(int16_t player, PlayerSelectionFields* out) {
   return true;
 }
 
+bool Player_ReadMatchSetupFields(int16_t player, PlayerMatchSetupFields* out) {
+  const uint8_t* r = Record(player);
+  if (!r) return false;
+  const uint8_t* id = PlayerIdentities()[player].bytes;
+  const auto bits = [r](const PlayerField& f) { return static_cast<int16_t>(GetBits(r, f.bits)); };
+  PlayerMatchSetupFields& f = *out;
+  f.fatigue = bits(kFatigue);
+  f.fitness = bits(kFitness);
+  f.morale = bits(kMorale);
+  f.experience = bits(kExperience);
+  f.shirt = bits(kShirt);
+  f.recurringInjury = bits(kRecurringInjury);
+  f.side = static_cast<int16_t>(GetBits(id, kSide));
+  for (int k = 0; k < 3; ++k) f.looks[k] = static_cast<int16_t>(GetBits(id, kLook[k]));
+  return true;
+}
+
 void Player_ReadStatFields(int16_t player, PlayerStatFields* out) {
   const uint8_t* r = Record(player);
   const uint8_t* id = Identity(player);

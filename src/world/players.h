@@ -130,6 +130,15 @@ struct PlayerSelectionFields {
   bool euroBan, inFlag;
 };
 bool Player_ReadSelectionFields(int16_t player, PlayerSelectionFields* out);
+// The fields a player's entry in a match's set-up reads of him besides his
+// stats, read together from his record and identity, each as its getter
+// answers it. False (and *out untouched) for an index outside the full
+// records.
+struct PlayerMatchSetupFields {
+  int16_t fatigue, fitness, morale, experience, shirt, recurringInjury, side;
+  int16_t looks[3];
+};
+bool Player_ReadMatchSetupFields(int16_t player, PlayerMatchSetupFields* out);
 
 // The fields a player's stats are worked out from, read together, each as
 // its getter answers it (for a player without a full record the getters'

@@ -458,9 +458,7 @@ int16_t Player_GetPhysicalPotential(int16_t player, int stat, int32_t age) {
 }
 
 namespace {
-int16_t PersonalityFromCode(int code, int stat) {
-  return code < NUM_STAT_CODES ? PlayerStatTables.personalityTemplate[code][stat - 15] : 0;
-}
+int16_t PersonalityFromCode(int code, int stat) { return PlayerStat_PersonalityOfCode(code, stat); }
 }  // namespace
 
 [[gnu::noinline]] int16_t PlayerStat_FromFields(const PlayerStatFields& f, int stat) {

@@ -57,6 +57,12 @@ int16_t Player_GetPersonalityStat(int16_t player, int stat);
 struct PlayerStatFields;
 int16_t PlayerStat_FromFields(const PlayerStatFields& fields, int stat);
 int16_t PlayerStat_PotentialFromFields(const PlayerStatFields& fields, int stat, int32_t years);
+// A personality stat 15-21 of a personality-stats code, as the functions
+// above answer it (0 for a code past the table): a plain look-up, for the
+// passes that read all seven of many players.
+inline int16_t PlayerStat_PersonalityOfCode(int code, int stat) {
+  return code < NUM_STAT_CODES ? PlayerStatTables.personalityTemplate[code][stat - 15] : int16_t{0};
+}
 
 // While one of these is alive (the club simulation's day steps, the team
 // selection), the stat tables are held fixed, and a present stat 0-14 worked

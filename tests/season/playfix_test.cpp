@@ -331,6 +331,56 @@ TEST_F(PlayFixTest, TheCaptainAndTakersComeFromTheStarters) {
   EXPECT_EQ(HumanChoices.penaltyTaker, 102);
 }
 
+// Each set piece weighs its own skills: corners and penalties abilities 3
+// and 7, free kicks physical 14 and abilities 7 and 4. Only starters in
+// shirts 2-11 take them, the first found winning a tie; with none, nobody.
+TEST_F(PlayFixTest, EachSetPieceGoesToTheBestStarterAtItsOwnSkills) {
+  struct Skills {
+    int16_t player;
+    int shirt, ability3, ability7, physical14, ability4;
+  };
+  const Skills squad[] = {
+      {200, 1, 99, 99, 99, 99},   // the keeper: never
+      {201, 2, 80, 10, 10, 10},   // corners 90, free kicks 30
+      {202, 3, 10, 40, 60, 40},   // corners 50, free kicks 140
+      {203, 4, 85, 5, 10, 10},    // corners 90: second to 201
+      {204, 12, 99, 99, 99, 99},  // a substitute: never
+      {205, 11, 0, 45, 60, 40},   // free kicks 145
+  };
+  for (int e = 0; e < static_cast<int>(std::size(squad)); ++e) {
+    const Skills& k = squad[e];
+    PutEntry(0, e, k.player, k.shirt, 5, 10,
+             {{SETUP_PLAYER_ABILITY3, k.ability3}, {SETUP_PLAYER_ABILITY7, k.ability7},
+              {SETUP_PLAYER_PHYSICAL14, k.physical14}, {SETUP_PLAYER_ABILITY4, k.ability4}});
+  }
+  StepLog_Answer("FindClubCaptain", [](const std::vector<int32_t>&) -> int32_t { return -1; });
+  BuildMatchSetupTeam(0, 0);
+  const uint8_t* team = GetMatchSetupRecord() + MATCH_SETUP_TEAM_OFFSET[0];
+  EXPECT_EQ(LoadI16(team + SETUP_TEAM_CORNER_TAKER), 2);
+  EXPECT_EQ(LoadI16(team + SETUP_TEAM_PENALTY_TAKER), 2);
+  EXPECT_EQ(LoadI16(team + SETUP_TEAM_FREE_KICK_TAKER), 11);
+
+  // The human's choices stand each on its own: a starting penalty taker
+  // keeps the penalties while the other two go to the best starters.
+  Club_SetControl(0, 1);
+  HumanChoices = HumanMatchChoices{-1, 204, -1, 203};  // captain, corners (on the bench), free kicks, penalties
+  BuildMatchSetupTeam(0, 0);
+  EXPECT_EQ(LoadI16(team + SETUP_TEAM_CORNER_TAKER), 2);
+  EXPECT_EQ(LoadI16(team + SETUP_TEAM_PENALTY_TAKER), 4);
+  EXPECT_EQ(LoadI16(team + SETUP_TEAM_FREE_KICK_TAKER), 11);
+  EXPECT_EQ(HumanChoices.cornerTaker, 201);
+  EXPECT_EQ(HumanChoices.penaltyTaker, 203);
+  EXPECT_EQ(HumanChoices.freeKick, 205);
+
+  // No starter to take them: nobody.
+  Club_SetControl(0, 0);
+  for (int e = 1; e < static_cast<int>(std::size(squad)); ++e)
+    StoreI16(GetMatchSetupRecord() + SetupPlayerOffset(0, e) + SETUP_PLAYER_SHIRT, 13);
+  BuildMatchSetupTeam(0, 0);
+  for (int field : {SETUP_TEAM_CORNER_TAKER, SETUP_TEAM_PENALTY_TAKER, SETUP_TEAM_FREE_KICK_TAKER})
+    EXPECT_EQ(LoadI16(team + field), -1) << field;
+}
+
 TEST_F(PlayFixTest, ASideTakesItsShirtsInOrderWithTheManagerLast) {
   // Club 0's players 0-17: shirts 1-11 to players 0-10, 12, 14 and 16 to
   // three more (16 is past a bench of three).

@@ -187,13 +187,23 @@ TEST_F(PlayerIndexTest, FieldsReadTogetherAnswerAsTheirGetters) {
       EXPECT_EQ(f.inFlag, Player_GetInFlag(p) != 0) << step << " " << p;
       EXPECT_EQ(f.loanList, Player_GetLoanList(p) != 0) << step << " " << p;
       EXPECT_EQ(f.txList, Player_GetTxList(p) != 0) << step << " " << p;
+      PlayerMatchSetupFields m;
+      ASSERT_TRUE(Player_ReadMatchSetupFields(p, &m));
+      EXPECT_EQ(m.fatigue, Player_GetFatigue(p)) << step << " " << p;
+      EXPECT_EQ(m.fitness, Player_GetFitness(p)) << step << " " << p;
+      EXPECT_EQ(m.morale, Player_GetMorale(p)) << step << " " << p;
+      EXPECT_EQ(m.experience, Player_GetExperience(p)) << step << " " << p;
+      EXPECT_EQ(m.shirt, Player_GetShirt(p)) << step << " " << p;
+      EXPECT_EQ(m.recurringInjury, Player_GetRecurringInjury(p)) << step << " " << p;
+      EXPECT_EQ(m.side, Player_GetSide(p)) << step << " " << p;
+      for (int k = 0; k < 3; ++k) EXPECT_EQ(m.looks[k], Player_GetLook(p, k)) << step << " " << p << " " << k;
     }
   };
   expectAll(-1);
   for (int step = 0; step < 200; ++step) {
     const auto p = static_cast<int16_t>(rng() % tw::kPlayerCount);
     const auto v = static_cast<int32_t>(rng() % 70);
-    switch (rng() % 16) {
+    switch (rng() % 20) {
       case 0: Player_SetClub(p, v * 3); break;
       case 1: Player_SetShirt(p, v % 17); break;
       case 2: Player_SetPosition(p, v % 14); break;
@@ -210,6 +220,10 @@ TEST_F(PlayerIndexTest, FieldsReadTogetherAnswerAsTheirGetters) {
       case 13: Player_SetManPrice(p, v * 12345); break;
       case 14: Player_SetAge(p, v % 20); break;
       case 15: Player_SetBossvane(p, v % 2); break;
+      case 16: Player_SetExperience(p, v); break;
+      case 17: Player_SetRecurringInjury(p, v % 2); break;
+      case 18: Player_SetLook(p, v % 3, v % 8); break;
+      case 19: Player_SetLook(p, (v + 1) % 3, (v + 3) % 8); break;
     }
     if (step % 10 == 0) expectAll(step);
   }
@@ -222,6 +236,10 @@ TEST_F(PlayerIndexTest, FieldsReadTogetherAnswerAsTheirGetters) {
   f.club = 77;
   EXPECT_FALSE(Player_ReadScreenFields(tw::kPlayerCount, &f));
   EXPECT_EQ(f.club, 77);
+  PlayerMatchSetupFields m{};
+  m.shirt = 7;
+  EXPECT_FALSE(Player_ReadMatchSetupFields(tw::kPlayerCount, &m));
+  EXPECT_EQ(m.shirt, 7);
 }
 
 TEST_F(PlayerIndexTest, RecordsWrittenWholeOrANewPlayerCountAreTakenAfresh) {

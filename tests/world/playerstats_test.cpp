@@ -366,6 +366,15 @@ TEST_F(PlayerStatsTest, TheSurnameChoosesTheCurveRow) {
 TEST_F(PlayerStatsTest, PersonalityComesStraightFromItsTemplate) {
   for (int k = 0; k < 7; ++k) PlayerStatTables.personalityTemplate[10][k] = static_cast<uint8_t>(20 + k);
   for (int stat = 15; stat <= 21; ++stat) EXPECT_EQ(Player_GetPersonalityStat(p, stat), 20 + stat - 15);
+  // The plain look-up answers as the getter and the stat fields do, and a
+  // code past the table reads 0.
+  PlayerStatFields fields;
+  Player_ReadStatFields(p, &fields);
+  for (int stat = 15; stat <= 21; ++stat) {
+    EXPECT_EQ(PlayerStat_PersonalityOfCode(Player_GetPersonalityStats(p), stat), Player_GetPersonalityStat(p, stat));
+    EXPECT_EQ(PlayerStat_PersonalityOfCode(fields.personalityStats, stat), PlayerStat_FromFields(fields, stat));
+    EXPECT_EQ(PlayerStat_PersonalityOfCode(NUM_STAT_CODES, stat), 0);
+  }
 }
 
 TEST_F(PlayerStatsTest, BadPlayersAndStatNumbersEndTheProgram) {
