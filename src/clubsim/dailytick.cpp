@@ -327,6 +327,9 @@ constexpr ScanSteps<STRIDE> kScanSteps = MakeScanSteps<STRIDE>();
 constexpr GameRandomJump kRollJumps[5] = {GameRandomJumpOf(0), GameRandomJumpOf(1), GameRandomJumpOf(2),
                                           GameRandomJumpOf(3), GameRandomJumpOf(4)};
 
+// The shortest stretch of steps the scan takes whole.
+constexpr int32_t SCAN_STRETCH = 16;
+
 template <int STRIDE>
 int16_t StridedScan(const int16_t* candidates, int count) {
   if (count == 0) return -1;
@@ -341,6 +344,12 @@ int16_t StridedScan(const int16_t* candidates, int count) {
     // Four steps at a time while all four stay short of the target, then
     // one at a time up to it.
     while (i < target) {
+      // A stretch of steps that cannot reach the target (no step is longer
+      // than the stride) is taken whole.
+      if (const int32_t shortOf = (target - i - 1) / STRIDE; shortOf >= SCAN_STRETCH) {
+        i += GameRandomStepSum<STRIDE>(&state, shortOf);
+        continue;
+      }
       const uint32_t s1 = kRollJumps[1].From(state), s2 = kRollJumps[2].From(state);
       const uint32_t s3 = kRollJumps[3].From(state), s4 = kRollJumps[4].From(state);
       const int32_t four = (steps.step[GameRandomRoll(s1)] + steps.step[GameRandomRoll(s2)]) +

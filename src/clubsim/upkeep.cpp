@@ -151,29 +151,63 @@ void PayWeeklyWages() {
   };
   PayingClub paying[256];
   const PlayerDigest* digests = Player_Digests();
-  for (int16_t player = 0; player < PlayerCount; ++player) {
+  // toPool: where the wages bound for the pool are added up, or null to
+  // pay each into it at once.
+  const auto pay = [&](int16_t player, int16_t club, bool known, int64_t* toPool) {
     const bool digested = player < MAX_PLAYERS;
-    const int16_t club = digested ? digests[player].club : Player_GetClub(player);
-    const bool known = club >= 0 && club < 256;
-    if (!(known ? pays[club] : Club_IsGameCountryLeagueClub(club))) continue;
     const bool manager =
         digested ? (digests[player].flags & PLAYER_DIGEST_MANAGER) != 0 && IsManager(player) : IsManager(player);
-    if (manager || (digested && absent[player] == 2)) continue;
+    if (manager || (digested && absent[player] == 2)) return;
     PayingClub looked;
     PayingClub& c = known ? paying[club] : looked;
     if (!c.known) c = PayingClub{true, Club_GetControl(club) != 0, Club_GetDivision(club)};
     const int16_t division = c.division;
     if (Club_GetBalance(club) > -OverdraftLimit[division]) {
       const int64_t wage = static_cast<int64_t>(Player_GetWage(player)) * WAGE_UNIT;
-      const auto pay = static_cast<int32_t>(wage);
-      Club_AddToBalance(club, -pay);
-      Club_AddToBalance(PLAYER_CLUB_NONE, pay);
+      const auto amount = static_cast<int32_t>(wage);
+      Club_AddToBalance(club, -amount);
+      if (toPool != nullptr)
+        *toPool += amount;
+      else
+        Club_AddToBalance(PLAYER_CLUB_NONE, amount);
       Club_SetTotalWages(club, static_cast<int32_t>(std::min<int64_t>(Club_GetTotalWages(club) + wage, INT32_MAX)));
       if (c.human)
         HumanWagesPaid = static_cast<int32_t>(std::min<int64_t>(HumanWagesPaid + wage, INT32_MAX));
     } else if (Player_GetWage(player) != 0) {
       Player_RequestTransfer(player);
       Player_SetMorale(player, Player_GetMorale(player) * Player_GetPersonalityStat(player, STAT_PATIENCE) / 200);
+    }
+  };
+  // Club by club over the lists of who is at each, in place of every
+  // player in turn, when that pays the same: every paying club keeps its
+  // balance in its own record and stands above its overdraft limit. A
+  // payment then leaves the club's balance at 0 or more, so each of its
+  // players is paid in turn (nobody is put on the list for want of money);
+  // each club's players are paid in the same order; and what goes into the
+  // pool is never negative, so the pool and the money that leaves the world
+  // come out the same in any order of the clubs, or paid in as one sum at
+  // the end (in pieces a payment can hold).
+  bool byClub = PlayerCount <= MAX_PLAYERS;
+  for (int16_t club = 0; club < 256 && byClub; ++club) {
+    if (!pays[club]) continue;
+    paying[club] = PayingClub{true, Club_GetControl(club) != 0, Club_GetDivision(club)};
+    byClub = Club_GetFullRecord(club) != nullptr && Club_GetBalance(club) > -OverdraftLimit[paying[club].division];
+  }
+  if (byClub) {
+    int64_t toPool = 0;
+    for (int16_t club = 0; club < 256; ++club) {
+      if (!pays[club]) continue;
+      const PlayerIndexList list = Player_ListAtClub(club);
+      for (int32_t k = 0; k < list.count; ++k) pay(list.players[k], club, true, &toPool);
+    }
+    for (; toPool > 0; toPool -= std::min<int64_t>(toPool, INT32_MAX))
+      Club_AddToBalance(PLAYER_CLUB_NONE, static_cast<int32_t>(std::min<int64_t>(toPool, INT32_MAX)));
+  } else {
+    for (int16_t player = 0; player < PlayerCount; ++player) {
+      const int16_t club = player < MAX_PLAYERS ? digests[player].club : Player_GetClub(player);
+      const bool known = club >= 0 && club < 256;
+      if (!(known ? pays[club] : Club_IsGameCountryLeagueClub(club))) continue;
+      pay(player, club, known, nullptr);
     }
   }
   for (int16_t slot = 0; slot < NUM_PATIENTS; ++slot) {

@@ -127,3 +127,88 @@ class RollRemainder {
  private:
   uint32_t divisor_, scale_;
 };
+
+// The sum of roll % DIVISOR + 1 over the next `count` rolls; the state moves
+// past all of them. For a walk whose steps are rolls: a stretch of steps
+// that cannot reach its mark is taken whole. On a processor with 256-bit
+// integer vectors eight rolls are worked out side by side (each lane eight
+// rolls on from the one before it); the sum and the state are the same as
+// one roll after another.
+namespace game_random_detail {
+// The quotient of a roll (below 32768) by DIVISOR as (roll * m) >> shift,
+// exact for every roll and without overflowing 32 bits.
+template <uint32_t DIVISOR>
+struct RollQuotient {
+  static constexpr uint32_t kShift = 15 + std::bit_width(DIVISOR) - 1 + 1;
+  static constexpr uint32_t kScale = static_cast<uint32_t>(((uint64_t{1} << kShift) + DIVISOR - 1) / DIVISOR);
+  static constexpr bool Exact() {
+    if (uint64_t{32767} * kScale > UINT32_MAX) return false;
+    for (uint32_t roll = 0; roll < 32768; ++roll)
+      if ((roll * kScale) >> kShift != roll / DIVISOR) return false;
+    return true;
+  }
+};
+
+template <uint32_t DIVISOR>
+int32_t GameRandomStepSumScalar(uint32_t* state, int32_t count) {
+  uint32_t s = *state;
+  int32_t sum = 0, i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const uint32_t s1 = kJump1.From(s), s2 = kJump2.From(s), s3 = kJump3.From(s);
+    s = kJump4.From(s);
+    sum += static_cast<int32_t>(GameRandomRoll(s1) % DIVISOR + GameRandomRoll(s2) % DIVISOR +
+                                GameRandomRoll(s3) % DIVISOR + GameRandomRoll(s) % DIVISOR);
+  }
+  for (; i < count; ++i) {
+    s = kJump1.From(s);
+    sum += static_cast<int32_t>(GameRandomRoll(s) % DIVISOR);
+  }
+  *state = s;
+  return sum + count;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define GAME_RANDOM_WIDE_SUMS 1
+inline constexpr GameRandomJump kLaneJumps[8] = {GameRandomJumpOf(1), GameRandomJumpOf(2), GameRandomJumpOf(3),
+                                                 GameRandomJumpOf(4), GameRandomJumpOf(5), GameRandomJumpOf(6),
+                                                 GameRandomJumpOf(7), GameRandomJumpOf(8)};
+// Whole turns of eight rolls only: returns the sum over 8 * turns rolls.
+template <uint32_t DIVISOR>
+[[gnu::target("avx2")]] int32_t GameRandomStepSumWide(uint32_t* state, int32_t turns) {
+  typedef uint32_t Lanes __attribute__((vector_size(32)));
+  using Q = RollQuotient<DIVISOR>;
+  static_assert(Q::Exact());
+  const uint32_t s0 = *state;
+  Lanes s, last = {};
+  for (int lane = 0; lane < 8; ++lane) s[lane] = kLaneJumps[lane].From(s0);
+  Lanes sum = {};
+  for (int32_t t = 0; t < turns; ++t) {
+    const Lanes roll = (s >> 16) & 32767u;
+    sum += roll - ((roll * Q::kScale) >> Q::kShift) * DIVISOR;
+    last = s;
+    s = s * kLaneJumps[7].a + kLaneJumps[7].c;
+  }
+  *state = last[7];
+  uint32_t total = 0;
+  for (int lane = 0; lane < 8; ++lane) total += sum[lane];
+  return static_cast<int32_t>(total);
+}
+#endif
+}  // namespace game_random_detail
+
+template <uint32_t DIVISOR>
+int32_t GameRandomStepSum(uint32_t* state, int32_t count) {
+  static_assert(DIVISOR >= 1 && DIVISOR <= 256);
+  using namespace game_random_detail;
+#if GAME_RANDOM_WIDE_SUMS
+  // Worth it from a few turns on; a short run is cheaper one roll after another.
+  constexpr int32_t WIDE_FROM = 32;
+  static const bool wide = __builtin_cpu_supports("avx2");
+  if (count >= WIDE_FROM && wide) {
+    const int32_t turns = count / 8;
+    const int32_t sum = GameRandomStepSumWide<DIVISOR>(state, turns) + turns * 8;
+    return sum + GameRandomStepSumScalar<DIVISOR>(state, count - turns * 8);
+  }
+#endif
+  return GameRandomStepSumScalar<DIVISOR>(state, count);
+}

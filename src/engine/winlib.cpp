@@ -32,6 +32,12 @@ struct WinState {
 WinState gWin;
 int gMainWindowToken;  // the main window's handle points here
 
+// WinIsAppReady, in line for the message loop, which asks it on every poll.
+inline bool WinlibAppReady() {
+  return gWin.activated.load() != 0 && gWin.appActive.load() != 0 && gWin.focused.load() != 0 &&
+         gWin.messageBox.load() == 0;
+}
+
 intptr_t PlatformProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
   return WinMainWindowProc(gWin.mainWindow, message, wParam, lParam);
 }
@@ -207,12 +213,12 @@ void WinIdleMessageHandler() {
 
 void WinMessageHandler() {
   PlatMsg peek;
-  while (WinIsAppReady() && PlatPeekMessage(&peek, false)) WinIdleMessageHandler();
-  if (WinIsAppReady()) return;
+  while (WinlibAppReady() && PlatPeekMessage(&peek, false)) WinIdleMessageHandler();
+  if (WinlibAppReady()) return;
 
   DPRINT(DEBUG_WIN, 50, "WinMessageHandler(): entering idle loop\n");
   WinCallTaskswitchFuncs(0);
-  while (!WinIsAppReady()) {
+  while (!WinlibAppReady()) {
     WinIdleMessageHandler();
     gWin.wasInactive = 1;
   }
@@ -226,9 +232,7 @@ int WinCheckWasInactive() {
   return 1;
 }
 
-int WinIsAppReady() {
-  return gWin.activated && gWin.appActive && gWin.focused && !gWin.messageBox ? 1 : 0;
-}
+int WinIsAppReady() { return WinlibAppReady() ? 1 : 0; }
 
 int WinIsWindowed() { return (gWin.flags & 1) ? 1 : 0; }
 WinHandle WinGetMainWindow() { return gWin.mainWindow; }

@@ -293,6 +293,13 @@ void PlatPostQuitMessage(int code) {
 bool PlatPeekMessage(PlatMsg* msg, bool remove) {
   PlatPresentPending();
   WindowState& w = W();
+  // The day loop peeks millions of times a season: with no close asked for,
+  // no script events left to post, an empty queue and the headless back end
+  // (whose pump does nothing at a timeout of 0), the answer is no message,
+  // found without the rounds below.
+  if (!gCloseRequested && !w.watching.load(std::memory_order_acquire) && w.scriptNext >= w.script.size() &&
+      w.queued.load(std::memory_order_acquire) == 0 && (w.backend == nullptr || w.backend == &kHeadless))
+    return false;
   FeedExternalEvents(w);
   if (PopMessage(w, msg, remove)) return true;
   Backend()->pumpEvents(0);

@@ -60,6 +60,57 @@ TEST_F(UpkeepTest, WagesAreBilledToTheClubThePlayerIsAtOnPayDay) {
   }
 }
 
+// Each club pays for its own players wherever they stand among the players;
+// a club whose wages come to more than it has ends at 0, and the pool still
+// receives the wages in full (the rest comes into the world).
+TEST_F(UpkeepTest, EachClubPaysItsOwnPlayersAndOneShortOfMoneyEndsAtNothing) {
+  Postdate = 300;
+  DayOfSeason = 100;
+  // Player order: keeper and defender (human), forward (league), midfielder (human).
+  Player_SetClub(tw::kForward, tw::kLeagueClub);
+  Player_SetClub(tw::kMidfielder, tw::kHumanClub);
+  const struct {
+    int32_t leagueBalance;  // before the week
+    int32_t leagueAfter;
+  } cases[] = {{500000, 500000 - 800 * 25}, {20000, 0}, {19999, 0}, {20001, 1}};
+  for (const auto& c : cases) {
+    Club_SetBalance(tw::kHumanClub, 1000000);
+    Club_SetBalance(tw::kLeagueClub, c.leagueBalance);
+    Club_SetTotalWages(tw::kHumanClub, 0);
+    Club_SetTotalWages(tw::kLeagueClub, 0);
+    HumanWagesPaid = 0;
+    const int64_t before = UpkeepWorldMoney() - MoneyFlow_Total();
+    const int32_t pool = MoneyPool;
+    PayWeeklyWages();
+    EXPECT_EQ(Club_GetBalance(tw::kHumanClub), 1000000 - 900 * 25) << c.leagueBalance;
+    EXPECT_EQ(Club_GetTotalWages(tw::kHumanClub), 900 * 25) << c.leagueBalance;
+    EXPECT_EQ(HumanWagesPaid, 900 * 25) << c.leagueBalance;
+    EXPECT_EQ(Club_GetBalance(tw::kLeagueClub), c.leagueAfter) << c.leagueBalance;
+    EXPECT_EQ(Club_GetTotalWages(tw::kLeagueClub), 800 * 25) << c.leagueBalance;
+    EXPECT_EQ(MoneyPool, pool + 1700 * 25) << c.leagueBalance;
+    EXPECT_EQ(UpkeepWorldMoney() - MoneyFlow_Total(), before) << c.leagueBalance;
+  }
+}
+
+// A league club without a record of its own keeps no balance: its players'
+// wages go out of the pool and back into it, and the clubs with records pay
+// as ever.
+TEST_F(UpkeepTest, ALeagueClubWithoutARecordOfItsOwnPaysThePoolItself) {
+  Postdate = 300;
+  DayOfSeason = 100;
+  Club_SetCountry(tw::kMinorClub, GameCountry);
+  Club_SetDivision(tw::kMinorClub, 3);
+  ASSERT_TRUE(Club_IsGameCountryLeagueClub(tw::kMinorClub));
+  Player_SetClub(tw::kItalian, tw::kMinorClub);
+  const int32_t pool = MoneyPool;
+  const int64_t before = UpkeepWorldMoney() - MoneyFlow_Total();
+  PayWeeklyWages();
+  EXPECT_EQ(Club_GetBalance(tw::kHumanClub), 1000000 - 1500 * 25);
+  EXPECT_EQ(Club_GetBalance(tw::kLeagueClub), 500000 - 200 * 25);
+  EXPECT_EQ(MoneyPool, pool + 1700 * 25);
+  EXPECT_EQ(UpkeepWorldMoney() - MoneyFlow_Total(), before);
+}
+
 TEST_F(UpkeepTest, NoWagesLongAfterThePostdateNorForAPlayerAbsentWithoutLeave) {
   Postdate = 300;
   DayOfSeason = 336;

@@ -104,3 +104,36 @@ TEST(RollRemainderTest, EveryRollByEverySmallDivisorAndSomeLargeOnes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The plain loop a sum of steps stands for.
+int32_t PlainStepSum(uint32_t* state, int32_t count, uint32_t divisor) {
+  int32_t sum = 0;
+  for (int32_t k = 0; k < count; ++k) sum += static_cast<int32_t>(GameRandomStep(state) % divisor + 1);
+  return sum;
+}
+
+template <uint32_t DIVISOR>
+void ExpectStepSumsAsPlain() {
+  // The lengths around the width of the side-by-side turns and the length
+  // from which they are used, and long runs.
+  const int32_t lengths[] = {0, 1, 7, 8, 9, 15, 16, 31, 32, 33, 39, 40, 41, 64, 99, 1000, 4099};
+  for (const int32_t n : lengths)
+    for (const uint32_t start : StartStates()) {
+      uint32_t plain = start, summed = start;
+      const int32_t expected = PlainStepSum(&plain, n, DIVISOR);
+      EXPECT_EQ(GameRandomStepSum<DIVISOR>(&summed, n), expected) << DIVISOR << " " << n << " " << start;
+      EXPECT_EQ(summed, plain) << DIVISOR << " " << n << " " << start;
+    }
+}
+
+TEST(GameRandomRunTest, ASumOfStepsIsThePlainLoopsSumAndEndsInItsState) {
+  ExpectStepSumsAsPlain<1>();
+  ExpectStepSumsAsPlain<5>();
+  ExpectStepSumsAsPlain<10>();
+  ExpectStepSumsAsPlain<7>();
+  ExpectStepSumsAsPlain<256>();
+}
+
+}  // namespace

@@ -27,6 +27,12 @@ intptr_t LastHook(WinHandle w, uint32_t m, uintptr_t wp, intptr_t lp) {
   return 7;
 }
 
+std::vector<uint32_t> gKeys;
+intptr_t KeyHook(WinHandle w, uint32_t m, uintptr_t wp, intptr_t lp) {
+  if (m == WM_KEYDOWN || m == WM_KEYUP) gKeys.push_back(m);
+  return WinPassMessage(w, m, wp, lp);
+}
+
 class WinTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -92,6 +98,31 @@ TEST_F(WinTest, CloseRunsTheExitListAndQuitEndsTheProcess) {
         for (;;) WinMessageHandler();
       },
       testing::ExitedWithCode(1), "exit list ran");
+}
+
+// The message loop runs on every poll: with nothing waiting it handles
+// nothing, and a message posted or a script event falling due is handled at
+// the very next one.
+TEST_F(WinTest, EachPollHandlesWhatWaitsAndNothingElse) {
+  gKeys.clear();
+  WinAddWindowProc(KeyHook);
+  for (int i = 0; i < 100; ++i) WinMessageHandler();
+  EXPECT_TRUE(gKeys.empty());
+
+  PlatPostMessage(WM_KEYDOWN, 0, 0);
+  WinMessageHandler();
+  EXPECT_EQ(gKeys, (std::vector<uint32_t>{WM_KEYDOWN}));
+
+  std::string error;
+  ASSERT_TRUE(PlatLoadEventScript("5 key A\n", &error)) << error;
+  PlatVirtualAdvance(4);
+  WinMessageHandler();
+  EXPECT_EQ(gKeys.size(), 1u);
+  PlatVirtualAdvance(1);
+  WinMessageHandler();
+  EXPECT_EQ(gKeys, (std::vector<uint32_t>{WM_KEYDOWN, WM_KEYDOWN, WM_KEYUP}));
+  WinMessageHandler();
+  EXPECT_EQ(gKeys.size(), 3u);
 }
 
 TEST_F(WinTest, MisuseAborts) {
