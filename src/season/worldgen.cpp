@@ -2,9 +2,11 @@
 #include "season/worldgen.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "clubsim/clubsvc.h"
 #include "engine/bytes.h"
@@ -35,7 +37,28 @@ struct WorldGenState {
 };
 WorldGenState gGen;
 
+// The template tables are put in order as by this many passes of swapping
+// neighbours out of order: enough for a complete sort, which keeps equal keys
+// in their order, so a stable sort gives the same table.
 constexpr int kSortPasses = NUM_STAT_CODES;
+
+// The order 0 .. count - 1 of rows by ascending key, equal keys in their order.
+template <int kCount, typename Key>
+std::array<int16_t, kCount> WorldGenRowOrder(const Key* key) {
+  std::array<int16_t, kCount> order;
+  for (int i = 0; i < kCount; ++i) order[i] = static_cast<int16_t>(i);
+  std::stable_sort(order.begin(), order.end(), [key](int16_t a, int16_t b) { return key[a] < key[b]; });
+  return order;
+}
+
+// Rows of `width` bytes rearranged into the given order.
+template <int kCount>
+void WorldGenReorderRows(uint8_t* rows, int width, const std::array<int16_t, kCount>& order) {
+  std::vector<uint8_t> held(rows, rows + static_cast<size_t>(kCount) * width);
+  for (int i = 0; i < kCount; ++i)
+    std::memcpy(rows + static_cast<size_t>(i) * width, held.data() + static_cast<size_t>(order[i]) * width,
+                static_cast<size_t>(width));
+}
 constexpr int kBuiltInPlayers = 2;  // players 0 and 1
 constexpr int kNewPlayerMorale = 60;
 constexpr int kNewPlayerFitness = 50;
@@ -145,10 +168,13 @@ void BuildPhysicalTemplates() {
     t[5] = static_cast<uint8_t>(spread());
     t[6] = static_cast<uint8_t>(spread());
   }
+  // In ascending order of the first value.
   auto& table = PlayerStatTables.physicalTemplate;
-  for (int pass = 0; pass < kSortPasses; ++pass)
-    for (int i = 0; i + 1 < NUM_STAT_CODES; ++i)
-      if (table[i + 1][0] < table[i][0]) std::swap(table[i], table[i + 1]);
+  int16_t first[NUM_STAT_CODES];
+  for (int i = 0; i < NUM_STAT_CODES; ++i) first[i] = table[i][0];
+  static_assert(sizeof table == NUM_STAT_CODES * sizeof table[0]);
+  WorldGenReorderRows<NUM_STAT_CODES>(&table[0][0], static_cast<int>(sizeof table[0]),
+                                      WorldGenRowOrder<NUM_STAT_CODES>(first));
 }
 
 void BuildCurveParameters() {
@@ -167,18 +193,9 @@ void BuildCurveParameters() {
   }
   // In ascending order of growth at 728 (two full years of training).
   for (int n = 0; n < NUM_CURVES; ++n) growth[n] = StatCurve_Growth(n, 728);
-  for (int pass = 0; pass < kSortPasses; ++pass) {
-    for (int i = 0; i + 1 < NUM_CURVES; ++i) {
-      if (growth[i + 1] >= growth[i]) continue;
-      std::swap(growth[i], growth[i + 1]);
-      uint8_t* a = PlayerStatTables.curves + 6 * i;
-      uint8_t held[6];
-      std::memcpy(held, a, 6);
-      std::memcpy(a, a + 6, 6);
-      std::memcpy(a + 6, held, 6);
-    }
-    Poll();
-  }
+  WorldGenReorderRows<NUM_CURVES>(PlayerStatTables.curves, 6, WorldGenRowOrder<NUM_CURVES>(growth));
+  // The window is served as often as while the sort took a pass at a time.
+  for (int pass = 0; pass < kSortPasses; ++pass) Poll();
 }
 
 // Per position the 250 ability templates in ascending order of their
@@ -186,15 +203,12 @@ void BuildCurveParameters() {
 void SortAbilityStatsChoice() {
   for (int position = 0; position < NUM_CURVE_POSITIONS; ++position) {
     int32_t score[NUM_STAT_CODES];
-    int16_t* list = AbilityStatsChoice[position];
     for (int n = 0; n < NUM_STAT_CODES; ++n) {
-      list[n] = static_cast<int16_t>(n);
       score[n] = 0;
       for (int b = 0; b < 8; ++b) score[n] += kAbilityWeights[position][b] * PlayerStatTables.abilityTemplate[n][b];
     }
-    for (int pass = 0; pass < kSortPasses; ++pass)
-      for (int i = 0; i + 1 < NUM_STAT_CODES; ++i)
-        if (score[list[i + 1]] < score[list[i]]) std::swap(list[i], list[i + 1]);
+    const std::array<int16_t, NUM_STAT_CODES> order = WorldGenRowOrder<NUM_STAT_CODES>(score);
+    std::copy(order.begin(), order.end(), AbilityStatsChoice[position]);
   }
 }
 

@@ -419,6 +419,7 @@ TEST_F(WorldStepsTest, StatTemplatesKeepTheirRangesAndOrders) {
     }
   }
   // Each position's list holds every template once, by its weighted score.
+  // (Position 0 weighs one value of 1-43: many templates share a score.)
   const int weights[3][8] = {{100, 0, 0, 0, 0, 0, 0, 0}, {0, 30, 70, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 90, 10, 0, 0}};
   const int positions[3] = {0, 2, 12};
   for (int k = 0; k < 3; ++k) {
@@ -429,8 +430,14 @@ TEST_F(WorldStepsTest, StatTemplatesKeepTheirRangesAndOrders) {
       for (int b = 0; b < 8; ++b) s += weights[k][b] * t.abilityTemplate[code][b];
       return s;
     };
-    for (int i = 1; i < NUM_STAT_CODES; ++i)
-      ASSERT_LE(score(AbilityStatsChoice[positions[k]][i - 1]), score(AbilityStatsChoice[positions[k]][i])) << k;
+    for (int i = 1; i < NUM_STAT_CODES; ++i) {
+      const int16_t before = AbilityStatsChoice[positions[k]][i - 1], after = AbilityStatsChoice[positions[k]][i];
+      ASSERT_LE(score(before), score(after)) << k;
+      // Templates of the same score stay in template order.
+      if (score(before) == score(after)) {
+        ASSERT_LT(before, after) << k;
+      }
+    }
   }
   // Ability curves: template 0 all 0; the fixed columns of template j are j,
   // j / 2 or j x 75 / 100, the random ones below j.
