@@ -114,38 +114,20 @@ void TrainingNews(int kind, int16_t club, int16_t player) {
   ShowNewsMessage(GetRandomNewsText(kind), 0, NEWS_SHOW_HUMAN_CLUB, club, -1);
 }
 
-// Whether a roll comes up with the usual m of 20 (below): a byte each, 1
-// where roll % 20 == 1.
-struct RoundTable {
-  uint8_t comesUp[GAME_RAND_MAX + 1];
-};
-constexpr RoundTable MakeRoundTable() {
-  RoundTable t{};
-  for (int roll = 0; roll <= GAME_RAND_MAX; ++roll) t.comesUp[roll] = roll % 20 == 1 ? 1 : 0;
-  return t;
-}
-constexpr RoundTable kRoundsOfTwenty = MakeRoundTable();
-
 // Tries that come up: n rolls of rand() % m == 1. A week's work is up to a
 // hundred rolls a player, so they run on a copy of the generator's state
-// (the same numbers, several chains side by side), most with the usual m of 20.
+// (the same numbers, several at a time), most with m of 20.
 int Rounds(int32_t tries, int m) {
   if (tries <= 0) return 0;  // no rolls (a day of no such work)
   uint32_t state = GameRandomState();
   int32_t rounds = 0;
-  if (m == 20) {
-    rounds = GameRandomCount(&state, tries, [](int roll) { return kRoundsOfTwenty.comesUp[roll]; });
+  if (m > 1 && m <= GAME_RAND_MAX + 1) {
+    rounds = GameRandomCountRemainder(&state, tries, m, 1);
   } else if (m > 1) {
-    // roll % m == 1 exactly when roll + m - 1 is a multiple of m, which one
-    // multiply tells: x * mul < mul (modulo 2^64) with mul = 2^64 / m
-    // rounded up, for any x below 2^32.
-    const uint64_t mul = UINT64_MAX / static_cast<uint64_t>(m) + 1;
-    const auto shift = static_cast<uint64_t>(m - 1);
-    rounds = GameRandomCount(&state, tries,
-                             [mul, shift](int roll) { return (static_cast<uint64_t>(roll) + shift) * mul < mul; });
+    // Every roll is below m: only a roll of 1 comes up.
+    rounds = GameRandomCount(&state, tries, [](int roll) { return roll == 1; });
   } else if (m > 0) {
-    const RollRemainder remainder(static_cast<uint32_t>(m));
-    rounds = GameRandomCount(&state, tries, [remainder](int roll) { return remainder.Of(roll) == 1; });
+    state = GameRandomAdvance(state, tries);  // any roll % 1 is 0
   } else {
     rounds = GameRandomCount(&state, tries, [m](int roll) { return roll % m == 1; });
   }
