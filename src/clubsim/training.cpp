@@ -114,38 +114,20 @@ void TrainingNews(int kind, int16_t club, int16_t player) {
   ShowNewsMessage(GetRandomNewsText(kind), 0, NEWS_SHOW_HUMAN_CLUB, club, -1);
 }
 
-// Whether a roll comes up with the usual m of 20 (below): a byte each, 1
-// where roll % 20 == 1.
-struct RoundTable {
-  uint8_t comesUp[GAME_RAND_MAX + 1];
-};
-constexpr RoundTable MakeRoundTable() {
-  RoundTable t{};
-  for (int roll = 0; roll <= GAME_RAND_MAX; ++roll) t.comesUp[roll] = roll % 20 == 1 ? 1 : 0;
-  return t;
-}
-constexpr RoundTable kRoundsOfTwenty = MakeRoundTable();
-
 // Tries that come up: n rolls of rand() % m == 1. A week's work is up to a
 // hundred rolls a player, so they run on a copy of the generator's state
-// (the same numbers, several chains side by side), most with the usual m of 20.
+// (the same numbers, several at a time), most with m of 20.
 int Rounds(int32_t tries, int m) {
   if (tries <= 0) return 0;  // no rolls (a day of no such work)
   uint32_t state = GameRandomState();
   int32_t rounds = 0;
-  if (m == 20) {
-    rounds = GameRandomCount(&state, tries, [](int roll) { return kRoundsOfTwenty.comesUp[roll]; });
+  if (m > 1 && m <= GAME_RAND_MAX + 1) {
+    rounds = GameRandomCountRemainder(&state, tries, m, 1);
   } else if (m > 1) {
-    // roll % m == 1 exactly when roll + m - 1 is a multiple of m, which one
-    // multiply tells: x * mul < mul (modulo 2^64) with mul = 2^64 / m
-    // rounded up, for any x below 2^32.
-    const uint64_t mul = UINT64_MAX / static_cast<uint64_t>(m) + 1;
-    const auto shift = static_cast<uint64_t>(m - 1);
-    rounds = GameRandomCount(&state, tries,
-                             [mul, shift](int roll) { return (static_cast<uint64_t>(roll) + shift) * mul < mul; });
+    // Every roll is below m: only a roll of 1 comes up.
+    rounds = GameRandomCount(&state, tries, [](int roll) { return roll == 1; });
   } else if (m > 0) {
-    const RollRemainder remainder(static_cast<uint32_t>(m));
-    rounds = GameRandomCount(&state, tries, [remainder](int roll) { return remainder.Of(roll) == 1; });
+    state = GameRandomAdvance(state, tries);  // any roll % 1 is 0
   } else {
     rounds = GameRandomCount(&state, tries, [m](int roll) { return roll % m == 1; });
   }
@@ -176,10 +158,12 @@ int CoachingBonus(int16_t club, int16_t position) {
 
 // The player's kept entry found once for all five stats (KeptPresentStat
 // finds it for each); his fields are read only when they may have been
-// written since it was last found current.
-int AbilitySum(int16_t p) {
+// written since it was last found current. *entry is the entry (null
+// outside a scope), current for the sum.
+int AbilitySum(int16_t p, PlayerStatCacheEntry** entry) {
   int sum = 0;
   PlayerStatCacheEntry* const kept = p >= 0 && p < PlayerTotalCount ? PlayerStat_KeptEntry(p) : nullptr;
+  *entry = kept;
   if (kept == nullptr) {
     // Outside a scope (or out of range, where the getters stop the program
     // with their message) stat by stat.
@@ -201,11 +185,13 @@ int CoachingGroup(int16_t position) { return position == 0 ? 0 : position <= 4 ?
 
 // While a training step runs, each club's staff looked up when first needed:
 // the day's training hires and fires nobody. Outside a step every call looks
-// them up.
+// them up. The step's column of the players' stamina rides along (null
+// outside a step).
 struct StaffCache {
   bool open = false;
   bool known[FIRST_SPECIAL_CLUB] = {};
   ClubStaffLevels levels[FIRST_SPECIAL_CLUB];
+  const PresentStatColumn* stamina = nullptr;
 };
 StaffCache gStaff;
 
@@ -223,14 +209,18 @@ const ClubStaffLevels* CachedStaff(int16_t club) {
   return &s;
 }
 
-// Opens the staff cache for a training step.
+// Opens the staff cache for a training step, with the step's stamina column.
 class StaffInUse {
  public:
-  StaffInUse() {
+  explicit StaffInUse(const PresentStatColumn& stamina) {
     std::fill(std::begin(gStaff.known), std::end(gStaff.known), false);
     gStaff.open = true;
+    gStaff.stamina = &stamina;
   }
-  ~StaffInUse() { gStaff.open = false; }
+  ~StaffInUse() {
+    gStaff.open = false;
+    gStaff.stamina = nullptr;
+  }
   StaffInUse(const StaffInUse&) = delete;
   StaffInUse& operator=(const StaffInUse&) = delete;
 };
@@ -250,9 +240,15 @@ void SkillTraining(int16_t p, int32_t skillWork, int bonus) {
   GameSetRandomState(state);
   if (gains == 0) return;
 
-  const int before = AbilitySum(p);
+  PlayerStatCacheEntry* kept = nullptr;
+  const int before = AbilitySum(p, &kept);
   Player_SetTraining(p, Player_GetTraining(p) + gains * 5);
-  if (AbilitySum(p) > before) {
+  // The write moved his training alone since his kept entry was current: his
+  // abilities now come from it without reading his record again.
+  const int after = kept != nullptr ? PlayerStat_AbilitySumWithTraining(*kept, STAT_KEEPING, STAT_SHOOTING,
+                                                                        Player_GetTraining(p))
+                                    : AbilitySum(p, &kept);
+  if (after > before) {
     if (!HumanWithClause(club)) {
       PositionDrift(p);
     } else {
@@ -549,9 +545,9 @@ void TrainingStep() {
   // changes no club's contract.
   int8_t clause[FIRST_SPECIAL_CLUB];
   std::fill(std::begin(clause), std::end(clause), int8_t{-1});
-  const StaffInUse staff;
   const bool weekly = Weekday == WEEKLY_TRAINING_WEEKDAY;
   const PresentStatColumn stamina(STAT_STAMINA);
+  const StaffInUse staff(stamina);
   // A player's turn in the day's training.
   const auto turn = [&](int16_t p) {
     // Off the weekly day a computer-planned club's players after the one who
@@ -674,12 +670,10 @@ void TrainPlayer(int16_t p, int32_t rest, int32_t fitnessWork, int32_t skillWork
   if (GameRandom() % 30 < b && fitnessWork != 0) fitnessWork += GameRandom() % b;
   if (GameRandom() % 30 < b && skillWork != 0) skillWork += GameRandom() % b;
 
-  // His kept entry made current once for what the week reads of his stats
-  // (his stamina here, his resilience and abilities in the skill work):
-  // their column values most often went stale with his last training.
-  PlayerStatCacheEntry* const kept = p >= 0 && p < PlayerTotalCount ? PlayerStat_KeptEntry(p) : nullptr;
-  const int stamina =
-      kept != nullptr ? PlayerStat_Present(kept, kept->fields, STAT_STAMINA) : KeptPresentStatColumn(p, STAT_STAMINA);
+  // His stamina from its kept column (in a step, the step's): it stands
+  // through his training and appearances, so a week most often finds it
+  // current and leaves his larger kept entry alone.
+  const int stamina = gStaff.stamina != nullptr ? (*gStaff.stamina)(p) : KeptPresentStatColumn(p, STAT_STAMINA);
   Player_SetFitness(p, Player_GetFitness(p) - (100 - stamina) * 10 / 100);
   const int age = Player_GetAge(p);
   const int youth = std::max(0, 20 - age);

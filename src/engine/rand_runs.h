@@ -9,6 +9,15 @@
 
 #include "engine/rand.h"
 
+// The count of rolls by their remainder takes eight rolls at a time in SSE2
+// registers where the machine has them (every x86-64 does).
+#if defined(__SSE2__)
+#define GAME_RANDOM_VECTORS 1
+#include <emmintrin.h>
+#else
+#define GAME_RANDOM_VECTORS 0
+#endif
+
 // The roll a state gives: the roll GameRandomStep returns as it leaves that state.
 constexpr int GameRandomRoll(uint32_t state) { return static_cast<int>((state >> 16) & 32767u); }
 
@@ -211,4 +220,143 @@ int32_t GameRandomStepSum(uint32_t* state, int32_t count) {
   }
 #endif
   return GameRandomStepSumScalar<DIVISOR>(state, count);
+}
+
+// How many of the next `count` rolls leave `remainder` when divided by
+// `divisor` (1 to 65535): roll % divisor == remainder, a remainder outside 0
+// .. divisor - 1 passing no roll. The state moves past all of them. This is
+// the plain way, on the four chains of GameRandomCount.
+inline int32_t GameRandomCountRemainderPlain(uint32_t* state, int32_t count, int32_t divisor, int32_t remainder) {
+  const RollRemainder by(static_cast<uint32_t>(divisor));
+  return GameRandomCount(state, count, [by, remainder](int roll) {
+    return static_cast<int32_t>(by.Of(static_cast<uint32_t>(roll))) == remainder;
+  });
+}
+
+#if GAME_RANDOM_VECTORS
+namespace game_random_detail {
+// The chains of a turn of eight rolls: the jumps from the state before the
+// turn to the states of its rolls 1 and 3, 2 and 4, 5 and 7, 6 and 8, each
+// pair in the even 32-bit lanes of a register (multiplier, then increment).
+struct alignas(16) TurnChain {
+  uint32_t a[4], c[4];
+};
+constexpr TurnChain MakeTurnChain(uint32_t first, uint32_t second) {
+  const GameRandomJump j = GameRandomJumpOf(first), k = GameRandomJumpOf(second);
+  return TurnChain{{j.a, 0u, k.a, 0u}, {j.c, 0u, k.c, 0u}};
+}
+inline constexpr TurnChain kTurnChains[4] = {MakeTurnChain(1, 3), MakeTurnChain(2, 4), MakeTurnChain(5, 7),
+                                             MakeTurnChain(6, 8)};
+// The state n - 1 steps on from another, for n from 0 to 7 (the generator
+// comes round after 2^32 steps, so 0 takes one step back).
+struct TurnEnds {
+  GameRandomJump jump[8];
+};
+constexpr TurnEnds MakeTurnEnds() {
+  TurnEnds t{};
+  for (uint32_t n = 0; n < 8; ++n) t.jump[n] = GameRandomJumpOf(n - 1u);
+  return t;
+}
+inline constexpr TurnEnds kTurnEnds = MakeTurnEnds();
+static_assert(kTurnEnds.jump[0].From(kJump1.From(12345u)) == 12345u);
+// The 16-bit lanes of a turn's rolls hold rolls 1, 3, 2, 4, 5, 7, 6, 8: the
+// lanes of the first n rolls, for a last turn of n rolls.
+struct alignas(16) TurnMasks {
+  uint16_t lanes[8][8];
+};
+constexpr TurnMasks MakeTurnMasks() {
+  constexpr int kRollOfLane[8] = {1, 3, 2, 4, 5, 7, 6, 8};
+  TurnMasks t{};
+  for (int n = 0; n < 8; ++n)
+    for (int lane = 0; lane < 8; ++lane) t.lanes[n][lane] = kRollOfLane[lane] <= n ? 0xFFFFu : 0u;
+  return t;
+}
+inline constexpr TurnMasks kTurnMasks = MakeTurnMasks();
+
+// GameRandomCountRemainder's count for a divisor from 2 to 32768 and a
+// remainder below it, eight rolls a turn. Four chains of 32-bit states in
+// the even lanes of four registers each move eight steps a turn with one
+// multiply of two lanes; the turn's eight rolls meet in 16-bit lanes, where
+// the quotient of each by the divisor is a multiply-high and a shift: for any
+// roll below 2^15 and a divisor d of l bits (2^(l-1) < d <= 2^l),
+// floor(roll * M / 2^(15+l)) with M = 2^(15+l) / d rounded up is roll / d,
+// as M * d - 2^(15+l) < d <= 2^l. A last turn of fewer rolls counts only
+// their lanes.
+inline int32_t CountRemainderTurns(uint32_t* state, int32_t count, uint32_t divisor, uint32_t remainder) {
+  const int bits = std::bit_width(divisor - 1u);
+  const __m128i magic = _mm_set1_epi16(static_cast<int16_t>(((1u << (15 + bits)) + divisor - 1u) / divisor));
+  const __m128i shift = _mm_cvtsi32_si128(bits - 1);
+  const __m128i divisors = _mm_set1_epi16(static_cast<int16_t>(divisor));
+  const __m128i wanted = _mm_set1_epi16(static_cast<int16_t>(remainder));
+  const __m128i rollBits = _mm_set1_epi16(0x7FFF);
+  constexpr GameRandomJump kTurn = GameRandomJumpOf(8);
+  const __m128i a8 = _mm_set1_epi32(static_cast<int32_t>(kTurn.a));
+  const __m128i c8 = _mm_set1_epi32(static_cast<int32_t>(kTurn.c));
+  const __m128i start = _mm_set1_epi32(static_cast<int32_t>(*state));
+  const auto chain = [start](const TurnChain& t) {
+    return _mm_add_epi32(_mm_mul_epu32(start, _mm_load_si128(reinterpret_cast<const __m128i*>(t.a))),
+                         _mm_load_si128(reinterpret_cast<const __m128i*>(t.c)));
+  };
+  __m128i p13 = chain(kTurnChains[0]), p24 = chain(kTurnChains[1]), p57 = chain(kTurnChains[2]),
+          p68 = chain(kTurnChains[3]);
+  // Whether each lane's roll of the turn leaves the remainder (all bits set).
+  const auto turnHits = [&]() {
+    const __m128i s1324 =
+        _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(p13), _mm_castsi128_ps(p24), _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m128i s5768 =
+        _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(p57), _mm_castsi128_ps(p68), _MM_SHUFFLE(2, 0, 2, 0)));
+    // The states' high halves, sign-extended so that the pack keeps them
+    // whole, less the top bit: the rolls.
+    const __m128i rolls =
+        _mm_and_si128(_mm_packs_epi32(_mm_srai_epi32(s1324, 16), _mm_srai_epi32(s5768, 16)), rollBits);
+    const __m128i quotients = _mm_srl_epi16(_mm_mulhi_epu16(rolls, magic), shift);
+    return _mm_cmpeq_epi16(_mm_sub_epi16(rolls, _mm_mullo_epi16(quotients, divisors)), wanted);
+  };
+  const auto sumLanes = [](__m128i laneHits) {
+    __m128i sums = _mm_madd_epi16(laneHits, _mm_set1_epi16(1));
+    sums = _mm_add_epi32(sums, _mm_shuffle_epi32(sums, _MM_SHUFFLE(1, 0, 3, 2)));
+    sums = _mm_add_epi32(sums, _mm_shuffle_epi32(sums, _MM_SHUFFLE(2, 3, 0, 1)));
+    return _mm_cvtsi128_si32(sums);
+  };
+  int32_t hits = 0;
+  int32_t turns = count / 8;
+  const int32_t last = count % 8;
+  do {
+    // Each 16-bit lane counts one roll a turn: at most 32767 turns before
+    // the lanes are summed as signed words (and the last turn's).
+    const int32_t run = turns < 32766 ? turns : 32766;
+    turns -= run;
+    __m128i laneHits = _mm_setzero_si128();
+    for (int32_t t = 0; t < run; ++t) {
+      laneHits = _mm_sub_epi16(laneHits, turnHits());
+      p13 = _mm_add_epi32(_mm_mul_epu32(p13, a8), c8);
+      p24 = _mm_add_epi32(_mm_mul_epu32(p24, a8), c8);
+      p57 = _mm_add_epi32(_mm_mul_epu32(p57, a8), c8);
+      p68 = _mm_add_epi32(_mm_mul_epu32(p68, a8), c8);
+    }
+    if (turns == 0 && last != 0) {
+      const __m128i mask = _mm_load_si128(reinterpret_cast<const __m128i*>(kTurnMasks.lanes[last]));
+      laneHits = _mm_sub_epi16(laneHits, _mm_and_si128(turnHits(), mask));
+    }
+    hits += sumLanes(laneHits);
+  } while (turns > 0);
+  // The first chain holds the first roll after the whole turns: the state
+  // of the last roll taken is last - 1 steps on from it.
+  *state = kTurnEnds.jump[last].From(static_cast<uint32_t>(_mm_cvtsi128_si32(p13)));
+  return hits;
+}
+}  // namespace game_random_detail
+#endif
+
+// GameRandomCountRemainderPlain's count, the same rolls and the same end
+// state, eight rolls at a time in vector registers where the machine has
+// them and the divisor is at most GAME_RAND_MAX + 1 (a larger one leaves
+// every roll whole).
+inline int32_t GameRandomCountRemainder(uint32_t* state, int32_t count, int32_t divisor, int32_t remainder) {
+#if GAME_RANDOM_VECTORS
+  if (count >= 8 && divisor >= 2 && divisor <= GAME_RAND_MAX + 1 && remainder >= 0 && remainder < divisor)
+    return game_random_detail::CountRemainderTurns(state, count, static_cast<uint32_t>(divisor),
+                                                   static_cast<uint32_t>(remainder));
+#endif
+  return GameRandomCountRemainderPlain(state, count, divisor, remainder);
 }

@@ -95,7 +95,7 @@ AbilityGrowthParts GrowthParts(const PlayerStatFields& f, int stat) {
   const uint8_t curve = ValidCurve(parts.curve) ? static_cast<uint8_t>(parts.curve) : NO_GROWTH_CURVE;
   return AbilityGrowthParts{curve, static_cast<uint8_t>(parts.base)};
 }
-int16_t AbilityFromParts(const AbilityGrowthParts& g, int32_t x) {
+[[gnu::always_inline]] inline int16_t AbilityFromParts(const AbilityGrowthParts& g, int32_t x) {
   const int32_t growth = g.curve == NO_GROWTH_CURVE ? 0 : CurveTerm((Slope(g.curve) * x * 2) / 5 - Offset(g.curve));
   const int32_t result = g.base + growth;
   return static_cast<int16_t>(result > 100 ? 100 : result);
@@ -370,6 +370,30 @@ const int16_t* PlayerStat_PresentStats(PlayerStatCacheEntry& entry) {
   if (entry.known != ALL)
     for (int stat = 0; stat < PLAYER_STATS_KEPT; ++stat) EntryStat(entry, entry.fields, stat);
   return entry.stats;
+}
+
+int32_t PlayerStat_AbilitySumWithTraining(PlayerStatCacheEntry& entry, int first, int last, int32_t training) {
+  PlayerStatFields f = entry.fields;
+  f.training = static_cast<int16_t>(training);
+  first = std::max(first, 0);
+  last = std::min(last, ABILITY_STATS - 1);
+  int32_t sum = 0;
+  StatCache& c = gStatCache;
+  const bool kept = c.entries && &entry >= c.entries.get() && &entry < c.entries.get() + MAX_PLAYERS;
+  if (!kept || c.depth == 0 || entry.mark != c.mark) {
+    for (int stat = first; stat <= last; ++stat) sum += PlayerStat_FromFields(f, stat);
+    return sum;
+  }
+  // The growth parts, known or worked out now, are those of the entry's
+  // fields, which the training does not touch.
+  KeptGrowth& g = c.growth[static_cast<size_t>(&entry - c.entries.get())];
+  if (!g.known) {
+    for (int s = 0; s < ABILITY_STATS; ++s) g.parts[s] = GrowthParts(entry.fields, s);
+    g.known = true;
+  }
+  const int32_t x = PresentGrowth(f);
+  for (int stat = first; stat <= last; ++stat) sum += AbilityFromParts(g.parts[stat], x);
+  return sum;
 }
 
 void PlayerStats_Reset() {

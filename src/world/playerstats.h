@@ -118,6 +118,11 @@ inline uint64_t PlayerStat_SerialOf(PlayerStatCacheEntry& entry) {
 }
 // PlayerStat_FromFields, worked out once per entry (a null entry keeps nothing).
 int16_t PlayerStat_Present(PlayerStatCacheEntry* entry, const PlayerStatFields& fields, int stat);
+// The sum of ability stats first .. last (0-7) that the entry's fields give
+// with their training read as `training`: a player's present abilities when
+// nothing but his training was written since his entry was last current
+// (a what-if of the entry's fields; the entry itself is left as it is).
+int32_t PlayerStat_AbilitySumWithTraining(PlayerStatCacheEntry& entry, int first, int last, int32_t training);
 // The entry's present stats 0-14 (PlayerStat_Present of each, for its own
 // fields), all worked out now that are not known yet: for the ratings that
 // weigh most of them.

@@ -92,6 +92,58 @@ TEST(GameRandomRunTest, AFindStopsAtThePlainLoopsFirstHitOrTakesTheWholeRun) {
       }
 }
 
+// The count of rolls by their remainder, the vector way and the plain one,
+// against single steps: every small divisor with each of its remainders and
+// some large ones, over the start states and run lengths (the vector turns
+// of eight rolls, the rolls left after them, and runs too short for a turn).
+TEST(GameRandomRunTest, ACountByRemainderIsTheSingleStepsCountBothWays) {
+  std::vector<int32_t> divisors;
+  for (int32_t d = 1; d <= 40; ++d) divisors.push_back(d);
+  for (const int32_t d : {64, 100, 997, 4096, 32767, 32768, 40000, 65535}) divisors.push_back(d);
+  const int32_t lengths[] = {0, 1, 7, 8, 9, 15, 16, 17, 99, 100, 1003};
+  for (const int32_t divisor : divisors) {
+    std::vector<int32_t> remainders = {-1, 0, 1, divisor - 1, divisor};
+    if (divisor <= 20)
+      for (int32_t r = 2; r < divisor - 1; ++r) remainders.push_back(r);
+    for (const int32_t remainder : remainders)
+      for (const int32_t count : lengths)
+        for (const uint32_t start : StartStates()) {
+          uint32_t stepped = start;
+          int32_t expected = 0;
+          for (int32_t k = 0; k < count; ++k) expected += GameRandomStep(&stepped) % divisor == remainder ? 1 : 0;
+          uint32_t plain = start, vector = start;
+          ASSERT_EQ(GameRandomCountRemainderPlain(&plain, count, divisor, remainder), expected)
+              << remainder << " by " << divisor << ", " << count << " from " << start;
+          ASSERT_EQ(GameRandomCountRemainder(&vector, count, divisor, remainder), expected)
+              << remainder << " by " << divisor << ", " << count << " from " << start;
+          ASSERT_EQ(plain, stepped);
+          ASSERT_EQ(vector, stepped);
+        }
+  }
+}
+
+// Long runs: every roll value comes up many times, so a quotient wrong for
+// any roll would show in the count of some remainder; the lanes' counts
+// are summed before they could overflow.
+TEST(GameRandomRunTest, ALongCountByRemainderIsThePlainCount) {
+  struct Case {
+    int32_t divisor, remainder, count;
+  };
+  const Case cases[] = {{20, 1, 300001}, {20, 0, 300000}, {5, 0, 262151},          {3, 2, 299999},
+                        {7, 6, 300000},  {19, 1, 300000}, {32768, 12345, 2000000}, {2, 1, 600003}};
+  for (const Case& c : cases)
+    for (const uint32_t start : {0u, 0x2468ace1u, 0xfffffff0u}) {
+      uint32_t stepped = start;
+      int32_t expected = 0;
+      for (int32_t k = 0; k < c.count; ++k) expected += GameRandomStep(&stepped) % c.divisor == c.remainder ? 1 : 0;
+      uint32_t plain = start, vector = start;
+      EXPECT_EQ(GameRandomCountRemainderPlain(&plain, c.count, c.divisor, c.remainder), expected) << c.divisor;
+      EXPECT_EQ(GameRandomCountRemainder(&vector, c.count, c.divisor, c.remainder), expected) << c.divisor;
+      EXPECT_EQ(plain, stepped);
+      EXPECT_EQ(vector, stepped);
+    }
+}
+
 TEST(RollRemainderTest, EveryRollByEverySmallDivisorAndSomeLargeOnes) {
   std::vector<uint32_t> divisors;
   for (uint32_t d = 1; d <= 64; ++d) divisors.push_back(d);

@@ -1,5 +1,6 @@
 #include "world/playerstats.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -334,6 +335,44 @@ TEST_F(PlayerStatsTest, AGrowthThatMovesNoStatKeepsTheSerial) {
     for (int stat = 0; stat < PLAYER_STATS_KEPT; ++stat)
       EXPECT_EQ(KeptPresentStat(p, stat), stat < 8 ? Player_GetAbilityStat(p, stat) : Player_GetPhysicalStat(p, stat))
           << c.what << " " << stat;
+  }
+}
+
+// A player's abilities after a write of his training alone come from the
+// entry that was current before it, as the getters read them after the
+// write: with the entry's growth parts known or not yet, over ranges of
+// stats, for trainings that move stats up, down or not at all; the entry
+// is left to be found stale and made current as before.
+TEST_F(PlayerStatsTest, AbilitiesWithAnotherTrainingAreThoseTheWriteGives) {
+  FillVaryingStatTables();
+  Player_SetCareerApps(p, 90);
+  struct Case {
+    int16_t from, to;
+    bool partsKnown;
+    int first, last;
+  };
+  const Case cases[] = {
+      {300, 305, true, 0, 4},  {300, 2000, true, 0, 4}, {2000, 300, true, 0, 7}, {300, 301, true, 0, 4},
+      {300, 900, false, 0, 4}, {0, 4000, false, 2, 6},  {4000, 0, true, 0, 7},   {120, 125, false, -3, 12},
+  };
+  for (const Case& c : cases) {
+    const PlayerStatCacheScope scope;
+    Player_SetTraining(p, c.from);
+    PlayerStatCacheEntry* kept = PlayerStat_KeptEntry(p);
+    ASSERT_NE(kept, nullptr);
+    if (c.partsKnown) PlayerStat_PresentStats(*kept);
+    const uint64_t serial = kept->serial;
+    Player_SetTraining(p, c.to);
+    int32_t expected = 0;
+    for (int stat = std::max(c.first, 0); stat <= std::min(c.last, 7); ++stat)
+      expected += Player_GetAbilityStat(p, stat);
+    EXPECT_EQ(PlayerStat_AbilitySumWithTraining(*kept, c.first, c.last, Player_GetTraining(p)), expected)
+        << c.from << " to " << c.to;
+    EXPECT_EQ(kept->fields.training, c.from);
+    EXPECT_EQ(kept->serial, serial);
+    for (int stat = 0; stat < PLAYER_STATS_KEPT; ++stat)
+      EXPECT_EQ(KeptPresentStat(p, stat), stat < 8 ? Player_GetAbilityStat(p, stat) : Player_GetPhysicalStat(p, stat))
+          << c.from << " to " << c.to << ", " << stat;
   }
 }
 
