@@ -513,33 +513,46 @@ int32_t FindSquadNeed(int16_t club) {
     return DivisionMinimumValue[country][MoneyDivision(club)] / 10;
   }
 
-  // The best eleven of the list, slot by slot. Each entry's group and
-  // rating are read once: the slots of a group all weigh the same players.
+  // The best eleven of the list, slot by slot: each slot takes the best
+  // rated player of its group not taken by an earlier slot (the first listed
+  // of the best; a rating above 0). Each entry's group and rating are read
+  // once, and the entries are sorted into their groups in list order: the
+  // slots of a group all weigh the same players. A player listed twice is
+  // taken at both his entries.
   const int length = std::clamp<int>(SquadListLength, 0, SQUAD_LIST_SIZE);
-  int8_t entryGroup[SQUAD_LIST_SIZE];
+  int16_t groupEntries[4][SQUAD_LIST_SIZE];
+  int groupCount[4] = {};
   int32_t entryRating[SQUAD_LIST_SIZE];
+  bool taken[SQUAD_LIST_SIZE] = {};
   for (int i = 0; i < length; ++i) {
     const int16_t p = SquadList[i];
-    entryGroup[i] = static_cast<int8_t>(p < 0 ? -2 : GroupOf(Player_GetPosition(p)));
+    if (p < 0) continue;
+    const int group = GroupOf(Player_GetPosition(p));
+    if (group < 0) continue;
+    groupEntries[group][groupCount[group]++] = static_cast<int16_t>(i);
     entryRating[i] = NOT_RATED;
   }
   int16_t picked[11];
   int32_t pickedRating[11];
   for (int s = 0; s < slots; ++s) {
-    picked[s] = -1;
-    pickedRating[s] = 0;
     const int group = GroupOf(slotPosition[s]);
-    for (int i = 0; i < length; ++i) {
-      if (entryGroup[i] != group) continue;
-      const int16_t p = SquadList[i];
-      if (std::find(picked, picked + s, p) != picked + s) continue;
-      if (entryRating[i] == NOT_RATED) entryRating[i] = RatePlayer(p, Player_GetStoredPosition(p));
-      const int32_t r = entryRating[i];
-      if (r > pickedRating[s]) {
-        picked[s] = p;
-        pickedRating[s] = r;
+    const int16_t* const entries = groupEntries[group];
+    int best = -1;
+    int32_t bestRating = 0;
+    for (int k = 0; k < groupCount[group]; ++k) {
+      const int i = entries[k];
+      if (taken[i]) continue;
+      if (entryRating[i] == NOT_RATED) entryRating[i] = RatePlayer(SquadList[i], Player_GetStoredPosition(SquadList[i]));
+      if (entryRating[i] > bestRating) {
+        best = i;
+        bestRating = entryRating[i];
       }
     }
+    picked[s] = best >= 0 ? SquadList[best] : int16_t{-1};
+    pickedRating[s] = bestRating;
+    if (best >= 0)
+      for (int k = 0; k < groupCount[group]; ++k)
+        if (SquadList[entries[k]] == picked[s]) taken[entries[k]] = true;
   }
   int32_t lowest = NO_SQUAD_NEED;
   for (int s = 0; s < slots; ++s) {

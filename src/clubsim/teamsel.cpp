@@ -577,11 +577,13 @@ int16_t IsTeamComplete(int16_t club, int16_t n) {
     }
     return 0;
   }
-  // One look at each listed player: which shirts the club's players wear.
+  // One look at each listed player: which shirts the club's players wear
+  // (his club from the digests, as Player_GetClub answers).
+  const PlayerDigest* const digests = Player_Digests();
   uint64_t worn = 0;
   for (int i = 0; i < SquadListLength && i < SQUAD_LIST_SIZE; ++i) {
     const int16_t p = SquadList[i];
-    if (!Listed(p) || Player_GetClub(p) != club) continue;
+    if (!Listed(p) || digests[p].club != club) continue;
     const int16_t shirt = Player_GetShirt(p);
     if (shirt >= 1 && shirt <= 63) worn |= uint64_t{1} << shirt;
   }
@@ -591,8 +593,10 @@ int16_t IsTeamComplete(int16_t club, int16_t n) {
 }
 
 void ClearClubShirts(int16_t club) {
+  // Taking a shirt changes no digest.
+  const PlayerDigest* const digests = Player_Digests();
   for (int i = 0; i < SquadListLength && i < SQUAD_LIST_SIZE; ++i) {
     const int16_t p = SquadList[i];
-    if (Listed(p) && Player_GetClub(p) == club && Player_GetShirt(p) != 0) Player_SetShirt(p, 0);
+    if (Listed(p) && digests[p].club == club && Player_GetShirt(p) != 0) Player_SetShirt(p, 0);
   }
 }

@@ -5,6 +5,7 @@
 
 #include "clubsim/market_world.h"
 #include "clubsim/squad.h"
+#include "clubsim/teamsel.h"
 #include "world/squadlist.h"
 #include "world/playerstats.h"
 
@@ -94,6 +95,22 @@ TEST_F(SquadPlanTest, TiedShortGroupsFallToTheBestEleven) {
   const int32_t need = FindSquadNeed(tw::kLeagueClub);
   EXPECT_EQ(need, RatePlayer(weak, 5));
   EXPECT_EQ(TransferWork.bidPosition, 5);
+  EXPECT_EQ(TransferWork.searchAll, 0);
+}
+
+TEST_F(SquadPlanTest, APlayerListedTwiceFillsOneSlotOfTheEleven) {
+  // Every group covered, the weakest defender at position 2. The best
+  // defender listed again at the end still starts once, so the weak one
+  // fills the last defensive slot (position 2, right) and is the need.
+  const std::vector<int16_t> squad = Add({0, 0, 1, 1, 2, 6, 5, 6, 5, 10, 11}, kStrong);
+  const int16_t weak = Add({2}, kWeak)[0];
+  Build();
+  SquadList[SquadListLength++] = squad[2];
+  const int32_t need = FindSquadNeed(tw::kLeagueClub);
+  EXPECT_EQ(need, RatePlayer(weak, 2));
+  EXPECT_LT(need, RatePlayer(squad[2], 1));
+  EXPECT_EQ(TransferWork.bidPosition, 2);
+  EXPECT_EQ(TransferWork.wantedSide, SIDE_RIGHT);
   EXPECT_EQ(TransferWork.searchAll, 0);
 }
 

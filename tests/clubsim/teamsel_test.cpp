@@ -199,6 +199,24 @@ TEST_F(TeamSelectionTest, ADuplicateShirtStaysWithTheFirstListed) {
   EXPECT_EQ(Shirts().size(), 11u);
 }
 
+TEST_F(TeamSelectionTest, ShirtsCountAndClearForTheClubsPlayersAsTheirClubReadsNow) {
+  // Shirts 1-11 on the first eleven players; the wearer of shirt 1 moves to
+  // another club and back through the setter.
+  int16_t p = kFirst;
+  for (int16_t shirt = 1; shirt <= 11; ++shirt, ++p) Player_SetShirt(p, shirt);
+  EXPECT_EQ(IsTeamComplete(kTeamSelClub, 11), 0);
+  Player_SetClub(kFirst, 7);
+  EXPECT_EQ(IsTeamComplete(kTeamSelClub, 11), -1);  // his shirt is another club's
+  ClearClubShirts(kTeamSelClub);
+  EXPECT_EQ(Player_GetShirt(kFirst), 1);  // not the club's to take
+  EXPECT_EQ(Player_GetShirt(kFirst + 1), 0);
+  Player_SetClub(kFirst, kTeamSelClub);
+  EXPECT_EQ(IsTeamComplete(kTeamSelClub, 1), 0);
+  ClearClubShirts(kTeamSelClub);
+  EXPECT_EQ(Player_GetShirt(kFirst), 0);
+  EXPECT_EQ(IsTeamComplete(kTeamSelClub, 1), -1);
+}
+
 TEST_F(TeamSelectionTest, CompletingKeepsGivenShirtsAndFillsTheRest) {
   Player_SetShirt(kKeeperB, 1);
   Player_SetShirt(36, 9);
