@@ -451,8 +451,10 @@ int16_t SquadStatRecord_GetPlayer(int n) {
 
 void Club_AwardSquadExperience(int16_t club, int16_t n) {
   if (n <= 0 || !IsWorldClub(club)) return;
-  for (int16_t p = 0; p < PlayerCount; ++p) {
-    if (Player_GetClub(p) != club || Player_GetShirt(p) == 0) continue;
+  // The club's players in player order, from the players' index of their
+  // clubs: the awards move nobody's club.
+  for (int16_t p = Player_NextAtClub(0, club); p >= 0; p = Player_NextAtClub(static_cast<int16_t>(p + 1), club)) {
+    if (Player_GetShirt(p) == 0) continue;
     int32_t experience = Player_GetExperience(p);
     if (Player_GetCaptain(p))
       experience += GameRandom() % n + GameRandom() % n + 2;
