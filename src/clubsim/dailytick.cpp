@@ -177,6 +177,14 @@ void CheckClubMembers(ClubMembers& m) {
 }
 
 void AddMember(ClubMembers& m, ClubList& list, int16_t club, int16_t p) {
+  // A player the club's last list took (and who has not moved since) keeps
+  // the temperament and aggression it noted: a list is built again when
+  // somebody else joins or leaves, and every list is forgotten when a
+  // personality may read otherwise.
+  if (p >= 0 && p < MAX_PLAYERS && m.listedAt[p] == club) {
+    list.members.push_back(Member{p, m.groups[p].temperament, m.groups[p].aggression});
+    return;
+  }
   list.members.push_back(
       Member{p, Personality(p, STAT_TEMPERAMENT), Personality(p, STAT_AGGRESSION)});
   if (p >= 0 && p < MAX_PLAYERS) m.listedAt[p] = club;
