@@ -756,7 +756,8 @@ struct FatigueTurns {
 };
 FatigueTurns gTurns;
 
-void SetTurnBit(FatigueTurns& t, const PlayerDigest* digests, const PlayerCondition* conditions, int32_t p) {
+[[gnu::always_inline]] inline void SetTurnBit(FatigueTurns& t, const PlayerDigest* digests, const PlayerCondition* conditions,
+                                              int32_t p) {
   const uint64_t bit = uint64_t{1} << (p & 63);
   const bool pass = InDailyPass(digests[p], conditions[p]);
   if (pass) t.pass[p >> 6] |= bit;
