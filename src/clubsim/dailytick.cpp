@@ -177,6 +177,14 @@ void CheckClubMembers(ClubMembers& m) {
 }
 
 void AddMember(ClubMembers& m, ClubList& list, int16_t club, int16_t p) {
+  // A player the club's last list took (and who has not moved since) keeps
+  // the temperament and aggression it noted: a list is built again when
+  // somebody else joins or leaves, and every list is forgotten when a
+  // personality may read otherwise.
+  if (p >= 0 && p < MAX_PLAYERS && m.listedAt[p] == club) {
+    list.members.push_back(Member{p, m.groups[p].temperament, m.groups[p].aggression});
+    return;
+  }
   list.members.push_back(
       Member{p, Personality(p, STAT_TEMPERAMENT), Personality(p, STAT_AGGRESSION)});
   if (p >= 0 && p < MAX_PLAYERS) m.listedAt[p] = club;
@@ -452,6 +460,81 @@ class ClubPlaces {
   bool controlKnown_[FIRST_SPECIAL_CLUB] = {}, human_[FIRST_SPECIAL_CLUB] = {};
 };
 
+// The players at the game country's league clubs (its divisions below
+// NUM_DIVISIONS), one bit each in player order: nobody else can have an
+// event of the season, and its walk passes over the rest without a look.
+// The bits are kept from one day to the next and worked out again for just
+// the players whose digest (which holds his club) changed since; all of them
+// afresh when a change is too long ago to be named, the player count moved,
+// the game country changed, or a club reads another country or division
+// (looked at as the walk starts). The walk moves no player to another club:
+// it finds them as they stand throughout.
+struct LeagueBits {
+  bool built = false;
+  int32_t count = 0;  // the player count they were worked out for
+  uint64_t digestChanges = 0;
+  int32_t country = -1;
+  bool league[FIRST_SPECIAL_CLUB] = {};  // per club: of the game country, in a division below NUM_DIVISIONS
+  uint64_t words[MAX_PLAYERS / 64 + 1] = {};
+};
+LeagueBits gLeague;
+
+void SetLeagueBit(LeagueBits& b, const PlayerDigest* digests, int32_t p) {
+  const int16_t club = digests[p].club;
+  const uint64_t bit = uint64_t{1} << (p & 63);
+  if (club >= 0 && club < FIRST_SPECIAL_CLUB && b.league[club])
+    b.words[p >> 6] |= bit;
+  else
+    b.words[p >> 6] &= ~bit;
+}
+
+// The bits as the records stand now.
+const LeagueBits& CurrentLeagueBits() {
+  LeagueBits& b = gLeague;
+  const PlayerDigest* digests = Player_Digests();
+  const uint64_t changes = Player_DigestChanges();
+  const int32_t count = std::clamp<int32_t>(PlayerCount, 0, MAX_PLAYERS);
+  int16_t country[NUM_CLUBS], division[NUM_CLUBS];
+  Club_ReadCountriesAndDivisions(country, division);
+  bool whole = !b.built || b.count != count || b.country != GameCountry;
+  for (int16_t club = 0; club < FIRST_SPECIAL_CLUB && club < NUM_CLUBS; ++club) {
+    const bool league = country[club] == GameCountry && division[club] < NUM_DIVISIONS;
+    whole = whole || league != b.league[club];
+    b.league[club] = league;
+  }
+  // Past the changes the player table still names, every bit is worked out again.
+  constexpr uint64_t NAMED_CHANGES = 4000;
+  whole = whole || changes - b.digestChanges > NAMED_CHANGES;
+  for (uint64_t change = b.digestChanges + 1; !whole && change <= changes; ++change) {
+    const int16_t q = Player_DigestChangeOf(change);
+    if (q < 0 || q >= count)
+      whole = true;
+    else
+      SetLeagueBit(b, digests, q);
+  }
+  if (whole) {
+    std::fill(std::begin(b.words), std::end(b.words), uint64_t{0});
+    for (int32_t p = 0; p < count; ++p) SetLeagueBit(b, digests, p);
+    b.built = true;
+    b.count = count;
+    b.country = GameCountry;
+  }
+  b.digestChanges = changes;
+  return b;
+}
+
+// The first of the league players at p or after (below `count`), or `count`.
+int32_t NextLeaguePlayer(const LeagueBits& b, int32_t p) {
+  if (p >= b.count) return b.count;
+  int32_t w = p >> 6;
+  uint64_t bits = b.words[w] & (~uint64_t{0} << (p & 63));
+  while (bits == 0) {
+    if (++w * 64 >= b.count) return b.count;
+    bits = b.words[w];
+  }
+  return std::min(w * 64 + std::countr_zero(bits), b.count);
+}
+
 // ---- morale and relations ----
 
 // The player's club and whether he is a manager come from his digest (the
@@ -673,7 +756,8 @@ struct FatigueTurns {
 };
 FatigueTurns gTurns;
 
-void SetTurnBit(FatigueTurns& t, const PlayerDigest* digests, const PlayerCondition* conditions, int32_t p) {
+[[gnu::always_inline]] inline void SetTurnBit(FatigueTurns& t, const PlayerDigest* digests, const PlayerCondition* conditions,
+                                              int32_t p) {
   const uint64_t bit = uint64_t{1} << (p & 63);
   const bool pass = InDailyPass(digests[p], conditions[p]);
   if (pass) t.pass[p >> 6] |= bit;
@@ -743,6 +827,7 @@ void DailyPassCandidates(std::vector<int16_t>* players) {
 void DailyTick_Reset() {
   gMembers.reset();
   gTurns = FatigueTurns{};
+  gLeague = LeagueBits{};
 }
 REGISTER_RESET(RESET_CLUBSIM, DailyTick_Reset);
 
@@ -807,8 +892,28 @@ void SeasonEventsStep() {
   const int16_t leagueClubs = CountLeagueClubs();
   const PlayerDigest* digests = Player_Digests();
   ClubPlaces places;
-  for (int i = 0; i < PlayerCount; i += GameRandom() % 20 + 1)
-    RandomEvent(static_cast<int16_t>(i), digests[i], leagueClubs, places);
+  // The walk visits a player, then steps on by rand() % 20 + 1. Only a
+  // player at a league club of the game country can have an event (or roll
+  // for one): the steps past the others are drawn all the same, a stretch
+  // that cannot reach the next league player taken whole.
+  constexpr int32_t EVENT_STRIDE = 20;
+  const LeagueBits& league = CurrentLeagueBits();
+  const int32_t count = league.count;
+  uint32_t state = GameRandomState();
+  int32_t next = NextLeaguePlayer(league, 0);
+  for (int32_t i = 0; i < count;) {
+    if (i == next) {
+      GameSetRandomState(state);
+      RandomEvent(static_cast<int16_t>(i), digests[i], leagueClubs, places);
+      state = GameRandomState();
+      next = NextLeaguePlayer(league, i + 1);
+    }
+    if (const int32_t shortOf = (next - i - 1) / EVENT_STRIDE; shortOf >= SCAN_STRETCH)
+      i += GameRandomStepSum<EVENT_STRIDE>(&state, shortOf);
+    i += GameRandomStep(&state) % EVENT_STRIDE + 1;
+    if (i > next) next = NextLeaguePlayer(league, i);
+  }
+  GameSetRandomState(state);
 }
 
 void TransferRequestStep() {

@@ -153,7 +153,7 @@ void PayWeeklyWages() {
   const PlayerDigest* digests = Player_Digests();
   // toPool: where the wages bound for the pool are added up, or null to
   // pay each into it at once.
-  const auto pay = [&](int16_t player, int16_t club, bool known, int64_t* toPool) {
+  const auto pay = [&](int16_t player, int16_t club, bool known, int64_t* toPool) __attribute__((always_inline)) {
     const bool digested = player < MAX_PLAYERS;
     const bool manager =
         digested ? (digests[player].flags & PLAYER_DIGEST_MANAGER) != 0 && IsManager(player) : IsManager(player);

@@ -218,8 +218,10 @@ void YearEnd_ResetPlayerSeason(int16_t player) {
   Player_SetGoals(player, 0);
   Player_SetApps(player, 0);
   Player_SetPerf(player, 0);
-  Player_SetTxList(player, 0);
-  Player_SetLoanList(player, 0);
+  // The two lists' flags are digested: a write looks at the digest again,
+  // so a flag already clear is left alone.
+  if (Player_GetTxList(player) != 0) Player_SetTxList(player, 0);
+  if (Player_GetLoanList(player) != 0) Player_SetLoanList(player, 0);
   Player_SetBidCount(player, 0);
   Player_SetEuroDispoints(player, 0);
   Player_SetDispoints(player, 0);

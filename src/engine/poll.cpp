@@ -71,6 +71,32 @@ void RemovePollFunction(int16_t index) {
   gPoll.items[index] = {nullptr, 0, 0, 0};
 }
 
+namespace {
+
+// The poll list's functions that are due, out of line: a poll that runs the
+// message loop alone then saves no registers, and the day loop polls
+// millions of times a season.
+[[gnu::noinline]] void PollRunDueItems() {
+  uint32_t now = TimerTicks;
+  if (gPoll.lastPoll + 500 < now) {
+    ++gPoll.lateCount;
+    DPRINT(DEBUG_POLL, 5, "Warning: Poll(): not called for over %d seconds\n", 5);
+  }
+  for (int i = 0; i < MAX_POLL_ITEMS; ++i) {
+    PollItem& item = gPoll.items[i];
+    if (!item.function) continue;
+    now = TimerTicks;
+    bool due = item.rate == -1 || item.lastCall + static_cast<uint32_t>(item.rate) < now;
+    if (!due) continue;
+    DPRINT(DEBUG_POLL, 120, "Poll(): calling function - addr 0x%08X, key %d\n",
+           static_cast<unsigned>(reinterpret_cast<uintptr_t>(item.function)), i);
+    item.lastCall = now;
+    item.function();
+  }
+}
+
+}  // namespace
+
 void Poll() {
   ++gPoll.calls;
   if (gPoll.inPoll) return;
@@ -78,24 +104,7 @@ void Poll() {
 
   WinMessageHandler();
 
-  if (gPoll.initialised) {
-    uint32_t now = TimerTicks;
-    if (gPoll.lastPoll + 500 < now) {
-      ++gPoll.lateCount;
-      DPRINT(DEBUG_POLL, 5, "Warning: Poll(): not called for over %d seconds\n", 5);
-    }
-    for (int i = 0; i < MAX_POLL_ITEMS; ++i) {
-      PollItem& item = gPoll.items[i];
-      if (!item.function) continue;
-      now = TimerTicks;
-      bool due = item.rate == -1 || item.lastCall + static_cast<uint32_t>(item.rate) < now;
-      if (!due) continue;
-      DPRINT(DEBUG_POLL, 120, "Poll(): calling function - addr 0x%08X, key %d\n",
-             static_cast<unsigned>(reinterpret_cast<uintptr_t>(item.function)), i);
-      item.lastCall = now;
-      item.function();
-    }
-  }
+  if (gPoll.initialised) PollRunDueItems();
 
   gPoll.inPoll = 0;
   gPoll.lastPoll = TimerTicks;

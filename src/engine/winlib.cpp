@@ -21,6 +21,9 @@ struct WinState {
   PlatMsg msg;
   // Written by the window procedure, read by the timer thread.
   std::atomic<int32_t> activated, appActive, focused, messageBox;
+  // The four above as WinIsAppReady answers them, set with each of them:
+  // the message loop reads it on every poll.
+  std::atomic<int32_t> ready;
   int32_t wasInactive;
   WinProc hooks[MAX_WINDOW_PROCS];
   int32_t passOn;
@@ -33,9 +36,12 @@ WinState gWin;
 int gMainWindowToken;  // the main window's handle points here
 
 // WinIsAppReady, in line for the message loop, which asks it on every poll.
-inline bool WinlibAppReady() {
-  return gWin.activated.load() != 0 && gWin.appActive.load() != 0 && gWin.focused.load() != 0 &&
-         gWin.messageBox.load() == 0;
+inline bool WinlibAppReady() { return gWin.ready.load() != 0; }
+
+// Sets one of the four flags readiness is made of, and readiness with it.
+void WinlibSetFlag(std::atomic<int32_t>& flag, int32_t value) {
+  flag = value;
+  gWin.ready = gWin.activated && gWin.appActive && gWin.focused && !gWin.messageBox ? 1 : 0;
 }
 
 intptr_t PlatformProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
@@ -49,7 +55,7 @@ void ClearState() {
   gWin.flags = 0;
   gWin.mainWindow = nullptr;
   gWin.msg = {};
-  gWin.activated = gWin.appActive = gWin.focused = gWin.messageBox = 0;
+  gWin.activated = gWin.appActive = gWin.focused = gWin.messageBox = gWin.ready = 0;
   gWin.wasInactive = 0;
   for (auto& h : gWin.hooks) h = nullptr;
   gWin.passOn = 0;
@@ -79,7 +85,7 @@ void CreateMainWindow() {
   PlatWindowDesc desc{gWin.appName, (gWin.flags & 1) != 0, PLAT_LAYOUT_WIDTH, PLAT_LAYOUT_HEIGHT};
   if (!PlatCreateWindow(desc, PlatformProc)) ABORT("CreateMainWindow(): CreateWindowEx() failed");
   gWin.mainWindow = &gMainWindowToken;
-  gWin.activated = 0;
+  WinlibSetFlag(gWin.activated, 0);
   PlatShowWindow();
 }
 
@@ -100,21 +106,21 @@ intptr_t WinMainWindowProc(WinHandle window, uint32_t message, uintptr_t wParam,
 
   switch (message) {
     case WM_ACTIVATE:
-      gWin.activated = (wParam & 0xFFFF) != 0;
+      WinlibSetFlag(gWin.activated, (wParam & 0xFFFF) != 0);
       DPRINT(DEBUG_WIN, 50, "WinMainWindowProc(): WM_ACTIVATE %s\n", gWin.activated ? "active" : "inactive");
       PlatInvalidateWindow();
       return 0;
     case WM_ACTIVATEAPP:
-      gWin.appActive = wParam != 0;
+      WinlibSetFlag(gWin.appActive, wParam != 0);
       DPRINT(DEBUG_WIN, 50, "WinMainWindowProc(): WM_ACTIVATEAPP %s\n", gWin.appActive ? "active" : "inactive");
       PlatInvalidateWindow();
       return 0;
     case WM_SETFOCUS:
-      gWin.focused = 1;
+      WinlibSetFlag(gWin.focused, 1);
       DPRINT(DEBUG_WIN, 50, "WinMainWinfowProc(): WM_SETFOCUS active\n");
       return 0;
     case WM_KILLFOCUS:
-      gWin.focused = 0;
+      WinlibSetFlag(gWin.focused, 0);
       DPRINT(DEBUG_WIN, 50, "WinMainWinfowProc(): WM_KILLFOCUS inactive\n");
       return 0;
     case WM_CLOSE:
@@ -248,9 +254,9 @@ void WinSetClientSize(int width, int height) {
 
 int WinMessageBox(const char* text, unsigned type) {
   if (gWin.messageBox) return 0;
-  gWin.messageBox = 1;
+  WinlibSetFlag(gWin.messageBox, 1);
   int result = PlatMessageBox(WinGetAppName(), text, type);
-  gWin.messageBox = 0;
+  WinlibSetFlag(gWin.messageBox, 0);
   return result;
 }
 

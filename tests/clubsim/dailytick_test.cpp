@@ -15,6 +15,7 @@
 #include "world/lists.h"
 #include "world/players.h"
 #include "world/playerstats.h"
+#include "world/static_country.h"
 
 namespace {
 
@@ -237,6 +238,95 @@ TEST_F(DailyTickTest, UnhappyPlayersAskToLeaveOutsideTheBlackout) {
     EXPECT_EQ(Player_GetTxReq(second), c.requests);
     EXPECT_EQ(RequestBlackoutToday(), !c.requests);
     EXPECT_EQ(ClubSimCount.requests > 0, c.requests);
+  }
+}
+
+// The season's events walk the players by rand() % 20 + 1 from the first:
+// with nobody able to have an event (every player listed for transfer), the
+// walk draws exactly its steps, however the players stand between the
+// league's clubs, clubs abroad and clubs outside the league.
+TEST_F(DailyTickTest, TheSeasonsEventsDrawTheWalksStepsWhoeverStandsBetween) {
+  DayOfSeason = 100;
+  for (int16_t p = 0; p < PlayerCount; ++p) Player_SetTxList(p, 1);
+  const struct {
+    const char* what;
+    void (*apply)();
+  } layouts[] = {
+      {"every player at a league club", [] {}},
+      {"a long run of players abroad",
+       [] {
+         for (int16_t p = 30 * tw::kLeagueSquad; p < 70 * tw::kLeagueSquad; ++p) Player_SetClub(p, 130);
+       }},
+      {"the last players outside the league",
+       [] {
+         for (int16_t p = 100 * tw::kLeagueSquad; p < PlayerCount; ++p) Player_SetClub(p, 120);
+       }},
+      {"a league club abroad", [] { Club_SetCountry(3, 5); }},
+      {"every player abroad",
+       [] {
+         for (int16_t p = 0; p < PlayerCount; ++p) Player_SetClub(p, 130);
+       }},
+  };
+  for (const auto& layout : layouts) {
+    layout.apply();
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+      GameSeedRandom(seed);
+      for (int i = 0; i < PlayerCount; i += GameRandom() % 20 + 1) {
+      }
+      const uint32_t after = GameRandomState();
+      GameSeedRandom(seed);
+      SeasonEventsStep();
+      ASSERT_EQ(GameRandomState(), after) << layout.what << ", seed " << seed;
+    }
+  }
+}
+
+// Only a player at a league club can have an event of the season: the walk
+// keeps who they are from one day to the next, and follows a move, a club's
+// place and every record rewritten. A player the walk stands on at a league
+// club of reputation 30 has his morale lifted to 30 at least.
+TEST_F(DailyTickTest, WhoCanHaveAnEventFollowsMovesAndTheClubsPlaces) {
+  DayOfSeason = 100;
+  const int16_t p = 9;  // of club 0, division 0
+  Player_SetPersonalityStats(p, kCalm);  // not frustrated at his standing
+  for (int16_t q = 0; q < PlayerCount; ++q) Player_SetTxList(q, q != p);
+  const struct {
+    const char* what;
+    void (*apply)();
+    bool league;
+  } changes[] = {
+      {"at a league club", [] {}, true},
+      {"moved abroad", [] { Player_SetClub(9, 130); }, false},
+      {"moved outside the league", [] { Player_SetClub(9, 120); }, false},
+      {"back at his club", [] { Player_SetClub(9, 0); }, true},
+      {"his club out of the league", [] { Club_SetDivision(0, NUM_DIVISIONS); }, false},
+      {"his club back in the league", [] { Club_SetDivision(0, 0); }, true},
+      {"his club abroad", [] { Club_SetCountry(0, 5); }, false},
+      {"his club at home again", [] { Club_SetCountry(0, 0); }, true},
+      {"a club abroad joins the league",
+       [] {
+         Player_SetClub(9, 130);
+         Club_SetCountry(130, 0);
+       },
+       true},
+      {"every record rewritten", [] { Players_RecordsRewritten(); }, true},
+      {"moved abroad after the rewrite", [] { Player_SetClub(9, 140); }, false},
+  };
+  for (const auto& change : changes) {
+    change.apply();
+    int visits = 0;
+    for (uint32_t seed = 1; seed <= 100; ++seed) {
+      GameSeedRandom(seed);
+      int i = 0;
+      while (i < p) i += GameRandom() % 20 + 1;
+      const bool visited = i == p;
+      visits += visited;
+      Player_SetMorale(p, 0);
+      GameSeedRandom(seed);
+      SeasonEventsStep();
+      ASSERT_EQ(Player_GetMorale(p) >= 30, visited && change.league) << change.what << ", seed " << seed;
+    }
+    EXPECT_GT(visits, 0) << change.what;
   }
 }
 
