@@ -13,6 +13,7 @@
 #include "engine/debug.h"
 #include "engine/poll.h"
 #include "engine/rand.h"
+#include "engine/rand_runs.h"
 #include "engine/reset.h"
 #include "season/newgame.h"
 #include "world/seasonstate.h"
@@ -222,12 +223,13 @@ void BuildAbilityTemplates() {
 }
 
 void BuildAbilityCurves() {
-  for (int j = 0; j < NUM_CURVE_ROWS; ++j)
+  for (int j = 0; j < NUM_CURVE_ROWS; ++j) {
+    const RollRemainder byJ(j > 0 ? static_cast<uint32_t>(j) : 1u);  // a row's draws, without a division
     for (int position = 0; position < NUM_CURVE_POSITIONS; ++position)
       for (int column = 0; column < NUM_CURVE_COLUMNS; ++column) {
         const CurveEntry e = kAbilityCurveTable[position][column];
         // Template 0 is all 0 (and draws nothing: there is no rand() % 0).
-        const int r = e >= R && j > 0 ? GameRandom() % j : 0;
+        const int r = e >= R && j > 0 ? static_cast<int>(byJ.Of(static_cast<uint32_t>(GameRandom()))) : 0;
         int value = 0;
         switch (e) {
           case Z: value = 0; break;
@@ -242,6 +244,7 @@ void BuildAbilityCurves() {
         }
         CurveSelection_Set(j, column, position, static_cast<int16_t>(value));
       }
+  }
 }
 
 // ---- the players ----
@@ -525,8 +528,14 @@ void InitPlayerCareerTotals(int16_t player, int sourceIndex) {
   const int32_t quality = record ? SourceQuality(LoadI16(record + src_player::QUALITY)) : 0;
   int32_t m = quality / 4;
   if (m <= 10) m = 9 + GameRandom() % 11;
+  // A draw a year, on a copy of the generator's state, each remainder by m
+  // without a division (m is 9 to 8191).
   int32_t apps = 0;
-  for (int year = Player_GetAge(player); year > 0; --year) apps += GameRandom() % m;
+  const RollRemainder byM(static_cast<uint32_t>(m));
+  uint32_t state = GameRandomState();
+  for (int year = Player_GetAge(player); year > 0; --year)
+    apps += static_cast<int32_t>(byM.Of(static_cast<uint32_t>(GameRandomStep(&state))));
+  GameSetRandomState(state);
   const int16_t position = Player_GetPosition(player);
   if (position < 0 || position > POSITION_MANAGER)
     FatalError("invalid player position for player : %d ,INDEX:%d", player, sourceIndex);

@@ -30,7 +30,22 @@ struct SquadCounts {
 };
 SquadCounts gCounts;
 
-int PositionGroup(int position) { return position == 0 ? 0 : position <= 4 ? 1 : position <= 9 ? 2 : 3; }
+constexpr int PositionGroup(int position) { return position == 0 ? 0 : position <= 4 ? 1 : position <= 9 ? 2 : 3; }
+
+// PositionGroup of positions 0-15 (every position a record can hold), looked up.
+struct SquadPositionGroups {
+  uint8_t group[16];
+};
+constexpr SquadPositionGroups MakeSquadPositionGroups() {
+  SquadPositionGroups t{};
+  for (int position = 0; position < 16; ++position) t.group[position] = static_cast<uint8_t>(PositionGroup(position));
+  return t;
+}
+constexpr SquadPositionGroups kSquadPositionGroups = MakeSquadPositionGroups();
+
+int SquadPositionGroup(int position) {
+  return static_cast<unsigned>(position) < 16u ? kSquadPositionGroups.group[position] : PositionGroup(position);
+}
 
 bool Injured(int16_t p) { return Player_GetInFlag(p) != 0; }
 bool Suspended(int16_t p) { return Player_IsUnderSuspension(p) != 0; }
@@ -92,7 +107,7 @@ struct ListBuild {
 
 // A player of the club joins the build, counted under the position.
 inline void ListInBuild(ListBuild& b, int16_t p, int16_t position, bool out) {
-  ++b.positions[PositionGroup(position)];
+  ++b.positions[SquadPositionGroup(position)];
   b.unavailable = static_cast<int16_t>(b.unavailable + (out ? 1 : 0));
   if (b.length < SQUAD_LIST_SIZE) b.list[b.length++] = p;
   else ReplaceInFullBuild(b, p);
@@ -123,8 +138,8 @@ bool LentByClub(int16_t p, int16_t club) { return Player_GetOnLoan(p) && Player_
 // digest flags no manager (nor boss) plays at his stored position, the
 // digest knows whether he has a wage and his condition whether he is
 // injured or suspended, as the getters answer it.
-inline void AddToBuild(ListBuild& b, int16_t p, int16_t club, const PlayerDigest* digests,
-                       const PlayerCondition* conditions, int16_t playerCount) {
+[[gnu::always_inline]] inline void AddToBuild(ListBuild& b, int16_t p, int16_t club, const PlayerDigest* digests,
+                                              const PlayerCondition* conditions, int16_t playerCount) {
   if (p < 0 || p >= playerCount) {
     AddBeyondRecordsToBuild(b, p, club);
     return;
@@ -177,10 +192,31 @@ int16_t BuildFromLists(int16_t club, PlayerIndexList members, const int16_t* len
   const PlayerCondition* conditions = Player_Conditions();
   const int16_t playerCount = PlayerCount;
 
+  // Of the players on loan, only those whose turn can add anything: beyond
+  // the full records, of the club by their digest, or on loan from it (most
+  // are on loan between other clubs). Then the walk of the club's players
+  // mostly meets none of them.
+  constexpr int32_t kKeptLentLimit = 64;
+  int16_t keptLent[kKeptLentLimit];
+  if (lentCount <= kKeptLentLimit) {
+    int32_t kept = 0;
+    for (int32_t k = 0; k < lentCount; ++k) {
+      const int16_t p = lent[k];
+      if (p < 0 || p >= playerCount || digests[p].club == club || LentByClub(p, club)) keptLent[kept++] = p;
+    }
+    lent = keptLent;
+    lentCount = kept;
+  }
+
+  // The two lists merged in player order (once the players on loan are
+  // done, the rest of the club's players one after another).
   int32_t i = 0, j = 0;
-  while (i < members.count || j < lentCount) {
+  for (;;) {
     int16_t p;
-    if (j >= lentCount || (i < members.count && members.players[i] < lent[j])) {
+    if (j >= lentCount) {
+      if (i >= members.count) break;
+      p = members.players[i++];
+    } else if (i < members.count && members.players[i] < lent[j]) {
       p = members.players[i++];
     } else if (i >= members.count || lent[j] < members.players[i]) {
       p = lent[j++];

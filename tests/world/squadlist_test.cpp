@@ -1,6 +1,7 @@
 #include "world/squadlist.h"
 
 #include <functional>
+#include <vector>
 
 #include "world/seasonstate.h"
 #include "support/test_world.h"
@@ -143,6 +144,47 @@ TEST_F(SquadListTest, EveryListBuiltCountsLentPlayersAtBothClubs) {
   BuildClubSquadList(tw::kHumanClub);
   const int16_t order[] = {tw::kKeeper, tw::kDefender, tw::kForward, tw::kItalian, -1};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(SquadList[i], order[i]) << i;
+}
+
+// Players on loan between other clubs leave a club's list alone; those it has
+// lent out or borrowed join it in player order among its own players.
+TEST_F(SquadListTest, PlayersOnLoanElsewhereLeaveTheListInPlayerOrder) {
+  const int16_t first = PlayerCount;
+  AddPlayers(tw::kLeagueClub, 3);   // first to first + 2
+  AddPlayers(tw::kForeignClub, 3);  // first + 3 to first + 5
+  AddPlayers(tw::kLeagueClub, 2);   // first + 6 and first + 7
+  struct {
+    int16_t player, playsAt, lentFrom;
+  } loans[] = {
+      {static_cast<int16_t>(first + 3), tw::kOutsideClub, tw::kForeignClub},  // between two other clubs
+      {static_cast<int16_t>(first + 1), tw::kOutsideClub, tw::kLeagueClub},   // lent out
+      {static_cast<int16_t>(first + 4), tw::kLeagueClub, tw::kForeignClub},   // borrowed
+      {static_cast<int16_t>(first + 5), tw::kHumanClub, tw::kForeignClub},    // between two other clubs
+  };
+  for (int16_t slot = 0; slot < 4; ++slot) {
+    Loan_SetPlayerNo(slot, loans[slot].player);
+    Loan_SetLoanClub(slot, loans[slot].lentFrom);
+    Loan_SetLoanWeeks(slot, 13);
+    Player_SetOnLoan(loans[slot].player, 1);
+    Player_SetClub(loans[slot].player, loans[slot].playsAt);
+  }
+  struct {
+    int16_t club;
+    std::vector<int16_t> list;
+  } cases[] = {
+      {tw::kLeagueClub,
+       {tw::kMidfielder, first, static_cast<int16_t>(first + 1), static_cast<int16_t>(first + 2),
+        static_cast<int16_t>(first + 4), static_cast<int16_t>(first + 6), static_cast<int16_t>(first + 7)}},
+      {tw::kForeignClub,
+       {tw::kItalian, static_cast<int16_t>(first + 3), static_cast<int16_t>(first + 4),
+        static_cast<int16_t>(first + 5)}},
+      {tw::kOutsideClub, {static_cast<int16_t>(first + 1), static_cast<int16_t>(first + 3)}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(BuildClubSquadList(c.club), static_cast<int16_t>(c.list.size())) << c.club;
+    ASSERT_EQ(SquadListLength, static_cast<int16_t>(c.list.size())) << c.club;
+    for (size_t i = 0; i < c.list.size(); ++i) EXPECT_EQ(SquadList[i], c.list[i]) << c.club << ", place " << i;
+  }
 }
 
 // Past 32 players, with players out for each reason and managers playing or
