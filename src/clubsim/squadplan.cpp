@@ -542,7 +542,8 @@ int32_t FindSquadNeed(int16_t club) {
     for (int k = 0; k < groupCount[group]; ++k) {
       const int i = entries[k];
       if (taken[i]) continue;
-      if (entryRating[i] == NOT_RATED) entryRating[i] = RatePlayer(SquadList[i], Player_GetStoredPosition(SquadList[i]));
+      const int16_t p = SquadList[i];
+      if (entryRating[i] == NOT_RATED) entryRating[i] = RatePlayer(p, Player_GetStoredPosition(p));
       if (entryRating[i] > bestRating) {
         best = i;
         bestRating = entryRating[i];

@@ -209,9 +209,9 @@ struct SlotCandidate {
   uint16_t weighed = 0;  // the positions whose worth is final, a bit each
   int16_t morale = 0, fatigue = 0, fitness = 0, stored = 0, side = 0;
   // Morale (below 30), fitness and fatigue each make a whole number over 70
-  // (morale + 10, fitness + 10, 70 - fatigue); when all three lie in 0-255
-  // and so does his rating's worth at every step, the worth is worked out
-  // in unsigned arithmetic, where the divisions by constants are cheaper.
+  // (morale + 10, fitness + 10, 70 - fatigue). When all three lie in 0-255,
+  // a worth worked out from a rating of 0 .. 2^24 - 1 is worked out in
+  // unsigned arithmetic, where the divisions by constants are cheaper.
   bool unsignedWeighing = false;
   bool moraleCounts = false;  // morale below 30
   uint32_t moraleFactor = 0, fitnessFactor = 0, fatigueFactor = 0;
