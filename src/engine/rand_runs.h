@@ -140,9 +140,9 @@ class RollRemainder {
 // The sum of roll % DIVISOR + 1 over the next `count` rolls; the state moves
 // past all of them. For a walk whose steps are rolls: a stretch of steps
 // that cannot reach its mark is taken whole. On a processor with 256-bit
-// integer vectors eight rolls are worked out side by side (each lane eight
-// rolls on from the one before it); the sum and the state are the same as
-// one roll after another.
+// integer vectors sixteen rolls are worked out side by side (each lane
+// sixteen rolls on from the one before it); the sum and the state are the
+// same as one roll after another.
 namespace game_random_detail {
 // The quotient of a roll (below 32768) by DIVISOR as (roll * m) >> shift,
 // exact for every roll and without overflowing 32 bits.
@@ -178,26 +178,46 @@ int32_t GameRandomStepSumScalar(uint32_t* state, int32_t count) {
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define GAME_RANDOM_WIDE_SUMS 1
-inline constexpr GameRandomJump kLaneJumps[8] = {GameRandomJumpOf(1), GameRandomJumpOf(2), GameRandomJumpOf(3),
-                                                 GameRandomJumpOf(4), GameRandomJumpOf(5), GameRandomJumpOf(6),
-                                                 GameRandomJumpOf(7), GameRandomJumpOf(8)};
-// Whole turns of eight rolls only: returns the sum over 8 * turns rolls.
+// The jumps of 1 to 16 rolls: the states of sixteen rolls in a row, from one.
+inline constexpr GameRandomJump kLaneJumps[16] = {
+    GameRandomJumpOf(1),  GameRandomJumpOf(2),  GameRandomJumpOf(3),  GameRandomJumpOf(4),
+    GameRandomJumpOf(5),  GameRandomJumpOf(6),  GameRandomJumpOf(7),  GameRandomJumpOf(8),
+    GameRandomJumpOf(9),  GameRandomJumpOf(10), GameRandomJumpOf(11), GameRandomJumpOf(12),
+    GameRandomJumpOf(13), GameRandomJumpOf(14), GameRandomJumpOf(15), GameRandomJumpOf(16)};
+// Whole turns of eight rolls only (one at least): returns the sum over
+// 8 * turns rolls. Two sets of eight lanes take sixteen rolls a round, so
+// that the two multiplies of a round do not wait on each other.
 template <uint32_t DIVISOR>
 [[gnu::target("avx2")]] int32_t GameRandomStepSumWide(uint32_t* state, int32_t turns) {
   typedef uint32_t Lanes __attribute__((vector_size(32)));
   using Q = RollQuotient<DIVISOR>;
   static_assert(Q::Exact());
+  if (turns <= 0) return 0;
   const uint32_t s0 = *state;
-  Lanes s, last = {};
-  for (int lane = 0; lane < 8; ++lane) s[lane] = kLaneJumps[lane].From(s0);
-  Lanes sum = {};
-  for (int32_t t = 0; t < turns; ++t) {
-    const Lanes roll = (s >> 16) & 32767u;
-    sum += roll - ((roll * Q::kScale) >> Q::kShift) * DIVISOR;
-    last = s;
-    s = s * kLaneJumps[7].a + kLaneJumps[7].c;
+  Lanes first, second, lastSecond = {};
+  for (int lane = 0; lane < 8; ++lane) {
+    first[lane] = kLaneJumps[lane].From(s0);
+    second[lane] = kLaneJumps[8 + lane].From(s0);
   }
-  *state = last[7];
+  constexpr GameRandomJump round = kLaneJumps[15];
+  Lanes sumFirst = {}, sumSecond = {};
+  int32_t t = 0;
+  for (; t + 2 <= turns; t += 2) {
+    const Lanes rollFirst = (first >> 16) & 32767u, rollSecond = (second >> 16) & 32767u;
+    sumFirst += rollFirst - ((rollFirst * Q::kScale) >> Q::kShift) * DIVISOR;
+    sumSecond += rollSecond - ((rollSecond * Q::kScale) >> Q::kShift) * DIVISOR;
+    lastSecond = second;
+    first = first * round.a + round.c;
+    second = second * round.a + round.c;
+  }
+  uint32_t end = lastSecond[7];
+  if (t < turns) {
+    const Lanes roll = (first >> 16) & 32767u;
+    sumFirst += roll - ((roll * Q::kScale) >> Q::kShift) * DIVISOR;
+    end = first[7];
+  }
+  *state = end;
+  const Lanes sum = sumFirst + sumSecond;
   uint32_t total = 0;
   for (int lane = 0; lane < 8; ++lane) total += sum[lane];
   return static_cast<int32_t>(total);
