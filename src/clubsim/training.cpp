@@ -228,10 +228,9 @@ class StaffInUse {
 bool HumanWithClause(int16_t club) { return Club_GetControl(club) != 0 && Club_GetTrainingClause(club) != 0; }
 
 // A week's skill work: gains of training value, the drift or the good-form
-// news they bring, and burnout.
-void SkillTraining(int16_t p, int32_t skillWork, int bonus) {
-  const int16_t club = Player_GetClub(p);
-  const int age = Player_GetAge(p);
+// news they bring, and burnout. The club and age are the player's, as the
+// week's training read them (nothing it does before moves them).
+void SkillTraining(int16_t p, int16_t club, int age, int32_t skillWork, int bonus) {
   const int rounds = Rounds(skillWork, 20);
   TrainingInjuryCheck(p);
   // One roll of rand() % 5 == 0 a round, on a copy of the generator's state.
@@ -691,7 +690,7 @@ void TrainPlayer(int16_t p, int32_t rest, int32_t fitnessWork, int32_t skillWork
   }
 
   if (skillWork == 0 || p <= 1 || 20 - age <= 1 || GameRandom() % (20 - age) == 0) return;
-  SkillTraining(p, skillWork, b);
+  SkillTraining(p, club, age, skillWork, b);
 }
 
 void PositionDrift(int16_t p) {
