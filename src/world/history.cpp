@@ -404,19 +404,72 @@ void InsertCore(LogCore<Entry>& c, Runs runs, int32_t at, const Entry& entry) {
 
 // ---- the club event log ----
 
-ClubEventLogTable::ClubEventLogTable(ClubEventLogEntry* entries, int32_t capacity, bool zeroed) {
+namespace {
+constexpr int16_t kIndexedClubs = 256;
+bool IndexedClub(int16_t club) { return club >= 0 && club < kIndexedClubs; }
+// A club's run of a season as the run index's owner number.
+int16_t RunOwner(int16_t club, uint8_t season) {
+  return static_cast<int16_t>(static_cast<uint16_t>(club << 8 | season));
+}
+}  // namespace
+
+ClubEventLogTable::ClubEventLogTable(ClubEventLogEntry* entries, int32_t capacity, bool zeroed) : index_(capacity) {
   Init(core_, entries, capacity, zeroed);
   if (!zeroed) Wipe();
 }
 
-void ClubEventLogTable::Clear() { ClearCore(core_, false); }
-void ClubEventLogTable::Wipe() { ClearCore(core_, true); }
-void ClubEventLogTable::Reindex() { ReindexCore(core_, EvKey); }
+void ClubEventLogTable::Clear() {
+  ClearCore(core_, false);
+  index_.Clear();
+  indexed_ = true;
+}
+
+void ClubEventLogTable::Wipe() {
+  ClearCore(core_, true);
+  index_.Clear();
+  indexed_ = true;
+}
+
+void ClubEventLogTable::Reindex() {
+  ReindexCore(core_, EvKey);
+  RebuildIndex();
+}
+
+// One run per block of entries of one club and season, in log order; none
+// when a used entry's club is outside 0-255.
+void ClubEventLogTable::RebuildIndex() {
+  index_.Clear();
+  indexed_ = false;
+  const ClubEventLogEntry* e = core_.entries;
+  for (int32_t i = 0; i < core_.used; ++i)
+    if (!IndexedClub(EvClub(e[i]))) return;
+  for (int32_t i = 0; i < core_.used;) {
+    int32_t end = i + 1;
+    while (end < core_.used && EvKey(e[end]) == EvKey(e[i])) ++end;
+    if (!index_.AppendRun(RunOwner(EvClub(e[i]), EvSeason(e[i])), end - i)) return;
+    i = end;
+  }
+  indexed_ = true;
+}
+
 void ClubEventLogTable::Pack(uint8_t* out) const { PackCore(core_, out); }
-void ClubEventLogTable::Unpack(const uint8_t* in) { UnpackCore(core_, in); }
-void ClubEventLogTable::Delete(int32_t n) { DeleteCore(core_, NoRuns{}, n); }
-void ClubEventLogTable::OpenGap(int32_t n) { OpenGapCore(core_, NoRuns{}, n); }
-void ClubEventLogTable::DropOldest() { DropOldestCore(core_, NoRuns{}); }
+void ClubEventLogTable::Unpack(const uint8_t* in) {
+  UnpackCore(core_, in);
+  index_.Clear();
+  indexed_ = false;
+}
+void ClubEventLogTable::Delete(int32_t n) {
+  if (indexed_) DeleteCore(core_, IndexedRuns{index_}, n);
+  else DeleteCore(core_, NoRuns{}, n);
+}
+void ClubEventLogTable::OpenGap(int32_t n) {
+  if (indexed_) OpenGapCore(core_, IndexedRuns{index_}, n);
+  else OpenGapCore(core_, NoRuns{}, n);
+}
+void ClubEventLogTable::DropOldest() {
+  if (indexed_) DropOldestCore(core_, IndexedRuns{index_});
+  else DropOldestCore(core_, NoRuns{});
+}
 
 // The club's events of a season form one run (never more than one); a new
 // event goes right after it, or after every used entry when the club has
@@ -430,22 +483,44 @@ void ClubEventLogTable::Add(int16_t player, int16_t club, uint8_t season, int16_
   const ClubEventLogEntry entry = ClubEventLogEntry_Encode(
       {carried.player ? player : int16_t{0}, club, season, carried.value2 ? value2 : int16_t{0},
        carried.value ? value : int16_t{0}, static_cast<uint8_t>(type)});
+  if (!IndexedClub(club)) {
+    index_.Clear();
+    indexed_ = false;
+  }
+  const int16_t owner = RunOwner(club, season);
   for (;;) {
-    const ClubEventLogEntry* e = core_.entries;
     const int32_t used = core_.used;
     int32_t at = used;  // no run: the first empty entry
-    for (int32_t i = used - 1; i >= 0; --i) {
-      if (EvClub(e[i]) == club && EvSeason(e[i]) == season) {
-        at = i + 1;  // right after the run
-        break;
+    int32_t run = -1;
+    if (indexed_) {
+      run = index_.RunOf(owner);
+      if (run >= 0) at = index_.Start(run) + index_.Length(run);  // right after the run
+    } else {
+      const ClubEventLogEntry* e = core_.entries;
+      for (int32_t i = used - 1; i >= 0; --i) {
+        if (EvClub(e[i]) == club && EvSeason(e[i]) == season) {
+          at = i + 1;  // right after the run
+          break;
+        }
       }
     }
     if (at < core_.capacity) {
-      InsertCore(core_, NoRuns{}, at, entry);
+      if (!indexed_) {
+        InsertCore(core_, NoRuns{}, at, entry);
+        return;
+      }
+      InsertCore(core_, IndexedRuns{index_}, at, entry);
+      // The run grows (again, if the eviction took its only entry), or a new one starts at the end.
+      if (run >= 0) {
+        index_.Grow(run, 1);
+      } else if (!index_.AppendRun(owner, 1)) {
+        RebuildIndex();  // run numbers used up: number the runs afresh
+      }
       return;
     }
     // A full log with no entry after the run (or no run): evict, look again.
-    DropOldestCore(core_, NoRuns{});
+    if (indexed_) DropOldestCore(core_, IndexedRuns{index_});
+    else DropOldestCore(core_, NoRuns{});
   }
 }
 
@@ -464,6 +539,7 @@ void ClubEventLogTable::RemoveClub(int16_t club) {
   const ClubEventLogEntry blank = BlankEntry<ClubEventLogEntry>();
   for (int32_t i = kept; i < core_.used; ++i) e[i] = blank;
   core_.used = kept;
+  if (indexed_) RebuildIndex();
 }
 
 // ---- the player career log ----

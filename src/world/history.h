@@ -219,7 +219,17 @@ class ClubEventLogTable {
   void RemoveClub(int16_t club);
 
  private:
+  void RebuildIndex();
+
   history_detail::LogCore<ClubEventLogEntry> core_;
+  // Each club's run of a season, by the owner number club x 256 + season
+  // (as an unsigned 16-bit number), so that an event finds where it goes
+  // without a scan. Only while every used entry's club is 0-255 and the
+  // entries stand as the log's own writes left them (not after an Unpack
+  // until the Reindex): else the events look for their run as the plain
+  // rule says, scanning back from the last used entry.
+  history_detail::RunIndex index_;
+  bool indexed_ = true;
 };
 
 class PlayerCareerLogTable {

@@ -516,8 +516,11 @@ ClubEvent Carried(int16_t player, int16_t club, uint8_t season, int16_t value2, 
           c.find('v') != std::string::npos ? value : int16_t{0}, static_cast<uint8_t>(type)};
 }
 
-TEST_F(HistoryTest, TheClubLogFollowsThePlainRulesOnRandomSequences) {
-  std::mt19937 rng(2024);
+// Random sequences of every operation on small club logs, checked entry by
+// entry against the plain rules. `wideClubs`: now and then a club number
+// outside 0-255 as well, which the log keeps no index of.
+void CheckClubLogOnRandomSequences(uint32_t seed, bool wideClubs) {
+  std::mt19937 rng(seed);
   for (int run = 0; run < 300; ++run) {
     const int capacity = 1 + static_cast<int>(rng() % 24);
     std::vector<ClubEventLogEntry> storage(capacity);
@@ -530,6 +533,7 @@ TEST_F(HistoryTest, TheClubLogFollowsThePlainRulesOnRandomSequences) {
       if (what < 70) {
         if (rng() % 12 == 0) ++season;
         int16_t club = static_cast<int16_t>(rng() % 5), type = static_cast<int16_t>(rng() % 19);
+        if (wideClubs && rng() % 40 == 0) club = rng() % 2 ? int16_t{300} : int16_t{-7};
         int16_t player = static_cast<int16_t>(rng() % 1000), value2 = static_cast<int16_t>(rng()),
                 value = static_cast<int16_t>(rng());
         op = "add " + std::to_string(club) + "/" + std::to_string(season);
@@ -570,6 +574,12 @@ TEST_F(HistoryTest, TheClubLogFollowsThePlainRulesOnRandomSequences) {
       ASSERT_EQ(table.Used(), model.Used()) << "run " << run << " step " << step << " (" << op << ")";
     }
   }
+}
+
+TEST_F(HistoryTest, TheClubLogFollowsThePlainRulesOnRandomSequences) { CheckClubLogOnRandomSequences(2024, false); }
+
+TEST_F(HistoryTest, TheClubLogFollowsThePlainRulesWithClubsOutsideTheIndex) {
+  CheckClubLogOnRandomSequences(4049, true);
 }
 
 TEST_F(HistoryTest, TheCareerLogFollowsThePlainRulesOnRandomSequences) {

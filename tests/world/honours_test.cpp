@@ -260,6 +260,27 @@ TEST_F(HonoursTest, SquadExperienceGoesToTheShirtsAndStopsAtSixtyThree) {
   EXPECT_EQ(Player_GetExperience(PlayerOf(6, 0)), 0);
 }
 
+// The award follows the players' clubs as the setters leave them: a player
+// who joined after the first award gains, one who left does not.
+TEST_F(HonoursTest, SquadExperienceFollowsThePlayersClubs) {
+  const int16_t club = 5, other = 6;
+  const int16_t stays = PlayerOf(club, 0), leaves = PlayerOf(club, 1), joins = PlayerOf(other, 0);
+  for (int16_t p : {stays, leaves, joins}) {
+    Player_SetShirt(p, 4);
+    Player_SetExperience(p, 10);
+  }
+  Club_AwardSquadExperience(club, 1);
+  EXPECT_EQ(Player_GetExperience(stays), 11);
+  EXPECT_EQ(Player_GetExperience(leaves), 11);
+  EXPECT_EQ(Player_GetExperience(joins), 10);
+  Player_SetClub(leaves, other);
+  Player_SetClub(joins, club);
+  Club_AwardSquadExperience(club, 1);
+  EXPECT_EQ(Player_GetExperience(stays), 12);
+  EXPECT_EQ(Player_GetExperience(leaves), 11);
+  EXPECT_EQ(Player_GetExperience(joins), 11);
+}
+
 TEST_F(HonoursTest, PlayerAwardsGoIntoTheirDivisionsArrays) {
   struct Case {
     int16_t award;
