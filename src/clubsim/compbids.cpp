@@ -86,7 +86,7 @@ uint16_t ScreenBitsOf(const ScreenTable& t, const PlayerDigest& d) {
 // is left out (an injured player stays a stop, which the walk then passes
 // over), so a set depends on the screen bits alone and follows them player by
 // player as they are brought up to date.
-constexpr int32_t STOP_WORDS = MAX_PLAYERS / 64 + 1;
+constexpr int32_t STOP_WORDS = MAX_PLAYERS / 64 + 2;  // a word past the last place, for NextStopNear
 constexpr int MAX_STOP_SETS = 128;  // more than the masks' combinations
 struct StopSet {
   uint16_t skip, roll, laterSkip;
@@ -188,6 +188,14 @@ const StopSet& StopsFor(uint16_t skip, uint16_t roll, uint16_t laterSkip, bool r
     s.words[w] = word;
   }
   return s;
+}
+
+// The first stop after p, or p + 64 if there is none before that (the last
+// player is a stop): the end of a stretch a walk need not look at.
+int32_t NextStopNear(const StopSet& s, int32_t p) {
+  const int32_t q = p + 1, w = q >> 6, shift = q & 63;
+  const uint64_t ahead = (s.words[w] >> shift) | ((s.words[w + 1] << 1) << (63 - shift));
+  return ahead != 0 ? q + std::countr_zero(ahead) : p + 64;
 }
 
 // The first stop after p (the last player at the latest).
@@ -523,6 +531,10 @@ const StrideSteps kStrideSteps = [] {
   return t;
 }();
 
+// The generator's jumps by one to four draws.
+constexpr GameRandomJump kWalkJump1 = GameRandomJumpOf(1), kWalkJump2 = GameRandomJumpOf(2),
+                         kWalkJump3 = GameRandomJumpOf(3), kWalkJump4 = GameRandomJumpOf(4);
+
 // The roll that lets a player abroad or in the reserve pool be looked at:
 // x % (100 x (the bidder's division + 1)) is 0. The league divisions get
 // divisions by a constant.
@@ -689,47 +701,106 @@ int16_t PickBidTarget(int32_t r, int16_t club, int16_t flagA, int16_t flagB, int
     // stride draws, moves on, and draws once more where the player's club
     // rolls for him, which rarely comes up.
     const StopSet& stops = StopsFor(stopSkip, roll, laterSkip, false);
+    // The stops with every player whose club rolls for him (the open
+    // search's set): where a run of players whose clubs do not roll ends.
+    const StopSet& runEnds = StopsFor(stopSkip, roll, laterSkip, true);
     const uint8_t* rolls = RollsFor(skip, roll).rolls;
     const auto walk = [&](auto withHumans, auto comesUp) {
-      const auto stopAfter = [&](int32_t p) {
-        int32_t at = NextStop(stops, p);
+      // The first of the human manager's targets after p, before `end`.
+      const auto humanBefore = [&](int32_t p, int32_t end) {
         if constexpr (decltype(withHumans)::value) {
           for (int h = 0; h < humans; ++h)
-            if (human[h] > p && human[h] < at) at = human[h];
+            if (human[h] > p && human[h] < end) end = human[h];
         }
-        return at;
+        return end;
       };
+      // The players come in runs: the players of a club abroad, whose club
+      // rolls for most of them, and the rest, whose clubs do not; the walk
+      // goes by the player after the one it is on. In a run of the rest, up
+      // to its end (a stop, or a player whose club rolls for him), each
+      // stride draws once and the walk does not look at the players it lands
+      // on. In a run of rolls, up to a stop, each stride draws once more for
+      // a player whose club rolls for him (the roll rarely comes up); the
+      // run ends at a player whose club does not roll for him followed by
+      // another. A run's strides draw two at a time straight from the state
+      // before them, so the multiplies of one stride do not wait on those of
+      // the one before. A stride that reaches the end of its run goes through
+      // every test.
       int32_t p = 2;
-      int32_t stop = stopAfter(p);
       for (;;) {
+        int32_t next, end;
+        if (rolls[p + 1] == 0) {
+          end = humanBefore(p, NextStop(runEnds, p));
+          for (;;) {
+            const uint32_t s1 = kWalkJump1.From(state), s2 = kWalkJump2.From(state);
+            next = p + kStrideSteps.step[GameRandomRoll(s1)];
+            if (next >= end) {
+              state = s1;
+              break;
+            }
+            p = next;
+            next = p + kStrideSteps.step[GameRandomRoll(s2)];
+            state = s2;
+            if (next >= end) break;
+            p = next;
+          }
+        } else {
+          end = humanBefore(p, NextStopNear(stops, p));
+          bool landed = true;  // whether the run ends with a stride to test
+          for (;;) {
+            const uint32_t s1 = kWalkJump1.From(state), s2 = kWalkJump2.From(state);
+            const uint32_t s3 = kWalkJump3.From(state), s4 = kWalkJump4.From(state);
+            next = p + kStrideSteps.step[GameRandomRoll(s1)];
+            if (next >= end) {
+              state = s1;
+              break;
+            }
+            p = next;
+            if (rolls[p] == 0) [[unlikely]] {
+              // A player the run passes over: it goes on if the next one's club rolls.
+              state = s1;
+              if (rolls[p + 1] != 0) continue;
+              landed = false;
+              break;
+            }
+            if (comesUp(GameRandomRoll(s2))) [[unlikely]] {
+              state = s2;
+              if ((bits[p] & laterSkip) == 0) consider(p);
+              continue;
+            }
+            next = p + kStrideSteps.step[GameRandomRoll(s3)];
+            if (next >= end) {
+              state = s3;
+              break;
+            }
+            p = next;
+            if (rolls[p] == 0) [[unlikely]] {
+              state = s3;
+              if (rolls[p + 1] != 0) continue;
+              landed = false;
+              break;
+            }
+            state = s4;
+            if (comesUp(GameRandomRoll(s4))) [[unlikely]] {
+              if ((bits[p] & laterSkip) == 0) consider(p);
+            }
+          }
+          if (!landed) continue;
+        }
         // Every stride moves on at least one player, stopping early at the
         // last player or at one the human manager is bidding for.
-        const int x = NextRandom(&state);
-        int32_t next = p + kStrideSteps.step[x];
-        if (next < stop) {
-          p = next;
-          if (rolls[p] != 0 && comesUp(NextRandom(&state))) [[unlikely]] {
-            if ((bits[p] & laterSkip) == 0) consider(p);
-          }
-          continue;
-        }
-        if constexpr (decltype(withHumans)::value) {
-          for (int h = 0; h < humans; ++h)
-            if (human[h] > p && human[h] < next) next = human[h];
-        }
+        if (next > end) next = humanBefore(p, next);
         if (next >= last) break;
         p = next;
-        stop = stopAfter(p);
-
         // The first tests: a foreign player when the squad has enough of
         // them, no wage, a manager, no career appearances, out injured for
         // long; then the club, with its roll (a draw only for a player its
-        // club rolls for); then the listing and the side.
+        // club rolls for); then the listing and the side. A player the walk
+        // would not stop at fails them, but for the roll.
         const uint16_t b = bits[p];
         if ((b & skip) != 0) continue;
         if ((b & roll) != 0 && !comesUp(NextRandom(&state))) continue;
-        if ((b & laterSkip) != 0) continue;
-        consider(p);
+        if ((b & laterSkip) == 0) consider(p);
       }
     };
     // The roll's test is chosen once for the walk, not at every roll.

@@ -47,6 +47,39 @@ class CompBidsTest : public MarketTest {
     for (int i = 0; i < 17; ++i) AddPlayer(club, 5, 100, 40);
     BuildClubSquadList(club);
   }
+  // What a walk of stride 10 over players of these kinds finds, and where it
+  // leaves the generator, for 40 starting states: as a walk that takes one
+  // stride after another, drawing once more for each player abroad it lands
+  // on, finds and leaves it. At least `minFound` of the walks find a player.
+  enum WalkKind { WALK_OUT, WALK_ABROAD, WALK_SOUGHT };
+  void ExpectWalkAsStrideByStride(const std::vector<WalkKind>& kinds, const std::vector<int16_t>& humanTargets,
+                                  const char* phase, int minFound) {
+    const auto reference = [&](uint32_t state) {
+      const int32_t last = PlayerCount - 1;
+      int16_t best = -1;
+      for (int32_t p = 2; p < last;) {
+        int32_t next = p + GameRandomStep(&state) % 10 + 1;
+        for (int16_t h : humanTargets)
+          if (h > p && h < next) next = h;
+        if (next >= last) break;
+        p = next;
+        if (kinds[static_cast<size_t>(p)] == WALK_ABROAD) GameRandomStep(&state);
+        if (kinds[static_cast<size_t>(p)] == WALK_SOUGHT && best < 0) best = static_cast<int16_t>(p);
+      }
+      return std::pair<int16_t, uint32_t>{best, state};
+    };
+    int found = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+      const uint32_t start = seed * 2654435761u;
+      GameSetRandomState(start);
+      const int16_t got = PickBidTarget(1600, kBidder, 0, 0, 1000000, 1000000);
+      const auto [best, state] = reference(start);
+      EXPECT_EQ(got, best) << phase << ", start " << start;
+      EXPECT_EQ(GameRandomState(), state) << phase << ", start " << start;
+      found += got >= 0 ? 1 : 0;
+    }
+    EXPECT_GE(found, minFound) << phase;
+  }
   // The working set of a club short of players: any midfielder will do.
   void ShortOfPlayers(int available, int wanted) {
     TransferWork.available = static_cast<int16_t>(available);
@@ -404,17 +437,16 @@ TEST_F(CompBidsTest, ASeriesOfSearchesFindsWhatEachWouldFindAlone) {
 // manager's targets, where every stride stops, and after players change.
 TEST_F(CompBidsTest, TheWalkDrawsAsAStrideByStrideWalkDraws) {
   for (int16_t p = 0; p < PlayerCount; ++p) Player_SetWage(p, 0);  // the world's own players: out
-  enum Kind { OUT, ABROAD, SOUGHT };
-  std::vector<Kind> kinds(static_cast<size_t>(PlayerCount), OUT);
+  std::vector<WalkKind> kinds(static_cast<size_t>(PlayerCount), WALK_OUT);
   const auto add = [&](int i) {
-    Kind kind = OUT;
+    WalkKind kind = WALK_OUT;
     int16_t p = -1;
     if (i % 7 == 0) {
       p = AddPlayer(tw::kForeignClub, 5, 100, 40);  // abroad: a roll, then out (the clubs' flag is 0)
-      kind = ABROAD;
+      kind = WALK_ABROAD;
     } else if (i % 11 == 0) {
       p = AddPlayer(PLAYER_CLUB_FREE_AGENT, 5, 100, 40, kTarget);
-      kind = SOUGHT;
+      kind = WALK_SOUGHT;
     } else if (i % 5 == 0) {
       p = AddPlayer(PLAYER_CLUB_FREE_AGENT, 5, 100, 40, kTarget);
       Player_SetSide(p, 1);  // the other wing
@@ -431,52 +463,25 @@ TEST_F(CompBidsTest, TheWalkDrawsAsAStrideByStrideWalkDraws) {
   TransferWork.bidPosition = 5;
   TransferWork.wantedSide = 0;
   TransferWork.foreign = 0;
-  const int32_t division = Club_GetDivision(kBidder);
-  ASSERT_EQ(division, 1);
+  ASSERT_EQ(Club_GetDivision(kBidder), 1);
   std::vector<int16_t> humanTargets;
-  const auto reference = [&](uint32_t state) {
-    const int32_t last = PlayerCount - 1;
-    int16_t best = -1;
-    for (int32_t p = 2; p < last;) {
-      int32_t next = p + GameRandomStep(&state) % 10 + 1;
-      for (int16_t h : humanTargets)
-        if (h > p && h < next) next = h;
-      if (next >= last) break;
-      p = next;
-      if (kinds[static_cast<size_t>(p)] == ABROAD) GameRandomStep(&state);
-      if (kinds[static_cast<size_t>(p)] == SOUGHT && best < 0) best = static_cast<int16_t>(p);
-    }
-    return std::pair<int16_t, uint32_t>{best, state};
-  };
-  const auto compare = [&](const char* phase) {
-    int found = 0;
-    for (uint32_t seed = 1; seed <= 40; ++seed) {
-      const uint32_t start = seed * 2654435761u;
-      GameSetRandomState(start);
-      const int16_t got = PickBidTarget(1600, kBidder, 0, 0, 1000000, 1000000);
-      const auto [best, state] = reference(start);
-      EXPECT_EQ(got, best) << phase << ", start " << start;
-      EXPECT_EQ(GameRandomState(), state) << phase << ", start " << start;
-      found += got >= 0 ? 1 : 0;
-    }
-    EXPECT_GT(found, 30) << phase;
-  };
+  const auto compare = [&](const char* phase) { ExpectWalkAsStrideByStride(kinds, humanTargets, phase, 31); };
   compare("as built");
   // Players changed through the setters after the walks above.
   for (int16_t p = static_cast<int16_t>(kinds.size() - 600); p < static_cast<int16_t>(kinds.size()); ++p) {
-    Kind& kind = kinds[static_cast<size_t>(p)];
+    WalkKind& kind = kinds[static_cast<size_t>(p)];
     if (p % 3 != 0) continue;
-    if (kind == SOUGHT) {
+    if (kind == WALK_SOUGHT) {
       Player_SetWage(p, 0);
-      kind = OUT;
-    } else if (kind == ABROAD) {
+      kind = WALK_OUT;
+    } else if (kind == WALK_ABROAD) {
       Player_SetClub(p, PLAYER_CLUB_FREE_AGENT);
       Player_SetAbilityStats(p, kTarget);
       Player_SetPhysicalStats(p, kTarget);
-      kind = SOUGHT;
+      kind = WALK_SOUGHT;
     } else if (Player_GetSide(p) == 1) {
       Player_SetSide(p, 0);
-      kind = SOUGHT;
+      kind = WALK_SOUGHT;
     }
   }
   compare("after changes");
@@ -484,17 +489,17 @@ TEST_F(CompBidsTest, TheWalkDrawsAsAStrideByStrideWalkDraws) {
   // are on the injury list, one again once they are off it.
   std::vector<int16_t> injured;
   for (int16_t p = static_cast<int16_t>(kinds.size() - 600); p < static_cast<int16_t>(kinds.size()); ++p)
-    if (kinds[static_cast<size_t>(p)] == ABROAD && injured.size() < 40) injured.push_back(p);
+    if (kinds[static_cast<size_t>(p)] == WALK_ABROAD && injured.size() < 40) injured.push_back(p);
   for (size_t slot = 0; slot < injured.size(); ++slot) {
     Patient_SetPlayerNo(static_cast<int16_t>(slot), injured[slot]);
     Patient_SetInjuryTime(static_cast<int16_t>(slot), 10);
     Patient_SetInjuryType(static_cast<int16_t>(slot), 1);
-    kinds[static_cast<size_t>(injured[slot])] = OUT;
+    kinds[static_cast<size_t>(injured[slot])] = WALK_OUT;
   }
   compare("abroad and injured");
   for (size_t slot = 0; slot < injured.size(); ++slot) {
     Patient_SetPlayerNo(static_cast<int16_t>(slot), -1);
-    kinds[static_cast<size_t>(injured[slot])] = ABROAD;
+    kinds[static_cast<size_t>(injured[slot])] = WALK_ABROAD;
   }
   compare("off the injury list");
   // The human manager's targets: strides stop at them.
@@ -504,6 +509,49 @@ TEST_F(CompBidsTest, TheWalkDrawsAsAStrideByStrideWalkDraws) {
     humanTargets.push_back(target);
   }
   compare("with the human manager's targets");
+}
+
+// Players in runs, as a world lays them out: long runs of players passed
+// over, the players of clubs abroad (a roll each) with a player passed over
+// among them, and players sought here and there, next to those runs and at
+// their ends.
+TEST_F(CompBidsTest, TheWalkDrawsAsAStrideByStrideWalkDrawsOverRunsOfPlayers) {
+  for (int16_t p = 0; p < PlayerCount; ++p) Player_SetWage(p, 0);  // the world's own players: out
+  std::vector<WalkKind> kinds(static_cast<size_t>(PlayerCount), WALK_OUT);
+  const auto add = [&](WalkKind kind) {
+    if (kind == WALK_ABROAD) AddPlayer(tw::kForeignClub, 5, 100, 40);
+    else if (kind == WALK_SOUGHT) AddPlayer(PLAYER_CLUB_FREE_AGENT, 5, 100, 40, kTarget);
+    else AddPlayer(PLAYER_CLUB_FREE_AGENT, 5, 0, 40, kTarget);  // no wage
+    kinds.push_back(kind);
+  };
+  for (int block = 0; block < 12; ++block) {
+    for (int i = 0; i < 90 + 37 * (block % 4); ++i) add(i % 61 == 60 ? WALK_SOUGHT : WALK_OUT);
+    for (int club = 0; club < 1 + block % 3; ++club) {
+      for (int i = 0; i < 26; ++i) add(i == 9 + block % 7 ? WALK_OUT : WALK_ABROAD);
+      add(block % 2 == 0 ? WALK_SOUGHT : WALK_OUT);
+    }
+    for (int i = 0; i < 5 + block; ++i) add(i % 2 == 0 ? WALK_ABROAD : WALK_OUT);
+  }
+  add(WALK_OUT);
+  TransferWork.searchAll = 0;
+  TransferWork.bidPosition = 5;
+  TransferWork.wantedSide = 0;
+  TransferWork.foreign = 0;
+  ASSERT_EQ(Club_GetDivision(kBidder), 1);
+  std::vector<int16_t> humanTargets;
+  ExpectWalkAsStrideByStride(kinds, humanTargets, "runs", 35);
+  // The human manager's targets in runs of each kind: strides stop at them.
+  const WalkKind targetKinds[] = {WALK_ABROAD, WALK_OUT, WALK_ABROAD};
+  size_t at = kinds.size() - 2000;
+  for (WalkKind kind : targetKinds) {
+    while (at < kinds.size() && kinds[at] != kind) ++at;
+    ASSERT_LT(at, kinds.size());
+    humanTargets.push_back(static_cast<int16_t>(at));
+    at += 400;
+  }
+  for (size_t s = 0; s < humanTargets.size(); ++s)
+    Club_SetBid(tw::kHumanClub, static_cast<int>(s), humanTargets[s], 1000, 0);
+  ExpectWalkAsStrideByStride(kinds, humanTargets, "runs, with the human manager's targets", 35);
 }
 
 // A player at a club abroad is looked at only when a roll comes up: the roll
