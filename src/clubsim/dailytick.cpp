@@ -698,10 +698,12 @@ bool DrawIsMultipleOf(int x, int d) {
 // rolls after it come from *state, a copy of the generator's state (the same
 // numbers without a call per roll), handed back around the calls that may
 // roll themselves. inPass: the player's pass bit (FatigueTurns below), as
-// the step's start holds it for his turn.
+// the step's start holds it for his turn. *resilienceCurrent: whether the
+// resilience column is current for every player (CurrentBelow), checked
+// again after each call that may write the world.
 void RecoverAndFallIll(int16_t p, int recoveryRoll, bool inPass, const int16_t physio[FIRST_SPECIAL_CLUB],
                        const PlayerDigest* digests, const PlayerCondition* conditions,
-                       const PresentStatColumn& resilience, uint32_t* state) {
+                       const PresentStatColumn& resilience, int32_t count, bool* resilienceCurrent, uint32_t* state) {
   // Fatigue recovers by 0-5 a day down to nothing: a player with none (most
   // of them) keeps his record as it is, and a roll of 0 changes nobody's.
   if (const int16_t fatigue = conditions[p].fatigue; fatigue != 0) {
@@ -711,6 +713,7 @@ void RecoverAndFallIll(int16_t p, int recoveryRoll, bool inPass, const int16_t p
     GameSetRandomState(*state);
     Poll();
     *state = GameRandomState();
+    *resilienceCurrent = resilience.CurrentBelow(count);
   }
   // LeftOutOfDailyPass, from the bit: only a flagged manager has his record read.
   if (!inPass) return;
@@ -719,7 +722,8 @@ void RecoverAndFallIll(int16_t p, int recoveryRoll, bool inPass, const int16_t p
   if ((d.flags & PLAYER_DIGEST_MANAGER) != 0 && LeftOutOfDailySteps(digests, p, &club)) return;
 
   if (GameRandomStep(state) % 40 < physio[club]) return;
-  if (!DrawIsMultipleOf(GameRandomStep(state), resilience(p) + 1)) return;
+  const int16_t resilient = *resilienceCurrent ? resilience.Known(p) : resilience(p);
+  if (!DrawIsMultipleOf(GameRandomStep(state), resilient + 1)) return;
   const int16_t type = static_cast<int16_t>(GameRandomStep(state) % 7 + 1);
   const int base = InjuryType_BaseTime(type);
   const int days = base + (base > 0 ? GameRandomStep(state) % (2 * base) : 0);
@@ -730,6 +734,7 @@ void RecoverAndFallIll(int16_t p, int recoveryRoll, bool inPass, const int16_t p
   GameSetRandomState(*state);
   InjurePlayer(p, static_cast<int16_t>(days), type, 0);
   *state = GameRandomState();
+  *resilienceCurrent = resilience.CurrentBelow(count);
 }
 
 // Two sets of bits in player order, kept from one step to the next and
@@ -939,14 +944,17 @@ void FatigueAndIllnessStep() {
   static_assert(PLAYERS_PER_POLL <= GAME_RANDOM_SHORT_SKIP);
   uint32_t state = GameRandomState();
   int32_t drawn = 0;  // the players whose recovery roll the state has taken
+  bool resilienceCurrent = resilience.CurrentBelow(count);
   for (int32_t w = 0; w * 64 < count; ++w) {
+    const uint64_t pass = gTurns.pass[w];  // nothing in the step works the bits out again
     for (uint64_t bits = gTurns.words[w]; bits != 0; bits &= bits - 1) {
-      const auto p = static_cast<int16_t>(w * 64 + std::countr_zero(bits));
+      const int bit = std::countr_zero(bits);
+      const auto p = static_cast<int16_t>(w * 64 + bit);
       state = GameRandomSkip(state, p + 1 - drawn);
       drawn = p + 1;
-      const bool inPass = (gTurns.pass[w] >> (p & 63) & 1u) != 0;
+      const bool inPass = (pass >> bit & 1u) != 0;
       RecoverAndFallIll(p, static_cast<int>((state >> 16) & 32767u), inPass, physio, digests, conditions, resilience,
-                        &state);
+                        count, &resilienceCurrent, &state);
     }
   }
   GameSetRandomState(GameRandomSkip(state, count - drawn));

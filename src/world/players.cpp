@@ -571,7 +571,21 @@ PLAYER_FIELD(EuroBan, kEuroBan)
 PLAYER_CONDITION_FIELD(Suspension, kSuspension)
 PLAYER_FIELD(Dispoints, kDispoints)
 PLAYER_FIELD(Fitness, kFitness)
-PLAYER_CONDITION_FIELD(Fatigue, kFatigue)
+int16_t Player_GetFatigue(int16_t player) { return GetField(player, kFatigue); }
+// The daily recovery writes fatigue hundreds of thousands of times a season:
+// the kept condition (which reads as the record does while the conditions
+// are current) can change in that one field only, so just it is compared.
+void Player_SetFatigue(int16_t player, int32_t value) {
+  SetField(player, kFatigue, value);
+  if (player >= 0 && player < PlayerCount && player < MAX_PLAYERS && ConditionsCurrent()) {
+    const auto fatigue = static_cast<uint8_t>(GetBits(PlayerRecords[player].bytes, kFatigue.bits));
+    PlayerCondition& kept = gConditions.conditions[player];
+    if (kept.fatigue != fatigue) {
+      kept.fatigue = fatigue;
+      LogConditionChange(player);
+    }
+  }
+}
 PLAYER_FIELD(Apps, kApps)
 PLAYER_FIELD(Assists, kAssists)
 PLAYER_FIELD(CareerGoals, kCareerGoals)

@@ -165,6 +165,21 @@ class PresentStatColumn {
     }
     return KeptPresentStatColumn(player, stat_);
   }
+  // Whether every player below `count` is asked of the column and the
+  // rewrites and player counts still read as it was opened under: what each
+  // ask above checks first. A pass over the players checks it once, and
+  // again after each call that may write the world, and asks through Known.
+  bool CurrentBelow(int32_t count) const {
+    return count <= limit_ && PlayerStatWriteCounts.rewrites == rewrites_ && PlayerCount == playerCount_ &&
+           PlayerTotalCount == totalCount_;
+  }
+  // As the ask above, for a player 0 .. count - 1 while CurrentBelow(count)
+  // holds.
+  int16_t Known(int16_t player) const {
+    const PresentStatSlot& slot = slots_[player];
+    if (slot.era == era_ && slot.writes == writeCounts_[player]) return slot.value;
+    return KeptPresentStatColumn(player, stat_);
+  }
 
  private:
   const PresentStatSlot* slots_ = nullptr;

@@ -524,10 +524,41 @@ TEST_F(PlayerStatsTest, StatColumnsFollowEverySetterThatCanMoveThem) {
           << step.what << " " << stat;
       const int16_t fresh = ability ? Player_GetAbilityStat(p, stat) : Player_GetPhysicalStat(p, stat);
       EXPECT_EQ(opened[static_cast<size_t>(stat)](p), fresh) << step.what << " " << stat << " (opened before)";
+      // No write of one player's field moves what the whole column was opened under.
+      ASSERT_TRUE(opened[static_cast<size_t>(stat)].CurrentBelow(tw::kPlayerCount)) << step.what;
+      EXPECT_EQ(opened[static_cast<size_t>(stat)].Known(p), fresh) << step.what << " " << stat << " (known)";
       EXPECT_EQ(PresentStatColumn(stat)(p), fresh) << step.what << " " << stat << " (opened after)";
       EXPECT_EQ(KeptPresentStatColumn(p, stat), fresh) << step.what << " " << stat;
       EXPECT_EQ(KeptPresentStat(p, stat), fresh) << step.what << " " << stat;
     }
+  }
+}
+
+// A column is current for a count of players only inside a scope, up to the
+// players it was opened for, and until the records are rewritten or a
+// player count moves; then the caller asks through the checked ask again.
+TEST_F(PlayerStatsTest, ColumnsAreCurrentUntilTheRecordsOrCountsMove) {
+  constexpr int STAT = 12;
+  EXPECT_FALSE(PresentStatColumn(STAT).CurrentBelow(1));  // no scope alive
+  const PlayerStatCacheScope scope;
+  struct Case {
+    const char* what;
+    void (*change)();
+    void (*undo)();
+  };
+  const Case cases[] = {
+      {"records rewritten", [] { Players_RecordsRewritten(); }, [] {}},
+      {"player count", [] { --PlayerCount; }, [] { ++PlayerCount; }},
+      {"total count", [] { --PlayerTotalCount; }, [] { ++PlayerTotalCount; }},
+  };
+  for (const Case& c : cases) {
+    const PresentStatColumn column(STAT);
+    EXPECT_TRUE(column.CurrentBelow(tw::kPlayerCount)) << c.what;
+    EXPECT_FALSE(column.CurrentBelow(tw::kPlayerCount + 1)) << c.what;
+    EXPECT_EQ(column.Known(p), Player_GetPhysicalStat(p, STAT)) << c.what;
+    c.change();
+    EXPECT_FALSE(column.CurrentBelow(tw::kPlayerCount)) << c.what;
+    c.undo();
   }
 }
 
