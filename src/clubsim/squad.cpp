@@ -45,7 +45,10 @@ void ClearClubCaptainFlags(int16_t club) {
 void PickTeamCaptain() {
   int16_t best = -1;
   int16_t bestScore = -1;
-  for (int16_t p : SquadList) {
+  // Only the listed length: every list build and append keeps the places past
+  // it empty (-1).
+  for (int i = 0; i < SquadListLength; ++i) {
+    const int16_t p = SquadList[i];
     if (!FullRecord(p)) continue;
     if (Player_GetCaptain(p) != 0) Player_SetCaptain(p, 0);
     // A player the list's club has lent out wears another club's shirt.

@@ -18,14 +18,24 @@
 ClubRecord ClubRecords[NUM_FULL_CLUBS];
 ClubSlotMap ClubSlots;
 int32_t MoneyPool;
+uint64_t ClubPlaceWrites = 0;
 namespace {
 int64_t gMoneyFlow = 0;
 }
 
 namespace {
 
+// Club_CountFullClubsInDivisions's last answer, good while ClubPlaceWrites
+// stays at `writes`.
+struct ClubsCountKept {
+  bool valid = false;
+  uint64_t writes = 0;
+  int16_t country = 0, divisions = 0, count = 0;
+};
+
 struct ClubsState {
   uint8_t seasonMarks[CLUB_SEASON_MARKS_SIZE];
+  ClubsCountKept countKept;
 };
 ClubsState gClubs;
 
@@ -322,8 +332,12 @@ void Clubs_Reset() {
   MoneyPool = MONEY_POOL_START;
   gMoneyFlow = 0;
   std::memset(gClubs.seasonMarks, 0, sizeof gClubs.seasonMarks);
+  gClubs.countKept = ClubsCountKept{};
+  ++ClubPlaceWrites;
 }
 REGISTER_RESET(RESET_WORLD, Clubs_Reset);
+
+void Clubs_RecordsRewritten() { ++ClubPlaceWrites; }
 
 int16_t ClubSlotMap_Get(int16_t club) {
   if (club < 0 || club >= NUM_CLUBS) return -1;
@@ -332,6 +346,7 @@ int16_t ClubSlotMap_Get(int16_t club) {
 
 void ClubSlotMap_Set(int16_t club, int16_t entry) {
   if (club >= 0 && club < NUM_CLUBS) StoreI16(ClubSlots.bytes + 2 * club, entry);
+  ++ClubPlaceWrites;
 }
 
 ClubRecord* Club_GetFullRecord(int16_t club) {
@@ -439,6 +454,11 @@ void Club_ReadCountriesAndDivisions(int16_t country[NUM_CLUBS], int16_t division
 }
 
 int16_t Club_CountFullClubsInDivisions(int16_t country, int16_t divisions) {
+  // Asked on every match day; the clubs' countries and divisions change a
+  // few times a season.
+  ClubsCountKept& kept = gClubs.countKept;
+  if (kept.valid && kept.writes == ClubPlaceWrites && kept.country == country && kept.divisions == divisions)
+    return kept.count;
   int16_t count = 0;
   for (int16_t club = 0; club < NUM_CLUBS; ++club) {
     const ClubRecord* r = Club_GetFullRecord(club);
@@ -446,6 +466,7 @@ int16_t Club_CountFullClubsInDivisions(int16_t country, int16_t divisions) {
         static_cast<int32_t>(GetBits(r->bytes, kDivision.bits)) < divisions)
       ++count;
   }
+  kept = {true, ClubPlaceWrites, country, divisions, count};
   return count;
 }
 
@@ -458,6 +479,7 @@ bool Club_IsFullGameCountryLeagueClub(int16_t club) {
 void Club_SetCountry(int16_t club, int32_t value) {
   if (value > 31) value = GameCountry;
   SetField(club, kCountry, value);
+  ++ClubPlaceWrites;
 }
 
 int16_t Club_GetRepPlace(int16_t club) {
@@ -519,7 +541,11 @@ void ClubSeasonMarks_SetRatings(int16_t slot, int8_t now, int8_t before) {
   int32_t Club_Get##Name(int16_t club) { return GetField(club, field); } \
   void Club_Set##Name(int16_t club, int32_t value) { SetField(club, field, value); }
 
-CLUB_SHORT(Division, kDivision)
+int16_t Club_GetDivision(int16_t club) { return static_cast<int16_t>(GetField(club, kDivision)); }
+void Club_SetDivision(int16_t club, int32_t value) {
+  SetField(club, kDivision, value);
+  ++ClubPlaceWrites;
+}
 CLUB_SHORT(Rep, kRep)
 CLUB_SHORT(Stand1Style, kStandStyle[0])
 CLUB_SHORT(Stand2Style, kStandStyle[1])

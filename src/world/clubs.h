@@ -26,6 +26,13 @@ constexpr int32_t CLUB_BALANCE_MAX = (1 << 27) - 1;
 // clubs 0-113 the full records 0-113 and the rest minor records 0-135, the
 // money pool at its season start and every database club number its club id.
 void Clubs_Reset();
+// Records or the slot map came in whole (a saved game loaded): forgets what
+// was kept from them.
+void Clubs_RecordsRewritten();
+// Goes up on every write of a club's country or division, of the slot map,
+// and when the records come in whole: what is kept from those is stale when
+// it moved.
+extern uint64_t ClubPlaceWrites;
 
 int16_t ClubSlotMap_Get(int16_t club);
 void ClubSlotMap_Set(int16_t club, int16_t entry);

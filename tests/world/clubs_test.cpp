@@ -235,6 +235,56 @@ TEST_F(ClubRecordTest, EveryClubsCountryAndDivisionReadInOnePass) {
   expectAsGetters("at the end");
 }
 
+// The count of clubs in a country's divisions is kept between calls: every
+// write it depends on must move it, whichever club and country were asked last.
+TEST_F(ClubRecordTest, TheKeptCountOfLeagueClubsFollowsEveryWrite) {
+  const auto counted = [](int16_t country, int16_t divisions) {
+    int16_t n = 0;
+    for (int16_t c = 0; c < NUM_CLUBS; ++c)
+      if (Club_GetFullRecord(c) != nullptr && Club_GetCountry(c) == country && Club_GetDivision(c) < divisions) ++n;
+    return n;
+  };
+  const int16_t fullEntry = ClubSlotMap_Get(tw::kLeagueClub);
+  const struct {
+    const char* write;
+    std::function<void()> apply;
+  } cases[] = {
+      {"a division out of the league", [] { Club_SetDivision(tw::kLeagueClub, 6); }},
+      {"a division back in", [] { Club_SetDivision(tw::kLeagueClub, 1); }},
+      {"a country away", [] { Club_SetCountry(tw::kLeagueClub, 3); }},
+      {"a country home", [] { Club_SetCountry(tw::kLeagueClub, 0); }},
+      {"a club losing its full record", [] { ClubSlotMap_Set(tw::kLeagueClub, -1); }},
+      {"a club given a full record", [fullEntry] { ClubSlotMap_Set(tw::kLeagueClub, fullEntry); }},
+      {"a minor club's country and division",
+       [] {
+         Club_SetCountry(tw::kMinorClub, 0);
+         Club_SetDivision(tw::kMinorClub, 0);
+       }},
+      {"the records rewritten whole",
+       [fullEntry] {
+         ClubRecords[fullEntry].bytes[28] = 7;  // the country's bits, as a loaded game brings them
+         Clubs_RecordsRewritten();
+       }},
+      {"the world reset", [] { Clubs_Reset(); }},
+  };
+  for (const auto& c : cases) {
+    Club_CountFullClubsInDivisions(0, 6);
+    Club_CountFullClubsInDivisions(0, 3);
+    const uint64_t writes = ClubPlaceWrites;
+    c.apply();
+    EXPECT_NE(ClubPlaceWrites, writes) << c.write;
+    EXPECT_EQ(Club_CountFullClubsInDivisions(0, 3), counted(0, 3)) << c.write;
+    EXPECT_EQ(Club_CountFullClubsInDivisions(0, 6), counted(0, 6)) << c.write;
+    EXPECT_EQ(Club_CountFullClubsInDivisions(7, 6), counted(7, 6)) << c.write;
+    EXPECT_EQ(Club_CountFullClubsInDivisions(0, 6), counted(0, 6)) << c.write << ", asked again";
+  }
+  // Other fields leave the count where it was.
+  const uint64_t writes = ClubPlaceWrites;
+  Club_SetRep(tw::kLeagueClub, 40);
+  Club_SetTeamwork(tw::kLeagueClub, 12);
+  EXPECT_EQ(ClubPlaceWrites, writes);
+}
+
 TEST_F(ClubRecordTest, MinorRecordsKeepTheirOwnLayout) {
   MinorClubRecord* minor = Club_GetMinorRecord(tw::kMinorClub);
   ASSERT_NE(minor, nullptr);

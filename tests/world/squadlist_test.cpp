@@ -83,6 +83,30 @@ TEST_F(SquadListTest, PastThirtyTwoANewcomerTakesAnInjuredPlayersPlace) {
   EXPECT_EQ(getsquadsize(tw::kLeagueClub), 31);
 }
 
+// The places past the listed length stay empty whatever was listed before:
+// the match day's passes over the list read only its length.
+TEST_F(SquadListTest, PlacesPastTheLengthStayEmpty) {
+  AddPlayers(tw::kLeagueClub, 34);
+  const struct {
+    const char* step;
+    std::function<void()> apply;
+  } steps[] = {
+      {"a full list", [] { BuildClubSquadList(tw::kLeagueClub); }},
+      {"a short list after it", [] { BuildClubSquadList(tw::kHumanClub); }},
+      {"an append", [] { AppendToSquadList(tw::kFreeAgent); }},
+      {"every list", [] { BuildEverySquadList(); }},
+      {"the reserve list", [] { GNW_FillReserveList(0); }},
+      {"a full list again", [] { BuildClubSquadList(tw::kLeagueClub); }},
+      {"no club's list", [] { BuildClubSquadList(-1); }},
+  };
+  for (const auto& s : steps) {
+    s.apply();
+    ASSERT_GE(SquadListLength, 0) << s.step;
+    ASSERT_LE(SquadListLength, SQUAD_LIST_SIZE) << s.step;
+    for (int i = SquadListLength; i < SQUAD_LIST_SIZE; ++i) EXPECT_EQ(SquadList[i], -1) << s.step << ", place " << i;
+  }
+}
+
 // Every club's counts as a build of its own list would leave them, and the
 // current list the last club's.
 TEST_F(SquadListTest, EveryListBuiltCountsEveryClubAfresh) {
