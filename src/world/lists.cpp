@@ -1,6 +1,7 @@
 // The injury, loan, bid and reserve lists.
 #include "world/lists.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -165,6 +166,23 @@ int16_t Club_GetBidClause(int16_t club, int slot) {
 void Club_ReadBidPlayers(int16_t players[250][NUM_CLUB_BIDS]) {
   for (int club = 0; club < 250; ++club)
     for (int slot = 0; slot < NUM_CLUB_BIDS; ++slot) players[club][slot] = LoadI16(ClubBidTable[club].bytes + 2 * slot);
+}
+int Club_FindBidSlot(int16_t club, int16_t player) {
+  if (club < 0 || club >= NUM_CLUBS) return -1;
+  const uint8_t* b = ClubBidTable[club].bytes;
+  for (int slot = 0; slot < NUM_CLUB_BIDS; ++slot)
+    if (LoadI16(b + 2 * slot) == player) return slot;
+  return -1;
+}
+int16_t Club_NextBidder(int16_t player, int16_t from) {
+  for (int club = std::max<int>(from, 0); club < NUM_CLUBS; ++club) {
+    const uint8_t* b = ClubBidTable[club].bytes;
+    // The four slots are compared together: most clubs name the player in none.
+    bool named = false;
+    for (int slot = 0; slot < NUM_CLUB_BIDS; ++slot) named |= LoadI16(b + 2 * slot) == player;
+    if (named) return static_cast<int16_t>(club);
+  }
+  return -1;
 }
 
 // ---- bid answers ----
