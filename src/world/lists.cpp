@@ -175,12 +175,22 @@ int Club_FindBidSlot(int16_t club, int16_t player) {
   return -1;
 }
 int16_t Club_NextBidder(int16_t player, int16_t from) {
+  static_assert(NUM_CLUB_BIDS == 4, "the four player slots are read as one 64-bit word");
+  constexpr uint64_t kLaneOnes = 0x0001000100010001u, kLaneTops = 0x8000800080008000u;
+  // The player as the four slots would hold him, read the same way as the
+  // slots (so the host's byte order does not matter).
+  uint8_t pattern[8];
+  for (int slot = 0; slot < NUM_CLUB_BIDS; ++slot) StoreI16(pattern + 2 * slot, player);
+  uint64_t wanted;
+  std::memcpy(&wanted, pattern, sizeof wanted);
   for (int club = std::max<int>(from, 0); club < NUM_CLUBS; ++club) {
-    const uint8_t* b = ClubBidTable[club].bytes;
-    // The four slots are compared together: most clubs name the player in none.
-    bool named = false;
-    for (int slot = 0; slot < NUM_CLUB_BIDS; ++slot) named |= LoadI16(b + 2 * slot) == player;
-    if (named) return static_cast<int16_t>(club);
+    // The four 16-bit slots are read as one word and compared at once: a
+    // slot naming the player leaves a zero lane after the xor, and the
+    // borrow test finds whether any lane is zero (most clubs have none).
+    uint64_t slots;
+    std::memcpy(&slots, ClubBidTable[club].bytes, sizeof slots);
+    const uint64_t v = slots ^ wanted;
+    if (((v - kLaneOnes) & ~v & kLaneTops) != 0) return static_cast<int16_t>(club);
   }
   return -1;
 }
