@@ -65,7 +65,8 @@ void BidInfo_Start(int16_t player, int16_t slot) {
 }
 
 void ClubBid_WithdrawPlayer(int16_t club, int16_t player) {
-  if (!IsWorldClub(club)) return;
+  // Most clubs asked hold no bid for the player: nothing to clear.
+  if (Club_FindBidSlot(club, player) < 0) return;
   for (int slot = 0; slot < NUM_CLUB_BIDS; ++slot)
     if (Club_GetBidPlayer(club, slot) == player) Club_SetBid(club, slot, -1, 0, 0);
 }
@@ -86,10 +87,7 @@ int16_t ClubBid_CountForPlayer(int16_t club, int16_t player) {
 }
 
 int16_t ClubBid_HasPlayer(int16_t club, int16_t player) {
-  if (!IsWorldClub(club)) return player;
-  for (int slot = 0; slot < NUM_CLUB_BIDS; ++slot)
-    if (Club_GetBidPlayer(club, slot) == player) return -1;
-  return player;
+  return Club_FindBidSlot(club, player) >= 0 ? int16_t{-1} : player;
 }
 
 int16_t MakeTransferOffer(int16_t club, int16_t player, int32_t price, int16_t position, int16_t clause) {

@@ -74,14 +74,11 @@ void ShowNews(int kind, int16_t team0, int16_t team1) {
 
 int16_t Thousands(int32_t fee) { return static_cast<int16_t>(std::min<int32_t>(fee / 1000, INT16_MAX)); }
 
-bool AnyBidFor(int16_t player) {
-  for (int16_t club = 0; club < NUM_CLUBS; ++club)
-    if (ClubBid_HasPlayer(club, player) == -1) return true;
-  return false;
-}
+bool AnyBidFor(int16_t player) { return Club_NextBidder(player, 0) >= 0; }
 
 void WithdrawEveryBid(int16_t player) {
-  for (int16_t club = 0; club < NUM_CLUBS; ++club) ClubBid_WithdrawPlayer(club, player);
+  for (int16_t club = Club_NextBidder(player, 0); club >= 0; club = Club_NextBidder(player, club + 1))
+    ClubBid_WithdrawPlayer(club, player);
 }
 
 // Clearing a player's answer slot ends the bidding for him: no bid is left
@@ -92,11 +89,7 @@ void EndBidding(int16_t slot, int16_t player) {
 }
 
 // The club's first bid slot naming the player, else -1.
-int BidSlotFor(int16_t club, int16_t player) {
-  for (int slot = 0; slot < NUM_CLUB_BIDS; ++slot)
-    if (Club_GetBidPlayer(club, slot) == player) return slot;
-  return -1;
-}
+int BidSlotFor(int16_t club, int16_t player) { return Club_FindBidSlot(club, player); }
 
 // The club's name as the logs keep it: its database number; the reserve pool
 // by the database club the player is held for.
@@ -115,8 +108,10 @@ bool BadlyInjured(int16_t player) {
 // Computer clubs give up their bids for a player who will be out for long.
 void WithdrawComputerBids(int16_t player) {
   const int16_t owner = PlayerOwningClub(player);
-  for (int16_t club = 0; club < NUM_CLUBS; ++club) {
-    if (Club_GetControl(club) != 0 || BidSlotFor(club, player) < 0) continue;
+  // Clubs without a bid for him are skipped; each step looks from the club
+  // after the last one on, as the bids stand after its withdrawal.
+  for (int16_t club = Club_NextBidder(player, 0); club >= 0; club = Club_NextBidder(player, club + 1)) {
+    if (Club_GetControl(club) != 0) continue;
     ClubBid_WithdrawPlayer(club, player);
     SetNewsArgs(owner, club, player, -1, -1, PositionText(player), -1, -1, -1);
     ShowNews(kNewsBidWithdrawn, owner, club);
@@ -135,9 +130,8 @@ struct BestBid {
 BestBid WeighBids(int16_t player) {
   const int16_t owner = PlayerOwningClub(player);
   BestBid best;
-  for (int16_t club = 0; club < NUM_CLUBS; ++club) {
+  for (int16_t club = Club_NextBidder(player, 0); club >= 0; club = Club_NextBidder(player, club + 1)) {
     const int slot = BidSlotFor(club, player);
-    if (slot < 0) continue;
     const int16_t manager = GetClubManager(club);
     BuildClubSquadList(club);
     const int32_t budget = GetClubSpendingBudget(club);

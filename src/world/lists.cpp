@@ -1,6 +1,7 @@
 // The injury, loan, bid and reserve lists.
 #include "world/lists.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -165,6 +166,33 @@ int16_t Club_GetBidClause(int16_t club, int slot) {
 void Club_ReadBidPlayers(int16_t players[250][NUM_CLUB_BIDS]) {
   for (int club = 0; club < 250; ++club)
     for (int slot = 0; slot < NUM_CLUB_BIDS; ++slot) players[club][slot] = LoadI16(ClubBidTable[club].bytes + 2 * slot);
+}
+int Club_FindBidSlot(int16_t club, int16_t player) {
+  if (club < 0 || club >= NUM_CLUBS) return -1;
+  const uint8_t* b = ClubBidTable[club].bytes;
+  for (int slot = 0; slot < NUM_CLUB_BIDS; ++slot)
+    if (LoadI16(b + 2 * slot) == player) return slot;
+  return -1;
+}
+int16_t Club_NextBidder(int16_t player, int16_t from) {
+  static_assert(NUM_CLUB_BIDS == 4, "the four player slots are read as one 64-bit word");
+  constexpr uint64_t kLaneOnes = 0x0001000100010001u, kLaneTops = 0x8000800080008000u;
+  // The player as the four slots would hold him, read the same way as the
+  // slots (so the host's byte order does not matter).
+  uint8_t pattern[8];
+  for (int slot = 0; slot < NUM_CLUB_BIDS; ++slot) StoreI16(pattern + 2 * slot, player);
+  uint64_t wanted;
+  std::memcpy(&wanted, pattern, sizeof wanted);
+  for (int club = std::max<int>(from, 0); club < NUM_CLUBS; ++club) {
+    // The four 16-bit slots are read as one word and compared at once: a
+    // slot naming the player leaves a zero lane after the xor, and the
+    // borrow test finds whether any lane is zero (most clubs have none).
+    uint64_t slots;
+    std::memcpy(&slots, ClubBidTable[club].bytes, sizeof slots);
+    const uint64_t v = slots ^ wanted;
+    if (((v - kLaneOnes) & ~v & kLaneTops) != 0) return static_cast<int16_t>(club);
+  }
+  return -1;
 }
 
 // ---- bid answers ----

@@ -70,6 +70,13 @@ int16_t Club_GetBidClause(int16_t club, int slot);
 // Every club's bid players at once (players[club][slot] as Club_GetBidPlayer
 // answers), for the scans that count the bids of all clubs.
 void Club_ReadBidPlayers(int16_t players[250][NUM_CLUB_BIDS]);
+// The club's first bid slot naming the player, else -1 (also for a club
+// outside the table, which has no slots).
+int Club_FindBidSlot(int16_t club, int16_t player);
+// The first club from `from` on (up to the last club) with a bid slot naming
+// the player, else -1: the scans over every club's bids for one player walk
+// from one bidder to the next without asking each club in between.
+int16_t Club_NextBidder(int16_t player, int16_t from);
 
 int16_t BidInfo_GetPlayer(int16_t entry);
 int16_t BidInfo_GetDays(int16_t entry);

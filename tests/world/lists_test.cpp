@@ -135,6 +135,53 @@ TEST_F(ListsTest, SearchesFindTheFirstSlot) {
   EXPECT_EQ(BidInfo_FindFreeSlot(), -1);
 }
 
+// The bid scans answer what a walk over every club's slots through
+// Club_GetBidPlayer answers, as the bids are set and cleared.
+TEST_F(ListsTest, BidScansFollowTheSlotsAsTheyAreSet) {
+  const int16_t player = tw::kItalian;
+  const auto slowSlot = [](int16_t club, int16_t p) {
+    for (int slot = 0; slot < NUM_CLUB_BIDS; ++slot)
+      if (Club_GetBidPlayer(club, slot) == p) return slot;
+    return -1;
+  };
+  const auto bidders = [](int16_t p) {
+    std::vector<int16_t> found;
+    for (int16_t c = Club_NextBidder(p, 0); c >= 0; c = Club_NextBidder(p, static_cast<int16_t>(c + 1)))
+      found.push_back(c);
+    return found;
+  };
+  const auto expectScansAgree = [&] {
+    std::vector<int16_t> expected;
+    for (int16_t club = 0; club < 250; ++club) {
+      EXPECT_EQ(Club_FindBidSlot(club, player), slowSlot(club, player)) << "club " << club;
+      if (slowSlot(club, player) >= 0) expected.push_back(club);
+    }
+    EXPECT_EQ(bidders(player), expected);
+  };
+  expectScansAgree();
+  EXPECT_EQ(Club_NextBidder(player, 0), -1);
+  struct Step {
+    int16_t club;
+    int slot;
+    int32_t player;
+  };
+  const Step steps[] = {
+      {0, 3, player}, {249, 0, player}, {120, 1, player}, {120, 2, player}, {121, 0, player + 1},
+      {0, 3, -1},     {120, 1, -1},     {7, 0, player},   {249, 0, -1},     {120, 2, -1},
+  };
+  for (const Step& step : steps) {
+    Club_SetBid(step.club, step.slot, step.player, 100, 0);
+    expectScansAgree();
+  }
+  EXPECT_EQ(Club_FindBidSlot(-1, player), -1);
+  EXPECT_EQ(Club_FindBidSlot(250, player), -1);
+  EXPECT_EQ(Club_NextBidder(player, 8), -1);
+  EXPECT_EQ(Club_NextBidder(player, -5), 7);
+  EXPECT_EQ(Club_NextBidder(player, 250), -1);
+  // An empty slot names nobody (-1): every club has one in a new world.
+  EXPECT_EQ(Club_NextBidder(-1, 0), 0);
+}
+
 TEST_F(ListsTest, BadSlotsEndTheProgram) {
   struct {
     std::function<void()> call;
