@@ -121,13 +121,8 @@ int Rounds(int32_t tries, int m) {
   if (tries <= 0) return 0;  // no rolls (a day of no such work)
   uint32_t state = GameRandomState();
   int32_t rounds = 0;
-  if (m > 1 && m <= GAME_RAND_MAX + 1) {
+  if (m >= 1 && m <= 65535) {
     rounds = GameRandomCountRemainder(&state, tries, m, 1);
-  } else if (m > 1) {
-    // Every roll is below m: only a roll of 1 comes up.
-    rounds = GameRandomCount(&state, tries, [](int roll) { return roll == 1; });
-  } else if (m > 0) {
-    state = GameRandomAdvance(state, tries);  // any roll % 1 is 0
   } else {
     rounds = GameRandomCount(&state, tries, [m](int roll) { return roll % m == 1; });
   }
