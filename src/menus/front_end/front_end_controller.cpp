@@ -523,7 +523,7 @@ void DoMainMenuOption() {
     case 72:
       RunScreen(SetPriceMenu);
       return;
-    case 74:  // opened by nothing yet: the request comes with the analysis
+    case 74:  // opened by Match Analysis's "Advice", which sets the request
       RunScreen(AdviceMenu);
       // The match advice goes back to the analysis, on its first page.
       if (AdviceRequest.kind == 0) PostMatchView = 0;

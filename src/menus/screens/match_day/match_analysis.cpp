@@ -13,6 +13,7 @@
 #include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "menus/screens/office/managers_office.h"
+#include "menus/screens/office/set_price.h"
 #include "menus/screens/stats/stats_common.h"
 #include "menus/front_end/front_end_controller.h"
 #include "world/kit_designs.h"
@@ -61,6 +62,8 @@ constexpr int kOwnGoalCode = 7;
 
 constexpr int16_t kAnalysisBackground = 15;
 constexpr int16_t kAnalysisOfficeOption = 3;
+constexpr int16_t kAnalysisAdviceOption = 74, kAnalysisOption = 77;
+constexpr const char* kAnalysisAdviceLabel = "Advice";
 constexpr int kAnalysisPitchX = 47, kAnalysisPitchY = 41, kPitchW = 540, kPitchH = 285;
 constexpr int kAnalysisCellW = 30, kAnalysisCellH = 19;
 constexpr int kKeeperRow = 7, kKeeperColumn = 1;
@@ -622,6 +625,17 @@ void RunPostMatchPage(int16_t view, uint8_t* flags) {
   switch (view) {
     case POST_MATCH_ANALYSIS: PushAndRunMenu(MatchAnalysisMenu); break;
     case POST_MATCH_TIMELINE: PushAndRunMenu(MatchTimelineMenu); break;
+    case POST_MATCH_ADVICE: {
+      // The advice under its own option while it shows (for its help), then
+      // back to the option the pages were shown under and to Match Analysis.
+      const int16_t option = MenuOption;
+      MenuOption = kAnalysisAdviceOption;
+      PushAndRunMenu(AdviceMenu);
+      DPRINT(DEBUG_GENERAL, 10, "PostMatch(): advice left to option %d, back to option %d\n", MenuOption, option);
+      MenuOption = option;
+      PostMatchView = POST_MATCH_ANALYSIS;
+      break;
+    }
     default: PushAndRunMenu(MatchPitchActionMenu); break;
   }
 }
@@ -802,6 +816,18 @@ int16_t MatchTimeline_AnalysisTab(MenuHotspot*) { return ShowPage(POST_MATCH_ANA
 int16_t MatchTimeline_PitchActionTab(MenuHotspot*) { return ShowPage(POST_MATCH_PITCH_ACTION); }
 int16_t MatchPitchAction_AnalysisTab(MenuHotspot*) { return ShowPage(POST_MATCH_ANALYSIS); }
 int16_t MatchPitchAction_TimelineTab(MenuHotspot*) { return ShowPage(POST_MATCH_TIMELINE); }
+
+int16_t MatchAnalysis_AdviceButton(MenuHotspot*) {
+  AdviceRequest = {0, gAn.view.side, kAnalysisOption};
+  if ((PostMatchFlags & POST_MATCH_FROM_RESULTS) != 0) {
+    // The match day goes on under its own option: the advice is its page.
+    PostMatchView = POST_MATCH_ADVICE;
+  } else {
+    MenuOption = kAnalysisAdviceOption;
+  }
+  DPRINT(DEBUG_GENERAL, 10, "MatchAnalysis(): advice on side %d\n", gAn.view.side);
+  return MENU_RESULT_LEAVE;
+}
 
 int16_t PostMatch_Exit(MenuHotspot*) {
   PostMatchFlags = static_cast<uint8_t>(PostMatchFlags | POST_MATCH_LEFT);
@@ -995,6 +1021,8 @@ const MenuItem MatchAnalysisMenu[] = {
     {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gAn.modeList), {}},
     {MI_TEXT_BUTTON, 208, 440, 173, 30, MenuArg(kTextPitchAction), MenuArg(MatchAnalysis_PitchActionTab)},
     {MI_TEXT_BUTTON, 386, 440, 173, 30, MenuArg(kTextTimeline), MenuArg(MatchAnalysis_TimelineTab)},
+    {MI_STRING_BUTTON, ANALYSIS_ADVICE_X, ANALYSIS_ADVICE_Y, ANALYSIS_ADVICE_W, ANALYSIS_ADVICE_H,
+     MenuArg(kAnalysisAdviceLabel), MenuArg(MatchAnalysis_AdviceButton)},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(PostMatch_Exit)},
     {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},

@@ -16,7 +16,10 @@
 //   counters and the shares of play in the three thirds of the pitch.
 //
 // Each page's tabs name the next page and leave; its exit icon ends the
-// pages (and, from the menus, goes back to the office).
+// pages (and, from the menus, goes back to the office). Match Analysis also
+// has "Advice", at the right end of the picked player's first row: the
+// assistant manager's advice on the side's match (option 74), which goes back
+// to Match Analysis.
 //
 // The file is named for Match Analysis; the view choice before the match and
 // the other pages after it share it.
@@ -46,9 +49,14 @@ constexpr int16_t VIEW_CHOICE_COMMENTARY = 10, VIEW_CHOICE_SCANNER = 11, VIEW_CH
 
 // ---- the pages after a match ----
 
-// One page: the view's (0 Match Analysis, 2 Timeline, another Pitch
-// Action). Without a running menu system there is nothing to show: the pages
-// are over at once (bit 0 of *flags is set).
+// The view of the assistant's advice while the match day shows the pages: the
+// match day's option stays as it is, so the advice is one of its pages.
+constexpr int16_t POST_MATCH_ADVICE = 4;
+
+// One page: the view's (0 Match Analysis, 2 Timeline, POST_MATCH_ADVICE the
+// assistant's advice, another Pitch Action). Without a running menu system
+// there is nothing to show: the pages are over at once (bit 0 of *flags is
+// set).
 void RunPostMatchPage(int16_t view, uint8_t* flags);
 
 // The human club has played a match: his appointment is no longer new, and
@@ -140,6 +148,14 @@ int16_t MatchAnalysis_PickAt(int x, int y);
 int16_t MatchAnalysis_PickSubstitute(int index);
 int16_t MatchAnalysis_PitchActionTab(MenuHotspot* spot);
 int16_t MatchAnalysis_TimelineTab(MenuHotspot* spot);
+// "Advice": asks for the assistant's advice on the shown side's match
+// (AdviceRequest: kind 0, the side, option 77 to come back to) and leaves.
+// From the menus the advice is option 74; from the match day it is the page
+// POST_MATCH_ADVICE, and the match day's option is left alone.
+int16_t MatchAnalysis_AdviceButton(MenuHotspot* spot);
+// Where "Advice" stands: the right end of the detail panel's first row, after
+// the picked player's cards and injury.
+constexpr int16_t ANALYSIS_ADVICE_X = 514, ANALYSIS_ADVICE_Y = 372, ANALYSIS_ADVICE_W = 92, ANALYSIS_ADVICE_H = 16;
 // The exit icon of the pages after a match: the pages are over; from the
 // menus it goes back to the office.
 int16_t PostMatch_Exit(MenuHotspot* spot);

@@ -11,6 +11,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
+#include "season/matchday.h"
 #include "world/money_format.h"
 #include "world/text_numbers.h"
 #include "world/clubs.h"
@@ -263,7 +264,9 @@ int16_t Advice_ReportClub() {
 
 int16_t Advice_Handler(const MenuItem*) {
   if (GetMenuEvent() == MENU_EVENT_INIT) {
-    SetScreenHeader(3);
+    // Shown among the match day's pages, the menu bar must not lead away
+    // from the day: only its sound, display and help rows are open.
+    SetScreenHeader(AdviceRequest.kind == 0 && (PostMatchFlags & POST_MATCH_FROM_RESULTS) != 0 ? 7 : 3);
     Advice_Open();
   }
   Advice_Refresh();

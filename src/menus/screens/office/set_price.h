@@ -11,7 +11,9 @@
 // The assistant's advice (option 74): up to 20 lines of the assistant
 // manager, either his advice after a match about one side's players or his
 // report on the squad. AdviceRequest says which, for which side, and where
-// the squad report goes back to. A line about a player follows his name; the
+// the squad report goes back to; Match Analysis's "Advice" asks for the match
+// advice, which goes back to Match Analysis. Among the match day's pages the
+// menu bar keeps to its sound, display and help rows. A line about a player follows his name; the
 // name is shown once for a run of lines about the same player.
 //
 // The file is named for Set Price; the assistant's advice shares it.

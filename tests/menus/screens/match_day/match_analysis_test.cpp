@@ -21,10 +21,14 @@
 #include "gamecode/matchstates.h"
 #include "gamecode/playsteps.h"
 #include "menus/club_screen.h"
+#include "menus/front_end/front_end_controller.h"
 #include "menus/screens/match_day/match_summary.h"
 #include "menus/screens/office/managers_office.h"
+#include "menus/screens/office/set_price.h"
 #include "menus/screens/stats/stats_common.h"
+#include "menus/system/front_end_state.h"
 #include "menus/system/menu_primitives.h"
+#include "menus/system/text_layout_watch.h"
 #include "menus/front_end/contgame.h"
 #include "season/matchday.h"
 #include "season/playfix.h"
@@ -681,6 +685,50 @@ TEST_F(MatchAnalysisScreenTest, TabsNameTheNextPageAndTheExitEndsThePages) {
   EXPECT_EQ(PostMatchFlags, POST_MATCH_LEFT);
 }
 
+// "Advice" asks for the assistant's advice on the side the page shows, to
+// come back to Match Analysis: from the menus it is option 74; among the
+// match day's pages it is a page of its own and the day's option stays. The
+// advice's exit names Match Analysis again.
+TEST_F(MatchAnalysisScreenTest, AdviceAsksForTheShownSidesMatchAdvice) {
+  StoreI16(Team(1) + SETUP_TEAM_TACTIC, 45);
+  HumanTacticRecordHook = []() -> const uint8_t* { return nullptr; };  // no tactic files here
+  struct Case {
+    int16_t humanSide;
+    uint8_t flags;
+    int16_t option;  // MenuOption before and after
+    int16_t optionAfter;
+    int16_t view;  // PostMatchView after
+  };
+  const Case cases[] = {
+      {0, 0, 77, 74, POST_MATCH_ANALYSIS},
+      {1, POST_MATCH_SIDE_CHOSEN, 77, 74, POST_MATCH_ANALYSIS},
+      {0, POST_MATCH_FROM_RESULTS, 46, 46, POST_MATCH_ADVICE},
+      {1, POST_MATCH_FROM_RESULTS | POST_MATCH_SIDE_CHOSEN, 46, 46, POST_MATCH_ADVICE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "side " << c.humanSide << " flags " << int{c.flags});
+    Team(0)[SETUP_TEAM_HUMAN] = c.humanSide == 0 ? 1 : 0;
+    Team(1)[SETUP_TEAM_HUMAN] = c.humanSide == 1 ? 1 : 0;
+    ASSERT_EQ(Enter().side, c.humanSide);
+    AdviceRequest = {1, 7, 3};  // an earlier squad report's
+    MenuOption = c.option;
+    PostMatchView = POST_MATCH_ANALYSIS;
+    PostMatchFlags = c.flags;
+    EXPECT_EQ(MatchAnalysis_AdviceButton(nullptr), MENU_RESULT_LEAVE);
+    EXPECT_EQ(AdviceRequest.kind, 0);
+    EXPECT_EQ(AdviceRequest.side, c.humanSide);
+    EXPECT_EQ(AdviceRequest.returnOption, 77);
+    EXPECT_EQ(MenuOption, c.optionAfter);
+    EXPECT_EQ(PostMatchView, c.view);
+    EXPECT_EQ(PostMatchFlags, c.flags) << "the pages go on";
+    Advice_Open();
+    EXPECT_EQ(Advice_View().kind, 0);
+    EXPECT_EQ(Advice_View().side, c.humanSide);
+    EXPECT_EQ(Advice_Exit(), MENU_RESULT_LEAVE);
+    EXPECT_EQ(MenuOption, 77) << "back to Match Analysis";
+  }
+}
+
 TEST_F(MatchAnalysisScreenTest, WithoutAMenuScreenThePagesAreOverAtOnce) {
   for (bool running : {true, false}) {
     SetMenuSystemRunning(running);
@@ -844,6 +892,78 @@ TEST_F(MatchAnalysisScreenRunTest, ThePitchActionPageShowsTheKeptMatchAndLeadsOn
   Visit(POST_MATCH_PITCH_ACTION, kExitClick);
   EXPECT_NE(PostMatchFlags & POST_MATCH_LEFT, 0);
   EXPECT_EQ(MenuOption, 3) << "from the menus the office is next";
+}
+
+// A click on "Advice".
+menutest::Step AdviceClick(uint32_t tick) {
+  return menutest::ClickAt(tick, ANALYSIS_ADVICE_X + ANALYSIS_ADVICE_W / 2, ANALYSIS_ADVICE_Y + ANALYSIS_ADVICE_H / 2);
+}
+
+// The faults of the text layout watch about "Advice" or its box.
+std::vector<std::string> AdviceButtonFaults() {
+  const std::string box = std::to_string(ANALYSIS_ADVICE_X) + "," + std::to_string(ANALYSIS_ADVICE_Y);
+  std::vector<std::string> out;
+  for (const std::string& f : TextFit_Faults())
+    if (f.find("Advice") != std::string::npos || f.find(box) != std::string::npos) out.push_back(f);
+  return out;
+}
+
+// Among the match day's pages: "Advice" (where nothing overlaps it) shows the
+// assistant's lines on the human side, with a menu bar that cannot lead away
+// from the day; its exit shows Match Analysis again, whose Timeline tab leads
+// on. The match day's option stays throughout.
+TEST_F(MatchAnalysisScreenRunTest, TheMatchDaysAdviceLeadsBackToTheAnalysis) {
+  PostMatchView = POST_MATCH_ANALYSIS;
+  PostMatchFlags = POST_MATCH_FROM_RESULTS;
+  MenuOption = 46;
+  TextFit_Enable(true);
+  Visit(PostMatchView, {menutest::KeyAt(20, "ScrollLock"), AdviceClick(60)});
+  menutest::KeepGrab("analysis_advice_button.tga");
+  EXPECT_THAT(AdviceButtonFaults(), ::testing::IsEmpty());
+  TextFit_Enable(false);
+  EXPECT_EQ(PostMatchView, POST_MATCH_ADVICE);
+  EXPECT_EQ(AdviceRequest.kind, 0);
+  EXPECT_EQ(AdviceRequest.side, 0);
+  EXPECT_EQ(AdviceRequest.returnOption, 77);
+
+  Visit(PostMatchView, {menutest::KeyAt(20, "ScrollLock"), menutest::ClickAt(60, 590, 456)});
+  menutest::KeepGrab("match_advice.tga");
+  EXPECT_EQ(Advice_View().kind, 0);
+  EXPECT_EQ(Advice_View().side, 0);
+  EXPECT_EQ(MenuBarRestricted, 1);
+  EXPECT_EQ(PostMatchView, POST_MATCH_ANALYSIS);
+  EXPECT_EQ(MenuOption, 46) << "the match day goes on";
+  EXPECT_EQ(PostMatchFlags, POST_MATCH_FROM_RESULTS);
+
+  Visit(PostMatchView, {menutest::ClickAt(20, 472, 455)});
+  EXPECT_EQ(PostMatchView, POST_MATCH_TIMELINE) << "Match Analysis was shown again";
+  EXPECT_EQ(MenuOption, 46);
+}
+
+// From the menus the advice is option 74, whose exit is option 77: Match
+// Analysis again, whose Timeline tab leads on.
+TEST_F(MatchAnalysisScreenRunTest, FromTheMenusTheAdviceIsItsOwnOptionAndComesBack) {
+  PostMatch_HumanClubPlayed();
+  PostMatchView = POST_MATCH_ANALYSIS;
+  PostMatchFlags = 0;
+  MenuOption = 77;
+  auto dispatch = [](const std::vector<menutest::Step>& steps) {
+    EXPECT_TRUE(menutest::RunDriven(steps, 2000, [] { DoMainMenuOption(); }));
+  };
+  dispatch({AdviceClick(20)});
+  EXPECT_EQ(MenuOption, 74);
+  EXPECT_EQ(AdviceRequest.kind, 0);
+  EXPECT_EQ(AdviceRequest.side, 0);
+  EXPECT_EQ(AdviceRequest.returnOption, 77);
+  PostMatchView = POST_MATCH_PITCH_ACTION;  // whatever page was last
+  dispatch({menutest::ClickAt(20, 590, 456)});
+  EXPECT_EQ(Advice_View().kind, 0);
+  EXPECT_EQ(MenuBarRestricted, 0) << "the menus' own menu bar";
+  EXPECT_EQ(MenuOption, 77);
+  EXPECT_EQ(PostMatchView, POST_MATCH_ANALYSIS);
+  dispatch({menutest::ClickAt(20, 472, 455)});
+  EXPECT_EQ(PostMatchView, POST_MATCH_TIMELINE) << "Match Analysis was shown again";
+  EXPECT_EQ(MenuOption, 77);
 }
 
 // Before any match is kept there is nothing to count: even shares.
