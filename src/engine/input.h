@@ -32,10 +32,15 @@ void ReadMouseDriver(int* dx, int* dy, int* buttons);
 void MarkMouseDriverNotReady();
 void UninitMouseDriver();
 int16_t MouseDriverState();  // 0 not initialised, 1 not ready, 2 ready
-// Where the mouse is over the game's window, in layout units (640 x 480),
-// while the driver is ready and the window's back end knows it; false when
-// only the mouse's motion is known.
+// Where the mouse is over the game's window, in the screen's pixels, while
+// the driver is ready and the window's back end knows it; false when only
+// the mouse's motion is known.
 bool ReadMouseWindowPosition(int* x, int* y);
+// The same, but true only when the mouse was seen at a new place since the
+// last call that answered true: a pointer the game moves itself (keys, a
+// menu opening with it in the middle) stays until the mouse moves, then
+// stands where the mouse is.
+bool ReadMouseWindowMove(int* x, int* y);
 
 struct JoystickState {
   int16_t buttons;  // -1: the joystick could not be read

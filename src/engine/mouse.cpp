@@ -16,6 +16,7 @@ struct MouseState {
   uint16_t hookSlot;
   int lastX, lastY;
   int dx, dy, buttons;
+  uint32_t windowMovesSeen;  // the window's pointer moves ReadMouseWindowMove has answered
 } gMouse;
 
 struct JoystickCalibration {
@@ -80,6 +81,13 @@ void ReadMouseDriver(int* dx, int* dy, int* buttons) {
 bool ReadMouseWindowPosition(int* x, int* y) {
   if (gMouse.state != 2) return false;
   return PlatWindowPointer(x, y);
+}
+
+bool ReadMouseWindowMove(int* x, int* y) {
+  const uint32_t moves = PlatWindowPointerMoves();
+  if (moves == gMouse.windowMovesSeen || !ReadMouseWindowPosition(x, y)) return false;
+  gMouse.windowMovesSeen = moves;
+  return true;
 }
 
 void MarkMouseDriverNotReady() {

@@ -211,7 +211,10 @@ void WinCallTaskswitchFuncs(uint8_t state) {
 void WinIdleMessageHandler() {
   if (!PlatGetMessage(&gWin.msg)) {
     DPRINT(DEBUG_WIN, 20, "WinIdleMessageHandler(): quit message received - terminating\n");
-    PlatExit(1);
+    // The quit message follows a closed window, whose close has run the exit
+    // list and kept the options: the game ended as the player asked, which is
+    // no failure, so the process ends with the quit message's code (0).
+    PlatExit(static_cast<int>(gWin.msg.wParam));
   }
   PlatTranslateMessage(gWin.msg);
   PlatDispatchMessage(gWin.msg);

@@ -257,8 +257,17 @@ void UpdateMatchMouse() {
   ScreenSize(&width, &height);
   int pointerX, pointerY;
   GetMatchPointer(&pointerX, &pointerY, nullptr);
-  const int x = std::clamp(pointerX + dx, 0, std::max(0, width - kPointerMargin));
-  const int y = std::clamp(pointerY + dy, 0, std::max(0, height - kPointerMargin));
+  pointerX += dx;
+  pointerY += dy;
+  // Over a real window the pointer goes where the mouse was seen last; the
+  // keys move it along the replay bar until the mouse moves again.
+  int windowX = 0, windowY = 0;
+  if (ReadMouseWindowMove(&windowX, &windowY)) {
+    pointerX = windowX;
+    pointerY = windowY;
+  }
+  const int x = std::clamp(pointerX, 0, std::max(0, width - kPointerMargin));
+  const int y = std::clamp(pointerY, 0, std::max(0, height - kPointerMargin));
   SetMatchPointer(x, y, buttons);
 }
 

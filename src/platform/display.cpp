@@ -87,6 +87,9 @@ struct PendingCopy {
   std::vector<uint8_t> rows;  // the source rows, packed
 };
 
+// The largest position a window's pointer is kept at, beyond any screen mode.
+constexpr int kWindowPointerLimit = 4095;
+
 struct DisplayState {
   uint32_t coop = PLAT_COOP_NORMAL;
   bool modeSet = false;
@@ -123,6 +126,7 @@ struct DisplayState {
   uint32_t pressed = 0;  // buttons pressed since the last read, even if let go again
   bool windowPointerKnown = false;
   int windowPointerX = 0, windowPointerY = 0;
+  uint32_t windowPointerMoves = 0;
 };
 
 DisplayState& D() {
@@ -953,11 +957,14 @@ void PlatClearMouseButtons() { D().buttons = D().pressed = 0; }
 void PlatSetWindowPointer(int x, int y) {
   DisplayState& d = D();
   d.windowPointerKnown = true;
-  d.windowPointerX = std::clamp(x, 0, PLAT_LAYOUT_WIDTH - 1);
-  d.windowPointerY = std::clamp(y, 0, PLAT_LAYOUT_HEIGHT - 1);
+  d.windowPointerX = std::clamp(x, 0, kWindowPointerLimit);
+  d.windowPointerY = std::clamp(y, 0, kWindowPointerLimit);
+  ++d.windowPointerMoves;
 }
 
 void PlatForgetWindowPointer() { D().windowPointerKnown = false; }
+
+uint32_t PlatWindowPointerMoves() { return D().windowPointerMoves; }
 
 bool PlatWindowPointer(int* x, int* y) {
   const DisplayState& d = D();

@@ -270,6 +270,12 @@ void PlatGetClientSize(int* width, int* height) {
   if (height) *height = W().clientHeight;
 }
 void PlatClientOrigin(int* x, int* y) { Backend()->clientOrigin(x, y); }
+
+void PlatKeepWindowOnDesktop(const PlatRect& desktop, int width, int height, int* x, int* y) {
+  // Past the right or bottom edge: back in; then the left and top edges win.
+  *x = std::max(std::min(*x, desktop.right - width), static_cast<int>(desktop.left));
+  *y = std::max(std::min(*y, desktop.bottom - height), static_cast<int>(desktop.top));
+}
 void PlatShowCursor(bool show) { Backend()->showCursor(show); }
 
 // --- messages ------------------------------------------------------------------

@@ -200,6 +200,12 @@ void PlatSetClientSize(int width, int height);
 // The client size asked for last (the window's own size at creation).
 void PlatGetClientSize(int* width, int* height);
 void PlatClientOrigin(int* x, int* y);
+struct PlatRect;
+// Where a window whose outer size (frame and all) is width x height goes so
+// that it stays on the desktop's usable area: the outer top-left corner x, y
+// stays where it is while the window fits there, else it moves in just
+// enough; a window larger than the area keeps its top-left corner on it.
+void PlatKeepWindowOnDesktop(const PlatRect& desktop, int width, int height, int* x, int* y);
 void PlatShowCursor(bool show);
 
 // The message queue of the main thread.
@@ -476,14 +482,18 @@ void PlatMoveCursor(int dx, int dy);
 uint32_t PlatMouseButtons();
 void PlatSetMouseButton(int bit, bool down);
 void PlatClearMouseButtons();
-// Where the mouse is over a real window, in layout units (0..639, 0..479):
-// a window back end sets it from each event that carries the position and
-// forgets it when the mouse leaves the window. PlatWindowPointer answers
-// false while it is not known (no real window, scripted input only, the mouse
-// outside the window).
+// Where the mouse is over a real window, in pixels of the picture the window
+// shows (the game's screen, whatever size the window is shown at; at
+// 640 x 480 these are the layout's units): a window back end sets it from
+// each event that carries the position and forgets it when the mouse leaves
+// the window. PlatWindowPointer answers false while it is not known (no real
+// window, scripted input only, the mouse outside the window).
+// PlatWindowPointerMoves counts the positions set so far, so a reader can
+// tell whether the mouse moved since it last looked.
 void PlatSetWindowPointer(int x, int y);
 void PlatForgetWindowPointer();
 bool PlatWindowPointer(int* x, int* y);
+uint32_t PlatWindowPointerMoves();
 
 struct PlatJoyCaps {
   char name[32];

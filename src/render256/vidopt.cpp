@@ -29,6 +29,14 @@ VideoMenuState VideoMenu;
 
 namespace {
 
+// A run with "-no3d": the configuration the options file held, and the card
+// and device the command line chose instead.
+struct VideoCommandLineRun {
+  bool active = false;
+  uint8_t stored[VIDEO_CONFIG_SIZE] = {};
+  int32_t card = 0, device = -1;
+} gVideoCommandLine;
+
 
 int32_t Get32(int offset) { return LoadI32(VideoConfig + offset); }
 void Set32(int offset, int32_t value) { StoreI32(VideoConfig + offset, value); }
@@ -67,6 +75,7 @@ void VideoOptionsValidate() {
 void VideoOptions_Reset() {
   VideoOptionsDefaults();
   VideoMenu = {};
+  gVideoCommandLine = {};
 }
 REGISTER_RESET(RESET_RENDER, VideoOptions_Reset);
 
@@ -243,8 +252,15 @@ bool VideoChooseDevice(int no3d) {
 
 void VideoInit(int no3d) {
   DXEnumDisplay();
+  gVideoCommandLine = {};
+  if (no3d) {
+    gVideoCommandLine.active = true;
+    std::memcpy(gVideoCommandLine.stored, VideoConfig, VIDEO_CONFIG_SIZE);
+  }
   VideoChooseDevice(no3d);
   int card = VideoConfig_GetCard(), device = VideoConfig_GetDevice();
+  gVideoCommandLine.card = card;
+  gVideoCommandLine.device = device;
   DXSelectDevice(card, device);
   DPRINT(DEBUG_GRAPHICS, 1, "VideoInit(): card %d, device %d\n", card, device);
   GfxInit(device != -1 ? 1 : 0);
@@ -252,6 +268,17 @@ void VideoInit(int no3d) {
 }
 
 void VideoKeepChosenDevice() {
+  // "-no3d" holds for its own run: unless the player chose another card or
+  // device in the menu meanwhile, the options file gets back the choice and
+  // the rendering options it held, for the next run to start from.
+  if (gVideoCommandLine.active) {
+    gVideoCommandLine.active = false;
+    if (VideoConfig_GetCard() == gVideoCommandLine.card && VideoConfig_GetDevice() == gVideoCommandLine.device) {
+      std::memcpy(VideoConfig, gVideoCommandLine.stored, VIDEO_CONFIG_SIZE);
+      DPRINT(DEBUG_GRAPHICS, 1, "VideoKeepChosenDevice(): the stored choice kept after -no3d\n");
+      return;
+    }
+  }
   int card = VideoConfig_GetCard(), device = VideoConfig_GetDevice();
   const DXCard* c = DXGetCard(card);
   std::memcpy(VideoConfig + VIDEO_CONFIG_CARD_GUID, c && c->guidPointer ? c->guid : kZeroGuid, VIDEO_CONFIG_GUID_SIZE);

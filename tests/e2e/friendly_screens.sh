@@ -85,7 +85,7 @@ cat > script <<'EOF'
 EOF
 code=0
 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script "$game" -window -debug general=10 -log || code=$?
-[ $code -eq 1 ] || { echo "exit code $code after the close, expected 1"; exit 1; }
+[ $code -eq 0 ] || { echo "exit code $code after the close, expected 0"; exit 1; }
 want="24 53 24 "
 [ "$(options)" = "$want" ] || { echo "second run options: $(options), expected $want"; exit 1; }
 [ "$(grep -cF "DoMessageBox(): You have not loaded two teams" stdout.log)" -eq 1 ] ||

@@ -33,7 +33,7 @@ set +e
 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script "$game" -window -debug general=10 -log
 code=$?
 set -e
-[ $code -eq 1 ] || { echo "exit code $code after \"No\", expected the close's 1"; cat stdout.log; exit 1; }
+[ $code -eq 0 ] || { echo "exit code $code after \"No\", expected the close's 0"; cat stdout.log; exit 1; }
 if grep -qF "DoMainMenu(): option -1" stdout.log; then echo "\"No\" quit the game"; exit 1; fi
 test -f grab0002.tga || { echo "no grab after \"No\""; exit 1; }
 echo "front end: ok (check start_page.tga and grab0002.tga by eye)"

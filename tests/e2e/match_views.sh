@@ -111,8 +111,8 @@ for run in ${VIEWS_RUNS:-3d no3d}; do
   GAFFERON_SEED=1 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=views.txt \
     "$game" -window $option -debug general=10 -log || code=$?
   mv stdout.log "$run.log"
-  # a closed window ends the game with code 1, its exit list run
-  [ $code -eq 1 ] || { echo "$run: exit code $code, expected 1"; tail -5 "$run.log"; exit 1; }
+  # a closed window ends the game cleanly (code 0), its exit list run
+  [ $code -eq 0 ] || { echo "$run: exit code $code, expected 0"; tail -5 "$run.log"; exit 1; }
   check() { grep -qF -- "$1" "$run.log" || { echo "$run: missing in the log: $1"; exit 1; }; }
   # every change of view, in this order
   views=$(grep -oE "(d3dware|swframe|overlay|analysis): (match )?environment made" "$run.log" | head -12 | cut -d: -f1 | tr '\n' ' ')

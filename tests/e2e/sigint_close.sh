@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SIGINT closes the game like a closed window: the exit list runs, the
-# process ends with code 1, and the options are written as at a shutdown (a
+# process ends cleanly with code 0, and the options are written as at a shutdown (a
 # whole options file, none left half-written under its temporary name).
 set -u
 game=$1
@@ -29,7 +29,7 @@ fi
 kill -INT $pid
 wait $pid
 code=$?
-[ $code -eq 1 ] || { echo "exit code $code, expected 1"; cat stdout.log; exit 1; }
+[ $code -eq 0 ] || { echo "exit code $code, expected 0"; cat stdout.log; exit 1; }
 for line in "OnExitRun(): running exit funcs" "ClearTimerInterrupt(): cleared" "ClearKeyboardInterrupt(): cleared"; do
   grep -qF "$line" stdout.log || { echo "missing from stdout.log: $line"; cat stdout.log; exit 1; }
 done

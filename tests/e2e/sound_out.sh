@@ -40,8 +40,8 @@ for bad in "front.wav" "front.wav:0" "front.wav:soon"; do
   # terminal's standard error.
   code=0
   GAFFERON_CLOCK=virtual GAFFERON_EVENTS=short GAFFERON_SOUND_OUT=$bad "$game" -window -log 2> start.err || code=$?
-  # a closed window ends the game with code 1, its exit list run
-  [ $code -eq 1 ] || { echo "exit code $code for GAFFERON_SOUND_OUT=$bad, expected 1"; cat start.err; exit 1; }
+  # a closed window ends the game cleanly (code 0), its exit list run
+  [ $code -eq 0 ] || { echo "exit code $code for GAFFERON_SOUND_OUT=$bad, expected 0"; cat start.err; exit 1; }
   grep -q "GAFFERON_SOUND_OUT: .*the sound plays as usual" start.err \
     || { echo "no message for GAFFERON_SOUND_OUT=$bad"; cat start.err; exit 1; }
   [ ! -e front.wav ] || { echo "a sound file for GAFFERON_SOUND_OUT=$bad"; exit 1; }

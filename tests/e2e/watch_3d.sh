@@ -41,8 +41,8 @@ for run in ${WATCH_RUNS:-3d no3d}; do
   code=0
   GAFFERON_SEED=1 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=watch.txt GAFFERON_GRABS=kickoff \
     "$game" -window $option -debug general=10 -log || code=$?
-  # a closed window ends the game with code 1, its exit list run
-  [ $code -eq 1 ] || { echo "$run: exit code $code, expected 1"; tail -5 stdout.log; exit 1; }
+  # a closed window ends the game cleanly (code 0), its exit list run
+  [ $code -eq 0 ] || { echo "$run: exit code $code, expected 0"; tail -5 stdout.log; exit 1; }
   test -f OPTIONS.DAT || { echo "$run: the close wrote no options file"; exit 1; }
   mv stdout.log "$run.log"
   check() { grep -qF -- "$1" "$run.log" || { echo "$run: missing in the log: $1"; exit 1; }; }

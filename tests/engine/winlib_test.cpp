@@ -89,7 +89,8 @@ TEST_F(WinTest, HooksPassOnOrStopMessages) {
   EXPECT_TRUE(gSeen.empty());
 }
 
-TEST_F(WinTest, CloseRunsTheExitListAndQuitEndsTheProcess) {
+// A closed window ends the game as the player asked: no failure, exit code 0.
+TEST_F(WinTest, CloseRunsTheExitListAndQuitEndsTheProcessCleanly) {
   EXPECT_EXIT(
       {
         StdoutToStderr();
@@ -97,7 +98,7 @@ TEST_F(WinTest, CloseRunsTheExitListAndQuitEndsTheProcess) {
         PlatPostMessage(WM_CLOSE, 0, 0);
         for (;;) WinMessageHandler();
       },
-      testing::ExitedWithCode(1), "exit list ran");
+      testing::ExitedWithCode(0), "exit list ran");
 }
 
 // The message loop runs on every poll: with nothing waiting it handles

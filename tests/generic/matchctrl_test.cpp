@@ -4,9 +4,11 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/bytes.h"
+#include "engine/input.h"
 #include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
@@ -20,6 +22,7 @@
 #include "render256/swscreen.h"
 #include "render256/vidopt.h"
 #include "zvd3d/d3dware.h"
+#include "platform/platform.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -364,6 +367,47 @@ TEST_F(MatchCtrlTest, ThePointerStaysOnTheScreen) {
   GetMatchPointer(&x, &y, &buttons);
   EXPECT_EQ(x, 500);
   EXPECT_EQ(y, 372);
+}
+
+// Over a real window the match pointer stands where the mouse is, in the
+// screen's pixels at any screen size, and a click there lands on the replay
+// bar's button under it (read as motion alone it kept away from the mouse,
+// and clicks missed). The keys move it along the bar until the mouse moves.
+TEST_F(MatchCtrlTest, OverAWindowThePointerAndItsClicksAreWhereTheMouseIs) {
+  InitMouseDriver();
+  for (const auto& size : {std::pair{640, 480}, std::pair{800, 600}, std::pair{1024, 768}}) {
+    const int width = size.first, height = size.second;
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    ScreenWidth = width;
+    ScreenHeight = height;
+    // The bar as the views lay it out: centred at the bottom.
+    const int left = width / 2 - REPLAY_BAR_TYPES * 42 / 2, top = height - 52;
+    for (int i = 0; i < REPLAY_BAR_TYPES; ++i) HotSpot_Set(left + 42 * i, top, 42, 52, REPLAY_BAR_FIRST_HOTSPOT + i);
+    for (int button : {0, 5, REPLAY_BAR_TYPES - 1}) {
+      if (button == REPLAY_TYPE_SLOTS) continue;
+      ReplayType = REPLAY_TYPE_PAUSE;
+      SetMatchPointer(width / 2, 10, 0);
+      const int mouseX = left + 42 * button + 20, mouseY = top + 20;
+      PlatSetWindowPointer(mouseX, mouseY);
+      PlatSetMouseButton(0, true);
+      PlatSetMouseButton(0, false);
+      ReadMatchInput();
+      int x, y, buttons;
+      GetMatchPointer(&x, &y, &buttons);
+      EXPECT_EQ(x, mouseX);
+      EXPECT_EQ(y, mouseY);
+      EXPECT_EQ(buttons, 1);
+      EXPECT_EQ(ReplayType, button);
+    }
+    SetMatchPointer(40, 50, 0);  // the keys put it elsewhere; the mouse stands still
+    UpdateMatchMouse();
+    int x, y;
+    GetMatchPointer(&x, &y, nullptr);
+    EXPECT_EQ(x, 40);
+    EXPECT_EQ(y, 50);
+  }
+  PlatForgetWindowPointer();
+  UninitMouseDriver();
 }
 
 TEST_F(MatchCtrlTest, TheControllersReadTheirKeyboardLayouts) {

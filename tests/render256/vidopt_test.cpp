@@ -421,4 +421,57 @@ TEST_F(VideoOptionsTest, ApplyingAnotherDeviceRestartsGraphics) {
   VideoOptionsDefaults();
 }
 
+// "-no3d" holds for its own run only: the run after it starts from the card,
+// device, mode and rendering options the options file held before, unless the
+// player chose another device in the menu during the -no3d run. Each run is
+// VideoInit, perhaps the menu, and VideoUninit, as start-up and shutdown do.
+TEST_F(VideoOptionsTest, ANo3dRunLeavesTheNextRunsChoice) {
+  InitMemory(9500);
+  VideoOptionsDefaults();
+  VideoInit(0);  // a first run: the headless display's hardware device
+  ASSERT_EQ(VideoConfig_GetDevice(), 0);
+  VideoConfigSetWord(VideoConfig, VIDEO_CONFIG_LIGHTING, 1);
+  VideoConfigSetWord(VideoConfig, VIDEO_CONFIG_TEXTURE_DETAIL, 1);
+  VideoUninit();
+  uint8_t stored[VIDEO_CONFIG_SIZE];
+  std::memcpy(stored, VideoConfig, sizeof stored);
+
+  const struct {
+    const char* what;
+    bool pickDevice;  // the device arrows and Apply Changes during the -no3d run
+    int32_t nextDevice;
+    bool asStored;
+  } cases[] = {
+      {"-no3d alone", false, 0, true},
+      {"-no3d, then the 3D device chosen in the menu", true, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::memcpy(VideoConfig, stored, sizeof stored);
+    VideoInit(1);
+    EXPECT_EQ(VideoIsDirect3D(), 0);
+    EXPECT_EQ(Word(VIDEO_CONFIG_LIGHTING), 0);
+    if (c.pickDevice) {
+      VideoMenu_Open();
+      VideoMenu_Update();
+      EXPECT_EQ(VideoMenu_Handle(VIDEO_ITEM_DEVICE_DOWN, VIDEO_MESSAGE_CLICK), VIDEO_REDRAW);
+      EXPECT_EQ(VideoMenu_Handle(VIDEO_ITEM_APPLY, VIDEO_MESSAGE_CLICK), VIDEO_LEAVE);
+      VideoMenu_Apply();
+      EXPECT_EQ(VideoConfig_GetDevice(), 0);
+    }
+    VideoUninit();
+    EXPECT_EQ(std::memcmp(VideoConfig, stored, sizeof stored) == 0, c.asStored);
+    // The next run, without -no3d.
+    VideoInit(0);
+    EXPECT_EQ(VideoConfig_GetDevice(), c.nextDevice);
+    if (c.asStored) {
+      EXPECT_EQ(Word(VIDEO_CONFIG_MODE), VideoConfigWord(stored, VIDEO_CONFIG_MODE));
+      EXPECT_EQ(Word(VIDEO_CONFIG_LIGHTING), 1);
+      EXPECT_EQ(Word(VIDEO_CONFIG_TEXTURE_DETAIL), 1);
+    }
+    VideoUninit();
+  }
+  VideoOptionsDefaults();
+}
+
 }  // namespace

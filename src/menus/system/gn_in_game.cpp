@@ -279,8 +279,16 @@ void GNInGame_EndDrawing() { ShowGameScreen(); }
 void GNInGame_ReadMouse(int16_t* x, int16_t* y, int32_t* buttons) {
   int dx = 0, dy = 0, pressed = 0;
   ReadMouseDriver(&dx, &dy, &pressed);
-  gInGame.pointerX = static_cast<int16_t>(std::clamp(gInGame.pointerX + dx, 0, GN_POINTER_MAX_X));
-  gInGame.pointerY = static_cast<int16_t>(std::clamp(gInGame.pointerY + dy, 0, GN_POINTER_MAX_Y));
+  int toX = gInGame.pointerX + dx, toY = gInGame.pointerY + dy;
+  // Over a real window the pointer goes where the mouse was seen last, on
+  // the area drawn in the middle of a larger screen.
+  int windowX = 0, windowY = 0;
+  if (ReadMouseWindowMove(&windowX, &windowY)) {
+    toX = windowX - GNInGame_ScreenX(0);
+    toY = windowY - GNInGame_ScreenY(0);
+  }
+  gInGame.pointerX = static_cast<int16_t>(std::clamp(toX, 0, GN_POINTER_MAX_X));
+  gInGame.pointerY = static_cast<int16_t>(std::clamp(toY, 0, GN_POINTER_MAX_Y));
   if (x != nullptr) *x = gInGame.pointerX;
   if (y != nullptr) *y = gInGame.pointerY;
   if (buttons != nullptr) *buttons = pressed;

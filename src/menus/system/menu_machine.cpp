@@ -140,8 +140,8 @@ void MovePointerByMouse() {
   int x = gMachine.pointerX + dx, y = gMachine.pointerY + dy;
   int windowX = 0, windowY = 0;
   if (ReadMouseWindowPosition(&windowX, &windowY)) {
-    x = windowX * gMachine.scale;
-    y = windowY * gMachine.scale;
+    x = windowX;
+    y = windowY;
   }
   const int w = MenuScreenWidth(), h = MenuScreenHeight();
   x = std::max(x, 0);

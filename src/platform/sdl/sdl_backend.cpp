@@ -3,6 +3,7 @@
 // without a display.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -36,21 +37,21 @@ intptr_t MouseLParam(int x, int y) {
   return static_cast<intptr_t>((static_cast<uint32_t>(y & 0xFFFF) << 16) | static_cast<uint32_t>(x & 0xFFFF));
 }
 
-// An event's position to the screen layout. Once the renderer has a logical
-// size (the shown frame's), SDL gives mouse positions in the frame's pixels;
-// before that, in the window's.
-void ToLayout(int wx, int wy, int* x, int* y) {
-  int w = PLAT_LAYOUT_WIDTH, h = PLAT_LAYOUT_HEIGHT;
+// An event's position in the pixels of the picture the window shows. Once
+// the renderer has a logical size (the shown frame's), SDL gives mouse
+// positions in the frame's pixels, whatever size the window has (over the
+// black bars beside a frame of another shape they run past its edges, and
+// stop at them here); before the first frame, the window is the picture.
+void ToPicture(int wx, int wy, int* x, int* y) {
+  int w = 0, h = 0;
   if (gSdl.renderer && gSdl.textureWidth > 0 && gSdl.textureHeight > 0) {
     w = gSdl.textureWidth;
     h = gSdl.textureHeight;
   } else if (gSdl.window) {
     SDL_GetWindowSize(gSdl.window, &w, &h);
   }
-  if (w <= 0) w = PLAT_LAYOUT_WIDTH;
-  if (h <= 0) h = PLAT_LAYOUT_HEIGHT;
-  *x = wx * PLAT_LAYOUT_WIDTH / w;
-  *y = wy * PLAT_LAYOUT_HEIGHT / h;
+  *x = w > 0 ? std::clamp(wx, 0, w - 1) : std::max(wx, 0);
+  *y = h > 0 ? std::clamp(wy, 0, h - 1) : std::max(wy, 0);
 }
 
 void PostKey(const SDL_KeyboardEvent& key, bool up) {
@@ -99,7 +100,7 @@ void Translate(const SDL_Event& e) {
     case SDL_MOUSEMOTION: {
       PlatMoveCursor(e.motion.xrel, e.motion.yrel);
       int x, y;
-      ToLayout(e.motion.x, e.motion.y, &x, &y);
+      ToPicture(e.motion.x, e.motion.y, &x, &y);
       PlatSetWindowPointer(x, y);
       PlatPostMessage(WM_MOUSEMOVE, 0, MouseLParam(x, y));
       break;
@@ -107,7 +108,7 @@ void Translate(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       int x, y;
-      ToLayout(e.button.x, e.button.y, &x, &y);
+      ToPicture(e.button.x, e.button.y, &x, &y);
       PlatSetWindowPointer(x, y);
       bool down = e.type == SDL_MOUSEBUTTONDOWN;
       PlatSetMouseButton(ButtonBit(e.button.button), down);
@@ -185,8 +186,23 @@ int MessageBox(const char* caption, const char* text, unsigned type) {
   return 1;
 }
 
+// A window grown for a larger screen mode keeps its top-left corner, and
+// could reach past the desktop's edges, with the clock, the scanner and the
+// replay bar out of sight: it is moved back onto the desktop.
 void SetClientSize(int width, int height) {
-  if (gSdl.window && gSdl.windowed) SDL_SetWindowSize(gSdl.window, width, height);
+  if (!gSdl.window || !gSdl.windowed) return;
+  SDL_SetWindowSize(gSdl.window, width, height);
+  const int display = SDL_GetWindowDisplayIndex(gSdl.window);
+  SDL_Rect usable;
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(gSdl.window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  int clientX = 0, clientY = 0;
+  SDL_GetWindowPosition(gSdl.window, &clientX, &clientY);
+  const PlatRect desktop{usable.x, usable.y, usable.x + usable.w, usable.y + usable.h};
+  int x = clientX - left, y = clientY - top;
+  PlatKeepWindowOnDesktop(desktop, width + left + right, height + top + bottom, &x, &y);
+  if (x + left != clientX || y + top != clientY) SDL_SetWindowPosition(gSdl.window, x + left, y + top);
 }
 
 void ClientOrigin(int* x, int* y) {

@@ -171,6 +171,39 @@ TEST_F(GNInGameTest, ThePointerIsClampedSoItsGraphicStaysWholeOnTheArea) {
   EXPECT_EQ(buttons, 1);
 }
 
+// Over a real window the pointer stands where the mouse is, in the screen's
+// pixels less the area's offset in a larger screen: read as motion alone it
+// kept away from the mouse at 1024 x 768 by however far the two were apart
+// when the menu opened. It stays where the game put it until the mouse moves.
+TEST_F(GNInGameTest, OverAWindowThePointerStandsWhereTheMouseIs) {
+  if (!Start()) GTEST_SKIP() << "no built game data";
+  const struct {
+    int width, height;
+    int mouseX, mouseY;  // in the screen's pixels
+    int16_t x, y;        // in the area's
+  } cases[] = {
+      {640, 480, 320, 300, 320, 300},   {800, 600, 400, 360, 320, 300},
+      {1024, 768, 512, 444, 320, 300},  {1024, 768, 1000, 20, GN_POINTER_MAX_X, 0},
+      {1024, 768, 195, 150, 3, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at " << c.mouseX << "," << c.mouseY);
+    ScreenWidth = c.width;
+    ScreenHeight = c.height;
+    GNInGame_SetPointer(10, 10);
+    PlatSetWindowPointer(c.mouseX, c.mouseY);
+    int16_t x = -1, y = -1;
+    GNInGame_ReadMouse(&x, &y, nullptr);
+    EXPECT_EQ(x, c.x);
+    EXPECT_EQ(y, c.y);
+    GNInGame_SetPointer(100, 100);  // the game moves it; the mouse stands still
+    GNInGame_ReadMouse(&x, &y, nullptr);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 100);
+  }
+  PlatForgetWindowPointer();
+}
+
 TEST_F(GNInGameTest, ThePointerIsDrawnAndTakenOffAgainWithinTheView) {
   if (!Start()) GTEST_SKIP() << "no built game data";
   StartPalette();
