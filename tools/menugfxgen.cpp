@@ -177,7 +177,7 @@ constexpr IconShape kIconShapes[] = {
     {"mouse", 24, 24},      {"hourglas", 24, 24}, {"smarrow", 24, 24},   {"updownar", 24, 24}, {"pitch3", 120, 80},
     {"pitch4", 120, 80},    {"pitch120", 120, 80}, {"digibck", 64, 24},  {"PerfDisc", 24, 24}, {"NegClock", 32, 32},
     {"Tr_Pitch", 220, 130}, {"PSquares", 24, 24}, {"larrow", 24, 24},    {"rarrow", 24, 24},   {"sbar2", 24, 100},
-    {"wdisc", 24, 24},      {"tickmark", 10, 8},  {"crossmrk", 10, 8},  {"pcficons", 10, 16}, {"pagebtns", 40, 30}, {"sortarrs", 40, 30},  {"train2", 24, 24},   {"traincor", 24, 24},
+    {"isoicons", 18, 18},   {"wdisc", 24, 24},      {"tickmark", 10, 8},  {"crossmrk", 10, 8},  {"pcficons", 10, 16}, {"pagebtns", 40, 30}, {"sortarrs", 40, 30},  {"train2", 24, 24},   {"traincor", 24, 24},
 };
 
 IconShape ShapeOf(const char* name) {
@@ -357,7 +357,8 @@ constexpr int kIconInjuredShort = 94, kIconInjuredLong = 95, kIconNeutralMark = 
 // Icons 1211-1214 (file "players"): the formation grid's discs of keepers,
 // defenders, midfielders and attackers, a shirt number written over each.
 constexpr int kIconFirstGridDisc = 1211;
-// Icons 1219-1229 (file "isoicons", the Marking screen's cells) and 1426-1436
+// Icons 1219-1229 (file "isoicons", the Marking screen's cells and the Tactics
+// Designer's columns, 18 wide to stand side by side there) and 1426-1436
 // (file "ig_iso", the Subs/Tactics screen's): the same eleven cells in the same
 // order. The three instruction bytes of a formation slot are the Tactics
 // Designer's instructions: the first is shooting ("S1", "S2" for its values 1
@@ -1004,7 +1005,7 @@ bool WriteIconFile(const std::filesystem::path& dir, int entry, const std::array
 // (40 x 40 at 570, 436): a dark rounded box with a white arrow bending back
 // to the left.
 void DrawExitMark(Canvas* c) {
-  const int x = 573, y = 439, size = 34;
+  const int x = MENU_EXIT_MARK_X, y = MENU_EXIT_MARK_Y, size = MENU_EXIT_MARK_SIZE;
   const uint16_t ground = Rgb565(30, 40, 90), edge = Rgb565(200, 210, 240), white = Rgb565(255, 255, 255);
   c->Fill(x + 2, y, size - 4, size, ground);
   c->Fill(x, y + 2, size, size - 4, ground);
@@ -1029,7 +1030,8 @@ bool WriteBackground(const std::filesystem::path& dir, int n, const std::array<B
     const int t = y * 256 / h;
     const uint16_t row = Rgb565(r + (r2 - r) * t / 256, g + (g2 - g) * t / 256, b + (b2 - b) * t / 256);
     const uint16_t line = Rgb565(r / 2, g / 2, b / 2);
-    for (int x = 0; x < w; ++x) canvas.Put(x, y, (x % 32 == 0 || y % 32 == 0) ? line : row);
+    for (int x = 0; x < w; ++x)
+      canvas.Put(x, y, (x % MENU_BACKGROUND_PERIOD == 0 || y % MENU_BACKGROUND_PERIOD == 0) ? line : row);
   }
   if (n == BACKGROUND_START_PAGE) {
     // The four bands of the start page, each with its choice.

@@ -24,6 +24,7 @@
 #include "world/kit_designs.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
+#include "menus/system/text_layout_watch.h"
 #include "platform/layout.h"
 
 namespace {
@@ -37,7 +38,7 @@ constexpr int kCommentBoxX = 120, kCommentBoxY = 16, kCommentBoxW = 400, kCommen
 constexpr int kScoreY = 56, kScoreLeftX = 40, kScoreRightX = 600;
 constexpr int kAggregateY = 62, kAggregateLeftX = 11, kAggregateRightX = 629;
 constexpr int kClockX = 280, kClockY = 69;
-constexpr int kClockNoteX = 340;
+constexpr int kClockNoteX = 340, kClockW = 128;
 // The small pitch.
 constexpr int kPitchBoxLeft = 236, kPitchBoxRight = 405, kPitchBoxTop = 85, kPitchBoxBottom = 200;
 constexpr int kPitchOriginX = 242, kPitchOriginY = 91, kPitchScaleX = 157, kPitchScaleY = 107;
@@ -54,8 +55,9 @@ constexpr int kEventBoxX = 232, kEventBoxY = 322, kEventBoxW = 176, kEventBoxH =
 constexpr int kFiguresY = 350, kFiguresStep = 14, kFiguresLeftX = 260, kFiguresRightX = 380;
 constexpr int kFigureRows = 5;
 // The goals, cards and substitutions: newest at the bottom.
-constexpr int kGoalsX[2] = {0, 404}, kGoalsBottomY = 294, kGoalsStep = 16, kGoalsShown = 7, kGoalsW = 236;
+constexpr int kGoalsX[2] = {0, 404}, kGoalsBottomY = 294, kGoalsStep = 16, kGoalsShown = 7, kGoalsW = 226;  // short of the graph
 constexpr int kCardIcons[2] = {11, 12};  // yellow, red
+constexpr int kGoalsNameX = 28;  // after "Sub" or a card
 // The speed line and the "Subs/Tactics" button.
 constexpr int kSpeedX = 50, kSpeedY = 446;
 constexpr int kButtonX = 480, kButtonY = 436, kButtonW = 128, kButtonH = 26;
@@ -185,6 +187,7 @@ void ForgetGraph();
 
 void DrawStaticPanel() {
   ForgetGraph();
+  TextFit_NewScreen();  // the panel covers the whole screen
   Fill(kPanelColour);
   DrawFilledRectangle(0, 0, PLAT_LAYOUT_WIDTH, PLAT_LAYOUT_HEIGHT);
   Fill(kFrameColour);
@@ -212,20 +215,32 @@ void DrawStaticPanel() {
   DoTextAddr(kGraphX + kGraphScale / 4, kGraphTop + kGraphLines + 4, ALIGN_HCENTRE | ALIGN_TOP, "Balance of play");
   static constexpr const char* kFigureLabels[kFigureRows] = {"Shots at goal", "Shots on target", "Fouls", "Corners",
                                                              "Offside"};
-  SetFont(1);
+  // The labels in the small font, clear of the counts at either side.
+  SetFont(0);
   Ink(kTextColour);
   for (int row = 0; row < kFigureRows; ++row)
-    DoTextAddr(PLAT_LAYOUT_WIDTH / 2, kFiguresY + row * kFiguresStep, ALIGN_HCENTRE | ALIGN_TOP, kFigureLabels[row]);
+    DoTextAddr(PLAT_LAYOUT_WIDTH / 2, kFiguresY + row * kFiguresStep + 2, ALIGN_HCENTRE | ALIGN_TOP,
+               kFigureLabels[row]);
+  SetFont(1);
   // The "Subs/Tactics" button.
   Fill(kButtonColour);
   SetDrawAttribute(DRAW_ATTR_BUTTON_TYPE, 0);
   DoButton(kButtonX, kButtonY, kButtonW, kButtonH);
   DoTextAddr(kButtonX + kButtonW / 2, kButtonY + kButtonH / 2, ALIGN_CENTRED, "Subs/Tactics");
+  // The game speed's buttons left of the speed line: faster above, slower
+  // below.
+  static constexpr const char* kSpeedSigns[2] = {"+", "-"};
+  for (int n = 0; n < 2; ++n) {
+    const AnalysisBox& b = ANALYSIS_SPEED_BUTTONS[n];
+    DoButton(b.x, b.y + 1, b.width, b.height - 2);
+    DoTextAddr(b.x + b.width / 2, b.y + b.height / 2, ALIGN_CENTRED, kSpeedSigns[n]);
+  }
   SaveScreenBackground();
 }
 
 void DrawClock() {
-  Restore(kClockX - 2, kClockY - 1, 160, 16);
+  // The clock and its note, short of the second side's list at x 408.
+  Restore(kClockX - 2, kClockY - 1, kClockW, 16);
   SetFont(1);
   Ink(kTextColour);
   if (period == 4) {
@@ -314,6 +329,8 @@ void DrawGraph() {
 void DrawMiniPitch() {
   Restore(kPitchBoxLeft, kPitchBoxTop, kPitchBoxRight - kPitchBoxLeft + 1, kPitchBoxBottom - kPitchBoxTop + 1);
   SetFont(0);
+  // The shirt numbers are marks on the pitch: players in a crowd overlap.
+  const PictureMarks marks;
   for (int object = 0; object < MATCH_PLAYERS; ++object) {
     if (!OnPitch(object)) continue;
     const int side = object / SIDE_OBJECTS;
@@ -448,7 +465,7 @@ void DrawGoals() {
       const int y = kGoalsBottomY - shown++ * kGoalsStep;
       const int x = kGoalsX[side] + 8;
       Ink(kTextColour);
-      DoTextAddr(x + 20, y, kAlignTopLeft, ObjectName(kind == LOG_SUBSTITUTION ? second : first).c_str());
+      DoTextAddr(x + kGoalsNameX, y, kAlignTopLeft, ObjectName(kind == LOG_SUBSTITUTION ? second : first).c_str());
       DoNumber(x + 180, y, ALIGN_RIGHT | ALIGN_TOP, minute);
       if (kind == LOG_SUBSTITUTION) DoTextAddr(x, y, kAlignTopLeft, "Sub");
       else if (kind == LOG_YELLOW || kind == LOG_RED) DoIcon(x, y, kAlignTopLeft, kCardIcons[kind == LOG_RED]);
@@ -528,7 +545,14 @@ void ReadInput() {
   UpdateMatchMouse();
   HotSpot_Check();
   if (click && x >= kButtonX && x < kButtonX + kButtonW && y >= kButtonY && y < kButtonY + kButtonH)
-    MenuRequest = 1;
+    MenuRequest = MENU_REQUEST_LINE_UPS;  // the in-match menus at their Line-ups page
+  if (click) {
+    const int step = Analysis_SpeedButtonAt(x, y);
+    if (step != 0) {
+      Analysis_SetGameSpeed(static_cast<int16_t>(gView.speedIndex + step));
+      PauseFlag = 0;
+    }
+  }
   UpdateMatchControls(0);
 }
 
@@ -537,9 +561,19 @@ void ReadInput() {
 // ---- the game speed ----
 
 void Analysis_SetGameSpeed(int16_t index) {
+  const int16_t before = gView.speedIndex;
   gView.speedIndex = static_cast<int16_t>(std::clamp<int>(index, 0, ANALYSIS_SPEED_COUNT - 1));
+  if (gView.speedIndex != before) DPRINT(DEBUG_GENERAL, 10, "Analysis: speed x %d\n", Speed() / 50);
 }
 int16_t Analysis_GetGameSpeed() { return gView.speedIndex; }
+
+int Analysis_SpeedButtonAt(int x, int y) {
+  for (int n = 0; n < 2; ++n) {
+    const AnalysisBox& b = ANALYSIS_SPEED_BUTTONS[n];
+    if (x >= b.x && x < b.x + b.width && y >= b.y && y < b.y + b.height) return n == 0 ? 1 : -1;
+  }
+  return 0;
+}
 
 // ---- the panel sections ----
 

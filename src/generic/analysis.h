@@ -27,6 +27,14 @@ constexpr int16_t ANALYSIS_DEFAULT_SPEED = 2;
 // The game-speed setting 0-6 (out-of-range values are clamped).
 void Analysis_SetGameSpeed(int16_t index);
 int16_t Analysis_GetGameSpeed();
+// The two buttons left of the speed line (menu units): the upper one raises
+// the setting by one, the lower one lowers it; each also ends a pause.
+struct AnalysisBox {
+  int x, y, width, height;
+};
+constexpr AnalysisBox ANALYSIS_SPEED_BUTTONS[2] = {{3, 444, 32, 16}, {3, 460, 32, 20}};
+// +1 for a point on the faster button, -1 on the slower one, else 0.
+int Analysis_SpeedButtonAt(int x, int y);
 
 // ---- the view ----
 

@@ -173,12 +173,11 @@ void DrawPitchAction(int, int, int, int) {
   const InfoPitchShares shares = InfoPages_MatchShares();
   // The bar: the first side's defensive third, the middle, the first side's attacking third.
   constexpr int kBarX = 120, kBarY = 60, kBarW = 400, kBarH = 16;
-  constexpr int kBarColour[3] = {3, 9, 4};
   int x = kBarX;
   for (int part = 0; part < 3; ++part) {
     const int w = part == 2 && shares.bar[0] + shares.bar[1] + shares.bar[2] == 100 ? kBarX + kBarW - x
                                                                                  : kBarW * shares.bar[part] / 100;
-    if (w > 0) GN_DrawColourBox(x, kBarY, x + w - 1, kBarY + kBarH - 1, kBarColour[part]);
+    if (w > 0) GN_DrawColourBox(x, kBarY, x + w - 1, kBarY + kBarH - 1, INFO_PITCH_BAR_COLOUR[part]);
     x += w;
   }
   const InfoTeamCounters counters[2] = {InfoPages_TeamCounters(0), InfoPages_TeamCounters(1)};

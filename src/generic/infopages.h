@@ -68,6 +68,9 @@ struct InfoPitchShares {
 // From the zone counter pairs: x frames in possession in the side's defensive third, y in its attacking third,
 // z in the middle third.
 InfoPitchShares InfoPages_PitchShares(const int32_t x[2], const int32_t y[2], const int32_t z[2]);
+// The colours of the bar's three parts (GN colours: blue, grey, red), the
+// same on the in-match page and on the page after the match.
+constexpr int INFO_PITCH_BAR_COLOUR[3] = {3, 9, 4};
 // The same from the running match's counters.
 InfoPitchShares InfoPages_MatchShares();
 

@@ -29,6 +29,7 @@
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_polygons.h"
 #include "menus/system/menu_primitives.h"
+#include "menus/system/text_layout_watch.h"
 #include "render256/polyman.h"
 #include "render256/polyscan.h"
 #include "render256/swcamera.h"
@@ -51,6 +52,10 @@ constexpr int kViewPickDistance = 576;
 constexpr int kHeatInset = 4;
 constexpr int kOverlayClockX = 281, kOverlayClockY = 18, kDigitAdvance = 8;
 constexpr int kTitleY = 4;
+// The substitutes under each diagram, clear of its keeper's number above and
+// of the pop-up below (POPUP_Y): five rows.
+constexpr int kBenchTop = 141, kBenchRowStep = 11;
+constexpr uint16_t kSpeedButtonColour = 0x3A9F;
 
 struct OverlayState {
   int16_t followed[OVERLAY_FOLLOW_SLOTS] = {-1, -1};
@@ -135,13 +140,26 @@ void DrawTitleBar() {
   OutlinedText(220, kTitleY, ALIGN_RIGHT | ALIGN_TOP, name);
   OverlayTeamName(1, name, sizeof name);
   OutlinedText(420, kTitleY, ALIGN_LEFT | ALIGN_TOP, name);
+  // The view's buttons: "Subs/Tactics" and, left of the speed line, the
+  // game speed's two, faster above and slower below.
+  SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, kSpeedButtonColour);
+  SetDrawAttribute(DRAW_ATTR_BUTTON_TYPE, 0);
+  const OverlayHotSpot& subs = OverlayHotSpots[10 - OVERLAY_HOTSPOT_FIRST];
+  DoButton(subs.x, subs.y, subs.width, subs.height);
   SetFont(0);
   OutlinedText(514, 452, ALIGN_LEFT | ALIGN_TOP, "Subs/Tactics");
+  static constexpr const char* kSpeedSigns[2] = {"+", "-"};
+  for (int n = 0; n < 2; ++n) {
+    const OverlayHotSpot& h = OverlayHotSpots[n];
+    DoButton(h.x, h.y + 1, h.width, h.height - 2);
+    OutlinedText(h.x + h.width / 2, h.y + h.height / 2, ALIGN_CENTRED, kSpeedSigns[n]);
+  }
 }
 
 void DrawBackground() {
   if (!HaveScreen()) return;
   DoBackground(OVERLAY_BACKGROUND);
+  CoverExitMark();  // the view's "Subs/Tactics" stands in that corner
   DrawTitleBar();
   SaveScreenBackground();
 }
@@ -260,6 +278,9 @@ void DrawScoreAndClock() {
 
 void Draw3DView() {
   ObjectDisplay(OverlayObjectTypes);
+  // The followed players' numbers are marks on the picture: two players side
+  // by side carry theirs side by side.
+  const PictureMarks marks;
   for (int slot = 0; slot < OVERLAY_FOLLOW_SLOTS; ++slot) {
     int x, y;
     const int player = gOverlay.followed[slot];
@@ -280,7 +301,11 @@ void DrawDiagrams() {
       if (object < 0 || object >= MATCH_PLAYERS) continue;
       char number[8];
       std::snprintf(number, sizeof number, "%d", MatchObjects[object].attr[SKILL_SHIRT]);
-      OutlinedText(x, y + 6, ALIGN_HCENTRE | ALIGN_TOP, number);
+      {
+        // Marks on the diagram: neighbours in the formation stand close.
+        const PictureMarks marks;
+        OutlinedText(x, y + 6, ALIGN_HCENTRE | ALIGN_TOP, number);
+      }
       int vx, vy;
       if (object == gOverlay.underPointer && Overlay_LabelPosition(object, &vx, &vy)) Line(x, y, vx, vy, kWhite);
     }
@@ -294,7 +319,7 @@ void DrawDiagrams() {
       if (o.onBench == 0 || o.rating < 0) continue;
       char line[40];
       std::snprintf(line, sizeof line, "%2d %s", o.attr[SKILL_SHIRT], o.name);
-      OutlinedText(panelX, 150 + row++ * POPUP_LINE_SPACING, ALIGN_LEFT | ALIGN_TOP, line);
+      OutlinedText(panelX, kBenchTop + row++ * kBenchRowStep, ALIGN_LEFT | ALIGN_TOP, line);
     }
   }
 }
@@ -534,7 +559,10 @@ int Overlay_HeatOpacity(int32_t count) { return count < 100 ? 25 : count < 500 ?
 int16_t Overlay_SpeedIndex() { return gOverlay.speedIndex; }
 
 void Overlay_SetSpeedIndex(int index) {
+  const int16_t before = gOverlay.speedIndex;
   gOverlay.speedIndex = static_cast<int16_t>(std::clamp(index, 0, OVERLAY_SPEED_COUNT - 1));
+  if (gOverlay.speedIndex != before)
+    DPRINT(DEBUG_GENERAL, 10, "Overlay: speed x %d\n", OverlaySpeeds[gOverlay.speedIndex] / 50);
 }
 
 bool Overlay_PaceFrame() {

@@ -169,6 +169,8 @@ int16_t FormationGrid_PlayerAt(const FormationGrid& grid, int column, int row) {
 
 namespace {
 
+constexpr int kSubsOffPitchColour = 7;  // cyan
+
 // The squad position (= formation slot) of a player of the grid's side, -1 none.
 int SlotOfPlayer(int side, int player) {
   if (player < 0 || player >= SIDE_OBJECTS) return -1;
@@ -695,7 +697,9 @@ void DrawRows(int, int, int, int) {
     if (icon != 0) GN_DrawGraphic(45, mid, kCentred, icon);
     char name[SETUP_PLAYER_SURNAME_SIZE + 1];
     InGame_PlayerName(s.side, player, name, sizeof name);
-    GN_SetFontColour(Football_IsPlayerOnPitch(s.side, player) ? 0 : 9);
+    // Those off the pitch (the bench, and those taken off) in a colour of
+    // their own that still reads on the background.
+    GN_SetFontColour(Football_IsPlayerOnPitch(s.side, player) ? 0 : kSubsOffPitchColour);
     GN_DrawTextAddr(60, mid, kLeftMiddle, name);
     GN_SetFontColour(0);
     uint8_t record[PLAYER_MATCH_RECORD_SIZE];

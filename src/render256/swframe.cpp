@@ -96,15 +96,48 @@ void DrawPlayerLabels() {
   }
 }
 
+// The score line across the top: its text, the font it fits in (font 1, or
+// font 0 when the names would reach the clock's panel) and the bottom of its
+// panel.
+struct ScoreLineLayout {
+  char text[2 * SETUP_TEAM_NAME_SIZE + 32];
+  int font;
+  int width;
+  int bottom;
+};
+
+constexpr int kClockPanelWidth = 44, kClockPanelRight = 6, kHudGap = 4;
+
+ScoreLineLayout LayOutScoreLine() {
+  ScoreLineLayout line{};
+  const uint8_t* setup = GetMatchSetupRecord();
+  char names[2][SETUP_TEAM_NAME_SIZE + 1];
+  for (int side = 0; side < 2; ++side) {
+    std::memcpy(names[side], setup + MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_NAME, SETUP_TEAM_NAME_SIZE);
+    names[side][SETUP_TEAM_NAME_SIZE] = 0;
+  }
+  const int16_t* goals = period == SHOOTOUT_PERIOD ? ShootoutScore : Score;
+  std::snprintf(line.text, sizeof line.text, "%s %2d - %-2d %s", names[0], goals[0], goals[1], names[1]);
+  const int room = ScreenWidth - kClockPanelRight - kClockPanelWidth - kHudGap - 8;
+  line.font = FONT_GetTextWidth(line.text, 1) <= room ? 1 : 0;
+  line.width = FONT_GetTextWidth(line.text, line.font);
+  line.bottom = 6 + FONT_GetItem(line.font)->glyphHeight + 4;
+  return line;
+}
+
+// The strip slides down from the top edge; it is shown once it has come out
+// from under the score line, so that the two never lie over each other.
 void DrawInfoBar() {
   const int slide = InfoBar_GetSlidePos();
   if (slide == 0) return;
+  const int top = slide - GAME_SCREEN_BORDER;
+  if (top < LayOutScoreLine().bottom + 2) return;
   const char* text = InfoBar_GetText();
   FONT_SetFont(2);
   const int textWidth = FONT_GetTextWidth(text, 2);
   const int height = FONT_GetItem(2)->glyphHeight;
-  DarkenRect(ScreenWidth / 2 - textWidth / 2 - 6, slide - GAME_SCREEN_BORDER, textWidth + 12, height + 10);
-  FONT_DisplayText(0, slide - GAME_SCREEN_BORDER + 5, text, ALIGN_MIDDLE_TOP, ALIGN_MIDDLE_TOP);
+  DarkenRect(ScreenWidth / 2 - textWidth / 2 - 6, top, textWidth + 12, height + 10);
+  FONT_DisplayText(0, top + 5, text, ALIGN_MIDDLE_TOP, ALIGN_MIDDLE_TOP);
 }
 
 void DrawReplayButtons() {
@@ -123,7 +156,7 @@ void DrawReplayButtons() {
 }
 
 void DrawClock() {
-  DarkenRect(ScreenWidth - 50, 6, 44, 20);
+  DarkenRect(ScreenWidth - kClockPanelRight - kClockPanelWidth, 6, kClockPanelWidth, 20);
   const int32_t seconds = GetMatchTimeSeconds();
   char text[32];
   std::snprintf(text, sizeof text, "%3d:%02d", seconds / 60, seconds % 60);
@@ -132,18 +165,21 @@ void DrawClock() {
 }
 
 void DrawScoreLine() {
-  const uint8_t* setup = GetMatchSetupRecord();
-  char names[2][SETUP_TEAM_NAME_SIZE + 1];
-  for (int side = 0; side < 2; ++side) {
-    std::memcpy(names[side], setup + MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_NAME, SETUP_TEAM_NAME_SIZE);
-    names[side][SETUP_TEAM_NAME_SIZE] = 0;
-  }
-  const int16_t* goals = period == SHOOTOUT_PERIOD ? ShootoutScore : Score;
-  char text[2 * SETUP_TEAM_NAME_SIZE + 32];
-  std::snprintf(text, sizeof text, "%s %2d - %-2d %s", names[0], goals[0], goals[1], names[1]);
-  DarkenRect(6, 6, FONT_GetTextWidth(text, 1) + 4, FONT_GetItem(1)->glyphHeight + 4);
+  const ScoreLineLayout line = LayOutScoreLine();
+  DarkenRect(6, 6, line.width + 4, line.bottom - 6);
+  FONT_SetFont(line.font);
+  FONT_DisplayText(8, 8, line.text, ALIGN_LEFT_TOP, ALIGN_LEFT_TOP);
+}
+
+// "Replay" stands at the top in the middle, or under the score line when
+// the line reaches the middle.
+void DrawReplayWord() {
+  const char* word = GetTextNoAddr(TEXT_REPLAY);
+  const ScoreLineLayout line = LayOutScoreLine();
+  const int half = FONT_GetTextWidth(word, 1) / 2;
+  const bool clear = 8 + line.width + kHudGap < ScreenWidth / 2 - half;
   FONT_SetFont(1);
-  FONT_DisplayText(8, 8, text, ALIGN_LEFT_TOP, ALIGN_LEFT_TOP);
+  FONT_DisplayText(0, clear ? 8 : line.bottom + kHudGap, word, ALIGN_MIDDLE_TOP, ALIGN_MIDDLE_TOP);
 }
 
 void DrawRadar() {
@@ -269,10 +305,7 @@ void DrawGameDisplay2D() {
   }
   const int event = EventTicker_Current();
   if (event != -1 && !replay && MenuRequest == 0) DisplayEvent2(event);
-  if (replay) {
-    FONT_SetFont(1);
-    FONT_DisplayText(0, 8, GetTextNoAddr(TEXT_REPLAY), ALIGN_MIDDLE_TOP, ALIGN_MIDDLE_TOP);
-  }
+  if (replay) DrawReplayWord();
 }
 
 void DrawMatchOverlays() {

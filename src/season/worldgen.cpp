@@ -424,7 +424,8 @@ void SetNameBit(uint8_t* set, int player) {
 }
 
 void BuildNameBitSets() {
-  std::printf("Creating a 'Wrong' version of the Name file for GERMAN & DUTCH'\n");
+  // A note for the log, not for the player's console.
+  DPRINT(DEBUG_GENERAL, 1, "Creating a 'Wrong' version of the Name file for GERMAN & DUTCH'\n");
   std::memset(NameBitSetG, 0, sizeof NameBitSetG);
   std::memset(NameBitSetD, 0, sizeof NameBitSetD);
   for (int16_t p = 0; p < PlayerTotalCount; ++p) {

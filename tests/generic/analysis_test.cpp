@@ -19,6 +19,7 @@
 #include "world/kit_designs.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
+#include "menus/system/text_layout_watch.h"
 #include "platform/platform.h"
 #include "support/engine_fixture.h"
 #include "support/menu_screen.h"
@@ -272,6 +273,70 @@ TEST_F(AnalysisScreenTest, AClickOnSubsTacticsAsksForTheLineUpsPage) {
   Analysis_DrawFrame();  // held, not a new click
   EXPECT_EQ(MenuRequest, 0);
   PlatSetMouseButton(0, false);
+}
+
+// The two buttons left of the speed line step the game speed through the
+// whole table, one step a click, and stop at its ends; a click beside them
+// does nothing.
+TEST_F(AnalysisScreenTest, TheSpeedButtonsStepTheGameSpeed) {
+  Analysis_Create();
+  struct Click {
+    int x, y;
+    int16_t speed;  // the setting after the click
+  };
+  const Click clicks[] = {
+      {19, 450, 3}, {19, 450, 4}, {34, 459, 5}, {19, 450, 6}, {19, 450, 6},  // faster, up to x 25
+      {19, 470, 5}, {3, 479, 4},  {60, 450, 4}, {19, 440, 4},               // slower; beside: nothing
+      {19, 470, 3}, {19, 470, 2}, {19, 470, 1}, {19, 470, 0}, {19, 470, 0},
+  };
+  // Frames until one is drawn (the pacing skips some): it reads the pointer.
+  auto drawOne = [] {
+    const int32_t before = Analysis_FrameCounter();
+    for (int frame = 0; frame < 100 && Analysis_FrameCounter() == before; ++frame) Analysis_DrawFrame();
+  };
+  for (const Click& c : clicks) {
+    SetPointerPosition(static_cast<int16_t>(c.x), static_cast<int16_t>(c.y));
+    PlatSetMouseButton(0, true);
+    drawOne();
+    PlatSetMouseButton(0, false);
+    drawOne();
+    EXPECT_EQ(Analysis_GetGameSpeed(), c.speed) << c.x << "," << c.y;
+  }
+  EXPECT_EQ(Analysis_SpeedButtonAt(19, 450), 1);
+  EXPECT_EQ(Analysis_SpeedButtonAt(19, 460), -1);
+  EXPECT_EQ(Analysis_SpeedButtonAt(35, 450), 0);
+}
+
+// The panel's texts each keep to their place: none overlaps another or
+// leaves its box, with long names and every figure in double digits.
+TEST_F(AnalysisScreenTest, ThePanelsTextsKeepApart) {
+  uint8_t* setup = GetMatchSetupRecord();
+  for (int side = 0; side < 2; ++side) {
+    char* name = reinterpret_cast<char*>(setup + MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_NAME);
+    std::memset(name, 0, SETUP_TEAM_NAME_SIZE);
+    std::memcpy(name, side == 0 ? "Kestledale Harriers" : "Renhartford Athletic", side == 0 ? 19 : 20);
+    for (int place = 0; place < SIDE_OBJECTS; ++place) {
+      SideSlots[side][place] = static_cast<int16_t>(side * SIDE_OBJECTS + place);
+      MatchObject& o = MatchObjects[side * SIDE_OBJECTS + place];
+      std::memset(o.name, 0, sizeof o.name);
+      std::memcpy(o.name, "Wentworthingham", 15);
+      o.shots = 12;
+      o.shotsOnTarget = 11;
+      o.goals = 10;
+      o.passesCompleted = 99;
+    }
+    SideFouls[side] = 23;
+    SideCorners[side] = 14;
+  }
+  Score[0] = 10;
+  Score[1] = 11;
+  TextFit_Enable(true);
+  Analysis_Create();
+  std::vector<uint8_t> picture;
+  ASSERT_TRUE(Analysis_GrabPanel(picture));
+  for (int frame = 0; frame < 25; ++frame) Analysis_DrawFrame();
+  EXPECT_TRUE(TextFit_Faults().empty()) << TextFit_Faults().front();
+  TextFit_Enable(false);
 }
 
 TEST_F(AnalysisScreenTest, APlayerWithoutAPositionLineStopsTheProgram) {

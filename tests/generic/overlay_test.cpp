@@ -21,6 +21,7 @@
 #include "world/kit_designs.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
+#include "menus/system/text_layout_watch.h"
 #include "season/simmatch.h"
 #include "render256/swcamera.h"
 #include "engine/mem_win.h"
@@ -388,6 +389,62 @@ TEST_F(OverlayScreenTest, TheViewPosesFromMotionsWhetherTheMatchKeptThemOrNot) {
     Overlay_Destroy();
     EXPECT_EQ(MotionsLoaded(), keptByTheMatch);
   }
+  FreeMotions();
+}
+
+// The view's buttons step its speed one place a click, from x 1 up to x 15
+// (the view's own highest); the title's "Subs/Tactics", the speed line and
+// the bench lie clear of each other and of the pop-up of a player under the
+// pointer: no text of the view overlaps another or leaves its box.
+TEST_F(OverlayScreenTest, TheSpeedButtonsAndTheTextsKeepTheirPlaces) {
+  LoadMotions();
+  uint8_t* setup = GetMatchSetupRecord();
+  for (int side = 0; side < 2; ++side) {
+    char* name = reinterpret_cast<char*>(setup + MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_NAME);
+    std::memset(name, 0, SETUP_TEAM_NAME_SIZE);
+    std::memcpy(name, side == 0 ? "Kestledale Harriers" : "Renhartford Athletic", side == 0 ? 19 : 20);
+    for (int place = 0; place < SIDE_OBJECTS; ++place) {
+      const int object = side * SIDE_OBJECTS + place;
+      SideSlots[side][place] = static_cast<int16_t>(object);
+      MatchObject& o = MatchObjects[object];
+      std::memset(o.name, 0, sizeof o.name);
+      std::memcpy(o.name, "Kingskingswick", 14);
+      o.attr[SKILL_SHIRT] = static_cast<int16_t>(place + 1);
+      if (place >= TACTICS_SLOTS) {
+        o.onBench = 1;
+        o.rating = 0;
+      }
+    }
+  }
+  TextFit_Enable(true);
+  Overlay_Create();
+  auto clickAt = [](int x, int y) {
+    SetPointerPosition(static_cast<int16_t>(x), static_cast<int16_t>(y));
+    PlatSetMouseButton(0, true);
+    Overlay_StartPacing();
+    for (int frame = 0; frame < 40; ++frame) Overlay_DrawFrame();
+    PlatSetMouseButton(0, false);
+    for (int frame = 0; frame < 40; ++frame) Overlay_DrawFrame();
+  };
+  const struct {
+    int x, y;
+    int16_t speed;
+  } clicks[] = {{19, 450, 3}, {19, 450, 4}, {19, 450, 4}, {19, 470, 3}, {19, 470, 2},
+                {19, 470, 1}, {19, 470, 0}, {19, 470, 0}, {60, 450, 0}};
+  for (const auto& c : clicks) {
+    clickAt(c.x, c.y);
+    EXPECT_EQ(Overlay_SpeedIndex(), c.speed) << c.x << "," << c.y;
+  }
+  // The pointer on the first side's goalkeeper in the diagram: his pop-up.
+  int gx = 0, gy = 0;
+  Overlay_DiagramPosition(0, 0, &gx, &gy);
+  SetPointerPosition(static_cast<int16_t>(gx), static_cast<int16_t>(gy));
+  Overlay_StartPacing();
+  for (int frame = 0; frame < 40; ++frame) Overlay_DrawFrame();
+  EXPECT_EQ(Overlay_PlayerUnderPointer(), 0);
+  EXPECT_TRUE(TextFit_Faults().empty()) << TextFit_Faults().front();
+  TextFit_Enable(false);
+  Overlay_Destroy();
   FreeMotions();
 }
 

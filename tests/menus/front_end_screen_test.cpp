@@ -12,6 +12,7 @@
 #include "menus/screens/start/start_page.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_interpreter.h"
+#include "menus/system/menu_keyboard.h"
 #include "menus/system/menu_machine.h"
 #include "world/text_numbers.h"
 #include "world/seasonstate.h"
@@ -21,6 +22,9 @@
 namespace {
 
 using menutest::ClickAt;
+using menutest::KeyAt;
+using menutest::KeyDownAt;
+using menutest::KeyUpAt;
 using menutest::gDriver;
 
 class FrontEndScreenTest : public menutest::MenuHarness {};
@@ -65,6 +69,33 @@ TEST_F(FrontEndScreenTest, QuitThroughTheMenuBarOnlyOnYes) {
                   {ClickAt(10, kFileX, kFileY), ClickAt(30, kFileX, kQuitY), ClickAt(60, kYesX, kAnswerY)}));
   EXPECT_EQ(gBoxes, 2);
   EXPECT_EQ(MenuOption, -1);
+}
+
+// The bar's titles carry their shortcut letters: Alt+F opens "File" with its
+// first row lit, Down lights "Quit" and Return asks the quit question; Alt+G
+// and Alt+C would open the other two. Without Alt the letter does nothing.
+TEST_F(FrontEndScreenTest, TheMenuBarOpensFromTheKeyboardByItsMarkedLetters) {
+  EXPECT_EQ(FindShortcutRow(MainMenuBar, 'f'), 0);
+  int dropDown = -1;
+  const int global = FindShortcutRow(MainMenuBar, 'G', &dropDown);
+  ASSERT_GT(global, 0);
+  EXPECT_EQ(MainMenuBar[global].kind, POPUP_HEADER_STRING);
+  EXPECT_EQ(dropDown, 2);
+  EXPECT_EQ(FindShortcutRow(MainMenuBar, 'c', &dropDown), global - 14);
+  EXPECT_EQ(dropDown, 1);
+
+  const BoxWatch watch;
+  MenuOption = 35;
+  EXPECT_FALSE(Run(PastTransfersMenu,
+                   {KeyDownAt(10, "Left Alt"), KeyAt(20, "F"), KeyUpAt(30, "Left Alt"), KeyAt(50, "Down"),
+                    KeyAt(70, "Return"), ClickAt(100, kNoX, kAnswerY)},
+                   200));
+  EXPECT_EQ(gBoxes, 1);
+  EXPECT_EQ(MenuOption, 35);
+  // A plain F (no list open) is no shortcut: no list opens.
+  EXPECT_FALSE(Run(PastTransfersMenu, {KeyAt(20, "F")}, 100));
+  EXPECT_FALSE(IsPopupOpen());
+  EXPECT_EQ(MenuOption, 35);
 }
 
 TEST_F(FrontEndScreenTest, TheStartPageOffersItsChoicesUnderARestrictedBar) {

@@ -36,7 +36,7 @@ namespace menutest {
 // One step of a run, at a tick after the run starts.
 struct Step {
   uint32_t tick;
-  enum Kind { Click, Move, Press, Release, Key } kind;
+  enum Kind { Click, Move, Press, Release, Key, KeyDown, KeyUp } kind;
   int x = 0, y = 0;
   const char* key = nullptr;
 };
@@ -46,6 +46,9 @@ inline Step MoveTo(uint32_t tick, int x, int y) { return {tick, Step::Move, x, y
 inline Step PressAt(uint32_t tick) { return {tick, Step::Press}; }
 inline Step ReleaseAt(uint32_t tick) { return {tick, Step::Release}; }
 inline Step KeyAt(uint32_t tick, const char* key) { return {tick, Step::Key, 0, 0, key}; }
+// A key held from one tick to another (Alt for a shortcut).
+inline Step KeyDownAt(uint32_t tick, const char* key) { return {tick, Step::KeyDown, 0, 0, key}; }
+inline Step KeyUpAt(uint32_t tick, const char* key) { return {tick, Step::KeyUp, 0, 0, key}; }
 
 // An event script (the platform's text form) that clicks a GN menu's spots in
 // turn from tick `start`, 60 ticks apart: the pointer moves onto each spot 20
@@ -126,6 +129,12 @@ inline void StartScript() {
         break;
       case Step::Key:
         script += std::to_string(at) + " key " + s.key + "\n";
+        break;
+      case Step::KeyDown:
+        script += std::to_string(at) + " keydown " + s.key + "\n";
+        break;
+      case Step::KeyUp:
+        script += std::to_string(at) + " keyup " + s.key + "\n";
         break;
       case Step::Press:
       case Step::Release:

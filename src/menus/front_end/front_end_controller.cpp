@@ -116,8 +116,9 @@ void FrontEndStep(const char* name, void (*run)()) { RunStep(FrontEndStepProbe, 
 
 }  // namespace
 
+// The titles' marked letters are their shortcuts: Alt+F, Alt+C, Alt+G.
 PopupRow MainMenuBar[] = {
-    HEADER(100, "File"),
+    HEADER(100, "_File"),
     TEXT_ROW(89),    // "Save"
     TEXT_ROW(0),     // "Quit"
     TEXT_ROW(1015),  // "Save Team To Floppy a:\"
@@ -131,10 +132,10 @@ PopupRow MainMenuBar[] = {
     // The help rows (open on every screen, as the volume and display rows are).
     TEXT_ROW(741),   // "Screen Help and Tips"
     TEXT_ROW(762),   // "Gafferon Background"
-    HEADER(170, "Club Menus"),
+    HEADER(170, "_Club Menus"),
     TEXT_ROW(700), TEXT_ROW(29), TEXT_ROW(497), TEXT_ROW(1205), TEXT_ROW(167), TEXT_ROW(1314), TEXT_ROW(445),
     TEXT_ROW(294), TEXT_ROW(1216), TEXT_ROW(791), TEXT_ROW(79), TEXT_ROW(253), TEXT_ROW(600),
-    HEADER(300, "Global Menus"),
+    HEADER(300, "_Global Menus"),
     TEXT_ROW(700), TEXT_ROW(252), TEXT_ROW(136), TEXT_ROW(1476), TEXT_ROW(1682), TEXT_ROW(791), TEXT_ROW(795),
     TEXT_ROW(28), TEXT_ROW(888), TEXT_ROW(1817), TEXT_ROW(1833), TEXT_ROW(1834), TEXT_ROW(1681), TEXT_ROW(1469),
     TEXT_ROW(157),

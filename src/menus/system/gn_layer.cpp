@@ -161,6 +161,7 @@ void GN_EndStaticItems() {
     return;
   }
   DoBackground(GNBackgroundNumber[gLayer.staticBackground]);
+  CoverExitMark();  // these menus are left by their own buttons
   if (gLayer.staticTitle != nullptr) {
     SetFont(2);
     SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);

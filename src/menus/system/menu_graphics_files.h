@@ -96,6 +96,13 @@ constexpr int MENU_BACKGROUND_WIDTH = PLAT_LAYOUT_WIDTH;
 constexpr int MENU_BACKGROUND_HEIGHT = PLAT_LAYOUT_HEIGHT;
 constexpr int MENU_BACKGROUND_BYTES = MENU_BACKGROUND_WIDTH * MENU_BACKGROUND_HEIGHT * 2;
 
+// The exit mark of the screens' backgrounds: a square in the lower right,
+// where the screens keep their exit region. The backgrounds repeat every
+// MENU_BACKGROUND_PERIOD pixels across (a vertical gradient under a grid), so
+// a square whole periods to its left is the background without the mark.
+constexpr int MENU_EXIT_MARK_X = 573, MENU_EXIT_MARK_Y = 439, MENU_EXIT_MARK_SIZE = 34;
+constexpr int MENU_BACKGROUND_PERIOD = 32;
+
 constexpr int BACKGROUND_START_PAGE = 5;
 constexpr int BACKGROUND_CREDITS = 32;
 constexpr int BACKGROUND_STARTUP_FIRST = 33;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -341,6 +342,29 @@ void WalkSubTable(const MenuItem* item, int16_t* counter, int x, int y, int colu
 }
 
 // The menu bar of a type-0x2008 item: its titles, a hot spot on each.
+// A row or title text drawn without its shortcut mark ("_"), the marked
+// letter underlined.
+void StripShortcut(const char* text, char* out, size_t size);
+void DrawShortcutText(int x, int y, const char* marked) {
+  char text[128];
+  StripShortcut(marked, text, sizeof text);
+  DoTextAddr(x, y, kAlignTopLeft, text);
+  const char* mark = std::strchr(marked, '_');
+  if (mark == nullptr || mark[1] == '\0') return;
+  char head[128];
+  StripShortcut(std::string(marked, static_cast<size_t>(mark - marked)).c_str(), head, sizeof head);
+  int before = 0, height = 0, letter = 0, unused = 0;
+  TextSize(head, &before, &height);
+  const char ch[2] = {mark[1], 0};
+  TextSize(ch, &letter, &unused);
+  // The underline is the font's own "_" under the letter, centred on it.
+  int bar = 0;
+  TextSize("_", &bar, &unused);
+  TextFit_BeginString();
+  DoTextAddr(x + before + (letter - bar) / 2, y + 1, kAlignTopLeft, "_");
+  TextFit_EndString();
+}
+
 void ShowMenuBar(const MenuItem* item, int16_t counter) {
   PopupRow* list = static_cast<PopupRow*>(item->a.var);
   if (!list) return;
@@ -349,7 +373,7 @@ void ShowMenuBar(const MenuItem* item, int16_t counter) {
   for (int i = 0; i < gMenu.menuBar.headers; ++i) {
     const PopupHeaderLayout& header = gMenu.menuBar.header[i];
     if (header.first < 0) continue;
-    if (ControlDrawing()) DoTextAddr(header.x, header.y, kAlignTopLeft, PopupRowText(&list[header.first]));
+    if (ControlDrawing()) DrawShortcutText(header.x, header.y, PopupRowText(&list[header.first]));
     MenuHotspot& spot =
         AddHotspot(nullptr, header.x, header.y, header.titleWidth, gMenu.menuBar.rowHeight, kAlignTopLeft, counter, -1,
                    -1, -1);
@@ -1293,7 +1317,11 @@ void LayoutPopupList(PopupRow* list, PopupLayout* layout) {
       PopupHeaderLayout& h = layout->header[layout->headers];
       h.first = static_cast<int16_t>(isHeader ? i : -1);
       int tw = 0, th = 0;
-      if (isHeader) TextSize(PopupRowText(&row), &tw, &th);
+      if (isHeader) {
+        char title[128];
+        StripShortcut(PopupRowText(&row), title, sizeof title);
+        TextSize(title, &tw, &th);
+      }
       h.titleWidth = static_cast<int16_t>(tw);
       const PopupHeaderLayout* previous = layout->headers > 0 ? &layout->header[layout->headers - 1] : nullptr;
       h.x = static_cast<int16_t>(isHeader && row.x != -1 ? row.x : previous ? previous->x + previous->titleWidth : 32);
@@ -1320,7 +1348,7 @@ void DrawPopupRow(const PopupRow* row, int x, int y) {
   StripShortcut(PopupRowText(row), text, sizeof text);
   const int32_t colour = GetDrawAttribute(DRAW_ATTR_TEXT_COLOUR);
   if (!(row->flags & POPUP_ENABLED)) SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, kPopupDisabledText);
-  DoTextAddr(x, y, kAlignTopLeft, text);
+  DrawShortcutText(x, y, PopupRowText(row));
   if (row->flags & POPUP_TICKED) {
     int w = 0, h = 0;
     TextSize(text, &w, &h);
@@ -1346,6 +1374,10 @@ void DrawPopupList() {
   SetFont(1);
   SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);
   SetDrawAttribute(DRAW_ATTR_BUTTON_TYPE, 1);
+  // The list's see-through bevel lies on a box of its own colour: what the
+  // list covers does not show through its rows.
+  SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, p.fill);
+  DrawFilledRectangle(p.x, p.y, p.w, p.h);
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, p.fill);
   DoButton(p.x, p.y, p.w, p.h);
   for (int i = 0; i < p.rows; ++i) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "engine/debug.h"
 #include "engine/gfx.h"
@@ -610,7 +611,9 @@ void DoIcon(int x, int y, uint16_t alignment, int icon) {
 
 void DrawMousePointer() {
   if (!MenuBufferPixels()) return;
-  const bool busy = gMachine.busyCount > 0;
+  // The hourglass shows while busy and not hidden: a message box hides it
+  // and waits for a click with the arrow.
+  const bool busy = gMachine.busyCount > 0 && gMachine.hideCount == 0;
   const int icon = busy ? ICON_HOURGLASS + gMachine.hourglassFrame : ICON_ARROW_POINTER;
   int16_t iconWidth = 0, iconHeight = 0;
   GetIconSize(icon, &iconWidth, &iconHeight);
@@ -766,6 +769,17 @@ void DoBackground(int background) {
   SetFont(1);
   gMachine.numberType = 0;
   gMachine.buttonType = 0;
+}
+
+void CoverExitMark() {
+  if (!MenuBufferPixels()) return;
+  const int s = gMachine.scale;
+  const int size = MENU_EXIT_MARK_SIZE * s;
+  std::vector<uint8_t> patch(static_cast<size_t>(size) * size * MenuBytesPerPixel());
+  // Whole periods to the left, clear of the mark itself.
+  const int shift = (MENU_EXIT_MARK_SIZE + MENU_BACKGROUND_PERIOD - 1) / MENU_BACKGROUND_PERIOD * MENU_BACKGROUND_PERIOD;
+  BufferGetRect((MENU_EXIT_MARK_X - shift) * s, MENU_EXIT_MARK_Y * s, size, size, patch.data());
+  BufferPutRect(MENU_EXIT_MARK_X * s, MENU_EXIT_MARK_Y * s, size, size, patch.data());
 }
 
 void FreeBackgrounds() {

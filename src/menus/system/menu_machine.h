@@ -107,6 +107,9 @@ void DrawGradientBar(int x, int y, int width, int height, uint16_t colour, int d
 // hold the screen's width x height RGB565 pixels. Afterwards fill colour
 // 0x03E0, text colour 0, font 1, number type 0, button type 0.
 void DoBackground(int background);
+// Wipes the exit mark off the background just drawn, for a screen that has
+// no exit region there (its buttons reach that corner).
+void CoverExitMark();
 // Gives back every cached background.
 void FreeBackgrounds();
 

@@ -1,5 +1,6 @@
 #include "menus/system/text_layout_watch.h"
 
+#include "engine/debug.h"
 #include "menus/system/menu_machine.h"
 #include "platform/layout.h"
 
@@ -63,10 +64,15 @@ std::string Describe(const Note& n) {
   return where;
 }
 
+// Each fault once: kept (the first 200) and, when printing, written on
+// standard error and as a trace line (so that it stands among the run's
+// trace lines, after the screen that drew it).
 void Fault(const std::string& fault) {
-  if (gWatch.faults.size() >= 200 || !gWatch.seen.insert(fault).second) return;
-  gWatch.faults.push_back(fault);
-  if (gWatch.print) std::fprintf(stderr, "text layout: %s\n", fault.c_str());
+  if (!gWatch.seen.insert(fault).second) return;
+  if (gWatch.faults.size() < 200) gWatch.faults.push_back(fault);
+  if (!gWatch.print) return;
+  std::fprintf(stderr, "text layout: %s\n", fault.c_str());
+  DPRINT(DEBUG_GENERAL, 1, "text layout: %s\n", fault.c_str());
 }
 
 void NoteFrame(Kind kind, int x, int y, int w, int h) {

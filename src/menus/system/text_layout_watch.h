@@ -47,6 +47,14 @@ void TextFit_CloseLayer(int slot);
 // drawn (the inline icons of a string) and are not noted on their own.
 void TextFit_BeginString();
 void TextFit_EndString();
+// For its lifetime, the texts drawn are marks on a picture (the numbers of a
+// pitch plan, where players stand close): not noted on their own.
+struct PictureMarks {
+  PictureMarks() { TextFit_BeginString(); }
+  ~PictureMarks() { TextFit_EndString(); }
+  PictureMarks(const PictureMarks&) = delete;
+  PictureMarks& operator=(const PictureMarks&) = delete;
+};
 
 // The faults seen since the last clear, in the order seen, each once: the
 // text, where it was, and what it ran into.

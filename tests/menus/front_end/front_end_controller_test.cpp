@@ -349,7 +349,7 @@ TEST_F(FrontEndTest, TheMenuBarHoldsItsThreeDropDownsAndEveryRowHasAPair) {
   }
   EXPECT_EQ(headers, 3);
   EXPECT_EQ(rows, 11 - 1 + 13 + 15);  // File's rows but the volume bar, Club Menus, Global Menus
-  EXPECT_STREQ(PopupRowText(&MainMenuBar[0]), "File");
+  EXPECT_STREQ(PopupRowText(&MainMenuBar[0]), "_File");  // "File", its F the shortcut
   EXPECT_EQ(MenuOption_TextNumber[MENU_OPTION_PAIRS].text, 0);
   EXPECT_EQ(MenuOption_TextNumber[MENU_OPTION_PAIRS].option, 0);
 }

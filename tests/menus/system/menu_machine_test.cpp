@@ -297,6 +297,28 @@ TEST_F(MachineTest, BusyAndHiddenNestAndTheHourglassShowsOnlyBetween) {
   EXPECT_EQ(GfxGetPixel(200, 150), 0u);
 }
 
+// A message box over a busy screen hides the hourglass and waits for its
+// click with the arrow: the pointer it draws is the arrow at the pointer's
+// spot, not the hourglass round it.
+TEST_F(MachineTest, WhileHiddenThePointerDrawnIsTheArrow) {
+  Start(1);
+  SetPointerPosition(200, 150);
+  int16_t w = 0, h = 0;
+  GetIconSize(ICON_HOURGLASS, &w, &h);
+  ASSERT_GT(w, 12);
+  SetBusyPointer(1);
+  // The hourglass reaches left of the spot; the arrow starts at it.
+  ASSERT_FALSE(AllZero(188, 138, 12, 24));
+  HideBusyPointer(1);
+  ASSERT_TRUE(AllZero(188, 138, 12, 24));
+  DrawMousePointer();
+  EXPECT_TRUE(AllZero(188, 138, 12, 24));
+  EXPECT_FALSE(AllZero(200, 150, 8, 8));
+  RestorePointerBackground();
+  HideBusyPointer(0);
+  SetBusyPointer(0);
+}
+
 TEST_F(MachineTest, ThePollTurnsTheHourglassAndKeepsThePointerOffTheEdges) {
   Start(1);
   SetPointerPosition(638, 479);

@@ -17,6 +17,7 @@
 #include "menus/screens/stats/stats_common.h"
 #include "menus/front_end/front_end_controller.h"
 #include "world/kit_designs.h"
+#include "menus/system/gn_layer.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
@@ -508,12 +509,10 @@ void DrawTimeline(int, int, int, int) {
 
 // Pitch Action: the team names over their columns, each with its shirt
 // colour; the bar of where the ball was (the first side's third, the middle,
-// the second side's third), each end in the colour of the side pressing
-// there; then the rows.
+// the second side's third) in the in-match page's colours; then the rows.
 constexpr int kActionLeft = 170, kActionRight = 470, kActionNamesY = 80;
 constexpr int kActionBarX = 120, kActionBarY = 108, kActionBarW = 400, kActionBarH = 16;
 constexpr int kActionRowsY = 150, kActionRowStep = 26, kActionGap = 18;
-constexpr uint16_t kActionMiddleColour = 0x8410;
 
 void DrawPitchActionPage(int, int, int, int) {
   const PitchActionView& v = gAn.pitchAction;
@@ -526,13 +525,13 @@ void DrawPitchActionPage(int, int, int, int) {
     DoTextAddr(cx, kActionNamesY, ALIGN_HCENTRE | ALIGN_VMIDDLE, name);
     DrawGradientBar(cx - 30, kActionNamesY + 12, 60, 6, v.colour[side], 2);
   }
-  const uint16_t partColour[3] = {v.colour[1], kActionMiddleColour, v.colour[0]};
   int x = kActionBarX;
   for (int part = 0; part < 3; ++part) {
+    const uint16_t partColour = MatchPitchAction_PartColour(part);
     const int sum = v.shares.bar[0] + v.shares.bar[1] + v.shares.bar[2];
     // The last part fills what rounding left of a full bar.
     const int w = part == 2 && sum > 0 ? kActionBarX + kActionBarW - x : kActionBarW * v.shares.bar[part] / 100;
-    if (w > 0) DrawGradientBar(x, kActionBarY, w, kActionBarH, partColour[part], 2);
+    if (w > 0) DrawGradientBar(x, kActionBarY, w, kActionBarH, partColour, 2);
     x += w;
   }
   DrawBlackFrame(kActionBarX - 1, kActionBarY - 1, kActionBarW + 2, kActionBarH + 2);
@@ -945,6 +944,10 @@ int16_t MatchTimeline_Handler(const MenuItem*) {
 }
 
 // ---- Pitch Action ----
+
+uint16_t MatchPitchAction_PartColour(int part) {
+  return GNColourRGB565[INFO_PITCH_BAR_COLOUR[std::clamp(part, 0, 2)]];
+}
 
 const PitchActionView& MatchPitchAction_View() { return gAn.pitchAction; }
 

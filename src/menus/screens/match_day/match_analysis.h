@@ -227,6 +227,9 @@ struct PitchActionView {
   InfoPitchShares shares;
 };
 const PitchActionView& MatchPitchAction_View();
+// The colour (RGB565) of part 0-2 of the page's bar: those of the in-match
+// Pitch Action page.
+uint16_t MatchPitchAction_PartColour(int part);
 
 int16_t MatchPitchAction_Handler(const MenuItem* header);
 void MatchPitchAction_Enter();

@@ -131,6 +131,7 @@ void DrawLineupRowFigures(int16_t player, int x0, int y) {
 // The common frame around a page's content.
 void BeginPage(int background) {
   DoBackground(background);
+  CoverExitMark();  // the bars reach the corner; the pages are left by them
   SaveScreenBackground();
 }
 

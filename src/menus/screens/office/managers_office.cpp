@@ -700,10 +700,11 @@ void OfficeHub_Refresh() {
 
   const int16_t club = OfficeShownClub;
   v.clubName = OfficeClubTextOf(club);
-  // The header's badge is the shown club's (no dates: the title stands there).
+  // The header's badge is the shown club's, and the day's date stands right
+  // of the title.
   const int16_t viewed = MenuClub;
   MenuClub = club;
-  SetScreenHeader(1);
+  SetScreenHeader(3);
   MenuClub = viewed;
   v.divisionName = GNW_GetDivisionNameTextNo(OfficeShownDivision);
   v.debugLabel = SoakRunActive != 0 ? kTextDebugScreen : int16_t{-1};

@@ -141,6 +141,9 @@ int16_t StartPage_Replays(MenuHotspot*) {
 const MenuItem StartPageMenu[] = {
     {MI_HEADER, 0, 0, 0, 0, MenuArg(StartPageHandler), {}},
     {MI_BACKGROUND, 0, 0, 0, 0, MenuArg(BACKGROUND_START_PAGE), {}},
+    // The picture is the whole background: the version is drawn again with
+    // every redraw (a help panel or a message box closed over the page).
+    {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_STRING, 630, 10, ALIGN_RIGHT | ALIGN_TOP, 0, MenuArg("v2000.0"), {}},
     {MI_CLICK_REGION, 0, 136, 640, 49, MenuArg(-1), MenuArg(StartPage_NewGame)},

@@ -27,6 +27,7 @@
 #include "menus/screens/office/set_price.h"
 #include "menus/screens/stats/stats_common.h"
 #include "menus/system/front_end_state.h"
+#include "menus/system/gn_layer.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/text_layout_watch.h"
 #include "menus/front_end/contgame.h"
@@ -976,6 +977,17 @@ TEST_F(MatchAnalysisScreenRunTest, PitchActionBeforeAnyMatchShowsEvenShares) {
   EXPECT_EQ(v.shares.overall[0], 50);
   EXPECT_EQ(v.shares.overall[1], 50);
   EXPECT_THAT(v.shares.bar, ::testing::ElementsAre(0, 0, 0));
+}
+
+// The bar after the match keeps the colours of the in-match page: the first
+// side's third blue, the middle grey, the first side's attacking third red,
+// whatever the kits.
+TEST(MatchPitchActionColours, TheBarReadsAsTheInMatchPage) {
+  EXPECT_EQ(MatchPitchAction_PartColour(0), 0x001F);
+  EXPECT_EQ(MatchPitchAction_PartColour(1), 0x4A69);
+  EXPECT_EQ(MatchPitchAction_PartColour(2), 0xF800);
+  for (int part = 0; part < 3; ++part)
+    EXPECT_EQ(MatchPitchAction_PartColour(part), GNColourRGB565[INFO_PITCH_BAR_COLOUR[part]]);
 }
 
 }  // namespace
