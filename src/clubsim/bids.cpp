@@ -94,8 +94,11 @@ int16_t MakeTransferOffer(int16_t club, int16_t player, int32_t price, int16_t p
   if (!IsWorldClub(club)) return -1;
   const int slot = BidSlotOfPosition(position);
   if (slot < 0 || Club_GetBidPlayer(club, slot) != -1) return -1;
-  price = std::max(price, int32_t{0});
+  // No club bids for a player it owns, one it has lent out included (the
+  // club that borrowed him may bid to keep him).
   const int16_t owner = PlayerOwningClub(player);
+  if (owner == club) return -1;
+  price = std::max(price, int32_t{0});
 
   const int16_t human = FindHumanClub(1);
   if (human != -1 && human != club && ClubBid_HasPlayer(human, player) == -1) {

@@ -873,10 +873,13 @@ int32_t CalcComputerOfferPrice(int16_t player, int16_t club) {
 int16_t FindClubForPlayer(int16_t player) {
   const int32_t r = RatePlayer(player, Player_GetStoredPosition(player));
   const int16_t own = Player_GetClub(player);
+  // A player on loan whose contract runs out is not his lender's to sign
+  // again: it has him already, and taking him back only ends the loan.
+  const int16_t owner = PlayerOwningClub(player);
   const int64_t wage = int64_t{WAGE_UNIT} * Player_GetWage(player);
   BuildClubProcessingList();
   for (int16_t c : ClubProcessingList) {
-    if (c < 0 || c == own) continue;
+    if (c < 0 || c == own || c == owner) continue;
     CurrentManager = GetClubManager(c);
     BuildClubSquadList(c);
     if (CalcClubMaxWage(c) < wage || SquadListLength > 30 || Club_GetControl(c) != 0) continue;

@@ -131,6 +131,11 @@ BestBid WeighBids(int16_t player) {
   const int16_t owner = PlayerOwningClub(player);
   BestBid best;
   for (int16_t club = Club_NextBidder(player, 0); club >= 0; club = Club_NextBidder(player, club + 1)) {
+    if (club == owner) {
+      // A bid made before the player came to the club lapses: it has him.
+      ClubBid_WithdrawPlayer(club, player);
+      continue;
+    }
     const int slot = BidSlotFor(club, player);
     const int16_t manager = GetClubManager(club);
     BuildClubSquadList(club);
@@ -298,6 +303,13 @@ void BidDecisionStep() {
 
 void CompleteTransfer(int16_t player, int16_t buyer, int32_t fee, int16_t clause) {
   if (!IsWorldClub(buyer) || player < 0 || player >= PlayerTotalCount) return;
+  if (PlayerOwningClub(player) == buyer) {
+    // A club cannot buy its own player: the lender taking back the player it
+    // lent out ends the loan, and nothing is paid or logged as a sale.
+    ClubBid_WithdrawPlayer(buyer, player);
+    if (Player_GetOnLoan(player)) LoanPlayer(player, buyer);
+    return;
+  }
   int16_t seller = Player_GetClub(player);
   if (Player_GetOnLoan(player)) {
     const int16_t lender = PlayerLoanOwner(player);

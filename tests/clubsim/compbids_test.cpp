@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "clubsim/bids.h"
+#include "clubsim/clubfacade.h"
 #include "clubsim/market_world.h"
 #include "clubsim/squad.h"
 #include "world/squadlist.h"
@@ -588,23 +589,81 @@ TEST_F(CompBidsTest, APlayerWithoutAClubFindsTheClubThatWantsHisRating) {
     int ability, physical;
     int32_t wage;
     int control;
+    bool lentOut;  // at club 3 on loan from the club that wants his rating
     int16_t club;
   } cases[] = {
-      {20, 10, 100, 0, kBidder},                 // 2,600
-      {20, 9, 100, 0, -1},                       // 2,540: too weak
-      {20, 11, 100, 0, -1},                      // 2,660: more than it looks for
-      {20, 10, maxWage / 25 + 1, 0, -1},         // a wage above the club's top wage
-      {20, 10, maxWage / 25, 0, kBidder},        // at the top wage
-      {20, 10, 100, 2, -1},                      // a human-run club is not offered him
+      {20, 10, 100, 0, false, kBidder},          // 2,600
+      {20, 9, 100, 0, false, -1},                // 2,540: too weak
+      {20, 11, 100, 0, false, -1},               // 2,660: more than it looks for
+      {20, 10, maxWage / 25 + 1, 0, false, -1},  // a wage above the club's top wage
+      {20, 10, maxWage / 25, 0, false, kBidder}, // at the top wage
+      {20, 10, 100, 2, false, -1},               // a human-run club is not offered him
+      {20, 10, 100, 0, true, -1},                // the club that lent him out has him already
   };
   int code = 30;
   for (const auto& c : cases) {
     SetStats(code, c.ability, c.physical);
-    const int16_t p = AddPlayer(PLAYER_CLUB_FREE_AGENT, 5, 0, 40, code++);
+    const int16_t p = AddPlayer(c.lentOut ? kBidder : PLAYER_CLUB_FREE_AGENT, 5, 0, 40, code++);
+    if (c.lentOut) {
+      ASSERT_EQ(Loan_Start(p, kBidder, tw::kForeignClub), 1);
+    }
     Player_SetWage(p, c.wage);
     Club_SetControl(kBidder, c.control);
-    EXPECT_EQ(FindClubForPlayer(p), c.club) << RatePlayer(p, 5) << " wage " << c.wage << " control " << c.control;
+    EXPECT_EQ(FindClubForPlayer(p), c.club) << RatePlayer(p, 5) << " wage " << c.wage << " control " << c.control
+                                            << " lent out " << c.lentOut;
+    if (c.lentOut) Loan_EndForPlayer(p);
     Player_SetClub(p, PLAYER_CLUB_NONE);
+  }
+}
+
+// No club bids for a player it owns, nor for one it has lent out, by any
+// path: the computer's search passes them over, and the one offer every bid
+// goes through (the computer clubs', the loan countdown's and the human
+// manager's) refuses them. The club that borrowed a player may bid to keep
+// him, and another club may bid for either.
+TEST_F(CompBidsTest, NoClubBidsForAPlayerItOwns) {
+  FillClub(kBidder);
+  FillClub(tw::kOutsideClub);
+  const int16_t own = AddPlayer(kBidder, 5, 100, 40, kTarget);
+  const int16_t lent = AddPlayer(kBidder, 5, 100, 40, kTarget);
+  ASSERT_EQ(Loan_Start(lent, kBidder, tw::kOutsideClub), 1);
+  const int16_t borrowed = AddPlayer(tw::kOutsideClub, 5, 100, 40, kTarget);
+  ASSERT_EQ(Loan_Start(borrowed, tw::kOutsideClub, kBidder), 1);
+  const int16_t humans = AddPlayer(tw::kHumanClub, 5, 100, 40);  // of no rating: no search takes him
+  ASSERT_EQ(Loan_Start(humans, tw::kHumanClub, tw::kOutsideClub), 1);
+  AddPlayer(PLAYER_CLUB_FREE_AGENT, 5, 0, 40);  // the search never looks at the last player
+
+  // The search finds the player the club borrowed, and nobody once he is out.
+  TransferWork.searchAll = 1;
+  TransferWork.bidPosition = 5;
+  EXPECT_EQ(PickBidTarget(1640, kBidder, 0, 0, 1000000, 1000000), borrowed);
+  Player_SetWage(borrowed, 0);
+  EXPECT_EQ(PickBidTarget(1640, kBidder, 0, 0, 1000000, 1000000), -1);
+  Player_SetWage(borrowed, 100);
+
+  const struct {
+    const char* what;
+    int16_t club, player;
+    int32_t price;
+    bool human;  // through the human manager's offer
+    bool placed;
+  } cases[] = {
+      {"its own player", kBidder, own, 1000000, false, false},
+      {"the player it lent out", kBidder, lent, 1000000, false, false},
+      {"a loan of the player it lent out", kBidder, lent, 100, false, false},
+      {"the human club's player it lent out", tw::kHumanClub, humans, 500000, true, false},
+      {"the player it borrowed", kBidder, borrowed, 1000000, false, true},
+      {"the lent player, by the borrower", tw::kOutsideClub, lent, 1000000, false, true},
+      {"another club's player", tw::kForeignClub, own, 1000000, false, true},
+      {"another club's player, by the human club", tw::kHumanClub, lent, 500000, true, true},
+  };
+  for (const auto& c : cases) {
+    ClubBid_ClearAll(c.club);
+    const int16_t got = c.human ? GNW_MakeTransferOffer(c.club, c.player, c.price, 5, 0)
+                                : MakeTransferOffer(c.club, c.player, c.price, 5, 0);
+    EXPECT_EQ(got, c.placed ? c.player : -1) << c.what;
+    EXPECT_EQ(Club_GetBidPlayer(c.club, 2), c.placed ? c.player : -1) << c.what;
+    ClubBid_ClearAll(c.club);
   }
 }
 

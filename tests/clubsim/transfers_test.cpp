@@ -197,6 +197,65 @@ TEST_F(TransferTest, ALoanEndsWithTheSaleAndTheLenderIsPaid) {
   EXPECT_EQ(HumanTransferReceived, 0);
 }
 
+// A club never buys a player it owns: the lender taking back the player it
+// lent out only ends the loan, and a club "buying" its own player moves
+// nothing. Neither is paid or logged as a sale; the borrower buying him is.
+TEST_F(TransferTest, AClubBuysNoPlayerItOwns) {
+  const struct {
+    const char* what;
+    int16_t lentTo;  // -1: not lent out
+    int16_t buyer;
+    bool sold;
+    int16_t shirtAfter;
+  } cases[] = {
+      {"the lender takes back the player it lent out", tw::kHumanClub, tw::kLeagueClub, false, 0},
+      {"a club buys the player it has", -1, tw::kLeagueClub, false, 5},
+      {"the borrower keeps him", tw::kHumanClub, tw::kHumanClub, true, 0},
+  };
+  for (const auto& c : cases) {
+    const int16_t p = AddPlayer(tw::kLeagueClub, 7, 40, 20);
+    if (c.lentTo >= 0) {
+      ASSERT_TRUE(LoanPlayer(p, c.lentTo)) << c.what;
+    }
+    Player_SetShirt(p, 5);
+    Club_SetBid(c.buyer, 2, p, 5000, 0);
+    GNW_ClearTransferLog();
+    const int32_t events = ClubEventLog_Used();
+    PlayerCareerLogEntry career[CAREER_ENTRIES_MAX];
+    const int careerEntries = PlayerCareerLog_GetEntries(p, career);
+    const int32_t lender = Club_GetBalance(tw::kLeagueClub);
+    const int32_t borrower = Club_GetBalance(tw::kHumanClub);
+    const int32_t pool = MoneyPool;
+    const int32_t sales = Club_GetTotalSales(tw::kLeagueClub);
+
+    CompleteTransfer(p, c.buyer, 500000, 1);
+
+    EXPECT_EQ(Player_GetClub(p), c.buyer) << c.what;
+    EXPECT_EQ(Player_GetOnLoan(p), 0) << c.what;
+    for (int16_t slot = 0; slot < NUM_LOANS; ++slot) EXPECT_NE(Loan_GetPlayerNo(slot), p) << c.what;
+    EXPECT_EQ(Player_GetShirt(p), c.shirtAfter) << c.what;
+    EXPECT_EQ(Club_GetBidPlayer(c.buyer, 2), -1) << c.what;
+    if (c.sold) {
+      EXPECT_EQ(LoggedTransfer(),
+                (std::vector<int32_t>{Club_GetDbId(tw::kLeagueClub), Club_GetDbId(c.buyer), p, 500000}))
+          << c.what;
+      EXPECT_EQ(Club_GetBalance(tw::kLeagueClub), lender + 415000) << c.what;
+      EXPECT_EQ(Club_GetBalance(tw::kHumanClub), borrower - 500000) << c.what;
+      EXPECT_EQ(ClubEventLog_Used(), events + 2) << c.what;
+      EXPECT_EQ(Player_GetSellOnClause(p), tw::kLeagueClub) << c.what;
+    } else {
+      EXPECT_EQ(TransferLog_Count(), 0) << c.what;
+      EXPECT_EQ(Club_GetBalance(tw::kLeagueClub), lender) << c.what;
+      EXPECT_EQ(Club_GetBalance(tw::kHumanClub), borrower) << c.what;
+      EXPECT_EQ(MoneyPool, pool) << c.what;
+      EXPECT_EQ(Club_GetTotalSales(tw::kLeagueClub), sales) << c.what;
+      EXPECT_EQ(ClubEventLog_Used(), events) << c.what;
+      EXPECT_EQ(PlayerCareerLog_GetEntries(p, career), careerEntries) << c.what;
+      EXPECT_EQ(Player_GetSellOnClause(p), -1) << c.what;
+    }
+  }
+}
+
 TEST_F(TransferTest, AnAbsentPlayerIsFoundByHisNewClub) {
   const struct {
     int16_t type;
@@ -315,6 +374,24 @@ TEST_F(DecisionTest, TheBestBidderWinsAndTheLowerClubNumberBreaksATie) {
   EXPECT_EQ(LoggedTransfer()[3], 1000000);
   EXPECT_EQ(Club_GetBalance(tw::kLeagueClub), 500000 + 830000);
   EXPECT_EQ(WorldMoney(), worldBefore);
+}
+
+// A bid made before the player came to the bidder (taken from the free
+// agents for a match, say) lapses on the answer day: the club has him, and
+// the next best bidder buys him from it.
+TEST_F(DecisionTest, ABidForAPlayerTheBidderNowHasLapses) {
+  Bid(tw::kMinorClub, 1200000);
+  Bid(tw::kForeignClub, 1000000);
+  Player_SetClub(player, tw::kForeignClub);
+  DueToday();
+  BidDecisionStep();
+  EXPECT_EQ(Player_GetClub(player), tw::kMinorClub);
+  EXPECT_TRUE(NoBidFor(player));
+  const std::vector<int32_t> logged = LoggedTransfer();
+  ASSERT_EQ(logged.size(), 4u);
+  EXPECT_EQ(logged[0], Club_GetDbId(tw::kForeignClub));
+  EXPECT_EQ(logged[1], Club_GetDbId(tw::kMinorClub));
+  EXPECT_EQ(logged[3], 1200000);
 }
 
 TEST_F(DecisionTest, AClubWithAFullSquadOrWithoutTheMoneyNeverWins) {
