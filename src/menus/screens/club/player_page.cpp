@@ -621,6 +621,13 @@ int16_t PlayerPage_Handler(const MenuItem*) {
   return 0;
 }
 
+// The user's club owns a player it plays or one it has lent out; a player it
+// has borrowed belongs to his lender, and may be bought or kept on.
+static bool PlayerPageOwnedByUser(int16_t player, int16_t seller, int16_t club) {
+  if (!GNW_GetPlayerOnLoan(player)) return seller == club;
+  return GNW_GetPlayerLoanClub(player) == club;
+}
+
 int16_t PlayerPage_BuyPlayer() {
   if (NegotiationBusy == 1) return MENU_RESULT_LEAVE;
   const int16_t player = ShownPlayer();
@@ -629,7 +636,7 @@ int16_t PlayerPage_BuyPlayer() {
   const int32_t maxWage = GNW_GetClubMaxWage(club);
   if (SquadSize(club) >= kSquadLimit) return PlayerPageRefuse(1151);
   if (PlayerPage_MarketClosed()) return PlayerPageRefuse(1142);
-  if (seller == club && !GNW_GetPlayerOnLoan(player)) return PlayerPageRefuse(1143);
+  if (PlayerPageOwnedByUser(player, seller, club)) return PlayerPageRefuse(1143);
   if (IsManagerPlayer(player)) return PlayerPageRefuse(1144);
   if (GNW_GetPlayerWage(player) > maxWage) return PlayerPageRefuse(1173);
   if (!GNW_IsPlayerNotApproached(MenuManager, player)) return PlayerPageRefuse(1145);
@@ -664,7 +671,7 @@ int16_t PlayerPage_LoanInPlayer() {
   if (!GNW_GetPlayerLoanList(player)) return PlayerPageRefuse(1134);
   if (GNW_GetPlayerWage(player) > GNW_GetClubMaxWage(club)) return PlayerPageRefuse(1172);
   if (GNW_GetPlayerWage(player) == 0 || !PlayerPageHasFullRecord(player) ||
-      (seller == club && !GNW_GetPlayerOnLoan(player)))
+      PlayerPageOwnedByUser(player, seller, club))
     return PlayerPageRefuse(1135);
   if (!GNW_IsPlayerNotApproached(MenuManager, player)) return PlayerPageRefuse(1136);
   if (!GNW_AddApproachedPlayer(MenuManager, player)) return PlayerPageRefuse(1137);

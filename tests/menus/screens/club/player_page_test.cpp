@@ -8,6 +8,7 @@
 #include <string>
 
 #include "clubsim/clubfacade.h"
+#include "clubsim/transfers.h"
 #include "menus/screens/club/player_stats.h"
 #include "menus/screens/transfers/short_list.h"
 #include "menus/front_end/front_end_controller.h"
@@ -337,6 +338,31 @@ TEST_F(PlayerPageTest, BuyWithoutAValueOffersAtOnce) {
   EXPECT_EQ(GNW_GetClubBidPlayer(tw::kHumanClub, 2), tw::kMidfielder);
   EXPECT_GE(GNW_FindBidInfoSlot(tw::kMidfielder), 0);
   EXPECT_EQ(GNW_IsPlayerNotApproached(1, tw::kMidfielder), 0);
+}
+
+// A player the user's club has lent out is still its own: neither a buy nor a
+// loan may be started for him. One it has borrowed belongs to his lender, and
+// the buy goes on to the later checks.
+TEST_F(PlayerPageTest, APlayerLentOutIsTheUsersOwn) {
+  FillClub1(20);
+  ASSERT_TRUE(LoanPlayer(tw::kKeeper, tw::kLeagueClub));
+  ASSERT_EQ(GNW_GetPlayerClub(tw::kKeeper), tw::kLeagueClub);
+  MenuPlayer = tw::kKeeper;
+  MenuOption = 4;
+  EXPECT_EQ(PlayerPage_BuyPlayer(), MENU_RESULT_REDRAW);
+  EXPECT_EQ(LastMessage(), GetTextNoAddr(1143));
+  GNW_SetPlayerLoanListed(tw::kKeeper, 1);
+  EXPECT_EQ(PlayerPage_LoanInPlayer(), MENU_RESULT_REDRAW);
+  EXPECT_EQ(LastMessage(), GetTextNoAddr(1135));
+  EXPECT_EQ(GNW_GetClubBidPlayer(tw::kHumanClub, 0), -1);
+
+  SetUp();
+  FillClub1(20);
+  ASSERT_TRUE(LoanPlayer(tw::kMidfielder, tw::kHumanClub));
+  MenuPlayer = tw::kMidfielder;
+  MenuOption = 4;
+  PlayerPage_BuyPlayer();
+  for (const std::string& message : Messages()) EXPECT_NE(message, GetTextNoAddr(1143));
 }
 
 TEST_F(PlayerPageTest, BusyFlagOnlyLeaves) {
