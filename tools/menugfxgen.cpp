@@ -176,7 +176,7 @@ constexpr IconShape kIconShapes[] = {
     {"squares", 24, 24},    {"square", 24, 24},   {"digifont", 24, 24},  {"squares2", 24, 24}, {"LRScroll", 48, 24},
     {"mouse", 24, 24},      {"hourglas", 24, 24}, {"smarrow", 24, 24},   {"updownar", 24, 24}, {"pitch3", 120, 80},
     {"pitch4", 120, 80},    {"pitch120", 120, 80}, {"digibck", 64, 24},  {"PerfDisc", 24, 24}, {"NegClock", 32, 32},
-    {"Tr_Pitch", 220, 130}, {"PSquares", 24, 24}, {"larrow", 24, 24},    {"rarrow", 24, 24},   {"sbar2", 24, 100},
+    {"Tr_Pitch", 220, 130}, {"PSquares", 24, 24}, {"larrow", 8, 14},     {"rarrow", 8, 14},   {"sbar2", 24, 100},
     {"isoicons", 18, 18},   {"wdisc", 24, 24},      {"tickmark", 10, 8},  {"crossmrk", 10, 8},  {"pcficons", 10, 16}, {"pagebtns", 40, 30}, {"sortarrs", 40, 30},  {"train2", 24, 24},   {"traincor", 24, 24},
 };
 
@@ -649,7 +649,8 @@ void DrawSpot(Canvas* c, int spot) {
 
 // Icons 1420 (file "larrow") and 1421 (file "rarrow"): the player search
 // sliders' minus and plus buttons, an arrow pointing left and one pointing
-// right on a dark tile.
+// right on a dark tile, small enough to stand either side of a slider
+// in rows 16 apart.
 constexpr int kIconLeftArrow = 1420, kIconRightArrow = 1421;
 static_assert(MenuIconFirstNumber(66) == kIconLeftArrow && MenuIconFirstNumber(67) == kIconRightArrow,
               "the sliders' arrows are the frames of their files");
@@ -657,10 +658,12 @@ static_assert(MenuIconFirstNumber(66) == kIconLeftArrow && MenuIconFirstNumber(6
 void DrawSideArrow(Canvas* c, bool right) {
   c->Fill(0, 0, c->width, c->height, Rgb565(30, 40, 90));
   c->Frame(0, 0, c->width, c->height, Rgb565(200, 210, 240));
-  const int mid = c->height / 2, reach = c->width / 2 - 5;
-  for (int col = 0; col <= reach; ++col) {
-    const int x = right ? c->width / 2 + reach / 2 - col : c->width / 2 - reach / 2 + col;
-    const int half = col * (mid - 5) / std::max(1, reach);
+  // A triangle inside the frame, its point at one side and its base at the
+  // other: each column one pixel taller at both ends than the one before.
+  const int mid = c->height / 2, reach = std::max(1, c->width - 4);
+  for (int col = 0; col < reach; ++col) {
+    const int x = right ? c->width - 3 - col : 2 + col;
+    const int half = std::min(col, mid - 2);
     c->Fill(x, mid - half, 1, 2 * half + 1, Rgb565(255, 255, 255));
   }
 }

@@ -2,9 +2,25 @@
 // the menu primitives.
 #include "menus/system/ticker_drawing.h"
 
+#include <cstring>
+#include <vector>
+
 #include "engine/bytes.h"
+#include "engine/debug.h"
+#include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
 #include "world/matchrec.h"
+
+namespace {
+
+// How many lines the text takes in a row of the width, in the current font.
+int TickerLineCount(const char* text, int width) {
+  std::vector<char> copy(text, text + std::strlen(text) + 1);
+  char* lines[NEWS_TICKER_ROW_LINES + 1];
+  return XDoTextAddr(copy.data(), width, lines, NEWS_TICKER_ROW_LINES + 1);
+}
+
+}  // namespace
 
 void DrawNewsTickerBox(const NewsTickerState& ticker) {
   HideBusyPointer(1);
@@ -13,19 +29,31 @@ void DrawNewsTickerBox(const NewsTickerState& ticker) {
   BufferRestoreRect(320 - boxWidth / 2, 240 - boxHeight / 2, boxWidth, boxHeight);
   DoIcon(320, 240, ALIGN_CENTRED, NEWS_TICKER_BOX_ICON);
 
-  // The box graphic has a title strip along its top and a button well at its
-  // foot: the five lines share the band between them, each centred in its
-  // own row of it.
-  const int bandTop = 240 - boxHeight / 2 + NEWS_TICKER_BOX_TOP_STRIP;
-  const int band = boxHeight - NEWS_TICKER_BOX_TOP_STRIP - NEWS_TICKER_BOX_FOOT_WELL;
-  const int rowHeight = band / NEWS_TICKER_LINES;
+  // The lines are in the menus' usual font, whatever the screen under the
+  // box was drawing in. Each news item has a row of two lines: a long one
+  // wraps onto its second line inside its own row, and the rows stand a
+  // line's gap apart, so no item runs into the next. An item centred in its
+  // row sits one line high on the line the row is built round.
+  const int font = GetFont();
+  SetFont(NEWS_TICKER_FONT);
+  int charWidth = 0, charHeight = 0;
+  GetCharSize('A', &charWidth, &charHeight);
+  const int step = NEWS_TICKER_ROW_LINES * charHeight + NEWS_TICKER_ROW_GAP;
+  const int x = 350 - boxWidth / 2, width = boxWidth - 60;
+  const int firstLine = 265 - boxHeight / 2;
   for (int line = 0; line < NEWS_TICKER_LINES; ++line) {
-    int slot = (ticker.firstLine + line) % NEWS_TICKER_LINES;
-    DoTextBoxAddr(350 - boxWidth / 2, bandTop + line * rowHeight, boxWidth - 60, rowHeight, ALIGN_CENTRED,
-                  ticker.lines[slot]);
+    const char* text = ticker.lines[(ticker.firstLine + line) % NEWS_TICKER_LINES];
+    // An item too long for two lines of the usual font takes the small one.
+    if (charHeight > 0 && TickerLineCount(text, width) > NEWS_TICKER_ROW_LINES) SetFont(NEWS_TICKER_SMALL_FONT);
+    DoTextBoxAddr(x, firstLine - charHeight / 2 + line * step, width, NEWS_TICKER_ROW_LINES * charHeight,
+                  ALIGN_CENTRED, text);
+    SetFont(NEWS_TICKER_FONT);
   }
-  int x, y, buttons;
-  WaitPointerFrame(&x, &y, &buttons);
+  SetFont(font);
+  const int newest = (ticker.writePos + NEWS_TICKER_LINES - 1) % NEWS_TICKER_LINES;
+  DPRINT(DEBUG_GENERAL, 10, "NewsTickerBox(): drawn, newest line \"%s\"\n", ticker.lines[newest]);
+  int px, py, buttons;
+  WaitPointerFrame(&px, &py, &buttons);
   HideBusyPointer(0);
 }
 

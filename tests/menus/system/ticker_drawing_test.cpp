@@ -7,6 +7,7 @@
 #include "engine/bytes.h"
 #include "engine/poll.h"
 #include "engine/timerint.h"
+#include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
 #include "support/engine_fixture.h"
 #include "world/matchrec.h"
@@ -51,8 +52,8 @@ TEST_F(TickerDrawingTest, TheBoxLayout) {
   std::vector<std::string> names;
   for (const MenuPrimCall& call : calls) names.push_back(call.name);
   EXPECT_EQ(names, (std::vector<std::string>{"HideBusyPointer", "GetIconSizeScaled", "BufferRestoreRect", "DoIcon",
-                                             "DoTextBoxAddr", "DoTextBoxAddr", "DoTextBoxAddr", "DoTextBoxAddr",
-                                             "DoTextBoxAddr", "WaitPointerFrame", "HideBusyPointer"}));
+                                             "GetCharSize", "DoTextBoxAddr", "DoTextBoxAddr", "DoTextBoxAddr",
+                                             "DoTextBoxAddr", "DoTextBoxAddr", "WaitPointerFrame", "HideBusyPointer"}));
   EXPECT_EQ(calls[0].value, 1);
   EXPECT_EQ(calls[1].value, NEWS_TICKER_BOX_ICON);
   EXPECT_EQ(calls[2].x, 120);
@@ -62,24 +63,34 @@ TEST_F(TickerDrawingTest, TheBoxLayout) {
   EXPECT_EQ(calls[3].x, 320);
   EXPECT_EQ(calls[3].y, 240);
   EXPECT_EQ(calls[3].alignment, ALIGN_CENTRED);
-  // The five lines share the band between the box's title strip (28 pixels
-  // from the top of the box at y 140) and its button well (44 up from its
-  // foot at y 340), each in its own row: none reaches the well. They go
-  // from the oldest, wrapping round the ring.
+  // The lines go from the oldest, wrapping round the ring. A one-line item
+  // sits on the line 25 pixels below the box's top (y 140), the next items
+  // two lines and five pixels further down; each item's row holds two lines,
+  // centred on its line, so a wrapped item keeps its second line to itself.
   const char* shown[NEWS_TICKER_LINES] = {"L4", "L5", "L6", "L7", "L8"};
   for (int line = 0; line < NEWS_TICKER_LINES; ++line) {
-    const MenuPrimCall& box = calls[4 + line];
+    const MenuPrimCall& box = calls[5 + line];
     EXPECT_EQ(box.text, shown[line]);
     EXPECT_EQ(box.x, 150);
-    EXPECT_EQ(box.y, 168 + line * 25);
+    EXPECT_EQ(box.y, 165 - 8 + line * 37);
     EXPECT_EQ(box.width, 340);
-    EXPECT_EQ(box.height, 25);
-    EXPECT_GE(box.height, 16);
-    EXPECT_LE(box.y + box.height, 340 - 44);
+    EXPECT_EQ(box.height, 2 * 16);
     EXPECT_EQ(box.alignment, ALIGN_CENTRED);
+    EXPECT_LE(box.y + box.height, 340);  // inside the box
+    if (line > 0) {
+      EXPECT_GE(box.y, calls[4 + line].y + calls[4 + line].height + 5);
+    }
   }
   EXPECT_EQ(calls.back().value, 0);
   EXPECT_EQ(MenuPrims_PointerHideCount(), 0);
+}
+
+TEST_F(TickerDrawingTest, TheFontIsTheUsualOneAndPutBack) {
+  SetFont(2);
+  NewsTickerState ticker = WrappedTicker();
+  std::strcpy(ticker.lines[3], std::string(140, 'x').c_str());  // past two rows of any font: the small one
+  DrawNewsTickerBox(ticker);
+  EXPECT_EQ(GetFont(), 2);
 }
 
 void SetTeam(int side, const char* name, int16_t goals) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/debug.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
 #include "menus/front_end/front_end_controller.h"
@@ -24,6 +25,11 @@ constexpr int16_t kHomeMark = 102;        // "H"; 103 "A"
 constexpr int16_t kStepper = 1205;
 constexpr int16_t kFriendlyOptionOffice = 3;
 constexpr int kDaysAround = 2;            // a club must be free this many days either side
+// What an empty list of clubs says.
+constexpr const char* kListNoteNoDay[2] = {"Choose a day on the left: the clubs",
+                                           "free for a friendly then are listed here."};
+constexpr const char* kListNoteMatchDay[2] = {"That day has a match: choose a free", "day, or one with a friendly."};
+constexpr const char* kListNoteNobodyFree[2] = {"No club of this division is free", "within two days of that day."};
 
 struct ArrangeState {
   ArrangeFriendlyView view{};
@@ -101,6 +107,13 @@ void FillClubRows() {
     v.rowName[r] = GNW_GetClubTextNo(GNW_GetClubDbId(club));
     v.rowMark[r] = static_cast<int16_t>(kHomeMark + v.homeAway[club]);
   }
+  // An empty list says why.
+  const char* const* note = nullptr;
+  if (v.refusedDay >= 0) note = kListNoteMatchDay;
+  else if (v.selectedDay < 0) note = kListNoteNoDay;
+  else if (v.count == 0) note = kListNoteNobodyFree;
+  v.listNote[0] = note ? note[0] : nullptr;
+  v.listNote[1] = note ? note[1] : nullptr;
 }
 
 // ---- the tab bar: our own places, clear of the other buttons ----
@@ -200,6 +213,7 @@ void ArrangeFriendly_Open() {
   SetScreenHeader(3);
   v.firstDay = GNW_GetCurrentDay();
   v.selectedDay = -1;
+  v.refusedDay = -1;
   ClearClubList();
   v.division = 0;
   v.clubName = MenuClub >= 0 && MenuClub < NUM_CLUBS ? GNW_GetClubTextNo(GNW_GetClubDbId(MenuClub)) : int16_t{-1};
@@ -223,7 +237,11 @@ int16_t ArrangeFriendly_ClickDay(int row) {
   ArrangeFriendlyView& v = gArrange.view;
   if (row < 0 || row >= ARRANGE_DAYS) return 0;
   ClearClubList();
-  if (v.dayBusy[row] && v.dayCompetition[row] != ARRANGE_FRIENDLY) return MENU_RESULT_REDRAW;
+  if (v.dayBusy[row] && v.dayCompetition[row] != ARRANGE_FRIENDLY) {
+    v.refusedDay = v.day[row];
+    return MENU_RESULT_REDRAW;
+  }
+  v.refusedDay = -1;
   v.selectedDay = v.day[row];
   for (int16_t club = 0; club < ARRANGE_CLUBS; ++club) {
     if (club == MenuClub || GNW_GetClubRecord(club) == nullptr) continue;
@@ -232,6 +250,7 @@ int16_t ArrangeFriendly_ClickDay(int row) {
       if (Plays(club, day)) free = false;
     if (free) v.available[v.availableCount++] = club;
   }
+  DPRINT(DEBUG_GENERAL, 10, "ArrangeFriendly(): day %d chosen, %d clubs free\n", v.selectedDay, v.availableCount);
   return MENU_RESULT_REDRAW;
 }
 
@@ -243,7 +262,11 @@ int16_t ArrangeFriendly_ClickClub(int row) {
   if (Plays(MenuClub, v.selectedDay)) return MENU_RESULT_REDRAW;
   const bool away = v.homeAway[club] == 1;
   const int16_t home = away ? club : MenuClub, visitor = away ? MenuClub : club;
-  if (GNW_AddFixture(v.selectedDay, ARRANGE_FRIENDLY, home, visitor, 0) < 0) DoMessageBox(GetTextNoAddr(kNoRoom), 0);
+  if (GNW_AddFixture(v.selectedDay, ARRANGE_FRIENDLY, home, visitor, 0) < 0)
+    DoMessageBox(GetTextNoAddr(kNoRoom), 0);
+  else
+    DPRINT(DEBUG_GENERAL, 10, "ArrangeFriendly(): friendly on day %d, club %d at home to club %d\n", v.selectedDay, home,
+           visitor);
   return MENU_RESULT_REDRAW;
 }
 
@@ -309,6 +332,8 @@ const MenuItem ArrangeFriendlyMenu[] = {
     {MI_SUBTABLE, 30, 90, ARRANGE_DAYS, 20, MenuArg(static_cast<const void*>(kFriendlyDayRow)), {}},
     {MI_OWNER_DRAW, 330, 90, 260, ARRANGE_ROWS * 20, MenuArg(ClubBox), {}},
     {MI_SUBTABLE, 330, 90, ARRANGE_ROWS, 20, MenuArg(static_cast<const void*>(kFriendlyClubRow)), {}},
+    {MI_STRING_VAR, 460, 232, ALIGN_CENTRED, 0, MenuVar(&gArrange.view.listNote[0]), {}},
+    {MI_STRING_VAR, 460, 248, ALIGN_CENTRED, 0, MenuVar(&gArrange.view.listNote[1]), {}},
     {MI_ICON, 10, 396, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(kStepper), {}},
     {MI_CLICK_REGION, 10, 396, 30, 15, MenuArg(-1), MenuArg(DaysUp)},
     {MI_CLICK_REGION, 10, 416, 30, 15, MenuArg(-1), MenuArg(DaysDown)},
@@ -331,6 +356,7 @@ void ArrangeFriendly_Reset() {
   gArrange = ArrangeState{};
   ArrangeFriendlyView& v = gArrange.view;
   v.selectedDay = -1;
+  v.refusedDay = -1;
   v.divisionName = -1;
   v.clubName = -1;
   std::fill(v.rowClub, v.rowClub + ARRANGE_ROWS, int16_t{-1});

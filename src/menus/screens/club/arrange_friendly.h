@@ -46,6 +46,10 @@ struct ArrangeFriendlyView {
   int16_t rowClub[ARRANGE_ROWS];
   int16_t rowName[ARRANGE_ROWS];
   int16_t rowMark[ARRANGE_ROWS];
+  // The day last clicked that has a match (no friendly can go there), -1 none.
+  int16_t refusedDay;
+  // Two lines in the empty club list saying why it is empty, null when not.
+  const char* listNote[2];
 };
 const ArrangeFriendlyView& ArrangeFriendly_View();
 

@@ -190,7 +190,8 @@ void FillView(int16_t player) {
       PlayerPageSetRow(row++, 241, GetTextNoAddr(68));
     } else {
       const int32_t price = GNW_GetPlayerManPrice(player);
-      PlayerPageSetRow(row++, 241, PriceToFullStr(price > 0 ? price : GNW_GetPlayerValue(player)));
+      const int32_t value = price > 0 ? price : GNW_GetPlayerValue(player);
+      PlayerPageSetRow(row++, 241, value == 0 ? PLAYER_NOMINAL_VALUE : PriceToFullStr(value));
     }
     const int16_t contract = GNW_GetPlayerContract(player);
     if (contract > 0) {

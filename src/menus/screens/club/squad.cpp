@@ -12,6 +12,7 @@
 #include "menus/screens/transfers/short_list.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_machine.h"
+#include "menus/system/tactic_store.h"
 #include "world/money_format.h"
 #include "world/text_numbers.h"
 #include "season/playfix.h"
@@ -73,8 +74,12 @@ struct SquadState {
   const char* valueHeaderPtr = valueHeader;
   int16_t numberType = NUMBER_PLAIN;
   const MenuItem* controlTable = nullptr;
+  const char* foreignNote = nullptr;  // what a club outside the world shows in place of its players
 };
 SquadState gSquad;
+
+// A club outside the world has no players of ours to list.
+constexpr char kSquadForeignNote[] = "No squad details are kept for this club.";
 
 void ClearList() {
   std::fill(gSquad.list, gSquad.list + SQUAD_MAX_PLAYERS, int16_t{-1});
@@ -95,6 +100,7 @@ SquadRow SquadBlankRow() {
   r.value16 = BLANK_S16;
   r.value32 = MENU_BLANK_VALUE;
   r.valueText = -1;
+  r.valueWord = nullptr;
   return r;
 }
 
@@ -186,8 +192,10 @@ void FillHeaderTexts() {
   gSquad.clubName = -1;
   gSquad.managerLabel = -1;
   gSquad.managerName = -1;
+  gSquad.foreignNote = nullptr;
   if (gSquad.foreignClub >= 0) {
     gSquad.clubName = GNW_GetClubTextNo(gSquad.foreignClub);
+    gSquad.foreignNote = kSquadForeignNote;
     return;
   }
   if (gSquad.reserveMode || MenuClub < 0 || MenuClub >= NUM_CLUBS) return;
@@ -198,6 +206,12 @@ void FillHeaderTexts() {
 }
 
 // ---- drawing ----
+
+// The badge of a club outside the world, in the header's badge box: the
+// header draws only the world's clubs' own.
+void SquadForeignBadge(int x, int y, int w, int h) {
+  if (gSquad.foreignClub >= 0 && HeaderClubBadgeOn) GfxGenDrawClubBadge(gSquad.foreignClub, x, y, w, h);
+}
 
 // The icons of every row: position and status, or the role marks.
 void DrawRowIcons(int, int, int, int) {
@@ -303,7 +317,9 @@ constexpr int16_t kSquadRowStride = sizeof(SquadRow);
   {MI_NUMBER_S32, kSquadColumnX[c] + 282, 2, ALIGN_RIGHT | ALIGN_TOP, kSquadRowStride,                                   \
    MenuVar(&gSquad.rows[c][0].value32), {}},                                                                             \
   {MI_TEXTNO_VAR, kSquadColumnX[c] + 282, 2, ALIGN_RIGHT | ALIGN_TOP, kSquadRowStride,                                   \
-   MenuVar(&gSquad.rows[c][0].valueText), {}}
+   MenuVar(&gSquad.rows[c][0].valueText), {}},                                                                           \
+  {MI_STRING_VAR, kSquadColumnX[c] + 282, 2, ALIGN_RIGHT | ALIGN_TOP, kSquadRowStride,                                   \
+   MenuVar(&gSquad.rows[c][0].valueWord), {}}
 
 const MenuItem kSquadRowTable[] = {
     SQUAD_COLUMN(0, ClickLeft, NameLeft),
@@ -356,6 +372,8 @@ const MenuItem SquadMenu[] = {
     {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gOrderList), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(SquadBackClicked)},
+    {MI_STRING_VAR, 320, 250, ALIGN_CENTRED, 0, MenuVar(&gSquad.foreignNote), {}},
+    {MI_OWNER_DRAW, 24, 12, 52, 52, MenuArg(SquadForeignBadge), {}},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
     {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},
 };
@@ -426,6 +444,7 @@ void DisplaySort(int16_t sortByType) {
     r.value16 = BLANK_S16;
     r.value32 = MENU_BLANK_VALUE;
     r.valueText = -1;
+    r.valueWord = nullptr;
   }
   int16_t header = -1;
   switch (sortByType) {
@@ -480,6 +499,10 @@ void DisplaySort(int16_t sortByType) {
         } else {
           const int32_t price = GNW_GetPlayerManPrice(p);
           r.value32 = price >= 0 ? price : GNW_GetPlayerValue(p);
+          if (r.value32 == 0) {
+            r.value32 = MENU_BLANK_VALUE;
+            r.valueWord = PLAYER_NOMINAL_VALUE;
+          }
         }
         break;
       case 25: r.valueText = r.note; break;
@@ -630,6 +653,7 @@ int16_t Squad_Selected() { return gSquad.selected; }
 bool Squad_RoleArmed(int16_t role) { return role >= 0 && role < SQUAD_ROLES && gSquad.roleArmed[role]; }
 bool Squad_ReserveMode() { return gSquad.reserveMode; }
 int16_t Squad_ForeignClub() { return gSquad.foreignClub; }
+const char* Squad_ForeignNote() { return gSquad.foreignNote; }
 bool Squad_ShowsControls() { return gSquad.controls; }
 
 void Squad_Reset() {

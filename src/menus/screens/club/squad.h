@@ -45,6 +45,7 @@ struct SquadRow {
   int16_t value16;      // the statistic (BLANK_S16 when not a 16-bit figure)
   int32_t value32;      // the statistic (MENU_BLANK_VALUE when not a 32-bit figure)
   int16_t valueText;    // the statistic as a text ("---", "R", "-", a note), -1 none
+  const char* valueWord;  // PLAYER_NOMINAL_VALUE for a price of nothing, else null
 };
 
 // ---- the screen's steps (the handlers call these; tests too) ----
@@ -108,6 +109,9 @@ int16_t Squad_Selected();
 bool Squad_RoleArmed(int16_t role);
 bool Squad_ReserveMode();
 int16_t Squad_ForeignClub();  // -1 unless the foreign flag is set
+// What the page of a club outside the world says in place of its players
+// (null on any other squad).
+const char* Squad_ForeignNote();
 bool Squad_ShowsControls();
 
 // The screen as at program start (a registered reset).

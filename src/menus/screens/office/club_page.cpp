@@ -9,6 +9,7 @@
 #include <string>
 
 #include "clubsim/boards.h"
+#include "menus/screens/club/player_page.h"
 #include "world/squadlist.h"
 #include "engine/rand.h"
 #include "engine/reset.h"
@@ -86,12 +87,18 @@ void FillPage() {
       v.rowIcon[r] = kClubPageNoIcon;
       v.rowName[r] = v.rowSide[r] = -1;
       v.rowValue[r] = MENU_BLANK_VALUE;
+      v.rowValueWord[r] = nullptr;
       continue;
     }
     v.rowIcon[r] = GNW_GetPositionTypeGraphic(player);
     v.rowName[r] = GNW_GetPlayerTextNo(player);
     v.rowSide[r] = GNW_GetSideTextNo(player);
     v.rowValue[r] = GNW_GetPlayerValue(player);
+    v.rowValueWord[r] = nullptr;
+    if (v.rowValue[r] == 0) {
+      v.rowValue[r] = MENU_BLANK_VALUE;
+      v.rowValueWord[r] = PLAYER_NOMINAL_VALUE;
+    }
   }
   const int16_t division = GNW_GetClubDivision(club);
   char place[16];
@@ -126,6 +133,8 @@ const MenuItem kSquadRow[] = {
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_MONEY), {}},
     {MI_NUMBER_S32, 252, 80, ALIGN_LEFT | ALIGN_TOP, sizeof(int32_t),
      MenuArg(static_cast<void*>(gClubPagePage.view.rowValue)), {}},
+    {MI_STRING_VAR, 252, 80, ALIGN_LEFT | ALIGN_TOP, sizeof(const char*),
+     MenuArg(static_cast<void*>(gClubPagePage.view.rowValueWord)), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
@@ -337,6 +346,7 @@ void Office_Reset() {
     gClubPagePage.view.rowIcon[r] = kClubPageNoIcon;
     gClubPagePage.view.rowName[r] = gClubPagePage.view.rowSide[r] = -1;
     gClubPagePage.view.rowValue[r] = MENU_BLANK_VALUE;
+    gClubPagePage.view.rowValueWord[r] = nullptr;
   }
   gClubPagePage.acceptButton = kAcceptPlain;
   gRoleList[0] = {POPUP_ROW_STRING, POPUP_ENABLED, -1, -1, -1, -1, MenuArg("Gafferon : Manage and play"),

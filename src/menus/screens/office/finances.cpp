@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "clubsim/clubfacade.h"
 #include "engine/debug.h"
 #include "engine/reset.h"
 #include "menus/front_end/front_end_controller.h"
@@ -17,6 +18,12 @@ namespace {
 constexpr int16_t kFinancesTitle = 253;  // "Finances"
 constexpr int16_t kTotal = 1363;         // "Total"
 constexpr int16_t kCurrentBalance = 259; // "Current Balance"
+// The office's money line shows the spending budget, not the balance: the
+// screen names it beside the balance and says how the two differ.
+constexpr char kCashAvailable[] = "Cash Available";
+constexpr char kCashAvailableNote[] =
+    "Cash Available (as in the office) is what may be spent on transfers: 75% of the balance";
+constexpr char kCashAvailableNote2[] = "left after five weeks of the squad's wages.";
 constexpr int32_t kNoRedevelopment = -1; // the facade's cost without plans
 
 FinancesView gFin;
@@ -26,7 +33,7 @@ void BlankFigures() {
   for (int32_t& v : gFin.income) v = MENU_BLANK_VALUE;
   for (int32_t& v : gFin.expenditure) v = MENU_BLANK_VALUE;
   gFin.incomeTotal = gFin.expenditureTotal = MENU_BLANK_VALUE;
-  gFin.broughtForward = gFin.balance = gFin.redevelopmentCost = MENU_BLANK_VALUE;
+  gFin.broughtForward = gFin.balance = gFin.cashAvailable = gFin.redevelopmentCost = MENU_BLANK_VALUE;
   gFin.redevelopmentText = -1;
 }
 
@@ -73,10 +80,15 @@ const MenuItem FinancesMenu[] = {
     {MI_NUMBER_S32, 430, 280, kFinancesValue, 0, MenuVar(&gFin.broughtForward), {}},
     {MI_TEXTNO, 130, 300, kFinancesLabel, 0, MenuArg(kCurrentBalance), {}},
     {MI_NUMBER_S32, 430, 300, kFinancesValue, 0, MenuVar(&gFin.balance), {}},
+    {MI_STRING, 130, 320, kFinancesLabel, 0, MenuArg(kCashAvailable), {}},
+    {MI_NUMBER_S32, 430, 320, kFinancesValue, 0, MenuVar(&gFin.cashAvailable), {}},
     {MI_STRING, 130, 340, kFinancesLabel, 0, MenuArg("Ground works"), {}},
     {MI_NUMBER_S32, 430, 340, kFinancesValue, 0, MenuVar(&gFin.redevelopmentCost), {}},
     {MI_TEXTNO_VAR, 430, 340, kFinancesValue, 0, MenuVar(&gFin.redevelopmentText), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
+    {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
+    {MI_STRING, 320, 372, ALIGN_HCENTRE | ALIGN_TOP, 0, MenuArg(kCashAvailableNote), {}},
+    {MI_STRING, 320, 386, ALIGN_HCENTRE | ALIGN_TOP, 0, MenuArg(kCashAvailableNote2), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_CLICK_REGION, 565, 431, 46, 46, MenuArg(-1), MenuArg(FinancesBackClicked)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
@@ -128,6 +140,7 @@ void Finances_Read() {
 
   gFin.broughtForward = GNW_GetClubBalanceCarriedForward(club);
   gFin.balance = GNW_GetClubBalance(club);
+  gFin.cashAvailable = GNW_GetClubSpendingBudget(club);
   const int32_t cost = GNW_GetGroundRedevelopmentCost(club);
   if (cost == kNoRedevelopment) {
     gFin.redevelopmentCost = MENU_BLANK_VALUE;

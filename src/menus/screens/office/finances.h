@@ -29,6 +29,7 @@ struct FinancesView {
   int32_t expenditureTotal;
   int32_t broughtForward;
   int32_t balance;
+  int32_t cashAvailable;  // what the office shows as "Cash Available": the club's spending budget
   int32_t redevelopmentCost;  // MENU_BLANK_VALUE when there is none
   int16_t redevelopmentText;  // FINANCES_NO_REDEVELOPMENT_TEXT beside a blank cost, else -1
 };

@@ -57,7 +57,8 @@ struct ClubPageView {
   int16_t rowIcon[CLUB_PAGE_ROWS];   // position-type graphic, 2 empty
   int16_t rowName[CLUB_PAGE_ROWS];   // player's name text, -1 empty
   int16_t rowSide[CLUB_PAGE_ROWS];   // side text, -1 empty
-  int32_t rowValue[CLUB_PAGE_ROWS];  // value, MENU_BLANK_VALUE empty
+  int32_t rowValue[CLUB_PAGE_ROWS];  // value, MENU_BLANK_VALUE empty or nothing
+  const char* rowValueWord[CLUB_PAGE_ROWS];  // "Nominal" for a value of nothing, else null
   char leaguePosition[40];
   char reputation[16];
   char capacity[24];

@@ -27,6 +27,9 @@ constexpr int16_t kStaffTextContract = 239;  // "Contract"
 constexpr int16_t kStaffTextWage = 240;  // "Wage"
 constexpr int16_t kStaffTextNo = 248, kStaffTextYes = 249;
 constexpr int16_t kMoneyPool = 255;
+// A post is filled until its holder is sacked or his contract ends: till
+// then its candidates are only shown.
+constexpr char kStaffFilledNote[] = "Post filled: sack first";
 constexpr int32_t kWeeksPerMonth = 4;
 
 // Layout (menu units): rows centred on y 136 + 20 i.
@@ -181,7 +184,8 @@ const MenuItem kCandidateRow[] = {
 };
 
 // The confirmation's panel under the lists: the question, the heads and the
-// selected post's figures (blank for a hire).
+// figures of the selected post, or those the post would carry once the
+// selected candidate is hired.
 const MenuItem kPanel[] = {
     {MI_OWNER_DRAW, 32, 350, 576, 86, MenuArg(DarkBox), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
@@ -228,6 +232,9 @@ const MenuItem StaffMenu[] = {
     {MI_SUBTABLE, 0, kStaffRowsTop, STAFF_CANDIDATE_ROWS, kStaffRowStep,
      MenuArg(static_cast<const void*>(kCandidateRow)),
      {}},
+    {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
+    {MI_STRING_VAR, kCandidateBoxX + kCandidateBoxW / 2, kStaffRowsTop + STAFF_CANDIDATE_ROWS * kStaffRowStep + 10,
+     ALIGN_CENTRED, 0, MenuVar(&gStaff.view.filledNote), {}},
     {MI_SUBTABLE_VAR, 0, 0, 1, 0, MenuVar(&gStaff.panelTable), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_CLICK_REGION, 570, 438, 40, 40, MenuArg(-1), MenuArg(StaffBackClicked)},
@@ -276,8 +283,11 @@ void StaffScreen_Refresh() {
   }
   v.totalReleaseCost = ClampMoney(total);
 
-  // 2. The candidates of the kind shown on the market now, in pool order.
+  // 2. The candidates of the kind shown on the market now, in pool order;
+  // dimmed, and the post said to be filled, while someone holds it.
   for (StaffCandidateRow& r : v.candidates) BlankCandidate(r);
+  const bool filled = club >= 0 && GNW_GetClubStaffLevel(club, v.kindShown) != 0;
+  v.filledNote = filled ? kStaffFilledNote : nullptr;
   int n = 0;
   for (int16_t c = 0; c < NUM_STAFF_CANDIDATES && n < STAFF_CANDIDATE_ROWS; ++c) {
     if (GNW_IsStaffCandidateAvailable(c) != 1 || GNW_GetStaffCandidateKind(c) != v.kindShown) continue;
@@ -286,7 +296,7 @@ void StaffScreen_Refresh() {
     r.label = static_cast<int16_t>(STAFF_FIRST_LABEL + v.kindShown);
     r.level = GNW_GetStaffCandidateLevel(c);
     r.wage = MonthlyWage(r.level);
-    r.colour = n == v.selectedCandidate ? 1 : 0;
+    r.colour = filled ? STAFF_FILLED_COLOUR : n == v.selectedCandidate ? 1 : 0;
     ++n;
   }
 
@@ -304,8 +314,16 @@ void StaffScreen_Refresh() {
     v.panelContract = post.contract;
     v.panelWage = post.wage;
     v.panelReleaseCost = post.releaseCost;
-  } else if (v.selectedCandidate >= 0) {
+  } else if (v.selectedCandidate >= 0 && v.selectedCandidate < STAFF_CANDIDATE_ROWS) {
+    // What the post would carry once he is hired.
+    const StaffCandidateRow& candidate = v.candidates[v.selectedCandidate];
     v.question = kHireQuestion;
+    if (candidate.candidate >= 0) {
+      v.panelLevel = candidate.level;
+      v.panelContract = STAFF_CONTRACT_MONTHS;
+      v.panelWage = candidate.wage;
+      v.panelReleaseCost = ClampMoney(static_cast<int64_t>(STAFF_CONTRACT_MONTHS) * candidate.wage);
+    }
   }
   if (v.question >= 0) {
     v.yes = kStaffTextYes;
@@ -430,6 +448,7 @@ void StaffScreen_Reset() {
   StaffV().question = StaffV().yes = StaffV().no = -1;
   StaffV().panelLevel = StaffV().panelContract = BLANK_S16;
   StaffV().panelWage = StaffV().panelReleaseCost = MENU_BLANK_VALUE;
+  StaffV().filledNote = nullptr;
   gStaff.panelTable = nullptr;
   for (int i = 0; i < STAFF_POSTS; ++i) gKindList[i].flags = POPUP_ENABLED;
 }

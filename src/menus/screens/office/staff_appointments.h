@@ -19,6 +19,7 @@ constexpr int STAFF_CANDIDATE_ROWS = 10;  // the pool holds at most ten of a kin
 constexpr int16_t STAFF_CONTRACT_MONTHS = 12;  // a new appointment's contract
 constexpr int32_t STAFF_HIRE_WEEKS = 144;      // the weekly wages a club must be able to pay
 constexpr int16_t STAFF_FIRST_LABEL = 411;     // "Coach"; kind k is text 411 + k
+constexpr int16_t STAFF_FILLED_COLOUR = 10;    // the candidates' text colour while their post is filled
 
 // One post as the screen shows it. An empty post (level 0) shows its label
 // and blanks: level and contract BLANK_S16, wage and release cost
@@ -39,7 +40,7 @@ struct StaffCandidateRow {
   int16_t label;      // the text of his kind
   int16_t level;
   int32_t wage;       // a month's
-  int16_t colour;     // text colour: 1 for the selected row
+  int16_t colour;     // text colour: 1 for the selected row, STAFF_FILLED_COLOUR while the post is filled
 };
 
 // The screen's handler: the opening (event 1) and every redraw.
@@ -85,6 +86,7 @@ struct StaffScreenView {
   int16_t panelContract;
   int32_t panelWage;
   int32_t panelReleaseCost;
+  const char* filledNote;  // under the candidates while the post of the kind shown is filled, else null
 };
 const StaffScreenView& StaffScreen_View();
 

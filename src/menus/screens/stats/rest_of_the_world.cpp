@@ -7,6 +7,7 @@
 
 #include "clubsim/clubsvc.h"
 #include "engine/bytes.h"
+#include "engine/debug.h"
 #include "engine/reset.h"
 #include "gamecode/matchrec.h"
 #include "menus/screens/club/squad.h"
@@ -268,8 +269,10 @@ int16_t RestOfWorld_ClickRow(int column, int row) {
   // themselves (the special club codes): no club of the world.
   const int16_t club = GNW_FindClubByDbId(db);
   if (club >= 0 && club < NUM_CLUBS && GNW_GetClubDbId(club) == db) {
+    DPRINT(DEBUG_GENERAL, 10, "RestOfWorld(): row opens database club %d, world club %d\n", db, club);
     MenuClub = club;
   } else {
+    DPRINT(DEBUG_GENERAL, 10, "RestOfWorld(): row opens database club %d outside the world\n", db);
     // A club outside the world: its squad screen shows its name alone.
     MenuClub = db;
     Squad_ShowForeignClub(db);

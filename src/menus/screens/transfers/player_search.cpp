@@ -262,6 +262,7 @@ void SearchFillRow(PlayerSearchRow& r, int index) {
   r.player = -1;
   r.name = r.clubText = r.division = r.sideText = -1;
   r.extra[0] = r.extra[1] = MENU_BLANK_VALUE;
+  r.extraWord[0] = r.extraWord[1] = nullptr;
   r.shirt = BLANK_S16;
   r.typeIcon = r.statusIcon = -1;
   for (int16_t& role : r.roles) role = -1;
@@ -281,6 +282,12 @@ void SearchFillRow(PlayerSearchRow& r, int index) {
   r.sideText = side >= 0 && side <= 3 ? GNW_GetSideTextNo(p) : int16_t{-1};
   r.extra[0] = ColumnValue(Search.firstColumn, p);
   r.extra[1] = ColumnValue(Search.secondColumn, p);
+  const int16_t columns[2] = {Search.firstColumn, Search.secondColumn};
+  for (int c = 0; c < 2; ++c) {
+    if (columns[c] != kTextValue || r.extra[c] != 0) continue;
+    r.extra[c] = MENU_BLANK_VALUE;
+    r.extraWord[c] = PLAYER_NOMINAL_VALUE;
+  }
   const int16_t shirt = GNW_GetPlayerShirt(p);
   r.shirt = shirt > 0 && club == SearchV().club ? shirt : BLANK_S16;
   r.marked = (SearchV().markMode && ShortList2_Contains(p)) || SearchV().selected == p ? 1 : 0;
@@ -595,6 +602,8 @@ constexpr int kSearchRowsTop = 96, kSearchRowStep = 20, kRowsLeft = 20, kRowsWid
 constexpr int kSlidersTop = 106, kSliderStep = 16;
 // The substitutes under the eleven rows of the set-piece page.
 constexpr int kSubsTop = kSearchRowsTop + 11 * kSearchRowStep, kSubStep = 16;
+// Page 1's club column and first extra column.
+constexpr int kSearchClubX = 170, kSearchClubWidth = SEARCH_CLUB_COLUMN_WIDTH, kSearchFirstExtraX = 398;
 constexpr int kBarAreaX = 170, kSearchBarWidth = 62, kSearchBarStep = 64;
 constexpr uint16_t kSearchLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
 constexpr int16_t kSearchRowStride = sizeof(PlayerSearchRow);
@@ -604,11 +613,26 @@ int RowAt(int y, int top, int step, int count) {
   return r >= 0 && r < count ? r : -1;
 }
 
-void SearchSliderBar(int x, int y, int, int h) {
+// A slider: its value as a bar over the dark well of the whole range, and
+// in it, in the small font, the skill's name and the value.
+void SearchSliderBar(int x, int y, int w, int h) {
   const int row = RowAt(y, kSlidersTop, kSliderStep, SEARCH_SKILLS);
   if (row < 0) return;
+  const int value = std::clamp<int>(SearchV().slider[row], 0, 100);
+  SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, 0x2104);
+  DrawFilledRectangle(x, y, w, h);
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, 0x33E6);
-  DrawFilledRectangle(x, y, std::clamp<int>(SearchV().slider[row], 0, 100), h);
+  DrawFilledRectangle(x, y, value * w / 100, h);
+  const int font = GetFont();
+  const int32_t numberType = GetDrawAttribute(DRAW_ATTR_NUMBER_TYPE);
+  SetFont(0);
+  SetDrawAttribute(DRAW_ATTR_NUMBER_TYPE, NUMBER_PLAIN);
+  constexpr int kValueWidth = 20;
+  DoTextAddrFitted(x + 2, y + h / 2, ALIGN_LEFT | ALIGN_VMIDDLE, GetTextNoAddr(kSearchSkillTexts[row]),
+                   w - kValueWidth - 4);
+  DoNumber(x + w - 2, y + h / 2, ALIGN_RIGHT | ALIGN_VMIDDLE, value);
+  SetDrawAttribute(DRAW_ATTR_NUMBER_TYPE, numberType);
+  SetFont(font);
 }
 
 uint16_t ValueColour(int value) {
@@ -725,15 +749,19 @@ const MenuItem kResultRow[] = {
 
 // Page 1: club, division, side and the two extra columns.
 const MenuItem kPage1Cells[] = {
-    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(118), {}},  // a long club name ends before the division
-    {MI_TEXTNO_VAR, 172, 10, kSearchLeftMiddle, kSearchRowStride, MenuVar(&gS.view.rows[0].clubText), {}},
+    // The club's column is wide enough for the longest club name in the
+    // small font; the division letter, the side and the figures follow it.
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(kSearchClubWidth), {}},
+    {MI_TEXTNO_VAR, kSearchClubX, 10, kSearchLeftMiddle, kSearchRowStride, MenuVar(&gS.view.rows[0].clubText), {}},
     {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO_VAR, 300, 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].division), {}},
-    {MI_TEXTNO_VAR, 330, 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].sideText), {}},
+    {MI_TEXTNO_VAR, 326, 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].division), {}},
+    {MI_TEXTNO_VAR, 348, 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].sideText), {}},
     {MI_NUMBER_TYPE_VAR, 0, 0, 0, 0, MenuVar(&gS.columnType[0]), {}},
-    {MI_NUMBER_S32, 390, 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].extra[0]), {}},
+    {MI_NUMBER_S32, kSearchFirstExtraX, 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].extra[0]), {}},
     {MI_NUMBER_TYPE_VAR, 0, 0, 0, 0, MenuVar(&gS.columnType[1]), {}},
     {MI_NUMBER_S32, 460, 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].extra[1]), {}},
+    {MI_STRING_VAR, kSearchFirstExtraX, 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].extraWord[0]), {}},
+    {MI_STRING_VAR, 460, 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].extraWord[1]), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
@@ -798,7 +826,7 @@ const MenuItem PlayerSearchMenu[] = {
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     // The column heads.
-    {MI_TEXTNO_VAR, 390, 84, ALIGN_CENTRED, 0, MenuVar(&gS.columnHead[0]), {}},
+    {MI_TEXTNO_VAR, kSearchFirstExtraX, 84, ALIGN_CENTRED, 0, MenuVar(&gS.columnHead[0]), {}},
     {MI_TEXTNO_VAR, 460, 84, ALIGN_CENTRED, 0, MenuVar(&gS.columnHead[1]), {}},
     {MI_TEXTNO_VAR, 390, 72, ALIGN_CENTRED, 0, MenuVar(&gS.view.roleHeads[0]), {}},
     {MI_TEXTNO_VAR, 416, 72, ALIGN_CENTRED, 0, MenuVar(&gS.view.roleHeads[1]), {}},
@@ -1333,6 +1361,7 @@ void PlayerSearch_Reset() {
     r.player = r.name = r.clubText = r.division = r.sideText = -1;
     r.shirt = BLANK_S16;
     r.extra[0] = r.extra[1] = MENU_BLANK_VALUE;
+    r.extraWord[0] = r.extraWord[1] = nullptr;
   }
   for (int16_t& h : gS.view.roleHeads) h = -1;
   for (int16_t& h : gS.view.skillHeads) h = -1;

@@ -26,6 +26,7 @@ constexpr int SEARCH_ROWS = 15;              // result rows on a page
 constexpr int SEARCH_LIST_MAX = 1000;        // results kept
 constexpr int SEARCH_MONEY_DIGITS = 8;       // 10,000,000 .. 1
 constexpr int SEARCH_SLIDER_X = 508;         // the sliders' left edge
+constexpr int SEARCH_CLUB_COLUMN_WIDTH = 148;  // page 1's club names: the longest fits in the small font
 constexpr int16_t SEARCH_OPTION = 19, STATS_OPTION = 21;
 
 extern SearchCriteria Search;
@@ -101,6 +102,7 @@ struct PlayerSearchRow {
   int16_t division;     // letter text, -1 none
   int16_t sideText;
   int32_t extra[2];     // the two extra columns (MENU_BLANK_VALUE blank)
+  const char* extraWord[2];  // PLAYER_NOMINAL_VALUE for a value of nothing, else null
   int16_t shirt;
   int16_t marked;       // on the marked list, or the selection
   int16_t roles[4];     // icons of the set-piece roles held (-1 none)

@@ -72,6 +72,30 @@ TEST_F(ArrangeFriendlyTest, ADayWithAMatchCannotBeChosen) {
   EXPECT_EQ(v().rowClub[0], -1);
 }
 
+// An empty list of clubs says why it is empty: no day chosen yet, a day with
+// a match chosen, or nobody of the division free around the day; a list with
+// clubs says nothing.
+TEST_F(ArrangeFriendlyTest, AnEmptyListSaysWhy) {
+  const auto note = [&] { return std::string(v().listNote[0] ? v().listNote[0] : "") + "|" +
+                                 (v().listNote[1] ? v().listNote[1] : ""); };
+  EXPECT_EQ(note(), "Choose a day on the left: the clubs|free for a friendly then are listed here.");
+  Fixture_Add(7, COMP_LEAGUE, kClub, 21, 0);
+  ArrangeFriendly_Refresh();
+  ArrangeFriendly_ClickDay(RowOf(7));
+  ArrangeFriendly_Refresh();
+  EXPECT_EQ(note(), "That day has a match: choose a free|day, or one with a friendly.");
+  ArrangeFriendly_ClickDay(RowOf(12));
+  ArrangeFriendly_Refresh();
+  ASSERT_GT(v().count, 0);
+  EXPECT_EQ(note(), "|") << "clubs listed";
+  // Every club of the division shown (division 0, clubs 0-19) plays the day after.
+  for (int16_t club = 0; club < 20; club += 2) Fixture_Add(13, COMP_LEAGUE, club, club + 1, 0);
+  ArrangeFriendly_ClickDay(RowOf(12));
+  ArrangeFriendly_Refresh();
+  EXPECT_EQ(v().count, 0);
+  EXPECT_EQ(note(), "No club of this division is free|within two days of that day.");
+}
+
 // A club with a match two days after the day is not offered; one with a
 // match three days after is; only the selected division's clubs of the game
 // country are listed; the screen club is never.

@@ -152,11 +152,23 @@ TEST_F(SquadScreenTest, DisplaySortValuesPerKey) {
     EXPECT_EQ(row.value16, c.value16);
     EXPECT_EQ(row.value32, c.value32);
     EXPECT_EQ(row.valueText, c.text);
+    EXPECT_EQ(row.valueWord, nullptr);
   }
   // Without a market price the value is shown.
   GNW_SetPlayerManPrice(k, -1);
   DisplaySort(4);
-  EXPECT_EQ(RowOfPlayer(k).value32, GNW_GetPlayerValue(k));
+  const int32_t value = GNW_GetPlayerValue(k);
+  EXPECT_EQ(RowOfPlayer(k).value32, value == 0 ? B32 : value);
+  EXPECT_STREQ(RowOfPlayer(k).valueWord, value == 0 ? PLAYER_NOMINAL_VALUE : nullptr);
+  // A price of nothing is a word, not a sum of nothing; the next key's
+  // column forgets it.
+  GNW_SetPlayerManPrice(k, 0);
+  DisplaySort(4);
+  EXPECT_EQ(RowOfPlayer(k).value32, B32);
+  EXPECT_STREQ(RowOfPlayer(k).valueWord, PLAYER_NOMINAL_VALUE);
+  DisplaySort(2);
+  EXPECT_EQ(RowOfPlayer(k).valueWord, nullptr);
+  GNW_SetPlayerManPrice(k, -1);
   // A transfer-listed player's note in the shirt column.
   Player_SetTxList(k, 1);
   Squad_Refresh();

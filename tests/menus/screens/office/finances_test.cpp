@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "clubsim/clubfacade.h"
 #include "menus/menu_harness.h"
 #include "menus/screens/office/staff_appointments.h"
 #include "menus/front_end/front_end_controller.h"
@@ -89,6 +90,8 @@ TEST_F(FinancesTest, RowsInTheirOrderWithTheirTotals) {
   EXPECT_EQ(View().expenditureTotal, out);
   EXPECT_EQ(View().broughtForward, 777000);
   EXPECT_EQ(View().balance, GNW_GetClubBalance(kFinancesClub));
+  // The office's "Cash Available" beside it: the spending budget.
+  EXPECT_EQ(View().cashAvailable, GNW_GetClubSpendingBudget(kFinancesClub));
   EXPECT_EQ(View().club, kFinancesClub);
   EXPECT_EQ(View().clubName, GNW_GetClubTextNo(GNW_GetClubDbId(kFinancesClub)));
 }
@@ -138,12 +141,15 @@ TEST_F(FinancesTest, NoClubShowsBlanks) {
   for (int32_t v : View().expenditure) EXPECT_EQ(v, MENU_BLANK_VALUE);
   EXPECT_EQ(View().incomeTotal, MENU_BLANK_VALUE);
   EXPECT_EQ(View().balance, MENU_BLANK_VALUE);
+  EXPECT_EQ(View().cashAvailable, MENU_BLANK_VALUE);
   EXPECT_EQ(View().redevelopmentText, -1);
 }
 
 // The screen's labels are its own words: seven income rows at x 30 and six
 // expenditure rows at x 350, each its own non-empty label, "Total" under
-// both, and the labels of the balances and the redevelopment.
+// both, the labels of the balances and the redevelopment, "Cash Available"
+// as the office says it, and the two lines under them that say how it
+// differs from the balance.
 TEST_F(FinancesTest, TheLabelsAreTheScreensOwnWords) {
   std::set<std::string> income, expenditure, others;
   int totals = 0;
@@ -159,7 +165,8 @@ TEST_F(FinancesTest, TheLabelsAreTheScreensOwnWords) {
   EXPECT_EQ(income.size(), 7u);
   EXPECT_EQ(expenditure.size(), 6u);
   EXPECT_EQ(totals, 2);
-  EXPECT_EQ(others.size(), 2u) << "balance brought forward, ground redevelopment";
+  EXPECT_EQ(others.size(), 5u) << "balance brought forward, cash available, ground redevelopment, the note";
+  EXPECT_TRUE(others.count("Cash Available"));
   EXPECT_TRUE(expenditure.count("Coaching staff wages"));
   EXPECT_STREQ(LanguageTextTable[253], "Finances");
   EXPECT_STREQ(LanguageTextTable[FINANCES_NO_REDEVELOPMENT_TEXT], "No ground redevelopment");

@@ -220,6 +220,16 @@ TEST_F(StaffScreenTest, ACandidateForAFilledPostOnlyClears) {
   EXPECT_EQ(View().selectedCandidate, -1);
   Redraw();
   EXPECT_EQ(View().question, -1) << "nothing to confirm";
+  // The filled post's candidates are dimmed, and the list says why they take
+  // no click; with the post empty again they are not.
+  EXPECT_EQ(View().candidates[0].colour, STAFF_FILLED_COLOUR);
+  EXPECT_EQ(View().candidates[1].colour, STAFF_FILLED_COLOUR);
+  EXPECT_NE(View().filledNote, nullptr);
+  GNW_SetClubStaffLevel(kStaffClub, kCoach, 0);
+  Redraw();
+  EXPECT_EQ(View().candidates[0].colour, 0);
+  EXPECT_EQ(View().filledNote, nullptr);
+  GNW_SetClubStaffLevel(kStaffClub, kCoach, 2);
 
   // Selected while empty, filled before the answer.
   GNW_SetClubStaffLevel(kStaffClub, kCoach, 0);
@@ -295,7 +305,12 @@ TEST_F(StaffScreenTest, ClicksIgnoredWhileTheOtherSideIsSelected) {
   EXPECT_EQ(View().yes, 249);
   EXPECT_EQ(View().no, 248);
   EXPECT_EQ(View().candidates[0].colour, 1);
-  EXPECT_EQ(View().panelLevel, BLANK_S16) << "a hire shows no post's figures";
+  // A hire shows what the post would carry: the candidate's level, a new
+  // appointment's contract, his monthly wage and what releasing him would cost.
+  EXPECT_EQ(View().panelLevel, 1);
+  EXPECT_EQ(View().panelContract, STAFF_CONTRACT_MONTHS);
+  EXPECT_EQ(View().panelWage, 100 * 4);
+  EXPECT_EQ(View().panelReleaseCost, STAFF_CONTRACT_MONTHS * 100 * 4);
   SetHeadlessQuestionAnswer(0);  // "No"
   StaffScreen_Confirm();
   EXPECT_EQ(View().selectedCandidate, -1);

@@ -161,6 +161,7 @@ TEST_F(RestOfWorldTest, AClubRowOpensItsSquad) {
   DoMainMenuOption();  // the squad
   ASSERT_EQ(screens.size(), 1u);
   EXPECT_EQ(Squad_ForeignClub(), -1);
+  EXPECT_EQ(Squad_ForeignNote(), nullptr);
   EXPECT_EQ(MenuClub, GNW_GetHumanClub(1)) << "the list screen's club is put back";
 
   Show();
@@ -171,6 +172,8 @@ TEST_F(RestOfWorldTest, AClubRowOpensItsSquad) {
   ASSERT_EQ(screens.size(), 2u);
   EXPECT_EQ(Squad_ForeignClub(), outside);
   EXPECT_EQ(Squad_ListCount(), 0);
+  ASSERT_NE(Squad_ForeignNote(), nullptr) << "the empty list says why";
+  EXPECT_STREQ(Squad_ForeignNote(), "No squad details are kept for this club.");
   EXPECT_FALSE(Squad_ShowsControls());
   EXPECT_EQ(Squad_Row(0, 0).player, -1);
   EXPECT_EQ(MenuClub, GNW_GetHumanClub(1));

@@ -31,6 +31,7 @@
 #include "world/funcs_finance.h"
 #include "world/players.h"
 #include "world/clubs.h"
+#include "world/static_clubs.h"
 
 namespace {
 
@@ -701,6 +702,29 @@ TEST_F(PlayerSearchRunTest, APlusIconThenDone) {
   EXPECT_EQ(Search.minimum[0], 100);
   EXPECT_EQ(Search.priority[0], 100);
   EXPECT_EQ(PlayerSearch_View().title, 252);
+}
+
+// Page 1's club column takes every club's name whole: the longest names fit
+// it in the small font, which a name too wide for the usual one is drawn in.
+TEST_F(PlayerSearchRunTest, EveryClubNameFitsTheClubColumn) {
+  MenuOption = SEARCH_OPTION;
+  ASSERT_TRUE(Run(PlayerSearchMenu, {menutest::ClickAt(40, 590, 460)}));
+  const int font = GetFont();
+  SetFont(0);
+  int widest = 0;
+  std::string widestName;
+  for (const char* name : ClubNameTable) {
+    if (!name) continue;
+    int width = 0;
+    GetStringSize(name, &width, nullptr);
+    if (width > widest) {
+      widest = width;
+      widestName = name;
+    }
+  }
+  SetFont(font);
+  ASSERT_GT(widest, 0) << "no font to measure with";
+  EXPECT_LE(widest, SEARCH_CLUB_COLUMN_WIDTH) << widestName;
 }
 
 // The statistics page draws in the loop too.
