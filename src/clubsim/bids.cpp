@@ -1,6 +1,7 @@
 #include "clubsim/bids.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "clubsim/clubsvc.h"
 #include "clubsim/simcounts.h"
@@ -10,6 +11,7 @@
 #include "world/lists.h"
 #include "world/players.h"
 #include "world/playerstats.h"
+#include "world/text_numbers.h"
 #include "world/textmess.h"
 
 namespace {
@@ -21,6 +23,9 @@ constexpr int kNewsFreePlayerBid = 150;
 constexpr int kNewsJoinedTheRace = 156;
 constexpr int16_t kPositionTextBase = 300;
 constexpr int kMaxAnswerDays = 15;
+// What the box of a bid let through by the big club bid release clause adds
+// for the manager of the player's club.
+constexpr int16_t kTextReleaseClauseBid = 2493;
 
 int16_t PositionText(int16_t player) {
   return static_cast<int16_t>(kPositionTextBase + BidSlotOfPosition(Player_GetStoredPosition(player)));
@@ -28,9 +33,27 @@ int16_t PositionText(int16_t player) {
 
 int32_t AgeInYears(int16_t player) { return Player_GetAge(player) + 16; }
 
-void ShowNews(int kind, int16_t team0, int16_t team1) {
-  ShowNewsMessage(GetRandomNewsText(kind), 0, NEWS_SHOW_HUMAN_CLUB, team0, team1);
+// The bid's news for the two clubs; a release-clause bid for a player of a
+// human-run club adds, in the same box, that the answer is the player's.
+void ShowBidNews(int kind, int16_t team0, int16_t team1, bool releaseNote) {
+  const char* text = GetRandomNewsText(kind);
+  if (!releaseNote || text == nullptr) {
+    ShowNewsMessage(text, 0, NEWS_SHOW_HUMAN_CLUB, team0, team1);
+    return;
+  }
+  char box[2 * NEWS_TEXT_SIZE];
+  const int used = std::snprintf(box, sizeof box, "%s ", text);  // the expansion below reuses the buffer
+  const int16_t player = NewsArgs.players[0];
+  SetNewsArgs(team0, team1, player, -1, -1, -1, -1, -1, -1);
+  std::snprintf(box + used, sizeof box - static_cast<size_t>(used), "%s",
+                ExpandMessageString(GetTextNoAddr(kTextReleaseClauseBid)));
+  ShowNewsMessage(box, 0, NEWS_SHOW_HUMAN_CLUB, team0, team1);
 }
+
+void ShowNews(int kind, int16_t team0, int16_t team1) { ShowBidNews(kind, team0, team1, false); }
+
+int16_t PlaceTransferOffer(int16_t club, int16_t player, int32_t price, int16_t position, int16_t clause,
+                           bool releaseClause);
 
 }  // namespace
 
@@ -91,6 +114,17 @@ int16_t ClubBid_HasPlayer(int16_t club, int16_t player) {
 }
 
 int16_t MakeTransferOffer(int16_t club, int16_t player, int32_t price, int16_t position, int16_t clause) {
+  return PlaceTransferOffer(club, player, price, position, clause, false);
+}
+
+int16_t MakeReleaseClauseBid(int16_t club, int16_t player, int32_t price, int16_t position, int16_t clause) {
+  return PlaceTransferOffer(club, player, price, position, clause, true);
+}
+
+namespace {
+
+int16_t PlaceTransferOffer(int16_t club, int16_t player, int32_t price, int16_t position, int16_t clause,
+                           bool releaseClause) {
   if (!IsWorldClub(club)) return -1;
   const int slot = BidSlotOfPosition(position);
   if (slot < 0 || Club_GetBidPlayer(club, slot) != -1) return -1;
@@ -111,18 +145,21 @@ int16_t MakeTransferOffer(int16_t club, int16_t player, int32_t price, int16_t p
   if (price == LOAN_BID_PRICE && Player_GetLoanList(player)) ++ClubSimCount.loanBids;
 
   const int16_t ownerTeam = IsWorldClub(owner) ? owner : int16_t{-1};
+  const bool releaseNote = releaseClause && ownerTeam != -1 && Club_GetControl(ownerTeam) != 0;
   if (!IsWorldClub(Player_GetClub(player))) {
     SetNewsArgs(club, -1, player, -1, price, PositionText(player), -1, AgeInYears(player), -1);
     ShowNews(kNewsFreePlayerBid, club, -1);
   } else if (price == LOAN_BID_PRICE && Player_GetLoanList(player)) {
     SetNewsArgs(club, ownerTeam, player, -1, -1, -1, -1, -1, -1);
-    ShowNews(kNewsLoanBid, club, ownerTeam);
+    ShowBidNews(kNewsLoanBid, club, ownerTeam, releaseNote);
   } else if (price > 0) {
     SetNewsArgs(club, ownerTeam, player, -1, price, PositionText(player), -1, -1, -1);
-    ShowNews(kNewsPriceBid, club, ownerTeam);
+    ShowBidNews(kNewsPriceBid, club, ownerTeam, releaseNote);
   } else {
     SetNewsArgs(club, ownerTeam, player, -1, -1, PositionText(player), -1, AgeInYears(player), -1);
-    ShowNews(kNewsFreeTransferBid, club, ownerTeam);
+    ShowBidNews(kNewsFreeTransferBid, club, ownerTeam, releaseNote);
   }
   return player;
 }
+
+}  // namespace

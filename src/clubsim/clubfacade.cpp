@@ -362,7 +362,15 @@ void GNW_SelectClubTeam(int16_t club, int16_t substitutes) {
 }
 
 void GNW_CompleteMatchTeam(int16_t club, int16_t substitutes) {
-  RunStep(ClubFacadeStepProbe, "CompleteMatchTeam", [&] { CompleteMatchTeam(club, COMP_LEAGUE, 0, substitutes); },
+  // The screens call it whenever they show a squad: an empty shirt is given
+  // by the club's own manager's formation, not by that of whichever club the
+  // day's work looked at last (a word no save keeps, so the same saved game
+  // gave a loaded program another side).
+  RunStep(ClubFacadeStepProbe, "CompleteMatchTeam",
+          [&] {
+            CurrentManager = GetClubManager(club);
+            CompleteMatchTeam(club, COMP_LEAGUE, 0, substitutes);
+          },
           {club, COMP_LEAGUE, 0, substitutes});
 }
 

@@ -136,7 +136,9 @@ void GNW_UpdateTransferWindows(int16_t club);
 // A league team for the club: its manager named the current manager, its
 // squad list built, then the selection (a look at the side).
 void GNW_SelectClubTeam(int16_t club, int16_t substitutes);
-// The same keeping the shirts already given, on the squad list as it stands.
+// The same keeping the shirts already given, on the squad list as it stands;
+// the club's manager named the current manager, so that the empty shirts go
+// by his formation.
 void GNW_CompleteMatchTeam(int16_t club, int16_t substitutes);
 // A match day's team selection on the squad list the caller has built, the
 // current-manager word naming the club's manager first: the shirts for a

@@ -1608,6 +1608,7 @@ constexpr LanguageTextEntry kEntries[] = {
     {2490, "PNG"},
     {2491, "SAM"},
     {2492, "TGA"},
+    {2493, "$0p's contract has a big club bid release clause: the answer to $0t is his, not yours, and unless he turns them down he will join them."},
     {2494, "Today's Fixtures"},
     {2495, "Classified Results"},
     {2496, "Friendlies"},

@@ -15,6 +15,7 @@
 #include "clubsim/squadplan.h"
 #include "engine/rand.h"
 #include "world/seasonstate.h"
+#include "world/funcs.h"
 #include "world/funcs_deals.h"
 #include "world/lists.h"
 
@@ -212,6 +213,64 @@ TEST_F(CompBidsTest, AHumanClubsPlayerGoesOnItsManagersSaleTable) {
   for (int s = 0; s < HUMAN_SALE_SLOTS; ++s)
     if (HumanDealTables.salePlayers[s] == p && HumanDealTables.saleClubs[s] == kBidder) onTable = true;
   EXPECT_TRUE(onTable);
+}
+
+TEST_F(CompBidsTest, OnlyABigClubBidReleaseClauseTakesABidPastTheHumanManager) {
+  // The human manager's player, with or without the clause, and a bidder
+  // bigger or smaller than the human club. Past the manager the bid is
+  // placed, and its box says that the answer is the player's.
+  const struct {
+    const char* name;
+    bool clause, biggerBidder;
+    bool asked;  // on the manager's sale table rather than bid for
+  } cases[] = {
+      {"no clause", false, true, true},
+      {"a clause, a smaller bidder", true, false, true},
+      {"a clause, a bigger bidder", true, true, false},
+  };
+  FillClub(tw::kHumanClub);
+  const int16_t p = AddPlayer(tw::kHumanClub, 5, 100, 40, kTarget);
+  AddPlayer(PLAYER_CLUB_FREE_AGENT, 5, 0, 40);
+  Player_SetManPrice(p, 750000);  // the bid's price
+  BuildClubSquadList(tw::kHumanClub);
+  DayOfSeason = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DayOfSeason = static_cast<int16_t>(DayOfSeason + 100);  // long after the last approach
+    GNW_ClearHumanSales();
+    ClubBid_ClearAll(kBidder);
+    BidInfo_ClearAll();
+    MenuPrims_ClearCalls();
+    Player_SetBRClause(p, c.clause ? 1 : 0);
+    Club_SetRep(kBidder, c.biggerBidder ? 50 : 0);
+    Club_SetRep(tw::kHumanClub, c.biggerBidder ? 10 : 63);
+    ShortOfPlayers(14, 18);
+    ComputerClubBids(kBidder);
+
+    bool onTable = false;
+    for (int s = 0; s < HUMAN_SALE_SLOTS; ++s)
+      if (HumanDealTables.salePlayers[s] == p && HumanDealTables.saleClubs[s] == kBidder) onTable = true;
+    EXPECT_EQ(onTable, c.asked);
+    EXPECT_EQ(Club_GetBidPlayer(kBidder, 2), c.asked ? -1 : p);
+    const std::vector<std::string> shown = ShownNews();
+    if (c.asked) {
+      EXPECT_TRUE(shown.empty());
+      continue;
+    }
+    EXPECT_GE(BidInfo_FindPlayer(p), 0);
+    ASSERT_EQ(shown.size(), 1u);
+    SetNewsArgs(kBidder, tw::kHumanClub, p, -1, -1, -1, -1, -1, -1);
+    const std::string note = ExpandMessageString(GetTextNoAddr(2493));
+    EXPECT_EQ(note, GNW_GetPlayerName(p) + std::string("'s contract has a big club bid release clause: the answer to ") +
+                        GNW_GetClubName(GNW_GetClubDbId(kBidder)) +
+                        " is his, not yours, and unless he turns them down he will join them.");
+    const std::string& box = shown[0];
+    ASSERT_GT(box.size(), note.size() + 1);
+    EXPECT_EQ(box.substr(box.size() - note.size()), note) << box;
+    EXPECT_EQ(Club_GetBidPrice(kBidder, 2), 7500);
+    SetNewsArgs(kBidder, tw::kHumanClub, p, -1, 750000, 302, -1, -1, -1);
+    EXPECT_TRUE(IsNewsOfKind(box.substr(0, box.size() - note.size() - 1), 1)) << box;
+  }
 }
 
 TEST_F(CompBidsTest, AClubDoesNotPutTheSamePlayerToTheHumanManagerWeekAfterWeek) {

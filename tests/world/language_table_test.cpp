@@ -831,12 +831,17 @@ constexpr NewsKindTexts kNewsKinds[] = {
 
 constexpr int kTickerFirst = 1260, kTickerLast = 1267;
 
+// The note a bid's box adds when a player's big club bid release clause takes
+// the bid past his manager: expanded as the news is.
+constexpr int kReleaseClauseBidText = 2493;
+
 std::set<int> NewsAndTickerNumbers() {
   std::set<int> numbers;
   for (const NewsKindTexts& kind : kNewsKinds)
     for (int number : kind.texts)
       if (number != 0) numbers.insert(number);
   for (int number = kTickerFirst; number <= kTickerLast; ++number) numbers.insert(number);
+  numbers.insert(kReleaseClauseBidText);
   return numbers;
 }
 
