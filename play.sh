@@ -4,10 +4,10 @@
 #   ./play.sh -debug general=1
 # Only what the game needs is built: the game (optimised across files at
 # link time), the tools that make its data set, and the data set. The tests,
-# the other tools and the benchmarks are left to ./test.sh. The compiler
-# flags are ./test.sh's (its libraries compiled in batches, line tables only
-# for the debugger), so the two share one build folder without compiling the
-# game twice.
+# the other tools and the benchmarks are left to ./test.sh. As there, the
+# game's libraries compile in batches of files and with line tables only (a
+# backtrace still names file and line); this script does not make warnings
+# errors.
 set -eu
 cd "$(dirname "$0")"
 scripts/deps.sh
