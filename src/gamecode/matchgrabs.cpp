@@ -53,7 +53,7 @@ void MatchGrabs_Configure(const char* list) {
   gGrabs.goal = list != nullptr && Listed(list, "goal");
 }
 
-void MatchGrabs_FrameShown() {
+void MatchGrabs_FrameShown(bool covered) {
   if (!gGrabs.configured) MatchGrabs_Configure(std::getenv("GAFFERON_GRABS"));
   if (!gGrabs.kickoff && !gGrabs.goal) return;
   const int goals = Score[0] + Score[1];
@@ -63,7 +63,7 @@ void MatchGrabs_FrameShown() {
     gGrabs.goalPending = false;
     gGrabs.lastPeriod = -1;
   }
-  if (gGrabs.kickoff && period != gGrabs.lastPeriod) {
+  if (gGrabs.kickoff && period != gGrabs.lastPeriod && !covered) {
     gGrabs.lastPeriod = period;
     Grab("kick-off");
   }
@@ -74,7 +74,7 @@ void MatchGrabs_FrameShown() {
       gGrabs.goalDue = TimerTicks.load() + GRAB_GOAL_DELAY_TICKS;
     }
   }
-  if (gGrabs.goalPending && TimerTicks.load() >= gGrabs.goalDue) {
+  if (gGrabs.goalPending && !covered && TimerTicks.load() >= gGrabs.goalDue) {
     gGrabs.goalPending = false;
     Grab("goal");
   }

@@ -12,8 +12,10 @@ constexpr uint32_t GRAB_GOAL_DELAY_TICKS = 200;
 // with their own list (nullptr: no grabs).
 void MatchGrabs_Configure(const char* list);
 // After a frame is shown: the first frame of each period, and the first
-// frame 200 ticks or more after each goal, is grabbed.
-void MatchGrabs_FrameShown();
+// frame 200 ticks or more after each goal, is grabbed. A frame the view
+// covers (the 3D match's fade from black as it comes up, or at a replay's
+// cut) is not: the grab waits for the first frame that shows the picture.
+void MatchGrabs_FrameShown(bool covered = false);
 // Whether the next MatchGrabs_FrameShown may grab: a period not yet grabbed,
 // or a goal since the last call or waiting for its grab. A view that skips
 // drawing unseen frames draws every frame this holds for.

@@ -514,6 +514,7 @@ int D3DGame_RenderFrame() {
   // cut: the new picture fades in.
   if (gGame.framesDrawn == 0 || (ReplayPlaying != 0) != (gGame.replaySeen != 0)) D3DGame_StartFade();
   gGame.replaySeen = ReplayPlaying;
+  const bool faded = gGame.fade > 0;
   D3DGame_DrawFrame();
   if (gGame.fade > 0) --gGame.fade;
   if (GfxScreen.modeFlags & GFX_MODE_FLIP)
@@ -522,7 +523,9 @@ int D3DGame_RenderFrame() {
     ShowScreen(PlatRect{0, 0, static_cast<int32_t>(ScreenW()), static_cast<int32_t>(ScreenH())});
   ++gGame.framesDrawn;
   CountFrame(gGame.clock.now(), true);
-  MatchGrabs_FrameShown();
+  // A frame under the fade's black is not grabbed: the kick-off grab comes
+  // once the pitch shows.
+  MatchGrabs_FrameShown(faded);
   Poll();
   return 1;
 }

@@ -58,5 +58,15 @@ for run in ${WATCH_RUNS:-3d no3d}; do
   names=(kickoff caption replay)
   [ -f "grab$(printf '%04d' ${#names[@]}).tga" ] || { echo "$run: fewer than ${#names[@]} grabs"; exit 1; }
   for i in "${!names[@]}"; do mv "grab$(printf '%04d' $((i + 1))).tga" "${run}_${names[$i]}.tga"; done
+  # The kick-off grab shows the pitch, not the black the 3D match comes up
+  # out of: its pixels hold many colours, a black frame one.
+  "${GAFFERON_PYTHON:-python3}" - "${run}_kickoff.tga" <<'PY' || { echo "$run: the kick-off grab shows no picture"; exit 1; }
+import sys
+d = open(sys.argv[1], "rb").read()
+start = 18 + d[0] + (d[5] | d[6] << 8) * ((d[7] + 7) // 8)
+size = (d[16] + 7) // 8
+pixels = {d[i:i + size] for i in range(start, len(d) - size + 1, size)}
+sys.exit(0 if len(pixels) > 16 else 1)
+PY
 done
 echo "watch in 3D: ok (check 3d_kickoff, 3d_caption, 3d_replay and the no3d_ grabs by eye)"

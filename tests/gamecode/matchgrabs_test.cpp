@@ -2,6 +2,7 @@
 // frames undrawn draws every frame this answers yes for.
 #include "gamecode/matchgrabs.h"
 
+#include "engine/timerint.h"
 #include "gamecode/matchstate.h"
 #include "support/engine_fixture.h"
 
@@ -32,6 +33,42 @@ TEST_F(EngineTest, MatchGrabsWantTheFramesTheyMayGrab) {
   }
   Score[0] = Score[1] = 0;
   period = 0;
+}
+
+// The 3D match comes up out of black, and a replay's cut fades in too: a
+// frame still under the fade is not grabbed, the grab comes with the first
+// frame that shows the picture.
+TEST_F(EngineTest, MatchGrabsWaitForAFrameThatShows) {
+  MatchGrabs_Reset();
+  MatchGrabs_Configure("kickoff,goal");
+  struct Frame {
+    uint32_t tick;
+    int period;
+    int goals;
+    bool covered;
+    int grabs;  // after the frame
+  };
+  const Frame frames[] = {
+      {100, 0, 0, true, 0},   // the first frame: black
+      {102, 0, 0, true, 0},   // still fading in
+      {120, 0, 0, false, 1},  // the pitch shows: the kick-off
+      {122, 0, 0, false, 1},
+      {300, 0, 1, false, 1},  // a goal: due at 500
+      {500, 0, 1, true, 1},   // due, but a replay's cut covers it
+      {520, 0, 1, false, 2},
+      {600, 1, 1, true, 2},   // the second half comes up out of black
+      {620, 1, 1, false, 3},
+  };
+  for (const Frame& f : frames) {
+    TimerTicks = f.tick;
+    period = static_cast<int8_t>(f.period);
+    Score[0] = static_cast<int16_t>(f.goals);
+    MatchGrabs_FrameShown(f.covered);
+    EXPECT_EQ(MatchGrabs_Count(), f.grabs) << "tick " << f.tick;
+  }
+  Score[0] = 0;
+  period = 0;
+  TimerTicks = 0;
 }
 
 }  // namespace

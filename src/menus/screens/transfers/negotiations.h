@@ -10,7 +10,8 @@
 // countdown started; the daily bid decisions settle it.
 //
 // The screen never ends a talk by itself: the computer side's patience is
-// only shown, and the manager walks out with "Quit Negotiations".
+// kept from answer to answer (and traced) but not drawn, and the manager
+// walks out with "Quit Negotiations".
 #pragma once
 
 #include <cstdint>
