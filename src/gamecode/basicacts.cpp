@@ -88,7 +88,7 @@ void DribbleOrRun(int object, bool running) {
   if (PlayMotion(object, running ? MOTION_ANF023 : MOTION_ANF021, 1, running ? 15 : 4) == 0) o.frame = 31;
   const int limit = o.attr[SKILL_PACE] / 4 + top;
   for (int i = 0; i < (running ? 4 : 3) && o.speed < limit; ++i) ++o.speed;
-  if (SkillRoll(o.attr[SKILL_AGILITY], 100) < o.attr[SKILL_AGILITY]) {
+  if (SkillRoll(100, o.attr[SKILL_AGILITY]) < o.attr[SKILL_AGILITY]) {
     o.speed = static_cast<int16_t>(o.speed + (running ? 5 : 2));
     if (o.speed > limit) o.speed = static_cast<int16_t>(limit);
   }
@@ -276,7 +276,7 @@ void Action_LookForPass(int object) {
   } else if (GoalDistanceOf(side) > 1600 && o.attr[SKILL_POSITION] < 5) {
     Say(1, object);
     ClearBall(object, o.facing);
-  } else if (SkillRoll(o.attr[SKILL_INTELLIGENCE], 100) < GetEffectiveSkill(object, o.attr[SKILL_INTELLIGENCE])) {
+  } else if (SkillRoll(100, o.attr[SKILL_INTELLIGENCE]) < GetEffectiveSkill(object, o.attr[SKILL_INTELLIGENCE])) {
     DribbleDecision(object);
   } else {
     Say(0, object);

@@ -25,6 +25,9 @@ void Action_TrotAfterClearance(int object); // 111
 void Action_SideStep(int object);           // 112, 113
 
 // value - rand() % (attribute + 1); 0 when either is not positive.
+// A player's roll on a skill is SkillRoll(100, skill): 100 less up to the
+// skill, so it comes in below the skill only for a skill above 50, and the
+// more often the higher the skill (60: one time in three; 80: three in four).
 int SkillRoll(int value, int attribute);
 // value / 3 + 1 for a player on a flank that is not his side (his formation
 // slot's across value below 4 without LeftSide, above 11 without RightSide);

@@ -81,10 +81,10 @@ void ChallengeCarrier(int defender, int carrier) {
   MatchObject& d = MatchObjects[defender];
   const MatchObject& c = MatchObjects[carrier];
   const int bD = d.ballDistance, bE = c.ballDistance;
-  const int a = DirectionGap(d.facing, c.facing);
-  // The code keeps one facing per player: the defender's second angle is
-  // between his facing and the way to the ball.
-  const int b = DirectionGap(d.facing, GetDirection256(ActorX, ActorY, ballX, ballY));
+  // How the two men's runs meet (the same way, across, head-on), and how far
+  // the defender is still turning into his own.
+  const int a = DirectionGap(d.heading, c.heading);
+  const int b = DirectionGap(d.facing, d.heading);
   const int skill = Sheet(defender, 9);
   GetAttackDirection(carrier, 1, carrier / SIDE_OBJECTS);
   int n = (GoalDistance + 16) / std::max(1, skill + Sheet(defender, 19)) / 2 + 1;

@@ -323,9 +323,11 @@ void ReplanAttack(int side) {
   ResetAndRepairFormation(side);
   for (int s = kOutfieldFirst; s <= kOutfieldLast; ++s) {
     uint8_t* slot = SlotOf(side, s);
+    // A side chasing the game makes no back runs: a third position behind
+    // the main one is brought up to it.
     if (Has(slot, kThirdAcross, kThirdAlong) && Get(slot, kThirdAlong) < Get(slot, SLOT_ALONG)) {
-      Set(slot, SLOT_ACROSS, Get(slot, kThirdAcross));
-      Set(slot, SLOT_ALONG, Get(slot, kThirdAlong));
+      Set(slot, kThirdAcross, Get(slot, SLOT_ACROSS));
+      Set(slot, kThirdAlong, Get(slot, SLOT_ALONG));
     }
     const int along = Get(slot, SLOT_ALONG);
     const bool secondLevel = Has(slot, kSecondAcross, kSecondAlong) && Get(slot, kSecondAlong) == along;
@@ -351,9 +353,11 @@ void ReplanDefend(int side) {
   ResetAndRepairFormation(side);
   for (int s = kOutfieldFirst; s <= kOutfieldLast; ++s) {
     uint8_t* slot = SlotOf(side, s);
+    // A side holding a lead makes no forward runs: a second position ahead
+    // of the main one is pulled back to it.
     if (Has(slot, kSecondAcross, kSecondAlong) && Get(slot, kSecondAlong) > Get(slot, SLOT_ALONG)) {
-      Set(slot, SLOT_ACROSS, Get(slot, kSecondAcross));
-      Set(slot, SLOT_ALONG, Get(slot, kSecondAlong));
+      Set(slot, kSecondAcross, Get(slot, SLOT_ACROSS));
+      Set(slot, kSecondAlong, Get(slot, SLOT_ALONG));
     }
     const int along = Get(slot, SLOT_ALONG);
     const bool thirdLevel = Has(slot, kThirdAcross, kThirdAlong) && Get(slot, kThirdAlong) == along;

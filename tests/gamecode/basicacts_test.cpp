@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "decision_probe.h"
+#include "engine/mem_win.h"
+#include "engine/rand.h"
 #include "gamecode/actions.h"
 #include "gamecode/decisions.h"
 #include "gamecode/football.h"
@@ -17,6 +19,7 @@
 #include "gamecode/movement.h"
 #include "gamecode/playsteps.h"
 #include "gamecode/effectqueue.h"
+#include "support/built_game.h"
 #include "support/engine_fixture.h"
 #include "support/pitch_unit.h"
 
@@ -375,6 +378,69 @@ TEST_F(BasicActsTest, APlayerOffHisFlankHasAThirdOfHisSkill) {
   }
   SideSlots[0][3] = 6;  // in no formation slot
   EXPECT_EQ(GetEffectiveSkill(5, 60), 60);
+}
+
+
+// A player's roll on a skill is 100 less a roll of up to the skill: it comes
+// in below the skill only for a skill above 50, and nearly always at 99.
+// The dribbler's burst of pace (two more units of speed) rolls on his
+// agility; a skill of 0 never rolls, which gives the speed without it.
+TEST_F(BasicActsTest, TheDribblersBurstRollsOnHisAgility) {
+  auto speedAfter = [](int agility, uint32_t seed) {
+    GameSeedRandom(seed);
+    MatchObject& p = Put(5, 500, 500, 0, 15, 500, 500);
+    p.hasBall = 1;
+    p.speed = 100;
+    p.attr[SKILL_AGILITY] = static_cast<uint8_t>(agility);
+    player_action();
+    return +p.speed;
+  };
+  const int plain = speedAfter(0, 1);
+  struct Row {
+    int agility, fewest, most;  // bursts in 40 frames
+  } rows[] = {{30, 0, 0}, {50, 0, 0}, {60, 6, 22}, {99, 36, 40}};
+  for (const Row& r : rows) {
+    int bursts = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+      const int speed = speedAfter(r.agility, seed);
+      ASSERT_TRUE(speed == plain || speed == plain + 2) << r.agility << " " << seed << ": " << speed;
+      bursts += speed == plain + 2;
+    }
+    EXPECT_GE(bursts, r.fewest) << r.agility;
+    EXPECT_LE(bursts, r.most) << r.agility;
+  }
+}
+
+// On the ball with no pass on and nobody to lash it away, he takes the ball
+// on when a roll on his intelligence comes in and clears it otherwise.
+TEST_F(BasicActsTest, WithNoWayOutHeTakesTheBallOnByAnIntelligenceRoll) {
+  InitMemory(16000);
+  ASSERT_TRUE(WithBuiltHardDiskPak(LoadMotions));
+  ASSERT_GT(GetMotionFrames(MOTION_ANF029), 60);
+  MatchState = STATE_OPEN_PLAY;
+  PossessionSide = 0;
+  struct Row {
+    int intelligence, fewest, most;  // times of 40 he takes it on
+  } rows[] = {{30, 0, 0}, {50, 0, 0}, {99, 36, 40}};
+  for (const Row& r : rows) {
+    int takenOn = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+      g_calls.clear();
+      GameSeedRandom(seed);
+      MatchObject& p = Put(5, 800, 1000, 0, 5, 800, 1000);
+      p.hasBall = 1;
+      p.frame = 55;
+      p.actionArg2 = 60;  // he has waited long enough
+      p.attr[SKILL_POSITION] = 6;
+      p.attr[SKILL_INTELLIGENCE] = static_cast<uint8_t>(r.intelligence);
+      player_action();
+      ASSERT_TRUE(g_calls == std::vector<int>{4} || g_calls == std::vector<int>{5}) << r.intelligence << " " << seed;
+      takenOn += g_calls == std::vector<int>{4};
+    }
+    EXPECT_GE(takenOn, r.fewest) << r.intelligence;
+    EXPECT_LE(takenOn, r.most) << r.intelligence;
+  }
+  FreeMotions();
 }
 
 }  // namespace

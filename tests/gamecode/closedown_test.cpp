@@ -36,7 +36,7 @@ class CloseDownTest : public EngineTest {
   }
 
   // The carrier at (796, 1000) running up the pitch with the ball at
-  // (796, 1005); the defender at (x, y) facing his way.
+  // (796, 1005); the defender at (x, y) facing and running his way.
   static void Place(int x, int y, int facing, int bD, int bargaining) {
     MatchObject& c = MatchObjects[CARRIER];
     MatchObject& d = MatchObjects[DEFENDER];
@@ -45,9 +45,11 @@ class CloseDownTest : public EngineTest {
     PlaceObjectAt(CARRIER, 796, 1000);
     PlaceObjectAt(DEFENDER, x, y);
     c.facing = 128;
+    c.heading = 128;
     c.hasBall = 1;
     c.ballDistance = 5;
     d.facing = static_cast<uint8_t>(facing);
+    d.heading = static_cast<uint8_t>(facing);
     d.ballDistance = static_cast<int16_t>(bD);
     d.action = 4;
     SheetSkill(d, 9) = static_cast<uint8_t>(bargaining);
@@ -85,6 +87,31 @@ TEST_F(CloseDownTest, TheChallengeByAngleAndDistance) {
     const bool counted = went && MatchObjects[DEFENDER].action != 91;
     EXPECT_EQ(DuelTallies[DEFENDER].tackles, counted ? 1 : 0) << c.what;
     DuelTallies[DEFENDER] = DuelCounts{};
+  }
+}
+
+// The challenge goes by the two men's runs, not by the way they face: a
+// carrier turned side-on who still runs up the pitch is challenged from
+// behind, and a defender still turning into his run does not go in from
+// behind, though he may tackle across it.
+TEST_F(CloseDownTest, TheChallengeGoesByTheirRunsNotTheirFacings) {
+  struct Case {
+    const char* what;
+    int carrierFacing, carrierHeading, defenderFacing, defenderHeading;
+    std::set<int> actions;
+  } cases[] = {
+      {"carrier turned side-on, running on", 64, 128, 128, 128, {89}},
+      {"carrier facing up, running across", 128, 64, 128, 128, {56, 116}},
+      {"defender facing the ball, running across", 128, 128, 128, 200, {56, 116}},
+      {"defender running behind, turned across", 128, 128, 64, 128, {4}},
+  };
+  for (const Case& c : cases) {
+    Place(796, 970, c.defenderFacing, 35, 100);
+    MatchObjects[CARRIER].facing = static_cast<uint8_t>(c.carrierFacing);
+    MatchObjects[CARRIER].heading = static_cast<uint8_t>(c.carrierHeading);
+    MatchObjects[DEFENDER].heading = static_cast<uint8_t>(c.defenderHeading);
+    ChallengeCarrier(DEFENDER, CARRIER);
+    EXPECT_TRUE(c.actions.count(MatchObjects[DEFENDER].action)) << c.what << ": " << MatchObjects[DEFENDER].action;
   }
 }
 
@@ -142,6 +169,7 @@ TEST_F(CloseDownTest, BothEndsChallengeAlike) {
     for (int frame = 0; frame < 120; ++frame) {
       Place(796, carrierY - 30 * dir, ownGoalLow ? 0 : 128, 35, 60);
       MatchObjects[CARRIER].facing = static_cast<uint8_t>(ownGoalLow ? 0 : 128);
+      MatchObjects[CARRIER].heading = MatchObjects[CARRIER].facing;
       PlaceObjectAt(CARRIER, 796, carrierY);
       ballY = static_cast<int16_t>(carrierY + 5 * dir);
       ClockFrame = frame;

@@ -154,10 +154,13 @@ TEST_F(CompManTest, AttackPushesUpAndSetsItsInstructions) {
   EXPECT_EQ(m[SLOT_INSTRUCTIONS + 1], 0);
 }
 
-TEST_F(CompManTest, DefendDropsAndSwapsToTheSecondPosition) {
+// A side holding a lead makes no forward runs: the forward's second
+// position ahead of him is pulled back to his own place, and both drop as
+// the clock runs. He never moves up to where his run would have taken him.
+TEST_F(CompManTest, DefendingALeadDropsDeeperAndCallsOffTheForwardRun) {
   uint8_t* s = Stored(0, 9);
   StoreI16(s + 4, 6);
-  StoreI16(s + 6, 15);  // the second position lies ahead: it becomes the main one
+  StoreI16(s + 6, 15);  // the second position lies ahead
   s[SLOT_INSTRUCTIONS] = 1;
   s[SLOT_INSTRUCTIONS + 2] = 2;
   StoreI16(s + SLOT_MARKING, 4);
@@ -166,12 +169,46 @@ TEST_F(CompManTest, DefendDropsAndSwapsToTheSecondPosition) {
   period = 2;
   ReplanDefend(0);
   const uint8_t* d = Live(0, 9);
-  EXPECT_EQ(Across(d), 6);
-  EXPECT_EQ(Along(d), 13);  // 15 - 100 x (15 / 4 - 1) / 100
+  EXPECT_EQ(Across(d), 5);
+  EXPECT_EQ(Along(d), 10);  // 12 - 100 x (12 / 4 - 1) / 100
+  EXPECT_EQ(SecondAcross(d), 5);
+  EXPECT_EQ(SecondAlong(d), 10);  // level with him: no run
   EXPECT_EQ(d[SLOT_INSTRUCTIONS], 0);
   EXPECT_EQ(d[SLOT_INSTRUCTIONS + 2], 1);
   EXPECT_EQ(LoadI16(d + SLOT_MARKING), -1);
   EXPECT_EQ(LoadI16(d + SLOT_MARKING + 2), -1);
+
+  // One up at minute 80, through the re-plan: the forward at along 12
+  // drops one row, and so does the run that would have taken him to 15.
+  for (int minute : {20, 80}) {
+    SCOPED_TRACE(minute);
+    Score[0] = 1;
+    Score[1] = 0;
+    period = 1;
+    gSeconds = minute * 60;
+    ReplanTeams();
+    const int expected = minute == 80 ? 11 : 12;
+    EXPECT_EQ(Along(Live(0, 9)), expected);
+    EXPECT_EQ(SecondAlong(Live(0, 9)), expected);
+    EXPECT_EQ(Along(Live(0, 10)), expected);  // no run to call off: the same drop
+  }
+}
+
+// A side chasing the game makes no back runs: the midfielder's third
+// position behind him is brought up to his own place, and both move up. He
+// never drops back to where his back run would have taken him.
+TEST_F(CompManTest, ChasingTheGameMovesUpAndCallsOffTheBackRun) {
+  uint8_t* s = Stored(0, 5);
+  StoreI16(s + 15, 4);
+  StoreI16(s + 17, 6);  // the third position lies behind
+  Football_LoadMatchFormation(0);
+  period = 2;
+  ReplanAttack(0);
+  const uint8_t* d = Live(0, 5);
+  EXPECT_EQ(Across(d), 2);
+  EXPECT_EQ(Along(d), 10);  // 9 + 100 x (2 - 9 / 6) / 100
+  EXPECT_EQ(ThirdAcross(d), 2);
+  EXPECT_EQ(ThirdAlong(d), 10);  // level with him: no run
 }
 
 // The second along of an attacking shift and the third along of a defending

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rand.h"
 #include "gamecode/actions.h"
 #include "gamecode/attackdir.h"
 #include "gamecode/ball.h"
@@ -134,6 +135,34 @@ TEST_F(OutfieldTest, ThePlacedShotsLift) {
   EXPECT_EQ(CurledShotLift(400), 0x1C000 - 50);
   EXPECT_EQ(CurledShotLift(1000), 0x1C000 - 50);
   EXPECT_EQ(CurledShotLift(300), 0x1C000 - 50 * 100);
+}
+
+// The dipping strike (code 107, variant 1) keeps its dip inside 25 yards
+// only when a roll on his shooting comes in: 100 less up to his shooting,
+// below it only for shooting above 50.
+TEST_F(OutfieldTest, TheDipRollsOnHisShooting) {
+  struct Row {
+    int shooting, fewest, most;  // dipping strikes of 40
+  } rows[] = {{30, 0, 0}, {50, 0, 0}, {99, 36, 40}};
+  for (const Row& r : rows) {
+    int dipped = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+      SetUp();
+      GameSeedRandom(seed);
+      MatchObject& p = Shooter(107, 1, 796, 2042 - 20 * 16, 49);
+      p.attr[SKILL_SHOOTING] = static_cast<uint8_t>(r.shooting);
+      PlacedShotFrameStep(5);
+      ASSERT_EQ(+p.actionArg, 1) << r.shooting;
+      const int skill = p.attr[SKILL_INTELLIGENCE];
+      const int32_t kept = PlacedShotLift(1, skill, GoalDistance, false);
+      const int32_t lost = PlacedShotLift(1, skill, GoalDistance, true);
+      ASSERT_NE(kept, lost);
+      ASSERT_TRUE(ballVelHeight == kept || ballVelHeight == lost) << r.shooting << " " << seed;
+      dipped += ballVelHeight == kept;
+    }
+    EXPECT_GE(dipped, r.fewest) << r.shooting;
+    EXPECT_LE(dipped, r.most) << r.shooting;
+  }
 }
 
 // The curl bends back towards the middle: out on the low-x side it spins

@@ -291,6 +291,51 @@ TEST_F(PassesTest, ALowCrossToAReceiver) {
   }
 }
 
+// Two of the cross's choices roll on the crosser's skills: 100 less up to
+// the skill, below it only for a skill above 50. To a receiver who heads
+// well, a cross into the middle of the box is drilled in low when the roll
+// on his intelligence comes in; a lofted cross takes the flatter lift (0x14000
+// and 90 a unit of length, before the one-in-five loss of up to 49 x 512)
+// when the roll on his passing comes in.
+TEST_F(PassesTest, TheCrossRollsOnTheCrossersSkills) {
+  struct Row {
+    int skill, fewest, most;  // of 40
+  } rows[] = {{30, 0, 0}, {50, 0, 0}, {99, 36, 40}};
+  for (const Row& r : rows) {
+    int low = 0, flat = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+      const std::string what = std::to_string(r.skill) + " seed " + std::to_string(seed);
+      SetUp();
+      GameSeedRandom(seed);
+      MatchObject& p = Passer(7, 300, 1300, 18, 1, 49);
+      p.facing = 100;
+      p.attr[SKILL_INTELLIGENCE] = static_cast<uint8_t>(r.skill);
+      MatchObjects[10] = MatchObject{};
+      MatchObjects[10].attr[SKILL_HEADING] = 99;
+      Target(800, 1700, 10);
+      CrossFrameStep(7);
+      ASSERT_FALSE(g_passesSaid.empty()) << what;
+      const int call = g_passesSaid.back().event;
+      low += call == 234 || call == 235;
+
+      SetUp();
+      GameSeedRandom(seed);
+      MatchObject& q = Passer(7, 300, 1300, 18, 1, 49);
+      q.facing = 100;
+      q.attr[SKILL_PASSING] = static_cast<uint8_t>(r.skill);
+      Target(796, 1950, -1);  // no receiver: lofted
+      CrossFrameStep(7);
+      ASSERT_EQ(PassLength % 2, 1) << what;  // an odd length keeps the two lifts apart
+      const int32_t shortOfFlat = 81920 + 90 * PassLength - ballVelHeight;
+      flat += shortOfFlat >= 0 && shortOfFlat % 512 == 0 && shortOfFlat <= 49 * 512;
+    }
+    EXPECT_GE(low, r.fewest) << r.skill;
+    EXPECT_LE(low, r.most) << r.skill;
+    EXPECT_GE(flat, r.fewest) << r.skill;
+    EXPECT_LE(flat, r.most) << r.skill;
+  }
+}
+
 // The backheel: released inside 26-34 as a short pass, the receiver sent
 // on his run and the flick called; into space it says nothing.
 TEST_F(PassesTest, TheBackheel) {

@@ -174,6 +174,31 @@ TEST_F(ShotsTest, TheLoftedShotFromFarOut) {
   EXPECT_EQ(ballVelHeight, 45056 + 2 * 20 * 256);
 }
 
+// The curler's high strike (code 52, variant 1) is kept down when a roll on
+// his shooting comes in (100 less up to his shooting, below it only for
+// shooting above 50); otherwise from 45 yards it is lofted above the base.
+TEST_F(ShotsTest, TheCurlersHighStrikeRollsOnHisShooting) {
+  constexpr int32_t kBase = 118784;  // 1.8125
+  struct Row {
+    int shooting, fewest, most;  // strikes kept down of 40
+  } rows[] = {{30, 0, 0}, {50, 0, 0}, {99, 36, 40}};
+  for (const Row& r : rows) {
+    int keptDown = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+      SetUp();
+      GameSeedRandom(seed);
+      MatchObject& p = ShooterAtYards(52, 1, 45, 60);
+      p.attr[SKILL_SHOOTING] = static_cast<uint8_t>(r.shooting);
+      ShotFrameStep(5);
+      ASSERT_EQ(+p.actionArg, 1) << r.shooting;
+      ASSERT_NE(ballVelHeight, kBase) << r.shooting << " " << seed;
+      keptDown += ballVelHeight < kBase;
+    }
+    EXPECT_GE(keptDown, r.fewest) << r.shooting;
+    EXPECT_LE(keptDown, r.most) << r.shooting;
+  }
+}
+
 // A ball lofted upfield sends the free team-mates near where it comes down
 // to follow it (code 14); a low drive sends nobody. The keeper's kick does
 // the same with a wider reach.
