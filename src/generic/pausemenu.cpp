@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/bytes.h"
+#include "engine/debug.h"
 #include "engine/reset.h"
 #include "gamecode/football.h"
 #include "gamecode/highlight.h"
@@ -552,6 +553,7 @@ void ShootOutOrderMenu() {
   // The computer's sides, and every side of a soak run, keep the sorted order.
   if (SoakRunActive != 0) return;
   if (GetMatchSetupRecord()[MATCH_SETUP_TEAM_OFFSET[side] + SETUP_TEAM_HUMAN] == 0) return;
+  DPRINT(DEBUG_GENERAL, 10, "ShootOutOrderMenu(): side %d chooses its takers\n", side);
   InGame_RunGNMenu(kShootOutMap, ShootOutScreen_Refresh);
   std::memcpy(ShootOutOrder[side], ShootOutScreen.order, sizeof ShootOutOrder[side]);
 }

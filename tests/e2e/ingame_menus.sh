@@ -103,12 +103,12 @@ EOF2
   echo "11300 close"
 } > menus.txt
 
-# Seed 6: its friendly has no sending-off before half-time, whose forced
+# Seed 2: its friendly has no sending-off before half-time, whose forced
 # screen for the side a man down would come before the first side's, and no
 # stoppage that opens the second side's screen alone (the route would wait
 # for the first side's); it has one later break. MENUS_SEED picks another
 # seed when a changed world or match needs a new one.
-GAFFERON_SEED=${MENUS_SEED:-6} GAFFERON_CLOCK=virtual GAFFERON_EVENTS=menus.txt "$game" -window -no3d -debug general=10 -log
+GAFFERON_SEED=${MENUS_SEED:-2} GAFFERON_CLOCK=virtual GAFFERON_EVENTS=menus.txt "$game" -window -no3d -debug general=10 -log
 options() { grep -F "DoMainMenu(): option" stdout.log | sed 's/.*option //' | tr '\n' ' '; }
 want="24 53 54 53 24 55 56 24 1 0 5 73 16 3 -1 "
 [ "$(options)" = "$want" ] || { echo "options: $(options), expected $want"; exit 1; }

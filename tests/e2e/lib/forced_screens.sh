@@ -5,6 +5,7 @@
 # - the screen: "Line-ups", then its "Done";
 # - a side whose keeper is off: the man of row 10 swaps into goal first;
 # - a side without a captain or a taker: the man of row 5 takes every duty.
+# - a shoot-out's order of takers, for a side of a human manager: its "Done".
 # Each answer waits until the screen has said why it cannot be left.
 . "$(dirname "${BASH_SOURCE[0]}")/pointer.sh"
 
@@ -15,6 +16,8 @@ forced_screens() {
     pointer_click 100 320 460
     pointer_click 300 320 460
   done
+  echo 'each ShootOutOrderMenu(): side'
+  pointer_click 100 320 450
   echo 'each "You have no goalkeeper on the pitch"'
   pointer_click 400 100 70
   pointer_click 500 100 270
