@@ -8,7 +8,7 @@
 #include <string>
 
 #include "clubsim/clubfacade.h"
-#include "clubsim/transfers.h"
+#include "clubsim/squad.h"
 #include "menus/screens/club/player_stats.h"
 #include "menus/screens/transfers/short_list.h"
 #include "menus/front_end/front_end_controller.h"
@@ -345,7 +345,8 @@ TEST_F(PlayerPageTest, BuyWithoutAValueOffersAtOnce) {
 // the buy goes on to the later checks.
 TEST_F(PlayerPageTest, APlayerLentOutIsTheUsersOwn) {
   FillClub1(20);
-  ASSERT_TRUE(LoanPlayer(tw::kKeeper, tw::kLeagueClub));
+  // The loan list alone: a loan's news would wait on a ticker nobody draws.
+  ASSERT_TRUE(Loan_Start(tw::kKeeper, tw::kHumanClub, tw::kLeagueClub));
   ASSERT_EQ(GNW_GetPlayerClub(tw::kKeeper), tw::kLeagueClub);
   MenuPlayer = tw::kKeeper;
   MenuOption = 4;
@@ -358,7 +359,7 @@ TEST_F(PlayerPageTest, APlayerLentOutIsTheUsersOwn) {
 
   SetUp();
   FillClub1(20);
-  ASSERT_TRUE(LoanPlayer(tw::kMidfielder, tw::kHumanClub));
+  ASSERT_TRUE(Loan_Start(tw::kMidfielder, tw::kLeagueClub, tw::kHumanClub));
   MenuPlayer = tw::kMidfielder;
   MenuOption = 4;
   PlayerPage_BuyPlayer();
