@@ -240,8 +240,10 @@ std::vector<Image> DigitalFont() {
 
 // ---- the replay bar ---------------------------------------------------------------
 
-// Ten buttons of 42 x 52 (rewind, step back, play back slowly, stop, play
-// slowly, play, step, fast forward, save, exit), then the same lit.
+// Ten buttons of 42 x 52, each showing what a click on it does (the button's
+// number is its replay step): 0 nothing, 1 fast rewind, 2 a frame back,
+// 3 pause, 4 slow motion, 5 play, 6 fast forward, 7 leave the replay, 8 save
+// it, 9 nothing; then the same lit. The two ends that do nothing are blank.
 std::vector<Image> ReplayBar() {
   constexpr int kW = 42, kH = 52;
   constexpr double cx = kW / 2.0, cy = kH / 2.0;
@@ -267,21 +269,19 @@ std::vector<Image> ReplayBar() {
                     glyph);
       };
       switch (button) {
-        case 0: tri(cx - 9, -1, 9); tri(cx, -1, 9); break;                // rewind
-        case 1: bar(cx - 9, 3, 8); tri(cx - 5, -1, 9); break;             // step back
-        case 2: tri(cx - 5, -1, 6); bar(cx + 3, 2, 5); break;             // play back slowly
-        case 3: bar(cx - 7, 5, 9); bar(cx + 2, 5, 9); break;              // stop
-        case 4: bar(cx - 5, 2, 5); tri(cx + 5, 1, 6); break;              // play slowly
+        case 1: tri(cx - 9, -1, 9); tri(cx, -1, 9); break;                // fast rewind
+        case 2: bar(cx - 9, 3, 8); tri(cx - 5, -1, 9); break;             // a frame back
+        case 3: bar(cx - 7, 5, 9); bar(cx + 2, 5, 9); break;              // pause
+        case 4: bar(cx - 5, 2, 5); tri(cx + 5, 1, 6); break;              // slow motion
         case 5: tri(cx + 7, 1, 12); break;                                 // play
-        case 6: tri(cx + 5, 1, 9); bar(cx + 6, 3, 8); break;              // step
-        case 7: tri(cx, 1, 9); tri(cx + 9, 1, 9); break;                  // fast forward
+        case 6: tri(cx, 1, 9); tri(cx + 9, 1, 9); break;                  // fast forward
         case 8:                                                            // save
           image.Shape([&](double x, double y) { return InRoundRect(x, y, cx - 9, cy - 9, 18, 18, 1.5); }, glyph);
           image.Fill(static_cast<int>(cx) - 5, static_cast<int>(cy) - 9, 10, 6, body);
           image.Fill(static_cast<int>(cx) + 1, static_cast<int>(cy) - 8, 3, 4, glyph);
           image.Fill(static_cast<int>(cx) - 6, static_cast<int>(cy) + 2, 12, 6, body);
           break;
-        case 9:  // exit: a cross
+        case 7:  // leave the replay: a cross
           image.Shape(
               [&](double x, double y) {
                 const double u = x - cx, v = y - cy;

@@ -95,7 +95,7 @@ P=6560
 code=0
 GAFFERON_SEED=1 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script GAFFERON_TEXT_WATCH=1 \
   "$game" -window -no3d -debug general=10 -log || code=$?
-[ $code -eq 1 ] || { echo "exit code $code, expected 1 (the window closed)"; tail -5 stdout.log; exit 1; }
+[ $code -eq 0 ] || { echo "exit code $code, expected 0 (the window closed: a clean end)"; tail -5 stdout.log; exit 1; }
 log=stdout.log
 check() { grep -qF -- "$1" "$log" || { echo "missing in the log: $1"; exit 1; }; }
 check "ShowPreMatchPage(): view mode 1"
