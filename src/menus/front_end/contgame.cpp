@@ -151,12 +151,14 @@ void DrawResultsScreen(int16_t text) {
   if (!IsMenuSystemOpen()) return;  // a run without a screen (a tool, a test) draws nothing
   DrawTimer timer;
   DoBackground(kResultsBackground);
-  DrawHeaderTexts();
   DoIcon(320, 240, ALIGN_CENTRED, kResultsIcon);
   // The background is kept without the words: the score panel of each
   // fixture played puts its row back from it, and the words would show
-  // round the clubs' names.
+  // round the clubs' names. Nor does it keep the header's dates: the day's
+  // end puts the header back from it and writes the new day's date there,
+  // which would stand over the old one.
   SaveScreenBackground();
+  DrawHeaderTexts();
   SetFont(1);
   DoTextBoxAddr(320 - kResultsTextWidth / 2, 240 - kResultsTextHeight / 2, kResultsTextWidth, kResultsTextHeight,
                 ALIGN_CENTRED, GetTextNoAddr(text));

@@ -421,6 +421,19 @@ TEST_F(ContinueGameTest, TheResultsWordsAreCentredOnTheIconAndLeftOutOfItsBackgr
   EXPECT_NEAR(200 + (top + bottom) / 2, 240, 4);
 }
 
+// The results screen's kept background holds no date: the day's end puts
+// the header back from it and writes the next day's date, which would stand
+// over the day before's ("Thursday 12" over "Wednesday 11").
+TEST_F(ContinueGameTest, TheResultsScreenKeepsNoDateInItsBackground) {
+  ASSERT_TRUE(AdvanceTo([] { return Counts().first == 0 && Counts().second > 0; }));
+  const auto [related, others] = Counts();
+  PlayDayFixtures(related, others);
+  RestoreBackgroundRect(0, 0, 640, 64, 0);
+  const std::vector<uint8_t> restored = ScreenRows(0, 64);
+  DoBackground(2);
+  EXPECT_TRUE(restored == ScreenRows(0, 64)) << "the day's date is in the kept background";
+}
+
 // A day with no matches at all leaves the screen that started it (the
 // office, whose title stands where the day's dates would go) as it was.
 TEST_F(ContinueGameTest, ADayWithoutMatchesLeavesTheCallersHeaderAlone) {
