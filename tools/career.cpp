@@ -759,31 +759,6 @@ void PrintEngineMatches() {
   gEngineMatches.clear();
 }
 
-// No club buys a player from itself: a lender taking back the player it lent
-// out ends the loan, which is no transfer. The check reads the entries of the
-// transfer log written since its last look (the whole log at its first look,
-// a loaded game's too); the ring's write index goes back to 0 when it has
-// reached the end, so an index of 10,000 is the slot 0 the next entry takes.
-int16_t gTransferLogSeen = -1;
-
-bool CheckTransferLog(std::string* rule, std::string* detail) {
-  const int first = gTransferLogSeen < 0 ? 0 : gTransferLogSeen % TRANSFER_LOG_ENTRIES;
-  const int end = TransferLogIndex % TRANSFER_LOG_ENTRIES;
-  const int count =
-      gTransferLogSeen < 0 ? TRANSFER_LOG_ENTRIES : (end - first + TRANSFER_LOG_ENTRIES) % TRANSFER_LOG_ENTRIES;
-  gTransferLogSeen = TransferLogIndex;
-  for (int k = 0; k < count; ++k) {
-    const TransferLogEntry& e = TransferLog[(first + k) % TRANSFER_LOG_ENTRIES];
-    if (e.buyingClub == -1 || e.sellingClub != e.buyingClub) continue;
-    *rule = "transfer_log";
-    *detail = "player " + std::to_string(e.player) + " sold by club " + std::to_string(e.sellingClub) +
-              " to itself, fee " + std::to_string(e.fee) + " on " + std::to_string(e.day) + "/" +
-              std::to_string(e.month + 1) + "/" + std::to_string(e.year);
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -850,7 +825,7 @@ int main(int argc, char** argv) {
   if (o.check && !loadFile.empty()) {
     // A loaded world is checked before its first day too.
     std::string rule, detail;
-    if (!WorldCheck_Run(&rule, &detail) || !CheckTransferLog(&rule, &detail)) {
+    if (!WorldCheck_Run(&rule, &detail)) {
       std::printf("check failed day=%d season=0 rule=%s %s\n", DayOfSeason, rule.c_str(), detail.c_str());
       return 1;
     }
@@ -893,7 +868,7 @@ int main(int argc, char** argv) {
       if (digest) WriteDigest(digest);
       if (o.check) {
         std::string rule, detail;
-        if (!WorldCheck_Run(&rule, &detail) || !CheckTransferLog(&rule, &detail)) {
+        if (!WorldCheck_Run(&rule, &detail)) {
           std::printf("check failed day=%d season=%d rule=%s %s\n", DayOfSeason, season, rule.c_str(),
                       detail.c_str());
           return 1;

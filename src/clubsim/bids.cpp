@@ -43,8 +43,6 @@ void ShowBidNews(int kind, int16_t team0, int16_t team1, bool releaseNote) {
   }
   char box[2 * NEWS_TEXT_SIZE];
   const int used = std::snprintf(box, sizeof box, "%s ", text);  // the expansion below reuses the buffer
-  const int16_t player = NewsArgs.players[0];
-  SetNewsArgs(team0, team1, player, -1, -1, -1, -1, -1, -1);
   std::snprintf(box + used, sizeof box - static_cast<size_t>(used), "%s",
                 ExpandMessageString(GetTextNoAddr(kTextReleaseClauseBid)));
   ShowNewsMessage(box, 0, NEWS_SHOW_HUMAN_CLUB, team0, team1);
@@ -53,7 +51,7 @@ void ShowBidNews(int kind, int16_t team0, int16_t team1, bool releaseNote) {
 void ShowNews(int kind, int16_t team0, int16_t team1) { ShowBidNews(kind, team0, team1, false); }
 
 int16_t PlaceTransferOffer(int16_t club, int16_t player, int32_t price, int16_t position, int16_t clause,
-                           bool releaseClause);
+                           bool computerBid);
 
 }  // namespace
 
@@ -117,14 +115,14 @@ int16_t MakeTransferOffer(int16_t club, int16_t player, int32_t price, int16_t p
   return PlaceTransferOffer(club, player, price, position, clause, false);
 }
 
-int16_t MakeReleaseClauseBid(int16_t club, int16_t player, int32_t price, int16_t position, int16_t clause) {
+int16_t MakeComputerClubBid(int16_t club, int16_t player, int32_t price, int16_t position, int16_t clause) {
   return PlaceTransferOffer(club, player, price, position, clause, true);
 }
 
 namespace {
 
 int16_t PlaceTransferOffer(int16_t club, int16_t player, int32_t price, int16_t position, int16_t clause,
-                           bool releaseClause) {
+                           bool computerBid) {
   if (!IsWorldClub(club)) return -1;
   const int slot = BidSlotOfPosition(position);
   if (slot < 0 || Club_GetBidPlayer(club, slot) != -1) return -1;
@@ -145,7 +143,9 @@ int16_t PlaceTransferOffer(int16_t club, int16_t player, int32_t price, int16_t 
   if (price == LOAN_BID_PRICE && Player_GetLoanList(player)) ++ClubSimCount.loanBids;
 
   const int16_t ownerTeam = IsWorldClub(owner) ? owner : int16_t{-1};
-  const bool releaseNote = releaseClause && ownerTeam != -1 && Club_GetControl(ownerTeam) != 0;
+  // A computer club's bid reaches a human-run club's player only past his
+  // manager, by the player's release clause.
+  const bool releaseNote = computerBid && ownerTeam != -1 && Club_GetControl(ownerTeam) != 0;
   if (!IsWorldClub(Player_GetClub(player))) {
     SetNewsArgs(club, -1, player, -1, price, PositionText(player), -1, AgeInYears(player), -1);
     ShowNews(kNewsFreePlayerBid, club, -1);

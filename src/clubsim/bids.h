@@ -45,9 +45,10 @@ int16_t ClubBid_HasPlayer(int16_t club, int16_t player);
 // too. A negative price is taken as 0.
 int16_t MakeTransferOffer(int16_t club, int16_t player, int32_t price, int16_t position, int16_t clause);
 
-// The same bid by a computer-run club for a player of a human-run club whose
-// big club bid release clause lets him answer a bigger club himself: his
-// manager is not asked (the bid is decided like any other, and the move goes
-// ahead unless the player turns it down), so the bid's news box tells the
-// manager so, after the bid's own news.
-int16_t MakeReleaseClauseBid(int16_t club, int16_t player, int32_t price, int16_t position, int16_t clause);
+// The same for a computer-run club's own bid (its shopping and its squad
+// buying). Such a bid reaches a player of a human-run club only when his big
+// club bid release clause lets him answer a bigger club himself: his manager
+// is not asked (the bid is decided like any other, and the move goes ahead
+// unless the player turns it down), so the bid's news box tells the manager
+// so, after the bid's own news.
+int16_t MakeComputerClubBid(int16_t club, int16_t player, int32_t price, int16_t position, int16_t clause);

@@ -960,12 +960,7 @@ void ComputerClubBids(int16_t club) {
 
   const int16_t answer = BidInfo_FindFreeSlot();
   if (answer < 0) return;
-  // A human-run owner reaches here only when the player's release clause
-  // lets the bid past him: its box says so.
-  const bool released = ownerIsClub && Club_GetControl(owner) != 0;
-  if ((released ? MakeReleaseClauseBid(club, p, price, w.bidPosition, clause)
-                : MakeTransferOffer(club, p, price, w.bidPosition, clause)) < 0)
-    return;
+  if (MakeComputerClubBid(club, p, price, w.bidPosition, clause) < 0) return;
   if (BidInfo_FindPlayer(p) < 0) BidInfo_Start(p, answer);
 }
 

@@ -121,12 +121,7 @@ void ComputerSquadBuying(int16_t club) {
 
   const int16_t answer = BidInfo_FindFreeSlot();
   if (answer < 0) return;
-  // A human-run owner reaches here only when the release clause lets the
-  // bid past him: its box says so.
-  const bool pastHuman = ownerIsClub && Club_GetControl(owner) != 0;
-  if ((pastHuman ? MakeReleaseClauseBid(club, p, price, TransferWork.bidPosition, 0)
-                 : MakeTransferOffer(club, p, price, TransferWork.bidPosition, 0)) < 0)
-    return;
+  if (MakeComputerClubBid(club, p, price, TransferWork.bidPosition, 0) < 0) return;
   if (BidInfo_FindPlayer(p) < 0) BidInfo_Start(p, answer);
 }
 

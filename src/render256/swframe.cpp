@@ -127,11 +127,11 @@ ScoreLineLayout LayOutScoreLine() {
 
 // The strip slides down from the top edge; it is shown once it has come out
 // from under the score line, so that the two never lie over each other.
-void DrawInfoBar() {
+void DrawInfoBar(const ScoreLineLayout& line) {
   const int slide = InfoBar_GetSlidePos();
   if (slide == 0) return;
   const int top = slide - GAME_SCREEN_BORDER;
-  if (top < LayOutScoreLine().bottom + 2) return;
+  if (top < line.bottom + 2) return;
   const char* text = InfoBar_GetText();
   FONT_SetFont(2);
   const int textWidth = FONT_GetTextWidth(text, 2);
@@ -164,8 +164,7 @@ void DrawClock() {
   FONT_DisplayText(8, 8, text, ALIGN_RIGHT_TOP, ALIGN_RIGHT_TOP);
 }
 
-void DrawScoreLine() {
-  const ScoreLineLayout line = LayOutScoreLine();
+void DrawScoreLine(const ScoreLineLayout& line) {
   DarkenRect(6, 6, line.width + 4, line.bottom - 6);
   FONT_SetFont(line.font);
   FONT_DisplayText(8, 8, line.text, ALIGN_LEFT_TOP, ALIGN_LEFT_TOP);
@@ -173,9 +172,8 @@ void DrawScoreLine() {
 
 // "Replay" stands at the top in the middle, or under the score line when
 // the line reaches the middle.
-void DrawReplayWord() {
+void DrawReplayWord(const ScoreLineLayout& line) {
   const char* word = GetTextNoAddr(TEXT_REPLAY);
-  const ScoreLineLayout line = LayOutScoreLine();
   const int half = FONT_GetTextWidth(word, 1) / 2;
   const bool clear = 8 + line.width + kHudGap < ScreenWidth / 2 - half;
   FONT_SetFont(1);
@@ -293,11 +291,12 @@ void DrawGameScene() {
 }
 
 void DrawGameDisplay2D() {
-  DrawInfoBar();
+  const ScoreLineLayout line = LayOutScoreLine();
+  DrawInfoBar(line);
   const bool replay = ReplayPlaying != 0;
   if (replay && period != SHOOTOUT_PERIOD && MenuRequest == 0) DrawReplayButtons();
   if (period != SHOOTOUT_PERIOD) DrawClock();
-  DrawScoreLine();
+  DrawScoreLine(line);
   if (ScannerOn) DrawRadar();
   if (QuickWatch && (gFrame.clock.now() & QUICK_WATCH_BLINK_BIT)) {
     FONT_SetFont(1);
@@ -305,11 +304,11 @@ void DrawGameDisplay2D() {
   }
   const int event = EventTicker_Current();
   if (event != -1 && !replay && MenuRequest == 0) DisplayEvent2(event);
-  if (replay) DrawReplayWord();
+  if (replay) DrawReplayWord(line);
 }
 
 void DrawMatchOverlays() {
-  DrawScoreLine();
+  DrawScoreLine(LayOutScoreLine());
   const int event = EventTicker_Current();
   if (event != -1 && ReplayPlaying == 0) DisplayEvent2(event);
 }

@@ -458,6 +458,19 @@ bool CheckSides(std::string* detail) {
   return false;
 }
 
+// No entry of the transfer log names its buyer as its seller. Every entry is
+// read: a loaded game's log was written by another program.
+bool CheckTransferLog(std::string* detail) {
+  for (const TransferLogEntry& e : TransferLog) {
+    if (e.buyingClub == -1 || e.sellingClub != e.buyingClub) continue;
+    *detail = "player " + std::to_string(e.player) + " sold by club " + std::to_string(e.sellingClub) +
+              " to itself, fee " + std::to_string(e.fee) + " on " + std::to_string(e.day) + "/" +
+              std::to_string(e.month + 1) + "/" + std::to_string(e.year);
+    return false;
+  }
+  return true;
+}
+
 // Every player's disciplinary and European points and his suspension are
 // what the baseline, the season's cards and the matches served make of them.
 bool CheckDiscipline(std::string* detail) {
@@ -507,6 +520,7 @@ bool WorldCheck_Run(std::string* rule, std::string* detail) {
   if (!CheckTables(detail)) return *rule = "tables", false;
   if (!CheckRecords(detail)) return *rule = "records", false;
   if (!CheckDiscipline(detail)) return *rule = "discipline", false;
+  if (!CheckTransferLog(detail)) return *rule = "transfer_log", false;
   return true;
 }
 

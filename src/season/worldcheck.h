@@ -19,6 +19,9 @@
 //   discipline disciplinary points and suspensions are what the season's
 //              cards and the matches served make of them (European points
 //              only for players whose figures were made up)
+//   transfer_log no entry of the transfer log has a club buy from itself
+//              (a lender taking back the player it lent out ends the loan,
+//              which is no transfer)
 #pragma once
 
 #include <cstdint>

@@ -12,6 +12,7 @@
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/fixtures.h"
+#include "world/funcs_deals.h"
 #include "world/lists.h"
 #include "world/players.h"
 
@@ -65,6 +66,7 @@ TEST_F(WorldCheckTest, EachRuleNamesItsBreach) {
       {"injuries", [] { Patient_SetPlayerNo(0, 3), Patient_SetInjuryTime(0, 0), Player_SetInFlag(3, 1); }},
       {"bids", [] { Club_SetBid(1, 0, 3, 50, 0); }},                   // a bid nobody answers
       {"bids", [] { BidInfo_SetPlayer(0, 3), BidInfo_SetDays(0, 4); }},  // an answer to no bid
+      {"transfer_log", [] { TransferLog_Append(1, 1, 3, 0); }},          // a club buys from itself
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);

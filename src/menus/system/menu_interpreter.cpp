@@ -1378,7 +1378,6 @@ void DrawPopupList() {
   // list covers does not show through its rows.
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, p.fill);
   DrawFilledRectangle(p.x, p.y, p.w, p.h);
-  SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, p.fill);
   DoButton(p.x, p.y, p.w, p.h);
   for (int i = 0; i < p.rows; ++i) {
     const int y = p.y + i * p.rowHeight;

@@ -10,15 +10,15 @@
 // To Play shares it.
 #pragma once
 
+#include <cstdint>
+
+#include "menus/system/menu_interpreter.h"
+
 // A player's value of nothing: the market puts no fee on him (a player past
 // the age his position is paid for, a value below his division's least fee,
 // or one scaled by no appearances, is worth nothing). The screens that show
 // values write this word for it rather than a price of nothing.
 inline constexpr char PLAYER_NOMINAL_VALUE[] = "Nominal";
-
-#include <cstdint>
-
-#include "menus/system/menu_interpreter.h"
 
 // ---- Select League To Play ----
 
