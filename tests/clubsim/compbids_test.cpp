@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,8 +23,10 @@
 namespace {
 
 using market::AddPlayer;
+using market::IsNewsOfKind;
 using market::MarketTest;
 using market::SetStats;
+using market::ShownNews;
 using market::WorldMoney;
 
 constexpr int kTarget = 20;  // stat code of the players sought

@@ -24,6 +24,7 @@
 #include "world/funcs.h"
 #include "world/players.h"
 #include "world/seasonstate.h"
+#include "world/squadlist.h"
 
 namespace {
 
