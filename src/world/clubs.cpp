@@ -2,8 +2,10 @@
 #include "world/clubs.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "world/squadlist.h"
 #include "engine/debug.h"
@@ -650,8 +652,8 @@ enum : int {
   kWeeksSponsorshipIndex = 0,
   kBalanceCarriedForwardIndex = 22,
 };
-// The season's total each of the nine figures of the week goes into.
-constexpr int kWeekFigureSeasonIndex[9] = {11, 12, 13, 14, 15, 18, 19, 20, 21};
+// The season's total each of the nine figures of the week (indices 0-8) goes into.
+constexpr int kWeekFigureSeasonIndex[] = {11, 12, 13, 14, 15, 18, 19, 20, 21};
 // The six running money totals of the week and the season's total of each.
 struct WeekTotal {
   const ClubField* field;
@@ -678,7 +680,7 @@ void Club_CloseWeekAccounts(int16_t club) {
     AddToFinance(club, total.seasonIndex, GetField(club, *total.field));
     SetField(club, *total.field, 0);
   }
-  for (int i = 0; i < 9; ++i) {
+  for (int i = 0; i < static_cast<int>(std::size(kWeekFigureSeasonIndex)); ++i) {
     AddToFinance(club, kWeekFigureSeasonIndex[i], GetField(club, Finance(i, nullptr)));
     SetField(club, Finance(i, nullptr), 0);
   }
