@@ -89,15 +89,11 @@ void StoreMonthLeaguePlaces() {
     if (GetClubRecordSlot(club) >= 0) Club_SetMonthLeaguePos(club, 0, Club_GetOverallRank(club), MonthCounter);
 }
 
+// The six running money totals of every club start the week from 0; what
+// they held goes into the season's totals first, so that the Finances screen
+// keeps the whole season's gates, sales, signings, wages and other money.
 void ClearWeeklyMoneyTotals() {
-  for (int16_t club = 0; club < NUM_CLUBS; ++club) {
-    Club_SetTotalWages(club, 0);
-    Club_SetGateReceipts(club, 0);
-    Club_SetTotalSignings(club, 0);
-    Club_SetTotalSales(club, 0);
-    Club_SetMiscIn(club, 0);
-    Club_SetMiscOut(club, 0);
-  }
+  for (int16_t club = 0; club < NUM_CLUBS; ++club) Club_CloseWeekAccounts(club);
 }
 
 // The club simulation's part of a full day, after the date has moved on.
@@ -153,6 +149,9 @@ void NewYear() {
   Step("StartNewSeason", StartNewSeason);
   EmptyYearStep();
   Clubs_CarryBalancesForward();
+  // The new season's accounts start from the balance just carried forward;
+  // the sponsors' payment of the new season stays in its row.
+  for (int16_t club = 0; club < NUM_CLUBS; ++club) Club_StartSeasonAccounts(club, true);
 }
 
 }  // namespace

@@ -305,17 +305,10 @@ void Club_InitCountryClubs() {
   }
 
   // The roll of honour and the clubs' season data start afresh; so do the
-  // weekly money totals of every club.
+  // weekly money totals of every club and the rest of its accounts.
   Honours_ClearAll();
   Club_InitSeasonData();
-  for (int16_t club = 0; club < NUM_CLUBS; ++club) {
-    Club_SetTotalWages(club, 0);
-    Club_SetGateReceipts(club, 0);
-    Club_SetTotalSignings(club, 0);
-    Club_SetTotalSales(club, 0);
-    Club_SetMiscIn(club, 0);
-    Club_SetMiscOut(club, 0);
-  }
+  for (int16_t club = 0; club < NUM_CLUBS; ++club) Club_StartSeasonAccounts(club, false);
 
   Year = start.year;
   DayOfMonth = start.day;

@@ -2,8 +2,10 @@
 #include "world/clubs.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "world/squadlist.h"
 #include "engine/debug.h"
@@ -633,6 +635,62 @@ int32_t Club_GetBalanceCarriedForward(int16_t club) {
 }
 void Club_SetBalanceCarriedForward(int16_t club, int32_t value) {
   SetField(club, Finance(22, nullptr), value < 0 ? 0 : value);
+}
+
+// ---- the club's accounts ----
+
+namespace {
+
+// Finance-block indices: the week's figures 0-8, the season's totals 9-21.
+enum : int {
+  kSeasonGateReceiptsIndex = 9,
+  kSeasonSalesIndex = 10,
+  kSeasonMiscIncomeIndex = 14,
+  kSeasonPlayerWagesIndex = 16,
+  kSeasonSigningsIndex = 17,
+  kSeasonMiscExpenditureIndex = 21,
+  kWeeksSponsorshipIndex = 0,
+  kBalanceCarriedForwardIndex = 22,
+};
+// The season's total each of the nine figures of the week (indices 0-8) goes into.
+constexpr int kWeekFigureSeasonIndex[] = {11, 12, 13, 14, 15, 18, 19, 20, 21};
+// The six running money totals of the week and the season's total of each.
+struct WeekTotal {
+  const ClubField* field;
+  int seasonIndex;
+};
+constexpr WeekTotal kWeekTotals[] = {
+    {&kTotalWages, kSeasonPlayerWagesIndex},   {&kGateReceipts, kSeasonGateReceiptsIndex},
+    {&kTotalSignings, kSeasonSigningsIndex},   {&kTotalSales, kSeasonSalesIndex},
+    {&kMiscIn, kSeasonMiscIncomeIndex},        {&kMiscOut, kSeasonMiscExpenditureIndex},
+};
+
+void AddToFinance(int16_t club, int index, int32_t amount) {
+  if (amount == 0) return;
+  const ClubField field = Finance(index, nullptr);
+  const int64_t sum = int64_t{GetField(club, field)} + amount;
+  SetField(club, field, static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
+}
+
+}  // namespace
+
+void Club_CloseWeekAccounts(int16_t club) {
+  if (Club_GetFullRecord(club) == nullptr) return;
+  for (const WeekTotal& total : kWeekTotals) {
+    AddToFinance(club, total.seasonIndex, GetField(club, *total.field));
+    SetField(club, *total.field, 0);
+  }
+  for (int i = 0; i < static_cast<int>(std::size(kWeekFigureSeasonIndex)); ++i) {
+    AddToFinance(club, kWeekFigureSeasonIndex[i], GetField(club, Finance(i, nullptr)));
+    SetField(club, Finance(i, nullptr), 0);
+  }
+}
+
+void Club_StartSeasonAccounts(int16_t club, bool keepWeeksSponsorship) {
+  if (Club_GetFullRecord(club) == nullptr) return;
+  for (const WeekTotal& total : kWeekTotals) SetField(club, *total.field, 0);
+  for (int i = 0; i < kBalanceCarriedForwardIndex; ++i)
+    if (!(keepWeeksSponsorship && i == kWeeksSponsorshipIndex)) SetField(club, Finance(i, nullptr), 0);
 }
 
 // ---- club records ----

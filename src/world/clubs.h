@@ -234,6 +234,15 @@ int32_t Club_GetSeasonRealAndFakeMiscellaneousExpenditure(int16_t club);
 void Club_SetSeasonRealAndFakeMiscellaneousExpenditure(int16_t club, int32_t value);
 int32_t Club_GetBalanceCarriedForward(int16_t club);
 void Club_SetBalanceCarriedForward(int16_t club, int32_t value);
+// The week's accounts closed: the six running totals and the nine figures of
+// the week go into the season's totals (so the season's figures, the week's
+// and the season's together, stay as they were) and start again from 0.
+void Club_CloseWeekAccounts(int16_t club);
+// The season's accounts started afresh: the running totals, the week's
+// figures and the season's totals all 0, the balance carried forward left as
+// it is. With keepWeeksSponsorship the sponsorship of the week stays: the
+// sponsors pay as the new season starts, before the balance is carried forward.
+void Club_StartSeasonAccounts(int16_t club, bool keepWeeksSponsorship);
 int16_t Club_GetSeasonDispoints(int16_t club);
 void Club_SetSeasonDispoints(int16_t club, int32_t value);
 

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,77 @@ TEST_F(FacadeFinanceTest, EachAccountFigureIsTheSumOfItsFields) {
     }
   }
   EXPECT_EQ(GNW_GetClubBalance(tw::kHumanClub), 1000000);
+}
+
+// The week's figures of every row, the running totals and the "Weeks" fields,
+// each with the getter that reads it back.
+struct WeekField {
+  const char* name;
+  Setter set;
+  Getter32 get;
+  Getter32 row;  // the account figure it belongs to
+};
+const WeekField kWeekFields[] = {
+    {"total wages", Club_SetTotalWages, Club_GetTotalWages, GNW_GetClubPlayerWages},
+    {"gate receipts", Club_SetGateReceipts, Club_GetGateReceipts, GNW_GetClubGateReceipts},
+    {"total signings", Club_SetTotalSignings, Club_GetTotalSignings, GNW_GetClubSignings},
+    {"total sales", Club_SetTotalSales, Club_GetTotalSales, GNW_GetClubSales},
+    {"misc in", Club_SetMiscIn, Club_GetMiscIn, GNW_GetClubMiscIncome},
+    {"misc out", Club_SetMiscOut, Club_GetMiscOut, GNW_GetClubMiscExpenditure},
+    {"weeks sponsorship", Club_SetWeeksSponsorship, Club_GetWeeksSponsorship, GNW_GetClubSponsorship},
+    {"weeks tv", Club_SetWeeksTVIncome, Club_GetWeeksTVIncome, GNW_GetClubTVIncome},
+    {"weeks merchandising", Club_SetWeeksMerchandising, Club_GetWeeksMerchandising, GNW_GetClubMerchandising},
+    {"weeks fake misc in", Club_SetWeeksFakeMiscellaneousIncome, Club_GetWeeksFakeMiscellaneousIncome,
+     GNW_GetClubMiscIncome},
+    {"weeks win bonuses", Club_SetWeeksWinBonuses, Club_GetWeeksWinBonuses, GNW_GetClubWinBonuses},
+    {"weeks coaching", Club_SetWeeksCoachingStaffWages, Club_GetWeeksCoachingStaffWages,
+     GNW_GetClubCoachingStaffWages},
+    {"weeks ground staff", Club_SetWeeksGroundStaffWages, Club_GetWeeksGroundStaffWages, GNW_GetClubGroundStaffWages},
+    {"weeks maintenance", Club_SetWeeksStadiumMaintenance, Club_GetWeeksStadiumMaintenance,
+     GNW_GetClubStadiumMaintenance},
+    {"weeks fake misc out", Club_SetWeeksFakeMiscellaneousExpenditure, Club_GetWeeksFakeMiscellaneousExpenditure,
+     GNW_GetClubMiscExpenditure},
+};
+
+// Closing a week empties each of its figures into the season's total of its
+// row: every account figure reads as before, week after week, and the next
+// week starts from 0.
+TEST_F(FacadeFinanceTest, ClosingAWeekKeepsEveryAccountFigure) {
+  const int16_t club = tw::kHumanClub;
+  for (int week = 1; week <= 3; ++week) {
+    int32_t value = 1000 * week;
+    for (const WeekField& f : kWeekFields) f.set(club, value += 100);
+    int32_t before[std::size(kWeekFields)];
+    for (size_t i = 0; i < std::size(kWeekFields); ++i) before[i] = kWeekFields[i].row(club);
+    Club_CloseWeekAccounts(club);
+    for (size_t i = 0; i < std::size(kWeekFields); ++i) {
+      EXPECT_EQ(kWeekFields[i].row(club), before[i]) << kWeekFields[i].name << ", week " << week;
+      EXPECT_EQ(kWeekFields[i].get(club), 0) << kWeekFields[i].name << ", week " << week;
+    }
+  }
+  EXPECT_EQ(GNW_GetClubGateReceipts(club), 1100 + 2100 + 3100) << "three weeks' gates";
+  EXPECT_EQ(GNW_GetClubBalance(club), 1000000);
+  Club_CloseWeekAccounts(tw::kMinorClub);  // no accounts: nothing happens
+  Club_CloseWeekAccounts(250);
+}
+
+// A new season's accounts start from 0 beside the balance carried forward;
+// the sponsorship of the week stays when the sponsors paid for the season
+// that starts.
+TEST_F(FacadeFinanceTest, ASeasonsAccountsStartFromNothing) {
+  const int16_t club = tw::kHumanClub;
+  for (bool keepSponsorship : {false, true}) {
+    for (const WeekField& f : kWeekFields) f.set(club, 5000);
+    Club_CloseWeekAccounts(club);
+    for (const WeekField& f : kWeekFields) f.set(club, 700);
+    Club_SetBalanceCarriedForward(club, 123456);
+    Club_StartSeasonAccounts(club, keepSponsorship);
+    for (const WeekField& f : kWeekFields) {
+      const bool kept = keepSponsorship && f.set == Club_SetWeeksSponsorship;
+      EXPECT_EQ(f.row(club), kept ? 700 : 0) << f.name << ", sponsorship kept " << keepSponsorship;
+    }
+    EXPECT_EQ(GNW_GetClubBalanceCarriedForward(club), 123456);
+  }
 }
 
 TEST_F(FacadeFinanceTest, APaymentPairMovesMoneyAndMakesNone) {

@@ -2,8 +2,10 @@
 #include "menus/screens/office/finances.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "clubsim/clubfacade.h"
+#include "clubsim/money.h"
 #include "engine/debug.h"
 #include "engine/reset.h"
 #include "menus/front_end/front_end_controller.h"
@@ -25,8 +27,16 @@ constexpr char kCashAvailableNote[] =
     "Cash Available (as in the office) is what may be spent on transfers: 75% of the balance";
 constexpr char kCashAvailableNote2[] = "left after five weeks of the squad's wages.";
 constexpr int32_t kNoRedevelopment = -1; // the facade's cost without plans
+// The money that moves without a row of its own, named under the figures so
+// that the rows and the two balances can be told apart by it.
+constexpr char kUnlistedNote[] = "Not in the rows: sell-on money from players sold on, the levy on a balance";
+constexpr char kUnlistedNote2Format[] = "over %s, release pay-offs of players and staff, the board's extra funds.";
+// Shown once the season's sponsorship has been paid: the sponsors pay as a
+// new season starts, before its balance is brought forward.
+constexpr char kSponsorshipNote[] = "The balance brought forward already holds the season's sponsorship.";
 
 FinancesView gFin;
+char gUnlistedNote2[96];  // kUnlistedNote2Format with the levy's balance
 
 
 void BlankFigures() {
@@ -35,6 +45,9 @@ void BlankFigures() {
   gFin.incomeTotal = gFin.expenditureTotal = MENU_BLANK_VALUE;
   gFin.broughtForward = gFin.balance = gFin.cashAvailable = gFin.redevelopmentCost = MENU_BLANK_VALUE;
   gFin.redevelopmentText = -1;
+  gFin.sponsorshipNote = "";
+  std::snprintf(gUnlistedNote2, sizeof gUnlistedNote2, kUnlistedNote2Format, PriceToShortStr(RICH_CLUB_BALANCE));
+  gFin.unlistedNote = gUnlistedNote2;
 }
 
 constexpr uint16_t kFinancesLabel = ALIGN_LEFT | ALIGN_TOP;
@@ -87,8 +100,11 @@ const MenuItem FinancesMenu[] = {
     {MI_TEXTNO_VAR, 430, 340, kFinancesValue, 0, MenuVar(&gFin.redevelopmentText), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_STRING, 320, 372, ALIGN_HCENTRE | ALIGN_TOP, 0, MenuArg(kCashAvailableNote), {}},
-    {MI_STRING, 320, 386, ALIGN_HCENTRE | ALIGN_TOP, 0, MenuArg(kCashAvailableNote2), {}},
+    {MI_STRING, 320, 364, ALIGN_HCENTRE | ALIGN_TOP, 0, MenuArg(kCashAvailableNote), {}},
+    {MI_STRING, 320, 377, ALIGN_HCENTRE | ALIGN_TOP, 0, MenuArg(kCashAvailableNote2), {}},
+    {MI_STRING, 320, 393, ALIGN_HCENTRE | ALIGN_TOP, 0, MenuArg(kUnlistedNote), {}},
+    {MI_STRING_VAR, 320, 406, ALIGN_HCENTRE | ALIGN_TOP, 0, MenuVar(&gFin.unlistedNote), {}},
+    {MI_STRING_VAR, 320, 419, ALIGN_HCENTRE | ALIGN_TOP, 0, MenuVar(&gFin.sponsorshipNote), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_CLICK_REGION, 565, 431, 46, 46, MenuArg(-1), MenuArg(FinancesBackClicked)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
@@ -137,6 +153,8 @@ void Finances_Read() {
   int64_t out = 0;
   for (int32_t v : gFin.expenditure) out += v;
   gFin.expenditureTotal = ClampMoney(out);
+
+  if (gFin.income[FINANCES_SPONSORSHIP_ROW] != 0) gFin.sponsorshipNote = kSponsorshipNote;
 
   gFin.broughtForward = GNW_GetClubBalanceCarriedForward(club);
   gFin.balance = GNW_GetClubBalance(club);

@@ -16,6 +16,7 @@ constexpr int FINANCES_EXPENDITURE_ROWS = 6;
 // miscellaneous income, win bonuses. Expenditure rows: player wages,
 // signings, coaching staff wages, ground staff wages, stadium maintenance,
 // miscellaneous expenditure.
+enum : int { FINANCES_SPONSORSHIP_ROW = 2 };
 enum : int { FINANCES_COACHING_STAFF_ROW = 2 };
 // The text beside a blank redevelopment cost.
 constexpr int16_t FINANCES_NO_REDEVELOPMENT_TEXT = 254;  // "No ground redevelopment"
@@ -32,6 +33,11 @@ struct FinancesView {
   int32_t cashAvailable;  // what the office shows as "Cash Available": the club's spending budget
   int32_t redevelopmentCost;  // MENU_BLANK_VALUE when there is none
   int16_t redevelopmentText;  // FINANCES_NO_REDEVELOPMENT_TEXT beside a blank cost, else -1
+  // Under the figures: the second line of the money no row holds, and, once
+  // the season's sponsorship is in its row, that the balance brought forward
+  // holds it too ("" before).
+  const char* unlistedNote;
+  const char* sponsorshipNote;
 };
 const FinancesView& Finances_View();
 

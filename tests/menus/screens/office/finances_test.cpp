@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -148,8 +149,8 @@ TEST_F(FinancesTest, NoClubShowsBlanks) {
 // The screen's labels are its own words: seven income rows at x 30 and six
 // expenditure rows at x 350, each its own non-empty label, "Total" under
 // both, the labels of the balances and the redevelopment, "Cash Available"
-// as the office says it, and the two lines under them that say how it
-// differs from the balance.
+// as the office says it, the two lines under them that say how it differs
+// from the balance, and the line that names the money no row holds.
 TEST_F(FinancesTest, TheLabelsAreTheScreensOwnWords) {
   std::set<std::string> income, expenditure, others;
   int totals = 0;
@@ -165,11 +166,31 @@ TEST_F(FinancesTest, TheLabelsAreTheScreensOwnWords) {
   EXPECT_EQ(income.size(), 7u);
   EXPECT_EQ(expenditure.size(), 6u);
   EXPECT_EQ(totals, 2);
-  EXPECT_EQ(others.size(), 5u) << "balance brought forward, cash available, ground redevelopment, the note";
+  EXPECT_EQ(others.size(), 6u)
+      << "balance brought forward, cash available, ground redevelopment, the note, the money not in the rows";
   EXPECT_TRUE(others.count("Cash Available"));
+  const bool namesUnlisted = std::any_of(others.begin(), others.end(), [](const std::string& line) {
+    return line.find("Not in the rows") != std::string::npos && line.find("sell-on") != std::string::npos;
+  });
+  EXPECT_TRUE(namesUnlisted) << "a line names the money that moves outside the rows";
   EXPECT_TRUE(expenditure.count("Coaching staff wages"));
   EXPECT_STREQ(LanguageTextTable[253], "Finances");
   EXPECT_STREQ(LanguageTextTable[FINANCES_NO_REDEVELOPMENT_TEXT], "No ground redevelopment");
+}
+
+// The line under the note on money outside the rows: the sponsors pay as a
+// season starts, before its balance is brought forward, so once the row holds
+// a sponsorship the screen says the balance brought forward holds it too.
+TEST_F(FinancesTest, TheSponsorshipLineComesWithTheSponsorsMoney) {
+  Open();
+  ASSERT_EQ(View().income[FINANCES_SPONSORSHIP_ROW], 0);
+  EXPECT_STREQ(View().sponsorshipNote, "");
+  EXPECT_NE(std::string(View().unlistedNote).find("over \xA3" "80M,"), std::string::npos) << View().unlistedNote;
+
+  Club_SetWeeksSponsorship(kFinancesClub, 2900000);
+  Open();
+  EXPECT_EQ(View().income[FINANCES_SPONSORSHIP_ROW], 2900000);
+  EXPECT_STREQ(View().sponsorshipNote, "The balance brought forward already holds the season's sponsorship.");
 }
 
 TEST_F(FinancesTest, BackGoesToTheOffice) {

@@ -1,0 +1,117 @@
+// The Finances screen of a new career as the game's own day loop plays it: a
+// player bought, one sold and the gates of home matches, then weeks go by
+// (each week starts the clubs' running money totals from 0). The screen's
+// figures still add up: the balance brought forward, plus the income total,
+// less the expenditure total, is the current balance.
+#include "menus/screens/office/finances.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "clubsim/clubfacade.h"
+#include "menus/menu_harness.h"
+#include "menus/system/front_end_state.h"
+#include "season/matchday.h"
+#include "season/seasonfacade.h"
+#include "support/career_world.h"
+#include "world/clubs.h"
+#include "world/funcs.h"
+#include "world/players.h"
+#include "world/seasonstate.h"
+#include "world/squadlist.h"
+
+namespace {
+
+constexpr int32_t kPurchaseFee = 2300000;
+constexpr int32_t kSaleFee = 530000;
+constexpr int kWeekTurnWeekday = 2;  // the day the running money totals start again
+
+class FinancesCareerTest : public CareerWorldTest {
+ protected:
+  static const FinancesView& Open(int16_t club) {
+    MenuManager = 1;
+    MenuClub = club;
+    SetMenuEvent(MENU_EVENT_INIT);
+    Finances_Handler(nullptr);
+    SetMenuEvent(MENU_EVENT_DRAW);
+    return Finances_View();
+  }
+  // The screen's own sum: brought forward, plus income, less expenditure.
+  static int64_t Reckoned(const FinancesView& v) {
+    return int64_t{v.broughtForward} + v.incomeTotal - v.expenditureTotal;
+  }
+  // A player of another league club of the game country with a squad to spare.
+  static int16_t PlayerToBuy(int16_t human) {
+    for (int16_t club = 0; club < NUM_CLUBS; ++club) {
+      if (club == human || Club_GetFullRecord(club) == nullptr || Club_GetCountry(club) != GameCountry ||
+          Club_GetDivision(club) >= 6)
+        continue;
+      BuildClubSquadList(club);
+      if (SquadListLength >= 20) return SquadList[SquadListLength - 1];
+    }
+    return -1;
+  }
+  static int16_t BuyingClub(int16_t human, int16_t other) {
+    for (int16_t club = 0; club < NUM_CLUBS; ++club)
+      if (club != human && club != other && Club_GetFullRecord(club) != nullptr &&
+          Club_GetCountry(club) == GameCountry && Club_GetDivision(club) < 6 && Club_GetBalance(club) > kSaleFee)
+        return club;
+    return -1;
+  }
+  // Plays today's fixtures and moves on a day; answers the human club's gate
+  // receipts of the day.
+  static int32_t PlayDay(int16_t human) {
+    const int32_t gate = Club_GetGateReceipts(human);
+    while (GNW_PlayNextFixture() != NO_FIXTURE_LEFT) {
+    }
+    const int32_t today = Club_GetGateReceipts(human) - gate;
+    GNW_AdvanceDay();
+    return today;
+  }
+};
+
+}  // namespace
+
+TEST_F(FinancesCareerTest, ReconcilesAfterAPurchaseASaleAndAHomeGateWeeksLater) {
+  const int16_t human = LoadCareerWorld({.country = 0, .seed = 1, .club = -1, .seasons = 0});
+  ASSERT_GE(human, 0);
+  const FinancesView& start = Open(human);
+  ASSERT_EQ(Reckoned(start), start.balance) << "a new career's figures";
+
+  const int16_t bought = PlayerToBuy(human);
+  ASSERT_GE(bought, 0);
+  const int16_t seller = Player_GetClub(bought);
+  ASSERT_GT(Club_GetBalance(human), kPurchaseFee);
+  GNW_TransferPlayer(bought, human, kPurchaseFee, 0);
+  ASSERT_EQ(Player_GetClub(bought), human);
+
+  BuildClubSquadList(human);
+  const int16_t sold = SquadList[SquadListLength - 1];
+  const int16_t buyer = BuyingClub(human, seller);
+  ASSERT_GE(buyer, 0);
+  GNW_TransferPlayer(sold, buyer, kSaleFee, 0);
+  ASSERT_EQ(Player_GetClub(sold), buyer);
+
+  const FinancesView& dealt = Open(human);
+  EXPECT_EQ(Reckoned(dealt), dealt.balance) << "the day of the deals";
+
+  // On to a home gate, then past two turns of the week.
+  int32_t gates = 0;
+  int weekTurns = 0;
+  for (int day = 0; day < 120 && (gates == 0 || weekTurns < 2); ++day) {
+    gates += PlayDay(human);
+    if (gates > 0 && Weekday == kWeekTurnWeekday) ++weekTurns;
+    const FinancesView& v = Open(human);
+    ASSERT_EQ(Reckoned(v), v.balance) << "day " << DayOfSeason << ", " << DayOfMonth << "/" << Month + 1;
+  }
+  ASSERT_GT(gates, 0) << "no home gate in 120 days";
+  ASSERT_EQ(weekTurns, 2);
+
+  // Each of the three is still in its row.
+  const FinancesView& v = Open(human);
+  EXPECT_GE(v.income[0], gates) << "gate receipts";
+  EXPECT_GE(v.income[1], kSaleFee) << "sales";
+  EXPECT_GE(v.expenditure[1], kPurchaseFee) << "signings";
+  EXPECT_EQ(Reckoned(v), v.balance);
+}
