@@ -284,9 +284,9 @@ void SearchFillRow(PlayerSearchRow& r, int index) {
   r.extra[1] = ColumnValue(Search.secondColumn, p);
   const int16_t columns[2] = {Search.firstColumn, Search.secondColumn};
   for (int c = 0; c < 2; ++c) {
-    if (columns[c] != kTextValue || r.extra[c] != 0) continue;
-    r.extra[c] = MENU_BLANK_VALUE;
-    r.extraWord[c] = PLAYER_NOMINAL_VALUE;
+    if (columns[c] != kTextValue) continue;
+    r.extraWord[c] = PlayerNominalWord(r.extra[c]);
+    if (r.extraWord[c]) r.extra[c] = MENU_BLANK_VALUE;
   }
   const int16_t shirt = GNW_GetPlayerShirt(p);
   r.shirt = shirt > 0 && club == SearchV().club ? shirt : BLANK_S16;
