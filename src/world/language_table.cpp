@@ -1615,6 +1615,9 @@ constexpr LanguageTextEntry kEntries[] = {
     {2497, "Won on penalties"},
     {2498, "*"},
     {2500, "END"},
+    {2510, "Set an asking price to hear their offer"},
+    {2511, "They will pay no fee for him"},
+    {2513, "Too dear for them: ask less to hear an offer"},
 };
 
 constexpr std::array<const char*, NUM_LANGUAGE_TEXTS> BuildTable() {
