@@ -1617,6 +1617,7 @@ constexpr LanguageTextEntry kEntries[] = {
     {2500, "END"},
     {2510, "Set an asking price to hear their offer"},
     {2511, "They will pay no fee for him"},
+    {2512, "Slider arrows: left sets 0, right sets 100"},
     {2513, "Too dear for them: ask less to hear an offer"},
 };
 
