@@ -39,10 +39,12 @@ int16_t ClubBid_HasPlayer(int16_t club, int16_t player);
 // The club bids the price (whole money; 0 a free transfer or a contract
 // offer, LOAN_BID_PRICE for a loan-listed player a loan) for the player, in
 // the slot of the position's group, with the sell-on clause flag. Answers the
-// player, or -1 when the slot is taken or the position is not 0-12 (nothing
-// placed, no news). A placed bid makes the news for the bidder and the owning
-// club, after "joined the race" news when the human club is bidding for him
-// too. A negative price is taken as 0.
+// player, or -1 with nothing placed and no news when the club is not one of
+// the world's clubs, the position is not 0-12, the slot is taken, or the club
+// owns the player (he is its own, or one it has lent out; the club that
+// borrowed him may bid to keep him). A placed bid makes the news for the
+// bidder and the owning club, after "joined the race" news when the human
+// club is bidding for him too. A negative price is taken as 0.
 int16_t MakeTransferOffer(int16_t club, int16_t player, int32_t price, int16_t position, int16_t clause);
 
 // The same for a computer-run club's own bid (its shopping and its squad

@@ -30,17 +30,20 @@ const int16_t AgeLoyaltyPercent[NUM_PULL_AGES] = {100, 100, 100, 100, 100, 100, 
 
 namespace {
 
-// News kinds of the market.
+// News kinds of the market. A player turns a move down by one of two tests:
+// the first (kinds 21, 22 and 35) when he thinks himself too big for the
+// bidder, the second (kinds 23, 24 and 34) when, content where he is, he
+// stays. Neither tells of an earlier refusal: each can be his first.
 constexpr int kNewsTransfer = 0;
 constexpr int kNewsLoanDone = 4;
 constexpr int kNewsFreeTransfer = 5;
 constexpr int kNewsRefusedFee = 21;
 constexpr int kNewsRefusedFree = 22;
-constexpr int kNewsRefusedFeeAgain = 23;
-constexpr int kNewsRefusedFreeAgain = 24;
+constexpr int kNewsStaysFee = 23;
+constexpr int kNewsStaysFree = 24;
 constexpr int kNewsRecordSale = 26;
 constexpr int kNewsRecordBuy = 27;
-constexpr int kNewsRefusedLoanAgain = 34;
+constexpr int kNewsStaysLoan = 34;
 constexpr int kNewsRefusedLoan = 35;
 constexpr int kNewsBidWithdrawn = 59;
 constexpr int kNewsBidRejected = 60;
@@ -188,11 +191,11 @@ void PostRefusal(int16_t player, int16_t owner, const BestBid& best, int which) 
   const bool loan = best.fee == LOAN_BID_PRICE && Player_GetLoanList(player);
   int kind;
   if (loan) {
-    kind = which == 1 ? kNewsRefusedLoan : kNewsRefusedLoanAgain;
+    kind = which == 1 ? kNewsRefusedLoan : kNewsStaysLoan;
   } else if (best.fee == 0) {
-    kind = which == 1 ? kNewsRefusedFree : kNewsRefusedFreeAgain;
+    kind = which == 1 ? kNewsRefusedFree : kNewsStaysFree;
   } else {
-    kind = which == 1 ? kNewsRefusedFee : kNewsRefusedFeeAgain;
+    kind = which == 1 ? kNewsRefusedFee : kNewsStaysFee;
     Player_SetBidCount(player, Player_GetBidCount(player) + 1);
   }
   SetNewsArgs(owner, best.club, player, -1, best.fee, -1, -1, -1, -1);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "clubsim/bids.h"
@@ -472,6 +473,9 @@ TEST_F(DecisionTest, APlayerMayTurnTheMoveDownOnceOrTwice) {
     EXPECT_TRUE(IsNewsOfKind(shown[0], 60)) << shown[0];
     SetNewsArgs(tw::kHumanClub, tw::kForeignClub, player, -1, c.price, -1, -1, -1, -1);
     EXPECT_TRUE(IsNewsOfKind(shown[1], c.kind)) << shown[1];
+    // Either test's refusal is his first: the news tells of no earlier one.
+    for (const char* repeat : {"again", "once more", "second time"})
+      EXPECT_EQ(shown[1].find(repeat), std::string::npos) << shown[1];
   }
 }
 

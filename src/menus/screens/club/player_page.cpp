@@ -28,6 +28,13 @@
 int16_t CountrySelection[MAX_NUMBER_OF_LEAGUES];
 int16_t NegotiationBusy;
 
+int32_t PlayerShownPrice(int16_t player) {
+  const int32_t price = GNW_GetPlayerManPrice(player);
+  return price >= 0 ? price : GNW_GetPlayerValue(player);
+}
+
+const char* PlayerNominalWord(int32_t amount) { return amount == 0 ? PLAYER_NOMINAL_VALUE : nullptr; }
+
 namespace {
 
 constexpr int16_t kDefaultCountries[] = {1250, 1280, 1260, 1270, 0};
@@ -189,9 +196,9 @@ void FillView(int16_t player) {
     if (wage == 0) {
       PlayerPageSetRow(row++, 241, GetTextNoAddr(68));
     } else {
-      const int32_t price = GNW_GetPlayerManPrice(player);
-      const int32_t value = price > 0 ? price : GNW_GetPlayerValue(player);
-      PlayerPageSetRow(row++, 241, value == 0 ? PLAYER_NOMINAL_VALUE : PriceToFullStr(value));
+      const int32_t price = PlayerShownPrice(player);
+      const char* nominal = PlayerNominalWord(price);
+      PlayerPageSetRow(row++, 241, nominal ? nominal : PriceToFullStr(price));
     }
     const int16_t contract = GNW_GetPlayerContract(player);
     if (contract > 0) {

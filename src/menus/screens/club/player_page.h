@@ -16,9 +16,19 @@
 
 // A player's value of nothing: the market puts no fee on him (a player past
 // the age his position is paid for, a value below his division's least fee,
-// or one scaled by no appearances, is worth nothing). The screens that show
-// values write this word for it rather than a price of nothing.
+// or one scaled by no appearances, is worth nothing), or his manager has set
+// his price at nothing. The screens that show values write this word for it
+// rather than a price of nothing.
 inline constexpr char PLAYER_NOMINAL_VALUE[] = "Nominal";
+
+// A player's price as every screen shows it: his market price when one is
+// set, 0 included (-1, or any price below 0, is none), else his value.
+int32_t PlayerShownPrice(int16_t player);
+
+// The word a screen writes for a player's price or value instead of the
+// amount: PLAYER_NOMINAL_VALUE for an amount of nothing, else null. Every
+// screen that shows a price or a value decides "Nominal" by it.
+const char* PlayerNominalWord(int32_t amount);
 
 // ---- Select League To Play ----
 

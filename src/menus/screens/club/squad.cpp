@@ -497,11 +497,10 @@ void DisplaySort(int16_t sortByType) {
         } else if (GNW_GetPlayerWage(p) == 0) {
           r.valueText = kTextNoWage;
         } else {
-          const int32_t price = GNW_GetPlayerManPrice(p);
-          r.value32 = price >= 0 ? price : GNW_GetPlayerValue(p);
-          if (r.value32 == 0) {
+          r.value32 = PlayerShownPrice(p);
+          if (const char* nominal = PlayerNominalWord(r.value32)) {
             r.value32 = MENU_BLANK_VALUE;
-            r.valueWord = PLAYER_NOMINAL_VALUE;
+            r.valueWord = nominal;
           }
         }
         break;

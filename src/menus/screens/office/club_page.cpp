@@ -94,11 +94,8 @@ void FillPage() {
     v.rowName[r] = GNW_GetPlayerTextNo(player);
     v.rowSide[r] = GNW_GetSideTextNo(player);
     v.rowValue[r] = GNW_GetPlayerValue(player);
-    v.rowValueWord[r] = nullptr;
-    if (v.rowValue[r] == 0) {
-      v.rowValue[r] = MENU_BLANK_VALUE;
-      v.rowValueWord[r] = PLAYER_NOMINAL_VALUE;
-    }
+    v.rowValueWord[r] = PlayerNominalWord(v.rowValue[r]);
+    if (v.rowValueWord[r]) v.rowValue[r] = MENU_BLANK_VALUE;
   }
   const int16_t division = GNW_GetClubDivision(club);
   char place[16];

@@ -9,6 +9,7 @@
 #include "engine/debug.h"
 #include "engine/reset.h"
 #include "menus/front_end/front_end_controller.h"
+#include "menus/screens/club/player_page.h"
 #include "menus/system/menu_machine.h"
 #include "world/money_format.h"
 #include "world/text_numbers.h"
@@ -117,6 +118,21 @@ void TalksBuildPlayerLine() {
                 side && *side ? " " : "", side ? side : "", GNW_GetPlayerAge(p), GetTextNoAddr(kTalksYears));
 }
 
+// Selling, an offer of nothing says why: the asking price on the table is
+// nothing (his value is nominal and no price is set); the club would offer
+// nothing even for the least asking price the buttons make (it can spend
+// nothing, or puts no worth on him); or the price is beyond it, and a lower
+// one would hear an offer. -1 for an offer of something, or when buying.
+int16_t TalksNothingOfferedNote() {
+  const NegotiationsView& v = TalksV();
+  if (Buying() || v.offer != 0) return -1;
+  if (v.asking == 0) return NEGOTIATION_NO_ASKING_PRICE_TEXT;
+  int16_t patience = 0;
+  const int32_t least = GNW_EvaluateBidForPlayer(v.player, NegotiationStep(NEGOTIATION_STEPS - 1), v.turn,
+                                                 v.otherClub, &patience, 0, v.clause);
+  return least > 0 ? NEGOTIATION_ASK_LESS_TEXT : NEGOTIATION_NO_FEE_TEXT;
+}
+
 void TalksRefresh() {
   NegotiationsView& v = TalksV();
   if (!v.evaluated) TalksEvaluate();
@@ -144,6 +160,12 @@ void TalksRefresh() {
   v.yesColour = v.clause ? 1 : 0;
   v.noColour = v.clause ? 0 : 1;
   v.answerText = v.answerShown ? kTalksRejected : int16_t{-1};
+  v.noteText = TalksNothingOfferedNote();
+  const bool both = v.answerText != -1 && v.noteText != -1;
+  v.answerAlone = both ? int16_t{-1} : v.answerText;
+  v.noteAlone = both ? int16_t{-1} : v.noteText;
+  v.answerAbove = both ? v.answerText : int16_t{-1};
+  v.noteBelow = both ? v.noteText : int16_t{-1};
   CollectInterest();
 }
 
@@ -176,8 +198,9 @@ void Open() {
       v.asking = GNW_GetPlayerAskingPrice(v.player);
       if (v.asking < v.offer) v.offer = v.asking;
     } else {
-      const int32_t price = GNW_GetPlayerManPrice(v.player);
-      v.asking = price > 0 ? price : GNW_GetPlayerValue(v.player);
+      // His market price when one is set (a price of nothing too), else his
+      // value: the price every screen shows for him.
+      v.asking = PlayerShownPrice(v.player);
       int16_t patience = 0;
       v.offer = GNW_EvaluateBidForPlayer(v.player, v.asking, 0, v.otherClub, &patience, 0, 0);
       v.patience = std::clamp<int16_t>(patience, 0, NEGOTIATION_PATIENCE_MAX);
@@ -319,7 +342,12 @@ constexpr uint16_t kTalksLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
   {MI_STRING_VAR, (bx) + 8, 354, kTalksLeftMiddle, 0, MenuVar(&gInterestPtr[2]), {}},                               \
   {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},                                                                        \
   {MI_OWNER_DRAW, (bx), 400, 260, 40, MenuArg(DarkBox), {}},                                               \
-  {MI_TEXTNO_VAR, (bx) + 130, 420, ALIGN_CENTRED, 0, MenuVar(&gNeg.view.answerText), {}},                     \
+  {MI_TEXTNO_VAR, (bx) + 130, 420, ALIGN_CENTRED, 0, MenuVar(&gNeg.view.answerAlone), {}},                    \
+  {MI_TEXTNO_VAR, (bx) + 130, 411, ALIGN_CENTRED, 0, MenuVar(&gNeg.view.answerAbove), {}},                    \
+  {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},                                                                        \
+  {MI_TEXTNO_VAR, (bx) + 130, 420, ALIGN_CENTRED, 0, MenuVar(&gNeg.view.noteAlone), {}},                      \
+  {MI_TEXTNO_VAR, (bx) + 130, 430, ALIGN_CENTRED, 0, MenuVar(&gNeg.view.noteBelow), {}},                      \
+  {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},                                                                        \
   {MI_END, 0, 0, 0, 0, {}, {}}
 
 const MenuItem kBuyingControls[] = {NEG_CONTROLS(0, 330, 339, offerDigits, 96)};     // "Offer"
@@ -475,6 +503,8 @@ void Negotiations_Reset() {
   TalksV().bidder = -1;
   TalksV().seller = -1;
   TalksV().answerText = -1;
+  TalksV().noteText = -1;
+  TalksV().answerAlone = TalksV().answerAbove = TalksV().noteAlone = TalksV().noteBelow = -1;
   NegotiationInTray = 0;
   PointTablesAtView();
 }

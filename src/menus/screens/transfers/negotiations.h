@@ -43,6 +43,14 @@ constexpr int32_t NegotiationStep(int k) {
 }
 // Our own refusal when no bid can be given an answer countdown.
 constexpr int16_t NEGOTIATION_NO_ANSWER_SLOT_TEXT = 1148;
+// Selling, the bidding club's offer of nothing explained: the asking price on
+// the table is nothing (a player of a nominal value and no price set opens
+// so); the club will pay no fee at any price (it can spend nothing, or puts
+// no worth on him); or the price is too far above what it will pay, and its
+// haggling takes its offer down to nothing.
+constexpr int16_t NEGOTIATION_NO_ASKING_PRICE_TEXT = 2510;
+constexpr int16_t NEGOTIATION_NO_FEE_TEXT = 2511;
+constexpr int16_t NEGOTIATION_ASK_LESS_TEXT = 2513;
 
 // What the screen shows and works on (rebuilt on every redraw; tests read it).
 struct NegotiationsView {
@@ -73,6 +81,10 @@ struct NegotiationsView {
   int16_t clauseColour;     // the clause line under the controls: 1 when chosen
   int16_t yesColour, noColour;
   int16_t answerText;       // 873 "Rejected", -1 none
+  int16_t noteText;         // selling, an offer of nothing: why (NEGOTIATION_*_TEXT), -1 none
+  // The answer box's lines as drawn: each text alone in the middle, or both,
+  // the answer above the note (-1 where nothing is drawn).
+  int16_t answerAlone, answerAbove, noteAlone, noteBelow;
 };
 const NegotiationsView& Negotiations_View();
 

@@ -284,9 +284,9 @@ void SearchFillRow(PlayerSearchRow& r, int index) {
   r.extra[1] = ColumnValue(Search.secondColumn, p);
   const int16_t columns[2] = {Search.firstColumn, Search.secondColumn};
   for (int c = 0; c < 2; ++c) {
-    if (columns[c] != kTextValue || r.extra[c] != 0) continue;
-    r.extra[c] = MENU_BLANK_VALUE;
-    r.extraWord[c] = PLAYER_NOMINAL_VALUE;
+    if (columns[c] != kTextValue) continue;
+    r.extraWord[c] = PlayerNominalWord(r.extra[c]);
+    if (r.extraWord[c]) r.extra[c] = MENU_BLANK_VALUE;
   }
   const int16_t shirt = GNW_GetPlayerShirt(p);
   r.shirt = shirt > 0 && club == SearchV().club ? shirt : BLANK_S16;
@@ -887,6 +887,11 @@ const MenuItem PlayerSearchMenu[] = {
     {MI_STRING_BUTTON, 196, 448, 66, 20, MenuArg(static_cast<const void*>("Store")), MenuArg(OpensList)},
     {MI_POPUP_ANCHOR, 0, 0, 0, 0, MenuVar(gStoreList), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
+    // Beside the done spot, under the list buttons: the slider arrows' rule,
+    // while the sliders are shown.
+    {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
+    {MI_TEXTNO_VAR, 562, 458, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuVar(&gS.view.arrowsNote), {}},
+    {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_CLICK_REGION, 570, 440, 40, 40, MenuArg(-1), MenuArg(SearchDoneClicked)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
     {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},
@@ -1023,6 +1028,7 @@ void PlayerSearch_Refresh() {
   // The controls.
   for (int n = 0; n < SEARCH_SKILLS; ++n) v.slider[n] = Edited()[n];
   v.sliderLabel = Search.sliderTarget ? kPriorityLabel : kMinimumLabel;
+  v.arrowsNote = Search.setPiecePage ? int16_t{-1} : SEARCH_ARROWS_NOTE_TEXT;
   v.moneyLabel = Search.moneyField ? kBalanceLabel : kWageBudgetLabel;
   const int32_t money = Search.moneyField ? Search.maxValue : Search.maxWage;
   for (int d = 0, place = 10000000; d < SEARCH_MONEY_DIGITS; ++d, place /= 10)

@@ -28,6 +28,10 @@ constexpr int SEARCH_MONEY_DIGITS = 8;       // 10,000,000 .. 1
 constexpr int SEARCH_SLIDER_X = 508;         // the sliders' left edge
 constexpr int SEARCH_CLUB_COLUMN_WIDTH = 148;  // page 1's club names: the longest fits in the small font
 constexpr int16_t SEARCH_OPTION = 19, STATS_OPTION = 21;
+// Under the slider panel: what a slider's end arrows do. They set the value
+// at once (the left one to 0, the right one to 100) rather than stepping it,
+// which arrows would otherwise suggest.
+constexpr int16_t SEARCH_ARROWS_NOTE_TEXT = 2512;
 
 extern SearchCriteria Search;
 
@@ -128,6 +132,7 @@ struct PlayerSearchView {
   int16_t nextOpponent; // -1 none
   int16_t slider[SEARCH_SKILLS];
   int16_t sliderLabel;  // 858 or 859
+  int16_t arrowsNote;   // SEARCH_ARROWS_NOTE_TEXT while the sliders are shown, else -1
   int16_t moneyLabel;   // 259 or 733
   int16_t page;         // scroll / 15 + 1
   int16_t roleHeads[4]; // 408, 577, 578, 576 on the set-piece page, else -1

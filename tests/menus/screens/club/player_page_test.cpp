@@ -8,6 +8,7 @@
 #include <string>
 
 #include "clubsim/clubfacade.h"
+#include "clubsim/market_world.h"
 #include "clubsim/squad.h"
 #include "menus/screens/club/player_stats.h"
 #include "menus/screens/transfers/short_list.h"
@@ -23,6 +24,7 @@
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
 #include "world/funcs_finance.h"
+#include "world/money_format.h"
 #include "world/players.h"
 
 namespace {
@@ -245,6 +247,40 @@ TEST_F(PlayerPageTest, HandlerChoosesTheListAndFillsTheRows) {
   PlayerPage_Handler(nullptr);
   EXPECT_EQ(PlayerPage_ActionList(), PLAYER_ACTIONS_MANAGER);
   for (int row = 22; row <= 25; ++row) EXPECT_STREQ(PlayerPage_View().rowValue[row], "---") << row;
+}
+
+// The price row reads as the squad screen's price column does: a price set
+// at nothing is a set price, written "Nominal", not the value he would have
+// without it; no price set shows his value.
+TEST_F(PlayerPageTest, APriceSetAtNothingIsNominalAsOnTheSquadScreen) {
+  const int16_t p = tw::kKeeper;
+  market::SetStats(3, 90, 90);  // a keeper of some worth
+  Player_SetAbilityStats(p, 3);
+  Player_SetPhysicalStats(p, 3);
+  Player_SetCareerApps(p, 100);
+  const int32_t value = GNW_GetPlayerValue(p);
+  ASSERT_GT(value, 0);
+  const std::string valueShown = PriceToFullStr(value);
+  const struct {
+    int32_t price;
+    std::string shown;
+  } cases[] = {
+      {-1, valueShown},
+      {0, PLAYER_NOMINAL_VALUE},
+      {250000, PriceToFullStr(250000)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.price);
+    GNW_SetPlayerManPrice(p, c.price);
+    OpenPlayerPage(p, 7);
+    SetMenuEvent(MENU_EVENT_INIT);
+    PlayerPage_Handler(nullptr);
+    ASSERT_EQ(PlayerPage_View().rowText[23], 241);  // "Price"
+    EXPECT_EQ(PlayerPage_View().rowValue[23], c.shown);
+    const int32_t shown = PlayerShownPrice(p);
+    EXPECT_EQ(shown, c.price >= 0 ? c.price : value);
+    EXPECT_EQ(PlayerNominalWord(shown) != nullptr, c.price == 0);
+  }
 }
 
 // The buy refusals in their order: each case sets up everything the earlier

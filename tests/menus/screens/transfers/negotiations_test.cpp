@@ -21,6 +21,7 @@
 #include "world/money_format.h"
 #include "world/text_numbers.h"
 #include "platform/platform.h"
+#include "world/clubs.h"
 #include "world/funcs.h"
 #include "world/funcs_deals.h"
 #include "world/funcs_finance.h"
@@ -162,6 +163,82 @@ TEST_F(NegotiationsTest, SellingOpensAtTheMarketPriceWithTheBiddersAnswer) {
   GNW_SetPlayerManPrice(tw::kForward, -1);
   OpenSelling(-1);
   EXPECT_EQ(View().asking, GNW_GetPlayerValue(tw::kForward));
+}
+
+// Selling, an offer of nothing says why in the answer box. The asking price
+// on the table opens at nothing for a price set at nothing, or for no price
+// set and a value of nothing (the "Nominal" player): the club offers nothing
+// until the manager sets a price. A club that will pay no fee for him offers
+// nothing at any price; a price far beyond what a club will pay haggles its
+// offer down to nothing, and a lower one would hear an offer. "Rejected"
+// stands above the note; an offer of something clears it.
+TEST_F(NegotiationsTest, AnOfferOfNothingSaysWhy) {
+  const int16_t nominal = market::AddPlayer(kHuman, 7, 200, 60);  // no worth of his own
+  ASSERT_EQ(GNW_GetPlayerValue(nominal), 0);
+  market::SetStats(3, 90, 90);
+  const int16_t valued = market::AddPlayer(kHuman, 7, 200, 60, 3);
+  ASSERT_GT(GNW_GetPlayerValue(valued), 0);
+  const int32_t sellerBalance = Club_GetBalance(kSeller);
+  Club_SetBalance(kSeller, 0);
+  ASSERT_EQ(GNW_GetClubSpendingBudget(kSeller), 0);
+  const struct {
+    const char* what;
+    int16_t player;
+    int32_t price;
+    int16_t bidder;
+    int32_t asking;
+    int16_t note;
+  } cases[] = {
+      {"a nominal value and no price set", nominal, -1, kBuyer, 0, NEGOTIATION_NO_ASKING_PRICE_TEXT},
+      {"a price set at nothing", valued, 0, kBuyer, 0, NEGOTIATION_NO_ASKING_PRICE_TEXT},
+      {"a bidder that can spend nothing", valued, 2000000, kSeller, 2000000, NEGOTIATION_NO_FEE_TEXT},
+      {"an offer", valued, 2000000, kBuyer, 2000000, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GNW_SetPlayerManPrice(c.player, c.price);
+    MenuPlayer = c.player;
+    MenuOtherClub = c.bidder;
+    Open();
+    ASSERT_EQ(View().mode, NEGOTIATION_SELLING);
+    EXPECT_EQ(View().asking, c.asking);
+    EXPECT_EQ(View().offer == 0, c.note != -1) << View().offer;
+    EXPECT_EQ(View().noteText, c.note);
+  }
+  // Fifty million from a club that can spend 356,250: its haggling takes
+  // its offer down to nothing, and a lower price would hear one.
+  Club_SetBalance(kSeller, sellerBalance);
+  GNW_SetPlayerManPrice(valued, NEGOTIATION_ASK_LIMIT);
+  MenuPlayer = valued;
+  MenuOtherClub = kSeller;
+  Open();
+  EXPECT_EQ(View().offer, 0);
+  EXPECT_EQ(View().noteText, NEGOTIATION_ASK_LESS_TEXT);
+  // The nominal player priced at 100,000: his club's board puts no worth on
+  // him either, so the bidder still offers nothing and says so.
+  GNW_SetPlayerManPrice(nominal, -1);
+  MenuPlayer = nominal;
+  MenuOtherClub = kBuyer;
+  Open();
+  ASSERT_EQ(GNW_GetPlayerAskingPrice(nominal), 0);
+  Raise(2);
+  EXPECT_EQ(View().asking, 100000);
+  EXPECT_EQ(View().offer, 0);
+  EXPECT_EQ(View().noteText, NEGOTIATION_NO_FEE_TEXT);
+  EXPECT_EQ(View().noteAlone, NEGOTIATION_NO_FEE_TEXT);
+  EXPECT_EQ(View().answerAlone, -1);
+  // "Offer Price" against it: "Rejected", and the note under it.
+  EXPECT_EQ(Negotiations_Offer(), MENU_RESULT_REDRAW);
+  Redraw();
+  EXPECT_EQ(View().answerText, 873);
+  EXPECT_EQ(View().noteText, NEGOTIATION_NO_FEE_TEXT);
+  EXPECT_EQ(View().answerAbove, 873);
+  EXPECT_EQ(View().noteBelow, NEGOTIATION_NO_FEE_TEXT);
+  EXPECT_EQ(View().answerAlone, -1);
+  EXPECT_EQ(View().noteAlone, -1);
+  EXPECT_STREQ(GetTextNoAddr(NEGOTIATION_NO_ASKING_PRICE_TEXT), "Set an asking price to hear their offer");
+  EXPECT_STREQ(GetTextNoAddr(NEGOTIATION_NO_FEE_TEXT), "They will pay no fee for him");
+  EXPECT_STREQ(GetTextNoAddr(NEGOTIATION_ASK_LESS_TEXT), "Too dear for them: ask less to hear an offer");
 }
 
 // The asking price moves by the buttons' steps: never above 50,000,000 nor

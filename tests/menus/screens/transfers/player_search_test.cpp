@@ -277,6 +277,34 @@ TEST_F(PlayerSearchTest, SlidersEditTheMinimumsOrThePriorities) {
   EXPECT_EQ(Search.sliderTarget, 1);
 }
 
+// A slider's end arrows set its value at once, the right one to 100 and the
+// left one to 0, from wherever it stands: no step of one. The note under the
+// panel says so while the sliders are shown (not on the set-piece page).
+TEST_F(PlayerSearchTest, TheSliderArrowsSetTheEndsAndTheScreenSaysSo) {
+  for (const int16_t option : {SEARCH_OPTION, STATS_OPTION}) {
+    SCOPED_TRACE(option);
+    Open(option);
+    // The array the sliders edit: the minimums on Player Search, the
+    // priorities on Stats Analysis.
+    const auto edited = [] { return Search.sliderTarget ? Search.priority : Search.minimum; };
+    for (const int16_t start : {int16_t{1}, int16_t{40}, int16_t{99}}) {
+      PlayerSearch_Slider(2, SEARCH_SLIDER_X + start);
+      ASSERT_EQ(edited()[2], start);
+      PlayerSearch_Plus(2);
+      EXPECT_EQ(edited()[2], 100) << start;
+      PlayerSearch_Slider(2, SEARCH_SLIDER_X + start);
+      PlayerSearch_Minus(2);
+      EXPECT_EQ(edited()[2], 0) << start;
+    }
+    Redraw();
+    EXPECT_EQ(PlayerSearch_View().arrowsNote, SEARCH_ARROWS_NOTE_TEXT);
+  }
+  EXPECT_STREQ(GetTextNoAddr(SEARCH_ARROWS_NOTE_TEXT), "Slider arrows: left sets 0, right sets 100");
+  Search.setPiecePage = 1;
+  Redraw();
+  EXPECT_EQ(PlayerSearch_View().arrowsNote, -1);
+}
+
 TEST_F(PlayerSearchTest, ChoosingTheCurrentSideStatusOrSortAgainResetsIt) {
   Open(SEARCH_OPTION);
   PlayerSearch_PositionPick(5);  // "Left Sided"
