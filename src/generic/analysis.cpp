@@ -75,9 +75,8 @@ constexpr int kDimTextColour = 10;  // grey
 constexpr uint16_t kButtonColour = 0x3A9F;
 
 struct AnalysisState {
-  int16_t speedIndex = ANALYSIS_DEFAULT_SPEED;
-  float target = 0.0f;
-  int32_t skipped = 0;
+  int16_t speedIndex = GAME_SPEED_DEFAULT;
+  GameSpeedPacing pacing;
   int32_t frame = 0;
   int16_t fullRedraw = 0;
   int16_t lastPeriod = -1;
@@ -108,8 +107,6 @@ bool ScreenAvailable() {
     if (GfxFindMode(PLAT_LAYOUT_WIDTH, PLAT_LAYOUT_HEIGHT, kind) >= 0) return true;
   return false;
 }
-
-int Speed() { return ANALYSIS_SPEEDS[gView.speedIndex]; }
 
 // ---- colours ----
 
@@ -231,7 +228,7 @@ void DrawStaticPanel() {
   // below.
   static constexpr const char* kSpeedSigns[2] = {"+", "-"};
   for (int n = 0; n < 2; ++n) {
-    const AnalysisBox& b = ANALYSIS_SPEED_BUTTONS[n];
+    const ScreenBox& b = GAME_SPEED_BUTTONS[n];
     DoButton(b.x, b.y + 1, b.width, b.height - 2);
     DoTextAddr(b.x + b.width / 2, b.y + b.height / 2, ALIGN_CENTRED, kSpeedSigns[n]);
   }
@@ -478,7 +475,7 @@ void DrawSpeed() {
   SetFont(1);
   Ink(kTextColour);
   char text[32];
-  std::snprintf(text, sizeof text, "%s x %d", "Speed", Speed() / 50);
+  GameSpeed_LineText(gView.speedIndex, text, sizeof text);
   DoTextAddr(kSpeedX, kSpeedY, kAlignTopLeft, text);
 }
 
@@ -547,7 +544,7 @@ void ReadInput() {
   if (click && x >= kButtonX && x < kButtonX + kButtonW && y >= kButtonY && y < kButtonY + kButtonH)
     MenuRequest = MENU_REQUEST_LINE_UPS;  // the in-match menus at their Line-ups page
   if (click) {
-    const int step = Analysis_SpeedButtonAt(x, y);
+    const int step = GameSpeed_ButtonAt(x, y);
     if (step != 0) {
       Analysis_SetGameSpeed(static_cast<int16_t>(gView.speedIndex + step));
       PauseFlag = 0;
@@ -562,38 +559,20 @@ void ReadInput() {
 
 void Analysis_SetGameSpeed(int16_t index) {
   const int16_t before = gView.speedIndex;
-  gView.speedIndex = static_cast<int16_t>(std::clamp<int>(index, 0, ANALYSIS_SPEED_COUNT - 1));
-  if (gView.speedIndex != before) DPRINT(DEBUG_GENERAL, 10, "Analysis: speed x %d\n", Speed() / 50);
+  gView.speedIndex = GameSpeed_Clamp(index);
+  if (gView.speedIndex != before)
+    DPRINT(DEBUG_GENERAL, 10, "Analysis: speed x %d\n", GAME_SPEEDS[gView.speedIndex] / GAME_SPEED_UNIT);
 }
 int16_t Analysis_GetGameSpeed() { return gView.speedIndex; }
-
-int Analysis_SpeedButtonAt(int x, int y) {
-  for (int n = 0; n < 2; ++n) {
-    const AnalysisBox& b = ANALYSIS_SPEED_BUTTONS[n];
-    if (x >= b.x && x < b.x + b.width && y >= b.y && y < b.y + b.height) return n == 0 ? 1 : -1;
-  }
-  return 0;
-}
 
 // ---- the panel sections ----
 
 bool Analysis_IsHeadless() { return gView.created && gView.headless; }
 
-bool Analysis_PaceFrame() {
-  const int s = Speed();
-  gView.target += 100.0f / static_cast<float>(s);
-  if (static_cast<float>(TimerTicks.load()) > gView.target && gView.skipped < s / 20) {
-    ++gView.skipped;
-    return false;
-  }
-  gView.skipped = 0;
-  WaitUntilTick(static_cast<uint32_t>(std::ceil(gView.target)));
-  gView.target = static_cast<float>(TimerTicks.load());
-  return true;
-}
+bool Analysis_PaceFrame() { return GameSpeed_PaceFrame(gView.pacing, gView.speedIndex); }
 
-int32_t Analysis_SkippedFrames() { return gView.skipped; }
-float Analysis_TargetTime() { return gView.target; }
+int32_t Analysis_SkippedFrames() { return gView.pacing.skipped; }
+double Analysis_TargetTime() { return gView.pacing.target; }
 int32_t Analysis_FrameCounter() { return gView.frame; }
 
 int Analysis_CurrentMinute() {
@@ -645,7 +624,7 @@ void Analysis_Create() {
   gView.pauseSeconds = 0;
   gView.pauseRunning = false;
   gView.frame = 0;
-  gView.skipped = 0;
+  gView.pacing.skipped = 0;
   gView.comment.clear();
   gView.commentCopy.clear();
   gView.commentSerial = CommentarySerial();
@@ -663,7 +642,7 @@ void Analysis_Create() {
   gView.lastPeriod = period;
   DrawParts(DueParts(true));
   UpdateMenuScreen();
-  gView.target = static_cast<float>(TimerTicks.load());
+  GameSpeed_StartPacing(gView.pacing);
   std::printf("analysis: environment made (tick %u)\n", TimerTicks.load());
 }
 
