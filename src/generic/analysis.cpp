@@ -48,7 +48,15 @@ constexpr int kBallSize = 4;
 constexpr int kGraphX = 232, kGraphTop = 206, kGraphLines = 100, kGraphScale = 180, kGraphColumnW = 2;
 constexpr int kBalanceSamples = 120;  // minutes 0-119 are read
 // The player panels of the two sides.
-constexpr int kPlayersX[2] = {8, 412}, kPlayersY = 80, kPlayersW = 220, kPlayerRowH = 10;
+// Each side's eleven by position line under the headings of their three
+// figures: shots, goals and completed passes, right-aligned at the columns.
+// The rows stand 9 apart so that the headings, the eleven and the frame fit
+// between the score line above and the goals below.
+constexpr int kPlayersX[2] = {8, 412}, kHeadingsY = 78, kPlayersY = 89, kPlayersW = 220, kPlayerRowH = 9;
+constexpr int kPlayersFrameTop = kHeadingsY - 4, kPlayersFrameH = kPlayersY - kHeadingsY + 11 * kPlayerRowH + 8;
+constexpr int kFigureColumns = 3;
+constexpr int kFigureColumnX[kFigureColumns] = {140, 172, 212};
+constexpr int16_t kFigureHeadingTexts[kFigureColumns] = {2540, 2541, 2542};  // "Shots", "Goals", "Passes"
 // The event box of the day's other matches.
 constexpr int kEventBoxX = 232, kEventBoxY = 322, kEventBoxW = 176, kEventBoxH = 22;
 // The team figures.
@@ -189,8 +197,8 @@ void DrawStaticPanel() {
   DrawFilledRectangle(0, 0, PLAT_LAYOUT_WIDTH, PLAT_LAYOUT_HEIGHT);
   Fill(kFrameColour);
   DrawRectangleOutline(kCommentBoxX - 4, kCommentBoxY - 4, kCommentBoxW + 8, kCommentBoxH + 8);
-  DrawRectangleOutline(kPlayersX[0] - 4, kPlayersY - 4, kPlayersW + 8, 11 * kPlayerRowH + 8);
-  DrawRectangleOutline(kPlayersX[1] - 4, kPlayersY - 4, kPlayersW + 8, 11 * kPlayerRowH + 8);
+  DrawRectangleOutline(kPlayersX[0] - 4, kPlayersFrameTop, kPlayersW + 8, kPlayersFrameH);
+  DrawRectangleOutline(kPlayersX[1] - 4, kPlayersFrameTop, kPlayersW + 8, kPlayersFrameH);
   DrawRectangleOutline(kEventBoxX - 2, kEventBoxY - 2, kEventBoxW + 4, kEventBoxH + 4);
   // The small pitch: grass, touch lines, halfway line and centre spot.
   Fill(kPitchColour);
@@ -210,6 +218,10 @@ void DrawStaticPanel() {
   SetFont(0);
   Ink(kHeadingColour);
   DoTextAddr(kGraphX + kGraphScale / 4, kGraphTop + kGraphLines + 4, ALIGN_HCENTRE | ALIGN_TOP, "Balance of play");
+  for (int side = 0; side < 2; ++side)
+    for (int column = 0; column < kFigureColumns; ++column)
+      DoTextNo(kPlayersX[side] + kFigureColumnX[column], kHeadingsY, ALIGN_RIGHT | ALIGN_TOP,
+               kFigureHeadingTexts[column]);
   static constexpr const char* kFigureLabels[kFigureRows] = {"Shots at goal", "Shots on target", "Fouls", "Corners",
                                                              "Offside"};
   // The labels in the small font, clear of the counts at either side.
@@ -383,9 +395,9 @@ void DrawPlayers() {
         DoNumber(kPlayersX[side] + 14, y, ALIGN_RIGHT | ALIGN_TOP,
                  SetupPlayerI16(side, object % SIDE_OBJECTS, SETUP_PLAYER_SHIRT));
         DoTextAddr(kPlayersX[side] + 20, y, kAlignTopLeft, ObjectName(object).c_str());
-        DoNumber(kPlayersX[side] + 150, y, ALIGN_RIGHT | ALIGN_TOP, o.shots);
-        DoNumber(kPlayersX[side] + 180, y, ALIGN_RIGHT | ALIGN_TOP, o.goals);
-        DoNumber(kPlayersX[side] + 210, y, ALIGN_RIGHT | ALIGN_TOP, o.passesCompleted);
+        const int figures[kFigureColumns] = {o.shots, o.goals, o.passesCompleted};
+        for (int column = 0; column < kFigureColumns; ++column)
+          DoNumber(kPlayersX[side] + kFigureColumnX[column], y, ALIGN_RIGHT | ALIGN_TOP, figures[column]);
       }
   }
 }

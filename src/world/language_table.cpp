@@ -1615,6 +1615,11 @@ constexpr LanguageTextEntry kEntries[] = {
     {2497, "Won on penalties"},
     {2498, "*"},
     {2500, "END"},
+    // The game's own texts, between the end marker and the first player's
+    // name (text 3000).
+    {2540, "Shots"},
+    {2541, "Goals"},
+    {2542, "Passes"},
 };
 
 constexpr std::array<const char*, NUM_LANGUAGE_TEXTS> BuildTable() {

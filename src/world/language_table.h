@@ -1,10 +1,11 @@
-// The game's built-in texts: text numbers 0-2500 of the language table.
+// The game's built-in texts: text numbers 0-2500 of the language table, and
+// the game's own texts after them, up to the first player's name (3000).
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-constexpr int NUM_LANGUAGE_TEXTS = 2501;  // 0-2499 texts, 2500 the "END" marker
+constexpr int NUM_LANGUAGE_TEXTS = 3000;  // 0-2499 texts, 2500 the "END" marker, 2501-2999 the game's own
 constexpr int LANGUAGE_TEXT_END = 2500;
 
 // Every entry is a zero-ended string, never null; numbers without a text are "".

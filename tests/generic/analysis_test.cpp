@@ -18,7 +18,10 @@
 #include "gamecode/playsteps.h"
 #include "generic/watchedviews.h"
 #include "world/kit_designs.h"
+#include "world/text_numbers.h"
+#include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
+#include "menus/system/menu_primitives.h"
 #include "menus/system/text_layout_watch.h"
 #include "platform/platform.h"
 #include "support/engine_fixture.h"
@@ -361,6 +364,35 @@ TEST_F(AnalysisScreenTest, ThePanelsTextsKeepApart) {
   for (int frame = 0; frame < 25; ++frame) Analysis_DrawFrame();
   EXPECT_TRUE(TextFit_Faults().empty()) << TextFit_Faults().front();
   TextFit_Enable(false);
+}
+
+// Each side's three figure columns carry their headings, in the panel's
+// heading colour in the band between the score line and the first player.
+TEST_F(AnalysisScreenTest, TheFigureColumnsHaveHeadings) {
+  Analysis_Create();
+  std::vector<uint8_t> picture;
+  ASSERT_TRUE(Analysis_GrabPanel(picture));
+  const size_t bpp = static_cast<size_t>(MenuBytesPerPixel());
+  const uint32_t yellow = MenuPixelFromRGB565(MenuTextColours[8]);
+  auto headingPixels = [&](int left, int right) {
+    int count = 0;
+    for (int y = 76; y < 89; ++y)
+      for (int x = left; x < right; ++x) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < bpp; ++i) v |= static_cast<uint32_t>(picture[(static_cast<size_t>(y) * 640 + x) * bpp + i]) << (8 * i);
+        count += v == yellow;
+      }
+    return count;
+  };
+  // Over each side's three columns (its right part), not over the names.
+  for (int left : {8, 412}) {
+    SCOPED_TRACE(left);
+    EXPECT_GT(headingPixels(left + 100, left + 220), 60);
+    EXPECT_EQ(headingPixels(left, left + 90), 0);
+  }
+  EXPECT_STREQ(GetTextNoAddr(2540), "Shots");
+  EXPECT_STREQ(GetTextNoAddr(2541), "Goals");
+  EXPECT_STREQ(GetTextNoAddr(2542), "Passes");
 }
 
 TEST_F(AnalysisScreenTest, APlayerWithoutAPositionLineStopsTheProgram) {

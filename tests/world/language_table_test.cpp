@@ -886,7 +886,15 @@ TEST(LanguageTextTable, SourceListIsAscendingAndIsTheTable) {
     EXPECT_EQ(LanguageTextTable[entry.number], entry.text) << entry.number;
     previous = entry.number;
   }
-  EXPECT_EQ(kLanguageTextEntries[kLanguageTextEntryCount - 1].number, LANGUAGE_TEXT_END);
+  // The end marker closes the table's texts; only the game's own texts,
+  // short of the first player's name, come after it.
+  int after = 0;
+  for (int i = 0; i < kLanguageTextEntryCount; ++i)
+    if (kLanguageTextEntries[i].number > LANGUAGE_TEXT_END) {
+      EXPECT_LT(kLanguageTextEntries[i].number, 3000);
+      ++after;
+    }
+  EXPECT_EQ(kLanguageTextEntries[kLanguageTextEntryCount - 1 - after].number, LANGUAGE_TEXT_END);
 }
 
 TEST(LanguageTextTable, NewsAndTickerTextsHaveWellFormedTokens) {
