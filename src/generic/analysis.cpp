@@ -48,7 +48,15 @@ constexpr int kBallSize = 4;
 constexpr int kGraphX = 232, kGraphTop = 206, kGraphLines = 100, kGraphScale = 180, kGraphColumnW = 2;
 constexpr int kBalanceSamples = 120;  // minutes 0-119 are read
 // The player panels of the two sides.
-constexpr int kPlayersX[2] = {8, 412}, kPlayersY = 80, kPlayersW = 220, kPlayerRowH = 10;
+// Each side's eleven by position line under the headings of their three
+// figures: shots, goals and completed passes, right-aligned at the columns.
+// The rows stand 9 apart so that the headings, the eleven and the frame fit
+// between the score line above and the goals below.
+constexpr int kPlayersX[2] = {8, 412}, kHeadingsY = 78, kPlayersY = 89, kPlayersW = 220, kPlayerRowH = 9;
+constexpr int kPlayersFrameTop = kHeadingsY - 4, kPlayersFrameH = kPlayersY - kHeadingsY + 11 * kPlayerRowH + 8;
+constexpr int kFigureColumns = 3;
+constexpr int kFigureColumnX[kFigureColumns] = {140, 172, 212};
+constexpr int16_t kFigureHeadingTexts[kFigureColumns] = {2540, 2541, 2542};  // "Shots", "Goals", "Passes"
 // The event box of the day's other matches.
 constexpr int kEventBoxX = 232, kEventBoxY = 322, kEventBoxW = 176, kEventBoxH = 22;
 // The team figures.
@@ -75,9 +83,8 @@ constexpr int kDimTextColour = 10;  // grey
 constexpr uint16_t kButtonColour = 0x3A9F;
 
 struct AnalysisState {
-  int16_t speedIndex = ANALYSIS_DEFAULT_SPEED;
-  float target = 0.0f;
-  int32_t skipped = 0;
+  int16_t speedIndex = GAME_SPEED_DEFAULT;
+  GameSpeedPacing pacing;
   int32_t frame = 0;
   int16_t fullRedraw = 0;
   int16_t lastPeriod = -1;
@@ -108,8 +115,6 @@ bool ScreenAvailable() {
     if (GfxFindMode(PLAT_LAYOUT_WIDTH, PLAT_LAYOUT_HEIGHT, kind) >= 0) return true;
   return false;
 }
-
-int Speed() { return ANALYSIS_SPEEDS[gView.speedIndex]; }
 
 // ---- colours ----
 
@@ -192,8 +197,8 @@ void DrawStaticPanel() {
   DrawFilledRectangle(0, 0, PLAT_LAYOUT_WIDTH, PLAT_LAYOUT_HEIGHT);
   Fill(kFrameColour);
   DrawRectangleOutline(kCommentBoxX - 4, kCommentBoxY - 4, kCommentBoxW + 8, kCommentBoxH + 8);
-  DrawRectangleOutline(kPlayersX[0] - 4, kPlayersY - 4, kPlayersW + 8, 11 * kPlayerRowH + 8);
-  DrawRectangleOutline(kPlayersX[1] - 4, kPlayersY - 4, kPlayersW + 8, 11 * kPlayerRowH + 8);
+  DrawRectangleOutline(kPlayersX[0] - 4, kPlayersFrameTop, kPlayersW + 8, kPlayersFrameH);
+  DrawRectangleOutline(kPlayersX[1] - 4, kPlayersFrameTop, kPlayersW + 8, kPlayersFrameH);
   DrawRectangleOutline(kEventBoxX - 2, kEventBoxY - 2, kEventBoxW + 4, kEventBoxH + 4);
   // The small pitch: grass, touch lines, halfway line and centre spot.
   Fill(kPitchColour);
@@ -213,6 +218,10 @@ void DrawStaticPanel() {
   SetFont(0);
   Ink(kHeadingColour);
   DoTextAddr(kGraphX + kGraphScale / 4, kGraphTop + kGraphLines + 4, ALIGN_HCENTRE | ALIGN_TOP, "Balance of play");
+  for (int side = 0; side < 2; ++side)
+    for (int column = 0; column < kFigureColumns; ++column)
+      DoTextNo(kPlayersX[side] + kFigureColumnX[column], kHeadingsY, ALIGN_RIGHT | ALIGN_TOP,
+               kFigureHeadingTexts[column]);
   static constexpr const char* kFigureLabels[kFigureRows] = {"Shots at goal", "Shots on target", "Fouls", "Corners",
                                                              "Offside"};
   // The labels in the small font, clear of the counts at either side.
@@ -231,7 +240,7 @@ void DrawStaticPanel() {
   // below.
   static constexpr const char* kSpeedSigns[2] = {"+", "-"};
   for (int n = 0; n < 2; ++n) {
-    const AnalysisBox& b = ANALYSIS_SPEED_BUTTONS[n];
+    const ScreenBox& b = GAME_SPEED_BUTTONS[n];
     DoButton(b.x, b.y + 1, b.width, b.height - 2);
     DoTextAddr(b.x + b.width / 2, b.y + b.height / 2, ALIGN_CENTRED, kSpeedSigns[n]);
   }
@@ -386,9 +395,9 @@ void DrawPlayers() {
         DoNumber(kPlayersX[side] + 14, y, ALIGN_RIGHT | ALIGN_TOP,
                  SetupPlayerI16(side, object % SIDE_OBJECTS, SETUP_PLAYER_SHIRT));
         DoTextAddr(kPlayersX[side] + 20, y, kAlignTopLeft, ObjectName(object).c_str());
-        DoNumber(kPlayersX[side] + 150, y, ALIGN_RIGHT | ALIGN_TOP, o.shots);
-        DoNumber(kPlayersX[side] + 180, y, ALIGN_RIGHT | ALIGN_TOP, o.goals);
-        DoNumber(kPlayersX[side] + 210, y, ALIGN_RIGHT | ALIGN_TOP, o.passesCompleted);
+        const int figures[kFigureColumns] = {o.shots, o.goals, o.passesCompleted};
+        for (int column = 0; column < kFigureColumns; ++column)
+          DoNumber(kPlayersX[side] + kFigureColumnX[column], y, ALIGN_RIGHT | ALIGN_TOP, figures[column]);
       }
   }
 }
@@ -478,7 +487,7 @@ void DrawSpeed() {
   SetFont(1);
   Ink(kTextColour);
   char text[32];
-  std::snprintf(text, sizeof text, "%s x %d", "Speed", Speed() / 50);
+  GameSpeed_LineText(gView.speedIndex, text, sizeof text);
   DoTextAddr(kSpeedX, kSpeedY, kAlignTopLeft, text);
 }
 
@@ -547,7 +556,7 @@ void ReadInput() {
   if (click && x >= kButtonX && x < kButtonX + kButtonW && y >= kButtonY && y < kButtonY + kButtonH)
     MenuRequest = MENU_REQUEST_LINE_UPS;  // the in-match menus at their Line-ups page
   if (click) {
-    const int step = Analysis_SpeedButtonAt(x, y);
+    const int step = GameSpeed_ButtonAt(x, y);
     if (step != 0) {
       Analysis_SetGameSpeed(static_cast<int16_t>(gView.speedIndex + step));
       PauseFlag = 0;
@@ -562,38 +571,20 @@ void ReadInput() {
 
 void Analysis_SetGameSpeed(int16_t index) {
   const int16_t before = gView.speedIndex;
-  gView.speedIndex = static_cast<int16_t>(std::clamp<int>(index, 0, ANALYSIS_SPEED_COUNT - 1));
-  if (gView.speedIndex != before) DPRINT(DEBUG_GENERAL, 10, "Analysis: speed x %d\n", Speed() / 50);
+  gView.speedIndex = GameSpeed_Clamp(index);
+  if (gView.speedIndex != before)
+    DPRINT(DEBUG_GENERAL, 10, "Analysis: speed x %d\n", GAME_SPEEDS[gView.speedIndex] / GAME_SPEED_UNIT);
 }
 int16_t Analysis_GetGameSpeed() { return gView.speedIndex; }
-
-int Analysis_SpeedButtonAt(int x, int y) {
-  for (int n = 0; n < 2; ++n) {
-    const AnalysisBox& b = ANALYSIS_SPEED_BUTTONS[n];
-    if (x >= b.x && x < b.x + b.width && y >= b.y && y < b.y + b.height) return n == 0 ? 1 : -1;
-  }
-  return 0;
-}
 
 // ---- the panel sections ----
 
 bool Analysis_IsHeadless() { return gView.created && gView.headless; }
 
-bool Analysis_PaceFrame() {
-  const int s = Speed();
-  gView.target += 100.0f / static_cast<float>(s);
-  if (static_cast<float>(TimerTicks.load()) > gView.target && gView.skipped < s / 20) {
-    ++gView.skipped;
-    return false;
-  }
-  gView.skipped = 0;
-  WaitUntilTick(static_cast<uint32_t>(std::ceil(gView.target)));
-  gView.target = static_cast<float>(TimerTicks.load());
-  return true;
-}
+bool Analysis_PaceFrame() { return GameSpeed_PaceFrame(gView.pacing, gView.speedIndex); }
 
-int32_t Analysis_SkippedFrames() { return gView.skipped; }
-float Analysis_TargetTime() { return gView.target; }
+int32_t Analysis_SkippedFrames() { return gView.pacing.skipped; }
+double Analysis_TargetTime() { return gView.pacing.target; }
 int32_t Analysis_FrameCounter() { return gView.frame; }
 
 int Analysis_CurrentMinute() {
@@ -645,7 +636,7 @@ void Analysis_Create() {
   gView.pauseSeconds = 0;
   gView.pauseRunning = false;
   gView.frame = 0;
-  gView.skipped = 0;
+  gView.pacing.skipped = 0;
   gView.comment.clear();
   gView.commentCopy.clear();
   gView.commentSerial = CommentarySerial();
@@ -663,7 +654,7 @@ void Analysis_Create() {
   gView.lastPeriod = period;
   DrawParts(DueParts(true));
   UpdateMenuScreen();
-  gView.target = static_cast<float>(TimerTicks.load());
+  GameSpeed_StartPacing(gView.pacing);
   std::printf("analysis: environment made (tick %u)\n", TimerTicks.load());
 }
 

@@ -17,24 +17,15 @@
 #include <cstdint>
 #include <vector>
 
-// ---- the game speed ----
+#include "generic/game_speed.h"
 
-constexpr int ANALYSIS_SPEED_COUNT = 7;
-// Frames per 100 ticks at each game-speed setting.
-constexpr int16_t ANALYSIS_SPEEDS[ANALYSIS_SPEED_COUNT] = {50, 100, 250, 500, 750, 1000, 1250};
-constexpr int16_t ANALYSIS_DEFAULT_SPEED = 2;
+// ---- the game speed ----
+// The speed table, the two speed buttons and the pacing are the Scanner's
+// too (generic/game_speed.h).
 
 // The game-speed setting 0-6 (out-of-range values are clamped).
 void Analysis_SetGameSpeed(int16_t index);
 int16_t Analysis_GetGameSpeed();
-// The two buttons left of the speed line (menu units): the upper one raises
-// the setting by one, the lower one lowers it; each also ends a pause.
-struct AnalysisBox {
-  int x, y, width, height;
-};
-constexpr AnalysisBox ANALYSIS_SPEED_BUTTONS[2] = {{3, 444, 32, 16}, {3, 460, 32, 20}};
-// +1 for a point on the faster button, -1 on the slower one, else 0.
-int Analysis_SpeedButtonAt(int x, int y);
 
 // ---- the view ----
 
@@ -62,7 +53,7 @@ bool Analysis_IsHeadless();
 // (the wait for its time has been made), false when it is skipped.
 bool Analysis_PaceFrame();
 int32_t Analysis_SkippedFrames();
-float Analysis_TargetTime();
+double Analysis_TargetTime();
 int32_t Analysis_FrameCounter();
 
 // The current minute of the graph: the game clock's minute, 120 in the

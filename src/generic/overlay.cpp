@@ -35,11 +35,6 @@
 #include "render256/swcamera.h"
 #include "render256/swscreen.h"
 
-const int16_t OverlaySpeeds[OVERLAY_SPEED_COUNT] = {50, 100, 250, 500, 750, 1000, 1250};
-
-const OverlayHotSpot OverlayHotSpots[OVERLAY_HOTSPOTS] = {
-    {3, 444, 32, 16}, {3, 460, 32, 20}, {405, 445, 90, 30}, {510, 445, 100, 30}};
-
 namespace {
 
 constexpr uint16_t kBlack = 0x0000;
@@ -63,9 +58,8 @@ struct OverlayState {
   int16_t underPointer = -1;
   PopUpList popUp{};
   int16_t popUpFont = 0;
-  int16_t speedIndex = OVERLAY_DEFAULT_SPEED;
-  double target = 0;  // ticks; a float loses the fraction once the tick count is large
-  int32_t skipped = 0;
+  int16_t speedIndex = GAME_SPEED_DEFAULT;
+  GameSpeedPacing pacing;
   int16_t fullRedraw = 0;
   int32_t lastButtons = 0;
   bool created = false;
@@ -260,7 +254,7 @@ void DrawScoreAndClock() {
     OutlinedText(630, kTitleY, ALIGN_RIGHT | ALIGN_TOP, text);
   }
   SetFont(0);
-  std::snprintf(text, sizeof text, "%s x %d", "Speed", OverlaySpeeds[gOverlay.speedIndex] / 50);
+  GameSpeed_LineText(gOverlay.speedIndex, text, sizeof text);
   OutlinedText(40, 452, ALIGN_LEFT | ALIGN_TOP, text);
   if (shootout) {
     OutlinedText(kOverlayClockX, kOverlayClockY, ALIGN_LEFT | ALIGN_TOP, "Penalties");
@@ -560,34 +554,16 @@ int16_t Overlay_SpeedIndex() { return gOverlay.speedIndex; }
 
 void Overlay_SetSpeedIndex(int index) {
   const int16_t before = gOverlay.speedIndex;
-  gOverlay.speedIndex = static_cast<int16_t>(std::clamp(index, 0, OVERLAY_SPEED_COUNT - 1));
+  gOverlay.speedIndex = GameSpeed_Clamp(index);
   if (gOverlay.speedIndex != before)
-    DPRINT(DEBUG_GENERAL, 10, "Overlay: speed x %d\n", OverlaySpeeds[gOverlay.speedIndex] / 50);
+    DPRINT(DEBUG_GENERAL, 10, "Overlay: speed x %d\n", GAME_SPEEDS[gOverlay.speedIndex] / GAME_SPEED_UNIT);
 }
 
-bool Overlay_PaceFrame() {
-  const int speed = OverlaySpeeds[gOverlay.speedIndex];
-  gOverlay.target += 100.0 / speed;
-  if (static_cast<double>(TimerTicks.load()) > gOverlay.target && gOverlay.skipped < speed / 20) {
-    ++gOverlay.skipped;
-    return false;
-  }
-  gOverlay.skipped = 0;
-  WaitUntilTick(static_cast<uint32_t>(std::ceil(gOverlay.target)));
-  // The target keeps its fraction while the view keeps up (speeds above one
-  // frame a tick reach their rate); a view that fell behind beyond its skips
-  // starts again from now.
-  const double now = static_cast<double>(TimerTicks.load());
-  if (now > gOverlay.target + 1.0) gOverlay.target = now;
-  return true;
-}
+bool Overlay_PaceFrame() { return GameSpeed_PaceFrame(gOverlay.pacing, gOverlay.speedIndex); }
 
-void Overlay_StartPacing() {
-  gOverlay.target = static_cast<double>(TimerTicks.load());
-  gOverlay.skipped = 0;
-}
+void Overlay_StartPacing() { GameSpeed_StartPacing(gOverlay.pacing); }
 
-int32_t Overlay_SkippedFrames() { return gOverlay.skipped; }
+int32_t Overlay_SkippedFrames() { return gOverlay.pacing.skipped; }
 
 void Overlay_RequestFullRedraw() { gOverlay.fullRedraw = 1; }
 

@@ -10,27 +10,25 @@
 
 #include <cstdint>
 
+#include "generic/game_speed.h"
 #include "platform/layout.h"
 #include "render256/objects.h"
 
 constexpr int OVERLAY_SCREEN_WIDTH = PLAT_LAYOUT_WIDTH;
 constexpr int OVERLAY_SCREEN_HEIGHT = PLAT_LAYOUT_HEIGHT;
-constexpr int OVERLAY_SPEED_COUNT = 7;
-constexpr int OVERLAY_DEFAULT_SPEED = 2;
-constexpr int OVERLAY_MAX_SPEED_INDEX = 4;  // the view's own buttons go no higher
+// The game speed's table, buttons and pacing are the Commentary view's too
+// (generic/game_speed.h); this view's own buttons go no higher than x 15.
+constexpr int OVERLAY_MAX_SPEED_INDEX = 4;
 constexpr int OVERLAY_FOLLOW_SLOTS = 2;
 constexpr int OVERLAY_BACKGROUND = 19;
-// Frames per 100 ticks by the game-speed setting.
-extern const int16_t OverlaySpeeds[OVERLAY_SPEED_COUNT];
 
-// Hot spots of the view's buttons: 7 faster, 8 slower, 9 (no action), 10
-// the "Subs/Tactics" title.
+// Hot spots of the view's buttons: 7 faster, 8 slower (the game speed's
+// buttons), 9 (no action), 10 the "Subs/Tactics" title.
 constexpr int OVERLAY_HOTSPOT_FIRST = 7;
 constexpr int OVERLAY_HOTSPOTS = 4;
-struct OverlayHotSpot {
-  int16_t x, y, width, height;
-};
-extern const OverlayHotSpot OverlayHotSpots[OVERLAY_HOTSPOTS];
+using OverlayHotSpot = ScreenBox;
+constexpr OverlayHotSpot OverlayHotSpots[OVERLAY_HOTSPOTS] = {
+    GAME_SPEED_BUTTONS[0], GAME_SPEED_BUTTONS[1], {405, 445, 90, 30}, {510, 445, 100, 30}};
 // Hot spot n (7-10) contains (px, py).
 bool Overlay_HotSpotHit(int n, int px, int py);
 

@@ -1615,10 +1615,15 @@ constexpr LanguageTextEntry kEntries[] = {
     {2497, "Won on penalties"},
     {2498, "*"},
     {2500, "END"},
+    // The game's own texts, between the end marker and the first player's
+    // name (text 3000).
     {2510, "Set an asking price to hear their offer"},
     {2511, "They will pay no fee for him"},
     {2512, "Slider arrows: left sets 0, right sets 100"},
     {2513, "Too dear for them: ask less to hear an offer"},
+    {2540, "Shots"},
+    {2541, "Goals"},
+    {2542, "Passes"},
 };
 
 constexpr std::array<const char*, NUM_LANGUAGE_TEXTS> BuildTable() {

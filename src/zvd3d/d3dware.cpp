@@ -133,7 +133,6 @@ void DrawScore() {
 void DrawClock() {
   D3DIcon_SetOrigin(-1, 1, ICON_RIGHT | ICON_TOP);
   D3DIcon_Draw(IconId(ICON_TIME), 0, 0, ICON_RIGHT | ICON_TOP);
-  if (ReplayBarShown() && (gGame.clock.now() & BLINK_BIT)) return;
   char text[32];
   D3DGame_ClockText(text, sizeof text);
   D3DIcon_DrawText(ICON_FNT16, -6, 3, ICON_RIGHT | ICON_TOP, ICON_COLOUR_WHITE, "%s", text);
@@ -334,6 +333,13 @@ int D3DGame_FramesDrawn() { return gGame.framesDrawn; }
 int D3DGame_FramesSkipped() { return gGame.framesSkipped; }
 
 void D3DGame_ClockText(char* out, int size) {
+  // The clock of a replay the user runs (his own or a saved one) blinks:
+  // its time is left out while bit 6 of the tick count is set. The panel
+  // then says why rather than standing blank.
+  if (ReplayBarShown() && (gGame.clock.now() & BLINK_BIT)) {
+    std::snprintf(out, static_cast<size_t>(size), "%s", GetTextNoAddr(TEXT_REPLAY_D3D));
+    return;
+  }
   const int32_t seconds = GetMatchTimeSeconds();
   std::snprintf(out, static_cast<size_t>(size), "%3d:%02d", seconds / 60, seconds % 60);
 }

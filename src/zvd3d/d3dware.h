@@ -57,7 +57,8 @@ struct D3DGameClock {
 };
 void D3DGame_SetClock(const D3DGameClock* clock);
 
-// The clock text of the overlay for the current period ("%3d:%02d").
+// The clock text of the overlay for the current period ("%3d:%02d"); while a
+// replay the user runs blinks its clock off, "Replay".
 void D3DGame_ClockText(char* out, int size);
 // A side's score row ("%s - %2d", or "%s - %2d (%d)" in a second leg).
 void D3DGame_ScoreText(int side, char* out, int size);

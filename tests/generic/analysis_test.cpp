@@ -1,5 +1,6 @@
 #include "generic/analysis.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -17,8 +18,10 @@
 #include "gamecode/playsteps.h"
 #include "generic/watchedviews.h"
 #include "world/kit_designs.h"
+#include "world/text_numbers.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
+#include "menus/system/menu_primitives.h"
 #include "menus/system/text_layout_watch.h"
 #include "platform/platform.h"
 #include "support/engine_fixture.h"
@@ -51,7 +54,26 @@ TEST_F(AnalysisTest, LateFramesAreSkippedUpToATwentiethOfTheSpeed) {
     const uint32_t before = TimerTicks.load();
     EXPECT_TRUE(Analysis_PaceFrame());
     EXPECT_EQ(TimerTicks.load(), before + (r.speedIndex == 0 ? 2u : 1u));
-    EXPECT_FLOAT_EQ(Analysis_TargetTime(), static_cast<float>(TimerTicks.load()));
+  }
+}
+
+// Each setting runs the match at its rate, the speed line's "x N" times 50
+// frames a second: a speed above a frame a tick skips drawing the frames
+// between ticks rather than waiting a tick for each (x 25 ran at a hundred
+// frames a second, a half taking minutes).
+TEST_F(AnalysisTest, EverySpeedKeepsItsRate) {
+  StartWindowAndTimer();
+  PlatSetVirtualAutoAdvance(true);
+  for (int16_t index = 0; index < GAME_SPEED_COUNT; ++index) {
+    SCOPED_TRACE(index);
+    Analysis_SetGameSpeed(index);
+    while (!Analysis_PaceFrame()) {
+    }  // in step with the clock
+    const uint32_t start = TimerTicks.load();
+    int drawn = 0;
+    for (int frame = 0; frame < GAME_SPEEDS[index]; ++frame) drawn += Analysis_PaceFrame();
+    EXPECT_NEAR(static_cast<double>(TimerTicks.load() - start), 100.0, 1.0) << "a setting's frames take a second";
+    EXPECT_GE(drawn, std::min<int>(GAME_SPEEDS[index], 100) - 1);  // every frame, or about one a tick
   }
 }
 
@@ -243,15 +265,20 @@ TEST_F(AnalysisScreenTest, EachPartIsRedrawnOnItsCadenceAndAllAfterTheMenus) {
     EXPECT_EQ(Analysis_LastDrawnParts(), rows[next].parts) << rows[next].frame;
     ++next;
   }
+  // The next frame drawn (the pacing skips drawing the frames between ticks).
+  auto drawOne = [] {
+    const int32_t before = Analysis_FrameCounter();
+    for (int frame = 0; frame < 100 && Analysis_FrameCounter() == before; ++frame) Analysis_DrawFrame();
+  };
   // The in-match menus closed: everything in the first frame after them.
   Analysis_RequestFullRedraw();
-  Analysis_DrawFrame();
+  drawOne();
   EXPECT_EQ(Analysis_LastDrawnParts(), kAll);
-  Analysis_DrawFrame();
+  drawOne();
   EXPECT_EQ(Analysis_LastDrawnParts() & Bit(ANALYSIS_STATIC), 0u);
   // A new period redraws the static panel too.
   period = 1;
-  Analysis_DrawFrame();
+  drawOne();
   EXPECT_EQ(Analysis_LastDrawnParts(), kAll);
 
   std::vector<uint8_t> picture;
@@ -302,9 +329,9 @@ TEST_F(AnalysisScreenTest, TheSpeedButtonsStepTheGameSpeed) {
     drawOne();
     EXPECT_EQ(Analysis_GetGameSpeed(), c.speed) << c.x << "," << c.y;
   }
-  EXPECT_EQ(Analysis_SpeedButtonAt(19, 450), 1);
-  EXPECT_EQ(Analysis_SpeedButtonAt(19, 460), -1);
-  EXPECT_EQ(Analysis_SpeedButtonAt(35, 450), 0);
+  EXPECT_EQ(GameSpeed_ButtonAt(19, 450), 1);
+  EXPECT_EQ(GameSpeed_ButtonAt(19, 460), -1);
+  EXPECT_EQ(GameSpeed_ButtonAt(35, 450), 0);
 }
 
 // The panel's texts each keep to their place: none overlaps another or
@@ -339,6 +366,35 @@ TEST_F(AnalysisScreenTest, ThePanelsTextsKeepApart) {
   TextFit_Enable(false);
 }
 
+// Each side's three figure columns carry their headings, in the panel's
+// heading colour in the band between the score line and the first player.
+TEST_F(AnalysisScreenTest, TheFigureColumnsHaveHeadings) {
+  Analysis_Create();
+  std::vector<uint8_t> picture;
+  ASSERT_TRUE(Analysis_GrabPanel(picture));
+  const size_t bpp = static_cast<size_t>(MenuBytesPerPixel());
+  const uint32_t yellow = MenuPixelFromRGB565(MenuTextColours[8]);
+  auto headingPixels = [&](int left, int right) {
+    int count = 0;
+    for (int y = 76; y < 89; ++y)
+      for (int x = left; x < right; ++x) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < bpp; ++i) v |= static_cast<uint32_t>(picture[(static_cast<size_t>(y) * 640 + x) * bpp + i]) << (8 * i);
+        count += v == yellow;
+      }
+    return count;
+  };
+  // Over each side's three columns (its right part), not over the names.
+  for (int left : {8, 412}) {
+    SCOPED_TRACE(left);
+    EXPECT_GT(headingPixels(left + 100, left + 220), 60);
+    EXPECT_EQ(headingPixels(left, left + 90), 0);
+  }
+  EXPECT_STREQ(GetTextNoAddr(2540), "Shots");
+  EXPECT_STREQ(GetTextNoAddr(2541), "Goals");
+  EXPECT_STREQ(GetTextNoAddr(2542), "Passes");
+}
+
 TEST_F(AnalysisScreenTest, APlayerWithoutAPositionLineStopsTheProgram) {
   StoreI16(GetMatchSetupRecord() + SetupPlayerOffset(0, 3) + SETUP_PLAYER_POSITION, 40);
   for (int side = 0; side < 2; ++side)
@@ -347,7 +403,9 @@ TEST_F(AnalysisScreenTest, APlayerWithoutAPositionLineStopsTheProgram) {
 }
 
 // A whole match watched in the "Commentary" mode: the panel is made, drawn
-// every frame at the top speed and taken down, without fault.
+// once a tick at the top speed (the match's frames between ticks are not
+// drawn, and it runs at x 25, 1250 frames a second) and taken down, without
+// fault.
 TEST_F(AnalysisScreenTest, AWholeMatchDrawsItsPanel) {
   PlatSetVirtualAutoAdvance(true);
   uint8_t* setup = GetMatchSetupRecord();
@@ -367,14 +425,23 @@ TEST_F(AnalysisScreenTest, AWholeMatchDrawsItsPanel) {
   GameSeedRandom(5);
   bool sawPanel = false;
   static bool* seen = &sawPanel;
+  static int frames = 0;
+  frames = 0;
   CurrentMatchViews = WatchedMatchViews();
   CurrentMatchViews.commentary.present = [] {
     if (IsMenuSystemOpen() && !Analysis_IsHeadless()) *seen = true;
+    ++frames;
     Analysis_DrawFrame();
   };
+  const uint32_t start = TimerTicks.load();
   PlayMatchGetResult();
+  const double ticks = TimerTicks.load() - start;
   EXPECT_TRUE(sawPanel);
-  EXPECT_GT(Analysis_FrameCounter(), 700);
+  EXPECT_GT(frames, 700);
+  // 1250 frames a second: far fewer ticks than frames (a frame a tick before,
+  // whatever the speed), though the kick-offs' set-ups take their time.
+  EXPECT_LT(ticks, frames / 5.0) << frames << " frames";
+  EXPECT_GT(Analysis_FrameCounter(), ticks / 2) << "about a frame drawn a tick";
   EXPECT_FALSE(IsMenuSystemOpen());
 }
 

@@ -218,7 +218,7 @@ TEST_F(OverlayTest, PacingSkipsAtMostOneFrameInTwentyOfTheSpeed) {
   EXPECT_NEAR(static_cast<double>(TimerTicks.load() - from), 100.0, 1.0);
   EXPECT_GE(drawn, 100);
   Overlay_SetSpeedIndex(9);
-  EXPECT_EQ(Overlay_SpeedIndex(), OVERLAY_SPEED_COUNT - 1);
+  EXPECT_EQ(Overlay_SpeedIndex(), GAME_SPEED_COUNT - 1);
 }
 
 TEST_F(OverlayTest, HeatMapsLieWherePlayersPlayedInEitherHalf) {

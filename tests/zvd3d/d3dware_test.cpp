@@ -9,6 +9,7 @@
 #include "gamecode/goalcomment.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/matchstate.h"
+#include "gamecode/replay.h"
 #include "generic/hud.h"
 #include "platform/plat3d.h"
 
@@ -146,6 +147,38 @@ TEST_F(D3DGameTest, TheScoreRowsCarryTheFirstLegInTheSecondLeg) {
   ShootoutScore[0] = 4;
   D3DGame_ScoreText(0, row, sizeof row);
   EXPECT_STREQ(row, "Rovers -  4");
+}
+
+// A replay the user runs (his instant replay, a saved one) blinks its clock:
+// while bit 6 of the tick count is set the panel says "Replay" instead of
+// the time, rather than standing blank. An automatic highlight, and the
+// match itself, keep the time.
+TEST_F(D3DGameTest, AReplaysClockPanelIsNeverBlank) {
+  ClearMatchSetupRecord();
+  period = 1;  // the second half's kick-off
+  PeriodFrames = 0;
+  const struct {
+    int32_t playing, mode;
+    uint32_t now;
+    const char* text;
+  } cases[] = {
+      {0, 0, 0x1040, " 45:00"},                        // the match
+      {1, REPLAY_MODE_INSTANT, 0x1000, " 45:00"},      // the replay's clock, lit
+      {1, REPLAY_MODE_INSTANT, 0x1040, "Replay"},     // and blinked off
+      {1, REPLAY_MODE_SAVED, 0x107F, "Replay"},
+      {1, REPLAY_MODE_AUTOMATIC, 0x1040, " 45:00"},    // a highlight does not blink
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ReplayPlaying = c.playing;
+    replayMode = c.mode;
+    gNow = c.now;
+    char text[32];
+    D3DGame_ClockText(text, sizeof text);
+    EXPECT_STREQ(text, c.text) << c.mode << " at " << c.now;
+  }
+  ReplayPlaying = 0;
+  replayMode = 0;
 }
 
 }  // namespace

@@ -237,6 +237,11 @@ void ContinueGame() {
       ProcessHumanEvents();
       return;
     case 1: {
+      // The days run under the busy pointer from the first to the last, the
+      // pointer frames between a day's steps included: else the arrow came
+      // up for a frame between each step and the two pointers flickered in
+      // turn. A message box hides it and waits for its click with the arrow.
+      SetBusyPointer(1);
       const int16_t weekStart = GameCountry == 2 ? 1 : 0;
       for (;;) {
         Fixture_ShuffleToday();
@@ -258,6 +263,7 @@ void ContinueGame() {
         }
         if (DayStopFlag == 1) break;
       }
+      SetBusyPointer(0);
       return;
     }
     default:

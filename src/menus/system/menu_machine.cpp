@@ -763,6 +763,10 @@ void DoBackground(int background) {
   }
   SetMemoryLastUse(&cached, TimerTicks.load());
   BufferPutRect(0, 0, width, height, cached);
+  // Nor is a pointer drawn on the old screen (the hourglass of a busy run
+  // that changes screens) on this one: what it kept from under it must not
+  // be put back here.
+  gMachine.savedWidth = gMachine.savedHeight = 0;
   TextFit_NewScreen();
   gMachine.fillColour = 0x03E0;
   SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);

@@ -291,6 +291,39 @@ TEST_F(ContinueGameTest, TheLoopStopsOnAMatchDayOrTheWeeksFirstDay) {
   EXPECT_EQ(DayOfSeason, before + 1);
 }
 
+// While the looping mode runs its days the pointer is the busy one, in the
+// pointer frames between a day's steps too (the arrow showed for a frame
+// between each, the two pointers flickering in turn); a message box that
+// waits for its click hides it and shows the arrow. After the run, the arrow.
+TEST_F(ContinueGameTest, TheDaysRunUnderTheBusyPointerAndABoxWaitsWithTheArrow) {
+  static int busyFrames, arrowFrames, boxPolls, boxPollsHidden;
+  busyFrames = arrowFrames = boxPolls = boxPollsHidden = 0;
+  PreMatchPointerFrame = [](int* x, int* y, int* buttons) {
+    if (BusyPointerCount() > 0 && BusyPointerHideCount() == 0)
+      ++busyFrames;
+    else
+      ++arrowFrames;
+    ScriptedFrame(x, y, buttons);
+  };
+  const int16_t watcher = AddPollFunction(
+      [] {
+        if (!IsSavedScreenSection(SCREEN_SECTION_MESSAGE_BOX)) return;
+        ++boxPolls;
+        if (BusyPointerHideCount() > 0) ++boxPollsHidden;
+      },
+      1, 0);
+  ContinueMode = 1;
+  for (int run = 0; run < 4; ++run) {
+    MenuOption = 3;
+    ContinueGame();
+    EXPECT_EQ(BusyPointerCount(), 0) << "the arrow after the run";
+  }
+  RemovePollFunction(watcher);
+  EXPECT_GT(busyFrames, 10);
+  EXPECT_EQ(arrowFrames, 0);
+  EXPECT_EQ(boxPollsHidden, boxPolls);
+}
+
 // An unknown mode leaves the front end.
 TEST_F(ContinueGameTest, AnUnknownModeLeavesTheFrontEnd) {
   ContinueMode = 7;

@@ -319,6 +319,22 @@ TEST_F(MachineTest, WhileHiddenThePointerDrawnIsTheArrow) {
   SetBusyPointer(0);
 }
 
+// A busy run that changes screens under its hourglass (the day loop's
+// results screen) leaves nothing of the old screen round the pointer: the
+// hourglass goes and comes back on the new screen alone.
+TEST_F(MachineTest, TheHourglassCarriesNothingOfTheOldScreenOntoANewOne) {
+  Start(1);
+  SetPointerPosition(200, 150);
+  DoBackground(3);
+  SetBusyPointer(1);  // drawn over background 3
+  DoBackground(5);
+  const std::vector<uint8_t> fresh = Rect(150, 100, 100, 100);
+  BusyPointerPoll();  // the hourglass on the new screen
+  EXPECT_NE(Rect(150, 100, 100, 100), fresh);
+  SetBusyPointer(0);
+  EXPECT_EQ(Rect(150, 100, 100, 100), fresh) << "background 3 round the pointer";
+}
+
 TEST_F(MachineTest, ThePollTurnsTheHourglassAndKeepsThePointerOffTheEdges) {
   Start(1);
   SetPointerPosition(638, 479);

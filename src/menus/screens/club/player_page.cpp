@@ -810,7 +810,7 @@ const MenuItem PlayerPageMenu[] = {
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_SUBTABLE_VAR, 60, 440, 1, 0, MenuVar(&gActionButton), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_ICON, 570, 436, ALIGN_LEFT | ALIGN_TOP, 0, MenuArg(1205), {}},
+    // The way back: the background's own exit mark, as on every screen.
     {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(PlayerPage_Done)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
     {MI_END, 320, 452, 0, 0, {}, MenuArg(DefaultBackHandler)},

@@ -62,6 +62,16 @@ TEST_F(M_Mn0ScreenTest, PlayerPageShowsAndReturns) {
   }
 }
 
+// The way back looks like every screen's: the background's exit mark, with
+// nothing drawn over it (the list stepper stood there, an up and a down
+// arrow that both left the page).
+TEST_F(M_Mn0ScreenTest, PlayerPageShowsTheExitMark) {
+  OpenPlayerPage(tw::kMidfielder, 7);
+  EXPECT_FALSE(Run(PlayerPageMenu, {}, 100));  // the watchdog ends it
+  EXPECT_FALSE(DiffersFromBackground(570, 436, 40, 40));
+  EXPECT_TRUE(DiffersFromBackground(32, 120, 576, 180));  // the page itself is drawn
+}
+
 // A click on the status line draws the page again: the skills are still
 // there afterwards, as they were before it.
 TEST_F(M_Mn0ScreenTest, PlayerPageRedrawKeepsThePage) {
