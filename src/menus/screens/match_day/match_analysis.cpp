@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "clubsim/clubfacade.h"
 #include "engine/bytes.h"
@@ -550,7 +552,37 @@ void MatchTimeline_LayOut(TimelineEvent* events, int count, int leadWidth) {
             start = starts[anchor];
           }
     if (level < 0) {
-      // Every row is full at the line: the widest room that starts there.
+      // Every row is taken at the line: the free room of a row nearest to
+      // it (a short stroke along the row joins label and line).
+      int bestDistance = -1;
+      for (int k = 0; k < n; ++k) {
+        std::vector<std::pair<int, int>> taken;
+        for (int j = 0; j < i; ++j) {
+          const TimelineEvent& o = events[j];
+          if (TimelineGroup(o) == group && o.level == levels[k] && o.label[0] != '\0')
+            taken.emplace_back(o.labelX - TIMELINE_LABEL_GAP, o.labelX + o.labelW + TIMELINE_LABEL_GAP);
+        }
+        std::sort(taken.begin(), taken.end());
+        int from = TIMELINE_LABEL_LEFT;
+        taken.emplace_back(TIMELINE_RIGHT_LIMIT, TIMELINE_RIGHT_LIMIT);
+        for (const auto& [a, b] : taken) {
+          const int to = std::min(a, static_cast<int>(TIMELINE_RIGHT_LIMIT)) - 1;  // the room is from .. to
+          if (to - from >= w) {
+            const int at = std::clamp(static_cast<int>(e.x), from, to - w);
+            const int distance = at > e.x ? at - e.x : std::max(0, e.x - (at + w));
+            if (at < e.x && at + w > e.x) continue;  // the line would run into its own label
+            if (bestDistance < 0 || distance < bestDistance) {
+              bestDistance = distance;
+              level = levels[k];
+              start = at;
+            }
+          }
+          from = std::max(from, b);
+        }
+      }
+    }
+    if (level < 0) {
+      // No row has room for it: the widest room that starts at the line.
       int best = 0;
       for (int k = 0; k < n; ++k) {
         int room = std::max(0, TIMELINE_RIGHT_LIMIT - 1 - e.x);
@@ -598,12 +630,33 @@ void DrawTimeline(int, int, int, int) {
     DoNumber(TIMELINE_LEFT + static_cast<int>(minute * t.scale), 352, ALIGN_HCENTRE | ALIGN_TOP, minute);
   }
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, 0xFFFF);
+  int lineHeight = 0;
+  const int lead = GetStringSize(" ", nullptr, &lineHeight);
   for (int i = 0; i < t.eventCount; ++i) {
     const TimelineEvent& e = t.events[i];
-    if (e.side == 1)
-      DrawFilledBar(e.x, e.labelY, 0, TIMELINE_TOP - e.labelY);
-    else
-      DrawFilledBar(e.x, TIMELINE_BASE, 0, e.labelY - TIMELINE_BASE);
+    // The line from the graph to its row, broken where it passes a label of
+    // a nearer row, so that no line runs through a text.
+    const int from = e.side == 1 ? e.labelY : TIMELINE_BASE, to = e.side == 1 ? TIMELINE_TOP : e.labelY;
+    int y = from;
+    while (y < to) {
+      int stop = to;
+      int resume = to;
+      for (int j = 0; j < t.eventCount; ++j) {
+        const TimelineEvent& o = t.events[j];
+        if (j == i || (o.side == 1) != (e.side == 1) || o.label[0] == '\0' || o.level >= e.level) continue;
+        if (e.x <= o.labelX + lead || e.x >= o.labelX + o.labelW) continue;
+        const int top = o.labelY - lineHeight / 2 - 1, bottom = o.labelY + lineHeight / 2 + 1;
+        if (bottom > y && top < stop) {
+          stop = std::max(y, top);
+          resume = bottom;
+        }
+      }
+      if (stop > y) DrawFilledBar(e.x, y, 0, stop - y);
+      y = std::max(resume, stop + 1);
+    }
+    // A label moved along its row away from its line: a stroke joins them.
+    if (e.label[0] != '\0' && e.labelX > e.x) DrawFilledBar(e.x, e.labelY, e.labelX - e.x, 0);
+    if (e.label[0] != '\0' && e.labelX + e.labelW < e.x) DrawFilledBar(e.labelX + e.labelW, e.labelY, e.x - e.labelX - e.labelW, 0);
     if (e.label[0] != '\0') DoTextAddr(e.labelX, e.labelY, ALIGN_LEFT | ALIGN_VMIDDLE, e.label);
   }
 }

@@ -208,9 +208,10 @@ struct TimelineEvent {
 // x 609. A label that would run into one laid out before it goes, in this
 // order, to the other side of its line, then to the other levels (nearest
 // to its turn first, a place whose line crosses no label and whose label
-// covers no line first); when every row is full at its line, the label is
-// cut to the widest room at its line (and left out when not even its
-// minute fits). leadWidth is the width of the label's leading blank, beside
+// covers no line first); when every row is taken at its line, it moves
+// along a row to the free room nearest its line (drawn with a stroke along
+// the row to the line); only when no row has room for it is it cut to the
+// widest room at its line (and left out when not even its minute fits). leadWidth is the width of the label's leading blank, beside
 // the line.
 void MatchTimeline_LayOut(TimelineEvent* events, int count, int leadWidth);
 
