@@ -68,12 +68,14 @@ std::string Describe(const Note& n) {
 // Each fault once: kept (the first 200) and, when printing, written on
 // standard error and as a trace line (so that it stands among the run's
 // trace lines, after the screen that drew it).
+// The faults of layout and of contrast are written under their own heads.
 void Fault(const std::string& fault, std::vector<std::string>& kept = gWatch.faults) {
   if (!gWatch.seen.insert(fault).second) return;
   if (kept.size() < 200) kept.push_back(fault);
   if (!gWatch.print) return;
-  std::fprintf(stderr, "text layout: %s\n", fault.c_str());
-  DPRINT(DEBUG_GENERAL, 1, "text layout: %s\n", fault.c_str());
+  const char* head = &kept == &gWatch.faults ? "text layout" : "text contrast";
+  std::fprintf(stderr, "%s: %s\n", head, fault.c_str());
+  DPRINT(DEBUG_GENERAL, 1, "%s: %s\n", head, fault.c_str());
 }
 
 void NoteFrame(Kind kind, int x, int y, int w, int h) {

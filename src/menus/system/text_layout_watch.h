@@ -6,8 +6,12 @@
 //   - crosses the edge of a box or a picture drawn before it (part in, part
 //     out), or is cut by one drawn over it later,
 //   - leaves the screen (its glyphs past the edge are not drawn at all).
+// A text the menu machine draws is measured from its glyphs (the rows its
+// ink takes) and from what lies round it before it is drawn: one whose
+// colour does not stand out from that is a fault of its own kind.
 // A restored background forgets what it covers, so a redrawn screen is
-// checked afresh. The faults are kept, each once, until the watch is cleared.
+// checked afresh; a saved picture put back (ScreenPicture) brings back what
+// it showed. The faults are kept, each once, until the watch is cleared.
 // Off by default: nothing is noted and nothing costs.
 #pragma once
 
