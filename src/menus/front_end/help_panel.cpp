@@ -201,19 +201,6 @@ void DrawPage(HelpPanelView& v) {
   v.firstShown.push_back(v.first);
 }
 
-// The whole menu buffer, to put back later (empty without a menu screen).
-std::vector<uint8_t> GrabScreen() {
-  if (!MenuBufferPixels()) return {};
-  std::vector<uint8_t> pixels(static_cast<size_t>(MenuScreenWidth()) * MenuScreenHeight() * MenuBytesPerPixel());
-  BufferGetRect(0, 0, MenuScreenWidth(), MenuScreenHeight(), pixels.data());
-  return pixels;
-}
-
-void PutScreen(const std::vector<uint8_t>& pixels) {
-  if (!pixels.empty() && MenuBufferPixels())
-    BufferPutRect(0, 0, MenuScreenWidth(), MenuScreenHeight(), pixels.data());
-}
-
 // Copies the text into the managed block, without a trailing line break, and
 // wraps it to the panel's width in the text font.
 void PrepareText(const char* text) {
@@ -279,7 +266,7 @@ void RunHelpPanel(const char* title, const char* text) {
   const int32_t fill = GetDrawAttribute(DRAW_ATTR_FILL_COLOUR);
   const int32_t colour = GetDrawAttribute(DRAW_ATTR_TEXT_COLOUR);
   const int32_t buttonType = GetDrawAttribute(DRAW_ATTR_BUTTON_TYPE);
-  const std::vector<uint8_t> screen = GrabScreen();
+  const ScreenPicture screen = KeepWholeScreenPicture();
 
   gHelp.view = HelpPanelView{};
   HelpPanelView& v = gHelp.view;
@@ -300,13 +287,13 @@ void RunHelpPanel(const char* title, const char* text) {
   DoTextAddr(kTitleX + 2, kTitleY + 2, ALIGN_HCENTRE | ALIGN_TOP, title ? title : "");
   SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, kHeadingColour);
   DoTextAddr(kTitleX, kTitleY, ALIGN_HCENTRE | ALIGN_TOP, title ? title : "");
-  const std::vector<uint8_t> panel = GrabScreen();
+  const ScreenPicture panel = KeepWholeScreenPicture();
 
   // Keys pressed before the panel opened do not act in it.
   for (int key : {kHelpKeyEscape, kHelpKeyUp, kHelpKeyDown, kKeyPageUp, kKeyPageDown}) KeyWasPressed(key);
   const int last = std::max(0, v.lines - v.visible);
   for (;;) {
-    PutScreen(panel);
+    PutBackScreenPicture(panel);
     DrawPage(v);
     const int16_t action = HelpPanel_WaitInput();
     v.actions.push_back(action);
@@ -323,7 +310,7 @@ void RunHelpPanel(const char* title, const char* text) {
 
   FreeMemory(&gHelp.text);
   gHelp.lineStarts.clear();
-  PutScreen(screen);
+  PutBackScreenPicture(screen);
   UpdateMenuScreen();
   SetFont(font);
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, fill);

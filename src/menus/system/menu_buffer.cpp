@@ -2,7 +2,10 @@
 // item loop's state.
 #include "menus/system/menu_buffer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/bytes.h"
 #include "engine/colconv.h"
@@ -700,6 +703,86 @@ void MeasureFontString(const char* text, int32_t* width, int32_t* height) {
   }
   if (width) *width = total;
   if (height) *height = gPc.fonts[gPc.font].cellHeight;
+}
+
+namespace {
+
+// A pixel of the menu buffer as 24-bit RGB (a 256-colour buffer holds
+// indices of the colour cube).
+uint32_t BufferPixelRGB(const uint8_t* p) {
+  if (gPc.bytesPerPixel == 1) {
+    const uint32_t v = p[0] == 0 ? 0 : p[0] - 1u;
+    const uint32_t r = v / 42 * 255 / 5, g = v % 42 / 6 * 255 / 6, b = v % 6 * 255 / 5;
+    return r << 16 | g << 8 | b;
+  }
+  return ColConvPixel(ReadPixel(p, gPc.bytesPerPixel), GfxScreen.colourFormat, ColFmtRGB888);
+}
+
+double LinearChannel(uint32_t c) {
+  const double v = c / 255.0;
+  return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+}  // namespace
+
+double MenuLuminance(uint32_t rgb) {
+  return 0.2126 * LinearChannel(rgb >> 16 & 0xFF) + 0.7152 * LinearChannel(rgb >> 8 & 0xFF) +
+         0.0722 * LinearChannel(rgb & 0xFF);
+}
+
+double MenuContrastRatio(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+FontInk MeasureFontInk(const char* text, int32_t x, int32_t y) {
+  FontInk ink;
+  if (!gPc.buffer) return ink;
+  // Each glyph cell of the string at its pen position (inline icons are
+  // passed over).
+  auto eachGlyph = [&](auto&& visit) {
+    LoadFont(gPc.font);
+    int32_t pen = x;
+    for (const char* p = text ? text : ""; *p;) {
+      if (int icon = InlineIconAt(p)) {
+        int16_t w = 0, h = 0;
+        GetIconSize(icon, &w, &h);
+        pen += w;
+        p += 3;
+        LoadFont(gPc.font);
+        continue;
+      }
+      const FontSlot& f = gPc.fonts[gPc.font];
+      const uint8_t g = GlyphOf(*p);
+      const uint8_t* cell =
+          Gfx0Pixels(f.sheet) + g * static_cast<size_t>(MENU_FONT_BYTES_PER_PIXEL) * f.cellWidth * f.cellHeight;
+      for (int32_t row = 0; row < f.cellHeight; ++row)
+        for (int32_t col = 0; col < f.widths[g]; ++col)
+          visit(pen + col, row, cell[(static_cast<size_t>(row) * f.cellWidth + col) * MENU_FONT_BYTES_PER_PIXEL]);
+      pen += f.widths[g];
+      ++p;
+    }
+  };
+  eachGlyph([&](int32_t, int32_t row, uint8_t a) {
+    if (a == 0) return;
+    if (ink.top < 0 || row < ink.top) ink.top = row;
+    ink.bottom = std::max(ink.bottom, row);
+  });
+  if (ink.top < 0 || gPc.textColour < 0 || gPc.textColour >= MENU_TEXT_COLOURS) return ink;
+  // What the text is read against: the pixels between its glyphs on the
+  // rows its ink spans, as they are before it is drawn (a text drawn again
+  // over itself is measured against what is round it, not its own ink).
+  std::vector<double> ground;
+  eachGlyph([&](int32_t px, int32_t row, uint8_t a) {
+    const int32_t py = y + row;
+    if (a != 0 || row < ink.top || row > ink.bottom || px < 0 || py < 0 || px >= gPc.width || py >= gPc.height)
+      return;
+    ground.push_back(MenuLuminance(BufferPixelRGB(BufferAt(gPc.buffer, px, py))));
+  });
+  if (ground.empty()) return ink;
+  // The mean, as the eye blends a dithered shade (256 colours) into one.
+  double sum = 0;
+  for (double l : ground) sum += l;
+  const double colour = MenuLuminance(ColConvPixel(MenuTextColours[gPc.textColour], ColFmt565, ColFmtRGB888));
+  ink.contrast = MenuContrastRatio(colour, sum / static_cast<double>(ground.size()));
+  return ink;
 }
 
 void DrawFontString(const char* text, int32_t x, int32_t y) {

@@ -188,6 +188,21 @@ int32_t MenuFontCellHeight(int font);
 // The width of a string in the current font (inline icons count their scaled
 // width) and the font's cell height.
 void MeasureFontString(const char* text, int32_t* width, int32_t* height);
+// What a string would show drawn at pixel x, y in the current font and text
+// colour, measured before it is drawn: the rows of its cell that its glyphs
+// ink (top and bottom, from the cell's top; -1 without ink) and the contrast
+// ratio (1 to 21, as the accessibility guides reckon it) between the text
+// colour and what it is read against: the mean luminance of the pixels
+// between its glyphs on the rows of its ink (0 when none lies on the screen).
+struct FontInk {
+  int32_t top = -1, bottom = -1;
+  double contrast = 0;
+};
+FontInk MeasureFontInk(const char* text, int32_t x, int32_t y);
+// The relative luminance (0 black to 1 white) of a 24-bit colour 0xRRGGBB,
+// and the contrast ratio of two luminances.
+double MenuLuminance(uint32_t rgb);
+double MenuContrastRatio(double a, double b);
 // Draws a string at pixel x, y in the current font and text colour; "$nn"
 // (00-12) draws an inline icon through MenuInlineIconDrawer.
 void DrawFontString(const char* text, int32_t x, int32_t y);

@@ -61,8 +61,7 @@ struct MachineState {
   int16_t hourglassFrame = 0;
   // The pixels under the progress bar while it is on the screen (screen
   // pixels), put back when the busy spell or its work ends.
-  std::vector<uint8_t> progressUnder;
-  int32_t progressX = 0, progressY = 0, progressWidth = 0, progressHeight = 0;
+  ScreenPicture progressUnder;
   bool progressShown = false;
   ScreenSection sections[SCREEN_SECTION_COUNT];
   uint8_t* backgrounds[MENU_BACKGROUND_COUNT] = {};  // cached pictures (auto-free blocks)
@@ -665,16 +664,8 @@ constexpr int kProgressX = 265, kProgressY = 419, kProgressWidth = 106, kProgres
 // Keeps what is under the bar before its first drawing.
 void KeepUnderProgressBar() {
   if (gMachine.progressShown) return;
-  const int s = gMachine.scale;
-  gMachine.progressX = kProgressX * s;
-  gMachine.progressY = kProgressY * s;
-  gMachine.progressWidth = std::min(kProgressWidth * s, MenuScreenWidth() - gMachine.progressX);
-  gMachine.progressHeight = std::min(kProgressHeight * s, MenuScreenHeight() - gMachine.progressY);
-  if (gMachine.progressWidth <= 0 || gMachine.progressHeight <= 0) return;
-  gMachine.progressUnder.resize(static_cast<size_t>(gMachine.progressWidth) * gMachine.progressHeight *
-                                MenuBytesPerPixel());
-  BufferGetRect(gMachine.progressX, gMachine.progressY, gMachine.progressWidth, gMachine.progressHeight,
-                gMachine.progressUnder.data());
+  gMachine.progressUnder = KeepScreenPicture(kProgressX, kProgressY, kProgressWidth, kProgressHeight);
+  if (gMachine.progressUnder.pixels.empty()) return;
   gMachine.progressShown = true;
 }
 
@@ -683,9 +674,8 @@ void KeepUnderProgressBar() {
 void RestoreProgressBarArea() {
   if (!gMachine.progressShown) return;
   gMachine.progressShown = false;
-  if (!MenuBufferPixels()) return;
-  BufferPutRect(gMachine.progressX, gMachine.progressY, gMachine.progressWidth, gMachine.progressHeight,
-                gMachine.progressUnder.data());
+  PutBackScreenPicture(gMachine.progressUnder);
+  gMachine.progressUnder = ScreenPicture{};
 }
 
 bool IsProgressBarShown() { return gMachine.progressShown; }
@@ -853,7 +843,11 @@ void DrawAlignedText(int x, int y, uint16_t alignment, const char* text) {
   int px = x * gMachine.scale, py = y * gMachine.scale;
   ApplyAlignment(&px, &py, w, h, alignment);
   const int s = gMachine.scale;
-  TextFit_NoteText(px / s, py / s, w / s, h / s, text);
+  if (TextFit_Enabled()) {
+    // Measured before it is drawn: the contrast is with what lies under it.
+    const FontInk ink = MeasureFontInk(text, px, py);
+    TextFit_NoteDrawnText(px / s, py / s, w / s, h / s, ink.top / s, ink.bottom / s, ink.contrast, text);
+  }
   TextFit_BeginString();
   DrawFontString(text, px, py);
   TextFit_EndString();
@@ -1001,6 +995,32 @@ void RestoreBackgroundRect(int x, int y, int width, int height, uint16_t alignme
   TextFit_Erase(x, y, width, height);
   const int s = gMachine.scale;
   BufferRestoreRect(x * s, y * s, width * s, height * s);
+}
+
+ScreenPicture KeepScreenPicture(int x, int y, int width, int height) {
+  ScreenPicture picture;
+  if (!MenuBufferPixels()) return picture;
+  const int s = gMachine.scale;
+  picture.x = std::clamp(x * s, 0, MenuScreenWidth());
+  picture.y = std::clamp(y * s, 0, MenuScreenHeight());
+  picture.width = std::clamp((x + width) * s, 0, MenuScreenWidth()) - picture.x;
+  picture.height = std::clamp((y + height) * s, 0, MenuScreenHeight()) - picture.y;
+  if (picture.width <= 0 || picture.height <= 0) return ScreenPicture{};
+  picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height * MenuBytesPerPixel());
+  BufferGetRect(picture.x, picture.y, picture.width, picture.height, picture.pixels.data());
+  picture.watch = TextFit_Keep(x, y, width, height);
+  return picture;
+}
+
+ScreenPicture KeepWholeScreenPicture() {
+  const int s = gMachine.scale;
+  return KeepScreenPicture(0, 0, (MenuScreenWidth() + s - 1) / s, (MenuScreenHeight() + s - 1) / s);
+}
+
+void PutBackScreenPicture(const ScreenPicture& picture) {
+  if (picture.pixels.empty() || !MenuBufferPixels()) return;
+  BufferPutRect(picture.x, picture.y, picture.width, picture.height, picture.pixels.data());
+  TextFit_PutBack(picture.watch.get());
 }
 
 void ReadMousePointer(int* x, int* y, int* buttons) {

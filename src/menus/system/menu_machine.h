@@ -13,10 +13,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/stepprobe.h"
 
 #include "menus/system/menu_primitives.h"
+
+struct TextFitKept;  // menus/system/text_layout_watch.h
 
 // ---- start and stop ----
 
@@ -137,6 +141,20 @@ void UpdateMenuScreen();
 // units, aligned) is put back.
 void SaveScreenBackground();
 void RestoreBackgroundRect(int x, int y, int width, int height, uint16_t alignment);
+// A picture of a rectangle of the screen, kept to be put back later (what a
+// panel or a bar drawn over the screen covers). Putting it back tells the text
+// layout watch too: the texts drawn on the rectangle since are gone and the
+// ones the picture shows are back.
+struct ScreenPicture {
+  int32_t x = 0, y = 0, width = 0, height = 0;  // screen pixels
+  std::vector<uint8_t> pixels;
+  std::shared_ptr<const TextFitKept> watch;
+};
+// The rectangle in menu units, cut to the screen (an empty picture without a
+// menu buffer); the whole screen.
+ScreenPicture KeepScreenPicture(int x, int y, int width, int height);
+ScreenPicture KeepWholeScreenPicture();
+void PutBackScreenPicture(const ScreenPicture& picture);
 // Adds the mouse's movement to the pointer and answers its position in menu
 // units and the buttons (bit 0 left, bit 1 right). The pointer stays off the
 // last 5 pixels on the right and at the bottom.

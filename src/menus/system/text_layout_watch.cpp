@@ -36,6 +36,7 @@ struct Watch {
   std::vector<int> layerSlots;  // the section of each layer over the screen
   std::vector<Note> notes;
   std::vector<std::string> faults;
+  std::vector<std::string> contrastFaults;
   std::set<std::string> seen;
 };
 Watch gWatch;
@@ -67,12 +68,14 @@ std::string Describe(const Note& n) {
 // Each fault once: kept (the first 200) and, when printing, written on
 // standard error and as a trace line (so that it stands among the run's
 // trace lines, after the screen that drew it).
-void Fault(const std::string& fault) {
+// The faults of layout and of contrast are written under their own heads.
+void Fault(const std::string& fault, std::vector<std::string>& kept = gWatch.faults) {
   if (!gWatch.seen.insert(fault).second) return;
-  if (gWatch.faults.size() < 200) gWatch.faults.push_back(fault);
+  if (kept.size() < 200) kept.push_back(fault);
   if (!gWatch.print) return;
-  std::fprintf(stderr, "text layout: %s\n", fault.c_str());
-  DPRINT(DEBUG_GENERAL, 1, "text layout: %s\n", fault.c_str());
+  const char* head = &kept == &gWatch.faults ? "text layout" : "text contrast";
+  std::fprintf(stderr, "%s: %s\n", head, fault.c_str());
+  DPRINT(DEBUG_GENERAL, 1, "%s: %s\n", head, fault.c_str());
 }
 
 void NoteFrame(Kind kind, int x, int y, int w, int h) {
@@ -113,6 +116,7 @@ void TextFit_EnableFromEnvironment() {
 void TextFit_Clear() {
   gWatch.notes.clear();
   gWatch.faults.clear();
+  gWatch.contrastFaults.clear();
   gWatch.seen.clear();
   gWatch.layer = 0;
   gWatch.layerSlots.clear();
@@ -137,14 +141,15 @@ void TextFit_CloseLayer(int slot) {
   notes.erase(std::remove_if(notes.begin(), notes.end(), [&](const Note& n) { return n.layer >= layer; }), notes.end());
 }
 
-void TextFit_NoteText(int x, int y, int width, int height, const char* text) {
-  if (!gWatch.on || gWatch.inString > 0 || text == nullptr || *text == '\0' || width <= 0 || height <= 0) return;
+namespace {
+
+// A text whose ink is the rows inkY to inkY + inkHeight - 1 of the screen.
+void NoteInk(int x, int y, int width, int height, int inkY, int inkHeight, const char* text) {
   if (x < 0 || y < 0 || x + width > PLAT_LAYOUT_WIDTH || y + height > PLAT_LAYOUT_HEIGHT)
     Fault(Describe(Note{Kind::Text, x, y, width, height, gWatch.layer, text, false}) + " leaves the screen");
-  // The ink of a line: the glyph cells' top sixth is left for accents and
-  // their last twelfth is blank.
-  y += height / 6;
-  height = height * 3 / 4;
+  if (inkHeight <= 0) return;
+  y = inkY;
+  height = inkHeight;
   const Note note{Kind::Text, x, y, width, height, gWatch.layer, text, false};
   for (const Note& other : gWatch.notes) {
     if (other.layer != gWatch.layer || !Overlap(other, x, y, width, height)) continue;
@@ -158,6 +163,28 @@ void TextFit_NoteText(int x, int y, int width, int height, const char* text) {
     }
   }
   gWatch.notes.push_back(note);
+}
+
+}  // namespace
+
+void TextFit_NoteText(int x, int y, int width, int height, const char* text) {
+  if (!gWatch.on || gWatch.inString > 0 || text == nullptr || *text == '\0' || width <= 0 || height <= 0) return;
+  // The ink of a line, guessed: the glyph cells' top sixth is left for
+  // accents and their last twelfth is blank.
+  NoteInk(x, y, width, height, y + height / 6, height * 3 / 4, text);
+}
+
+void TextFit_NoteDrawnText(int x, int y, int width, int height, int inkTop, int inkBottom, double contrast,
+                           const char* text) {
+  if (!gWatch.on || text == nullptr || *text == '\0' || width <= 0 || height <= 0) return;
+  if (contrast > 0 && contrast < kTextFitMinContrast) {
+    char ratio[96];
+    std::snprintf(ratio, sizeof ratio, " does not read against its background (contrast %.1f:1)",
+                  std::min(contrast, 99.0));
+    Fault(Describe(Note{Kind::Text, x, y, width, height, gWatch.layer, text, false}) + ratio, gWatch.contrastFaults);
+  }
+  if (gWatch.inString > 0) return;
+  NoteInk(x, y, width, height, y + inkTop, inkBottom - inkTop + 1, text);
 }
 
 void TextFit_NoteBox(int x, int y, int width, int height) { NoteFrame(Kind::Box, x, y, width, height); }
@@ -182,6 +209,31 @@ void TextFit_Erase(int x, int y, int width, int height) {
               notes.end());
 }
 
+struct TextFitKept {
+  int x, y, w, h;
+  int layer;
+  std::vector<Note> notes;
+};
+
+std::shared_ptr<const TextFitKept> TextFit_Keep(int x, int y, int width, int height) {
+  if (!gWatch.on) return nullptr;
+  auto kept = std::make_shared<TextFitKept>(TextFitKept{x, y, width, height, gWatch.layer, {}});
+  for (const Note& n : gWatch.notes)
+    if (n.layer == gWatch.layer && Overlap(n, x, y, width, height)) kept->notes.push_back(n);
+  return kept;
+}
+
+void TextFit_PutBack(const TextFitKept* kept) {
+  if (!gWatch.on || kept == nullptr) return;
+  auto& notes = gWatch.notes;
+  notes.erase(std::remove_if(notes.begin(), notes.end(),
+                             [&](const Note& n) {
+                               return n.layer == kept->layer && Overlap(n, kept->x, kept->y, kept->w, kept->h);
+                             }),
+              notes.end());
+  notes.insert(notes.end(), kept->notes.begin(), kept->notes.end());
+}
+
 void TextFit_BeginString() { ++gWatch.inString; }
 
 void TextFit_EndString() {
@@ -189,6 +241,7 @@ void TextFit_EndString() {
 }
 
 const std::vector<std::string>& TextFit_Faults() { return gWatch.faults; }
+const std::vector<std::string>& TextFit_ContrastFaults() { return gWatch.contrastFaults; }
 
 // ---- fitting ----
 

@@ -6,13 +6,18 @@
 //   - crosses the edge of a box or a picture drawn before it (part in, part
 //     out), or is cut by one drawn over it later,
 //   - leaves the screen (its glyphs past the edge are not drawn at all).
+// A text the menu machine draws is measured from its glyphs (the rows its
+// ink takes) and from what lies round it before it is drawn: one whose
+// colour does not stand out from that is a fault of its own kind.
 // A restored background forgets what it covers, so a redrawn screen is
-// checked afresh. The faults are kept, each once, until the watch is cleared.
+// checked afresh; a saved picture put back (ScreenPicture) brings back what
+// it showed. The faults are kept, each once, until the watch is cleared.
 // Off by default: nothing is noted and nothing costs.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +32,17 @@ void TextFit_Clear();
 
 // A text drawn with its top-left corner at x, y and its measured size.
 void TextFit_NoteText(int x, int y, int width, int height, const char* text);
+// A text the menu machine draws, measured from its glyphs: as
+// TextFit_NoteText, but its ink is the rows inkTop to inkBottom of its cell
+// (from the cell's top; none when inkBottom < inkTop) rather than a guess
+// from the cell's height, and contrast is the ratio between its colour and
+// what it is drawn on (0: not measured). A text whose contrast is below
+// kTextFitMinContrast does not read against its background: a fault of its
+// own kind (TextFit_ContrastFaults), even for the marks of a picture.
+void TextFit_NoteDrawnText(int x, int y, int width, int height, int inkTop, int inkBottom, double contrast,
+                           const char* text);
+// The game's light titles on its backgrounds stand at 2.2 to 2.9.
+constexpr double kTextFitMinContrast = 2.0;
 // A box that text may be drawn in (a button, a text box, a panel).
 void TextFit_NoteBox(int x, int y, int width, int height);
 // A picture (an icon) drawn: a text must lie wholly on it or off it.
@@ -38,6 +54,12 @@ void TextFit_MarkBackground();
 // The rectangle was restored from the background: what was drawn on it since
 // the background was kept is gone.
 void TextFit_Erase(int x, int y, int width, int height);
+// What the watch knows of a rectangle of the screen, kept with a picture of
+// it: when the picture is put back, what was drawn on the rectangle since is
+// gone and what the picture shows is back (nothing without the watch).
+struct TextFitKept;
+std::shared_ptr<const TextFitKept> TextFit_Keep(int x, int y, int width, int height);
+void TextFit_PutBack(const TextFitKept* kept);
 // A screen section saved for something drawn over the screen (a drop-down, a
 // message box, a tip) starts a layer: what is drawn on it is checked against
 // itself only, and forgotten when the section is restored or dropped.
@@ -59,6 +81,8 @@ struct PictureMarks {
 // The faults seen since the last clear, in the order seen, each once: the
 // text, where it was, and what it ran into.
 const std::vector<std::string>& TextFit_Faults();
+// The texts that do not read against their background, likewise.
+const std::vector<std::string>& TextFit_ContrastFaults();
 
 // ---- fitting a text to its place ----
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -21,6 +22,7 @@
 #include "menus/screens/club/squad.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_primitives.h"
+#include "menus/system/text_layout_watch.h"
 #include "world/text_numbers.h"
 #include "support/career_world.h"
 #include "support/engine_fixture.h"
@@ -74,6 +76,7 @@ class HelpPanelTest : public menutest::MenuHarness {
   // answers whether the screen came back as it was.
   bool RunPanel(const char* text, const std::vector<Step>& steps) {
     DoBackground(1);
+    if (onScreen_) onScreen_();
     UpdateMenuScreen();
     const std::vector<uint8_t> before = Buffer();
     menutest::gDriver = menutest::HarnessDriver{};
@@ -90,6 +93,8 @@ class HelpPanelTest : public menutest::MenuHarness {
     PlatClearEventScript();
     return Buffer() == before;
   }
+  // Drawn on the screen under the panel, after its background.
+  std::function<void()> onScreen_;
   // Keys every 10 ticks, then Escape.
   static std::vector<Step> Keys(const std::vector<const char*>& keys) {
     std::vector<Step> steps;
@@ -143,6 +148,25 @@ TEST_F(HelpPanelTest, PagesAndLinesStepAndClamp) {
     EXPECT_EQ(v.upDimmed, v.first == 0);
     EXPECT_EQ(v.downDimmed, v.first == last);
   }
+}
+
+// Under the text layout watch, every page the panel draws is checked
+// against the panel it puts back, not against the page before it; once the
+// panel is closed the screen's own texts are back: a text drawn over one of
+// them is still seen.
+TEST_F(HelpPanelTest, TheWatchSeesEachPageOnThePanelItPutsBack) {
+  TextFit_Enable(true);
+  onScreen_ = [] {
+    SetFont(1);
+    DoTextAddr(40, 460, ALIGN_LEFT | ALIGN_TOP, "On the screen");
+  };
+  ASSERT_TRUE(RunPanel(nullptr, Keys({"Down", "PageDown", "Down", "Up", "PageUp"})));
+  EXPECT_EQ(HelpPanel_View().firstShown.size(), 6u);
+  EXPECT_EQ(TextFit_Faults(), std::vector<std::string>{});
+  SetFont(1);
+  DoTextAddr(60, 462, ALIGN_LEFT | ALIGN_TOP, "Over it");
+  EXPECT_EQ(TextFit_Faults().size(), 1u) << "the screen's text is known again";
+  TextFit_Enable(false);
 }
 
 // The scroll arrows are buttons: one click is one step, however long the

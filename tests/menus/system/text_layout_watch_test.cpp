@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -36,12 +37,56 @@ TEST(TextFitTest, FaultsByCase) {
          TextFit_CloseLayer(3);
          TextFit_NoteText(200, 10, 60, 16, "B");
        }, 0},
+      // Measured ink: the cell's guess would keep these lines apart.
+      {"a descender into the next line's capitals",
+       [] { TextFit_NoteDrawnText(10, 200, 80, 16, 2, 15, 9, "Leadership"); TextFit_NoteDrawnText(10, 212, 80, 16, 1, 12, 9, "Tackling"); }, 1},
+      {"measured lines clear of each other",
+       [] { TextFit_NoteDrawnText(10, 200, 80, 16, 2, 13, 9, "Keeping"); TextFit_NoteDrawnText(10, 216, 80, 16, 1, 12, 9, "Tackling"); }, 0},
+      {"a text redrawn over a picture put back",
+       [] {
+         TextFit_NoteBox(0, 0, 300, 200);
+         const auto kept = TextFit_Keep(0, 0, 640, 480);
+         TextFit_NoteText(10, 10, 60, 16, "Line 1");
+         TextFit_PutBack(kept.get());
+         TextFit_NoteText(10, 10, 60, 16, "Line 2");
+       }, 0},
+      {"a text over one the picture put back shows",
+       [] {
+         TextFit_NoteText(10, 10, 60, 16, "Title");
+         const auto kept = TextFit_Keep(0, 0, 640, 480);
+         TextFit_NoteText(10, 40, 60, 16, "Line 1");
+         TextFit_PutBack(kept.get());
+         TextFit_NoteText(30, 12, 60, 16, "Line 2");
+       }, 1},
   };
   for (const WatchCase& c : cases) {
     SCOPED_TRACE(c.what);
     TextFit_Enable(true);
     c.draw();
     EXPECT_EQ(TextFit_Faults().size(), c.faults);
+    TextFit_Enable(false);
+  }
+}
+
+// A text that does not read against what it is drawn on is a fault of its
+// own kind, even among the marks of a picture; one not measured is not.
+TEST(TextFitTest, ContrastFaultsByCase) {
+  struct Case {
+    double contrast;
+    bool marks;
+    size_t faults;
+  };
+  const Case cases[] = {{1.3, false, 1}, {1.3, true, 1}, {1.99, false, 1}, {2.2, false, 0}, {15.0, false, 0},
+                        {0.0, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.contrast);
+    TextFit_Enable(true);
+    {
+      std::unique_ptr<PictureMarks> marks(c.marks ? new PictureMarks : nullptr);
+      TextFit_NoteDrawnText(10, 10, 50, 16, 2, 13, c.contrast, "Name");
+    }
+    EXPECT_EQ(TextFit_ContrastFaults().size(), c.faults);
+    EXPECT_TRUE(TextFit_Faults().empty());
     TextFit_Enable(false);
   }
 }

@@ -27,7 +27,11 @@ constexpr int16_t kPlayerStatsThisOption = 18;
 constexpr int16_t kSquadOption = 7;
 constexpr int16_t kMatchFactsOption = 60;
 constexpr int16_t kPlayerStatsSortByShirt = 25, kPlayerStatsSortByGroup = 6, kPlayerStatsSortByNumber = 0;
-constexpr int16_t kNameColour = 2, kPlayerStatsPickColour = 1;
+// The names in black, the one picked for a shirt swap in blue, on a light
+// cell of their own: the statistics beside them stay light on the dark row.
+constexpr int16_t kNameColour = 2, kPlayerStatsPickColour = 3;
+constexpr uint16_t kPlayerStatsNameCellFill = 0xDEFB;
+constexpr int kPlayerStatsNameCellX = 80, kPlayerStatsNameCellW = 160;
 
 // The column heads and their statistic types, by statistics group.
 struct PlayerStatsColumn {
@@ -169,6 +173,13 @@ int16_t ChooseClicked(MenuHotspot*) {
 
 constexpr int16_t kPlayerStatsStride = sizeof(PlayerStatsRow);
 
+void PlayerStatsNameCell(int x, int y, int w, int h) {
+  const int32_t fill = GetDrawAttribute(DRAW_ATTR_FILL_COLOUR);
+  SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, kPlayerStatsNameCellFill);
+  DrawFilledRectangle(x, y, w, h);
+  SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, fill);
+}
+
 #define STATS_CELL(c)                                                                                       \
   {MI_TEXT_COLOUR_VAR, 0, 0, 0, kPlayerStatsStride, MenuVar(&gPlayerStatsStats.rows[0].cellColour[c]), {}}, \
   {MI_NUMBER_S16, kPlayerStatsColumnX + kPlayerStatsColumnStep * (c) + 17, 3, ALIGN_HCENTRE | ALIGN_TOP,    \
@@ -177,6 +188,8 @@ constexpr int16_t kPlayerStatsStride = sizeof(PlayerStatsRow);
 
 const MenuItem kPlayerStatsRowTable[] = {
     {MI_OWNER_DRAW, 32, 0, 576, kPlayerStatsRowHeight, MenuArg(DarkBox), {}},
+    {MI_OWNER_DRAW, kPlayerStatsNameCellX, 2, kPlayerStatsNameCellW, kPlayerStatsRowHeight - 4,
+     MenuArg(PlayerStatsNameCell), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_NUMBER_S16, kPlayerStatsRowX + 24, 3, ALIGN_RIGHT | ALIGN_TOP, kPlayerStatsStride,
      MenuVar(&gPlayerStatsStats.rows[0].shirt), {}},

@@ -709,6 +709,8 @@ void Arrow(int x0, int y0, int x1, int y1) {
   }
 }
 
+constexpr uint16_t kPitchMarkerFill = 0xDEFB;
+
 int CellX(int c) { return c * DESIGNER_PITCH_W / DESIGNER_COLUMNS + 408; }
 int CellY(int r) { return 352 - r * DESIGNER_PITCH_H / DESIGNER_ROWS; }
 
@@ -753,6 +755,12 @@ void TacticsDrawPitch(int, int, int, int) {
       }
       char shirt[4];
       std::snprintf(shirt, sizeof shirt, "%d", slot + 1);
+      // The dark number stands on a light marker of its own, not on the
+      // dark checks of the pitch.
+      int w = 0, h = 0;
+      GetStringSize(shirt, &w, &h);
+      SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, kPitchMarkerFill);
+      DrawFilledRectangle(x - w / 2 - 2, y - h / 2 + 1, w + 4, h - 2);
       SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, player == TacticsV().selected ? 17 : 2);
       DoTextAddr(x, y, ALIGN_CENTRED, shirt);
     }

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "clubsim/clubfacade.h"
 #include "engine/bytes.h"
@@ -23,6 +25,7 @@
 #include "menus/system/menu_primitives.h"
 #include "menus/system/page_buttons.h"
 #include "menus/system/tactic_store.h"
+#include "menus/system/text_layout_watch.h"
 #include "world/text_numbers.h"
 #include "menus/front_end/contgame.h"
 #include "season/matchday.h"
@@ -429,7 +432,6 @@ void BuildTimelineEvents() {
   MatchTimelineView& t = gAn.timeline;
   t.eventCount = 0;
   const uint8_t* result = GetMatchResultRecord();
-  int16_t level[2] = {4, 4};
   for (int k = 0; k < MATCH_LOG_ROOM && t.eventCount < TIMELINE_MAX_EVENTS; ++k) {
     const uint8_t* entry = result + MATCH_LOG + k * MATCH_LOG_ENTRY_SIZE;
     const int kind = entry[MATCH_LOG_KIND];
@@ -446,11 +448,7 @@ void BuildTimelineEvents() {
     e.kind = static_cast<int16_t>(kind);
     e.minute = LoadI16(entry + MATCH_LOG_MINUTE);
     e.side = LoadI16(entry + MATCH_LOG_SIDE);
-    const int group = e.side == 1 ? 1 : 0;
-    e.level = level[group];
-    level[group] = static_cast<int16_t>(level[group] == 1 ? 4 : level[group] - 1);
     e.x = static_cast<int16_t>(TIMELINE_LEFT + static_cast<int>(e.minute * t.scale));
-    e.labelY = static_cast<int16_t>(group == 1 ? TIMELINE_TOP - 20 * e.level : TIMELINE_BASE + 20 * e.level);
     // The one who came on for a substitution, else the first player. The
     // match names players by their object (0-31); a sending-off and a missed
     // penalty hold the player number once the match is over, and a number
@@ -473,13 +471,148 @@ void BuildTimelineEvents() {
     }
     std::snprintf(e.label, sizeof e.label, " %d%s %s %s", e.minute, GetTextNoAddr(kTextMin), GetTextNoAddr(text),
                   name);
-    int w = 0, h = 0;
     SetFont(0);
-    GetStringSize(e.label, &w, &h);
-    e.labelX = e.x;
-    if (e.labelX + w >= TIMELINE_RIGHT_LIMIT) e.labelX = static_cast<int16_t>(TIMELINE_RIGHT_LIMIT - 1 - w);
+    e.labelW = static_cast<int16_t>(GetStringSize(e.label, nullptr, nullptr));
+  }
+  SetFont(0);
+  MatchTimeline_LayOut(t.events, t.eventCount, GetStringSize(" ", nullptr, nullptr));
+}
+
+int TimelineLabelY(int side, int level) {
+  return side == 1 ? TIMELINE_TOP - TIMELINE_LEVEL_STEP * level : TIMELINE_BASE + TIMELINE_LEVEL_STEP * level;
+}
+
+// Where a label of width w starting at its line x stands: moved left to end
+// before the right limit.
+int LabelStartAtLine(int x, int w) { return x + w >= TIMELINE_RIGHT_LIMIT ? TIMELINE_RIGHT_LIMIT - 1 - w : x; }
+
+bool TimelineGroup(const TimelineEvent& e) { return e.side == 1; }
+
+// The label (or a part of it: start, width) runs into a label laid out in
+// the same row.
+bool RunsIntoLabel(const TimelineEvent* placed, int count, bool group, int level, int start, int w) {
+  for (int i = 0; i < count; ++i) {
+    const TimelineEvent& o = placed[i];
+    if (TimelineGroup(o) != group || o.level != level || o.labelW <= 0 || o.label[0] == '\0') continue;
+    if (start < o.labelX + o.labelW + TIMELINE_LABEL_GAP && o.labelX < start + w + TIMELINE_LABEL_GAP) return true;
+  }
+  return false;
+}
+
+// A line at x crosses the ink of a label (beside its leading blank).
+bool LineCrossesLabel(int x, int start, int w, int leadWidth) { return x > start + leadWidth && x < start + w; }
+
+// The line of an event laid out at the level crosses a label of a nearer
+// row, or its label covers a line that runs on to a farther row.
+bool CrossesLines(const TimelineEvent* placed, int count, bool group, int level, int x, int start, int w,
+                  int leadWidth) {
+  for (int i = 0; i < count; ++i) {
+    const TimelineEvent& o = placed[i];
+    if (TimelineGroup(o) != group) continue;
+    if (o.level < level && o.label[0] != '\0' && LineCrossesLabel(x, o.labelX, o.labelW, leadWidth)) return true;
+    if (o.level > level && LineCrossesLabel(o.x, start, w, leadWidth)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void MatchTimeline_LayOut(TimelineEvent* events, int count, int leadWidth) {
+  int16_t turn[2] = {TIMELINE_LEVELS, TIMELINE_LEVELS};
+  for (int i = 0; i < count; ++i) {
+    TimelineEvent& e = events[i];
+    const bool group = TimelineGroup(e);
+    const int own = turn[group];
+    turn[group] = static_cast<int16_t>(own == 1 ? TIMELINE_LEVELS : own - 1);
+    const int w = e.labelW;
+    // The levels, nearest to the turn's first.
+    int levels[TIMELINE_LEVELS];
+    int n = 0;
+    for (int d = 0; d < TIMELINE_LEVELS && n < TIMELINE_LEVELS; ++d)
+      for (int level : {own - d, own + d})
+        if (level >= 1 && level <= TIMELINE_LEVELS && std::find(levels, levels + n, level) == levels + n)
+          levels[n++] = level;
+    const int starts[2] = {LabelStartAtLine(e.x, w), e.x - w};
+    auto fits = [&](int level, int start) {
+      return start >= TIMELINE_LABEL_LEFT && start + w < TIMELINE_RIGHT_LIMIT &&
+             !RunsIntoLabel(events, i, group, level, start, w);
+    };
+    int level = -1, start = 0;
+    // The turn's own place, as long as its label runs into none.
+    if (fits(own, starts[0])) {
+      level = own;
+      start = starts[0];
+    }
+    for (int clean = 1; clean >= 0 && level < 0; --clean)
+      for (int k = 0; k < n && level < 0; ++k)
+        for (int anchor = 0; anchor < 2 && level < 0; ++anchor)
+          if (fits(levels[k], starts[anchor]) &&
+              (!clean || !CrossesLines(events, i, group, levels[k], e.x, starts[anchor], w, leadWidth))) {
+            level = levels[k];
+            start = starts[anchor];
+          }
+    if (level < 0) {
+      // Every row is taken at the line: the free room of a row nearest to
+      // it (a short stroke along the row joins label and line).
+      int bestDistance = -1;
+      for (int k = 0; k < n; ++k) {
+        std::vector<std::pair<int, int>> taken;
+        for (int j = 0; j < i; ++j) {
+          const TimelineEvent& o = events[j];
+          if (TimelineGroup(o) == group && o.level == levels[k] && o.label[0] != '\0')
+            taken.emplace_back(o.labelX - TIMELINE_LABEL_GAP, o.labelX + o.labelW + TIMELINE_LABEL_GAP);
+        }
+        std::sort(taken.begin(), taken.end());
+        int from = TIMELINE_LABEL_LEFT;
+        taken.emplace_back(TIMELINE_RIGHT_LIMIT, TIMELINE_RIGHT_LIMIT);
+        for (const auto& [a, b] : taken) {
+          const int to = std::min(a, static_cast<int>(TIMELINE_RIGHT_LIMIT)) - 1;  // the room is from .. to
+          if (to - from >= w) {
+            const int at = std::clamp(static_cast<int>(e.x), from, to - w);
+            const int distance = at > e.x ? at - e.x : std::max(0, e.x - (at + w));
+            if (at < e.x && at + w > e.x) continue;  // the line would run into its own label
+            if (bestDistance < 0 || distance < bestDistance) {
+              bestDistance = distance;
+              level = levels[k];
+              start = at;
+            }
+          }
+          from = std::max(from, b);
+        }
+      }
+    }
+    if (level < 0) {
+      // No row has room for it: the widest room that starts at the line.
+      int best = 0;
+      for (int k = 0; k < n; ++k) {
+        int room = std::max(0, TIMELINE_RIGHT_LIMIT - 1 - e.x);
+        for (int j = 0; j < i; ++j) {
+          const TimelineEvent& o = events[j];
+          if (TimelineGroup(o) != group || o.level != levels[k] || o.label[0] == '\0') continue;
+          if (o.labelX + o.labelW + TIMELINE_LABEL_GAP > e.x && o.labelX <= e.x) room = 0;
+          if (o.labelX > e.x) room = std::min(room, o.labelX - TIMELINE_LABEL_GAP - e.x);
+        }
+        if (room > best) {
+          best = room;
+          level = levels[k];
+        }
+      }
+      size_t keep = level < 0 ? 0 : FittingTextLength(e.label, best);
+      // Not even the minute: no label, the line alone.
+      const char* minuteEnd = std::strchr(e.label + 1, ' ');
+      if (minuteEnd != nullptr && keep < static_cast<size_t>(minuteEnd - e.label)) keep = 0;
+      e.label[keep] = '\0';
+      if (level < 0) level = own;
+      start = e.x;
+      e.labelW = static_cast<int16_t>(keep == 0 ? 0 : GetStringSize(e.label, nullptr, nullptr));
+    }
+    e.level = static_cast<int16_t>(level);
+    e.labelX = static_cast<int16_t>(start);
+    e.labelY = static_cast<int16_t>(TimelineLabelY(e.side, level));
   }
 }
+
+namespace {
 
 void DrawTimeline(int, int, int, int) {
   const MatchTimelineView& t = gAn.timeline;
@@ -497,13 +630,34 @@ void DrawTimeline(int, int, int, int) {
     DoNumber(TIMELINE_LEFT + static_cast<int>(minute * t.scale), 352, ALIGN_HCENTRE | ALIGN_TOP, minute);
   }
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, 0xFFFF);
+  int lineHeight = 0;
+  const int lead = GetStringSize(" ", nullptr, &lineHeight);
   for (int i = 0; i < t.eventCount; ++i) {
     const TimelineEvent& e = t.events[i];
-    if (e.side == 1)
-      DrawFilledBar(e.x, e.labelY, 0, TIMELINE_TOP - e.labelY);
-    else
-      DrawFilledBar(e.x, TIMELINE_BASE, 0, e.labelY - TIMELINE_BASE);
-    DoTextAddr(e.labelX, e.labelY, ALIGN_LEFT | ALIGN_VMIDDLE, e.label);
+    // The line from the graph to its row, broken where it passes a label of
+    // a nearer row, so that no line runs through a text.
+    const int from = e.side == 1 ? e.labelY : TIMELINE_BASE, to = e.side == 1 ? TIMELINE_TOP : e.labelY;
+    int y = from;
+    while (y < to) {
+      int stop = to;
+      int resume = to;
+      for (int j = 0; j < t.eventCount; ++j) {
+        const TimelineEvent& o = t.events[j];
+        if (j == i || (o.side == 1) != (e.side == 1) || o.label[0] == '\0' || o.level >= e.level) continue;
+        if (e.x <= o.labelX + lead || e.x >= o.labelX + o.labelW) continue;
+        const int top = o.labelY - lineHeight / 2 - 1, bottom = o.labelY + lineHeight / 2 + 1;
+        if (bottom > y && top < stop) {
+          stop = std::max(y, top);
+          resume = bottom;
+        }
+      }
+      if (stop > y) DrawFilledBar(e.x, y, 0, stop - y);
+      y = std::max(resume, stop + 1);
+    }
+    // A label moved along its row away from its line: a stroke joins them.
+    if (e.label[0] != '\0' && e.labelX > e.x) DrawFilledBar(e.x, e.labelY, e.labelX - e.x, 0);
+    if (e.label[0] != '\0' && e.labelX + e.labelW < e.x) DrawFilledBar(e.labelX + e.labelW, e.labelY, e.x - e.labelX - e.labelW, 0);
+    if (e.label[0] != '\0') DoTextAddr(e.labelX, e.labelY, ALIGN_LEFT | ALIGN_VMIDDLE, e.label);
   }
 }
 

@@ -184,16 +184,36 @@ constexpr int TIMELINE_SAMPLES = 120;
 constexpr int TIMELINE_MAX_EVENTS = 30;
 constexpr int TIMELINE_LEFT = 70, TIMELINE_BASE = 350, TIMELINE_TOP = 150, TIMELINE_RIGHT_LIMIT = 609;
 
+// The rows of labels on each side of the graph: level 1 nearest to it.
+constexpr int TIMELINE_LEVELS = 4, TIMELINE_LEVEL_STEP = 20;
+// The labels of a row keep this many units apart; none starts left of
+// TIMELINE_LABEL_LEFT.
+constexpr int TIMELINE_LABEL_GAP = 4, TIMELINE_LABEL_LEFT = 4;
+
 struct TimelineEvent {
   int16_t kind;    // the log's type: 0 goal, 1 substitution, 3 sending-off, 4 missed penalty
   int16_t minute;
   int16_t side;
-  int16_t level;   // 1-4
+  int16_t level;   // 1-4: the level of its turn, or the row it was moved to
   int16_t x;       // the line's x
   int16_t labelX;  // where the label starts (moved left to end before 609)
   int16_t labelY;
+  int16_t labelW;  // the label's width in font 0
   char label[96];
 };
+
+// Lays the labels out in their rows so that none runs into another: each
+// event takes the level of its turn (the turns run 4, 3, 2, 1, 4, ... on
+// each side) with its label starting at its line, moved left to end before
+// x 609. A label that would run into one laid out before it goes, in this
+// order, to the other side of its line, then to the other levels (nearest
+// to its turn first, a place whose line crosses no label and whose label
+// covers no line first); when every row is taken at its line, it moves
+// along a row to the free room nearest its line (drawn with a stroke along
+// the row to the line); only when no row has room for it is it cut to the
+// widest room at its line (and left out when not even its minute fits). leadWidth is the width of the label's leading blank, beside
+// the line.
+void MatchTimeline_LayOut(TimelineEvent* events, int count, int leadWidth);
 
 struct MatchTimelineView {
   char title[128];

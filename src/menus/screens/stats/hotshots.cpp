@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "world/squadlist.h"
 #include "engine/debug.h"
@@ -237,6 +238,34 @@ void BuildTeam() {
 // The 1-4-4-2 plan: x of each place and the badge line of its row.
 constexpr int kTeamX[TEAM_OF_SEASON_PLACES] = {320, 150, 260, 370, 480, 150, 260, 370, 480, 260, 370};
 constexpr int kTeamBadgeY[TEAM_OF_SEASON_PLACES] = {114, 194, 194, 194, 194, 274, 274, 274, 274, 354, 354};
+// The places of a row stand 110 units apart: a name or club name keeps to
+// its place's width; a club name too wide for it takes a second line below.
+constexpr int kTeamPlaceWidth = 104, kTeamClubLineStep = 12;
+
+void DrawTeamClubName(int x, int y, const char* name) {
+  const std::string text = name ? name : "";
+  if (GetStringSize(text.c_str(), nullptr, nullptr) <= kTeamPlaceWidth) {
+    DoTextAddr(x, y, ALIGN_CENTRED, text.c_str());
+    return;
+  }
+  // Broken at the blank that leaves the wider line narrowest.
+  size_t best = std::string::npos;
+  int bestWidth = 0;
+  for (size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at + 1)) {
+    const int width = std::max(GetStringSize(text.substr(0, at).c_str(), nullptr, nullptr),
+                               GetStringSize(text.substr(at + 1).c_str(), nullptr, nullptr));
+    if (best == std::string::npos || width < bestWidth) {
+      best = at;
+      bestWidth = width;
+    }
+  }
+  if (best == std::string::npos) {
+    DoTextAddrFitted(x, y, ALIGN_CENTRED, text.c_str(), kTeamPlaceWidth);
+    return;
+  }
+  DoTextAddrFitted(x, y, ALIGN_CENTRED, text.substr(0, best).c_str(), kTeamPlaceWidth);
+  DoTextAddrFitted(x, y + kTeamClubLineStep, ALIGN_CENTRED, text.substr(best + 1).c_str(), kTeamPlaceWidth);
+}
 
 void DrawTeam(int, int, int, int) {
   const TeamOfSeasonView& v = gHotshotsTeam.view;
@@ -246,9 +275,9 @@ void DrawTeam(int, int, int, int) {
     const int x = kTeamX[i], y = kTeamBadgeY[i];
     if (v.badge[i] != kHotshotsNoIcon) DoIcon(x, y, ALIGN_CENTRED, v.badge[i]);
     SetFont(1);
-    DoTextAddr(x, y + 20, ALIGN_CENTRED, GetTextNoAddr(v.name[i]));
+    DoTextAddrFitted(x, y + 20, ALIGN_CENTRED, GetTextNoAddr(v.name[i]), kTeamPlaceWidth);
     SetFont(0);
-    DoTextAddr(x, y + 34, ALIGN_CENTRED, GetTextNoAddr(v.clubName[i]));
+    DrawTeamClubName(x, y + 34, GetTextNoAddr(v.clubName[i]));
   }
 }
 

@@ -238,9 +238,13 @@ constexpr uint16_t kIndividualRightMiddle = ALIGN_RIGHT | ALIGN_VMIDDLE;
 #define SPOT(s)                                                                                         \
   {MI_ICON_VAR, kMapX + kSpotOffsets[s][0], kMapY + 2 * kSpotOffsets[s][1], ALIGN_LEFT | ALIGN_TOP, 0, \
    MenuVar(&gIndiv.view.spotIcon[s]), {}}
-#define STRENGTH(i)                                                                                           \
-  {MI_TEXTNO_VAR, 300, 200 + 15 * (i), kIndividualLeftMiddle, 0, MenuVar(&gIndiv.view.strengthSkill[i]), {}}, \
-  {MI_TEXTNO_VAR, 520, 200 + 15 * (i), kIndividualRightMiddle, 0, MenuVar(&gIndiv.view.strengthGrade[i]), {}}
+// The five strengths, a line of font 1 (16 units) each, fill the panel.
+constexpr int kStrengthTop = 198, kStrengthStep = 16;
+#define STRENGTH(i)                                                                                     \
+  {MI_TEXTNO_VAR, 300, kStrengthTop + kStrengthStep * (i), kIndividualLeftMiddle, 0,                    \
+   MenuVar(&gIndiv.view.strengthSkill[i]), {}},                                                         \
+  {MI_TEXTNO_VAR, 520, kStrengthTop + kStrengthStep * (i), kIndividualRightMiddle, 0,                   \
+   MenuVar(&gIndiv.view.strengthGrade[i]), {}}
 #define SLIDER(a)                                                                                             \
   {MI_OWNER_DRAW, kSliderX, kSliderY[a], kSliderW, kIndividualSliderH, MenuArg(IndividualSliderBar), {}},     \
   {MI_CLICK_REGION, kSliderX, kSliderY[a], kSliderW, kIndividualSliderH, MenuArg(-1),                         \

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -813,6 +814,100 @@ TEST_F(MatchAnalysisScreenRunTest, TheTimelineShowsAChangeAndAMissedPenalty) {
   ASSERT_EQ(t.eventCount, 2);
   EXPECT_STREQ(t.events[0].label, " 30Min Missed Pen Smith");
   EXPECT_STREQ(t.events[1].label, " 60Min Sub Brown");
+}
+
+// A match's late goals and changes, as a seed-5 career's first match day
+// has them: goals at 62, 71 and 74, changes after them, and, on the screen
+// under the text layout watch, no label runs into another.
+TEST_F(MatchAnalysisScreenRunTest, TheTimelinesLateEventsDoNotRunIntoEachOther) {
+  auto name = [](int side, int entry, const char* text) {
+    std::strcpy(reinterpret_cast<char*>(GetMatchSetupRecord() + SetupPlayerOffset(side, entry)), text);
+  };
+  name(0, 9, "Yarddalden");
+  name(0, 7, "Bromtringley");
+  name(0, 12, "Whitfield");
+  name(0, 13, "Bronpenworth");
+  name(0, 14, "Whitcombe");
+  name(1, 9, "Okodiawkari");
+  name(1, 12, "Duncraner");
+  const struct {
+    uint8_t kind;
+    int16_t minute, side, first, second;
+  } log[] = {{0, 12, 0, 9, 0},  {0, 62, 0, 7, 0},       {0, 71, 0, 9, 0},       {0, 74, 0, 7, 0},
+             {1, 75, 1, 16 + 4, 16 + 12}, {1, 80, 0, 6, 13}, {0, 84, 1, 16 + 9, 0}, {1, 86, 0, 5, 14},
+             {1, 88, 0, 4, 12}, {0, 89, 0, 9, 0}};
+  int n = 0;
+  for (const auto& e : log) LogEntry(n++, e.kind, e.minute, e.side, e.first, e.second);
+  GetMatchResultRecord()[MATCH_LOG + n * MATCH_LOG_ENTRY_SIZE] = MATCH_LOG_END;
+  PostMatchView = POST_MATCH_TIMELINE;
+  PostMatchFlags = POST_MATCH_FROM_RESULTS;
+  MenuOption = 46;
+  TextFit_Enable(true);
+  ASSERT_TRUE(Run(MatchTimelineMenu, {menutest::KeyAt(20, "ScrollLock"), menutest::ClickAt(60, 590, 456)}));
+  menutest::KeepGrab("timeline_late_events.tga");
+  const std::vector<std::string> faults = TextFit_Faults();
+  TextFit_Enable(false);
+  EXPECT_EQ(faults, std::vector<std::string>{});
+  const MatchTimelineView& t = MatchTimeline_View();
+  ASSERT_EQ(t.eventCount, n);
+  EXPECT_STREQ(t.events[2].label, " 71Min Goal Yarddalden");
+  EXPECT_STREQ(t.events[8].label, " 88Min Sub Whitfield");
+  EXPECT_EQ(t.events[0].level, 4) << "the first label of a side keeps its turn's level";
+  EXPECT_EQ(t.events[0].labelX, t.events[0].x);
+}
+
+// The layout on its own, whatever the minutes: in every row the labels keep
+// apart, each stays between the left end and x 609, and a label whose turn's
+// place is free stands there.
+TEST(MatchTimelineLayOutTest, LabelsKeepApartWhateverTheMinutes) {
+  struct Case {
+    const char* what;
+    std::vector<int> minutes;  // side 0 below 100, side 1 from 100
+    int width;
+  };
+  const Case cases[] = {
+      {"apart: every label at its turn's place", {10, 30, 50, 70, 110, 150}, 80},
+      {"four at one minute", {60, 60, 60, 60}, 110},
+      {"late ones crowd the right end", {62, 71, 74, 80, 86, 88, 89, 90}, 120},
+      {"thirty at one minute", std::vector<int>(30, 45), 120},
+      {"thirty at the end", std::vector<int>(30, 90), 120},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<TimelineEvent> events(c.minutes.size());
+    for (size_t i = 0; i < events.size(); ++i) {
+      TimelineEvent& e = events[i];
+      e = TimelineEvent{};
+      e.side = static_cast<int16_t>(c.minutes[i] >= 100 ? 1 : 0);
+      e.minute = static_cast<int16_t>(c.minutes[i] % 100);
+      e.x = static_cast<int16_t>(TIMELINE_LEFT + e.minute * 5);
+      std::snprintf(e.label, sizeof e.label, " %dMin Goal Name", e.minute);
+      e.labelW = static_cast<int16_t>(c.width);
+    }
+    MatchTimeline_LayOut(events.data(), static_cast<int>(events.size()), 4);
+    int16_t turn[2] = {4, 4};
+    for (size_t i = 0; i < events.size(); ++i) {
+      const TimelineEvent& e = events[i];
+      const int own = turn[e.side];
+      turn[e.side] = static_cast<int16_t>(own == 1 ? 4 : own - 1);
+      EXPECT_GE(e.level, 1) << i;
+      EXPECT_LE(e.level, TIMELINE_LEVELS) << i;
+      EXPECT_EQ(e.labelY, e.side == 1 ? TIMELINE_TOP - 20 * e.level : TIMELINE_BASE + 20 * e.level) << i;
+      if (e.label[0] == '\0') continue;
+      EXPECT_GE(e.labelX, TIMELINE_LABEL_LEFT) << i;
+      EXPECT_LT(e.labelX + e.labelW, TIMELINE_RIGHT_LIMIT) << i;
+      if (std::string(c.what).rfind("apart", 0) == 0) {
+        EXPECT_EQ(e.level, own) << i;
+        EXPECT_EQ(e.labelX, e.x) << i;
+      }
+      for (size_t j = 0; j < i; ++j) {
+        const TimelineEvent& o = events[j];
+        if (o.side != e.side || o.level != e.level || o.label[0] == '\0') continue;
+        EXPECT_TRUE(e.labelX >= o.labelX + o.labelW || o.labelX >= e.labelX + e.labelW)
+            << i << " runs into " << j << " at level " << e.level;
+      }
+    }
+  }
 }
 
 // The day's later matches reuse the match records: a visit from the menus
