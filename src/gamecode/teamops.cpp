@@ -295,8 +295,6 @@ void KeepInsidePitch() {
   ActorY = static_cast<int16_t>(ActorFixedY / 65536);
 }
 
-int RandomReduce(int range, int value) { return SkillRoll(value, range); }
-
 void MarkPlayingFrames(int object) {
   if (!ValidPlayer(object) || TotalFrames == 0) return;
   MatchObject& o = MatchObjects[object];

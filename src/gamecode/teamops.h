@@ -61,8 +61,6 @@ int CountBoxTouchB(int object, int side);
 // Holds the acting player on the pitch: across from 2 outside the near touch
 // line to 10 outside the far one, along from 10 outside either goal line.
 void KeepInsidePitch();
-// value - a roll of 0 to range; 0 when either is below 1 (SkillRoll).
-int RandomReduce(int range, int value);
 // The first and latest frame (TotalFrames) a player played in open play;
 // player_action calls it for every player each frame of open play.
 void MarkPlayingFrames(int object);
