@@ -1635,3 +1635,34 @@ constexpr std::array<const char*, NUM_LANGUAGE_TEXTS> BuildTable() {
 constinit const std::array<const char*, NUM_LANGUAGE_TEXTS> LanguageTextTable = BuildTable();
 const LanguageTextEntry* const kLanguageTextEntries = kEntries;
 const int kLanguageTextEntryCount = static_cast<int>(sizeof(kEntries) / sizeof(kEntries[0]));
+
+namespace {
+
+// The added texts, after the end marker.
+constexpr LanguageTextEntry kAddedEntries[] = {
+    {2520, "Goals not from a shot (own goals, crosses that go in) add no shot on target"},
+    {2521, "Skills for this match: form, fitness and morale, and the line's leadership"},
+    {2522, "Friendlies not counted"},
+    {2523, "All matches, friendlies too"},
+};
+
+constexpr bool AddedTextsInOrder() {
+  int previous = LANGUAGE_TEXT_END;
+  for (const LanguageTextEntry& entry : kAddedEntries) {
+    if (entry.number <= previous || entry.number > LAST_ADDED_TEXT) return false;
+    previous = entry.number;
+  }
+  return true;
+}
+static_assert(AddedTextsInOrder(), "added texts out of order or out of range");
+
+}  // namespace
+
+const LanguageTextEntry* const kAddedTextEntries = kAddedEntries;
+const int kAddedTextEntryCount = static_cast<int>(sizeof(kAddedEntries) / sizeof(kAddedEntries[0]));
+
+const char* AddedLanguageText(int number) {
+  for (const LanguageTextEntry& entry : kAddedEntries)
+    if (entry.number == number) return entry.text;
+  return "";
+}

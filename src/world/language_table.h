@@ -17,3 +17,11 @@ struct LanguageTextEntry {
 };
 extern const LanguageTextEntry* const kLanguageTextEntries;
 extern const int kLanguageTextEntryCount;
+
+// The texts the game adds beyond the table's end marker, numbered between it
+// and the players' names: 2501-2999, in ascending order like the table's.
+constexpr int FIRST_ADDED_TEXT = LANGUAGE_TEXT_END + 1, LAST_ADDED_TEXT = 2999;
+extern const LanguageTextEntry* const kAddedTextEntries;
+extern const int kAddedTextEntryCount;
+// The added text of that number; "" for a number without one.
+const char* AddedLanguageText(int number);

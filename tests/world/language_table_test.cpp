@@ -9,6 +9,7 @@
 #include <string>
 
 #include "world/nationality.h"
+#include "world/text_numbers.h"
 
 namespace {
 
@@ -887,6 +888,26 @@ TEST(LanguageTextTable, SourceListIsAscendingAndIsTheTable) {
     previous = entry.number;
   }
   EXPECT_EQ(kLanguageTextEntries[kLanguageTextEntryCount - 1].number, LANGUAGE_TEXT_END);
+}
+
+// The texts added beyond the end marker lie between it and the players'
+// names, in order, each a plain text that its number shows; the table itself
+// keeps its 2,501 entries.
+TEST(LanguageTextTable, AddedTextsFollowTheEndMarker) {
+  ASSERT_GT(kAddedTextEntryCount, 0);
+  int previous = LANGUAGE_TEXT_END;
+  for (int i = 0; i < kAddedTextEntryCount; ++i) {
+    const LanguageTextEntry& entry = kAddedTextEntries[i];
+    EXPECT_GT(entry.number, previous);
+    EXPECT_LT(entry.number, TEXTNO_PLAYER_BASE);
+    EXPECT_STRNE(entry.text, "") << entry.number;
+    EXPECT_EQ(std::strchr(entry.text, '$'), nullptr) << entry.number;
+    EXPECT_STREQ(GetTextNoAddr(entry.number), entry.text) << entry.number;
+    previous = entry.number;
+  }
+  EXPECT_EQ(NUM_LANGUAGE_TEXTS, 2501);
+  EXPECT_STREQ(GetTextNoAddr(LANGUAGE_TEXT_END), "END");
+  EXPECT_STREQ(AddedLanguageText(FIRST_ADDED_TEXT - 1), "");
 }
 
 TEST(LanguageTextTable, NewsAndTickerTextsHaveWellFormedTokens) {

@@ -59,6 +59,9 @@ struct PictureMarks {
 // The faults seen since the last clear, in the order seen, each once: the
 // text, where it was, and what it ran into.
 const std::vector<std::string>& TextFit_Faults();
+// The texts noted on the screen now (since the last new screen), in the
+// order drawn.
+std::vector<std::string> TextFit_Texts();
 
 // ---- fitting a text to its place ----
 
