@@ -1,6 +1,7 @@
 // The players' action codes and their dispatcher.
 #include "gamecode/actions.h"
 
+#include <cstdint>
 #include <initializer_list>
 
 #include "engine/debug.h"
@@ -122,6 +123,7 @@ void player_action() {
     if (i == SIDE_OBJECTS) CurrentSide = 1;
     MatchObject& p = MatchObjects[i];
     if (Active(p)) {
+      const int32_t fromX = p.fixedX, fromY = p.fixedY;
       ActorX = p.x;
       ActorY = p.y;
       ActorFixedX = p.fixedX;
@@ -138,7 +140,10 @@ void player_action() {
       p.fixedY = ActorFixedY;
       p.x = static_cast<int16_t>(ActorFixedX / 65536);
       p.y = static_cast<int16_t>(ActorFixedY / 65536);
-      if (MatchState == STATE_OPEN_PLAY) MarkPlayingFrames(i);
+      if (MatchState == STATE_OPEN_PLAY) {
+        MarkPlayingFrames(i);
+        CountWork(i, fromX, fromY);
+      }
     } else if (RefereeDecision == 0) {
       TakeOff(i);
     }

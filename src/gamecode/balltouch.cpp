@@ -263,9 +263,11 @@ void BallKicked(int object) {
     AssistCandidate = static_cast<int8_t>(object);
   }
   // The move records: the shooter, the crosser and the passer of the move;
-  // a kick by the other side ends the move.
+  // a kick by the other side ends the move, and its shot with it (a goal
+  // the other side scores later was not his shot).
   for (MoveRecord& m : MoveRecords)
     if (m.flag != 0 && (!IsPlayer(m.player) || SideOf(m.player) != SideOf(object))) m = {0, -1};
+  if (IsPlayer(RecordedShooter) && SideOf(RecordedShooter) != SideOf(object)) RecordedShooter = -1;
   const int move = LastKickKind == KICK_SHOT ? 0 : LastKickKind == KICK_LONG_PASS ? 1 : record >= 0 ? 2 : -1;
   if (move >= 0) MoveRecords[move] = {1, static_cast<int8_t>(object)};
   if (LastKickKind == KICK_SHOT) RecordedShooter = static_cast<int16_t>(object);

@@ -88,7 +88,7 @@ void DribbleOrRun(int object, bool running) {
   if (PlayMotion(object, running ? MOTION_ANF023 : MOTION_ANF021, 1, running ? 15 : 4) == 0) o.frame = 31;
   const int limit = o.attr[SKILL_PACE] / 4 + top;
   for (int i = 0; i < (running ? 4 : 3) && o.speed < limit; ++i) ++o.speed;
-  if (SkillRoll(100, o.attr[SKILL_AGILITY]) < o.attr[SKILL_AGILITY]) {
+  if (RollSkill({.skill = o.attr[SKILL_AGILITY]}) < o.attr[SKILL_AGILITY]) {
     o.speed = static_cast<int16_t>(o.speed + (running ? 5 : 2));
     if (o.speed > limit) o.speed = static_cast<int16_t>(limit);
   }
@@ -119,9 +119,10 @@ int GoalDistanceOf(int side) {
 
 }  // namespace
 
-int SkillRoll(int value, int attribute) {
-  if (value <= 0 || attribute <= 0) return 0;
-  return value - GameRandom() % (attribute + 1);
+int RollSkill(SkillRollArgs roll) {
+  const bool draws = roll.zero == ZeroSkill::Draws ? roll.skill >= 0 : roll.from > 0 && roll.skill > 0;
+  if (!draws) return 0;
+  return roll.from - GameRandom() % (roll.skill + 1);
 }
 
 int GetEffectiveSkill(int object, int value) {
@@ -276,7 +277,7 @@ void Action_LookForPass(int object) {
   } else if (GoalDistanceOf(side) > 1600 && o.attr[SKILL_POSITION] < 5) {
     Say(1, object);
     ClearBall(object, o.facing);
-  } else if (SkillRoll(100, o.attr[SKILL_INTELLIGENCE]) < GetEffectiveSkill(object, o.attr[SKILL_INTELLIGENCE])) {
+  } else if (RollSkill({.skill = o.attr[SKILL_INTELLIGENCE]}) < GetEffectiveSkill(object, o.attr[SKILL_INTELLIGENCE])) {
     DribbleDecision(object);
   } else {
     Say(0, object);

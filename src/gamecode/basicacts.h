@@ -7,6 +7,8 @@
 // copy of his position (movement.h).
 #pragma once
 
+#include <cstdint>
+
 void Action_Standing(int object);              // 0
 void Action_RunToTarget(int object);        // 3
 void Action_OpenPlay(int object);           // 4
@@ -24,11 +26,25 @@ void Action_StumbleForward(int object);     // 93
 void Action_TrotAfterClearance(int object); // 111
 void Action_SideStep(int object);           // 112, 113
 
-// value - rand() % (attribute + 1); 0 when either is not positive.
-// A player's roll on a skill is SkillRoll(100, skill): 100 less up to the
-// skill, so it comes in below the skill only for a skill above 50, and the
-// more often the higher the skill (60: one time in three; 80: three in four).
-int SkillRoll(int value, int attribute);
+// What a roll on a skill of 0 does. Most rolls give 0 without a draw; the
+// tackle's, the carrier's hold in a challenge and the passing and dribbling
+// rolls of the decisions take their draw all the same (it can only be 0) and
+// give the start. A skill below 0, or a start below 1 for the first kind,
+// draws nothing and gives 0.
+enum class ZeroSkill : uint8_t { GivesZero, Draws };
+
+// A player's roll on a skill: `from` less a draw of 0 to `skill` from the
+// game's generator (one draw). Named at the call, so the two can never
+// change places: RollSkill({.skill = shooting}) < shooting.
+// The usual roll starts from 100 and is tested against the skill itself: it
+// comes in below the skill only for a skill above 50, and the more often the
+// higher the skill (60: one time in three; 80: three in four).
+struct SkillRollArgs {
+  int skill;       // the most the draw takes off
+  int from = 100;  // where the roll starts
+  ZeroSkill zero = ZeroSkill::GivesZero;
+};
+int RollSkill(SkillRollArgs roll);
 // value / 3 + 1 for a player on a flank that is not his side (his formation
 // slot's across value below 4 without LeftSide, above 11 without RightSide);
 // else the value.

@@ -367,7 +367,7 @@ void Action_ShirtPull(int object) {
       o.attr[SKILL_TACKLING] / 12 < c.ballDistance && RefereeFavourRoll(CurrentSide) == 0)
     GiveFoul(object, carrier, FOUL_HOLDING);
   const int control = c.attr[SKILL_CONTROL];
-  if (BallWithinReach(o, o.actionArg) && 100 - GameRandom() % (control + 1) > control) {
+  if (BallWithinReach(o, o.actionArg) && RollSkill({.skill = control, .zero = ZeroSkill::Draws}) > control) {
     o.actionArg = 1;
     if (c.speed > 0) {
       c.speed = static_cast<int16_t>(GameRandom() % c.speed);

@@ -37,10 +37,6 @@ namespace {
 constexpr int kRunMotion = 15;
 constexpr int kFar = 32767;
 
-// 100 - a roll of 0 to the skill is below the skill (never for a skill of 0).
-bool RollOn(int skill) { return 100 - GameRandom() % (skill + 1) < skill; }
-
-
 int NearestOpponentDistance(int side) {
   const int o = ChaseOrder[1 - side][0];
   return IsPlayer(o) ? MatchObjects[o].ballDistance : kFar;
@@ -156,7 +152,8 @@ bool TryCross(int object) {
   return true;
 }
 bool TryShort(int object) {
-  if (!RollOn(Sheet(object, 10))) return false;
+  const int passing = Sheet(object, 10);
+  if (RollSkill({.skill = passing, .zero = ZeroSkill::Draws}) >= passing) return false;
   const int m = FindPassTargetShort(object, 0);
   if (m == NO_PASS_TARGET) return false;
   ++MatchCountsNow.decideOptionShort;
@@ -216,7 +213,7 @@ bool ChooseOption(int object, int lane, int score) {
     if (TryCross(object)) return true;
     if (WingerFlag(p) != 0 && GameRandom() % (control + 1) <= score) return false;
     if (TryShort(object)) return true;
-    if (RollOn(dribbling) && TryIntoSpace(object)) return true;
+    if (RollSkill({.skill = dribbling, .zero = ZeroSkill::Draws}) < dribbling && TryIntoSpace(object)) return true;
     if (GameRandom() % 200 < dribbling && TryMediumOrVeryLong(object)) return true;
     if (TryFacing(object, 0)) return true;
     return TryLong(object);
@@ -483,7 +480,8 @@ void DecideWithBall(int object) {
     }
     // He keeps it.
     lane = p.facing;
-    if (RollOn(Sheet(object, 12))) clearness = 2;
+    const int dribbling = Sheet(object, 12);
+    if (RollSkill({.skill = dribbling, .zero = ZeroSkill::Draws}) < dribbling) clearness = 2;
     if (OutsidePitch(ballX + Across(p.facing, 100), ballY + Along(p.facing, 100))) {
       ++MatchCountsNow.decideNoLaneStop;
       Stop(object);

@@ -337,7 +337,8 @@ void GoalState() {
     // measured it; unknown counts as inside the area.
     RecordGoal(scorer, Score[scorer] - 1, credited, credited, ownGoal, MatchState,
                GoalShotYards >= 0 ? GoalShotYards : kUnknownShotYards);
-    if (IsPlayer(RecordedShooter)) {
+    // Only a shot of the scoring side is this goal's shot on target.
+    if (IsPlayer(RecordedShooter) && SideOf(RecordedShooter) == scorer) {
       MatchObject& shooter = MatchObjects[RecordedShooter];
       ++shooter.shotsOnTarget;
       // A shot from too far out to be counted still counts once it goes in:
@@ -346,8 +347,8 @@ void GoalState() {
         shooter.shots = shooter.shotsOnTarget;
         ++SideShots[SideOf(RecordedShooter)];
       }
-      RecordedShooter = -1;
     }
+    RecordedShooter = -1;
     const int assist = AssistCandidate;
     if (ownGoal < 0 && IsPlayer(assist) && SideOf(assist) == scorer && assist != credited) {
       ++MatchObjects[assist].assists;

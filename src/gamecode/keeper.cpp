@@ -128,6 +128,8 @@ void ShotSaved() {
     ++SideShots[SideOf(KeeperShotShooter)];
   }
   KeeperShotShooter = -1;
+  // The saved shot is counted: a goal from the rebound is not his shot again.
+  RecordedShooter = -1;
 }
 
 void AfterTouch(int keeper) {

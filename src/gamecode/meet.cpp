@@ -196,7 +196,7 @@ void ChooseHeader(int object, int direction, int kind) {
     code = 50;
   } else {
     const int skill = p.attr[SKILL_HEADING];
-    if (skill > 0 && 100 - GameRandom() % (skill + 1) < skill) {
+    if (RollSkill({.skill = skill}) < skill) {
       Shoot(object, 0);
       code = GameRandom() % 2 == 1 && G < 160 ? 48 : 47;
     } else {

@@ -90,7 +90,7 @@ void StrikePlaced(int object, const PlacedMember& m) {
   } else {
     const int skill = GetEffectiveSkill(object, o.attr[SKILL_INTELLIGENCE]);
     const int shooting = o.attr[SKILL_SHOOTING];
-    const bool failed = variant == 1 && SkillRoll(100, shooting) >= shooting;
+    const bool failed = variant == 1 && RollSkill({.skill = shooting}) >= shooting;
     ballVelHeight = PlacedShotLift(variant, skill, GoalDistance, failed);
   }
   LeaveBall(object, kSfxKick);

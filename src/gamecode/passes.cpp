@@ -165,7 +165,7 @@ void ReleaseCross(int object) {
     SendReceiver(receiver, tx, ty);
     const int intelligence = o.attr[SKILL_INTELLIGENCE];
     low = GameRandom() % 100 > MatchObjects[receiver].attr[SKILL_HEADING] ||
-          (ty > 410 && ty < 1754 && SkillRoll(100, intelligence) < GetEffectiveSkill(object, intelligence));
+          (ty > 410 && ty < 1754 && RollSkill({.skill = intelligence}) < GetEffectiveSkill(object, intelligence));
     if (o.action == 18) PassSay(231, object, receiver);
   }
   const bool right = FromTheRight(side);
@@ -175,7 +175,7 @@ void ReleaseCross(int object) {
     ty -= ballSpinX / 2000 * CrossHeightClass;
     speed = 2100 - 2 * length + 400;
     const int passing = o.attr[SKILL_PASSING];
-    if (SkillRoll(100, passing) < passing) lift = 81920 + 90 * length;
+    if (RollSkill({.skill = passing}) < passing) lift = 81920 + 90 * length;
     else lift = 106496 + (GameRandom() % 70 + 20) * length;
     SetBallVelocityTowards(tx, ty, std::max(speed, kMinLaunchSpeed), lift);
     if (GameRandom() % 5 == 0) ballVelHeight -= (GameRandom() % 50) * 512;

@@ -369,7 +369,7 @@ int FindCrossTarget(int passer) {
   }
   ++CrossChances[passer];
   const int passing = Sheet(passer, 10);
-  const int roll = passing <= 0 ? 0 : 100 - GameRandom() % (passing + 1);
+  const int roll = RollSkill({.skill = passing});
   if (result == NO_PASS_TARGET && (roll > passing || depth < 100)) {
     ++BlindCrosses[passer];
     return BLIND_CROSS;

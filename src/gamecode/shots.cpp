@@ -134,7 +134,7 @@ void StrikeShot(int object) {
       GoalTargetPoint(object, 1, side);
       const int shooting = o.attr[SKILL_SHOOTING];
       constexpr int32_t kBase = 118784;  // 1.8125
-      if (SkillRoll(100, shooting) < shooting) {
+      if (RollSkill({.skill = shooting}) < shooting) {
         ballVelHeight = kBase - std::max(0, 25 * kYard - GoalDistance) * 50 - placed * 512;
       } else {
         const int s = GameRandom() % 100 + placed;

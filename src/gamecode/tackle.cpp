@@ -7,6 +7,7 @@
 #include "engine/reset.h"
 #include "gamecode/actions.h"
 #include "gamecode/balltouch.h"
+#include "gamecode/basicacts.h"
 #include "gamecode/football.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchviews.h"
@@ -55,7 +56,7 @@ void GetPast(int carrier, int tackler, int a, bool slideRoll) {
   c.touchLock = 32;
   c.actionArg = 1;
   BallTouch(carrier);
-  const bool roll = slideRoll ? GameRandom() % 200 < a : 200 - GameRandom() % (a + 1) < a;
+  const bool roll = slideRoll ? GameRandom() % 200 < a : RollSkill({.skill = a, .from = 200, .zero = ZeroSkill::Draws}) < a;
   if (roll) MatchObjects[tackler].touchLock = 16;
 }
 

@@ -6,6 +6,8 @@
 #include "gamecode/teamops.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 
@@ -295,8 +297,6 @@ void KeepInsidePitch() {
   ActorY = static_cast<int16_t>(ActorFixedY / 65536);
 }
 
-int RandomReduce(int range, int value) { return SkillRoll(value, range); }
-
 void MarkPlayingFrames(int object) {
   if (!ValidPlayer(object) || TotalFrames == 0) return;
   MatchObject& o = MatchObjects[object];
@@ -304,6 +304,17 @@ void MarkPlayingFrames(int object) {
     o.firstActiveFrame = TotalFrames;
   else
     o.lastActiveFrame = TotalFrames;
+}
+
+void CountWork(int object, int32_t fromFixedX, int32_t fromFixedY) {
+  if (!ValidPlayer(object)) return;
+  MatchObject& o = MatchObjects[object];
+  const double dx = (static_cast<double>(o.fixedX) - fromFixedX) / 4096.0;  // 1/16 pitch units
+  const double dy = (static_cast<double>(o.fixedY) - fromFixedY) / 4096.0;
+  const auto ground = static_cast<int32_t>(std::sqrt(dx * dx + dy * dy));
+  if (ground <= 0) return;
+  ++o.activity1;
+  o.activity2 += ground;
 }
 
 void AimFreeKickAtGap() {

@@ -61,11 +61,15 @@ int CountBoxTouchB(int object, int side);
 // Holds the acting player on the pitch: across from 2 outside the near touch
 // line to 10 outside the far one, along from 10 outside either goal line.
 void KeepInsidePitch();
-// value - a roll of 0 to range; 0 when either is below 1 (SkillRoll).
-int RandomReduce(int range, int value);
 // The first and latest frame (TotalFrames) a player played in open play;
 // player_action calls it for every player each frame of open play.
 void MarkPlayingFrames(int object);
+// The work of a player's frame of open play, from where he stood before it
+// (16.16 pitch units) to where he stands now: a frame on the move adds 1 to
+// his first activity counter, and the ground he covered (in 1/16 pitch
+// units) to the second, his workrate. Both are scaled against the busiest
+// player's in his match record.
+void CountWork(int object, int32_t fromFixedX, int32_t fromFixedY);
 // A free kick at goal: the point the taker (the acting player) aims at on
 // the goal line he attacks, by the gaps the wall (the players in action 58)
 // leaves beside the posts; over the wall at the centre when it covers both.

@@ -19,6 +19,7 @@
 #include "generic/justify.h"
 #include "menus/system/gn_display_maps.h"
 #include "menus/system/gn_layer.h"
+#include "world/text_numbers.h"
 
 InfoPagesState InfoPages;
 
@@ -78,6 +79,12 @@ constexpr int kPerfHeadY = 70, kPerfTop = 90;
 constexpr int kPerfLeft = 185, kPerfWidth = 68;
 constexpr int kSubPageY = 370, kSubPageW = 100, kSubPageH = 20;
 constexpr int kHintY = 392;
+// A line under the rows of Stats and of Pitch Action that says what their
+// figures are: the skills as the match day set them up (his page's skills
+// with this match's form, fitness and morale, and his line's leadership,
+// which can take one past 100); goals that came from no shot.
+constexpr int kInfoNoteY = 380;
+constexpr int16_t kInfoTextMatchSkills = 2521, kInfoTextNoShotGoals = 2520;
 constexpr const char* kNotPlayedMark = "-";
 
 constexpr int16_t kSkillHeadRegion = 100;
@@ -146,6 +153,7 @@ void DrawStats(int, int, int, int) {
     for (int c = 0; c < INFO_SKILL_COLUMNS; ++c)
       GN_DrawNumber(kSkillLeft + c * kSkillWidth + kSkillWidth / 2, cy, kCentred, InfoPages_SkillValue(side, row, c));
   }
+  GN_DrawTextAddr(320, kInfoNoteY, kCentred, GetTextNoAddr(kInfoTextMatchSkills));
 }
 
 void DrawPerformance(int, int, int, int) {
@@ -198,6 +206,7 @@ void DrawPitchAction(int, int, int, int) {
     }
     cy += &line == &lines[INFO_PITCH_COUNTER_ROWS - 1] ? 44 : 28;  // a gap between the counters and the shares
   }
+  GN_DrawTextAddr(320, kInfoNoteY, kCentred, GetTextNoAddr(kInfoTextNoShotGoals));
 }
 
 // ---- callbacks ----

@@ -1615,15 +1615,6 @@ constexpr LanguageTextEntry kEntries[] = {
     {2497, "Won on penalties"},
     {2498, "*"},
     {2500, "END"},
-    // The game's own texts, between the end marker and the first player's
-    // name (text 3000).
-    {2510, "Set an asking price to hear their offer"},
-    {2511, "They will pay no fee for him"},
-    {2512, "Slider arrows: left sets 0, right sets 100"},
-    {2513, "Too dear for them: ask less to hear an offer"},
-    {2540, "Shots"},
-    {2541, "Goals"},
-    {2542, "Passes"},
 };
 
 constexpr std::array<const char*, NUM_LANGUAGE_TEXTS> BuildTable() {
@@ -1644,3 +1635,41 @@ constexpr std::array<const char*, NUM_LANGUAGE_TEXTS> BuildTable() {
 constinit const std::array<const char*, NUM_LANGUAGE_TEXTS> LanguageTextTable = BuildTable();
 const LanguageTextEntry* const kLanguageTextEntries = kEntries;
 const int kLanguageTextEntryCount = static_cast<int>(sizeof(kEntries) / sizeof(kEntries[0]));
+
+namespace {
+
+// The added texts, after the end marker.
+constexpr LanguageTextEntry kAddedEntries[] = {
+    {2510, "Set an asking price to hear their offer"},
+    {2511, "They will pay no fee for him"},
+    {2512, "Slider arrows: left sets 0, right sets 100"},
+    {2513, "Too dear for them: ask less to hear an offer"},
+    {2520, "Goals not from a shot (own goals, crosses that go in) add no shot on target"},
+    {2521, "Skills for this match: form, fitness and morale, and the line's leadership"},
+    {2522, "Friendlies not counted"},
+    {2523, "All matches, friendlies too"},
+    {2540, "Shots"},
+    {2541, "Goals"},
+    {2542, "Passes"},
+};
+
+constexpr bool AddedTextsInOrder() {
+  int previous = LANGUAGE_TEXT_END;
+  for (const LanguageTextEntry& entry : kAddedEntries) {
+    if (entry.number <= previous || entry.number > LAST_ADDED_TEXT) return false;
+    previous = entry.number;
+  }
+  return true;
+}
+static_assert(AddedTextsInOrder(), "added texts out of order or out of range");
+
+}  // namespace
+
+const LanguageTextEntry* const kAddedTextEntries = kAddedEntries;
+const int kAddedTextEntryCount = static_cast<int>(sizeof(kAddedEntries) / sizeof(kAddedEntries[0]));
+
+const char* AddedLanguageText(int number) {
+  for (const LanguageTextEntry& entry : kAddedEntries)
+    if (entry.number == number) return entry.text;
+  return "";
+}

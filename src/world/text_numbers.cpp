@@ -77,5 +77,6 @@ const char* GetTextNoAddr(int textNumber) {
   if (textNumber >= TEXTNO_CLUB_BASE) return GNW_GetClubName(textNumber - TEXTNO_CLUB_BASE);
   if (textNumber >= TEXTNO_PLAYER_BASE) return GNW_GetPlayerName(textNumber - TEXTNO_PLAYER_BASE);
   if (textNumber >= 0 && textNumber < NUM_LANGUAGE_TEXTS) return LanguageTextTable[textNumber];
+  if (textNumber >= FIRST_ADDED_TEXT && textNumber <= LAST_ADDED_TEXT) return AddedLanguageText(textNumber);
   return kEmptyText;
 }

@@ -2,7 +2,8 @@
 // item shows (TextNumber, a signed 16-bit number).
 //
 //   below 0        the empty string
-//   0-2500         the language table (2501-2999 lie outside every table: "")
+//   0-2500         the language table
+//   2501-2999      the texts the game adds beyond the table's end ("" where none)
 //   3000-27999     the name of player n - 3000
 //   28000-29199    the name of database club n - 28000
 //   29200-29303    the nationality name of nation n - 29200

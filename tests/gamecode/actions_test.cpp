@@ -1,15 +1,18 @@
 #include "gamecode/actions.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/debug.h"
+#include "gamecode/football.h"
 #include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/movement.h"
 #include "gamecode/playsteps.h"
 #include "support/engine_fixture.h"
+#include "world/matchrec.h"
 #include "support/pitch_unit.h"
 
 namespace {
@@ -183,6 +186,37 @@ TEST_F(ActionsTest, OpenPlayTurnsAreRecorded) {
   TotalFrames = 14;
   player_action();
   EXPECT_EQ(+p.lastActiveFrame, 13);
+}
+
+// A frame of open play on the move is work: the frames and the ground
+// covered go to the activity counters, which the match record scales
+// against the busiest player's (the "Workrate" of the Scanner's pop-up and
+// the match figures). A restart's frames are no work.
+TEST_F(ActionsTest, OpenPlayRunningIsTheWorkrate) {
+  g_moveY = 3 * U;  // three pitch units a frame
+  MatchObject& runner = Put(9, 500, 500);
+  MatchState = STATE_OPEN_PLAY;
+  TotalFrames = 1;
+  for (int frame = 0; frame < 10; ++frame) player_action();
+  MatchObject& late = Put(5, 400, 500);  // on the move for half as long
+  for (int frame = 0; frame < 5; ++frame) player_action();
+  MatchState = STATE_THROW_IN;
+  MatchObject& restart = Put(20, 600, 500);
+  for (int frame = 0; frame < 5; ++frame) player_action();
+  EXPECT_EQ(runner.activity1, 15);
+  EXPECT_EQ(runner.activity2, 15 * 3 * 16);  // in 1/16 pitch units
+  EXPECT_EQ(late.activity1, 5);
+  EXPECT_EQ(restart.activity1, 0);
+  struct Row {
+    int side, slot, workrate;
+  } const rows[] = {{0, 9, 95}, {0, 5, 31}, {1, 4, 0}};
+  for (const Row& row : rows) {
+    uint8_t record[PLAYER_MATCH_RECORD_SIZE];
+    Football_FillPlayerMatchRecord(record, static_cast<int16_t>(row.side), static_cast<int16_t>(row.slot));
+    int32_t workrate = -1;
+    Football_GetPlayerMatchRecordText2(3, record, &workrate);
+    EXPECT_EQ(workrate, row.workrate) << row.slot;
+  }
 }
 
 TEST_F(ActionsTest, SetPlayerActionClearsTheActionsFields) {

@@ -184,6 +184,30 @@ TEST_F(BallTouchTest, KicksFillThePassAndMoveRecords) {
   for (const MoveRecord& m : MoveRecords) EXPECT_EQ(m.flag, 0);
 }
 
+// A shot stays the move's shot through his team-mates' kicks; the other
+// side's kick ends it, so a goal they score later is not his shot on target.
+TEST_F(BallTouchTest, TheOtherSidesKickEndsTheRecordedShot) {
+  struct Row {
+    int shooter, kicker, action;
+    int16_t after;
+  } rows[] = {
+      {9, 7, 29, 9},    // a team-mate's pass
+      {9, 20, 29, -1},  // an opponent's pass
+      {9, 20, 46, -1},  // an opponent's clearance
+      {9, 16, 56, -1},  // the keeper's kick
+      {20, 5, 18, -1},  // the other way round
+      {20, 25, 18, 20},
+  };
+  for (const Row& r : rows) {
+    MatchObjects[r.shooter].action = 52;  // the shot
+    BallKicked(r.shooter);
+    ASSERT_EQ(RecordedShooter, r.shooter);
+    MatchObjects[r.kicker].action = static_cast<int16_t>(r.action);
+    BallKicked(r.kicker);
+    EXPECT_EQ(RecordedShooter, r.after) << r.shooter << " then " << r.kicker << " in " << r.action;
+  }
+}
+
 // The kinds of kick and the pass records, one table.
 TEST(KickKinds, ByActionCode) {
   struct Case {

@@ -1,5 +1,6 @@
 #include "gamecode/basicacts.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -297,12 +298,50 @@ TEST_F(BasicActsTest, AFallLeavesOneMarkWhereHeLands) {
   EXPECT_FALSE(EffectQueue_Get(1)->active);
 }
 
+// A skill roll takes one draw of 0 to the skill off its start: the skill
+// bounds the draw, the start the result, whichever way round they stand in
+// the call; a skill or a start below 1 takes no draw at all.
+TEST_F(BasicActsTest, SkillRollTakesOneDrawOfTheSkillOffItsStart) {
+  struct Row {
+    SkillRollArgs roll;
+    int low, high;  // the range of the result
+    int draws;
+  };
+  const Row rows[] = {
+      {{.skill = 10, .from = 50}, 40, 50, 1},   // the start is the top, the skill the most it loses
+      {{.skill = 50, .from = 10}, -40, 10, 1},  // and not the other way round
+      {{.skill = 80}, 20, 100, 1},              // the usual roll starts from 100
+      {{.skill = 30, .from = 200}, 170, 200, 1},
+      {{.skill = 0, .from = 50}, 0, 0, 0},
+      {{.skill = -3, .from = 50}, 0, 0, 0},
+      {{.skill = 10, .from = 0}, 0, 0, 0},
+      // A roll whose skill of 0 still draws: the draw is 0, the roll its start.
+      {{.skill = 0, .from = 100, .zero = ZeroSkill::Draws}, 100, 100, 1},
+      {{.skill = 20, .from = 200, .zero = ZeroSkill::Draws}, 180, 200, 1},
+      {{.skill = -1, .from = 100, .zero = ZeroSkill::Draws}, 0, 0, 0},
+  };
+  for (const Row& row : rows) {
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+      GameSeedRandom(seed * 7919);
+      const uint32_t before = GameRandomState();
+      const int result = RollSkill(row.roll);
+      EXPECT_GE(result, row.low) << row.roll.skill << " from " << row.roll.from;
+      EXPECT_LE(result, row.high) << row.roll.skill << " from " << row.roll.from;
+      EXPECT_EQ(GameRandomState(), GameRandomAdvance(before, row.draws)) << row.roll.skill << " from " << row.roll.from;
+      if (row.draws == 1) {
+        uint32_t state = before;
+        EXPECT_EQ(result, row.roll.from - GameRandomStep(&state) % (row.roll.skill + 1));
+      }
+    }
+  }
+}
+
 TEST_F(BasicActsTest, RollsAndTheTurnKick) {
-  EXPECT_EQ(SkillRoll(0, 100), 0);
-  EXPECT_EQ(SkillRoll(50, 0), 0);
-  EXPECT_EQ(SkillRoll(-3, 10), 0);
+  EXPECT_EQ(RollSkill({.skill = 100, .from = 0}), 0);
+  EXPECT_EQ(RollSkill({.skill = 0, .from = 50}), 0);
+  EXPECT_EQ(RollSkill({.skill = 10, .from = -3}), 0);
   for (int i = 0; i < 50; ++i) {
-    const int roll = SkillRoll(50, 100);
+    const int roll = RollSkill({.skill = 100, .from = 50});
     EXPECT_LE(roll, 50);
     EXPECT_GE(roll, -50);
   }

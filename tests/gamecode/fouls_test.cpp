@@ -366,6 +366,29 @@ TEST_F(GoalTest, AGoalFromAnUncountedShotCountsTheShot) {
   }
 }
 
+// A shot on target is the scoring side's: a shot the conceding side struck
+// earlier, still on the record, is not counted at their goal, whether the
+// scorer put it in or one of their own; a shot of the scoring side is, own
+// goal or not. Either way the goal ends the record.
+TEST_F(GoalTest, OnlyTheScoringSidesShotCountsOnTarget) {
+  struct Row {
+    int shooter, last;
+    int16_t onTarget;
+  } rows[] = {{20, 9, 0}, {20, 21, 0}, {9, 9, 1}, {9, 21, 1}};
+  for (const Row& r : rows) {
+    SetUp();
+    RecordedShooter = static_cast<int16_t>(r.shooter);
+    MatchObjects[r.shooter].shots = 1;
+    SideShots[0] = SideShots[1] = 1;
+    Goal(r.last, 9);
+    EXPECT_EQ(Score[0], 1);
+    EXPECT_EQ(+MatchObjects[r.shooter].shotsOnTarget, r.onTarget) << r.shooter << " " << r.last;
+    EXPECT_EQ(+MatchObjects[r.shooter].shots, 1) << r.shooter << " " << r.last;
+    EXPECT_EQ(SideShots[0] + SideShots[1], 2) << r.shooter << " " << r.last;
+    EXPECT_EQ(RecordedShooter, -1) << r.shooter << " " << r.last;
+  }
+}
+
 TEST_F(GoalTest, AnOwnGoalCreditsNoAssistAndStartsNoCelebration) {
   AssistCandidate = 7;
   Goal(20, 7);  // side 1's defender put it in at the end side 1 defends

@@ -5,6 +5,7 @@
 
 #include "gamecode/actions.h"
 #include "gamecode/ball.h"
+#include "gamecode/balltouch.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/matchstates.h"
@@ -158,6 +159,7 @@ TEST_F(KeeperTest, AParryTurnsTheBallBackOnceAndCountsTheShotOnTarget) {
   shooter = MatchObject{};
   shooter.shots = 1;
   KeeperShotShooter = 20;
+  RecordedShooter = 20;
   KeeperShotStrength = 12;
   MatchObjects[0].attr[SKILL_KEEPING] = 99;  // never spills
   MatchObjects[0].attr[SKILL_CONTROL] = 0;   // catches only on a roll of 0
@@ -173,6 +175,7 @@ TEST_F(KeeperTest, AParryTurnsTheBallBackOnceAndCountsTheShotOnTarget) {
   EXPECT_EQ(+MatchObjects[0].stat44, 1);
   EXPECT_EQ(+shooter.shotsOnTarget, 1);
   EXPECT_EQ(+KeeperShotShooter, -1);
+  EXPECT_EQ(RecordedShooter, -1);  // counted once: a goal from the rebound is not his shot again
   EXPECT_EQ(g_keeperSaid.back(), 134);
   // A second try in the same dive does nothing.
   EXPECT_EQ(KeeperSaveOutcome(0, true), SAVE_NONE);

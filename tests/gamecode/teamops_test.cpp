@@ -442,17 +442,6 @@ TEST_F(TeamOpsTest, KeepInsidePitchLimitsTheActingPlayer) {
   }
 }
 
-TEST_F(TeamOpsTest, RandomReduceTakesARollOffTheValue) {
-  EXPECT_EQ(RandomReduce(0, 50), 0);
-  EXPECT_EQ(RandomReduce(10, 0), 0);
-  EXPECT_EQ(RandomReduce(-3, 50), 0);
-  for (int n = 0; n < 200; ++n) {
-    const int v = RandomReduce(10, 50);
-    EXPECT_GE(v, 40);
-    EXPECT_LE(v, 50);
-  }
-}
-
 // A direct free kick at the low goal line from (796, 400): the wall stands
 // 100 away; the posts are 283 away, 71 either side.
 TEST_F(TeamOpsTest, AimFreeKickAtGapByTheWallsEnds) {

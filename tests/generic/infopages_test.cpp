@@ -1,5 +1,6 @@
 #include "generic/infopages.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -336,6 +337,31 @@ TEST_F(InfoPagesMenuTest, StatsAndPitchActionGoWhereTheBarSays) {
   RunPage(PitchActionPage, {{120, 420}});
   EXPECT_EQ(InGameMenuCode, INGAME_MENU_SUBS_TACTICS);
   EXPECT_EQ(InGameMenuSide, 0);
+}
+
+// Stats shows the skills the match day set up, which its line's leadership
+// can take past 100, and says so; Pitch Action says a goal that came from no
+// shot is no shot on target. Each line stands clear of the page's texts.
+TEST_F(InfoPagesMenuTest, StatsAndPitchActionSayWhatTheirFiguresAre) {
+  uint8_t* entry = GetMatchSetupRecord() + SetupPlayerOffset(0, 3);
+  StoreI16(entry + SHEET_VALUE_FIRST + 2 * SheetValueOfSkill(SKILL_TACKLING), 104);
+  EXPECT_EQ(InfoPages_SkillValue(0, 3, 2), 104);  // "Tkl", as the sheet has it
+  struct Row {
+    void (*page)();
+    std::pair<int, int> leave;
+    const char* note;
+  } const rows[] = {
+      {StatsPage, {320, 420}, "Skills for this match: form, fitness and morale, and the line's leadership"},
+      {PitchActionPage, {120, 420}, "Goals not from a shot (own goals, crosses that go in) add no shot on target"},
+  };
+  for (const Row& row : rows) {
+    InGameMenuSide = 0;
+    TextFit_Enable(true);
+    RunPage(row.page, {row.leave});
+    EXPECT_THAT(TextFit_Texts(), ::testing::Contains(std::string(row.note)));
+    EXPECT_THAT(TextFit_Faults(), ::testing::IsEmpty()) << row.note;
+    TextFit_Enable(false);
+  }
 }
 
 // Under the text layout watch every page, and every sub-page of Performance

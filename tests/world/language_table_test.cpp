@@ -9,6 +9,7 @@
 #include <string>
 
 #include "world/nationality.h"
+#include "world/text_numbers.h"
 
 namespace {
 
@@ -886,15 +887,27 @@ TEST(LanguageTextTable, SourceListIsAscendingAndIsTheTable) {
     EXPECT_EQ(LanguageTextTable[entry.number], entry.text) << entry.number;
     previous = entry.number;
   }
-  // The end marker closes the table's texts; only the game's own texts,
-  // short of the first player's name, come after it.
-  int after = 0;
-  for (int i = 0; i < kLanguageTextEntryCount; ++i)
-    if (kLanguageTextEntries[i].number > LANGUAGE_TEXT_END) {
-      EXPECT_LT(kLanguageTextEntries[i].number, 3000);
-      ++after;
-    }
-  EXPECT_EQ(kLanguageTextEntries[kLanguageTextEntryCount - 1 - after].number, LANGUAGE_TEXT_END);
+  EXPECT_EQ(kLanguageTextEntries[kLanguageTextEntryCount - 1].number, LANGUAGE_TEXT_END);
+}
+
+// The texts added beyond the end marker lie between it and the players'
+// names, in order, each a plain text that its number shows; the table itself
+// keeps its 2,501 entries.
+TEST(LanguageTextTable, AddedTextsFollowTheEndMarker) {
+  ASSERT_GT(kAddedTextEntryCount, 0);
+  int previous = LANGUAGE_TEXT_END;
+  for (int i = 0; i < kAddedTextEntryCount; ++i) {
+    const LanguageTextEntry& entry = kAddedTextEntries[i];
+    EXPECT_GT(entry.number, previous);
+    EXPECT_LT(entry.number, TEXTNO_PLAYER_BASE);
+    EXPECT_STRNE(entry.text, "") << entry.number;
+    EXPECT_EQ(std::strchr(entry.text, '$'), nullptr) << entry.number;
+    EXPECT_STREQ(GetTextNoAddr(entry.number), entry.text) << entry.number;
+    previous = entry.number;
+  }
+  EXPECT_EQ(NUM_LANGUAGE_TEXTS, 2501);
+  EXPECT_STREQ(GetTextNoAddr(LANGUAGE_TEXT_END), "END");
+  EXPECT_STREQ(AddedLanguageText(FIRST_ADDED_TEXT - 1), "");
 }
 
 TEST(LanguageTextTable, NewsAndTickerTextsHaveWellFormedTokens) {

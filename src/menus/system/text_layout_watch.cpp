@@ -243,6 +243,13 @@ void TextFit_EndString() {
 const std::vector<std::string>& TextFit_Faults() { return gWatch.faults; }
 const std::vector<std::string>& TextFit_ContrastFaults() { return gWatch.contrastFaults; }
 
+std::vector<std::string> TextFit_Texts() {
+  std::vector<std::string> texts;
+  for (const Note& note : gWatch.notes)
+    if (note.kind == Kind::Text) texts.push_back(note.text);
+  return texts;
+}
+
 // ---- fitting ----
 
 size_t FittingTextLength(const char* text, int width) {

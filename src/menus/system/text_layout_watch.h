@@ -83,6 +83,9 @@ struct PictureMarks {
 const std::vector<std::string>& TextFit_Faults();
 // The texts that do not read against their background, likewise.
 const std::vector<std::string>& TextFit_ContrastFaults();
+// The texts noted on the screen now (since the last new screen), in the
+// order drawn.
+std::vector<std::string> TextFit_Texts();
 
 // ---- fitting a text to its place ----
 

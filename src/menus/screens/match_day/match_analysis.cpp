@@ -667,6 +667,9 @@ void DrawTimeline(int, int, int, int) {
 constexpr int kActionLeft = 170, kActionRight = 470, kActionNamesY = 80;
 constexpr int kActionBarX = 120, kActionBarY = 108, kActionBarW = 400, kActionBarH = 16;
 constexpr int kActionRowsY = 150, kActionRowStep = 26, kActionGap = 18;
+// Under the rows: goals that came from no shot are no shot on target.
+constexpr int kActionNoteY = 410;
+constexpr int16_t kAnalysisTextNoShotGoals = 2520;
 
 void DrawPitchActionPage(int, int, int, int) {
   const PitchActionView& v = gAn.pitchAction;
@@ -706,6 +709,9 @@ void DrawPitchActionPage(int, int, int, int) {
     }
     cy += kActionRowStep + (r == INFO_PITCH_COUNTER_ROWS - 1 ? kActionGap : 0);
   }
+  SetFont(0);
+  DoTextNo(320, kActionNoteY, ALIGN_HCENTRE | ALIGN_VMIDDLE, kAnalysisTextNoShotGoals);
+  SetFont(1);
 }
 
 const char* gAnalysisTitle = gAn.view.title;

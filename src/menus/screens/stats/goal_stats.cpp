@@ -36,6 +36,9 @@ constexpr int16_t kTextInsideArea = 1443, kTextCloseRange = 1444, kTextVolleys =
 constexpr int16_t kTextFirstBand = 1448;  // "0-15" ... "76-90", "E.T."
 constexpr int16_t kTextHomeFor = 1455;    // "Home For", "Away For", "Home Agst", "Away Agst"
 constexpr int16_t kGoalStatsTextLeague = 111, kTextCup = 1459, kTextScored = 1460, kTextConceded = 1461;
+// The scorers count league and cup goals only; how and when the goals came
+// count every match the club played, friendlies too: a note on each graph.
+constexpr int16_t kTextFriendliesNotCounted = 2522, kTextAllMatches = 2523;
 
 constexpr int16_t kGoalStatsOfficeOption = 3, kJobCentreOption = 43;
 constexpr int16_t kShownColour = 8;  // the screen's own club in a list
@@ -208,6 +211,11 @@ void DrawGoalStats(int, int, int, int) {
   }
   Legend(293, 271, GOAL_STATS_GREEN, kGoalStatsTextLeague);
   Legend(293, 281, GOAL_STATS_YELLOW, kTextCup);
+  SetFont(0);
+  SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);
+  DoTextNo(30, 276, ALIGN_LEFT | ALIGN_VMIDDLE, kTextFriendliesNotCounted);
+  DoTextNo(350, 276, ALIGN_LEFT | ALIGN_VMIDDLE, kTextAllMatches);
+  DoTextNo(326, 316, ALIGN_RIGHT | ALIGN_VMIDDLE, kTextAllMatches);
   static constexpr int16_t kHowTexts[GOAL_HOW_ROWS] = {kTextInsideArea, kGoalStatsTextHeaders,   kTextCloseRange,
                                                        kTextVolleys,    kTextOutsideArea, kGoalStatsTextPenalties,
                                                        kGoalStatsTextFreeKicks,  kTextOwnGoals};

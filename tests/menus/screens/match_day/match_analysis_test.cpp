@@ -1074,6 +1074,23 @@ TEST_F(MatchAnalysisScreenRunTest, PitchActionBeforeAnyMatchShowsEvenShares) {
   EXPECT_THAT(v.shares.bar, ::testing::ElementsAre(0, 0, 0));
 }
 
+// Under its rows Pitch Action says that a goal from no shot (an own goal, a
+// cross that went in) counts no shot on target, clear of the page's texts.
+TEST_F(MatchAnalysisScreenRunTest, ThePitchActionPageSaysWhichGoalsAreNoShots) {
+  MatchObjects[3].shots = 1;
+  MatchObjects[3].shotsOnTarget = 1;
+  PostMatch_HumanClubPlayed();
+  MenuOption = 77;
+  PostMatchFlags = 0;
+  TextFit_Enable(true);
+  Visit(POST_MATCH_PITCH_ACTION, {menutest::KeyAt(20, "ScrollLock"), menutest::ClickAt(60, 426, 455)});
+  menutest::KeepGrab("pitch_action_note.tga");
+  EXPECT_THAT(TextFit_Texts(),
+              ::testing::Contains(std::string("Goals not from a shot (own goals, crosses that go in) add no shot on target")));
+  EXPECT_THAT(TextFit_Faults(), ::testing::IsEmpty());
+  TextFit_Enable(false);
+}
+
 // The bar after the match keeps the colours of the in-match page: the first
 // side's third blue, the middle grey, the first side's attacking third red,
 // whatever the kits.

@@ -3,15 +3,18 @@
 // scrolling, the tabs, and each screen once in the real menu loop.
 #include "menus/screens/stats/goal_stats.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/bytes.h"
 #include "menus/club_screen.h"
 #include "menus/screens/office/managers_office.h"
 #include "menus/screens/stats/stats_common.h"
+#include "menus/system/text_layout_watch.h"
 #include "menus/front_end/front_end_controller.h"
 #include "season/postmatch.h"
 #include "game/season_hooks.h"
@@ -538,6 +541,22 @@ TEST_F(GoalStatsRunTest, EachScreenRunsInTheMenuLoop) {
   EXPECT_EQ(GoalStats_View().club, tw::kHumanClub);
   EXPECT_EQ(AttendanceStats_View().club, tw::kHumanClub);
   EXPECT_EQ(MiscStats_View().club, tw::kHumanClub);
+}
+
+// Goal stats says what each graph counts: the scorers leave friendlies out,
+// while how and when the goals came count every match, friendlies too. The
+// notes stand clear of the graphs' texts.
+TEST_F(GoalStatsRunTest, TheGraphsSayWhichMatchesTheyCount) {
+  DayOfSeason = kGoalStatsToday;
+  MenuOption = 0;
+  TextFit_Enable(true);
+  ASSERT_TRUE(Run(GoalStatsMenu, {menutest::KeyAt(20, "ScrollLock"), menutest::ClickAt(40, 230, 455)}));
+  menutest::KeepGrab("goal_stats.tga");
+  const std::vector<std::string> texts = TextFit_Texts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Friendlies not counted"), 1);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "All matches, friendlies too"), 2);
+  EXPECT_THAT(TextFit_Faults(), ::testing::IsEmpty());
+  TextFit_Enable(false);
 }
 
 }  // namespace
