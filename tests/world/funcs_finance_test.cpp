@@ -201,7 +201,7 @@ TEST_F(FacadeFinanceTest, ClosingAWeekKeepsEveryAccountFigure) {
       EXPECT_EQ(kWeekFields[i].get(club), 0) << kWeekFields[i].name << ", week " << week;
     }
   }
-  EXPECT_EQ(GNW_GetClubGateReceipts(club), 1100 + 2100 + 3100) << "three weeks' gates";
+  EXPECT_EQ(GNW_GetClubGateReceipts(club), 1200 + 2200 + 3200) << "three weeks' gates (the second field of each week)";
   EXPECT_EQ(GNW_GetClubBalance(club), 1000000);
   Club_CloseWeekAccounts(tw::kMinorClub);  // no accounts: nothing happens
   Club_CloseWeekAccounts(250);
