@@ -17,6 +17,12 @@ void SetKeyboardLanguage(int language);
 int KeyIsInitialised();
 int KeyIsDown(int key);
 int KeyWasPressed(int key);
+// As KeyWasPressed; *withAlt (when given) is 1 when an Alt key (either) was
+// held as the key went down, else 0. A chord typed quickly often lets Alt go
+// before the frame that reads the key, so "Alt is held now" misses it.
+int KeyWasPressedWithAlt(int key, int* withAlt);
+// Whether either Alt key is held.
+int KeyAltIsDown();
 // As KeyWasPressed, but a press only when the key went down since the last
 // read; the auto-repeat of a key held down is not one. Takes the latch.
 int KeyWasNewlyPressed(int key);

@@ -15,6 +15,7 @@ namespace {
 constexpr int kLanguages = 5;
 constexpr int kQueueLimit = 62;
 constexpr int kLeftShift = 42, kRightShift = 54;
+constexpr int kLeftAlt = 56, kRightAlt = 128 + 56;
 
 // A key-down while the key is already held is the keyboard's auto-repeat: it
 // latches a press (menus step on with it, and it types), but not a new one.
@@ -27,6 +28,9 @@ struct KeyboardState {
   int language;
   uint8_t held[KEY_TABLE_SIZE];
   uint8_t pressed[KEY_TABLE_SIZE];  // 0, kRepeated or kNewPress (the stronger kept)
+  // Whether an Alt key was held when a latched press went down: a chord typed
+  // quickly lets Alt go before the frame that reads the letter.
+  uint8_t withAlt[KEY_TABLE_SIZE];
   int32_t last;
   uint8_t queue[KEY_QUEUE_SIZE];
   uint32_t written, read;
@@ -107,9 +111,12 @@ const LanguageTables& Tables() {
   return t;
 }
 
+bool AltHeld() { return gKeyboard.held[kLeftAlt] || gKeyboard.held[kRightAlt]; }
+
 void ClearKeys() {
   std::memset(gKeyboard.held, 0, sizeof gKeyboard.held);
   std::memset(gKeyboard.pressed, 0, sizeof gKeyboard.pressed);
+  std::memset(gKeyboard.withAlt, 0, sizeof gKeyboard.withAlt);
   gKeyboard.last = -1;
 }
 
@@ -119,6 +126,7 @@ intptr_t KeyboardHook(WinHandle window, uint32_t message, uintptr_t wParam, intp
   int key = static_cast<int>(((l >> 24) & 1) * 128 + ((l >> 16) & 0x7F));
   if (l & 0x80000000u) {
     gKeyboard.held[key] = 0;
+    DPRINT(DEBUG_INPUT, 60, "KeyboardHook(): key %d up\n", key);
     return 0;
   }
   const bool repeat = gKeyboard.held[key] != 0;
@@ -127,7 +135,10 @@ intptr_t KeyboardHook(WinHandle window, uint32_t message, uintptr_t wParam, intp
     gKeyboard.pressed[key] = kNewPress;
   else if (gKeyboard.pressed[key] == 0)
     gKeyboard.pressed[key] = kRepeated;
+  if (AltHeld()) gKeyboard.withAlt[key] = 1;
   gKeyboard.last = key;
+  DPRINT(DEBUG_INPUT, 60, "KeyboardHook(): key %d down%s, alt %s\n", key, repeat ? " (repeat)" : "",
+         AltHeld() ? "held" : "up");
   if (key < KEY_LANGUAGE_KEYS) {
     bool shift = gKeyboard.held[kLeftShift] || gKeyboard.held[kRightShift];
     uint8_t c = KeyToAscii(key, shift ? 1 : 0);
@@ -169,9 +180,14 @@ int KeyIsInitialised() { return gKeyboard.installed; }
 
 int KeyIsDown(int key) { return key >= 0 && key < KEY_TABLE_SIZE && gKeyboard.held[key] ? 1 : 0; }
 
-int KeyWasPressed(int key) {
+int KeyWasPressed(int key) { return KeyWasPressedWithAlt(key, nullptr); }
+
+int KeyWasPressedWithAlt(int key, int* withAlt) {
+  if (withAlt) *withAlt = 0;
   if (key < 0 || key >= KEY_TABLE_SIZE || !gKeyboard.pressed[key]) return 0;
+  if (withAlt) *withAlt = gKeyboard.withAlt[key];
   gKeyboard.pressed[key] = 0;
+  gKeyboard.withAlt[key] = 0;
   return 1;
 }
 
@@ -179,8 +195,11 @@ int KeyWasNewlyPressed(int key) {
   if (key < 0 || key >= KEY_TABLE_SIZE) return 0;
   const uint8_t latch = gKeyboard.pressed[key];
   gKeyboard.pressed[key] = 0;
+  gKeyboard.withAlt[key] = 0;
   return latch == kNewPress ? 1 : 0;
 }
+
+int KeyAltIsDown() { return AltHeld() ? 1 : 0; }
 
 int KeyGetLast() {
   int key = gKeyboard.last;

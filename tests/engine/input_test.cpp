@@ -94,6 +94,46 @@ TEST_F(KeyboardTest, RepeatsLatchButAreNotNewPresses) {
   EXPECT_EQ(Typed(), std::string(11, 'a'));  // every down typed, repeats too
 }
 
+// A press remembers whether an Alt key (left 56 or right 128 + 56) was held
+// as it went down, even when Alt is let go before the press is read; the
+// read takes that with the latch.
+TEST_F(KeyboardTest, APressKnowsWhetherAltWasHeldAsItWentDown) {
+  const struct {
+    const char* what;
+    int alt;            // the Alt key held around the press, 0 none
+    bool letGoFirst;    // Alt let go before the read
+    int withAlt, altNow;
+  } cases[] = {
+      {"no Alt", 0, false, 0, 0},
+      {"left Alt held", 56, false, 1, 1},
+      {"left Alt let go before the read", 56, true, 1, 0},
+      {"right Alt let go before the read", 128 + 56, true, 1, 0},
+  };
+  for (const auto& c : cases) {
+    if (c.alt) Key(c.alt, false);
+    Press(34);
+    if (c.alt && c.letGoFirst) Key(c.alt, true);
+    EXPECT_EQ(KeyAltIsDown(), c.altNow) << c.what;
+    int withAlt = -1;
+    EXPECT_EQ(KeyWasPressedWithAlt(34, &withAlt), 1) << c.what;
+    EXPECT_EQ(withAlt, c.withAlt) << c.what;
+    EXPECT_EQ(KeyWasPressedWithAlt(34, &withAlt), 0) << c.what;
+    EXPECT_EQ(withAlt, 0) << c.what;
+    if (c.alt) Key(c.alt, true);
+    KeyWasPressed(c.alt);
+  }
+  // The mark goes with the latch, whoever takes it: a later press without
+  // Alt is without it.
+  Key(56, false);
+  Press(34);
+  Key(56, true);
+  EXPECT_EQ(KeyWasPressed(34), 1);
+  Press(34);
+  int withAlt = -1;
+  EXPECT_EQ(KeyWasPressedWithAlt(34, &withAlt), 1);
+  EXPECT_EQ(withAlt, 0);
+}
+
 TEST_F(KeyboardTest, ExtendedKeysAreSeenButTypeNothing) {
   Press(128 + 28);  // keypad Enter
   EXPECT_EQ(KeyWasPressed(128 + 28), 1);

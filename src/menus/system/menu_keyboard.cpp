@@ -36,6 +36,7 @@ struct KeysState {
   int lastX = -1, lastY = -1;
   const MenuItem* screen = nullptr;
   int16_t reopen = 0;  // frames before F10 opens the bar again after a close
+  int tracedInput = -1, tracedList = -2;  // what the input trace last said
   // The hover tip.
   int restHotspot = -1;
   uint32_t restSince = 0;
@@ -191,7 +192,7 @@ void ShowTip(int index) {
 
 int ReadInputWord(const PopupView& view) {
   int input = GetMenuButtons() & 3;
-  if (KeyIsDown(KEY_INDEX_ALT) || (view.open && view.keyboard)) input |= MENU_INPUT_SHORTCUTS;
+  if (KeyAltIsDown() || (view.open && view.keyboard)) input |= MENU_INPUT_SHORTCUTS;
   if (KeyWasPressed(KEY_INDEX_F10)) input |= MENU_INPUT_OPEN_BAR;
   // Escape closes an open list and does nothing else here. It is read every
   // frame all the same, as Return is: a press made with no list open must
@@ -201,27 +202,36 @@ int ReadInputWord(const PopupView& view) {
   return input;
 }
 
-// The letters and digits typed since the last frame, as shortcuts.
-int16_t ServeShortcutKeys() {
+// The letters and digits typed since the last frame. A letter is a shortcut
+// when Alt was held as it went down (the chord's Alt may be let go before
+// this frame reads it), when Alt is held now, or with every letter
+// (`anyLetter`: a list opened from the keyboard is open). Every typed letter
+// is taken, shortcut or not: one typed with no Alt and no list open is not
+// kept to act at the next Alt. The first letter with a shortcut acts, once.
+int16_t ServeShortcutKeys(bool anyLetter) {
+  const bool altNow = KeyAltIsDown() != 0;
+  bool acted = false;
+  int16_t result = 0;
   for (int key = 2; key <= 56; ++key) {
     const int character = KeyToAscii(key, 0);
     if (!std::isalnum(character)) continue;
-    if (!KeyWasPressed(key)) continue;
+    int withAlt = 0;
+    if (!KeyWasPressedWithAlt(key, &withAlt)) continue;
+    if (acted || !(withAlt || altNow || anyLetter)) continue;
     PopupRow* list = nullptr;
     int row = -1, dropDown = 0;
-    int16_t result = SHORTCUT_NONE;
-    if (FindShortcut(character, &list, &row, &dropDown)) result = ActOnShortcut(list, row, dropDown);
+    const bool found = FindShortcut(character, &list, &row, &dropDown);
+    DPRINT(DEBUG_INPUT, 60, "MenuKeyboardStep(): shortcut '%c' (key %d%s): row %d, drop-down %d\n", character, key,
+           withAlt ? ", with Alt" : "", found ? row : -1, dropDown);
+    if (!found) continue;
+    acted = true;
+    result = ActOnShortcut(list, row, dropDown);
     if (result == SHORTCUT_NONE) result = 0;
-    if (result != 0) return result;
   }
-  return 0;
+  return result;
 }
 
-int16_t ServeOpenList(const PopupView& view, int input, int direction) {
-  if (input & MENU_INPUT_CLOSE_BAR) {
-    ResetPopups();
-    return 0;
-  }
+int16_t ServeOpenList(const PopupView& view, int direction) {
   const int highlight = view.highlight < 0 ? 0 : view.highlight;
   switch (direction) {
     case 1:
@@ -371,11 +381,27 @@ int16_t MenuKeyboardStep() {
 
   PopupView view = ExMenu_OpenPopupView();
   const int input = ReadInputWord(view);
-  if (input & MENU_INPUT_SHORTCUTS) {
-    const int16_t result = ServeShortcutKeys();
+  const int list = view.open ? view.listIndex : -1;
+  if (input != gKeys.tracedInput || list != gKeys.tracedList)
+    DPRINT(DEBUG_INPUT, 60, "MenuKeyboardStep(): input %d, alt %d, list %d%s, focus %d%s\n", input, KeyAltIsDown(),
+           list, view.keyboard ? " (keyboard)" : "", gKeys.focus, gKeys.keyboard ? " (keyboard mode)" : "");
+  gKeys.tracedInput = input;
+  gKeys.tracedList = list;
+  // Escape closes the open list first: a shortcut typed after it (read in
+  // the same frame) opens its own list, which stays.
+  const bool closed = (input & MENU_INPUT_CLOSE_BAR) && view.open;
+  if (closed) {
+    HideFocus();
+    SetKeyboardMode(true);
+    ResetPopups();
+    view = ExMenu_OpenPopupView();
+  }
+  {
+    const int16_t result = ServeShortcutKeys(view.open && view.keyboard);
     if (result != 0) return result;
     view = ExMenu_OpenPopupView();
   }
+  if (closed && !view.open) return 0;
   if ((input & MENU_INPUT_OPEN_BAR) && !view.open && gKeys.reopen == 0) {
     HideFocus();
     if (ExMenu_OpenDropDown(0, 0)) SetKeyboardMode(true);
@@ -385,8 +411,8 @@ int16_t MenuKeyboardStep() {
   ReadArrowKeys(&direction, &other);
   if (view.open) {
     HideFocus();
-    if (direction != 0 || (input & MENU_INPUT_CLOSE_BAR)) SetKeyboardMode(true);
-    return ServeOpenList(view, input, direction);
+    if (direction != 0) SetKeyboardMode(true);
+    return ServeOpenList(view, direction);
   }
   if (direction != 0) {
     SetKeyboardMode(true);

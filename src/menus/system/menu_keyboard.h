@@ -5,10 +5,14 @@
 //
 // Keys of one frame (the loop runs MenuKeyboardStep when no handler gave a
 // result):
-//   - Alt held, or a drop-down opened from the keyboard: each letter or
-//     digit typed is a shortcut ("_F" in a row or title marks F, either
-//     case); a title opens its drop-down, a row runs its callback;
-//   - F10 opens the menu bar's first drop-down; Escape closes an open one;
+//   - a letter or digit typed with Alt held (as it went down: the chord's
+//     Alt may be let go before the frame reads the letter), or any letter
+//     while a drop-down opened from the keyboard is open, is a shortcut
+//     ("_F" in a row or title marks F, either case); a title opens its
+//     drop-down, whatever list was open, a row runs its callback; a letter
+//     typed otherwise is dropped, not kept for the next Alt;
+//   - F10 opens the menu bar's first drop-down; Escape closes an open one
+//     (before a shortcut typed after it opens its own);
 //   - with a drop-down open, Up and Down move its highlighted row, Left and
 //     Right the previous and next drop-down (not past either end), Return
 //     chooses the row;

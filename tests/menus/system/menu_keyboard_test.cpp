@@ -217,6 +217,71 @@ TEST_F(ExMenuKeysTest, AnEscapeWithNoListOpenDoesNotCloseTheNextOne) {
   EXPECT_TRUE(gLog.clicks.empty());
 }
 
+// Alt+letter opens the letter's drop-down at once, whatever came before: a
+// quick chord (Alt let go before the frame reads it, as a typed chord often
+// is), a held one, after Escape closed a list, with another drop-down (or
+// the same) open, and after letters typed with no Alt and no list, which are
+// not kept for a later shortcut. Return then picks the list's first row.
+TEST_F(ExMenuKeysTest, AltAndALetterOpenThatLetterDropDownWhateverCameBefore) {
+  using menutest::KeyDownAt;
+  using menutest::KeyUpAt;
+  // "Alt+X" is a quick chord (every event in one tick), "alt+X" a held one
+  // (Alt down over several frames), "Escape+Alt+G" Escape and a quick chord
+  // in one tick; any other word is a plain key.
+  const struct {
+    std::vector<const char*> keys;
+    std::string picked;
+  } cases[] = {
+      {{"Alt+F"}, "_Open"},
+      {{"Alt+C"}, "Sq_uad"},
+      {{"Alt+G"}, "_News"},
+      {{"alt+G"}, "_News"},
+      {{"Alt+G", "Escape", "Alt+G"}, "_News"},
+      {{"alt+G", "Escape", "alt+G"}, "_News"},
+      {{"F10", "Escape", "Alt+G"}, "_News"},
+      {{"Alt+C", "Escape+Alt+G"}, "_News"},  // read in one frame: the close comes first
+      {{"Alt+C", "Alt+C"}, "Sq_uad"},
+      {{"alt+C", "alt+C"}, "Sq_uad"},
+      {{"Alt+C", "Alt+G"}, "_News"},
+      {{"Alt+G", "Alt+F"}, "_Open"},
+      {{"G", "Alt+F"}, "_Open"},
+      {{"G", "alt+F"}, "_Open"},
+      {{"G", "T", "alt+C"}, "Sq_uad"},
+  };
+  for (const auto& c : cases) {
+    std::string named;
+    for (const char* word : c.keys) named += std::string(named.empty() ? "" : " ") + word;
+    SCOPED_TRACE(named);
+    gLog = KeysLog{};
+    std::vector<Step> steps;
+    uint32_t tick = 10;
+    for (const char* word : c.keys) {
+      // The steps keep the key's name: it points into the case's literal.
+      const std::string key = word;
+      const bool chord = key.size() == 5 && (key.compare(0, 4, "Alt+") == 0 || key.compare(0, 4, "alt+") == 0);
+      if (key == "Escape+Alt+G") {
+        steps.push_back(KeyAt(tick, "Escape"));
+        steps.push_back(KeyDownAt(tick, "Left Alt"));
+        steps.push_back(KeyAt(tick, "G"));
+        steps.push_back(KeyUpAt(tick, "Left Alt"));
+      } else if (!chord) {
+        steps.push_back(KeyAt(tick, word));
+      } else {
+        const uint32_t hold = key[0] == 'A' ? 0 : 4;  // ticks between the chord's events
+        steps.push_back(KeyDownAt(tick, "Left Alt"));
+        steps.push_back(KeyAt(tick + hold, word + 4));
+        steps.push_back(KeyUpAt(tick + 2 * hold, "Left Alt"));
+      }
+      tick += 20;
+    }
+    steps.push_back(KeyAt(tick, "Return"));
+    steps.push_back(ClickAt(tick + 40, 560, 450));
+    ASSERT_TRUE(Run(kKeysMenu, steps));
+    EXPECT_EQ(gLog.picked, std::vector<std::string>{c.picked});
+    EXPECT_TRUE(gLog.clicks.empty());
+  }
+}
+
 // ---- shortcuts without a screen ----
 
 TEST(ShortcutRows, FindTheFirstMarkInEitherCase) {

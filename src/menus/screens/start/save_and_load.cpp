@@ -17,6 +17,7 @@
 #include "menus/system/menu_graphics_files.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/text_input.h"
+#include "menus/system/text_layout_watch.h"
 #include "world/text_numbers.h"
 #include "platform/platform.h"
 #include "world/funcs.h"
@@ -43,6 +44,13 @@ constexpr int16_t kMenuOptionInGame = 3;
 constexpr int16_t kMenuOptionStartPage = 24;
 constexpr int kLoadResultWrongFormat = -20;
 constexpr uint16_t kRowTextColour = 0;
+// The news filter is the program's, not the career's: no save holds it, and
+// every run starts on "Divisional messages". Both screens say so under the
+// title, where a player who saves or loads a career reads it.
+constexpr const char* kNewsFilterNote =
+    "\"All messages\" (\"File\" menu) is not saved: it lasts until the game is closed.";
+constexpr int kNoteY = 59;  // its ink above the grid line at y 64
+constexpr int kNoteWidth = 480;  // clear of the club badge and the date lines
 
 struct ScreenState {
   SaveLoadScreenView view{};
@@ -377,6 +385,10 @@ const MenuItem SaveLoadMenu[] = {
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_TEXTNO_VAR, 320, 36, ALIGN_CENTRED, 0, MenuArg(static_cast<void*>(&gScreen.view.title)), {}},
+    {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(kNoteWidth), {}},
+    {MI_STRING, 320, kNoteY, ALIGN_CENTRED, 0, MenuArg(static_cast<const void*>(kNewsFilterNote)), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_SUBTABLE_VAR, 0, 0, 1, 0, MenuArg(static_cast<void*>(&gScreen.autosaveRegion)), {}},
     {MI_CLICK_REGION, 570, 440, 40, 40, MenuArg(-1), MenuArg(SaveLoadScreen_Back)},  // "Back Menu"
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -21,7 +22,9 @@
 #include "menus/menu_harness.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
+#include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
+#include "menus/system/text_layout_watch.h"
 #include "season/seasonfacade.h"
 #include "world/text_numbers.h"
 #include "support/career_world.h"
@@ -361,6 +364,39 @@ TEST_F(SaveLoadScreenTest, RowsTitleAndAutosaveButtonFollowTheIndex) {
     }
     EXPECT_EQ(regions.back().x, 570);
     EXPECT_EQ(ScreenHeaderBadgeClub(), -1);
+  }
+}
+
+// The news filter ("All messages" in the "File" menu) is kept by no save, so
+// both screens say so between their title and the first slot: the note is
+// drawn whole in the small font, centred, and clear of every other text.
+TEST_F(SaveLoadScreenTest, BothScreensSayTheNewsFilterIsNotSaved) {
+  const char* note = "\"All messages\" (\"File\" menu) is not saved: it lasts until the game is closed.";
+  struct WatchOn {
+    WatchOn() { TextFit_Enable(true); }
+    ~WatchOn() { TextFit_Enable(false); }
+  };
+  WriteFileBytes(kIndexPath, SampleIndexImage());
+  for (const int mode : {1, 0}) {
+    SCOPED_TRACE(mode == 1 ? "load" : "save");
+    const WatchOn watch;
+    ASSERT_TRUE(RunScreen(mode, {menutest::ClickAt(10, 590, 460)}));
+    // The ink between the title's line and the first slot (y 78).
+    int left = 640, right = -1;
+    for (int x = 0; x < 640; ++x)
+      if (DiffersFromBackground(x, 52, 1, 24)) {
+        left = std::min(left, x);
+        right = x;
+      }
+    SetFont(0);
+    const int width = GetStringSize(note, nullptr, nullptr);
+    ASSERT_GT(right, left) << "nothing drawn under the title";
+    EXPECT_NEAR(left, 320 - width / 2, 3);
+    EXPECT_NEAR(right + 1, 320 + width - width / 2, 3);
+    EXPECT_LE(width, 480);
+    std::string faults;
+    for (const std::string& fault : TextFit_Faults()) faults += fault + "\n";
+    EXPECT_EQ(faults, "");
   }
 }
 
