@@ -53,8 +53,11 @@ constexpr int16_t kTextNotOn16Mb = 1129;
 constexpr int16_t kTextSt = 263, kTextNd = 264, kTextRd = 265, kTextTh = 266;
 constexpr int kResultsBackground = 2;
 constexpr int kResultsIcon = 10;
-// The box of the words on the icon, centred on it.
-constexpr int kResultsTextWidth = 300, kResultsTextHeight = 40;
+// The box of the words, centred on the icon: the words stand at its top,
+// over the icon (a dot) and the row under it where each fixture's score is
+// shown beside the icon as it is played, so neither the dot nor the scores
+// run through them.
+constexpr int kResultsTextWidth = 300, kResultsTextHeight = 80;
 constexpr int kOkIcon = 15;
 constexpr int kPageFill = 210;
 constexpr int kResultsRows = 20;
@@ -161,7 +164,7 @@ void DrawResultsScreen(int16_t text) {
   DrawHeaderTexts();
   SetFont(1);
   DoTextBoxAddr(320 - kResultsTextWidth / 2, 240 - kResultsTextHeight / 2, kResultsTextWidth, kResultsTextHeight,
-                ALIGN_CENTRED, GetTextNoAddr(text));
+                ALIGN_HCENTRE | ALIGN_TOP, GetTextNoAddr(text));
   gCont.ownScreen = true;
   UpdateMenuScreen();
 }

@@ -25,6 +25,7 @@
 #include "menus/system/menu_interpreter.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
+#include "menus/system/text_layout_watch.h"
 #include "world/text_numbers.h"
 #include "season/careerrun.h"
 #include "season/playfix.h"
@@ -421,37 +422,60 @@ std::vector<uint8_t> ScreenRows(int y, int height) {
   return std::vector<uint8_t>(p, p + static_cast<size_t>(height) * 640 * MenuBytesPerPixel());
 }
 
-// A day of a few other clubs' matches only (too few for the score panel):
-// "Results are coming in..." is centred on the icon in the middle, and the
-// background (which the score panel puts its row back from on a busier day)
-// holds the icon without the words, which would show round the clubs' names.
-TEST_F(ContinueGameTest, TheResultsWordsAreCentredOnTheIconAndLeftOutOfItsBackground) {
-  ASSERT_TRUE(AdvanceTo([] { return Counts().first == 0 && Counts().second > 0 && Counts().second <= 2; }));
-  const auto [related, others] = Counts();
-  PlayDayFixtures(related, others);
-  const std::vector<uint8_t> shown = ScreenRows(200, 80);
-  RestoreBackgroundRect(0, 200, 640, 80, ALIGN_LEFT | ALIGN_TOP);
-  const std::vector<uint8_t> restored = ScreenRows(200, 80);
-  // The icon drawn afresh on the results background.
-  DoBackground(2);
-  DoIcon(320, 240, ALIGN_CENTRED, 10);
-  const std::vector<uint8_t> icon = ScreenRows(200, 80);
-  EXPECT_TRUE(restored == icon) << "the words are in the background";
-  // Where the words are: the pixels that differ from the icon alone.
-  const int bpp = MenuBytesPerPixel();
-  int left = 640, right = -1, top = 80, bottom = -1;
-  for (int y = 0; y < 80; ++y)
-    for (int x = 0; x < 640; ++x) {
-      const size_t at = (static_cast<size_t>(y) * 640 + x) * bpp;
-      if (std::equal(shown.begin() + at, shown.begin() + at + bpp, icon.begin() + at)) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
+// The results screen: "Results are coming in..." in a box centred on the
+// icon in the middle (a dot), the words at the box's top, over the dot and
+// over the row where a busier day shows each fixture's score beside it, so
+// that neither runs through them. The background (which the score panel puts
+// its row back from) holds the icon without the words, which would show
+// round the clubs' names. A day of a few other clubs' matches only (too few
+// for the score panel), then a busier one.
+TEST_F(ContinueGameTest, TheResultsWordsStandOverTheIconClearOfItAndLeftOutOfItsBackground) {
+  struct Day {
+    const char* what;
+    bool (*holds)();
+    bool scores;  // the score panel shows each fixture's score in the row under the words
+  } const days[] = {
+      {"a few matches", [] { return Counts().first == 0 && Counts().second > 0 && Counts().second <= 2; }, false},
+      {"a busy day", [] { return Counts().first == 0 && Counts().second > 2; }, true},
+  };
+  for (const Day& day : days) {
+    SCOPED_TRACE(day.what);
+    ASSERT_TRUE(AdvanceTo(day.holds));
+    const auto [related, others] = Counts();
+    TextFit_Enable(true);
+    PlayDayFixtures(related, others);
+    for (const std::string& fault : TextFit_Faults()) ADD_FAILURE() << fault;
+    TextFit_Enable(false);
+    const std::vector<uint8_t> shown = ScreenRows(200, 80);
+    RestoreBackgroundRect(0, 200, 640, 80, ALIGN_LEFT | ALIGN_TOP);
+    const std::vector<uint8_t> restored = ScreenRows(200, 80);
+    // The icon drawn afresh on the results background.
+    DoBackground(2);
+    DoIcon(320, 240, ALIGN_CENTRED, 10);
+    const std::vector<uint8_t> icon = ScreenRows(200, 80);
+    EXPECT_TRUE(restored == icon) << "the words are in the background";
+    // Where the words are, still there at the day's end: the pixels that
+    // differ from the icon alone, over the score row (y 224 on); on a day
+    // without scores nothing but the icon stands from there down.
+    const int bpp = MenuBytesPerPixel();
+    int left = 640, right = -1, below = 0;
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 640; ++x) {
+        const size_t at = (static_cast<size_t>(y) * 640 + x) * bpp;
+        if (std::equal(shown.begin() + at, shown.begin() + at + bpp, icon.begin() + at)) continue;
+        if (200 + y >= 224) {
+          ++below;
+          continue;
+        }
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    ASSERT_GE(right, 0) << "no words over the icon";
+    EXPECT_NEAR((left + right) / 2, 320, 3);
+    if (!day.scores) {
+      EXPECT_EQ(below, 0) << "the words reach down to the icon's row";
     }
-  ASSERT_GE(right, 0) << "no words drawn";
-  EXPECT_NEAR((left + right) / 2, 320, 3);
-  EXPECT_NEAR(200 + (top + bottom) / 2, 240, 4);
+  }
 }
 
 // The results screen's kept background holds no date: the day's end puts

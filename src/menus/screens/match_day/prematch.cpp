@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "clubsim/clubfacade.h"
 #include "clubsim/squad.h"
@@ -14,6 +15,7 @@
 #include "world/soak_flag.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
+#include "menus/system/text_layout_watch.h"
 #include "world/tactic_store.h"
 #include "menus/front_end/contgame.h"
 #include "season/playfix.h"
@@ -472,15 +474,189 @@ void FormationFigurePoints(int side, const uint8_t* formation, FigurePoint point
   }
 }
 
-void DrawFormationFigures() {
+namespace {
+
+// ---- where a figure's name goes ----
+// The shirt picture stands over the figure's point and the shirt number on
+// it; the name goes under the shirt (or, when a figure of the next line
+// stands there, over it), wholly clear of every shirt, of the names placed
+// before it, of the page's titles and of its bar. A name too wide for the
+// room it has there is shown in the small font, then as the surname alone,
+// then cut, so that it never runs into a neighbour whatever its length.
+
+// A rectangle of the layout, right and bottom exclusive.
+struct Area {
+  int left, top, right, bottom;
+};
+
+// The figures keep this much room between a name and what is beside it; a
+// name's shadow stands one pixel out on each side.
+constexpr int NAME_GAP = 2, NAME_SHADOW = 1;
+// The view-mode bar, the higher of the page's two bars.
+constexpr int BAR_TOP = 430;
+
+// The rows a line of text shows ink on: its cell keeps the top sixth for
+// accents and the last twelfth blank.
+int InkTop(int cellHeight) { return cellHeight / 6; }
+int InkHeight(int cellHeight) { return cellHeight * 3 / 4; }
+
+Area TextArea(int x, int y, uint16_t alignment, const char* text) {
+  int w = 0, h = 0;
+  GetStringSize(text, &w, &h);
+  const int left = (alignment & 3) == 2 ? x - w / 2 : ((alignment & 3) == 3 ? x - w : x);
+  const int top = (alignment & 12) == 8 ? y - h / 2 : ((alignment & 12) == 12 ? y - h : y);
+  return {left, top + InkTop(h), left + w, top + InkTop(h) + InkHeight(h)};
+}
+
+// Where a name goes beside its shirt: under it, over it, or (between two
+// figures of the lines before and after it) to its right or its left.
+enum class NameSide { Below, Above, Right, Left };
+
+// The widest a name may be at its place, its ink from top to bottom, clear of
+// every area: centred on x (under or over the shirt), or starting at x (to
+// the right) or ending at x (to the left); 0 when an area stands across x.
+int RoomAt(NameSide side, int x, int top, int bottom, const std::vector<Area>& taken) {
+  int left = 0, right = 640;
+  for (const Area& a : taken) {
+    if (a.bottom <= top || a.top >= bottom) continue;
+    if (a.right <= x) left = std::max(left, a.right + NAME_GAP);
+    else if (a.left >= x) right = std::min(right, a.left - NAME_GAP);
+    else return 0;
+  }
+  switch (side) {
+    case NameSide::Right: return std::max(0, right - x);
+    case NameSide::Left: return std::max(0, x - left);
+    default: return std::max(0, 2 * std::min(x - left, right - x));
+  }
+}
+
+struct NamePlace {
+  int font = FONT_MEDIUM;
+  int x = 0, cellTop = 0;
+  uint16_t alignment = CENTRE_TOP;
+  std::string text;
+};
+
+// The surname of "J.Smith": what follows the initial.
+std::string Surname(const std::string& name) {
+  const size_t dot = name.find('.');
+  return dot != std::string::npos && dot + 1 < name.size() ? name.substr(dot + 1) : name;
+}
+
+NamePlace PlaceName(int x, const Area& shirt, const std::string& name, std::vector<Area>* taken) {
+  struct Try {
+    int font;
+    std::string text;
+  };
+  const Try tries[] = {{FONT_MEDIUM, name}, {FONT_SMALL, name}, {FONT_MEDIUM, Surname(name)}, {FONT_SMALL, Surname(name)}};
+  const int font = GetFont();
+  NamePlace best;
+  int bestRoom = -1;
+  bool found = false;
+  for (NameSide side : {NameSide::Below, NameSide::Above, NameSide::Right, NameSide::Left}) {
+    for (const Try& t : tries) {
+      SetFont(t.font);
+      int w = 0, h = 0;
+      GetStringSize(t.text.c_str(), &w, &h);
+      // The ink (and its shadow) a pixel clear of the shirt.
+      NamePlace place{t.font, x, 0, CENTRE_TOP, t.text};
+      int inkTop = shirt.bottom + 1 + NAME_SHADOW, from = x;
+      if (side == NameSide::Above) {
+        inkTop = shirt.top - 1 - NAME_SHADOW - InkHeight(h);
+      } else if (side == NameSide::Right || side == NameSide::Left) {
+        inkTop = (shirt.top + shirt.bottom) / 2 - InkHeight(h) / 2;
+        from = side == NameSide::Right ? shirt.right + 1 : shirt.left - 1;
+        place.x = side == NameSide::Right ? from + NAME_SHADOW : from - NAME_SHADOW;
+        place.alignment = side == NameSide::Right ? LEFT_TOP : RIGHT_TOP;
+      }
+      place.cellTop = inkTop - InkTop(h);
+      const int room = RoomAt(side, from, inkTop - NAME_SHADOW, inkTop + InkHeight(h) + NAME_SHADOW, *taken);
+      if (w + 2 * NAME_SHADOW <= room) {
+        best = place;
+        found = true;
+        break;
+      }
+      if (t.font == FONT_SMALL && room > bestRoom) {
+        best = place;
+        bestRoom = room;
+      }
+    }
+    if (found) break;
+  }
+  SetFont(best.font);
+  if (!found) best.text.resize(FittingTextLength(best.text.c_str(), bestRoom - 2 * NAME_SHADOW));
+  if (!best.text.empty()) {
+    int w = 0, h = 0;
+    GetStringSize(best.text.c_str(), &w, &h);
+    const int left = best.alignment == CENTRE_TOP ? best.x - w / 2 : (best.alignment == LEFT_TOP ? best.x : best.x - w);
+    const int inkTop = best.cellTop + InkTop(h);
+    taken->push_back({left - NAME_SHADOW, inkTop - NAME_SHADOW, left + w + NAME_SHADOW, inkTop + InkHeight(h) + NAME_SHADOW});
+  }
+  SetFont(font);
+  return best;
+}
+
+}  // namespace
+
+void FormationNamePlaces(FigurePoint points[2][11], FormationName names[2][11]) {
+  struct Figure {
+    int x;
+    Area shirt;
+  };
+  Figure figures[SIDES][STARTERS];
+  std::vector<Area> taken;
   for (int side = 0; side < SIDES; ++side) {
-    FigurePoint points[STARTERS];
-    FormationFigurePoints(side, PreMatch.formations[side], points);
-    const int16_t club = side == 0 ? PreMatch.homeClub : PreMatch.awayClub;
-    const int16_t dbClub = GNW_GetClubDbId(club);
-    const int kit = dbClub >= 0 && dbClub < KIT_ICONS ? ICON_FIRST_KIT + dbClub : ICON_BLANK;
+    const int kit = FormationKitIcon(side);
     for (int k = 0; k < STARTERS; ++k) {
-      const int x = points[k].x, y = points[k].y;
+      int w = 0, h = 0;
+      GetIconSizeScaled(k == 0 ? ICON_KEEPER_KIT : kit, &w, &h);
+      const int x = points[side][k].x, top = points[side][k].y - 18;
+      figures[side][k] = {x, {x - w / 2, top, x - w / 2 + w, top + h}};
+      taken.push_back(figures[side][k].shirt);
+    }
+  }
+  // The titles over and under the pitch, and the bar.
+  const int font = GetFont();
+  SetFont(FONT_LARGE);
+  taken.push_back(TextArea(320, 36, CENTRED, PreMatchCompLines[0]));
+  taken.push_back(TextArea(320, 54, CENTRED, PreMatchCompLines[1]));
+  taken.push_back(TextArea(319, 74, CENTRED, PreMatchClubNames[0]));
+  taken.push_back(TextArea(319, 419, CENTRED, PreMatchClubNames[1]));
+  for (Area* a : {&taken[taken.size() - 2], &taken.back()}) {
+    a->top -= 1;
+    a->bottom += 1;
+    a->left -= 1;
+    a->right += 1;
+  }
+  SetFont(font);
+  taken.push_back({0, BAR_TOP, 640, 480});
+  for (int side = 0; side < SIDES; ++side)
+    for (int k = 0; k < STARTERS; ++k) {
+      const NamePlace place = PlaceName(figures[side][k].x, figures[side][k].shirt, PreMatchPlayerNames[side][k], &taken);
+      FormationName& out = names[side][k];
+      out.font = place.font;
+      out.x = place.x;
+      out.y = place.cellTop;
+      out.alignment = place.alignment;
+      std::snprintf(out.text, sizeof out.text, "%s", place.text.c_str());
+    }
+}
+
+int FormationKitIcon(int side) {
+  const int16_t club = side == 0 ? PreMatch.homeClub : PreMatch.awayClub;
+  const int16_t dbClub = GNW_GetClubDbId(club);
+  return dbClub >= 0 && dbClub < KIT_ICONS ? ICON_FIRST_KIT + dbClub : ICON_BLANK;
+}
+
+void DrawFormationFigures() {
+  FigurePoint points[SIDES][STARTERS];
+  for (int side = 0; side < SIDES; ++side) FormationFigurePoints(side, PreMatch.formations[side], points[side]);
+  FormationName names[SIDES][STARTERS];
+  FormationNamePlaces(points, names);
+  for (int side = 0; side < SIDES; ++side) {
+    const int kit = FormationKitIcon(side);
+    for (int k = 0; k < STARTERS; ++k) {
+      const int x = points[side][k].x, y = points[side][k].y;
       DoIcon(x, y - 18, CENTRE_TOP, k == 0 ? ICON_KEEPER_KIT : kit);
       SetFont(FONT_SMALL);
       SetTextColour(BLACK);
@@ -490,12 +666,13 @@ void DrawFormationFigures() {
       DoNumber(x - 2, y - 7, CENTRED, k + 1);
       SetTextColour(WHITE);
       DoNumber(x - 3, y - 8, CENTRED, k + 1);
-      SetFont(FONT_MEDIUM);
+      const FormationName& name = names[side][k];
+      SetFont(name.font);
       SetTextColour(BLACK);
-      DoTextAddr(x + 1, y - 1, CENTRED, PreMatchPlayerNames[side][k]);
-      DoTextAddr(x - 1, y + 1, CENTRED, PreMatchPlayerNames[side][k]);
+      DoTextAddr(name.x + 1, name.y - 1, name.alignment, name.text);
+      DoTextAddr(name.x - 1, name.y + 1, name.alignment, name.text);
       SetTextColour(PALE_YELLOW);
-      DoTextAddr(x, y, CENTRED, PreMatchPlayerNames[side][k]);
+      DoTextAddr(name.x, name.y, name.alignment, name.text);
     }
   }
   SetTextColour(WHITE);

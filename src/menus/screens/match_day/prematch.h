@@ -119,6 +119,23 @@ struct FigurePoint {
 };
 void FormationFigurePoints(int side, const uint8_t* formation, FigurePoint points[11]);
 
+// The kit icon of a side's outfield figures (the blank icon for a club
+// without one).
+int FormationKitIcon(int side);
+// Where each figure's name goes on the formation page: at x (with
+// `alignment`: centred under or over the shirt, or starting right or ending
+// left of it), its cell's top at y, in font `font`, as `text` (the name, or
+// its surname, or a cut of it when the room beside the other figures is too
+// narrow; empty when there is none). Clear of every shirt, of the other
+// names, of the page's titles and of its bars.
+struct FormationName {
+  int font;
+  int x, y;
+  uint16_t alignment;
+  char text[21];
+};
+void FormationNamePlaces(FigurePoint points[2][11], FormationName names[2][11]);
+
 // The average match rating of the opponent's side in a past fixture (0 when
 // nobody has one).
 int16_t PastFixtureRating(int16_t fixture, int16_t club);

@@ -18,6 +18,8 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
+#include "menus/system/text_layout_watch.h"
+#include "season/playfix.h"
 #include "world/tactic_store.h"
 #include "platform/platform.h"
 #include "menus/front_end/contgame.h"
@@ -601,6 +603,50 @@ TEST_F(PreMatchScreenTest, EveryPageDrawsOnTheMenuScreenAndIsGrabbed) {
     const std::string file = (out / (std::string(page.name) + ".tga")).string();
     EXPECT_TRUE(GfxWriteGrab(file.c_str(), 0, 0, 640, 480)) << page.name;
     EXPECT_GT(std::filesystem::file_size(file), 640u * 480u) << page.name;
+  }
+}
+
+// Every figure's name on the formation page stands clear of every shirt, of
+// the shirt numbers and of the other names, whatever its length, in every
+// stock tactic of the human club against every formation a computer manager
+// builds: the text layout watch sees nothing, and every name is shown (the
+// name, or in a narrow place its surname or a cut of it).
+TEST_F(PreMatchScreenTest, FormationNamesStandClearOfTheShirtsAndOfEachOther) {
+  BuildPreMatchInfo(AddFixture(kToday, COMP_LEAGUE, kHome, kAway));
+  std::snprintf(PreMatchCompLines[0], sizeof PreMatchCompLines[0], "%s", "Premier League");
+  std::snprintf(PreMatchCompLines[1], sizeof PreMatchCompLines[1], "%s", "Saturday 28 August");
+  std::snprintf(PreMatchClubNames[0], sizeof PreMatchClubNames[0], "%s", "Wolverhampton Wanderers");
+  std::snprintf(PreMatchClubNames[1], sizeof PreMatchClubNames[1], "%s", "Borussia Monchengladbach");
+  // Fifteen characters, the longest our names run to, and a short one.
+  static const char* const kNames[] = {"W.Featherstonew", "M.Wintergreenes", "J.Li", "S.Sheldunden"};
+  for (int side = 0; side < 2; ++side)
+    for (int row = 0; row < PREMATCH_ROWS; ++row)
+      std::snprintf(PreMatchPlayerNames[side][row], sizeof PreMatchPlayerNames[side][row], "%s",
+                    kNames[(row + side) % 4 == 2 ? 2 : (row + side) % 2]);
+  constexpr int kComputerShapes = 6;  // the stock shapes a computer manager picks from
+  uint8_t computer[kComputerShapes][TACTICS_RECORD_SIZE];
+  for (int16_t type = 0; type < kComputerShapes; ++type) {
+    BuildSideFormation(1, type, 40, 60, 40, 1, -1);
+    std::memcpy(computer[type], GetMatchSetupRecord() + MATCH_SETUP_TEAM_OFFSET[1] + SETUP_TEAM_FORMATION,
+                TACTICS_RECORD_SIZE);
+  }
+  for (int16_t tactic = 0; tactic < NUM_STOCK_TACTICS; ++tactic) {
+    for (int16_t type = 0; type < kComputerShapes; ++type) {
+      SCOPED_TRACE(testing::Message() << "tactic " << tactic << ", computer formation " << type);
+      std::memcpy(PreMatch.formations[0], GetTacticRecord(tactic), TACTICS_RECORD_SIZE);
+      std::memcpy(PreMatch.formations[1], computer[type], TACTICS_RECORD_SIZE);
+      TextFit_Enable(true);
+      ShowFormationPage();
+      for (const std::string& fault : TextFit_Faults()) ADD_FAILURE() << fault;
+      TextFit_Enable(false);
+      if (HasFailure()) return;
+      FigurePoint points[2][11];
+      for (int side = 0; side < 2; ++side) FormationFigurePoints(side, PreMatch.formations[side], points[side]);
+      FormationName names[2][11];
+      FormationNamePlaces(points, names);
+      for (int side = 0; side < 2; ++side)
+        for (int k = 0; k < 11; ++k) EXPECT_GE(std::strlen(names[side][k].text), 3u) << side << " " << k;
+    }
   }
 }
 
