@@ -203,10 +203,10 @@ TEST_F(ActionsTest, OpenPlayRunningIsTheWorkrate) {
   MatchState = STATE_THROW_IN;
   MatchObject& restart = Put(20, 600, 500);
   for (int frame = 0; frame < 5; ++frame) player_action();
-  EXPECT_EQ(runner.activity1, 15);
-  EXPECT_EQ(runner.activity2, 15 * 3 * 16);  // in 1/16 pitch units
-  EXPECT_EQ(late.activity1, 5);
-  EXPECT_EQ(restart.activity1, 0);
+  EXPECT_EQ(+runner.activity1, 15);
+  EXPECT_EQ(+runner.activity2, 15 * 3 * 16);  // in 1/16 pitch units
+  EXPECT_EQ(+late.activity1, 5);
+  EXPECT_EQ(+restart.activity1, 0);
   struct Row {
     int side, slot, workrate;
   } const rows[] = {{0, 9, 95}, {0, 5, 31}, {1, 4, 0}};
