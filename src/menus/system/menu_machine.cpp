@@ -596,7 +596,9 @@ void DoIconPart(int x, int y, uint16_t alignment, int icon, int sourceX, int sou
   DrawIconPixels(x * gMachine.scale, y * gMachine.scale, icon, sourceX, sourceY, sourceWidth, sourceHeight);
 }
 
-void DoIcon(int x, int y, uint16_t alignment, int icon) {
+void DoIcon(int x, int y, uint16_t alignment, int icon) { DoIconWithin(x, y, alignment, icon, INT16_MAX); }
+
+void DoIconWithin(int x, int y, uint16_t alignment, int icon, int maxHeight) {
   MenuPrimCall& call = MenuPrims_Log("DoIcon");
   call.x = x;
   call.y = y;
@@ -605,7 +607,8 @@ void DoIcon(int x, int y, uint16_t alignment, int icon) {
   if (!MenuBufferPixels()) return;
   int16_t iconWidth = 0, iconHeight = 0;
   GetIconSize(icon, &iconWidth, &iconHeight);
-  DoIconPart(x, y, alignment, icon, 0, 0, iconWidth, iconHeight);
+  const int rows = std::min(static_cast<int>(iconHeight), std::max(maxHeight, 0) * gMachine.scale);
+  DoIconPart(x, y, alignment, icon, 0, (iconHeight - rows) / 2, iconWidth, rows);
 }
 
 void DrawMousePointer() {

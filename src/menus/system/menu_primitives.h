@@ -40,6 +40,9 @@ void BufferRestoreRect(int32_t x, int32_t y, int32_t width, int32_t height);
 // The drawing primitives take menu units and the alignment third, before what
 // they draw.
 void DoIcon(int x, int y, uint16_t alignment, int icon);
+// DoIcon for a place at most maxHeight menu units high: a taller icon shows
+// only its middle rows (the log names it DoIcon all the same).
+void DoIconWithin(int x, int y, uint16_t alignment, int icon, int maxHeight);
 void DoTextAddr(int x, int y, uint16_t alignment, const char* text);
 void DoNumber(int x, int y, uint16_t alignment, int32_t number);
 void DoTextBoxAddr(int x, int y, int width, int height, uint16_t alignment, const char* text);

@@ -13,7 +13,6 @@
 #include "engine/reset.h"
 #include "world/matchrec.h"
 #include "world/soak_flag.h"
-#include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/text_layout_watch.h"
@@ -156,25 +155,6 @@ void EndPage(const PageButton* ownBar) {
 // it neither runs into the next line's icon nor under its shirt number.
 constexpr int kPlayerListLine = 16;
 
-void DoIconInLine(int x, int y, int icon) {
-  int width = 0, height = 0;
-  GetIconSizeScaled(icon, &width, &height);
-  if (height <= kPlayerListLine) {
-    DoIcon(x, y, CENTRE_TOP, icon);
-    return;
-  }
-  MenuPrimCall& call = MenuPrims_Log("DoIcon");
-  call.x = x;
-  call.y = y;
-  call.value = icon;
-  call.alignment = CENTRE_TOP;
-  int16_t pixelWidth = 0, pixelHeight = 0;
-  GetIconSize(icon, &pixelWidth, &pixelHeight);
-  const int scale = std::max(1, pixelHeight / height);
-  const int rows = kPlayerListLine * scale;
-  DoIconPart(x, y, CENTRE_TOP, icon, 0, (pixelHeight - rows) / 2, pixelWidth, rows);
-}
-
 // One list of the opposition page: name, status icon (and shirt), value.
 void DrawPlayerList(const PreMatchListEntry* list, int textNo, int x0, bool needValue) {
   SetFont(FONT_MEDIUM);
@@ -185,7 +165,7 @@ void DrawPlayerList(const PreMatchListEntry* list, int textNo, int x0, bool need
     if (!IsPlayer(entry.player) || (needValue && entry.value <= 0)) continue;
     DoTextAddr(x0, y, LEFT_TOP, GNW_GetPlayerName(entry.player));
     int16_t shirt = -1;
-    DoIconInLine(x0 + 140, y, SquadStatusIcon(entry, &shirt));
+    DoIconWithin(x0 + 140, y, CENTRE_TOP, SquadStatusIcon(entry, &shirt), kPlayerListLine);
     if (shirt >= 0) {
       SetFont(FONT_SMALL);
       DoNumber(x0 + 140, y + 5, CENTRE_TOP, shirt);
