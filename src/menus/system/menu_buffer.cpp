@@ -707,15 +707,16 @@ void MeasureFontString(const char* text, int32_t* width, int32_t* height) {
 
 namespace {
 
-// A pixel of the menu buffer as 24-bit RGB (a 256-colour buffer holds
-// indices of the colour cube).
+// A pixel of the menu buffer as 0xRRGGBB, red in the high byte as
+// MenuLuminance reads it (a 256-colour buffer holds indices of the colour
+// cube; the engine's RGB888 keeps red in the low byte, so it is not used here).
 uint32_t BufferPixelRGB(const uint8_t* p) {
   if (gPc.bytesPerPixel == 1) {
     const uint32_t v = p[0] == 0 ? 0 : p[0] - 1u;
     const uint32_t r = v / 42 * 255 / 5, g = v % 42 / 6 * 255 / 6, b = v % 6 * 255 / 5;
     return r << 16 | g << 8 | b;
   }
-  return ColConvPixel(ReadPixel(p, gPc.bytesPerPixel), GfxScreen.colourFormat, ColFmtRGB888);
+  return ColConvPixel(ReadPixel(p, gPc.bytesPerPixel), GfxScreen.colourFormat, ColFmtARGB8888) & 0xFFFFFF;
 }
 
 double LinearChannel(uint32_t c) {
@@ -780,7 +781,8 @@ FontInk MeasureFontInk(const char* text, int32_t x, int32_t y) {
   // The mean, as the eye blends a dithered shade (256 colours) into one.
   double sum = 0;
   for (double l : ground) sum += l;
-  const double colour = MenuLuminance(ColConvPixel(MenuTextColours[gPc.textColour], ColFmt565, ColFmtRGB888));
+  const double colour =
+      MenuLuminance(ColConvPixel(MenuTextColours[gPc.textColour], ColFmt565, ColFmtARGB8888) & 0xFFFFFF);
   ink.contrast = MenuContrastRatio(colour, sum / static_cast<double>(ground.size()));
   return ink;
 }

@@ -370,6 +370,39 @@ TEST_F(MenuIconsTest, AnEvictedFontIsLoadedAgainForTheNextString) {
   EXPECT_GT(DirtyRectCount(), 0);
 }
 
+// A text's contrast weighs each channel as the eye does: red counts for about
+// three times blue, green for ten times blue, in every buffer format.
+TEST_F(MenuIconsTest, TheInkContrastWeighsRedGreenAndBlueAsTheEyeDoes) {
+  const struct {
+    uint16_t ground;
+    int colour;       // text colour index: 4 red 0xF800, 3 blue 0x001F, 2 black
+    double contrast;  // (lighter + 0.05) / (darker + 0.05)
+  } cases[] = {
+      {0x001F, 4, (0.2126 + 0.05) / (0.0722 + 0.05)},  // red on blue: red is the lighter
+      {0xF800, 3, (0.2126 + 0.05) / (0.0722 + 0.05)},  // blue on red
+      {0x0000, 4, (0.2126 + 0.05) / 0.05},             // red on black
+      {0x0000, 3, (0.0722 + 0.05) / 0.05},             // blue on black
+      {0x07E0, 2, (0.7152 + 0.05) / 0.05},             // black on green
+  };
+  for (int type : {0, 1, 3}) {
+    ResetEngine();
+    InitMemory(9500);
+    fs::remove_all("pakfiles");
+    OpenGeneratedPak();
+    Screen(type);
+    SetMenuFont(1);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << "type " << type << ", ground " << std::hex << c.ground << ", colour "
+                                      << std::dec << c.colour);
+      BufferFillRect(0, 0, 200, 40, c.ground);
+      SetMenuTextColour(c.colour);
+      const FontInk ink = MeasureFontInk("HOME", 10, 10);
+      ASSERT_GE(ink.top, 0);
+      EXPECT_NEAR(ink.contrast, c.contrast, 0.05);
+    }
+  }
+}
+
 // ---- glyph blending ----
 
 // One row of glyph source pixels with the given coverages (3 bytes each).
