@@ -1,15 +1,12 @@
 // Every club and world screen of a loaded career, dispatched as the front
 // end's loop does, in both menu depths, under the text layout watch: no text
-// may overlap another, cross the edge of a box or picture, or leave the
-// screen. Each screen is grabbed and left by the watchdog; with
-// GAFFERON_GRAB_OUT set (a folder) the grabs are copied there to be looked
-// at.
+// may overlap another, cross the edge of a box or picture, leave the screen
+// or fail to read against its background. Each screen is grabbed and left by
+// the watchdog; with GAFFERON_GRAB_OUT set (a folder) the grabs are copied
+// there to be looked at.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -35,11 +32,6 @@ constexpr int16_t kOptions[] = {3,  4,  5,  6,  7,  8,  9,  11, 12, 13, 17, 18, 
                                 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 43, 44, 45, 47, 48, 49, 50,
                                 53, 57, 58, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 75,
                                 76, 78, 79, 80, 81, 84, 24};
-
-// Of them, the screens checked for texts that do not read against their
-// background too (Player Stats, the Tactics Designer, All Stars, Individual
-// Training, the office, the squad).
-constexpr int16_t kReadableOptions[] = {3, 7, 18, 26, 58, 78};
 
 class ScreenTextFitTest : public CareerWorldTest, public testing::WithParamInterface<bool> {
  protected:
@@ -85,17 +77,8 @@ TEST_P(ScreenTextFitTest, NoTextOverlapsOrLeavesItsPlace) {
     // The watchdog leaves the screen (and anything it opened) after the grab.
     menutest::RunDriven({KeyAt(30, "ScrollLock")}, 60, [] { DoMainMenuOption(); });
     for (const std::string& fault : TextFit_Faults()) faults << "option " << option << ": " << fault << "\n";
-    // The screens whose every text reads against its background.
-    if (std::find(std::begin(kReadableOptions), std::end(kReadableOptions), option) != std::end(kReadableOptions))
-      for (const std::string& fault : TextFit_ContrastFaults()) {
-        // Still to mend: the lowest band's red figures on the dark rows of
-        // Player Stats and the Tactics Designer's list.
-        const bool figure = fault.size() > 2 && std::isdigit(static_cast<unsigned char>(fault[1])) &&
-                            fault.find('"', 1) != std::string::npos &&
-                            fault.find_first_not_of("0123456789", 1) == fault.find('"', 1);
-        if (figure && (option == 18 || option == 26)) continue;
-        faults << "option " << option << ": " << fault << "\n";
-      }
+    // Every text reads against its background too.
+    for (const std::string& fault : TextFit_ContrastFaults()) faults << "option " << option << ": " << fault << "\n";
     if (std::filesystem::exists("grab0001.tga")) {
       const std::string name = std::string(GetParam() ? "menu256" : "menu16") + "_option" + std::to_string(option) + ".tga";
       std::filesystem::rename("grab0001.tga", name);

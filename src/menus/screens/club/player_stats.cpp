@@ -31,6 +31,7 @@ constexpr int16_t kPlayerStatsSortByShirt = 25, kPlayerStatsSortByGroup = 6, kPl
 // cell of their own: the statistics beside them stay light on the dark row.
 constexpr int16_t kNameColour = 2, kPlayerStatsPickColour = 3;
 constexpr uint16_t kPlayerStatsNameCellFill = 0xDEFB;
+constexpr int kPlayerStatsRowShade = 70;  // per cent black
 constexpr int kPlayerStatsNameCellX = 80, kPlayerStatsNameCellW = 160;
 
 // The column heads and their statistic types, by statistics group.
@@ -173,6 +174,17 @@ int16_t ChooseClicked(MenuHotspot*) {
 
 constexpr int16_t kPlayerStatsStride = sizeof(PlayerStatsRow);
 
+// A row's ground: black over the screen's picture, deep enough that the
+// lowest band's red figures read on it where the picture is lightest (the
+// 256-colour screen dithers the shade, so its eye-blended ground is lighter
+// than the 16-bit screen's).
+void PlayerStatsRowGround(int x, int y, int w, int h) {
+  const int32_t fill = GetDrawAttribute(DRAW_ATTR_FILL_COLOUR);
+  SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, 0);
+  DrawShadeRectangle(x, y, w, h, kPlayerStatsRowShade);
+  SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, fill);
+}
+
 void PlayerStatsNameCell(int x, int y, int w, int h) {
   const int32_t fill = GetDrawAttribute(DRAW_ATTR_FILL_COLOUR);
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, kPlayerStatsNameCellFill);
@@ -187,7 +199,7 @@ void PlayerStatsNameCell(int x, int y, int w, int h) {
    MenuVar(&gPlayerStatsStats.rows[0].value[c]), {}}
 
 const MenuItem kPlayerStatsRowTable[] = {
-    {MI_OWNER_DRAW, 32, 0, 576, kPlayerStatsRowHeight, MenuArg(DarkBox), {}},
+    {MI_OWNER_DRAW, 32, 0, 576, kPlayerStatsRowHeight, MenuArg(PlayerStatsRowGround), {}},
     {MI_OWNER_DRAW, kPlayerStatsNameCellX, 2, kPlayerStatsNameCellW, kPlayerStatsRowHeight - 4,
      MenuArg(PlayerStatsNameCell), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},

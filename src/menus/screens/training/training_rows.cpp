@@ -69,6 +69,7 @@ constexpr uint16_t kMainColour[TRAINING_MAIN_SLIDERS] = {0xC986, 0x3199, 0xCE46,
 constexpr uint16_t kBalanceColour = 0xE0D4;
 constexpr uint16_t kButtonFill = 210;  // as the text buttons
 constexpr int16_t kTextLocked = 4, kTextFree = 3;
+constexpr uint16_t kLabelWell = 0xDEFB;  // pale grey, as the Player Stats name cells
 
 // Page 1 layout (menu units).
 constexpr int kTrainingRowsRowsTop = 72, kTrainingRowsRowStep = 20, kTrainingRowsRowHeight = 20;
@@ -310,6 +311,12 @@ void DrawSliders(int, int, int, int) {
     const int share = std::clamp(100 - s[k].value, 0, 100);
     ShadedBar(s[k].x, s[k].y, w, kTrainingRowsSliderH, share * w / 100, kMainColour[main]);
     TrainingRowsOutline(s[k].x, s[k].y, w, kTrainingRowsSliderH);
+    // The label on a pale well: its blue (free) and red (locked) would not
+    // read on the screen's picture.
+    int labelW = 0, labelH = 0;
+    GetStringSize(v.label[k], &labelW, &labelH);
+    SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, kLabelWell);
+    DrawFilledRectangle(s[k].x - 2, s[k].y - 10 - labelH / 2 - 1, labelW + 4, labelH + 2);
     SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, v.labelColour[k]);
     DoTextAddr(s[k].x, s[k].y - 10, kTrainingRowsLeftMiddle, v.label[k]);
   }
