@@ -171,7 +171,7 @@ constexpr IconShape kIconShapes[] = {
     {"bigblock", 440, 200}, {"radio", 16, 16},    {"menush", 80, 20},    {"i_sq2", 18, 18},    {"tube2", 24, 64},
     {"reddisc2", 24, 24},   {"kit1", 24, 28},     {"kit2", 24, 28},      {"kit3", 24, 28},     {"kit4", 24, 28},
     {"kit5", 24, 28},       {"kit6", 24, 28},     {"kit7", 24, 28},      {"kit8", 24, 28},     {"kit9", 24, 28},
-    {"kit10", 24, 28},      {"kit11", 24, 28},    {"arrotick", 30, 36},  {"cards", 24, 32},    {"players", 24, 32},
+    {"kit10", 24, 28},      {"kit11", 24, 28},    {"kprs_kit", 24, 28},    {"arrotick", 30, 36},  {"cards", 24, 32},    {"players", 24, 32},
     {"players2", 24, 32},   {"ball", 24, 24},     {"ball2", 24, 24},     {"ballshad", 24, 24}, {"pitch", 120, 80},
     {"squares", 24, 24},    {"square", 24, 24},   {"digifont", 24, 24},  {"squares2", 24, 24}, {"LRScroll", 48, 24},
     {"mouse", 24, 24},      {"hourglas", 24, 24}, {"smarrow", 24, 24},   {"updownar", 24, 24}, {"pitch3", 120, 80},
@@ -912,16 +912,11 @@ uint16_t KitColour565(const uint8_t* design, int slot) {
 // A club's crest: a shield in the first colour of its home kit, a band in the
 // second (upright, level or a chevron by the pattern), edged in the third
 // colour when the pattern shows it, else black.
-void DrawCrest(Canvas* c, int dbClub) {
-  const uint8_t* design = GetHomeDesign(static_cast<int16_t>(dbClub));
-  const int pattern = KitDesign_GetPattern(design);
-  const uint16_t body = KitColour565(design, 1), band = KitColour565(design, 2);
-  const uint16_t edge = KitPatterns[pattern][2] == 3 || KitPatterns[pattern][1] == 3 ? KitColour565(design, 3)
-                                                                                      : Rgb565(0, 0, 0);
+// A shield of the kits' shape: straight sides down two thirds of the height,
+// then a point; a band down the middle (kind 0), across (1) or a chevron (2).
+void DrawShield(Canvas* c, uint16_t body, uint16_t band, uint16_t edge, int kind) {
   const int w = c->width, h = c->height, mid = w / 2;
-  const int kind = pattern % 3;
   for (int y = 1; y < h - 1; ++y) {
-    // Straight sides down two thirds of the height, then a point.
     const int taper = y < h * 2 / 3 ? 0 : (y - h * 2 / 3) * mid / (h - h * 2 / 3);
     const int left = 2 + taper, right = w - 3 - taper;
     for (int x = left; x <= right; ++x) {
@@ -933,6 +928,15 @@ void DrawCrest(Canvas* c, int dbClub) {
       c->Put(x, y, border ? edge : (inBand ? band : body));
     }
   }
+}
+
+void DrawCrest(Canvas* c, int dbClub) {
+  const uint8_t* design = GetHomeDesign(static_cast<int16_t>(dbClub));
+  const int pattern = KitDesign_GetPattern(design);
+  const uint16_t body = KitColour565(design, 1), band = KitColour565(design, 2);
+  const uint16_t edge = KitPatterns[pattern][2] == 3 || KitPatterns[pattern][1] == 3 ? KitColour565(design, 3)
+                                                                                      : Rgb565(0, 0, 0);
+  DrawShield(c, body, band, edge, pattern % 3);
 }
 
 // A country's flag, waving: each column rises and falls on a sine wave whose
@@ -968,6 +972,17 @@ void DrawFlag(Canvas* c, int country, int frame, int frames) {
   }
 }
 
+// The entry of the icon file of that name (0 when there is none).
+int EntryNamed(const char* name) {
+  for (int entry = 1; entry <= MENU_ICON_FILE_COUNT; ++entry)
+    if (std::strcmp(MenuIconFiles[entry].name, name) == 0) return entry;
+  return 0;
+}
+
+// The mark the day's results are left by (a frame of "menush"); the match
+// statistics' done is the frame of "arrotick" after the stepper.
+constexpr int kIconResultsOk = 15;
+
 bool WriteIconFile(const std::filesystem::path& dir, int entry, const std::array<BitmapGlyph, 256>& bitmap) {
   const MenuIconFile& file = MenuIconFiles[entry];
   const IconShape shape = ShapeOf(file.name);
@@ -989,6 +1004,17 @@ bool WriteIconFile(const std::filesystem::path& dir, int entry, const std::array
       DrawCrest(&canvas, icon - MenuIconFirstNumber(kFirstKitEntry));
     } else if (entry >= kFirstCountryEntry && entry <= kLastCountryEntry) {
       DrawFlag(&canvas, entry - kFirstCountryEntry, frame, file.frames);
+    } else if (icon == MenuIconFirstNumber(EntryNamed("kprs_kit"))) {
+      // The keeper's kit of the line-ups: a shield in goalkeeper green,
+      // the shirt number drawn over it as on the outfield kits.
+      DrawShield(&canvas, Rgb565(40, 150, 70), Rgb565(20, 90, 40), Rgb565(0, 0, 0), 1);
+    } else if (icon == MenuIconFirstNumber(EntryNamed("shootout"))) {
+      // A player not picked: an empty grey ring, where a picked one has his
+      // position and a missing one his card.
+      Ring(&canvas, canvas.width / 2.0, canvas.height / 2.0, 6, 1.5, Rgb565(200, 200, 200));
+    } else if (icon == kIconResultsOk || icon == kIconStepArrows + 1) {
+      // The way on from the day's results and the match statistics lies on
+      // the exit mark every screen's picture carries: nothing over it.
     } else if (std::strcmp(file.name, "blankico") == 0) {
       // The blank icon stands for "nothing to show": every pixel transparent.
     } else if (!DrawInMatchIcon(&canvas, bitmap, icon) && !DrawClubScreenIcon(&canvas, bitmap, icon)) {
@@ -1020,12 +1046,34 @@ void DrawExitMark(Canvas* c) {
   for (int k = 0; k < 6; ++k) c->Fill(x + 6 + k, y + 21 - k, 1, 2 * k + 1, white);
 }
 
+// The relative luminance of an sRGB colour, 0 black to 1 white.
+double Luminance(int r, int g, int b) {
+  auto channel = [](int c) {
+    const double v = c / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+}
+
+// The menu bar and the screens' headings are white on the top of the
+// background: a colour lighter than kTopLuminance is darkened, hue kept, until
+// white reads on it at 3:1.
+constexpr double kTopLuminance = 0.30;
+void DarkenForWhiteText(int* r, int* g, int* b) {
+  while (Luminance(*r, *g, *b) > kTopLuminance) {
+    *r = *r * 15 / 16;
+    *g = *g * 15 / 16;
+    *b = *b * 15 / 16;
+  }
+}
+
 // A vertical gradient between two colours of the background's own, with a
 // faint grid every 32 pixels and, on the screens' backgrounds, the exit mark.
 bool WriteBackground(const std::filesystem::path& dir, int n, const std::array<BitmapGlyph, 256>& bitmap) {
   const int w = MENU_BACKGROUND_WIDTH, h = MENU_BACKGROUND_HEIGHT;
   int r, g, b;
   EntryColour(n * 3 + 1, &r, &g, &b);
+  DarkenForWhiteText(&r, &g, &b);
   int r2 = r / 4, g2 = g / 4, b2 = b / 4;
   if (n == BACKGROUND_CREDITS) r = g = b = 40, r2 = g2 = b2 = 0;
   Canvas canvas(w, h, 0);

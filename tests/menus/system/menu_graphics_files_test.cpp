@@ -124,13 +124,15 @@ TEST(MenuGfxData, EveryIconFileHasItsFramesAndExactSize) {
     ASSERT_EQ(bytes.size(), GFX0_HEADER_SIZE + frameBytes * h.frames);
     // Each frame is its own picture: no two neighbouring frames are alike,
     // and each has drawn pixels as well as the colour key's. The blank icon
-    // is the exception: it is all colour key.
-    const bool blank = std::strcmp(file.name, "blankico") == 0;
+    // is the exception, and the two marks that leave the exit mark of the
+    // screen's picture to show (the day's results' 15, the match statistics'
+    // 1206): they are all colour key.
     for (int f = 0; f < h.frames; ++f) {
       const uint8_t* frame = bytes.data() + GFX0_HEADER_SIZE + f * frameBytes;
       int keyed = 0;
       for (size_t i = 0; i < frameBytes; i += 2) keyed += LoadU16(frame + i) == MENU_COLOUR_KEY;
-      if (blank) {
+      const int icon = MenuIconFirstNumber(entry) + f;
+      if (std::strcmp(file.name, "blankico") == 0 || icon == 15 || icon == 1206) {
         EXPECT_EQ(keyed, h.width * h.height) << "frame " << f;
         continue;
       }
