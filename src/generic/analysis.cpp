@@ -269,7 +269,10 @@ void DrawClock() {
 
 void ShadowedText(int x, int y, uint16_t alignment, const char* text) {
   Ink(kShadowColour);
-  DoTextAddr(x, y + 1, alignment, text);
+  {
+    const TextOutline shadow;
+    DoTextAddr(x, y + 1, alignment, text);
+  }
   Ink(kTextColour);
   DoTextAddr(x, y, alignment, text);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A new user's first weeks of a career, with the text layout watch on
-# (GAFFERON_TEXT_WATCH=1: each menu text that overlaps another or leaves its
-# box is written on standard error): seed 5, a new career at Kestledale
+# (GAFFERON_TEXT_WATCH=1: each menu text that overlaps another, leaves its
+# box or does not read against its background is written on standard error): seed 5, a new career at Kestledale
 # Harriers (the sixth club of the Premier Division's first column).
 # - Global Menus, "Player Search": the eighth result's page, "Buy Player":
 #   Negotiations (grab), "Accept" at his club's price; "Do a Day" until his
@@ -226,13 +226,13 @@ grabs_differ individual_training help_panel
 
 # the watch: every fault it saw, on any screen
 test -f stderr.log || fail "no stderr.log"
-faults=$(grep -acF "text layout:" stderr.log || true)
+faults=$(grep -acE "text (layout|contrast):" stderr.log || true)
 if [ "$faults" -gt 0 ]; then
   # each fault under the trace line of the screen (or the day, or the
   # pre-match page) that drew it
   awk '/DoMainMenu\(\): option|Office\(\): club [0-9]+ division|ShowPreMatchPage\(\): page|PlayDayFixtures\(\): day|TeamOfSeason\(\)|MatchTimeline\(\)|IndividualTraining\(\): player/ {
          sub(/^\a/, ""); screen = $0 }
-       /text layout:/ { if (screen != shown) { print "after \"" screen "\":"; shown = screen }; print "  " $0 }' stdout.log
+       /text (layout|contrast):/ { if (screen != shown) { print "after \"" screen "\":"; shown = screen }; print "  " $0 }' stdout.log
   fail "the text layout watch saw $faults faults (above)"
 fi
 echo "new user route: ok (check the grabs by eye: ${n} screens)"

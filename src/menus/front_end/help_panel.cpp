@@ -15,6 +15,7 @@
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
 #include "menus/system/page_buttons.h"
+#include "menus/system/text_layout_watch.h"
 #include "world/text_numbers.h"
 #include "platform/layout.h"
 
@@ -190,7 +191,10 @@ void DrawPage(HelpPanelView& v) {
     const int y = kTextTop + i * v.lineHeight;
     if (line[0] == '~') {
       SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, kShadowColour);
-      DoTextAddr(kHeadingX + 1, y, ALIGN_LEFT | ALIGN_TOP, line + 1);
+      {
+        const TextOutline shadow;
+        DoTextAddr(kHeadingX + 1, y, ALIGN_LEFT | ALIGN_TOP, line + 1);
+      }
       SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, kHeadingColour);
       DoTextAddr(kHeadingX, y, ALIGN_LEFT | ALIGN_TOP, line + 1);
     } else {
@@ -284,7 +288,10 @@ void RunHelpPanel(const char* title, const char* text) {
   DoButton(kBoxX, kBoxY, kBoxW, kBoxH);
   SetFont(kTitleFont);
   SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, kShadowColour);
-  DoTextAddr(kTitleX + 2, kTitleY + 2, ALIGN_HCENTRE | ALIGN_TOP, title ? title : "");
+  {
+    const TextOutline shadow;
+    DoTextAddr(kTitleX + 2, kTitleY + 2, ALIGN_HCENTRE | ALIGN_TOP, title ? title : "");
+  }
   SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, kHeadingColour);
   DoTextAddr(kTitleX, kTitleY, ALIGN_HCENTRE | ALIGN_TOP, title ? title : "");
   const ScreenPicture panel = KeepWholeScreenPicture();

@@ -10,6 +10,7 @@
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
+#include "menus/system/text_layout_watch.h"
 #include "world/text_numbers.h"
 
 namespace {
@@ -106,7 +107,10 @@ void DoMessageBox(const char* text, int32_t tickLimit) {
   DoIcon(kBoxCentreX, kBoxCentreY, ALIGN_CENTRED, kBoxIcon);
   // Light text over a dark shadow one unit down and right.
   const int textX = (LayoutWidth() - 440) / 2 + 30, textY = (LayoutHeight() - 200) / 2 + 20;
-  DoTextBoxAddr(textX, textY, 380, 160, ALIGN_CENTRED, message.c_str());
+  {
+    const TextOutline shadow;
+    DoTextBoxAddr(textX, textY, 380, 160, ALIGN_CENTRED, message.c_str());
+  }
   SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 1);
   DoTextBoxAddr(textX - 1, textY - 1, 380, 160, ALIGN_CENTRED, message.c_str());
   DoTextNo(box.x + box.w / 2, box.y + box.h - 40, ALIGN_HCENTRE | ALIGN_TOP, kTextLeftClickToContinue);

@@ -32,6 +32,7 @@ struct Watch {
   bool on = false;
   bool print = false;
   int inString = 0;
+  int inOutline = 0;  // drawing the outline strokes of a text
   int layer = 0;              // the layers open: 0 the screen itself
   std::vector<int> layerSlots;  // the section of each layer over the screen
   std::vector<Note> notes;
@@ -121,6 +122,7 @@ void TextFit_Clear() {
   gWatch.layer = 0;
   gWatch.layerSlots.clear();
   gWatch.inString = 0;
+  gWatch.inOutline = 0;
 }
 
 void TextFit_OpenLayer(int slot) {
@@ -176,7 +178,7 @@ void TextFit_NoteText(int x, int y, int width, int height, const char* text) {
 
 void TextFit_NoteDrawnText(int x, int y, int width, int height, int inkTop, int inkBottom, double contrast,
                            const char* text) {
-  if (!gWatch.on || text == nullptr || *text == '\0' || width <= 0 || height <= 0) return;
+  if (!gWatch.on || gWatch.inOutline > 0 || text == nullptr || *text == '\0' || width <= 0 || height <= 0) return;
   if (contrast > 0 && contrast < kTextFitMinContrast) {
     char ratio[96];
     std::snprintf(ratio, sizeof ratio, " does not read against its background (contrast %.1f:1)",
@@ -232,6 +234,12 @@ void TextFit_PutBack(const TextFitKept* kept) {
                              }),
               notes.end());
   notes.insert(notes.end(), kept->notes.begin(), kept->notes.end());
+}
+
+void TextFit_BeginOutline() { ++gWatch.inOutline; }
+
+void TextFit_EndOutline() {
+  if (gWatch.inOutline > 0) --gWatch.inOutline;
 }
 
 void TextFit_BeginString() { ++gWatch.inString; }

@@ -78,6 +78,18 @@ struct PictureMarks {
   PictureMarks& operator=(const PictureMarks&) = delete;
 };
 
+// While on (nested), texts drawn are the outline strokes of a text drawn
+// over them next (black, a pixel out): the text is noted and measured, the
+// strokes are neither, as a shadow is not read on its own.
+void TextFit_BeginOutline();
+void TextFit_EndOutline();
+struct TextOutline {
+  TextOutline() { TextFit_BeginOutline(); }
+  ~TextOutline() { TextFit_EndOutline(); }
+  TextOutline(const TextOutline&) = delete;
+  TextOutline& operator=(const TextOutline&) = delete;
+};
+
 // The faults seen since the last clear, in the order seen, each once: the
 // text, where it was, and what it ran into.
 const std::vector<std::string>& TextFit_Faults();

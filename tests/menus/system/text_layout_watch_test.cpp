@@ -69,26 +69,46 @@ TEST(TextFitTest, FaultsByCase) {
 }
 
 // A text that does not read against what it is drawn on is a fault of its
-// own kind, even among the marks of a picture; one not measured is not.
+// own kind, even among the marks of a picture; one not measured is not, nor
+// the outline strokes (a shadow) of a text drawn over them.
 TEST(TextFitTest, ContrastFaultsByCase) {
   struct Case {
     double contrast;
-    bool marks;
+    bool marks, outline;
     size_t faults;
   };
-  const Case cases[] = {{1.3, false, 1}, {1.3, true, 1}, {1.99, false, 1}, {2.2, false, 0}, {15.0, false, 0},
-                        {0.0, false, 0}};
+  const Case cases[] = {{1.3, false, false, 1}, {1.3, true, false, 1}, {1.99, false, false, 1},
+                        {2.2, false, false, 0}, {15.0, false, false, 0}, {0.0, false, false, 0},
+                        {1.0, false, true, 0}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.contrast);
+    SCOPED_TRACE(testing::Message() << c.contrast << (c.outline ? " outline" : ""));
     TextFit_Enable(true);
     {
       std::unique_ptr<PictureMarks> marks(c.marks ? new PictureMarks : nullptr);
+      std::unique_ptr<TextOutline> outline(c.outline ? new TextOutline : nullptr);
       TextFit_NoteDrawnText(10, 10, 50, 16, 2, 13, c.contrast, "Name");
     }
     EXPECT_EQ(TextFit_ContrastFaults().size(), c.faults);
     EXPECT_TRUE(TextFit_Faults().empty());
     TextFit_Enable(false);
   }
+}
+
+// A shadow is not noted on the screen: a text beside it may not run into the
+// shadow's own place, but the text it shades is noted as ever.
+TEST(TextFitTest, AnOutlineIsNotNotedButItsTextIs) {
+  TextFit_Enable(true);
+  {
+    const TextOutline shadow;
+    TextFit_NoteDrawnText(12, 12, 50, 16, 2, 13, 1.0, "Shade");
+  }
+  TextFit_NoteDrawnText(10, 10, 50, 16, 2, 13, 9.0, "Shade");
+  EXPECT_EQ(TextFit_Texts().size(), 1u);
+  TextFit_NoteDrawnText(70, 10, 50, 16, 2, 13, 9.0, "Other");
+  TextFit_NoteDrawnText(40, 10, 50, 16, 2, 13, 9.0, "Third");
+  EXPECT_EQ(TextFit_Faults().size(), 2u);  // "Third" runs into both
+  EXPECT_TRUE(TextFit_ContrastFaults().empty());
+  TextFit_Enable(false);
 }
 
 TEST(TextFitTest, OffNotesNothing) {

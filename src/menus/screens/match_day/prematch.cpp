@@ -447,9 +447,15 @@ void DrawFormationCompLines() {
 
 void DrawFormationClubNames() {
   SetFont(FONT_LARGE);
-  DrawNameCentred(318, 75, PreMatchClubNames[0], BLACK);
+  {
+    const TextOutline shadow;
+    DrawNameCentred(318, 75, PreMatchClubNames[0], BLACK);
+  }
   DrawNameCentred(320, 73, PreMatchClubNames[0], WHITE);
-  DrawNameCentred(318, 418, PreMatchClubNames[1], BLACK);
+  {
+    const TextOutline shadow;
+    DrawNameCentred(318, 418, PreMatchClubNames[1], BLACK);
+  }
   DrawNameCentred(320, 420, PreMatchClubNames[1], WHITE);
 }
 
@@ -665,17 +671,23 @@ void DrawFormationFigures() {
       DoIcon(x, y - 18, CENTRE_TOP, k == 0 ? ICON_KEEPER_KIT : kit);
       SetFont(FONT_SMALL);
       SetTextColour(BLACK);
-      DoNumber(x - 4, y - 9, CENTRED, k + 1);
-      DoNumber(x - 2, y - 9, CENTRED, k + 1);
-      DoNumber(x - 4, y - 7, CENTRED, k + 1);
-      DoNumber(x - 2, y - 7, CENTRED, k + 1);
+      {
+        const TextOutline outline;
+        DoNumber(x - 4, y - 9, CENTRED, k + 1);
+        DoNumber(x - 2, y - 9, CENTRED, k + 1);
+        DoNumber(x - 4, y - 7, CENTRED, k + 1);
+        DoNumber(x - 2, y - 7, CENTRED, k + 1);
+      }
       SetTextColour(WHITE);
       DoNumber(x - 3, y - 8, CENTRED, k + 1);
       const FormationName& name = names[side][k];
       SetFont(name.font);
       SetTextColour(BLACK);
-      DoTextAddr(name.x + 1, name.y - 1, name.alignment, name.text);
-      DoTextAddr(name.x - 1, name.y + 1, name.alignment, name.text);
+      {
+        const TextOutline outline;
+        DoTextAddr(name.x + 1, name.y - 1, name.alignment, name.text);
+        DoTextAddr(name.x - 1, name.y + 1, name.alignment, name.text);
+      }
       SetTextColour(PALE_YELLOW);
       DoTextAddr(name.x, name.y, name.alignment, name.text);
     }
