@@ -29,14 +29,16 @@ constexpr char kCashAvailableNote2[] = "left after five weeks of the squad's wag
 constexpr int32_t kNoRedevelopment = -1; // the facade's cost without plans
 // The money that moves without a row of its own, named under the figures so
 // that the rows and the two balances can be told apart by it.
-constexpr char kUnlistedNote[] = "Not in the rows: sell-on money from players sold on, the levy on a balance";
-constexpr char kUnlistedNote2Format[] = "over %s, release pay-offs of players and staff, the board's extra funds.";
+constexpr char kUnlistedNote[] =
+    "Not in the rows: sell-on money from players sold on, a new manager's welcome money,";
+constexpr char kUnlistedNote2Format[] =
+    "the levy on a balance over %s, release pay-offs of players and staff, the board's extra funds.";
 // Shown once the season's sponsorship has been paid: the sponsors pay as a
 // new season starts, before its balance is brought forward.
 constexpr char kSponsorshipNote[] = "The balance brought forward already holds the season's sponsorship.";
 
 FinancesView gFin;
-char gUnlistedNote2[96];  // kUnlistedNote2Format with the levy's balance
+char gUnlistedNote2[112];  // kUnlistedNote2Format with the levy's balance
 
 
 void BlankFigures() {
