@@ -51,7 +51,7 @@ void PostLine(int textNumber, int16_t club0, int16_t club1, int16_t player, int3
 
 }  // namespace
 
-int16_t MenuAllNews = 0;
+int16_t NewsMessageFilter = 0;
 void (*NewsTickerBoxHook)(const NewsTickerState& ticker) = nullptr;
 
 void NewsTicker_Reset() { gTicker = NewsTickerState{}; }
@@ -113,7 +113,7 @@ int NewsTicker_ReplaceToken(char* buffer, const char* token, const char* value) 
 }
 
 void NewsTicker_AddMessage(int16_t club, int16_t player) {
-  if (!MenuAllNews && !InHumanDivision(club)) return;
+  if (!NewsMessageFilter && !InHumanDivision(club)) return;
   PostLine(TICKER_TEXT_AWOL, club, -1, player, 0);
 }
 
@@ -126,7 +126,7 @@ void NewsTicker_AddManagerExit(int16_t club, int16_t manager, int16_t resigned) 
 }
 
 void NewsTicker_AddTransfer(int16_t player, int16_t newClub, int16_t oldClub, int32_t fee, int16_t loan) {
-  if (!MenuAllNews && !InHumanDivision(newClub) && !InHumanDivision(oldClub)) return;
+  if (!NewsMessageFilter && !InHumanDivision(newClub) && !InHumanDivision(oldClub)) return;
   PostLine(NewsTicker_TransferText(oldClub, fee, loan), newClub, oldClub, player, fee);
 }
 

@@ -38,7 +38,7 @@ const NewsTickerState& NewsTicker_State();
 
 // The news filter of the menu bar: 0 "Divisional messages", 1 "All messages"
 // (the ticker shows every club's news). The front end's reset clears it.
-extern int16_t MenuAllNews;
+extern int16_t NewsMessageFilter;
 
 // Every line empty, stamps 0, positions 0, both flags cleared.
 void NewsTicker_Clear();

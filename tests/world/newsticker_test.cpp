@@ -241,7 +241,7 @@ TEST_F(TickerTest, TransferAndAbsenceLinesOnlyForTheUsersDivisionUnlessAllNews) 
   };
   for (const auto& c : transfers) {
     NewsTicker_Clear();
-    MenuAllNews = c.allNews;
+    NewsMessageFilter = c.allNews;
     NewsTicker_AddTransfer(tw::kForward, c.newClub, c.oldClub, 100000, 0);
     EXPECT_EQ(T().writePos, c.posted ? 1 : 0) << c.newClub << " " << c.oldClub;
   }
@@ -255,12 +255,12 @@ TEST_F(TickerTest, TransferAndAbsenceLinesOnlyForTheUsersDivisionUnlessAllNews) 
                   {true, tw::kForeignClub, true}};
   for (const auto& c : absences) {
     NewsTicker_Clear();
-    MenuAllNews = c.allNews;
+    NewsMessageFilter = c.allNews;
     NewsTicker_AddMessage(c.club, tw::kMidfielder);
     EXPECT_EQ(T().writePos, c.posted ? 1 : 0) << c.club;
   }
   // Without a human club only the option shows them.
-  MenuAllNews = 0;
+  NewsMessageFilter = 0;
   Club_SetControl(tw::kHumanClub, 0);
   NewsTicker_Clear();
   NewsTicker_AddMessage(tw::kHumanClub, tw::kMidfielder);

@@ -248,10 +248,10 @@ int16_t SpecialRow(int16_t text) {
     case kTextBackgroundHelp:
       return ShowHelp(-1);
     case kTextDivisional:
-      MenuAllNews = 0;
+      NewsMessageFilter = 0;
       return POPUP_RESULT_CLOSE;
     case kTextAll:
-      MenuAllNews = 1;
+      NewsMessageFilter = 1;
       return POPUP_RESULT_CLOSE;
     case kTextVolumeUp:
       if (MenuVolume < kVolumeMax) ++MenuVolume;
@@ -322,8 +322,8 @@ int16_t MainMenu_PreparePopup(PopupRow* list) {
       enabled = !trainingClosed;
     if (text == current) enabled = false;
     SetFlag(row, POPUP_ENABLED, enabled);
-    if (text == kTextDivisional) SetFlag(row, POPUP_TICKED, MenuAllNews == 0);
-    if (text == kTextAll) SetFlag(row, POPUP_TICKED, MenuAllNews == 1);
+    if (text == kTextDivisional) SetFlag(row, POPUP_TICKED, NewsMessageFilter == 0);
+    if (text == kTextAll) SetFlag(row, POPUP_TICKED, NewsMessageFilter == 1);
   }
   return POPUP_RESULT_KEEP_OPEN;
 }

@@ -38,7 +38,7 @@ void FrontEndState_Reset() {
   SaveLoadMode = 0;
   MenuBarRestricted = 0;
   SoakRunActive = 0;
-  MenuAllNews = 0;
+  NewsMessageFilter = 0;
   MenuSoundActive = 0;
   Menu256Mode = 0;
 }

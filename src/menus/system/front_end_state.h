@@ -26,10 +26,10 @@ extern int16_t JobCentreFlag;           // 1 while the screens were opened from 
 extern int32_t SaveLoadMode;            // 1 the save/load screen loads, 0 it saves
 extern int16_t MenuBarRestricted;       // 1: the menu bar offers only the volume, display and help rows
 // The soak tool's flag (SoakRunActive, world/soak_flag.h) and the menu bar's
-// news filter (MenuAllNews, world/newsticker.h) are read below the menus and
-// live with their readers; the reset below clears them with the rest. The
-// menu sound-effect volume 0-10 is MenuVolume (engine/gamesound.h), kept in
-// the options file.
+// news filter (NewsMessageFilter, world/newsticker.h) are read below the
+// menus and live with their readers; the reset below clears them with the
+// rest. The menu sound-effect volume 0-10 is MenuVolume (engine/gamesound.h),
+// kept in the options file.
 extern int16_t MenuSoundActive;  // 1: the menus play their sound channel
 extern int16_t Menu256Mode;      // set by -menu256
 

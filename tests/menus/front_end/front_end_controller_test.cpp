@@ -387,7 +387,7 @@ TEST_F(FrontEndTest, PrepareEnablesRowsByTheScreenAndTheState) {
 
 TEST_F(FrontEndTest, PrepareTicksTheNewsFilterAndBuildsTheVolumeBar) {
   for (int16_t filter : {0, 1}) {
-    MenuAllNews = filter;
+    NewsMessageFilter = filter;
     MenuVolume = 3;
     MainMenu_PreparePopup(MainMenuBar);
     EXPECT_EQ((MainMenuBar[FindMainMenuBarRow(426)].flags & POPUP_TICKED) != 0, filter == 0);
@@ -440,8 +440,8 @@ TEST_F(FrontEndTest, TheCallbackActsOnItsRow) {
       ASSERT_EQ(Questions().size(), 1u);
       EXPECT_EQ(Questions()[0], "Are you sure you want to quit this game ?");
     }
-    if (c.text == 426) { EXPECT_EQ(MenuAllNews, 0); }
-    if (c.text == 427) { EXPECT_EQ(MenuAllNews, 1); }
+    if (c.text == 426) { EXPECT_EQ(NewsMessageFilter, 0); }
+    if (c.text == 427) { EXPECT_EQ(NewsMessageFilter, 1); }
     if (c.text == 741) { EXPECT_EQ(CountLogged("DoMessageBox", "No help available"), 1); }
     if (c.text == 762) {
       EXPECT_EQ(CountLogged("DoMessageBox"), 0);
