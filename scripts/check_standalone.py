@@ -13,6 +13,17 @@ without making code, some ten times cheaper.
 
     scripts/check_standalone.py [BUILD_DIR]    (default: build-standalone)
 
+Only the files the builds batch are checked (the game's libraries under src/
+and the test program under tests/): the tools, the benchmarks and the build's
+own probes are compiled one file at a time by every build already.
+
+GoogleTest's header is three quarters of a test file's parse; it is parsed
+once, into a precompiled header made with the test files' own flags, which
+each test file that includes it is given first (-include). What GoogleTest
+brings in is what any test file that includes it has anyway; only a header
+that a test file includes before it could lean on that unseen, and such a
+header is checked by its own source file, without the precompiled header.
+
 Lists each file that does not compile with the compiler's first errors, and
 fails if there is one.
 """
@@ -32,19 +43,58 @@ def configure(build_dir):
                    check=True, stdout=subprocess.DEVNULL)
 
 
-def syntax_only(entry):
-    """The file's own compile command with -fsyntax-only in place of -c and -o."""
+GTEST_HEADER = "#include <gtest/gtest.h>"
+
+
+def flags_of(entry):
+    """The file's compile command without -c, -o, the file itself and the debug-data flags (no code is
+    made, and a precompiled header without debug data is smaller and quicker to load)."""
     args = shlex.split(entry["command"]) if "command" in entry else list(entry["arguments"])
-    out = [args[0], "-fsyntax-only"]
+    out = []
     skip = False
-    for arg in args[1:]:
+    for arg in args:
         if skip:
             skip = False
         elif arg == "-o":
             skip = True
-        elif arg != "-c":
+        elif arg != "-c" and not arg.startswith("-g") and \
+                os.path.abspath(os.path.join(entry["directory"], arg)) != entry["file"]:
             out.append(arg)
-    run = subprocess.run(out, cwd=entry["directory"], capture_output=True, text=True)
+    return out
+
+
+def batched(entry):
+    rel = os.path.relpath(entry["file"], ROOT)
+    return rel.startswith("src" + os.sep) or rel.startswith("tests" + os.sep)
+
+
+def uses_gtest(path):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        return GTEST_HEADER in f.read()
+
+
+def make_gtest_pch(build_dir, flags):
+    """GoogleTest's header precompiled with these flags; the header to -include, or None."""
+    header = os.path.join(build_dir, "standalone_gtest", "gtest_first.h")
+    os.makedirs(os.path.dirname(header), exist_ok=True)
+    with open(header, "w") as f:
+        f.write(GTEST_HEADER + "\n")
+    run = subprocess.run([flags[0], "-x", "c++-header"] + flags[1:] + [header, "-o", header + ".gch"],
+                         capture_output=True, text=True)
+    if run.returncode != 0:
+        print("check_standalone: GoogleTest's header could not be precompiled; each test file parses it:")
+        print("\n".join(run.stderr.splitlines()[:10]))
+        return None
+    return header
+
+
+def syntax_only(job):
+    """The file's own compile command with -fsyntax-only in place of -c and -o."""
+    entry, flags, first = job
+    out = [flags[0], "-fsyntax-only", "-Winvalid-pch"] + flags[1:]
+    if first:
+        out += ["-include", first]
+    run = subprocess.run(out + [entry["file"]], cwd=entry["directory"], capture_output=True, text=True)
     return entry["file"], run.returncode, run.stderr
 
 
@@ -56,9 +106,17 @@ def main():
     if not entries:
         print("check_standalone: the build compiles no files")
         return 1
+    entries = [e for e in entries if batched(e)]
+    jobs = [(e, flags_of(e), None) for e in entries]
+    # The test files share one set of flags: GoogleTest is parsed once for them.
+    test_flags = next((flags for e, flags, _ in jobs if uses_gtest(e["file"])), None)
+    first = make_gtest_pch(build_dir, test_flags) if test_flags else None
+    jobs = [(e, flags, first if first and flags == test_flags and uses_gtest(e["file"]) else None)
+            for e, flags, _ in jobs]
     failed = []
-    with ThreadPoolExecutor(os.cpu_count() or 2) as pool:
-        for path, code, errors in pool.map(syntax_only, entries):
+    cores = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else (os.cpu_count() or 2)
+    with ThreadPoolExecutor(cores) as pool:
+        for path, code, errors in pool.map(syntax_only, jobs):
             if code != 0:
                 failed.append(path)
                 print(f"check_standalone: {os.path.relpath(path, ROOT)} does not compile on its own:")
