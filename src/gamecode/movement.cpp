@@ -64,6 +64,23 @@ int HeadingDistance(int fromX, int fromY, int x, int y) {
          std::abs(static_cast<int>(std::trunc(std::cos(e) * (y - fromY))));
 }
 
+// A point he cannot run onto: nearer than the tightest circle his turning
+// allows at his pace would take him (D < 2r sin a, for a point D away and a
+// off his facing), or behind him within that circle's width. Running on he
+// would circle it for ever, a still ball at its centre never reached.
+bool InsideTurningCircle(const MatchObject& o, int direction, int x, int y) {
+  const int off = std::abs(static_cast<int8_t>(static_cast<uint8_t>(direction - o.facing)));
+  if (off < 8) return false;  // near enough to face it at once
+  const int turn = (o.attr[SKILL_AGILITY] / 30 + 3) * (ballSpeed <= 2 ? 2 : 1);
+  const double step = Scaled(std::max<int>(o.speed, 64), o.attr[SKILL_PACE]) / 65536.0;
+  const double width = 2 * step / StepAngle(turn, 256);
+  const double dx = x - ActorX, dy = y - ActorY;
+  const double squared = dx * dx + dy * dy;
+  if (squared >= width * width) return false;  // beyond the circle's width: nothing to work out
+  const double chord = off >= 64 ? width : width * std::sin(StepAngle(off, 256));
+  return squared < chord * chord;
+}
+
 void TurnHead(MatchObject& o, int direction, int limit) {
   int delta = static_cast<int8_t>(static_cast<uint8_t>(direction - (o.drawFacing - 64) - o.headTurn));
   delta = std::clamp(delta, -limit, limit);
@@ -191,6 +208,13 @@ void RunToPoint(int object, int x, int y) {
     }
   }
 
+  if (InsideTurningCircle(o, d, x, y)) {
+    // He pulls up and turns where he stands, then runs straight at it.
+    o.speed = 0;
+    o.blockedFrames = 0;
+    RunTowards(object, o.facing);
+    return;
+  }
   if (PathBlocked(object) != 0 && side != PossessionSide && MatchState == STATE_OPEN_PLAY) {
     if (o.blockedFrames < 20) ++o.blockedFrames;
   } else {

@@ -38,7 +38,9 @@ void StepTowardsPoint(int object, int x, int y);
 // 0, or 1 + the first player standing in the way.
 int PathBlocked(int object);
 // The common run of every action that runs somewhere: turn, choose speed and
-// motion, move (or wait while blocked).
+// motion, move (or wait while blocked). A point nearer than his turning lets
+// him run onto (inside the circle he would run round it on) has him pull up
+// and turn on the spot first, so that he never circles a still ball.
 void RunToPoint(int object, int x, int y);
 void LookAtObject(int object, int other, int limit);
 void LookAtPoint(int object, int x, int y, int limit);

@@ -1,5 +1,7 @@
 #include "gamecode/movement.h"
 
+#include <cstdlib>
+
 #include "gamecode/actions.h"
 #include "gamecode/activeplayers.h"
 #include "gamecode/matchobj.h"
@@ -267,6 +269,45 @@ TEST_F(MovementTest, RunToPointAtThePointHandsOverButNotTheGoalkeeper) {
   Put(5, 500, 500, 0).action = 4;
   RunToPoint(5, 503, 497);
   EXPECT_EQ(+p.action, 4);
+}
+
+// A runner at full pace with a still ball just beside him (the match that
+// never ended: 13 units off, at right angles to his run) would circle it for
+// ever, his turning never bringing him in; he pulls up, turns and reaches it.
+// So does a slow turner with the ball behind him, and one running past it.
+TEST_F(MovementTest, RunToPointReachesAStillPointInsideHisTurningCircle) {
+  struct Row {
+    int dx, dy, facing, speed, agility;
+  } rows[] = {
+      {13, 0, 0, 154, 90},    // beside him, as in the stalled match
+      {-9, 12, 0, 154, 90},   // ahead to one side, nearer than his turn
+      {0, 20, 0, 154, 0},     // straight behind, a turn of three steps a frame
+      {25, 5, 192, 190, 30},  // sprinting away from it
+      {30, -400, 0, 140, 30}, // far ahead: runs straight there as before
+  };
+  MatchState = STATE_OPEN_PLAY;
+  PossessionSide = 0;
+  ballSpeed = 3;  // one turn a frame
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.dx * 1000 + r.dy);
+    MatchObject& p = Put(5, 500, 500, r.facing);
+    p.action = 4;
+    p.speed = static_cast<int16_t>(r.speed);
+    p.attr[SKILL_PACE] = 80;
+    p.attr[SKILL_AGILITY] = static_cast<uint8_t>(r.agility);
+    const int x = 500 + r.dx, y = 500 + r.dy;
+    int reached = -1;
+    for (int frame = 1; frame <= 400 && reached < 0; ++frame) {
+      RunToPoint(5, x, y);
+      p.fixedX = ActorFixedX;
+      p.fixedY = ActorFixedY;
+      p.x = ActorX = static_cast<int16_t>(ActorFixedX / U);
+      p.y = ActorY = static_cast<int16_t>(ActorFixedY / U);
+      if (std::abs(p.x - x) <= 9 && std::abs(p.y - y) <= 9) reached = frame;
+    }
+    EXPECT_GT(reached, 0);
+    EXPECT_LT(reached, 250);
+  }
 }
 
 TEST_F(MovementTest, HeadTurnsByTheLimitWithinForty) {
