@@ -41,7 +41,13 @@
 //       spent in each action code by the players on the pitch ("codes" lines,
 //       code:frames) and the codes 0-173 never seen ("unseen" line). A
 //       period that stalls is shown (every object), marked on its match line
-//       and ended; the batch plays on and exits with 3. --first M starts
+//       and ended; the batch plays on and exits with 3. A stalled period is
+//       one that runs 200,000 frames, or one the referee ends because time
+//       has been up for WHISTLE_PATIENCE_FRAMES and the ball never came near
+//       halfway (shown as it stood the frame before his whistle). The
+//       "whistle_wait" line after the "results" line gives how many periods
+//       the clock ended, the mean and longest wait in frames from time up to
+//       the whistle, and the referee's patience. --first M starts
 //       at match M (the same match as in the whole batch); --objects
 //       prints the objects of every match at the frames given. --counts adds,
 //       after the summary, one line of the changes made (a match, how many
@@ -225,6 +231,8 @@ struct RealRun {
 RealRun gRun;
 void (*gRecordFrame)() = nullptr;
 void (*gStates)() = nullptr;
+void (*gClock)() = nullptr;
+bool gDigests = true;  // the replay frames' digests, which only a single match prints
 void (*gSay)(int, int, int, int, int, int) = nullptr;
 
 // The commentator's new line, with the game clock.
@@ -333,14 +341,54 @@ void StatesAndWatches() {
   NoteState();
 }
 
-// Every recorded frame, as the ring holds it, goes into the period's digest.
+// How long the whistle waited once time was up, over the periods the clock
+// ended (a batch's "whistle_wait" line).
+struct WhistleWaits {
+  int64_t periods = 0, frames = 0;
+  int32_t longest = 0;
+};
+WhistleWaits gWaits;
+
+// The clock, watched for the referee's patience running out: the frame
+// before his whistle is kept, and shown if he blows.
+void ClockAndPatience() {
+  const bool running = ClockRunning != 0;
+  std::FILE* before = nullptr;
+  if (TimeUp != 0 && WhistleWaitFrames + 1 >= WHISTLE_PATIENCE_FRAMES) {
+    before = std::tmpfile();
+    if (before != nullptr) PrintMatchSituation(before, gRun.frame);
+  }
+  const int32_t forced = ForcedPeriodEnds;
+  gClock();
+  if (running && ClockRunning == 0) {
+    ++gWaits.periods;
+    gWaits.frames += WhistleWaitFrames;
+    gWaits.longest = std::max(gWaits.longest, WhistleWaitFrames);
+  }
+  if (ForcedPeriodEnds != forced) {
+    if (before != nullptr) {
+      std::rewind(before);
+      char line[512];
+      while (std::fgets(line, sizeof line, before) != nullptr) std::fputs(line, stdout);
+    }
+    std::fprintf(stderr, "matchsim: period %d stalled: the whistle after %d frames of time up\n", period,
+                 WhistleWaitFrames);
+    if (gRun.batchMatch >= 0) std::printf("match %d period %d stalled\n", gRun.batchMatch, period);
+    gRun.stalled = true;
+  }
+  if (before != nullptr) std::fclose(before);
+}
+
+// Every recorded frame is counted by its period; for a single match, as the
+// ring holds it, it goes into the period's digest too.
 void RecordAndDigest() {
   gRecordFrame();
+  const int p = period < 0 ? 0 : period > 4 ? 4 : period;
+  ++gRun.recorded[p];
+  if (!gDigests) return;
   uint8_t frame[REPLAY_FRAME_SIZE] = {};
   ReplayCaptureFrame(frame);
-  const int p = period < 0 ? 0 : period > 4 ? 4 : period;
   gRun.digest[p] = Fnv(gRun.digest[p], frame, REPLAY_FRAME_SIZE);
-  ++gRun.recorded[p];
 }
 
 // Per side, what its players did: shots (on target), passes (completed),
@@ -365,13 +413,17 @@ void PrintSideCounts() {
   }
 }
 
-// The steps of play wrapped once: the states and watches, the replay digest; and the
-// commentator's lines printed (the match has no other views: nobody watches).
-void InstallEngine(bool commentary) {
+// The steps of play wrapped once: the states and watches, the replay digest
+// (which only a single match prints); and the commentator's lines printed
+// (the match has no other views: nobody watches).
+void InstallEngine(bool commentary, bool digests) {
   gStates = PlaySteps.matchStateHandler;
   PlaySteps.matchStateHandler = StatesAndWatches;
   gRecordFrame = PlaySteps.replayRecordFrame;
   PlaySteps.replayRecordFrame = RecordAndDigest;
+  gDigests = digests;
+  gClock = PlaySteps.matchClockTick;
+  PlaySteps.matchClockTick = ClockAndPatience;
   if (commentary) {
     gSay = [](int event, int priority, int side, int first, int second, int number) {
       SayComment(event, priority, side, first, second, number);
@@ -578,7 +630,7 @@ int RealMatch(const RealOptions& o, const char* argv0) {
     gRender.present = CurrentMatchViews.commentary.present;
     CurrentMatchViews.commentary.present = CountShownFrame;
   }
-  InstallEngine(o.commentary);
+  InstallEngine(o.commentary, true);
   ClearRun();
   GameSeedRandom(o.seed);
   if (o.invented) {
@@ -609,7 +661,7 @@ int RealMatch(const RealOptions& o, const char* argv0) {
   std::printf("\n");
   if (gRun.outOfRange > 0) std::printf("action out of range: %lld player frames\n", static_cast<long long>(gRun.outOfRange));
   if (!o.dumpFile.empty() && !DumpResult(o.dumpFile, result)) return 1;
-  return 0;
+  return gRun.stalled ? 3 : 0;
 }
 
 // What the batch adds up over its matches.
@@ -669,7 +721,7 @@ void PrintCounts(MatchCounts& counts, int matches) {
 int Batch(const RealOptions& o, const char* argv0) {
   std::vector<int16_t> clubs;
   if (!StartWorld(o.dataDir, argv0, o.country, o.seed, &clubs, !o.renderFile.empty())) return 1;
-  InstallEngine(false);
+  InstallEngine(false, false);
   BatchTotals t;
   static MatchCounts counts;  // the whole batch's (too big for the stack)
   counts = MatchCounts{};
@@ -781,6 +833,9 @@ int Batch(const RealOptions& o, const char* argv0) {
       static_cast<long long>(gRun.outOfRange), t.stalls, t.passes / n,
       static_cast<int>(t.passes > 0 ? t.passesArrived * 100 / t.passes : 0));
   std::printf("results home %d draw %d away %d\n", t.homeWins, t.draws, t.awayWins);
+  std::printf("whistle_wait periods %lld mean %lld longest %d patience %d\n", static_cast<long long>(gWaits.periods),
+              static_cast<long long>(gWaits.periods > 0 ? gWaits.frames / gWaits.periods : 0), gWaits.longest,
+              WHISTLE_PATIENCE_FRAMES);
   if (o.human >= 0)
     std::printf("human won %d drawn %d lost %d points_a_game %.3f other %.3f\n", t.humanWins, t.humanDraws,
                 t.humanLosses, (3 * t.humanWins + t.humanDraws) / n, (3 * t.humanLosses + t.humanDraws) / n);

@@ -23,6 +23,8 @@
 #include "gamecode/teamops.h"
 
 uint8_t TimeUp = 0;
+int32_t WhistleWaitFrames = 0;
+int32_t ForcedPeriodEnds = 0;
 int32_t TotalFrames = 0;
 int16_t ClockFrame = 0;
 int16_t Territory = 50;
@@ -101,6 +103,7 @@ void StartPeriodClock(int length) {
   PeriodFrames = 0;
   PeriodOver = 0;
   TimeUp = 0;
+  WhistleWaitFrames = 0;
   AddedTimeFrames = 0;
   ClockRunning = 0;
   if (period == 0) {
@@ -130,6 +133,13 @@ void MatchClockTick() {
       EndOfPeriod();
       return;
     }
+  }
+  if (TimeUp != 0 && ++WhistleWaitFrames >= WHISTLE_PATIENCE_FRAMES) {
+    // Time has long been up and the ball has not come back towards halfway:
+    // play is stuck (or never will come out); he blows where it lies.
+    ++ForcedPeriodEnds;
+    EndOfPeriod();
+    return;
   }
 
   if (PeriodFrames >= PeriodLengthFrames) {
@@ -233,6 +243,8 @@ int32_t GetMatchTimeSeconds() {
 
 void MatchClock_Reset() {
   TimeUp = 0;
+  WhistleWaitFrames = 0;
+  ForcedPeriodEnds = 0;
   TotalFrames = 0;
   ClockFrame = 0;
   Territory = 50;

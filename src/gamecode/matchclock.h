@@ -4,7 +4,9 @@
 // has been taken (ClockRunning) it counts the period's frames; when the
 // period's length and then its added time (AddedTimeFrames, raised by the
 // stoppages) are used up, time is up, but the whistle waits for open play
-// (or a goal) with the ball within 200 of the halfway line. Under the golden
+// (or a goal) with the ball within 200 of the halfway line, or, should it
+// never come there, until WHISTLE_PATIENCE_FRAMES have passed since time ran
+// out (ForcedPeriodEnds counts those whistles). Under the golden
 // goal rule a goal that puts one side ahead on aggregate (the goals of a
 // first leg count) ends extra time at once. Along the way it keeps a
 // territory value for every minute (the balance of play of the result),
@@ -23,6 +25,15 @@ extern int16_t Territory;        // 0-100, this minute's balance of play, 50 at 
 extern int32_t TerritoryMinute;  // the minute Territory belongs to, -1 none
 extern int32_t OpenPlayFrames;   // frames of open play
 extern int32_t FatiguedAt;       // the TotalFrames at which the players last tired
+extern int32_t WhistleWaitFrames;  // frames the clock has run since time was up this period
+extern int32_t ForcedPeriodEnds;   // periods of this match ended by the referee's patience
+
+// Time up, the whistle waits for the ball to come near halfway: in a whole
+// match's batches that takes at most about a minute of play; after two and a
+// half minutes (of 50 frames a second) play is taken to be stuck, going
+// nowhere, and the referee blows wherever the ball lies. The tools count such
+// an end as a stalled period.
+constexpr int32_t WHISTLE_PATIENCE_FRAMES = 7500;
 
 // Per side, frames in possession in open play with the ball in the side's
 // attacking, middle and defensive third of the pitch's length.

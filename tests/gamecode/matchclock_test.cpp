@@ -130,6 +130,39 @@ TEST_F(MatchClockTest, TimeUpWaitsForTheBallNearHalfway) {
   }
 }
 
+// Play stuck far from halfway (a ball nobody reaches, a restart nobody
+// takes) once time is up: the referee's patience ends the period, soundly,
+// with his whistle, and the end is counted; each period has its own.
+TEST_F(MatchClockTest, TimeUpWithTheBallNeverNearHalfwayEndsWhenThePatienceRunsOut) {
+  for (const int16_t state : {STATE_OPEN_PLAY, STATE_THROW_IN}) {
+    SCOPED_TRACE(state);
+    ForcedPeriodEnds = 0;
+    for (int p : {0, 1}) {
+      StartPeriod(p, 100);
+      MatchState = state;
+      ballY = 300;
+      gEvents.clear();
+      // 100 frames of the period, the frame that finds no added time left,
+      // then the patience.
+      EXPECT_EQ(TickToWhistle(20000), 100 + 1 + WHISTLE_PATIENCE_FRAMES);
+      EXPECT_EQ(ForcedPeriodEnds, p + 1);
+      EXPECT_EQ(ClockRunning, 0);
+      EXPECT_EQ(Count("S8"), 1);  // the whistle
+      EXPECT_EQ(Count("C" + std::to_string(115 + p)), 1);
+    }
+  }
+  // The ball back near halfway a frame before the patience ends: the
+  // ordinary whistle, not counted.
+  ForcedPeriodEnds = 0;
+  StartPeriod(0, 100);
+  ballY = 300;
+  EXPECT_EQ(TickToWhistle(100 + WHISTLE_PATIENCE_FRAMES), -1);
+  ballY = 1082;
+  MatchClockTick();
+  EXPECT_EQ(MatchState, STATE_PERIOD_END);
+  EXPECT_EQ(ForcedPeriodEnds, 0);
+}
+
 // Under the golden goal extra time ends in the frame a goal puts one side
 // ahead on aggregate; a second leg level only on aggregate plays on.
 TEST_F(MatchClockTest, GoldenGoalComparesTheAggregate) {
