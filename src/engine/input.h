@@ -23,6 +23,10 @@ int KeyWasPressed(int key);
 int KeyWasPressedWithAlt(int key, int* withAlt);
 // Whether either Alt key is held.
 int KeyAltIsDown();
+// The keys whose press is latched (not yet read), in the order they were
+// first pressed since their last read, at most `capacity` of them (a
+// KEY_TABLE_SIZE table holds them all); answers how many. Takes no latch.
+int KeyPressesInOrder(int* keys, int capacity);
 // As KeyWasPressed, but a press only when the key went down since the last
 // read; the auto-repeat of a key held down is not one. Takes the latch.
 int KeyWasNewlyPressed(int key);

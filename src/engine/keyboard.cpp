@@ -1,6 +1,7 @@
 // The keyboard: held keys, pressed latches, the last key, and characters
 // through the selected keyboard language, read from the main window's key
 // messages.
+#include <algorithm>
 #include <cstring>
 
 #include "engine/debug.h"
@@ -31,6 +32,10 @@ struct KeyboardState {
   // Whether an Alt key was held when a latched press went down: a chord typed
   // quickly lets Alt go before the frame that reads the letter.
   uint8_t withAlt[KEY_TABLE_SIZE];
+  // When each latched press went down, by a count of the presses latched: a
+  // frame that reads several keys serves them in the order they were typed.
+  uint32_t pressedAt[KEY_TABLE_SIZE];
+  uint32_t presses;
   int32_t last;
   uint8_t queue[KEY_QUEUE_SIZE];
   uint32_t written, read;
@@ -117,6 +122,8 @@ void ClearKeys() {
   std::memset(gKeyboard.held, 0, sizeof gKeyboard.held);
   std::memset(gKeyboard.pressed, 0, sizeof gKeyboard.pressed);
   std::memset(gKeyboard.withAlt, 0, sizeof gKeyboard.withAlt);
+  std::memset(gKeyboard.pressedAt, 0, sizeof gKeyboard.pressedAt);
+  gKeyboard.presses = 0;
   gKeyboard.last = -1;
 }
 
@@ -131,6 +138,7 @@ intptr_t KeyboardHook(WinHandle window, uint32_t message, uintptr_t wParam, intp
   }
   const bool repeat = gKeyboard.held[key] != 0;
   gKeyboard.held[key] = 1;
+  if (!gKeyboard.pressed[key]) gKeyboard.pressedAt[key] = ++gKeyboard.presses;
   if (!repeat)
     gKeyboard.pressed[key] = kNewPress;
   else if (gKeyboard.pressed[key] == 0)
@@ -200,6 +208,18 @@ int KeyWasNewlyPressed(int key) {
 }
 
 int KeyAltIsDown() { return AltHeld() ? 1 : 0; }
+
+int KeyPressesInOrder(int* keys, int capacity) {
+  int latched[KEY_TABLE_SIZE];
+  int count = 0;
+  for (int key = 0; key < KEY_TABLE_SIZE; ++key)
+    if (gKeyboard.pressed[key]) latched[count++] = key;
+  std::sort(latched, latched + count,
+            [](int a, int b) { return gKeyboard.pressedAt[a] < gKeyboard.pressedAt[b]; });
+  count = std::min(count, std::max(capacity, 0));
+  std::copy(latched, latched + count, keys);
+  return count;
+}
 
 int KeyGetLast() {
   int key = gKeyboard.last;

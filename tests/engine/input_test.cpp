@@ -1,6 +1,7 @@
 #include "engine/input.h"
 
 #include <string>
+#include <vector>
 
 #include "support/engine_fixture.h"
 
@@ -132,6 +133,35 @@ TEST_F(KeyboardTest, APressKnowsWhetherAltWasHeldAsItWentDown) {
   int withAlt = -1;
   EXPECT_EQ(KeyWasPressedWithAlt(34, &withAlt), 1);
   EXPECT_EQ(withAlt, 0);
+}
+
+// The latched keys come in the order they were first pressed since their
+// last read, not by key index: a key read and pressed again goes to the end,
+// a key pressed again while still latched keeps its place (and the Alt of its
+// first press), and a table too short for them all gets the earliest.
+TEST_F(KeyboardTest, LatchedKeysComeInTheOrderTyped) {
+  const auto inOrder = [](int capacity) {
+    std::vector<int> keys(KEY_TABLE_SIZE, -1);
+    keys.resize(static_cast<size_t>(KeyPressesInOrder(keys.data(), capacity)));
+    return keys;
+  };
+  Press(34);        // G
+  Key(56, false);   // Alt down
+  Press(33);        // F
+  Key(56, true);
+  Press(1);         // Escape
+  Press(128 + 72);  // the Up arrow
+  EXPECT_EQ(inOrder(KEY_TABLE_SIZE), (std::vector<int>{34, 56, 33, 1, 128 + 72}));
+  EXPECT_EQ(inOrder(2), (std::vector<int>{34, 56}));
+  EXPECT_EQ(KeyWasPressed(34), 1);  // read: G's next press comes last
+  Press(33);                        // F again, still latched: it keeps its place
+  Press(34);
+  EXPECT_EQ(inOrder(KEY_TABLE_SIZE), (std::vector<int>{56, 33, 1, 128 + 72, 34}));
+  int withAlt = 0;
+  EXPECT_EQ(KeyWasPressedWithAlt(33, &withAlt), 1);
+  EXPECT_EQ(withAlt, 1);
+  KeyFlush();
+  EXPECT_EQ(inOrder(KEY_TABLE_SIZE), std::vector<int>{});
 }
 
 TEST_F(KeyboardTest, ExtendedKeysAreSeenButTypeNothing) {

@@ -36,7 +36,6 @@ struct KeysState {
   int lastX = -1, lastY = -1;
   const MenuItem* screen = nullptr;
   int16_t reopen = 0;  // frames before F10 opens the bar again after a close
-  int tracedInput = -1, tracedList = -2;  // what the input trace last said
   // The hover tip.
   int restHotspot = -1;
   uint32_t restSince = 0;
@@ -188,50 +187,48 @@ void ShowTip(int index) {
   SetDrawAttribute(DRAW_ATTR_BUTTON_TYPE, buttonType);
 }
 
-// ---- the frame's input ----
+// ---- the frame's keys ----
 
-int ReadInputWord(const PopupView& view) {
-  int input = GetMenuButtons() & 3;
-  if (KeyAltIsDown() || (view.open && view.keyboard)) input |= MENU_INPUT_SHORTCUTS;
-  if (KeyWasPressed(KEY_INDEX_F10)) input |= MENU_INPUT_OPEN_BAR;
-  // Escape closes an open list and does nothing else here. It is read every
-  // frame all the same, as Return is: a press made with no list open must
-  // not wait and close the next list the pointer opens.
-  const bool escape = KeyWasPressed(KEY_INDEX_ESCAPE) != 0;
-  if (view.open && escape) input |= MENU_INPUT_CLOSE_BAR;
-  return input;
-}
-
-// The letters and digits typed since the last frame. A letter is a shortcut
-// when Alt was held as it went down (the chord's Alt may be let go before
-// this frame reads it), when Alt is held now, or with every letter
-// (`anyLetter`: a list opened from the keyboard is open). Every typed letter
-// is taken, shortcut or not: one typed with no Alt and no list open is not
-// kept to act at the next Alt. The first letter with a shortcut acts, once.
-int16_t ServeShortcutKeys(bool anyLetter) {
-  const bool altNow = KeyAltIsDown() != 0;
-  bool acted = false;
-  int16_t result = 0;
-  for (int key = 2; key <= 56; ++key) {
-    const int character = KeyToAscii(key, 0);
-    if (!std::isalnum(character)) continue;
-    int withAlt = 0;
-    if (!KeyWasPressedWithAlt(key, &withAlt)) continue;
-    if (acted || !(withAlt || altNow || anyLetter)) continue;
-    PopupRow* list = nullptr;
-    int row = -1, dropDown = 0;
-    const bool found = FindShortcut(character, &list, &row, &dropDown);
-    DPRINT(DEBUG_INPUT, 60, "MenuKeyboardStep(): shortcut '%c' (key %d%s): row %d, drop-down %d\n", character, key,
-           withAlt ? ", with Alt" : "", found ? row : -1, dropDown);
-    if (!found) continue;
-    acted = true;
-    result = ActOnShortcut(list, row, dropDown);
-    if (result == SHORTCUT_NONE) result = 0;
+// The direction of an arrow key (1 up, 2 right, 3 down, 4 left), else 0.
+int ArrowDirection(int key) {
+  switch (key) {
+    case KEY_INDEX_UP: return 1;
+    case KEY_INDEX_RIGHT: return 2;
+    case KEY_INDEX_DOWN: return 3;
+    case KEY_INDEX_LEFT: return 4;
+    default: return 0;
   }
-  return result;
 }
 
-int16_t ServeOpenList(const PopupView& view, int direction) {
+// The character of a letter or digit key (keys 2-56), else 0.
+int ShortcutCharacter(int key) {
+  if (key < 2 || key > 56) return 0;
+  const int character = KeyToAscii(key, 0);
+  return std::isalnum(character) ? character : 0;
+}
+
+// A letter or digit typed: a shortcut when Alt was held as it went down (the
+// chord's Alt may be let go before this frame reads it), or with every letter
+// while a list opened from the keyboard is open. Alt held now does not make a
+// letter typed before it a shortcut, and a letter typed with no Alt and no
+// such list is dropped, not kept to act at the next Alt.
+int16_t ServeShortcut(int key, int character, bool withAlt) {
+  const PopupView view = ExMenu_OpenPopupView();
+  if (!withAlt && !(view.open && view.keyboard)) return 0;
+  PopupRow* list = nullptr;
+  int row = -1, dropDown = 0;
+  const bool found = FindShortcut(character, &list, &row, &dropDown);
+  DPRINT(DEBUG_INPUT, 60, "MenuKeyboardStep(): shortcut '%c' (key %d%s): row %d, drop-down %d\n", character, key,
+         withAlt ? ", with Alt" : "", found ? row : -1, dropDown);
+  if (!found) return 0;
+  const int16_t result = ActOnShortcut(list, row, dropDown);
+  return result == SHORTCUT_NONE ? 0 : result;
+}
+
+// An arrow key with a list open: Up and Down move the highlighted row within
+// its rows, Left and Right (the menu bar's lists only) open the previous and
+// next drop-down, not past either end.
+void MoveInOpenList(const PopupView& view, int direction) {
   const int highlight = view.highlight < 0 ? 0 : view.highlight;
   switch (direction) {
     case 1:
@@ -254,8 +251,53 @@ int16_t ServeOpenList(const PopupView& view, int direction) {
     default:
       break;
   }
-  if (KeyWasPressed(KEY_INDEX_RETURN) && view.highlight >= 0) return ExMenu_ChoosePopupRow(view.highlight);
-  return 0;
+}
+
+// One key of the frame, served as it would be were it the frame's only key
+// (the keys before it have acted); answers the frame's result, 0 none.
+int16_t ServeKey(int key, bool withAlt) {
+  const PopupView view = ExMenu_OpenPopupView();
+  DPRINT(DEBUG_INPUT, 60, "MenuKeyboardStep(): key %d%s, list %d%s, focus %d%s\n", key, withAlt ? " with Alt" : "",
+         view.open ? view.listIndex : -1, view.open && view.keyboard ? " (keyboard)" : "", gKeys.focus,
+         gKeys.keyboard ? " (keyboard mode)" : "");
+  if (key == KEY_INDEX_ESCAPE) {
+    // Closes an open list; with none open it does nothing, and is not kept to
+    // close the next list the pointer opens.
+    if (view.open) {
+      HideFocus();
+      SetKeyboardMode(true);
+      ResetPopups();
+    }
+    return 0;
+  }
+  if (key == KEY_INDEX_F10) {
+    if (!view.open && gKeys.reopen == 0) {
+      HideFocus();
+      if (ExMenu_OpenDropDown(0, 0)) SetKeyboardMode(true);
+    }
+    return 0;
+  }
+  if (key == KEY_INDEX_RETURN) {
+    // Chooses the highlighted row of an open list, or in keyboard mode clicks
+    // the focused hot spot; otherwise it is dropped, so that a press made
+    // while the pointer was in charge does not click the focus later.
+    if (view.open) return view.highlight >= 0 ? ExMenu_ChoosePopupRow(view.highlight) : 0;
+    if (!gKeys.keyboard) return 0;
+    HideFocus();
+    return ExMenu_ActivateHotspot(gKeys.focus);
+  }
+  if (const int direction = ArrowDirection(key)) {
+    if (view.open) {
+      HideFocus();
+      SetKeyboardMode(true);
+      MoveInOpenList(view, direction);
+    } else {
+      SetKeyboardMode(true);
+      MoveKeyboardFocus(direction);
+    }
+    return 0;
+  }
+  return ServeShortcut(key, ShortcutCharacter(key), withAlt);
 }
 
 }  // namespace
@@ -379,55 +421,26 @@ int16_t MenuKeyboardStep() {
   gKeys.lastY = py;
   if (gKeys.reopen > 0) --gKeys.reopen;
 
-  PopupView view = ExMenu_OpenPopupView();
-  const int input = ReadInputWord(view);
-  const int list = view.open ? view.listIndex : -1;
-  if (input != gKeys.tracedInput || list != gKeys.tracedList)
-    DPRINT(DEBUG_INPUT, 60, "MenuKeyboardStep(): input %d, alt %d, list %d%s, focus %d%s\n", input, KeyAltIsDown(),
-           list, view.keyboard ? " (keyboard)" : "", gKeys.focus, gKeys.keyboard ? " (keyboard mode)" : "");
-  gKeys.tracedInput = input;
-  gKeys.tracedList = list;
-  // Escape closes the open list first: a shortcut typed after it (read in
-  // the same frame) opens its own list, which stays.
-  const bool closed = (input & MENU_INPUT_CLOSE_BAR) && view.open;
-  if (closed) {
-    HideFocus();
-    SetKeyboardMode(true);
-    ResetPopups();
-    view = ExMenu_OpenPopupView();
-  }
-  {
-    const int16_t result = ServeShortcutKeys(view.open && view.keyboard);
+  // The frame's keys act in the order they were typed, each as it would
+  // alone: Alt+G then Escape leaves no list open, Alt+G then Alt+F opens
+  // Global and then File. A key that gives the frame a result ends the step;
+  // the keys typed after it stay for the next frame.
+  int keys[KEY_TABLE_SIZE];
+  const int count = KeyPressesInOrder(keys, KEY_TABLE_SIZE);
+  for (int i = 0; i < count; ++i) {
+    const int key = keys[i];
+    if (key != KEY_INDEX_ESCAPE && key != KEY_INDEX_RETURN && key != KEY_INDEX_F10 && !ArrowDirection(key) &&
+        !ShortcutCharacter(key))
+      continue;  // not one of the step's keys: its latch stays for whoever reads it
+    int withAlt = 0;
+    KeyWasPressedWithAlt(key, &withAlt);
+    const int16_t result = ServeKey(key, withAlt != 0);
     if (result != 0) return result;
-    view = ExMenu_OpenPopupView();
   }
-  if (closed && !view.open) return 0;
-  if ((input & MENU_INPUT_OPEN_BAR) && !view.open && gKeys.reopen == 0) {
+  if (ExMenu_OpenPopupView().open)
     HideFocus();
-    if (ExMenu_OpenDropDown(0, 0)) SetKeyboardMode(true);
-    return 0;
-  }
-  int direction = 0, other = 0;
-  ReadArrowKeys(&direction, &other);
-  if (view.open) {
-    HideFocus();
-    if (direction != 0) SetKeyboardMode(true);
-    return ServeOpenList(view, direction);
-  }
-  if (direction != 0) {
-    SetKeyboardMode(true);
-    MoveKeyboardFocus(direction);
-  }
-  // Return is taken every frame, so a press made while the pointer was in
-  // charge does not click the focus later.
-  const bool enter = KeyWasPressed(KEY_INDEX_RETURN) != 0;
-  if (gKeys.keyboard) {
+  else if (gKeys.keyboard)
     ShowFocus();
-    if (enter) {
-      HideFocus();
-      return ExMenu_ActivateHotspot(gKeys.focus);
-    }
-  }
   return 0;
 }
 

@@ -4,15 +4,15 @@
 // item type 0x200B.
 //
 // Keys of one frame (the loop runs MenuKeyboardStep when no handler gave a
-// result):
+// result), each acting in the order typed, as it would alone:
 //   - a letter or digit typed with Alt held (as it went down: the chord's
 //     Alt may be let go before the frame reads the letter), or any letter
 //     while a drop-down opened from the keyboard is open, is a shortcut
 //     ("_F" in a row or title marks F, either case); a title opens its
 //     drop-down, whatever list was open, a row runs its callback; a letter
-//     typed otherwise is dropped, not kept for the next Alt;
-//   - F10 opens the menu bar's first drop-down; Escape closes an open one
-//     (before a shortcut typed after it opens its own);
+//     typed otherwise is dropped, not kept for the next Alt (nor made a
+//     shortcut by an Alt pressed after it);
+//   - F10 opens the menu bar's first drop-down; Escape closes an open one;
 //   - with a drop-down open, Up and Down move its highlighted row, Left and
 //     Right the previous and next drop-down (not past either end), Return
 //     chooses the row;
@@ -48,16 +48,15 @@ constexpr int16_t SHORTCUT_NONE = static_cast<int16_t>(0xF009);
 // Key indexes the step reads.
 constexpr int KEY_INDEX_ESCAPE = 1;
 constexpr int KEY_INDEX_RETURN = 28;
-constexpr int KEY_INDEX_ALT = 56;
 constexpr int KEY_INDEX_F10 = 68;
-
-// Bits of the frame's input word.
-constexpr int MENU_INPUT_OPEN_BAR = 4;
-constexpr int MENU_INPUT_CLOSE_BAR = 8;
-constexpr int MENU_INPUT_SHORTCUTS = 16;
+constexpr int KEY_INDEX_UP = 200;
+constexpr int KEY_INDEX_LEFT = 203;
+constexpr int KEY_INDEX_RIGHT = 205;
+constexpr int KEY_INDEX_DOWN = 208;
 
 // The loop's keyboard step (MenuLoopKeyboardStep, menus/system/menu_interpreter.h):
-// answers the frame's result, 0 none.
+// serves the frame's keys in the order they were typed; answers the frame's
+// result, 0 none.
 int16_t MenuKeyboardStep();
 // Moves the keyboard focus one step in the direction (1 up, 2 right, 3 down,
 // 4 left): to the focused hot spot's neighbour that way, or, when that is 0,

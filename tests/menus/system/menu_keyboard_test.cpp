@@ -282,6 +282,64 @@ TEST_F(ExMenuKeysTest, AltAndALetterOpenThatLetterDropDownWhateverCameBefore) {
   }
 }
 
+// The keys of one frame act in the order they were typed, each as it would
+// alone in a frame: the first shortcut typed acts first (not the one of the
+// lowest key), a plain letter typed before an Alt chord stays a plain letter
+// though Alt is down when the frame reads it, Escape typed after a chord
+// closes the chord's drop-down, an arrow moves before a chord opens a list,
+// and keys typed after one that gives the frame a result are not lost: they
+// act in the next frame. Each group of keys is typed in one tick ("Alt+X" a
+// quick chord: Alt down, X, Alt up; "alt+X" one whose Alt is still held as
+// the frame reads the keys, let go 4 ticks later), the groups 20 ticks apart.
+TEST_F(ExMenuKeysTest, TheKeysOfOneFrameActInTheOrderTyped) {
+  using menutest::KeyDownAt;
+  using menutest::KeyUpAt;
+  const struct {
+    std::vector<std::vector<const char*>> ticks;
+    std::vector<std::string> picked;
+    std::vector<int> clicks;
+  } cases[] = {
+      {{{"F", "Alt+G"}, {"Return"}}, {"_News"}, {}},
+      {{{"F", "alt+G"}, {"Return"}}, {"_News"}, {}},
+      {{{"Alt+F", "Alt+G"}, {"Return"}}, {"_News"}, {}},
+      {{{"Alt+G", "Alt+F"}, {"Return"}}, {"_Open"}, {}},
+      {{{"Alt+C", "T"}}, {"_Tactics"}, {}},  // Club opens first: T is its row's shortcut
+      {{{"Alt+G", "Escape"}, {"Return"}}, {}, {100}},  // closed: Return clicks the focus
+      {{{"Escape", "Alt+G"}, {"Return"}}, {"_News"}, {}},
+      {{{"Down", "Alt+F"}, {"Return"}}, {"_Open"}, {}},  // the focus moves, then File opens on its first row
+      {{{"Alt+F", "Return", "Alt+C"}, {"Return"}}, {"_Open", "Sq_uad"}, {}},
+  };
+  for (const auto& c : cases) {
+    std::string named;
+    for (const auto& tick : c.ticks) {
+      named += named.empty() ? "" : " | ";
+      for (const char* word : tick) named += std::string(word) + " ";
+    }
+    SCOPED_TRACE(named);
+    gLog = KeysLog{};
+    std::vector<Step> steps;
+    uint32_t tick = 10;
+    for (const auto& keys : c.ticks) {
+      for (const char* word : keys) {
+        // The steps keep the key's name: it points into the case's literal.
+        const std::string key = word;
+        if (key.compare(0, 4, "Alt+") == 0 || key.compare(0, 4, "alt+") == 0) {
+          steps.push_back(KeyDownAt(tick, "Left Alt"));
+          steps.push_back(KeyAt(tick, word + 4));
+          steps.push_back(KeyUpAt(tick + (key[0] == 'a' ? 4 : 0), "Left Alt"));
+        } else {
+          steps.push_back(KeyAt(tick, word));
+        }
+      }
+      tick += 20;
+    }
+    steps.push_back(ClickAt(tick + 20, 560, 450));
+    ASSERT_TRUE(Run(kKeysMenu, steps));
+    EXPECT_EQ(gLog.picked, c.picked);
+    EXPECT_EQ(gLog.clicks, c.clicks);
+  }
+}
+
 // ---- shortcuts without a screen ----
 
 TEST(ShortcutRows, FindTheFirstMarkInEitherCase) {
