@@ -89,13 +89,6 @@ void StoreMonthLeaguePlaces() {
     if (GetClubRecordSlot(club) >= 0) Club_SetMonthLeaguePos(club, 0, Club_GetOverallRank(club), MonthCounter);
 }
 
-// The six running money totals of every club start the week from 0; what
-// they held goes into the season's totals first, so that the Finances screen
-// keeps the whole season's gates, sales, signings, wages and other money.
-void ClearWeeklyMoneyTotals() {
-  for (int16_t club = 0; club < NUM_CLUBS; ++club) Club_CloseWeekAccounts(club);
-}
-
 // The club simulation's part of a full day, after the date has moved on.
 void SimulateDay(bool monthEnded) {
   // The stat tables stay as they are all day: the players' stats are kept.
@@ -121,7 +114,11 @@ void SimulateDay(bool monthEnded) {
     Step("BoardResignationEvent", BoardResignationEvent);
     Step("NewChairmanWindfallEvent", NewChairmanWindfallEvent);
     Step("BuildReputationTable", BuildReputationTable);
-    ClearWeeklyMoneyTotals();
+    // Every club's week closes: the six running money totals and the week's
+    // figures go into the season's totals and start again from 0, so that
+    // the Finances screen keeps the whole season's gates, sales, signings,
+    // wages and other money.
+    for (int16_t club = 0; club < NUM_CLUBS; ++club) Club_CloseWeekAccounts(club);
     Step("WeeklyWagePayments", PayWeeklyWages);
     Step("WeeklyLoanStep", LoanExpiryStep);
     Step("WeeklyYouthStep", YouthIntake);

@@ -1,6 +1,7 @@
 #include "world/funcs_finance.h"
 
 #include <climits>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -20,6 +21,7 @@
 #include "world/funcs.h"
 #include "world/lists.h"
 #include "world/players.h"
+#include "world/records.h"
 #include "season/savegame.h"
 #include "world/weeklyaccounts.h"
 
@@ -203,8 +205,17 @@ TEST_F(FacadeFinanceTest, ClosingAWeekKeepsEveryAccountFigure) {
   }
   EXPECT_EQ(GNW_GetClubGateReceipts(club), 1200 + 2200 + 3200) << "three weeks' gates (the second field of each week)";
   EXPECT_EQ(GNW_GetClubBalance(club), 1000000);
-  Club_CloseWeekAccounts(tw::kMinorClub);  // no accounts: nothing happens
-  Club_CloseWeekAccounts(250);
+  // A minor club and a number past the world's have no accounts: closing
+  // their week writes nothing into any club's record (a week left open
+  // elsewhere stays open), nor moves money.
+  for (const WeekField& f : kWeekFields) f.set(club, 777);
+  const std::vector<ClubRecord> fullBefore(ClubRecords, ClubRecords + NUM_FULL_CLUBS);
+  const MinorClubsAndIdentities minorBefore = MinorClubsBlock;
+  const int32_t poolBefore = MoneyPool;
+  for (int16_t none : {tw::kMinorClub, int16_t{250}}) Club_CloseWeekAccounts(none);
+  EXPECT_EQ(std::memcmp(fullBefore.data(), ClubRecords, sizeof ClubRecords), 0);
+  EXPECT_EQ(std::memcmp(&minorBefore, &MinorClubsBlock, sizeof minorBefore), 0);
+  EXPECT_EQ(MoneyPool, poolBefore);
 }
 
 // A new season's accounts start from 0 beside the balance carried forward;
