@@ -1651,6 +1651,7 @@ constexpr LanguageTextEntry kAddedEntries[] = {
     {2540, "Shots"},
     {2541, "Goals"},
     {2542, "Passes"},
+    {2600, "A balance never falls below 0: wages and bills it cannot cover still count in full in the rows."},
 };
 
 constexpr bool AddedTextsInOrder() {

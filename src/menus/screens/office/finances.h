@@ -20,6 +20,10 @@ enum : int { FINANCES_SPONSORSHIP_ROW = 2 };
 enum : int { FINANCES_COACHING_STAFF_ROW = 2 };
 // The text beside a blank redevelopment cost.
 constexpr int16_t FINANCES_NO_REDEVELOPMENT_TEXT = 254;  // "No ground redevelopment"
+// Under the figures: a payment larger than the balance leaves it at 0, and
+// its row counts the whole payment (wages are paid while the balance is above
+// the overdraft limit, which a balance held at 0 always is).
+constexpr int16_t FINANCES_HELD_AT_ZERO_TEXT = 2600;
 
 struct FinancesView {
   int16_t club;      // -1: not a club of the world (every figure blank)
@@ -33,9 +37,9 @@ struct FinancesView {
   int32_t cashAvailable;  // what the office shows as "Cash Available": the club's spending budget
   int32_t redevelopmentCost;  // MENU_BLANK_VALUE when there is none
   int16_t redevelopmentText;  // FINANCES_NO_REDEVELOPMENT_TEXT beside a blank cost, else -1
-  // Under the figures: the second line of the money no row holds, and, once
-  // the season's sponsorship is in its row, that the balance brought forward
-  // holds it too ("" before).
+  // Under the figures: the second line of the money no row holds, and, under
+  // the line on a balance held at 0, once the season's sponsorship is in its
+  // row, that the balance brought forward holds it too ("" before).
   const char* unlistedNote;
   const char* sponsorshipNote;
 };

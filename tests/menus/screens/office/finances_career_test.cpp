@@ -2,7 +2,9 @@
 // player bought, one sold and the gates of home matches, then weeks go by
 // (each week starts the clubs' running money totals from 0). The screen's
 // figures still add up: the balance brought forward, plus the income total,
-// less the expenditure total, is the current balance.
+// less the expenditure total, is the current balance; but for what a club
+// paid beyond a balance held at 0, which its rows count and its balance
+// never held.
 #include "menus/screens/office/finances.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include "season/seasonfacade.h"
 #include "support/career_world.h"
 #include "world/clubs.h"
+#include "world/language_table.h"
 #include "world/funcs.h"
 #include "world/players.h"
 #include "world/seasonstate.h"
@@ -114,4 +117,47 @@ TEST_F(FinancesCareerTest, ReconcilesAfterAPurchaseASaleAndAHomeGateWeeksLater) 
   EXPECT_GE(v.income[1], kSaleFee) << "sales";
   EXPECT_GE(v.expenditure[1], kPurchaseFee) << "signings";
   EXPECT_EQ(Reckoned(v), v.balance);
+}
+
+// A balance never falls below 0, and wages are paid while it is above the
+// overdraft limit, which a balance of 0 always is: a club that spends all but
+// a little on a signing pays the week's wages in full all the same. Its
+// balance stays at 0, its wages row counts the whole bill, and the pool is
+// paid the whole bill: what the balance could not cover comes into the world,
+// and the rows fall short of the balance by just that. The screen says so.
+TEST_F(FinancesCareerTest, WagesBeyondABalanceHeldAtZeroStandInTheRows) {
+  const int16_t human = LoadCareerWorld({.country = 0, .seed = 1, .club = -1, .seasons = 0});
+  ASSERT_GE(human, 0);
+  constexpr int32_t kLeft = 1000;  // less than a week's wages
+  const int16_t bought = PlayerToBuy(human);
+  ASSERT_GE(bought, 0);
+  GNW_TransferPlayer(bought, human, Club_GetBalance(human) - kLeft, 0);
+  ASSERT_EQ(Player_GetClub(bought), human);
+  const FinancesView& before = Open(human);
+  ASSERT_EQ(before.balance, kLeft);
+  ASSERT_EQ(Reckoned(before), before.balance) << "the signing is in its row";
+  const int32_t wagesBefore = before.expenditure[0];
+  const int64_t spentBefore = before.expenditureTotal;
+  const int64_t madeBefore = MoneyFlow_Total();
+
+  int wageDays = 0;
+  for (int day = 0; day < 14 && wageDays == 0; ++day) {
+    PlayDay(human);
+    if (Weekday == kWeekTurnWeekday) ++wageDays;
+  }
+  ASSERT_EQ(wageDays, 1);
+  const FinancesView& v = Open(human);
+  const int64_t spent = v.expenditureTotal - spentBefore;
+  EXPECT_EQ(v.balance, 0) << "held at 0";
+  EXPECT_GT(v.expenditure[0] - wagesBefore, kLeft) << "the week's wages, in full";
+  const int64_t made = MoneyFlow_Total() - madeBefore;
+  EXPECT_EQ(made, spent - kLeft) << "paid beyond the balance: into the world";
+  EXPECT_EQ(Reckoned(v), int64_t{v.balance} - made) << "the rows count it, the balance never held it";
+
+  bool told = false;
+  for (const MenuItem* item = FinancesMenu; item->type != MI_END; ++item)
+    told |= item->type == MI_TEXTNO && item->a.number == FINANCES_HELD_AT_ZERO_TEXT;
+  EXPECT_TRUE(told);
+  EXPECT_STREQ(GetTextNoAddr(FINANCES_HELD_AT_ZERO_TEXT),
+               "A balance never falls below 0: wages and bills it cannot cover still count in full in the rows.");
 }
