@@ -18,6 +18,8 @@
 // for a goal kick; penaltiesMissed: every penalty of the match that did not
 // go in. subsOfHurtPlayers: a computer side's hurt man replaced at the foul.
 // keeperPutInGoal: a side found its goal empty and put a man there.
+// keeperReleaseNeverCame: the keeper's release was waited for in vain (he
+// left the pitch with the ball in his hands) and his side took a goal kick.
 // challenge.starts.*: challenges started by the side attacking each end;
 // contact_frames: frames a challenger touched the man, and of them those in
 // which the carrier's duel flag was already set or another condition failed;
@@ -186,6 +188,7 @@
   X(subsForKeeper, "changes.subs_for_keeper")                                         \
   X(subsOfHurtPlayers, "changes.subs_of_hurt_players")                               \
   X(keeperPutInGoal, "changes.man_put_in_empty_goal") /* at a restart or a change */ \
+  X(keeperReleaseNeverCame, "restarts.keeper_release_never_came")                   \
   /* the tiring step: its runs by the half, and the men it tired */                 \
   X(fatigueStepsFirstHalf, "fatigue.steps.first_half")                                \
   X(fatigueStepsSecondHalf, "fatigue.steps.second_half")                              \

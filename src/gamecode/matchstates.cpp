@@ -49,6 +49,10 @@ constexpr int kLongestStateWait = 1000;    // no wait for a player's hand-over l
 constexpr int kLongestRestartWait = 4000;  // a taker's own walks and waits end well before this
 constexpr int kShootOutWaitY = 1854;  // the kicking side's keeper during a kick
 
+// Frames the keeper's release has been waited for (the state's own timer is
+// left as the hold leaves it: a foul called meanwhile reads it).
+int32_t gReleaseWait = 0;
+
 // Where each player stands while the shoot-out's kicks are taken: across
 // and along offsets from (796, 122); side 1 mirrors the across offset.
 constexpr int16_t kShootOutAcross[SIDE_OBJECTS] = {-200, -240, -170, -210, -150, -190, -230, -220,
@@ -308,6 +312,20 @@ void Waiting() {
   ballOutState = 0;
 }
 
+// Waiting for the keeper's release (his code 123 plays it and opens play).
+// Should it never come, the keeper having left the pitch with the ball in his
+// hands (sent off for a foul the referee came back to while play had gone
+// on), his side restarts with a goal kick, taken by the man now in goal.
+void KeeperReleaseWaiting() {
+  Waiting();
+  if (++gReleaseWait < kLongestRestartWait) return;
+  DPRINT(DEBUG_GENERAL, 1, "KeeperReleaseWaiting(): the keeper's release never came, a goal kick\n");
+  gReleaseWait = 0;
+  ++MatchCountsNow.keeperReleaseNeverCame;
+  MatchState = STATE_GOAL_KICK;
+  MatchStateTimer = 0;
+}
+
 // After a goal the conceding keeper hands the ball over (code 23), which
 // moves the match on to the kick-off. Should nobody do so (the keeper left
 // the pitch at the stoppage), the kick-off is set up all the same.
@@ -384,6 +402,7 @@ void KeeperHolds() {
   ClearOffsideFlags();
   MatchState = STATE_KEEPER_RELEASE;
   MatchStateTimer = 0;
+  gReleaseWait = 0;
   ResetTeamsForRestart();
   PlaceMarker(ballX, ballY > Pitch.centreY ? ballY - 1120 : ballY + 1120);
   SetRestartSide(SideOf(keeper));
@@ -717,7 +736,7 @@ void MatchStates_Reset() {
   MatchStateTable[STATE_AFTER_GOAL_WAIT] = AfterGoalWaiting;
   MatchStateTable[STATE_KICK_OFF] = KickOffWhistle;
   MatchStateTable[STATE_KEEPER_HOLDS] = KeeperHolds;
-  MatchStateTable[STATE_KEEPER_RELEASE] = Waiting;
+  MatchStateTable[STATE_KEEPER_RELEASE] = KeeperReleaseWaiting;
   MatchStateTable[STATE_PERIOD_END] = PeriodEnd;
   MatchStateTable[STATE_CELEBRATION] = Celebration;
   MatchStateTable[STATE_FREE_KICK_PLACED] = FreeKickPlaced;
@@ -732,6 +751,7 @@ void MatchStates_Reset() {
   MatchStateTable[STATE_KICK_OFF_WAIT] = KickOffLinedUp;
   RestartSide = 0;
   SavedState = 0;
+  gReleaseWait = 0;
   AimPointX = AimPointY = 0;
   FoulingSide = 0;
   FouledPlayer = -1;

@@ -742,6 +742,32 @@ TEST_F(MatchStatesTest, ARestartNobodyTakesGetsANewTaker) {
   }
 }
 
+// The keeper sent off with the ball in his hands while it waited for his
+// release (the match that never ended): after the longest restart wait his
+// side restarts with a goal kick, taken by the man now in goal.
+TEST_F(MatchStatesTest, AKeepersReleaseThatNeverComesGivesHisSideAGoalKick) {
+  MatchObject& keeper = MatchObjects[16];
+  keeper.attr[SKILL_POSITION] = 0;
+  for (int place = 1; place <= 10; ++place) MatchObjects[16 + place].attr[SKILL_POSITION] = 6;
+  keeper.sentOff = 1;
+  keeper.offPitch = 1;
+  keeper.x = keeper.y = 0;
+  SubstitutionsUsed[1] = SubstitutionsAllowed;
+  keeperHolder = 0;
+  MatchState = STATE_KEEPER_RELEASE;
+  MatchStateTimer = 0;
+  ballX = restartX = 1091;  // where he held it
+  ballY = restartY = 1991;
+  EXPECT_EQ(RunUntilStateChanges(5000), 4000);
+  EXPECT_EQ(MatchState, STATE_GOAL_KICK);
+  RunUntilStateChanges(200);
+  EXPECT_EQ(MatchState, STATE_GOAL_KICK_TAKEN);
+  const int inGoal = SideSlots[1][0];
+  EXPECT_NE(inGoal, 16);
+  EXPECT_EQ(SideOf(inGoal), 1);
+  EXPECT_EQ(+MatchObjects[inGoal].action, 157);
+}
+
 // A side whose keeper has left the pitch always has a man in goal when play
 // restarts: the bench keeper who came on for the sent-off man goes in goal,
 // and a goal kick with nobody in goal is taken by the man put there.
