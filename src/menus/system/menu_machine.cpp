@@ -613,6 +613,10 @@ void DoIconWithin(int x, int y, uint16_t alignment, int icon, int maxHeight) {
 
 void DrawMousePointer() {
   if (!MenuBufferPixels()) return;
+  // A pointer still on the screen goes first: the busy poll and an unhide
+  // leave the hourglass drawn, and a frame that drew over it would keep the
+  // hourglass as the pixels under its own pointer and put it back for good.
+  RestorePointerBackground();
   // The hourglass shows while busy and not hidden: a message box hides it
   // and waits for a click with the arrow.
   const bool busy = gMachine.busyCount > 0 && gMachine.hideCount == 0;

@@ -127,7 +127,8 @@ int16_t GetPointerX();
 int16_t GetPointerY();
 int32_t GetPointerButtons();
 // Draws the arrow (or while busy the hourglass, its hot spot 12 units in)
-// clipped to the screen, keeping the pixels under it.
+// clipped to the screen, keeping the pixels under it; a pointer still drawn
+// is put back first, so the screen shows one pointer at most.
 void DrawMousePointer();
 // Puts back the pixels under the pointer.
 void RestorePointerBackground();

@@ -335,6 +335,38 @@ TEST_F(MachineTest, TheHourglassCarriesNothingOfTheOldScreenOntoANewOne) {
   EXPECT_EQ(Rect(150, 100, 100, 100), fresh) << "background 3 round the pointer";
 }
 
+// A pointer frame of a busy run (the day loop's waits, each a pointer drawn,
+// a frame and the pixels put back) meets the hourglass the poll or an unhide
+// left on the screen: it is drawn once, never over itself, so what a message
+// box finds under it, and what it leaves when the box and the spell end, is
+// the screen without it.
+TEST_F(MachineTest, AFrameOverTheHourglassLeavesNoHourglassBehind) {
+  Start(1);
+  SetPointerPosition(200, 150);
+  DoBackground(3);
+  const std::vector<uint8_t> bare = Rect(150, 100, 100, 100);
+  enum Left { kByThePoll, kByTheUnhide };
+  for (Left left : {kByThePoll, kByTheUnhide}) {
+    SCOPED_TRACE(left == kByThePoll ? "left by the poll" : "left by the unhide");
+    SetBusyPointer(1);
+    if (left == kByThePoll) {
+      BusyPointerPoll();
+    } else {
+      HideBusyPointer(1);
+      HideBusyPointer(0);
+    }
+    ASSERT_NE(Rect(150, 100, 100, 100), bare);
+    DrawMousePointer();
+    BusyPointerPoll();  // the frame's wait polls
+    RestorePointerBackground();
+    HideBusyPointer(1);  // a message box
+    EXPECT_TRUE(Rect(150, 100, 100, 100) == bare) << "an hourglass under the box";
+    HideBusyPointer(0);
+    SetBusyPointer(0);
+    EXPECT_TRUE(Rect(150, 100, 100, 100) == bare) << "an hourglass after the busy spell";
+  }
+}
+
 TEST_F(MachineTest, ThePollTurnsTheHourglassAndKeepsThePointerOffTheEdges) {
   Start(1);
   SetPointerPosition(638, 479);
