@@ -86,9 +86,14 @@ void Text(int x, int y, uint16_t alignment, const char* text, int colour) {
   DoTextAddr(x, y, alignment, text);
 }
 
+// White over a black outline a pixel out on each side: the outline is the
+// text's ground, read with it, not a text of its own.
 void OutlinedText(int x, int y, uint16_t alignment, const char* text) {
   static constexpr int kOffsets[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-  for (const auto& o : kOffsets) Text(x + o[0], y + o[1], alignment, text, kTextBlack);
+  {
+    const TextOutline outline;
+    for (const auto& o : kOffsets) Text(x + o[0], y + o[1], alignment, text, kTextBlack);
+  }
   Text(x, y, alignment, text, kTextWhite);
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A new career continued to the human club's first match day with the text
 # layout watch on (GAFFERON_TEXT_WATCH=1: each menu text that overlaps
-# another or leaves its box is written on standard error), with -no3d:
+# another, leaves its box or does not read against its background is written
+# on standard error), with -no3d:
 # - the pre-match pages and their bar of views (grabbed), then "Scanner";
 # - Scanner: its "+" speed button (x 10), its "-" twice (x 2), the pop-up of
 #   a player of the first side's diagram, its "Subs/Tactics" (grabbed) left by
@@ -12,7 +13,7 @@
 # - the Pause menu's "Watch" (the 256-colour renderer): the picture, a replay
 #   (F2), grabbed;
 # then the window is closed. The run must answer every speed button in the
-# log, leave no text layout fault, and grab each step.
+# log, leave no text layout or contrast fault, and grab each step.
 set -eu
 game=$1
 dir=$2
@@ -111,9 +112,9 @@ want="Overlay: speed x 10,Overlay: speed x 5,Overlay: speed x 2,Analysis: speed 
 menus=$(grep -oE "InGameMenusLoop\(\): menu [0-9]+, side [01] \(" "$log" | grep -oE "menu [0-9]+" | tr '\n' ',')
 want="menu 4,menu 6,menu 0,menu 6,menu 4,menu 6,menu 0,"
 [ "$menus" = "$want" ] || { echo "in-match menus: $menus, expected $want"; exit 1; }
-# no text layout fault from the bar of views on (the watch's faults stand
-# among the trace lines, after the screen that drew them)
-faults=$(sed -n '/ShowPreMatchPage(): page 5/,$p' "$log" | grep -aF "text layout:" || true)
+# no text layout or contrast fault from the bar of views on (the watch's
+# faults stand among the trace lines, after the screen that drew them)
+faults=$(sed -n '/ShowPreMatchPage(): page 5/,$p' "$log" | grep -aE "text (layout|contrast):" || true)
 [ -z "$faults" ] || { echo "$faults"; echo "text layout faults (above)"; exit 1; }
 # the grabs, named in turn; at least one of the replay
 mapfile -t names < names.txt
