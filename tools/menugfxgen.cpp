@@ -137,14 +137,11 @@ struct Canvas {
 void DrawLabel(Canvas* canvas, const std::array<BitmapGlyph, 256>& bitmap, const std::string& text, int cx, int cy,
                int maxW, int maxH, int rows) {
   const int n = static_cast<int>(text.size());
-  const int textW = n * 6 - 1, textH = rows;
-  int k = std::max(1, std::min((maxW - 2) / textW, (maxH - 2) / textH));
-  k = std::min(k, 8);
-  const int x0 = cx - textW * k / 2, y0 = cy - textH * k / 2;
-  const uint16_t white = Rgb565(255, 255, 255), black = Rgb565(0, 0, 0);
+  const BlockLettersBox box = LayOutBlockLetters(n, rows, cx, cy, maxW, maxH);
+  const int k = box.dot, x0 = box.x, y0 = box.y;
   for (int pass = 0; pass < 2; ++pass) {
     const int shadow = pass == 0 ? 1 : 0;
-    const uint16_t colour = pass == 0 ? black : white;
+    const uint16_t colour = pass == 0 ? CAPTION_SHADOW : CAPTION_INK;
     for (int i = 0; i < n; ++i) {
       const BitmapGlyph& g = bitmap[static_cast<uint8_t>(text[i])];
       for (int r = 0; r < rows; ++r)
@@ -1086,25 +1083,21 @@ bool WriteBackground(const std::filesystem::path& dir, int n, const std::array<B
   }
   if (n == BACKGROUND_START_PAGE) {
     // The four bands of the start page, each with its choice.
-    static const char* const kChoices[START_PAGE_BAND_COUNT] = {"New Game", "Load Game", "Friendly", "Replays"};
     for (int i = 0; i < START_PAGE_BAND_COUNT; ++i) {
       const int top = StartPageBandTops[i];
       canvas.Fill(160, top, 320, START_PAGE_BAND_HEIGHT, Rgb565(200, 170, 40));
       canvas.Frame(160, top, 320, START_PAGE_BAND_HEIGHT, Rgb565(90, 60, 0));
       canvas.Fill(162, top + 2, 316, 2, Rgb565(250, 230, 130));
-      DrawLabel(&canvas, bitmap, kChoices[i], 320, top + START_PAGE_BAND_HEIGHT / 2 + 2, 300, 30, 9);
     }
   } else if (n == BACKGROUND_STARTUP_FIRST || n == BACKGROUND_STARTUP_SECOND) {
-    // The start-up screens: a title panel in the middle.
-    canvas.Fill(120, 160, 400, 160, Rgb565(240, 240, 250));
-    canvas.Frame(120, 160, 400, 160, Rgb565(0, 0, 0));
-    if (n == BACKGROUND_STARTUP_SECOND) {
-      DrawLabel(&canvas, bitmap, "A small studio", 320, 215, 360, 40, 9);
-      DrawLabel(&canvas, bitmap, "presents", 320, 270, 360, 40, 9);
-    } else {
-      DrawLabel(&canvas, bitmap, "Gafferon 2000", 320, 240, 380, 100, 9);
-    }
+    // The start-up screens: a title panel in the middle, dark under the
+    // white titles.
+    canvas.Fill(120, 160, 400, 160, Rgb565(24, 32, 88));
+    canvas.Frame(120, 160, 400, 160, Rgb565(200, 200, 220));
   }
+  for (const BackgroundCaption& caption : BackgroundCaptions)
+    if (caption.background == n)
+      DrawLabel(&canvas, bitmap, caption.text, caption.cx, caption.cy, caption.maxW, caption.maxH, CAPTION_ROWS);
   if (n != BACKGROUND_START_PAGE && n != BACKGROUND_CREDITS && n != BACKGROUND_STARTUP_FIRST &&
       n != BACKGROUND_STARTUP_SECOND)
     DrawExitMark(&canvas);

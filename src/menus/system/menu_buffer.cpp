@@ -787,6 +787,25 @@ FontInk MeasureFontInk(const char* text, int32_t x, int32_t y) {
   return ink;
 }
 
+double MeasurePaintedTextContrast(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t colour) {
+  if (!gPc.buffer || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > gPc.width || y + h > gPc.height) return 0;
+  const double ink = MenuLuminance(ColConvPixel(colour, ColFmt565, ColFmtARGB8888) & 0xFFFFFF);
+  // A pixel within a hair of the text's own luminance is its ink (a
+  // 256-colour buffer holds the colour cube's nearest).
+  constexpr double kInkMatch = 0.002;
+  double sum = 0;
+  int64_t count = 0;
+  for (int32_t py = y; py < y + h; ++py)
+    for (int32_t px = x; px < x + w; ++px) {
+      const double l = MenuLuminance(BufferPixelRGB(BufferAt(gPc.buffer, px, py)));
+      if (std::abs(l - ink) <= kInkMatch) continue;
+      sum += l;
+      ++count;
+    }
+  if (count == 0) return 1;
+  return MenuContrastRatio(ink, sum / static_cast<double>(count));
+}
+
 void DrawFontString(const char* text, int32_t x, int32_t y) {
   LoadFont(gPc.font);
   int32_t pen = x;

@@ -199,6 +199,12 @@ struct FontInk {
   double contrast = 0;
 };
 FontInk MeasureFontInk(const char* text, int32_t x, int32_t y);
+// What a text already painted in a picture in one colour (RGB565) shows in
+// the pixel rectangle: the contrast ratio between that colour and the mean
+// luminance of the rectangle's pixels of other luminances, which lie between
+// its letters (1 when every pixel is as light as the text: nothing sets it
+// off; 0 when the rectangle is not on the screen).
+double MeasurePaintedTextContrast(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t colour);
 // The relative luminance (0 black to 1 white) of a 24-bit colour 0xRRGGBB,
 // and the contrast ratio of two luminances.
 double MenuLuminance(uint32_t rgb);

@@ -120,3 +120,53 @@ inline constexpr const char* MenuBackgroundNames[MENU_BACKGROUND_COUNT + 1] = {
 constexpr int START_PAGE_BAND_COUNT = 4;
 constexpr int START_PAGE_BAND_HEIGHT = 49;
 inline constexpr int StartPageBandTops[START_PAGE_BAND_COUNT] = {136, 209, 287, 362};
+
+// The captions painted on the backgrounds (the start page's four choices,
+// the start-up pictures' titles), in the pictures' block letters: each letter
+// 5 dots wide on a 6-dot pitch and CAPTION_ROWS dots high, every dot a square
+// of the largest size (1 to 8 pixels) that lets the caption fit maxW x maxH,
+// centred on cx, cy; CAPTION_INK over a CAPTION_SHADOW copy one pixel down
+// and right. The picture maker paints them from this table and the text
+// layout watch reads them off the pictures.
+constexpr int CAPTION_ROWS = 9;
+constexpr uint16_t CAPTION_INK = 0xFFFF, CAPTION_SHADOW = 0x0000;
+
+struct BackgroundCaption {
+  int background;
+  const char* text;
+  int cx, cy, maxW, maxH;
+};
+
+// Where block letters stand: the box of the dots (the shadow reaches a pixel
+// further right and down) and the size of a dot.
+struct BlockLettersBox {
+  int x, y, width, height, dot;
+};
+constexpr BlockLettersBox LayOutBlockLetters(int length, int rows, int cx, int cy, int maxW, int maxH) {
+  const int dotsAcross = length * 6 - 1;
+  if (dotsAcross <= 0 || rows <= 0) return {cx, cy, 0, 0, 1};
+  int dot = (maxW - 2) / dotsAcross < (maxH - 2) / rows ? (maxW - 2) / dotsAcross : (maxH - 2) / rows;
+  dot = dot < 1 ? 1 : dot > 8 ? 8 : dot;
+  return {cx - dotsAcross * dot / 2, cy - rows * dot / 2, dotsAcross * dot, rows * dot, dot};
+}
+
+constexpr int CaptionLength(const char* text) {
+  int n = 0;
+  while (text[n] != '\0') ++n;
+  return n;
+}
+constexpr BlockLettersBox CaptionBox(const BackgroundCaption& c) {
+  return LayOutBlockLetters(CaptionLength(c.text), CAPTION_ROWS, c.cx, c.cy, c.maxW, c.maxH);
+}
+
+// A start page band's choice sits a little below the band's middle.
+constexpr int StartPageChoiceY(int band) { return StartPageBandTops[band] + START_PAGE_BAND_HEIGHT / 2 + 2; }
+inline constexpr BackgroundCaption BackgroundCaptions[] = {
+    {BACKGROUND_START_PAGE, "New Game", 320, StartPageChoiceY(0), 300, 30},
+    {BACKGROUND_START_PAGE, "Load Game", 320, StartPageChoiceY(1), 300, 30},
+    {BACKGROUND_START_PAGE, "Friendly", 320, StartPageChoiceY(2), 300, 30},
+    {BACKGROUND_START_PAGE, "Replays", 320, StartPageChoiceY(3), 300, 30},
+    {BACKGROUND_STARTUP_FIRST, "Gafferon 2000", 320, 240, 380, 100},
+    {BACKGROUND_STARTUP_SECOND, "A small studio", 320, 215, 360, 40},
+    {BACKGROUND_STARTUP_SECOND, "presents", 320, 270, 360, 40},
+};

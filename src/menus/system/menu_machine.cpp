@@ -722,6 +722,26 @@ void DrawProgressPercentBar() {
 
 // ---- backgrounds ----
 
+namespace {
+
+// The captions a background carries in its picture, for the text layout
+// watch: each a text of the screen, measured against what lies between its
+// letters.
+void NoteBackgroundCaptions(int background) {
+  if (!TextFit_Enabled()) return;
+  const int s = gMachine.scale;
+  for (const BackgroundCaption& caption : BackgroundCaptions) {
+    if (caption.background != background) continue;
+    const BlockLettersBox box = CaptionBox(caption);
+    // The shadow is part of what the letters are read against.
+    const double contrast = MeasurePaintedTextContrast(box.x * s, box.y * s, (box.width + 1) * s,
+                                                       (box.height + 1) * s, CAPTION_INK);
+    TextFit_NoteDrawnText(box.x, box.y, box.width, box.height, 0, box.height - 1, contrast, caption.text);
+  }
+}
+
+}  // namespace
+
 void DoBackground(int background) {
   // An index outside the table would read past it.
   if (background < 0 || background >= MENU_BACKGROUND_COUNT)
@@ -765,6 +785,7 @@ void DoBackground(int background) {
   // be put back here.
   gMachine.savedWidth = gMachine.savedHeight = 0;
   TextFit_NewScreen();
+  NoteBackgroundCaptions(background);
   gMachine.fillColour = 0x03E0;
   SetDrawAttribute(DRAW_ATTR_TEXT_COLOUR, 0);
   SetFont(1);

@@ -10,6 +10,7 @@
 #include "engine/pakwrite.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_graphics_files.h"
+#include "menus/system/text_layout_watch.h"
 #include "world/progress.h"
 #include "support/engine_fixture.h"
 #include "support/menu_screen.h"
@@ -599,6 +600,63 @@ TEST_F(MachineTest, ABackgroundOfTheWrongSizeStopsTheProgramNamingIt) {
   PakFileAddDone();
   EXPECT_FATAL(DoBackground(3), "DoBackground\\(\\): background 'back03' was wrong size");
   EXPECT_FATAL(DoBackground(35), "DoBackground\\(\\): background 35 out of range");
+}
+
+// The captions painted in a picture are texts of its screen for the text
+// layout watch, measured against what lies between their letters: on a
+// pale panel the white letters do not read, on a dark one they do.
+TEST_F(MachineTest, ThePicturesCaptionsAreReadAgainstTheirPanel) {
+  const struct {
+    uint16_t panel;
+    bool reads;
+  } cases[] = {{0xF7BF, false}, {0x1909, true}};
+  Start(1, false);
+  TextFit_Enable(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.panel);
+    std::vector<uint8_t> picture(MENU_BACKGROUND_BYTES);
+    auto put = [&](int x, int y, uint16_t colour) {
+      picture[2 * (y * 640 + x)] = static_cast<uint8_t>(colour);
+      picture[2 * (y * 640 + x) + 1] = static_cast<uint8_t>(colour >> 8);
+    };
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) put(x, y, c.panel);
+    // Each caption's box striped with its ink, every other dot's column.
+    for (const BackgroundCaption& caption : BackgroundCaptions) {
+      if (caption.background != BACKGROUND_STARTUP_SECOND) continue;
+      const BlockLettersBox box = CaptionBox(caption);
+      for (int y = box.y; y < box.y + box.height; ++y)
+        for (int x = box.x; x < box.x + box.width; ++x)
+          if ((x - box.x) / box.dot % 2 == 0) put(x, y, CAPTION_INK);
+    }
+    std::string error;
+    fs::create_directories("pakfiles");
+    ASSERT_TRUE(PakWriteFiles("pakfiles/hdcommon", {{"MENUGFX\\SPLASH2.BCK", picture}}, PAK_STORE_PLAIN, nullptr,
+                              &error))
+        << error;
+    if (&c != &cases[0]) PakFileUninit();  // the case before's pak
+    PakFileInit();
+    PakFileAdd("pakfiles\\hdcommon");
+    PakFileAddDone();
+    FreeBackgrounds();  // the picture of the case before is cached
+    TextFit_Clear();
+    DoBackground(BACKGROUND_STARTUP_SECOND);
+    EXPECT_EQ(TextFit_Texts(), (std::vector<std::string>{"A small studio", "presents"}));
+    EXPECT_EQ(TextFit_ContrastFaults().size(), c.reads ? 0u : 2u);
+  }
+  TextFit_Enable(false);
+}
+
+// Every caption the data set's pictures carry reads.
+TEST_F(MachineTest, TheDataSetsCaptionsRead) {
+  Start(1);
+  TextFit_Enable(true);
+  for (int background : {BACKGROUND_START_PAGE, BACKGROUND_STARTUP_FIRST, BACKGROUND_STARTUP_SECOND}) {
+    DoBackground(background);
+    EXPECT_FALSE(TextFit_Texts().empty()) << background;
+  }
+  EXPECT_EQ(TextFit_ContrastFaults(), std::vector<std::string>{});
+  TextFit_Enable(false);
 }
 
 // ---- text and keys ----
