@@ -47,6 +47,7 @@ constexpr int16_t kSquadRoleIcons[SQUAD_ROLES] = {101, 1423, 1422, 1424};
 // Row layout (menu units).
 constexpr int kSquadRowsY = 107, kSquadRowStep = 20;
 constexpr int kSquadColumnX[2] = {32, 320};
+constexpr int kSquadColumnWidth = 286;
 
 struct SquadState {
   int16_t list[SQUAD_MAX_PLAYERS];
@@ -213,6 +214,16 @@ void SquadForeignBadge(int x, int y, int w, int h) {
   if (gSquad.foreignClub >= 0 && HeaderClubBadgeOn) GfxGenDrawClubBadge(gSquad.foreignClub, x, y, w, h);
 }
 
+// A dark shade under each player's row, as the other player lists have: the
+// names in the colours of their states (red for a player who cannot play)
+// read on it, which they do not on the background's light top.
+void DrawRowShades(int, int, int, int) {
+  for (int c = 0; c < 2; ++c)
+    for (int r = 0; r < SQUAD_ROWS; ++r)
+      if (gSquad.rows[c][r].player >= 0)
+        DarkBox(kSquadColumnX[c], kSquadRowsY + r * kSquadRowStep, kSquadColumnWidth, kSquadRowStep - 1);
+}
+
 // The icons of every row: position and status, or the role marks.
 void DrawRowIcons(int, int, int, int) {
   for (int c = 0; c < 2; ++c) {
@@ -361,6 +372,7 @@ const MenuItem SquadMenu[] = {
     {MI_TEXTNO_VAR, 314, 80, ALIGN_RIGHT | ALIGN_TOP, 0, MenuVar(&gSquad.valueHeaderText), MenuArg(Squad_ToggleSortByColumn)},
     {MI_TEXTNO_VAR, 602, 80, ALIGN_RIGHT | ALIGN_TOP, 0, MenuVar(&gSquad.valueHeaderText), MenuArg(Squad_ToggleSortByColumn)},
     {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
+    {MI_OWNER_DRAW, 32, kSquadRowsY, 576, SQUAD_ROWS * kSquadRowStep, MenuArg(DrawRowShades), {}},
     {MI_SUBTABLE, 0, kSquadRowsY, SQUAD_ROWS, kSquadRowStep, MenuArg(static_cast<const void*>(kSquadRowTable)), {}},
     {MI_OWNER_DRAW, 32, kSquadRowsY, 576, SQUAD_ROWS * kSquadRowStep, MenuArg(DrawRowIcons), {}},
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
@@ -407,10 +419,14 @@ void Squad_Open() {
   } else {
     for (auto& p : SquadList) p = -1;
   }
+  int suspended = 0;
   for (int i = 0; i < SQUAD_MAX_PLAYERS; ++i) {
     gSquad.list[i] = SquadList[i];
-    if (SquadList[i] >= 0) ++gSquad.count;
+    if (SquadList[i] < 0) continue;
+    ++gSquad.count;
+    if (SquadHasFullRecord(SquadList[i]) && GNW_IsPlayerUnderSuspension(SquadList[i]) != 0) ++suspended;
   }
+  DPRINT(DEBUG_GENERAL, 10, "Squad(): club %d lists %d players, %d suspended\n", MenuClub, gSquad.count, suspended);
 
   gSquad.sortByColumn = false;
   gSquad.groupByPosition = false;
