@@ -600,11 +600,14 @@ void FillLists() {
 
 constexpr int kSearchRowsTop = 96, kSearchRowStep = 20, kRowsLeft = 20, kRowsWidth = 474;
 constexpr int kSlidersTop = 106, kSliderStep = 16;
-// The substitutes under the eleven rows of the set-piece page.
-constexpr int kSubsTop = kSearchRowsTop + 11 * kSearchRowStep, kSubStep = 16;
+// The substitutes under the eleven rows of the set-piece page, their five
+// rows ending above the age controls (y 392).
+constexpr int kSubsTop = kSearchRowsTop + 11 * kSearchRowStep, kSubStep = 15;
 // Page 1's club column and first extra column.
 constexpr int kSearchClubX = 170, kSearchClubWidth = SEARCH_CLUB_COLUMN_WIDTH, kSearchFirstExtraX = 398;
 constexpr int kBarAreaX = 170, kSearchBarWidth = 62, kSearchBarStep = 64;
+// The set-piece page's role columns, from x 390.
+constexpr int kSearchRoleStep = 26;
 constexpr uint16_t kSearchLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
 constexpr int16_t kSearchRowStride = sizeof(PlayerSearchRow);
 
@@ -676,7 +679,7 @@ void RoleIconsOf(int, int y, int, int h) {
   const int row = RowAt(y, kSearchRowsTop, kSearchRowStep, SEARCH_ROWS);
   if (row < 0) return;
   for (int k = 0; k < 4; ++k)
-    if (SearchV().rows[row].roles[k] > 0) DoIcon(390 + 26 * k, y + h / 2, ALIGN_CENTRED, SearchV().rows[row].roles[k]);
+    if (SearchV().rows[row].roles[k] > 0) DoIcon(390 + kSearchRoleStep * k, y + h / 2, ALIGN_CENTRED, SearchV().rows[row].roles[k]);
 }
 
 void RowIcons(int x, int y, int, int h) {
@@ -823,23 +826,28 @@ const MenuItem PlayerSearchMenu[] = {
     {MI_FONT, 0, 0, 0, 0, MenuArg(2), {}},
     {MI_TEXTNO_VAR, 80, 36, kSearchLeftMiddle, 0, MenuVar(&gS.view.clubText), {}},
     {MI_TEXTNO_VAR, 480, 36, ALIGN_RIGHT | ALIGN_VMIDDLE, 0, MenuVar(&gS.view.title), {}},
+    {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
+    // The column heads and the page number, set at every pass: they follow
+    // the column page, the priorities and the scroll. A skill's head fits its
+    // bar's width, in a smaller font when its name is long.
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    // The column heads.
     {MI_TEXTNO_VAR, kSearchFirstExtraX, 84, ALIGN_CENTRED, 0, MenuVar(&gS.columnHead[0]), {}},
     {MI_TEXTNO_VAR, 460, 84, ALIGN_CENTRED, 0, MenuVar(&gS.columnHead[1]), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(kSearchRoleStep - 2), {}},
     {MI_TEXTNO_VAR, 390, 72, ALIGN_CENTRED, 0, MenuVar(&gS.view.roleHeads[0]), {}},
     {MI_TEXTNO_VAR, 416, 72, ALIGN_CENTRED, 0, MenuVar(&gS.view.roleHeads[1]), {}},
     {MI_TEXTNO_VAR, 442, 72, ALIGN_CENTRED, 0, MenuVar(&gS.view.roleHeads[2]), {}},
     {MI_TEXTNO_VAR, 468, 72, ALIGN_CENTRED, 0, MenuVar(&gS.view.roleHeads[3]), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(kSearchBarWidth), {}},
     {MI_TEXTNO_VAR, 201, 84, ALIGN_CENTRED, 0, MenuVar(&gS.view.skillHeads[0]), {}},
     {MI_TEXTNO_VAR, 265, 84, ALIGN_CENTRED, 0, MenuVar(&gS.view.skillHeads[1]), {}},
     {MI_TEXTNO_VAR, 329, 84, ALIGN_CENTRED, 0, MenuVar(&gS.view.skillHeads[2]), {}},
     {MI_TEXTNO_VAR, 393, 84, ALIGN_CENTRED, 0, MenuVar(&gS.view.skillHeads[3]), {}},
     {MI_TEXTNO_VAR, 457, 84, ALIGN_CENTRED, 0, MenuVar(&gS.view.skillHeads[4]), {}},
+    {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
     {MI_NUMBER_S16, 40, 84, ALIGN_CENTRED, 0, MenuVar(&gS.view.page), {}},
-    {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     // The slider panel.
     {MI_OWNER_DRAW, 496, 102, 124, 292, MenuArg(DarkBox), {}},
     {MI_BUTTON_TYPE, 0, 0, 0, 0, MenuArg(1), {}},

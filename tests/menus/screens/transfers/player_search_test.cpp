@@ -23,6 +23,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/tactic_store.h"
 #include "menus/system/text_input.h"
+#include "menus/system/text_layout_watch.h"
 #include "world/text_numbers.h"
 #include "world/seasonstate.h"
 #include "support/test_world.h"
@@ -730,6 +731,27 @@ TEST_F(PlayerSearchRunTest, APlusIconThenDone) {
   EXPECT_EQ(Search.minimum[0], 100);
   EXPECT_EQ(Search.priority[0], 100);
   EXPECT_EQ(PlayerSearch_View().title, 252);
+}
+
+// Stats Analysis' skill heads follow the priorities as they are set, and
+// the long ones fit their bars: "Leadership" (plus icon, row 7) in the first
+// column, "Tackling" (its slider at 50, row 2) in the second, side by side
+// under the text layout watch.
+TEST_F(PlayerSearchRunTest, TheSkillHeadsFollowThePrioritiesAndFitTheirBars) {
+  MenuOption = STATS_OPTION;
+  TextFit_Enable(true);
+  const bool ran = Run(PlayerSearchMenu, {menutest::ClickAt(40, 613, 224), menutest::ClickAt(120, 558, 144),
+                                          menutest::ClickAt(300, 590, 460)});
+  const std::vector<std::string> texts = TextFit_Texts();
+  const std::vector<std::string> faults = TextFit_Faults();
+  TextFit_Enable(false);
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(Search.priority[7], 100);
+  EXPECT_EQ(Search.priority[2], 50);
+  // Each name twice on the screen: its slider's label and its column's head.
+  for (const char* skill : {"Leadership", "Tackling"})
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), skill), 2) << skill;
+  EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 // Page 1's club column takes every club's name whole: the longest names fit
