@@ -8,7 +8,11 @@
 //   - leaves the screen (its glyphs past the edge are not drawn at all).
 // A text the menu machine draws is measured from its glyphs (the rows its
 // ink takes) and from what lies round it before it is drawn: one whose
-// colour does not stand out from that is a fault of its own kind.
+// colour does not stand out from that is a fault of its own kind. The
+// captions painted in a background (BackgroundCaptions) are texts of its
+// screen too, noted as it is drawn and measured against the pixels between
+// their letters; the outline strokes of a text (TextOutline) are part of
+// what it is read against, not texts of their own.
 // A restored background forgets what it covers, so a redrawn screen is
 // checked afresh; a saved picture put back (ScreenPicture) brings back what
 // it showed. The faults are kept, each once, until the watch is cleared.

@@ -7,16 +7,34 @@
 # unless the arguments say otherwise; CAREER_ARGS choose the club and seed)
 # and saves it into ./SaveData as slot 1; the load screen's index lists slot
 # 1 as NAME. Stops the script when the tool fails or saves nothing.
+# midseason_career (below) saves a career part of the way into its season.
 # GAFFERON_CAREER_TOOL, when set, names the career tool that makes the save:
 # the sanitised build's runs use the normal build's (tests/CMakeLists.txt), as
 # its data set comes from the normal build's tools.
 saved_career() {
   local name=$1
   shift
-  "${GAFFERON_CAREER_TOOL:-$GAFFERON_BINARY_DIR/career}" --country 0 --seasons 1 --save . --quiet "$@" > career.txt 2>&1 ||
-    { echo "the career tool failed: $(tail -3 career.txt)"; exit 1; }
+  career_tool "$@"
   test -f SaveData/save1 && test -f SaveData/perm1 || { echo "the career tool saved no game"; exit 1; }
   save_index 1 "$name"
+}
+
+# midseason_career NAME DAYS CAREER_ARGS...: the same, but the career stops
+# after DAYS days, in the middle of its first season; the tool saves such a
+# game as save0 and perm0, which become slot 1.
+midseason_career() {
+  local name=$1 days=$2
+  shift 2
+  career_tool --days "$days" "$@"
+  test -f SaveData/save0 && test -f SaveData/perm0 || { echo "the career tool saved no game"; exit 1; }
+  mv SaveData/save0 SaveData/save1
+  mv SaveData/perm0 SaveData/perm1
+  save_index 1 "$name"
+}
+
+career_tool() {
+  "${GAFFERON_CAREER_TOOL:-$GAFFERON_BINARY_DIR/career}" --country 0 --seasons 1 --save . --quiet "$@" > career.txt 2>&1 ||
+    { echo "the career tool failed: $(tail -3 career.txt)"; exit 1; }
 }
 
 # save_index SLOT NAME: SaveData/index.dat with one slot in use. The index is
