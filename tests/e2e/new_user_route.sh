@@ -35,6 +35,7 @@ dir=$2
 . "$(dirname "$0")/lib/workdir.sh"
 . "$(dirname "$0")/lib/quit_route.sh"
 . "$(dirname "$0")/lib/forced_screens.sh"
+. "$(dirname "$0")/lib/text_watch.sh"
 make_workdir "$dir"
 
 # The office's own line: division 0, the normal view (view 0) on an ordinary
@@ -224,15 +225,7 @@ name_grabs negotiations contract timeline goal_stats all_stars finances player_s
 test -f "$(printf 'grab%04d.tga' $((n + 1)))" && fail "more grabs than names"
 grabs_differ individual_training help_panel
 
-# the watch: every fault it saw, on any screen
-test -f stderr.log || fail "no stderr.log"
-faults=$(grep -acE "text (layout|contrast):" stderr.log || true)
-if [ "$faults" -gt 0 ]; then
-  # each fault under the trace line of the screen (or the day, or the
-  # pre-match page) that drew it
-  awk '/DoMainMenu\(\): option|Office\(\): club [0-9]+ division|ShowPreMatchPage\(\): page|PlayDayFixtures\(\): day|TeamOfSeason\(\)|MatchTimeline\(\)|IndividualTraining\(\): player/ {
-         sub(/^\a/, ""); screen = $0 }
-       /text (layout|contrast):/ { if (screen != shown) { print "after \"" screen "\":"; shown = screen }; print "  " $0 }' stdout.log
-  fail "the text layout watch saw $faults faults (above)"
-fi
+# the watch: every fault it saw, on any screen, under the trace line of the
+# screen (or the day, or the pre-match page) that drew it
+text_watch_check 'DoMainMenu\(\): option|Office\(\): club [0-9]+ division|ShowPreMatchPage\(\): page|PlayDayFixtures\(\): day|TeamOfSeason\(\)|MatchTimeline\(\)|IndividualTraining\(\): player'
 echo "new user route: ok (check the grabs by eye: ${n} screens)"

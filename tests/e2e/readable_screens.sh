@@ -28,6 +28,7 @@ dir=$2
 . "$(dirname "$0")/lib/quit_route.sh"
 . "$(dirname "$0")/lib/saved_career.sh"
 . "$(dirname "$0")/lib/forced_screens.sh"
+. "$(dirname "$0")/lib/text_watch.sh"
 make_workdir "$dir"
 
 midseason_career "Mid-season" 160 --club -1 --seed 2
@@ -126,13 +127,7 @@ has "DoMainMenu(): option -1"
 name_grabs splash_second splash_first squad stats_analysis scanner
 test -f "$(printf 'grab%04d.tga' $((n + 1)))" && fail "more grabs than names"
 
-# the watch: every fault it saw, on any screen
-test -f stderr.log || fail "no stderr.log"
-faults=$(grep -acE "text (layout|contrast):" stderr.log || true)
-if [ "$faults" -gt 0 ]; then
-  awk '/DoMainMenu\(\): option|Office\(\): club [0-9]+ division|Squad\(\)|PlayerSearch\(\): open|ShowPreMatchPage\(\): page|overlay: environment|InGameMenusLoop|MatchAnalysis\(\)|ClassifiedResults\(\)/ {
-         sub(/^\a/, ""); screen = $0 }
-       /text (layout|contrast):/ { if (screen != shown) { print "after \"" screen "\":"; shown = screen }; print "  " $0 }' stdout.log
-  fail "the text layout watch saw $faults faults (above)"
-fi
+# the watch: every fault it saw, on any screen, under the trace line of the
+# screen that drew it
+text_watch_check 'DoMainMenu\(\): option|Office\(\): club [0-9]+ division|Squad\(\)|PlayerSearch\(\): open|ShowPreMatchPage\(\): page|overlay: environment|InGameMenusLoop|MatchAnalysis\(\)|ClassifiedResults\(\)'
 echo "readable screens: ok (check the grabs by eye)"
