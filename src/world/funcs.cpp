@@ -136,20 +136,29 @@ void FuncsPutBounded(char* out, size_t outSize, size_t used, const char* text, s
 
 bool Injured(int16_t player) { return Player_GetInFlag(player) != 0; }
 
-// Whether a player may play the club's next fixture of that cup index.
-bool Eligible(int16_t player, int16_t club, int16_t cup) {
-  if (Injured(player) || Player_IsUnavailable(player)) return false;
+// Why a player may not play the club's next fixture of that cup index
+// (MATCH_ELIGIBLE when he may).
+int16_t IneligibleReason(int16_t player, int16_t club, int16_t cup) {
+  if (Injured(player)) return MATCH_INELIGIBLE_INJURED;
+  if (Player_IsUnavailable(player)) return MATCH_INELIGIBLE_UNAVAILABLE;
   if (cup >= CUP_INDEX_FIRST_EURO && cup < NUM_CUP_COMPETITIONS) {
-    if (Player_GetEuroBan(player)) return false;
+    if (Player_GetEuroBan(player)) return MATCH_INELIGIBLE_EURO_BAN;
   } else if (cup != CUP_INDEX_FRIENDLY && Player_IsUnderSuspension(player)) {
-    return false;
+    return MATCH_INELIGIBLE_SUSPENDED;
   }
   if (cup != CUP_INDEX_NONE && cup != CUP_INDEX_FRIENDLY && cup >= 0 && cup < NUM_PLAYER_CUPS) {
     const int16_t tied = Player_GetCupTied(player, cup);
-    if (tied != club && tied != PLAYER_CLUB_NONE) return false;
+    if (tied != club && tied != PLAYER_CLUB_NONE) return MATCH_INELIGIBLE_CUP_TIED;
   }
-  return true;
+  return MATCH_ELIGIBLE;
 }
+bool Eligible(int16_t player, int16_t club, int16_t cup) {
+  return IneligibleReason(player, club, cup) == MATCH_ELIGIBLE;
+}
+
+// The last shirt of the club's match squad for its next fixture: the eleven
+// and the bench.
+int LastMatchShirt(int16_t club) { return MATCH_SHIRTS + Fixture_GetNextMatchBenchSize(club); }
 
 const char* ClubNameOfWorldClub(int16_t club) { return GNW_GetClubName(GNW_GetClubDbId(club)); }
 
@@ -465,7 +474,7 @@ int16_t GNW_CheckTeamEligibility(int16_t club) {
   for (int i = 0; i < length; ++i)
     if (Player_GetShirt(SquadList[i]) == 0 && Eligible(SquadList[i], club, cup)) ++replacements;
 
-  const int lastShirt = MATCH_SHIRTS + Fixture_GetNextMatchBenchSize(club);
+  const int lastShirt = LastMatchShirt(club);
   int ineligible = 0;
   for (int i = 0; i < length; ++i) {
     const int16_t p = SquadList[i];
@@ -475,6 +484,25 @@ int16_t GNW_CheckTeamEligibility(int16_t club) {
     if (replacements == 0) Player_SetShirt(p, 0);
   }
   return ineligible > 0 ? 1 : 0;
+}
+
+int16_t FirstIneligibleMatchPlayer(int16_t club, int16_t* reason) {
+  const int16_t cup = Fixture_GetClubNextCupIndex(club);
+  const int16_t length = GNW_FillSquadList(club);
+  const int lastShirt = LastMatchShirt(club);
+  int16_t found = -1, foundShirt = 0, foundReason = MATCH_ELIGIBLE;
+  for (int i = 0; i < length; ++i) {
+    const int16_t p = SquadList[i];
+    const int16_t shirt = Player_GetShirt(p);
+    if (shirt < 1 || shirt > lastShirt || (found >= 0 && shirt >= foundShirt)) continue;
+    const int16_t why = IneligibleReason(p, club, cup);
+    if (why == MATCH_ELIGIBLE) continue;
+    found = p;
+    foundShirt = shirt;
+    foundReason = why;
+  }
+  if (reason != nullptr) *reason = foundReason;
+  return found;
 }
 
 void GNW_ResetHumanClub(int16_t manager) {

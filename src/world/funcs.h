@@ -130,6 +130,19 @@ int16_t GNW_HasTeamCaptain(int16_t club);
 // 1 when a player of the club's match squad may not play its next fixture;
 // with no eligible player left to take his place he loses his shirt.
 int16_t GNW_CheckTeamEligibility(int16_t club);
+// Why a player may not play his club's next fixture.
+enum : int16_t {
+  MATCH_ELIGIBLE = 0,
+  MATCH_INELIGIBLE_INJURED,
+  MATCH_INELIGIBLE_UNAVAILABLE,
+  MATCH_INELIGIBLE_SUSPENDED,
+  MATCH_INELIGIBLE_EURO_BAN,
+  MATCH_INELIGIBLE_CUP_TIED,
+};
+// The player of the club's match squad (a shirt of the eleven or the bench)
+// with the lowest shirt who may not play its next fixture, -1 when none;
+// *reason (when given) gets why, MATCH_ELIGIBLE when none. Changes nothing.
+int16_t FirstIneligibleMatchPlayer(int16_t club, int16_t* reason);
 // Every club of that human manager back to the computer (manager 1 and up).
 void GNW_ResetHumanClub(int16_t manager);
 

@@ -1651,6 +1651,13 @@ constexpr LanguageTextEntry kAddedEntries[] = {
     {2540, "Shots"},
     {2541, "Goals"},
     {2542, "Passes"},
+    {2580, "%s (shirt %d) is injured."},
+    {2581, "%s (shirt %d) is not available."},
+    {2582, "%s (shirt %d) is suspended."},
+    {2583, "%s (shirt %d) is banned from European matches."},
+    {2584, "%s (shirt %d) is cup-tied."},
+    {2585, "Swap his shirt with a player who can play."},
+    {2586, "No player is free to take his place, so he loses his shirt."},
     {2600, "A balance never falls below 0: wages and bills it cannot cover still count in full in the rows."},
 };
 

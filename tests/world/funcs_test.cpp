@@ -506,20 +506,21 @@ TEST_F(FacadeEligibilityTest, WhatMakesAPlayerIneligibleDependsOnTheNextFixture)
     int code;  // the club's next fixture; -1 none
     void (*state)(int16_t);
     int expected;
+    int16_t reason;  // what the refusal names
   } cases[] = {
-      {"suspended, league", 0, [](int16_t p) { Player_SetSuspension(p, 1); }, 1},
-      {"suspended, no fixture", -1, [](int16_t p) { Player_SetSuspension(p, 1); }, 1},
-      {"suspended, friendly", 117, [](int16_t p) { Player_SetSuspension(p, 1); }, 0},
-      {"suspended, UEFA Cup", 69, [](int16_t p) { Player_SetSuspension(p, 1); }, 0},
-      {"suspension waiting", 0, [](int16_t p) { Player_SetSuspension(p, 1), Player_SetBanwait(p, 1); }, 0},
-      {"European ban, UEFA Cup", 69, [](int16_t p) { Player_SetEuroBan(p, 1); }, 1},
-      {"European ban, Champions League", 101, [](int16_t p) { Player_SetEuroBan(p, 1); }, 1},
-      {"European ban, league", 0, [](int16_t p) { Player_SetEuroBan(p, 1); }, 0},
-      {"cup-tied elsewhere", 5, [](int16_t p) { Player_SetCupTied(p, 7, 0); }, 1},
-      {"cup-tied here", 5, [](int16_t p) { Player_SetCupTied(p, 0, 0); }, 0},
-      {"cup-tied in another cup", 21, [](int16_t p) { Player_SetCupTied(p, 7, 0); }, 0},
-      {"cup-tied, qualifying round", 85, [](int16_t p) { Player_SetCupTied(p, 7, 6); }, 1},
-      {"injured, friendly", 117, [](int16_t p) { Player_SetInFlag(p, 1); }, 1},
+      {"suspended, league", 0, [](int16_t p) { Player_SetSuspension(p, 1); }, 1, MATCH_INELIGIBLE_SUSPENDED},
+      {"suspended, no fixture", -1, [](int16_t p) { Player_SetSuspension(p, 1); }, 1, MATCH_INELIGIBLE_SUSPENDED},
+      {"suspended, friendly", 117, [](int16_t p) { Player_SetSuspension(p, 1); }, 0, MATCH_ELIGIBLE},
+      {"suspended, UEFA Cup", 69, [](int16_t p) { Player_SetSuspension(p, 1); }, 0, MATCH_ELIGIBLE},
+      {"suspension waiting", 0, [](int16_t p) { Player_SetSuspension(p, 1), Player_SetBanwait(p, 1); }, 0, MATCH_ELIGIBLE},
+      {"European ban, UEFA Cup", 69, [](int16_t p) { Player_SetEuroBan(p, 1); }, 1, MATCH_INELIGIBLE_EURO_BAN},
+      {"European ban, Champions League", 101, [](int16_t p) { Player_SetEuroBan(p, 1); }, 1, MATCH_INELIGIBLE_EURO_BAN},
+      {"European ban, league", 0, [](int16_t p) { Player_SetEuroBan(p, 1); }, 0, MATCH_ELIGIBLE},
+      {"cup-tied elsewhere", 5, [](int16_t p) { Player_SetCupTied(p, 7, 0); }, 1, MATCH_INELIGIBLE_CUP_TIED},
+      {"cup-tied here", 5, [](int16_t p) { Player_SetCupTied(p, 0, 0); }, 0, MATCH_ELIGIBLE},
+      {"cup-tied in another cup", 21, [](int16_t p) { Player_SetCupTied(p, 7, 0); }, 0, MATCH_ELIGIBLE},
+      {"cup-tied, qualifying round", 85, [](int16_t p) { Player_SetCupTied(p, 7, 6); }, 1, MATCH_INELIGIBLE_CUP_TIED},
+      {"injured, friendly", 117, [](int16_t p) { Player_SetInFlag(p, 1); }, 1, MATCH_INELIGIBLE_INJURED},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -530,6 +531,10 @@ TEST_F(FacadeEligibilityTest, WhatMakesAPlayerIneligibleDependsOnTheNextFixture)
     Injure(17);
     if (c.code >= 0) Fixture_Add(3, c.code, 0, 1, 0);
     c.state(5);
+    // Who may not play and why, asked before the check takes his shirt.
+    int16_t reason = -1;
+    EXPECT_EQ(FirstIneligibleMatchPlayer(0, &reason), c.expected ? 5 : -1);
+    EXPECT_EQ(reason, c.reason);
     EXPECT_EQ(GNW_CheckTeamEligibility(0), c.expected);
     EXPECT_EQ(Player_GetShirt(5), c.expected ? 0 : 6);
   }
@@ -548,7 +553,15 @@ TEST_F(FacadeEligibilityTest, OnlyTheMatchShirtsAreChecked) {
   Injure(15);  // shirt 16
   EXPECT_EQ(GNW_CheckTeamEligibility(0), 0);
   EXPECT_EQ(Player_GetShirt(14), 15);
+  EXPECT_EQ(FirstIneligibleMatchPlayer(0, nullptr), -1);
   Injure(13);  // shirt 14
+  Player_SetSuspension(12, 1);  // shirt 13: the lowest shirt is named
+  int16_t reason = -1;
+  EXPECT_EQ(FirstIneligibleMatchPlayer(0, &reason), 12);
+  EXPECT_EQ(reason, MATCH_INELIGIBLE_SUSPENDED);
+  Player_SetSuspension(12, 0);
+  EXPECT_EQ(FirstIneligibleMatchPlayer(0, &reason), 13);
+  EXPECT_EQ(reason, MATCH_INELIGIBLE_INJURED);
   EXPECT_EQ(GNW_CheckTeamEligibility(0), 1);
   EXPECT_EQ(Player_GetShirt(13), 0);
   EXPECT_EQ(Player_GetShirt(14), 15);

@@ -50,6 +50,9 @@ constexpr int16_t kOfficeTextAttendanceStats = 1887, kOfficeTextGoalStats = 1888
 constexpr int16_t kTextDoADay = 1893, kTextDoAWeek = 1894, kTextNewSeason = 1895, kTextGoToGame = 1896;
 constexpr int16_t kTextNoGamesYet = 1897, kTextClubNoGamesYet = 1898, kTextNonEu = 1899, kTextNoFullSquad = 1900,
                   kTextNoCaptain = 1901, kTextNone = 1902;
+// Who in the match squad may not play: one text per reason (injured,
+// unavailable, suspended, banned in Europe, cup-tied), then what follows.
+constexpr int16_t kTextIneligibleFirst = 2580, kTextSwapShirt = 2585, kTextShirtTaken = 2586;
 constexpr int16_t kOfficeTextSquad = 453, kTextFixtures = 294, kTextDone = 75, kOfficeTextClubRecords = 1213,
                   kTextMatchStats = 573, kTextFixturesResults = 157, kTextArrangeFriendly = 701,
                   kTextRestOfWorld = 857, kOfficeTextLeague = 111, kTextFriendly = 169;
@@ -830,15 +833,52 @@ int16_t OfficeHub_SaleRow(int row) {
   return OpenPlayer(gHub.view.saleRowPlayer[row]);
 }
 
+namespace {
+
+// The player of the match squad who may not play, as the refusal names him.
+struct IneligibleShown {
+  int16_t player = -1;
+  int16_t shirt = 0;
+  int16_t reason = MATCH_ELIGIBLE;
+};
+
+IneligibleShown FindIneligibleShown(int16_t club) {
+  IneligibleShown shown;
+  shown.player = FirstIneligibleMatchPlayer(club, &shown.reason);
+  if (shown.player >= 0) shown.shirt = Player_GetShirt(shown.player);
+  return shown;
+}
+
+// "You don't have a full squad", then who may not play and why, and what
+// the manager can do: swap his shirt, unless the check has taken it (no one
+// was left to take his place).
+void IncompleteSquadMessage(const IneligibleShown& shown, char* out, size_t size) {
+  char who[128];
+  std::snprintf(who, sizeof who, GetTextNoAddr(static_cast<int16_t>(kTextIneligibleFirst + shown.reason - 1)),
+                GNW_GetPlayerName(shown.player), shown.shirt);
+  const int16_t after = Player_GetShirt(shown.player) == 0 ? kTextShirtTaken : kTextSwapShirt;
+  std::snprintf(out, size, "%s\n%s\n%s", GetTextNoAddr(kTextNoFullSquad), who, GetTextNoAddr(after));
+}
+
+}  // namespace
+
 int16_t OfficeHub_GoToGame() {
   if ((OfficeMode & OFFICE_PLAYS_TODAY) == 0) return MENU_RESULT_DONE;
   const int16_t human = OfficeHumanClub();
   if (!IsWorldClub(human)) return MENU_RESULT_DONE;
+  // Who may not play, asked first: the check may take his shirt away.
+  const IneligibleShown ineligible = FindIneligibleShown(human);
   const int16_t eligibility = AskStep<int16_t>(
       OfficeHubStepProbe, "GNW_CheckTeamEligibility", [human] { return GNW_CheckTeamEligibility(human); }, {human});
   if (eligibility != 0 || GNW_HasTeamCaptain(human) == 0) {
     const int16_t text = eligibility == 2 ? kTextNonEu : eligibility != 0 ? kTextNoFullSquad : kTextNoCaptain;
-    OfficeRefuse(GetTextNoAddr(text));
+    if (text == kTextNoFullSquad && ineligible.player >= 0) {
+      char message[256];
+      IncompleteSquadMessage(ineligible, message, sizeof message);
+      OfficeRefuse(message);
+    } else {
+      OfficeRefuse(GetTextNoAddr(text));
+    }
     MenuClub = human;
     ReturnMenuOption = kOfficeOptionOffice;
     MenuOption = kOfficeOptionSquad;

@@ -5,6 +5,7 @@
 // rows' player page, the hidden debug spots; and the screen in the menu loop.
 #include "menus/screens/office/managers_office.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_primitives.h"
+#include "menus/system/text_layout_watch.h"
 #include "world/text_numbers.h"
 #include "season/careerrun.h"
 #include "game/season_hooks.h"
@@ -632,6 +634,50 @@ TEST_F(OfficeHubTest, TheRealEligibilityCheckPassesASmallSquad) {
   EXPECT_EQ(ContinueMode, 2);
 }
 
+// "You don't have a full squad" says who may not play and why (asked before
+// the check, which may take his shirt), and what the manager can do.
+int16_t TakesTheShirt(int16_t club) {
+  const int16_t player = FirstIneligibleMatchPlayer(club, nullptr);
+  if (player >= 0) Player_SetShirt(player, 0);
+  return 1;
+}
+
+TEST_F(OfficeHubTest, AShortSquadsRefusalSaysWhoMayNotPlay) {
+  ASSERT_GE(Fixture_Add(DayOfSeason, COMP_LEAGUE, kHuman, 5, 0), 0);
+  const struct {
+    const char* name;
+    int16_t (*check)(int16_t);
+    int16_t eligibility;
+    const char* message;
+  } cases[] = {
+      {"he keeps his shirt", FixedEligibility, 1,
+       "You don't have a full squad\nJ.Safehands (shirt 1) is suspended.\n"
+       "Swap his shirt with a player who can play."},
+      {"no one to take his place", TakesTheShirt, 1,
+       "You don't have a full squad\nJ.Safehands (shirt 1) is suspended.\n"
+       "No player is free to take his place, so he loses his shirt."},
+      // Too many from outside the Union: nothing more to say.
+      {"non-EU", FixedEligibility, 2, "Maximum of 3 non E.U. players allowed in the Match Squad."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuPrims_ClearCalls();
+    gEligibilityCheck = c.check;
+    gEligibility = c.eligibility;
+    Player_SetShirt(tw::kKeeper, 1);
+    Player_SetCaptain(tw::kKeeper, 1);
+    Player_SetSuspension(tw::kKeeper, 1);
+    Enter();
+    EXPECT_EQ(OfficeHub_GoToGame(), MENU_RESULT_LEAVE);
+    EXPECT_EQ(MenuOption, 7);
+    EXPECT_EQ(CountAllMessages(), 1);
+    std::string shown;
+    for (const MenuPrimCall& call : MenuPrims_Calls())
+      if (call.name == "DoMessageBox") shown = call.text;
+    EXPECT_EQ(shown, c.message);
+  }
+}
+
 // ---- entry ----
 
 TEST_F(OfficeHubTest, AutosaveOnlyOnANewMonth) {
@@ -828,6 +874,31 @@ TEST_F(OfficeHubRunTest, InfoBoxBidsSquadInfoAndADivision) {
   EXPECT_EQ(ReturnMenuOption, 3);
   EXPECT_EQ(MenuClub, OfficeShownClub);
   EXPECT_EQ(GNW_GetClubDivisionIndex(MenuClub), 1);
+}
+
+// "Go To Game" with the keeper of shirt 1 suspended: the refusal's three
+// lines (the squad short, who and why, what to do) fit its box and read
+// (grab); a click closes it and the squad opens.
+TEST_F(OfficeHubRunTest, AShortSquadsRefusalReads) {
+  ASSERT_GE(Fixture_Add(DayOfSeason, COMP_LEAGUE, kHuman, 5, 0), 0);
+  gEligibilityCheck = FixedEligibility;
+  gEligibility = 1;
+  Player_SetShirt(tw::kKeeper, 1);
+  Player_SetCaptain(tw::kKeeper, 1);
+  Player_SetSuspension(tw::kKeeper, 1);
+  SetMenuEvent(MENU_EVENT_INIT);
+  OfficeHub_Enter();
+  OfficeHub_Refresh();
+  const auto go = ListRow(OfficeHub_DoneList(), 402, 440, 0);
+  using menutest::ClickAt;
+  TextFit_Enable(true);
+  ASSERT_TRUE(Run(ManagersOfficeMenu, {ClickAt(10, 482, 455), ClickAt(60, go.first, go.second),
+                                       menutest::KeyAt(150, "ScrollLock"), ClickAt(200, 320, 240)}));
+  EXPECT_EQ(MenuOption, 7);
+  EXPECT_THAT(TextFit_Faults(), ::testing::IsEmpty());
+  EXPECT_THAT(TextFit_ContrastFaults(), ::testing::IsEmpty());
+  TextFit_Enable(false);
+  menutest::KeepGrab("office_short_squad.tga");
 }
 
 // The hidden soak switch: left, right, left in the bottom corners, then
