@@ -457,9 +457,10 @@ bool DrawInMatchIcon(Canvas* c, const std::array<BitmapGlyph, 256>& bitmap, int 
   } else if (icon == kIconNeutralMark) {
     DrawDisc(c, mx, my, 4.5, Rgb565(190, 190, 190), Rgb565(60, 60, 60), 1.0);
   } else if (icon >= kIconFirstGridDisc && icon < kIconFirstGridDisc + 4) {
-    // Plain discs in the badges' colours, lighter so the dark shirt number
-    // (yellow for the chosen player) reads on them.
-    static const int kColours[4][3] = {{245, 175, 60}, {110, 160, 245}, {90, 200, 110}, {240, 100, 100}};
+    // Plain discs in the badges' colours, of a middle lightness (relative
+    // luminance near 0.2) so that both the shirt number written over them,
+    // black, and the chosen player's, yellow, stand out at 3:1 or better.
+    static const int kColours[4][3] = {{200, 95, 10}, {70, 120, 225}, {40, 140, 60}, {215, 60, 60}};
     const int* rgb = kColours[icon - kIconFirstGridDisc];
     DrawDisc(c, mx, my, 11.5, Rgb565(rgb[0], rgb[1], rgb[2]), black, 1.2);
   } else if (icon >= kIconFirstMarkingCell && icon < kIconFirstMarkingCell + CELL_ICONS) {

@@ -76,6 +76,14 @@ class MenuIconsTest : public EngineTest {
   // A 640 x 480 screen of type 0 (256 colours), 1 (16-bit) or 3 (32-bit) and its menu buffer.
   static void Screen(int type) { menutest::OpenMenuScreen(type);
   }
+  // The engine started afresh on the generated pak and a screen of the type.
+  static void FreshGeneratedScreen(int type) {
+    ResetEngine();
+    InitMemory(9500);
+    fs::remove_all("pakfiles");
+    OpenGeneratedPak();
+    Screen(type);
+  }
   static uint32_t BufferPixel(int x, int y) {
     const uint8_t* p = MenuBufferPixels() + (y * 640 + x) * MenuBytesPerPixel();
     uint32_t v = 0;
@@ -385,11 +393,7 @@ TEST_F(MenuIconsTest, TheInkContrastWeighsRedGreenAndBlueAsTheEyeDoes) {
       {0x07E0, 2, (0.7152 + 0.05) / 0.05},             // black on green
   };
   for (int type : {0, 1, 3}) {
-    ResetEngine();
-    InitMemory(9500);
-    fs::remove_all("pakfiles");
-    OpenGeneratedPak();
-    Screen(type);
+    FreshGeneratedScreen(type);
     SetMenuFont(1);
     for (const auto& c : cases) {
       SCOPED_TRACE(testing::Message() << "type " << type << ", ground " << std::hex << c.ground << ", colour "
@@ -399,6 +403,34 @@ TEST_F(MenuIconsTest, TheInkContrastWeighsRedGreenAndBlueAsTheEyeDoes) {
       const FontInk ink = MeasureFontInk("HOME", 10, 10);
       ASSERT_GE(ink.top, 0);
       EXPECT_NEAR(ink.contrast, c.contrast, 0.05);
+    }
+  }
+}
+
+// The formation grid's discs (keeper, defender, midfielder, attacker) carry a
+// shirt number in black (text colour 2), the chosen player's in yellow (8):
+// both read at 3:1 or better on every disc, in every screen depth.
+TEST_F(MenuIconsTest, TheGridDiscsReadUnderBothShirtNumberColours) {
+  constexpr int kFirstGridDisc = 1211;
+  for (int type : {0, 1, 3}) {
+    FreshGeneratedScreen(type);
+    InitIconLists();
+    SetMenuFont(1);
+    for (int icon = kFirstGridDisc; icon < kFirstGridDisc + 4; ++icon) {
+      int16_t w = 0, h = 0;
+      GetIconSize(icon, &w, &h);
+      ASSERT_GT(w, 0);
+      BufferFillRect(0, 0, 100, 60, 0x07E0);  // the grid's green
+      BufferPutImageTrans(20, 10, w, h, GetIconAddress(icon));
+      int32_t tw = 0, th = 0;
+      MeasureFontString("16", &tw, &th);
+      for (int colour : {2, 8}) {
+        SCOPED_TRACE(testing::Message() << "type " << type << ", icon " << icon << ", colour " << colour);
+        SetMenuTextColour(colour);
+        const FontInk ink = MeasureFontInk("16", 20 + (w - tw) / 2, 10 + (h - th) / 2);
+        ASSERT_GE(ink.top, 0);
+        EXPECT_GE(ink.contrast, 3.0);
+      }
     }
   }
 }
