@@ -582,6 +582,18 @@ const char* SubsTactics_RuleText(int rule) {
   }
 }
 
+const char* SubsTactics_RuleHint(int rule) {
+  constexpr int16_t kSwapKeeper = 2588, kSwapPlayer = 2589;
+  if (rule != SUBS_RULE_GOALKEEPER) return "";
+  const int16_t side = SubsTactics.side;
+  for (int row = 1; row < SUBS_PITCH_ROWS; ++row) {
+    const int16_t player = SubsTactics_RowPlayer(row);
+    if (Football_IsPlayerOnPitch(side, player) && InGame_PlayerPositionClass(side, player) == 0)
+      return GetTextNoAddr(kSwapKeeper);
+  }
+  return GetTextNoAddr(kSwapPlayer);
+}
+
 bool SubsTactics_Substitute() {
   if (InGameMenuForced || !SubsTactics_Editable()) return false;
   if (SubsTactics_Validate() != SUBS_RULE_NONE) return false;
@@ -618,6 +630,7 @@ struct SubsShown {
   const char* familyLabel;
   const char* variantLabel;
   const char* message;
+  const char* hint;         // beside a failed check's message: what to do
   int16_t benchFlags;       // the bench rows: hidden unless forced
   int16_t substituteFlags;  // "Substitute": hidden when forced or not the human side
   int16_t confirmFlags;     // "Confirm" and "Cancel": hidden unless a substitution waits
@@ -663,6 +676,7 @@ void RefreshSubsShown() {
     gSubsShown.variantLabel = gSubsShown.variantNumber;
   }
   gSubsShown.message = "";
+  gSubsShown.hint = SubsTactics_RuleHint(s.failedRule);
   if (s.failedRule != SUBS_RULE_NONE) {
     gSubsShown.message = SubsTactics_RuleText(s.failedRule);
   } else if (s.confirmPending) {
@@ -840,6 +854,8 @@ const GNDisplayItem kSubsTacticsMap[] = {
     Set(GN_ITEM_JUSTIFY, GN_JUSTIFY_LEFT | GN_JUSTIFY_MIDDLE),
     Set(GN_ITEM_FONT_COLOUR, 8),
     TextVar(100, 384, 296, 20, &gSubsShown.message, nullptr),
+    Set(GN_ITEM_FONT_COLOUR, 0),
+    TextVar(360, 384, 244, 20, &gSubsShown.hint, nullptr),
 
     INGAME_NAV_ITEMS(NavCallback),
     {GN_ITEM_END, 0, 0, 0, 0, 0, 0, GNData(), nullptr},

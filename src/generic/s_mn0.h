@@ -164,6 +164,12 @@ void SubsTactics_NextVariant();
 // when all pass.
 int16_t SubsTactics_Validate();
 const char* SubsTactics_RuleText(int rule);
+// What the manager can do about a failed check, shown beside its message ("" when
+// the message says it all): the player in the top row (squad position 0) is
+// the keeper, and a substitute takes the place of the man he replaces, so a
+// keeper brought on for an outfield player plays in goal only once his row is
+// swapped with the top row.
+const char* SubsTactics_RuleHint(int rule);
 // "Substitute": after the checks, leave the menus and ask for a stop.
 bool SubsTactics_Substitute();
 // A navigation button: after the checks, the bar's own action (303); else

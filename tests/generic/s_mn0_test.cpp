@@ -1,10 +1,12 @@
 #include "generic/s_mn0.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/mem_win.h"
 #include "engine/pakfile.h"
 #include "engine/pakwrite.h"
+#include "engine/poll.h"
 #include "gamecode/football.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
@@ -20,59 +23,67 @@
 #include "gamecode/matchstates.h"
 #include "generic/ingmenu.h"
 #include "generic/ingnav.h"
+#include "menus/menu_harness.h"
 #include "menus/system/tactic_store.h"
+#include "menus/system/text_layout_watch.h"
+#include "platform/platform.h"
 #include "support/engine_fixture.h"
 #include "support/scratch_dir.h"
 
 namespace {
 
+void LayOutSlot(uint8_t* formation, int slot, int column, int row) {
+  Formation_Set(formation, slot, SLOT_ACROSS, static_cast<int16_t>(column));
+  Formation_Set(formation, slot, SLOT_ALONG, static_cast<int16_t>(row));
+  for (int field : {SLOT_RUN_ACROSS, SLOT_RUN_ALONG, SLOT_SECOND_RUN_ACROSS, SLOT_SECOND_RUN_ALONG, SLOT_LINK_ACROSS,
+                    SLOT_LINK_ALONG})
+    Formation_Set(formation, slot, field, -1);
+  Formation_SetLinkSlot(formation, slot, -1);
+  Formation_Set(formation, slot, SLOT_MARKED, 0);
+  std::memset(formation + FormationSlotOffset(slot) + SLOT_INSTRUCTIONS, 0, 3);
+}
+
 // A match under way: squad order = object order, the eleven starters on the
 // pitch, a bench of three of whom all may come on, no duties, side 0 human-managed, and
 // both formations laid out: slot k at column k, row k (the keeper at 7, 0),
 // no targets, no links, no marking.
+void SetUpSubsMatch() {
+  uint8_t* setup = GetMatchSetupRecord();
+  StoreI16(setup + SETUP_SUBSTITUTES, 3);
+  StoreI16(setup + SETUP_SUBSTITUTIONS_ALLOWED, 3);
+  setup[MATCH_SETUP_TEAM_OFFSET[0] + SETUP_TEAM_HUMAN] = 1;
+  for (int side = 0; side < 2; ++side) {
+    for (int i = 0; i < SIDE_OBJECTS; ++i) {
+      SideSlots[side][i] = static_cast<int16_t>(side * SIDE_OBJECTS + i);
+      MatchObject& o = MatchObjects[side * SIDE_OBJECTS + i];
+      o.rating = i < 11 ? 50 : i < 14 ? 0 : -1;
+      o.onBench = i < 11 ? 0 : 1;
+      o.offPitch = i < 11 ? 0 : 1;
+      uint8_t* entry = setup + SetupPlayerOffset(side, i);
+      StoreI16(entry + SETUP_PLAYER_SHIRT, static_cast<int16_t>(i + 1));
+      StoreI16(entry + SETUP_PLAYER_POSITION, static_cast<int16_t>(i == 0 ? 0 : i < 5 ? 2 : i < 9 ? 6 : 11));
+      const std::string name = "Player" + std::to_string(side) + "_" + std::to_string(i);
+      std::memcpy(entry + SETUP_PLAYER_SURNAME, name.c_str(), name.size() + 1);
+    }
+    uint8_t* formation = Football_GetTeamFormation(static_cast<int16_t>(side));
+    for (int slot = 0; slot < FORMATION_PLAYERS; ++slot)
+      LayOutSlot(formation, slot, slot == 0 ? 7 : slot, slot == 0 ? 0 : slot);
+  }
+  // No duties yet.
+  for (int side = 0; side < 2; ++side)
+    CaptainObject[side] = CornerTakerObject[side] = PenaltyTakerObject[side] = FreeKickTakerObject[side] = -1;
+  InGameMenuSide = 0;
+  InGameMenuForced = 0;
+  SubsTactics_Open();
+}
+
 class SubsTacticsTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    uint8_t* setup = GetMatchSetupRecord();
-    StoreI16(setup + SETUP_SUBSTITUTES, 3);
-    StoreI16(setup + SETUP_SUBSTITUTIONS_ALLOWED, 3);
-    setup[MATCH_SETUP_TEAM_OFFSET[0] + SETUP_TEAM_HUMAN] = 1;
-    for (int side = 0; side < 2; ++side) {
-      for (int i = 0; i < SIDE_OBJECTS; ++i) {
-        SideSlots[side][i] = static_cast<int16_t>(side * SIDE_OBJECTS + i);
-        MatchObject& o = MatchObjects[side * SIDE_OBJECTS + i];
-        o.rating = i < 11 ? 50 : i < 14 ? 0 : -1;
-        o.onBench = i < 11 ? 0 : 1;
-        o.offPitch = i < 11 ? 0 : 1;
-        uint8_t* entry = setup + SetupPlayerOffset(side, i);
-        StoreI16(entry + SETUP_PLAYER_SHIRT, static_cast<int16_t>(i + 1));
-        StoreI16(entry + SETUP_PLAYER_POSITION, static_cast<int16_t>(i == 0 ? 0 : i < 5 ? 2 : i < 9 ? 6 : 11));
-        const std::string name = "Player" + std::to_string(side) + "_" + std::to_string(i);
-        std::memcpy(entry + SETUP_PLAYER_SURNAME, name.c_str(), name.size() + 1);
-      }
-      uint8_t* formation = Football_GetTeamFormation(static_cast<int16_t>(side));
-      for (int slot = 0; slot < FORMATION_PLAYERS; ++slot)
-        LayOut(formation, slot, slot == 0 ? 7 : slot, slot == 0 ? 0 : slot);
-    }
-    // No duties yet.
-    for (int side = 0; side < 2; ++side)
-      CaptainObject[side] = CornerTakerObject[side] = PenaltyTakerObject[side] = FreeKickTakerObject[side] = -1;
-    InGameMenuSide = 0;
-    InGameMenuForced = 0;
-    SubsTactics_Open();
+    SetUpSubsMatch();
   }
 
-  static void LayOut(uint8_t* formation, int slot, int column, int row) {
-    Formation_Set(formation, slot, SLOT_ACROSS, static_cast<int16_t>(column));
-    Formation_Set(formation, slot, SLOT_ALONG, static_cast<int16_t>(row));
-    for (int field : {SLOT_RUN_ACROSS, SLOT_RUN_ALONG, SLOT_SECOND_RUN_ACROSS, SLOT_SECOND_RUN_ALONG, SLOT_LINK_ACROSS,
-                      SLOT_LINK_ALONG})
-      Formation_Set(formation, slot, field, -1);
-    Formation_SetLinkSlot(formation, slot, -1);
-    Formation_Set(formation, slot, SLOT_MARKED, 0);
-    std::memset(formation + FormationSlotOffset(slot) + SLOT_INSTRUCTIONS, 0, 3);
-  }
 
   static uint8_t* Formation(int side = 0) { return Football_GetTeamFormation(static_cast<int16_t>(side)); }
 
@@ -213,6 +224,55 @@ TEST_F(SubsTacticsTest, SubstitutionPairs) {
   SubstitutionsUsed[0] = 3;
   SubsTactics_ClickRow(12);
   EXPECT_EQ(SubsTactics.comingOn, -1);
+}
+
+// The keeper sent off, the reserve keeper brought on for the forward: he
+// takes the forward's place (row 10), the top row still holds the man sent
+// off, so the check for a keeper fails, and the screen says what to do,
+// until the two rows are swapped.
+TEST_F(SubsTacticsTest, AKeeperBroughtOnPlaysInGoalOnceInTheTopRow) {
+  InGameMenuForced = 1;
+  SubsTactics_Open();
+  AllDuties(0, 4);
+  uint8_t* entry = GetMatchSetupRecord() + SetupPlayerOffset(0, 11);
+  StoreI16(entry + SETUP_PLAYER_POSITION, 0);  // the first man on the bench keeps goal
+  MatchObjects[0].offPitch = 1, MatchObjects[0].sentOff = 1;
+  EXPECT_EQ(SubsTactics_Validate(), SUBS_RULE_GOALKEEPER);
+  EXPECT_STREQ(SubsTactics_RuleHint(SUBS_RULE_GOALKEEPER), "Swap a player into the top row");
+  // The keeper sent off cannot be replaced himself (he is off, not injured).
+  SubsTactics_ClickRow(0);
+  SubsTactics_ClickRow(11);
+  EXPECT_EQ(SubsTactics.confirmPending, 0);
+  SubsTactics_ClickRow(10);
+  SubsTactics_ClickRow(11);
+  SubsTactics_Confirm();
+  ASSERT_EQ(Football_GetPositionsPlayer(0, 10), 11);
+  EXPECT_EQ(SubsTactics_Validate(), SUBS_RULE_GOALKEEPER);
+  EXPECT_STREQ(SubsTactics_RuleText(SubsTactics.failedRule), "You have no goalkeeper on the pitch");
+  EXPECT_STREQ(SubsTactics_RuleHint(SubsTactics.failedRule), "Swap your keeper into the top row");
+  // The screen shows both, the hint beside the message.
+  SubsTactics_Refresh();
+  const GNDisplayItem* map = SubsTacticsMap();
+  int shown = 0;
+  for (const GNDisplayItem* item = map; item->type != GN_ITEM_END; ++item)
+    if (item->type == GN_ITEM_TEXT && item->dataKind == GN_DATA_STRING_VAR && item->y == 384) {
+      const char* text = *item->data.textVar;
+      if (std::strcmp(text, "You have no goalkeeper on the pitch") == 0) {
+        EXPECT_EQ(item->x, 100);
+        ++shown;
+      }
+      if (std::strcmp(text, "Swap your keeper into the top row") == 0) {
+        EXPECT_EQ(item->x, 360);
+        ++shown;
+      }
+    }
+  EXPECT_EQ(shown, 2);
+  // His row and the top row swapped: he keeps goal, the hint goes.
+  SubsTactics_ClickRow(10);
+  SubsTactics_ClickRow(0);
+  EXPECT_EQ(Football_GetPositionsPlayer(0, 0), 11);
+  EXPECT_EQ(SubsTactics_Validate(), SUBS_RULE_NONE);
+  EXPECT_STREQ(SubsTactics_RuleHint(SubsTactics.failedRule), "");
 }
 
 TEST_F(SubsTacticsTest, BenchRowsOnlyWhenForcedAndOnlyOnTheOwnSide) {
@@ -582,7 +642,7 @@ TEST_F(SubsTacticsTest, ExchangingTheLastSlotNeverWritesPastTheRecord) {
   // The last slot's fields end the record; a guard record after it.
   uint8_t record[TACTICS_RECORD_SIZE + 8];
   std::memset(record, 0x5A, sizeof record);
-  for (int slot = 0; slot < FORMATION_PLAYERS; ++slot) LayOut(record, slot, slot, slot);
+  for (int slot = 0; slot < FORMATION_PLAYERS; ++slot) LayOutSlot(record, slot, slot, slot);
   std::memset(record + TACTICS_RECORD_SIZE, 0xEE, 8);
   Formation_SetLinkSlot(record, 1, 10);
   Formation_ExchangeSlots(record, 10, 1);
@@ -729,4 +789,98 @@ TEST_F(SubsTacticsTest, OnTheOtherSidesScreenOnlyThePageTurns) {
   EXPECT_EQ(HitAt(map, 450, 360).callback, nullptr);  // the formation buttons
   EXPECT_EQ(ClickAt(map, 300, 40), GN_RESULT_REDRAW);
   EXPECT_EQ(SubsTactics.page, SUBS_PAGE_INSTRUCTIONS);
+}
+
+// ---- on the screen ----
+
+namespace {
+
+uint32_t gSubsDeadline = 0;
+bool gSubsTimedOut = false;
+// Every text the screen has shown during a run (a redraw forgets what the
+// watch noted before it).
+std::set<std::string> gSubsTextsShown;
+void NoteSubsTexts() {
+  for (const std::string& text : TextFit_Texts()) gSubsTextsShown.insert(text);
+}
+// A script that misses its spots must not hang the test: past the deadline
+// the side is no longer the manager's (every check passes) and the pointer
+// clicks "Marking" until the screen leaves.
+void SubsWatchdog() {
+  const uint32_t now = PlatRawTicks();
+  if (now < gSubsDeadline) return;
+  gSubsTimedOut = true;
+  GetMatchSetupRecord()[MATCH_SETUP_TEAM_OFFSET[0] + SETUP_TEAM_HUMAN] = 0;
+  SetPointerPosition(320, 440);
+  PlatSetMouseButton(0, (now / 4) % 2 == 0);
+}
+
+// The screen in the menu loop on the headless menu display, worked by an
+// event script.
+class SubsTacticsScreenTest : public menutest::MenuHarness {
+ protected:
+  void SetUp() override {
+    MenuHarness::SetUp();
+    SetUpSubsMatch();
+  }
+  // Runs the screen under the script's lines (ticks from now); answers
+  // whether it left by the script.
+  static bool RunScreen(const std::string& script, uint32_t length) {
+    SetPointerPosition(static_cast<int16_t>(MenuScreenWidth() / 2), static_cast<int16_t>(MenuScreenHeight() / 2));
+    std::string error;
+    EXPECT_TRUE(PlatLoadEventScript(script, &error)) << error;
+    gSubsDeadline = PlatRawTicks() + length + 500;
+    gSubsTimedOut = false;
+    gSubsTextsShown.clear();
+    const int16_t poll = AddPollFunction(SubsWatchdog, 1, 0);
+    const int16_t notes = AddPollFunction(NoteSubsTexts, 1, 0);
+    SubsTacticsMenu();
+    RemovePollFunction(notes);
+    RemovePollFunction(poll);
+    PlatClearEventScript();
+    return !gSubsTimedOut;
+  }
+};
+
+// A GN menu acts on the spot the pointer entered: the click 20 ticks after
+// the pointer moves onto the spot.
+std::string GNClick(uint32_t tick, int x, int y) {
+  const uint32_t at = PlatRawTicks() + tick;
+  return std::to_string(at - 20) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n" +
+         std::to_string(at) + " click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
+}  // namespace
+
+// The keeper sent off and the reserve keeper (shirt 12) on for the forward
+// of row 10: chosen on the grid his number stands in yellow on his keeper's
+// disc, "Marking" is refused with "You have no goalkeeper on the pitch" and
+// beside it what to do; his row swapped with the top row, "Marking" opens.
+// Every text keeps apart from the others and reads against what it is drawn
+// on (grab: the refusal).
+TEST_F(SubsTacticsScreenTest, AKeeperBroughtOnIsShownTheTopRow) {
+  InGameMenuForced = 1;
+  InGameMenuCode = INGAME_MENU_SUBS_TACTICS;
+  for (int duty = 0; duty < 4; ++duty) InGame_SetDuty(0, 4, duty);
+  StoreI16(GetMatchSetupRecord() + SetupPlayerOffset(0, 11) + SETUP_PLAYER_POSITION, 0);
+  MatchObjects[0].offPitch = 1, MatchObjects[0].sentOff = 1;
+  Football_MakeSubstitution(0, 11, 10);
+  ASSERT_EQ(Football_GetPositionsPlayer(0, 10), 11);
+  const FormationView& view = SUBS_FORMATION_VIEW;
+  const std::string script = GNClick(100, view.x + 13 * 10 + 6, view.y + (17 - 10) * 16 + 8) +  // his disc
+                             GNClick(160, 320, 440) +  // "Marking": refused
+                             std::to_string(PlatRawTicks() + 210) + " key ScrollLock\n" +
+                             GNClick(260, 100, 60 + 20 * 10 + 10) +  // his row...
+                             GNClick(320, 100, 70) +                 // ...and the top row
+                             GNClick(380, 320, 440);                 // "Marking"
+  TextFit_Enable(true);
+  ASSERT_TRUE(RunScreen(script, 400));
+  EXPECT_EQ(InGameMenuCode, INGAME_MENU_MARKING);
+  EXPECT_EQ(Football_GetPositionsPlayer(0, 0), 11);
+  EXPECT_THAT(gSubsTextsShown, ::testing::Contains(std::string("You have no goalkeeper on the pitch")));
+  EXPECT_THAT(gSubsTextsShown, ::testing::Contains(std::string("Swap your keeper into the top row")));
+  EXPECT_THAT(TextFit_Faults(), ::testing::IsEmpty());
+  EXPECT_THAT(TextFit_ContrastFaults(), ::testing::IsEmpty());
+  TextFit_Enable(false);
+  menutest::KeepGrab("subs_keeper_top_row.tga");
 }
