@@ -88,7 +88,9 @@ struct ExMenuState {
   int16_t badgeClub = -1;
   // The right-click watch.
   MenuRightClickFunc rightClick = nullptr;
-  int32_t rightButtons = 0;  // the buttons as the watch last saw them
+  // A press of the right button read and not yet served: kept, as the left
+  // one is, when it comes and goes while a screen draws.
+  bool rightPressPending = false;
 };
 
 ExMenuState gMenu;
@@ -651,6 +653,7 @@ void ReadPointer() {
   gMenu.pointerButtons = buttons & 3;
   SetMenuButtons(gMenu.pointerButtons);
   if ((gMenu.pointerButtons & 1) && !(gMenu.previousButtons & 1)) gMenu.pressPending = true;
+  if ((gMenu.pointerButtons & 2) && !(gMenu.previousButtons & 2)) gMenu.rightPressPending = true;
 }
 
 // A press of the left button not served yet (it is kept across a redraw, so
@@ -1022,10 +1025,7 @@ const MenuItem ScreenHeaderDatesTable[] = {
 namespace {
 
 void WatchRightClicks(MenuTimer*, int) {
-  const int32_t buttons = GetMenuButtons();
-  const bool press = (buttons & 2) && !(gMenu.rightButtons & 2);
-  gMenu.rightButtons = buttons;
-  if (!press || !gMenu.rightClick) return;
+  if (!std::exchange(gMenu.rightPressPending, false) || !gMenu.rightClick) return;
   const int x = MenuPointerX(), y = MenuPointerY();
   for (size_t i = 0; i < gMenu.hotspots.size(); ++i) {
     const MenuHotspot spot = gMenu.hotspots[i];
@@ -1042,7 +1042,7 @@ void WatchRightClicks(MenuTimer*, int) {
 void StartRightClickWatch(int16_t timerKey, MenuRightClickFunc onPress) {
   KillMenuTimer(timerKey);
   gMenu.rightClick = onPress;
-  gMenu.rightButtons = GetMenuButtons();
+  gMenu.rightPressPending = false;  // a button held from before is no click here
   const MenuItem timer = {0, timerKey, 0, 0, -1, MenuArg(WatchRightClicks), {}};
   AddMenuTimer(&timer);
 }

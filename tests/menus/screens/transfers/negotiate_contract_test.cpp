@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "clubsim/clubfacade.h"
@@ -359,21 +360,28 @@ namespace {
 using menutest::gRightPresses;
 using menutest::HoldRightButton;
 
+// The screen over the keeper (a year of contract left) in the menu loop under
+// the steps, the right button held a moment at each tick of `rightPresses`;
+// answers whether the script ended it.
+bool RunContractScreen(std::vector<uint32_t> rightPresses, const std::vector<menutest::Step>& steps) {
+  Player_SetContract(tw::kKeeper, 12);
+  MenuPlayer = tw::kKeeper;
+  MenuOption = 14;
+  gRightPresses = std::move(rightPresses);
+  const int16_t poll = AddPollFunction(HoldRightButton, 1, 0);
+  const bool ended = menutest::RunDriven(steps, 2000, [] { PushAndRunMenu(ContractMenu); });
+  RemovePollFunction(poll);
+  PlatSetMouseButton(1, false);
+  return ended;
+}
+
 }  // namespace
 
 // "Yes" of the relegation release, a right click on the years button (seen
 // by the screen's own watch), then "Quit Negotiations".
 TEST_F(ClubScreenRunTest, ContractScreenInTheMenuLoop) {
-  Player_SetContract(tw::kKeeper, 12);
-  MenuPlayer = tw::kKeeper;
-  MenuOption = 14;
-  gRightPresses = {100};
-  const int16_t poll = AddPollFunction(HoldRightButton, 1, 0);
-  const bool ended = Run(ContractMenu, {menutest::ClickAt(40, 235, 330), menutest::MoveTo(80, 200, 293),
-                                        menutest::ClickAt(200, 171, 415)});
-  RemovePollFunction(poll);
-  PlatSetMouseButton(1, false);
-  ASSERT_TRUE(ended);
+  ASSERT_TRUE(RunContractScreen({100}, {menutest::ClickAt(40, 235, 330), menutest::MoveTo(80, 200, 293),
+                                        menutest::ClickAt(200, 171, 415)}));
   EXPECT_EQ(ContractScreen_View().relegationRelease, 1);
   EXPECT_EQ(ContractScreen_View().wantedRelegationRelease, 1);
   EXPECT_EQ(ContractScreen_View().years, 1);
@@ -402,4 +410,19 @@ TEST_F(ClubScreenRunTest, ContractScreenSignsABoughtPlayer) {
   EXPECT_EQ(GNW_HasPendingContracts(), 0);
   EXPECT_EQ(GNW_FindBidInfoSlot(tw::kMidfielder), -1);
   EXPECT_EQ(ShortList_Contains(tw::kMidfielder), 0);
+}
+
+// One right click takes one step off, also when it comes and goes while the
+// screen redraws after a left click (the screen clears and is shown again):
+// on the tens digit, a right click (-25), a left click (+25) and a right
+// click during its redraw (-25), then "Quit Negotiations".
+TEST_F(ClubScreenRunTest, ContractDigitsTakeOneStepARightClick) {
+  ASSERT_TRUE(RunContractScreen({100, 215}, {menutest::MoveTo(40, 140, 263), menutest::ClickAt(200, 140, 263),
+                                             menutest::ClickAt(400, 171, 415)}));
+  const int32_t offered = ContractScreen_View().wageOffer;
+  // The opening offer, as the screen makes it.
+  ContractScreen_Reset();
+  Open(tw::kKeeper);
+  Redraw();
+  EXPECT_EQ(View().wageOffer - offered, 25);
 }
