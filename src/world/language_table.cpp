@@ -1658,6 +1658,7 @@ constexpr LanguageTextEntry kAddedEntries[] = {
     {2584, "%s (shirt %d) is cup-tied."},
     {2585, "Swap his shirt with a player who can play."},
     {2586, "No player is free to take his place, so he loses his shirt."},
+    {2587, "Tens and units digits step by %s"},
     {2588, "Swap your keeper into the top row"},
     {2589, "Swap a player into the top row"},
     {2600, "A balance never falls below 0: wages and bills it cannot cover still count in full in the rows."},

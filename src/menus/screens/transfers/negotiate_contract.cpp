@@ -53,6 +53,7 @@ constexpr int16_t kYrs = 185;                // "yrs"
 constexpr int16_t kContractTextNo = 248, kContractTextYes = 249;
 constexpr int16_t kWageAge = 29;             // older players ask less
 constexpr int32_t kWantedWageStep = 100;
+constexpr int16_t kContractStepNote = 2587;    // "Tens and units digits step by %s"
 constexpr int16_t kContractRightButtonTimer = 0x47;  // the key of the timer that watches the right button
 // The wage digits of the money digit row: ten-thousands to units.
 constexpr int kFirstWageDigit = MONEY_DIGITS - CONTRACT_WAGE_DIGITS;
@@ -64,6 +65,7 @@ struct ContractState {
   const char* playerLinePtr = nullptr;
   const char* currentPtr[3] = {};
   const char* wantsPtr[2] = {};
+  const char* stepNotePtr = nullptr;
 };
 ContractState gContractCont;
 
@@ -264,6 +266,9 @@ const MenuItem ContractMenu[] = {
     {MI_TEXTNO, 360, 310, kContractLeftMiddle, 0, MenuArg(kClausesHead), {}},
     {MI_TEXTNO_VAR, 485, 330, ALIGN_CENTRED, 0, MenuVar(&gContractCont.view.wantedClauseTexts[0]), {}},
     {MI_TEXTNO_VAR, 485, 350, ALIGN_CENTRED, 0, MenuVar(&gContractCont.view.wantedClauseTexts[1]), {}},
+    {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
+    {MI_STRING_VAR, 469, 368, ALIGN_CENTRED, 0, MenuVar(&gContractCont.stepNotePtr), {}},
+    {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     // The answer box.
     {MI_OWNER_DRAW, 340, 380, 258, 40, MenuArg(DarkBox), {}},
     {MI_TEXTNO_VAR, 469, 400, ALIGN_CENTRED, 0, MenuVar(&gContractCont.view.answer), {}},
@@ -324,6 +329,9 @@ int16_t ContractScreen_Handler(const MenuItem*) {
     v.wantedWage = 0;
     SetScreenHeader(3);
     ContractStartRightButtonWatch();
+    std::snprintf(v.stepNote, sizeof v.stepNote, GetTextNoAddr(kContractStepNote),
+                  PriceToFullStr(ContractDigitSteps[CONTRACT_WAGE_DIGITS - 1]));
+    gContractCont.stepNotePtr = v.stepNote;
     if (v.player >= 0) {
       v.wageOffer = ContractNearestWage(GNW_GetPlayerWage(v.player));
       ContractBuildPlayerLine();

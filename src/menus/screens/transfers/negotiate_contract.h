@@ -87,6 +87,9 @@ struct ContractScreenView {
   int16_t wantedYears, wantedRelegationRelease, wantedBigClubRelease;
   char wantsLines[2][64];
   int16_t wantedClauseTexts[2];  // the wanted clauses' texts, -1 empty
+  // Under the wants: the step of the last two digit buttons, which is not
+  // their digit's ("Tens and units digits step by £25").
+  char stepNote[64];
 
   int16_t patience;
   bool recompute;  // set on opening, cleared by the first evaluation
