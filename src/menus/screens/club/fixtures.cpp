@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/debug.h"
 #include "engine/reset.h"
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
@@ -108,6 +109,13 @@ bool FixturesPlayed(int16_t fixture) {
 
 void ForgetShortcutAttempt() { gFix.step = 0; }
 
+// The venue of a fixture as the club sees it: "N" on neutral ground (the leg
+// flag), else "H" when the club is the fixture's home club, "A" away.
+int16_t VenueFor(int16_t fixture, int16_t club) {
+  if (GNW_GetFixtureLegFlag(fixture)) return kTextNeutral;
+  return GNW_GetFixtureHomeClub(fixture) == club ? kFixturesTextHome : kFixturesTextAway;
+}
+
 void FillFixtureRow(ClubFixtureRow& r, int16_t fixture) {
   r = BlankFixtureRow();
   if (fixture < 0) return;
@@ -120,7 +128,7 @@ void FillFixtureRow(ClubFixtureRow& r, int16_t fixture) {
   GNW_GetDateOfDay(GNW_GetFixtureDay(fixture), &dayOfMonth, &month, &weekday);
   std::snprintf(r.date, sizeof r.date, "%s %02d/%02d", GetTextNoAddr(kTextShortWeekday + weekday), dayOfMonth, month);
   r.opponent = FixturesClubText(atHome ? away : home);
-  r.venue = GNW_GetFixtureLegFlag(fixture) ? kTextNeutral : atHome ? kFixturesTextHome : kFixturesTextAway;
+  r.venue = VenueFor(fixture, club);
   if (FixturesPlayed(fixture)) {
     const int16_t homeGoals = GNW_GetFixtureHomeGoals(fixture), awayGoals = GNW_GetFixtureAwayGoals(fixture);
     r.ownGoals = atHome ? homeGoals : awayGoals;
@@ -277,6 +285,15 @@ void ClubFixtures_Open() {
   std::fill(gFix.list + gFix.length, gFix.list + NUM_FIXTURES, int16_t{-1});
   gFix.first = 0;
   if (played >= 9 && firstUnplayed >= 0) gFix.first = static_cast<int16_t>(firstUnplayed - 8);
+  DPRINT(DEBUG_GENERAL, 10, "ClubFixtures(): club %d day %d, %d fixtures, first row %d\n", gFix.club, today,
+         gFix.length, gFix.first);
+  for (int16_t i = 0; i < gFix.length; ++i) {
+    const int16_t n = gFix.list[i];
+    const int16_t home = GNW_GetFixtureHomeClub(n);
+    DPRINT(DEBUG_GENERAL, 20, "ClubFixtures(): fixture %d day %d code %d %s v club %d\n", n, GNW_GetFixtureDay(n),
+           GNW_GetFixtureCompetition(n), GetTextNoAddr(VenueFor(n, gFix.club)),
+           home == gFix.club ? GNW_GetFixtureAwayClub(n) : home);
+  }
 }
 
 void ClubFixtures_Refresh() {
