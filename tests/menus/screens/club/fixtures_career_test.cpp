@@ -13,6 +13,7 @@
 #include "menus/menu_harness.h"
 #include "menus/screens/club/fixtures.h"
 #include "menus/screens/match_day/prematch.h"
+#include "menus/system/front_end_state.h"
 #include "menus/system/menu_machine.h"
 #include "season/careerrun.h"
 #include "support/career_world.h"

@@ -23,6 +23,7 @@
 #include "world/players.h"
 #include "world/seasonstate.h"
 #include "world/squadlist.h"
+#include "world/text_numbers.h"
 
 namespace {
 
