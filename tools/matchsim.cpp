@@ -306,6 +306,12 @@ void NoteState() {
   }
 }
 
+// The match has a stalled period: marked in a batch's lines, and on the match.
+void NoteStall() {
+  if (gRun.batchMatch >= 0) std::printf("match %d period %d stalled\n", gRun.batchMatch, period);
+  gRun.stalled = true;
+}
+
 // Each frame: the watched frames as the players left them, then the states.
 void StatesAndWatches() {
   if (gRun.period != period) {
@@ -332,8 +338,7 @@ void StatesAndWatches() {
     PrintObjects();
     std::fprintf(stderr, "matchsim: period %d stalled after %d frames\n", period, gRun.frame);
     if (gRun.batchMatch < 0) std::exit(3);
-    std::printf("match %d period %d stalled\n", gRun.batchMatch, period);
-    gRun.stalled = true;
+    NoteStall();
     PeriodOver = 1;
     return;
   }
@@ -373,8 +378,7 @@ void ClockAndPatience() {
     }
     std::fprintf(stderr, "matchsim: period %d stalled: the whistle after %d frames of time up\n", period,
                  WhistleWaitFrames);
-    if (gRun.batchMatch >= 0) std::printf("match %d period %d stalled\n", gRun.batchMatch, period);
-    gRun.stalled = true;
+    NoteStall();
   }
   if (before != nullptr) std::fclose(before);
 }
