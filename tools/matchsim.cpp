@@ -42,12 +42,14 @@
 //       code:frames) and the codes 0-173 never seen ("unseen" line). A
 //       period that stalls is shown (every object), marked on its match line
 //       and ended; the batch plays on and exits with 3. A stalled period is
-//       one that runs 200,000 frames, or one the referee ends because time
-//       has been up for WHISTLE_PATIENCE_FRAMES and the ball never came near
-//       halfway (shown as it stood the frame before his whistle). The
+//       one that runs 200,000 frames, or one the referee ends because, time
+//       being up, play has stood WHISTLE_PATIENCE_FRAMES in one match state
+//       and the ball never came near halfway (shown as it stood the frame
+//       before his whistle). The
 //       "whistle_wait" line after the "results" line gives how many periods
-//       the clock ended, the mean and longest wait in frames from time up to
-//       the whistle, and the referee's patience. --first M starts
+//       the clock ended after time up (a golden goal's end waited for
+//       nothing and is left out), the mean and longest wait in frames from
+//       time up to the whistle, and the referee's patience. --first M starts
 //       at match M (the same match as in the whole batch); --objects
 //       prints the objects of every match at the frames given. --counts adds,
 //       after the summary, one line of the changes made (a match, how many
@@ -347,25 +349,26 @@ void StatesAndWatches() {
 }
 
 // How long the whistle waited once time was up, over the periods the clock
-// ended (a batch's "whistle_wait" line).
+// ended after time up (a batch's "whistle_wait" line): a golden goal ends
+// extra time before its time is up and waited for nothing.
 struct WhistleWaits {
   int64_t periods = 0, frames = 0;
   int32_t longest = 0;
 };
 WhistleWaits gWaits;
 
-// The clock, watched for the referee's patience running out: the frame
-// before his whistle is kept, and shown if he blows.
+// The clock, watched for the referee's patience running out: while the clock
+// runs, the frame before his whistle is kept, and shown if he blows.
 void ClockAndPatience() {
   const bool running = ClockRunning != 0;
   std::FILE* before = nullptr;
-  if (TimeUp != 0 && WhistleWaitFrames + 1 >= WHISTLE_PATIENCE_FRAMES) {
+  if (running && TimeUp != 0 && PatienceFrames + 1 >= WHISTLE_PATIENCE_FRAMES) {
     before = std::tmpfile();
     if (before != nullptr) PrintMatchSituation(before, gRun.frame);
   }
   const int32_t forced = ForcedPeriodEnds;
   gClock();
-  if (running && ClockRunning == 0) {
+  if (running && ClockRunning == 0 && TimeUp != 0) {
     ++gWaits.periods;
     gWaits.frames += WhistleWaitFrames;
     gWaits.longest = std::max(gWaits.longest, WhistleWaitFrames);

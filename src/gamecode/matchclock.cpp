@@ -24,6 +24,7 @@
 
 uint8_t TimeUp = 0;
 int32_t WhistleWaitFrames = 0;
+int32_t PatienceFrames = 0;
 int32_t ForcedPeriodEnds = 0;
 int32_t TotalFrames = 0;
 int16_t ClockFrame = 0;
@@ -55,6 +56,20 @@ constexpr int kTiringSheetValues[] = {0, 1, 2, 3, 8, 9, 10, 11, 12};
 constexpr int kStaminaSheetValue = 1;
 constexpr int kStaminaRoll = 200;
 constexpr int kMostFatigue = 127;
+
+int16_t gPatienceState = -1;  // the match state the referee's patience has been counting in
+
+// Time up: one more frame of the wait, and of the referee's patience, which
+// counts only while the match state stands still (a stoppage given or a
+// restart taken starts it again). Whether it has run out.
+bool PatienceRunsOut() {
+  ++WhistleWaitFrames;
+  if (MatchState != gPatienceState) {
+    gPatienceState = MatchState;
+    PatienceFrames = 0;
+  }
+  return ++PatienceFrames >= WHISTLE_PATIENCE_FRAMES;
+}
 
 int Aggregate(int side) { return Score[side] + MatchFirstLegGoals[side]; }
 
@@ -104,6 +119,8 @@ void StartPeriodClock(int length) {
   PeriodOver = 0;
   TimeUp = 0;
   WhistleWaitFrames = 0;
+  PatienceFrames = 0;
+  gPatienceState = -1;
   AddedTimeFrames = 0;
   ClockRunning = 0;
   if (period == 0) {
@@ -134,9 +151,10 @@ void MatchClockTick() {
       return;
     }
   }
-  if (TimeUp != 0 && ++WhistleWaitFrames >= WHISTLE_PATIENCE_FRAMES) {
-    // Time has long been up and the ball has not come back towards halfway:
-    // play is stuck (or never will come out); he blows where it lies.
+  if (TimeUp != 0 && PatienceRunsOut()) {
+    // Time is up, and play has long stood in one state without the ball
+    // coming back towards halfway: it is stuck (or never will come out); he
+    // blows where it lies.
     ++ForcedPeriodEnds;
     EndOfPeriod();
     return;
@@ -244,6 +262,8 @@ int32_t GetMatchTimeSeconds() {
 void MatchClock_Reset() {
   TimeUp = 0;
   WhistleWaitFrames = 0;
+  PatienceFrames = 0;
+  gPatienceState = -1;
   ForcedPeriodEnds = 0;
   TotalFrames = 0;
   ClockFrame = 0;

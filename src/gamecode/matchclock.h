@@ -5,12 +5,15 @@
 // period's length and then its added time (AddedTimeFrames, raised by the
 // stoppages) are used up, time is up, but the whistle waits for open play
 // (or a goal) with the ball within 200 of the halfway line, or, should it
-// never come there, until WHISTLE_PATIENCE_FRAMES have passed since time ran
-// out (ForcedPeriodEnds counts those whistles). Under the golden
-// goal rule a goal that puts one side ahead on aggregate (the goals of a
-// first leg count) ends extra time at once. Along the way it keeps a
-// territory value for every minute (the balance of play of the result),
-// counts where the side in possession has the ball and tires the players.
+// never come there, until play has stood WHISTLE_PATIENCE_FRAMES in one
+// match state since time ran out (ForcedPeriodEnds counts those whistles):
+// a foul, a restart or a kick-off starts his patience again, so that a
+// penalty given late in the wait is taken and what comes of it stands.
+// Under the golden goal rule a goal that puts one side ahead on aggregate
+// (the goals of a first leg count) ends extra time at once. Along the way it
+// keeps a territory value for every minute (the balance of play of the
+// result), counts where the side in possession has the ball and tires the
+// players.
 // StartPeriodClock (matchrun.h) sets a period's clock up.
 #pragma once
 
@@ -26,13 +29,14 @@ extern int32_t TerritoryMinute;  // the minute Territory belongs to, -1 none
 extern int32_t OpenPlayFrames;   // frames of open play
 extern int32_t FatiguedAt;       // the TotalFrames at which the players last tired
 extern int32_t WhistleWaitFrames;  // frames the clock has run since time was up this period
+extern int32_t PatienceFrames;     // of them, those since the match state last changed
 extern int32_t ForcedPeriodEnds;   // periods of this match ended by the referee's patience
 
 // Time up, the whistle waits for the ball to come near halfway: over 213,370
 // periods of 100,000 matches that took 385 frames on average and 6,054 at the
-// longest; after three minutes of play (of 50 frames a second) play is taken
-// to be stuck, going nowhere, and the referee blows wherever the ball lies.
-// The tools count such an end as a stalled period.
+// longest; after three minutes of play (of 50 frames a second) in one match
+// state play is taken to be stuck, going nowhere, and the referee blows
+// wherever the ball lies. The tools count such an end as a stalled period.
 constexpr int32_t WHISTLE_PATIENCE_FRAMES = 9000;
 
 // Per side, frames in possession in open play with the ball in the side's

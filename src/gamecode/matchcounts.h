@@ -108,6 +108,13 @@
   X(headersPlayed, "header.played")                                                   \
   X(headersUnplayed, "header.unplayed")                                               \
   X(headersUnplayedHigh, "header.unplayed.ball_passed_above_reach")                   \
+  /* the heading action chosen for a ball met in the air: every choice, those at \
+     goal (a straight ball over a heading roll), those from within 160 of the     \
+     goal, and the header down (one in two of those within 160) */                 \
+  X(headerChoices, "header.choice.calls")                                             \
+  X(headerChoicesAtGoal, "header.choice.at_goal")                                     \
+  X(headerChoicesAtGoalNear, "header.choice.at_goal.within_160")                      \
+  X(headerChoicesDown, "header.choice.down")                                          \
   /* the shot decision */                                                            \
   X(shootCalls, "shoot.calls")                                                       \
   X(shootSquare, "shoot.square_ball")                                                \

@@ -14,6 +14,7 @@
 #include "gamecode/basicacts.h"
 #include "gamecode/decisions.h"
 #include "gamecode/kickexec.h"
+#include "gamecode/matchcounts.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchstate.h"
 #include "gamecode/movement.h"
@@ -178,6 +179,7 @@ void ChooseHeader(int object, int direction, int kind) {
   MatchObject& p = MatchObjects[object];
   const int e = DirectionDifference(direction & 255, p.facing);
   const int G = GoalDistance;
+  ++MatchCountsNow.headerChoices;
   int code;
   if (kind == 1) {
     if (e > 96) code = AgilityRoll(p, 400) ? 50 : 87;
@@ -199,6 +201,9 @@ void ChooseHeader(int object, int direction, int kind) {
     if (RollSkill({.skill = skill}) < skill) {
       Shoot(object, 0);
       code = GameRandom() % 2 == 1 && G < 160 ? 48 : 47;
+      ++MatchCountsNow.headerChoicesAtGoal;
+      if (G < 160) ++MatchCountsNow.headerChoicesAtGoalNear;
+      if (code == 48) ++MatchCountsNow.headerChoicesDown;
     } else {
       code = 46;
     }

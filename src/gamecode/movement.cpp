@@ -33,10 +33,18 @@ int32_t Scaled(int32_t part, int pace) {
   return static_cast<int32_t>(int64_t{part} * 1000 * (pace + 500) / 600);
 }
 
+// The speed a step starts from: from rest (or a walk) he breaks straight
+// into a run of 64.
+int StrideSpeed(const MatchObject& o) { return std::max<int>(o.speed, 64); }
+
+// The most one TurnTowards turns him, by his agility; and the calls of it a
+// fast turn makes in a frame: two while the ball is slow.
+int TurnUnits(const MatchObject& o) { return o.attr[SKILL_AGILITY] / 30 + 3; }
+int FastTurnCalls() { return ballSpeed <= 2 ? 2 : 1; }
+
 void Accelerate(MatchObject& o, int top, int acceleration) {
   if (o.speed < top) {
-    int speed = std::max<int>(o.speed, 64);
-    speed = std::min(speed + acceleration, top);
+    const int speed = std::min(StrideSpeed(o) + acceleration, top);
     o.speed = static_cast<int16_t>(speed);
   } else if (o.speed > top) {
     o.speed = static_cast<int16_t>(std::max(o.speed - acceleration, top));
@@ -71,8 +79,8 @@ int HeadingDistance(int fromX, int fromY, int x, int y) {
 bool InsideTurningCircle(const MatchObject& o, int direction, int x, int y) {
   const int off = std::abs(static_cast<int8_t>(static_cast<uint8_t>(direction - o.facing)));
   if (off < 8) return false;  // near enough to face it at once
-  const int turn = (o.attr[SKILL_AGILITY] / 30 + 3) * (ballSpeed <= 2 ? 2 : 1);
-  const double step = Scaled(std::max<int>(o.speed, 64), o.attr[SKILL_PACE]) / 65536.0;
+  const int turn = TurnUnits(o) * FastTurnCalls();
+  const double step = Scaled(StrideSpeed(o), o.attr[SKILL_PACE]) / 65536.0;
   const double width = 2 * step / StepAngle(turn, 256);
   const double dx = x - ActorX, dy = y - ActorY;
   const double squared = dx * dx + dy * dy;
@@ -126,13 +134,12 @@ void TurnTowards(int object, int direction) {
   if (o.facing == d) return;
   const int f = o.facing;
   const int step = ((d > f && d - f < 128) || (d < f && f - d > 128)) ? 1 : -1;
-  const int steps = o.attr[SKILL_AGILITY] / 30 + 3;
+  const int steps = TurnUnits(o);
   for (int i = 0; i < steps && o.facing != d; ++i) o.facing = static_cast<uint8_t>((o.facing + step) & 255);
 }
 
 void TurnTowardsFast(int object, int direction) {
-  TurnTowards(object, direction);
-  if (ballSpeed <= 2) TurnTowards(object, direction);
+  for (int call = FastTurnCalls(); call > 0; --call) TurnTowards(object, direction);
 }
 
 void MovePlayer(int object, int topSpeed, int acceleration) {

@@ -163,6 +163,23 @@ TEST_F(MatchClockTest, TimeUpWithTheBallNeverNearHalfwayEndsWhenThePatienceRunsO
   EXPECT_EQ(ForcedPeriodEnds, 0);
 }
 
+// The patience counts the frames play has stood in one match state since
+// time was up: each change (a foul given, a penalty placed, the kick taken)
+// starts it again, and it runs out only after a whole patience in one state.
+TEST_F(MatchClockTest, EveryChangeOfStateStartsThePatienceAgain) {
+  StartPeriod(0, 100);
+  ballY = 300;
+  EXPECT_EQ(TickToWhistle(100 + 1 + WHISTLE_PATIENCE_FRAMES - 5), -1);  // five frames of it left
+  for (const int16_t state : {STATE_FOUL, STATE_PENALTY_PLACED, STATE_OPEN_PLAY}) {
+    SCOPED_TRACE(state);
+    MatchState = state;
+    EXPECT_EQ(TickToWhistle(WHISTLE_PATIENCE_FRAMES - 1), -1);
+  }
+  EXPECT_EQ(TickToWhistle(1), 1);
+  EXPECT_EQ(ForcedPeriodEnds, 1);
+  EXPECT_EQ(WhistleWaitFrames, 4 * WHISTLE_PATIENCE_FRAMES - 7);  // the whole wait since time up
+}
+
 // Under the golden goal extra time ends in the frame a goal puts one side
 // ahead on aggregate; a second leg level only on aggregate plays on.
 TEST_F(MatchClockTest, GoldenGoalComparesTheAggregate) {

@@ -1,5 +1,6 @@
 #include "gamecode/movement.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "gamecode/actions.h"
@@ -271,34 +272,51 @@ TEST_F(MovementTest, RunToPointAtThePointHandsOverButNotTheGoalkeeper) {
   EXPECT_EQ(+p.action, 4);
 }
 
-// A runner at full pace with a still ball just beside him (the match that
-// never ended: 13 units off, at right angles to his run) would circle it for
-// ever, his turning never bringing him in; he pulls up, turns and reaches it.
-// So does a slow turner with the ball behind him, and one running past it.
-TEST_F(MovementTest, RunToPointReachesAStillPointInsideHisTurningCircle) {
+// A runner's point lies inside the circle his turning allows at his pace, or
+// outside it. Inside, he pulls up on the first frame (no step, his speed
+// gone), turns and reaches it; the first four points, at right angles to his
+// run, he would otherwise circle for ever, his turning never bringing him in
+// (the match that never ended: a still ball 13 units off). Outside, he keeps
+// his pace all the way there and never pulls up. Pace 80 and one turn a
+// frame: at 154 a step is 2.3 units, so six units of turn a frame (agility
+// 90) make a circle 31 wide and three (agility 0) one 62 wide; at 190 with
+// four (agility 30) it is 57 wide.
+TEST_F(MovementTest, RunToPointPullsUpForAPointInsideHisTurningCircleOnly) {
   struct Row {
+    const char* what;
     int dx, dy, facing, speed, agility;
+    bool inside;
   } rows[] = {
-      {13, 0, 0, 154, 90},    // beside him, as in the stalled match
-      {-9, 12, 0, 154, 90},   // ahead to one side, nearer than his turn
-      {0, 20, 0, 154, 0},     // straight behind, a turn of three steps a frame
-      {25, 5, 192, 190, 30},  // sprinting away from it
-      {30, -400, 0, 140, 30}, // far ahead: runs straight there as before
+      {"beside him, as in the stalled match", 13, 0, 0, 154, 90, true},
+      {"beside him on the other side", -15, 0, 0, 154, 90, true},
+      {"beside him at a sprint", 25, 0, 0, 190, 30, true},
+      {"beside a slow turner", 30, 0, 0, 154, 0, true},
+      {"behind him to one side", -9, 12, 0, 154, 90, true},
+      {"straight behind, turning three a frame", 0, 20, 0, 154, 0, true},
+      {"sprinting away from it", 25, 5, 192, 190, 30, true},
+      {"beside him beyond the circle", 70, 0, 0, 154, 90, false},
+      {"straight behind beyond the circle", 0, 100, 0, 154, 90, false},
+      {"ahead to one side", -9, -30, 0, 154, 90, false},
+      {"far ahead", 30, -400, 0, 140, 30, false},
   };
   MatchState = STATE_OPEN_PLAY;
   PossessionSide = 0;
   ballSpeed = 3;  // one turn a frame
   for (const Row& r : rows) {
-    SCOPED_TRACE(r.dx * 1000 + r.dy);
+    SCOPED_TRACE(r.what);
     MatchObject& p = Put(5, 500, 500, r.facing);
     p.action = 4;
     p.speed = static_cast<int16_t>(r.speed);
     p.attr[SKILL_PACE] = 80;
     p.attr[SKILL_AGILITY] = static_cast<uint8_t>(r.agility);
     const int x = 500 + r.dx, y = 500 + r.dy;
-    int reached = -1;
+    int reached = -1, slowest = r.speed;
+    bool firstStepTaken = false;
     for (int frame = 1; frame <= 400 && reached < 0; ++frame) {
+      const int32_t fromX = ActorFixedX, fromY = ActorFixedY;
       RunToPoint(5, x, y);
+      if (frame == 1) firstStepTaken = ActorFixedX != fromX || ActorFixedY != fromY;
+      slowest = std::min<int>(slowest, p.speed);
       p.fixedX = ActorFixedX;
       p.fixedY = ActorFixedY;
       p.x = ActorX = static_cast<int16_t>(ActorFixedX / U);
@@ -307,6 +325,9 @@ TEST_F(MovementTest, RunToPointReachesAStillPointInsideHisTurningCircle) {
     }
     EXPECT_GT(reached, 0);
     EXPECT_LT(reached, 250);
+    EXPECT_EQ(firstStepTaken, !r.inside);
+    if (r.inside) EXPECT_EQ(slowest, 0);
+    else EXPECT_GE(slowest, r.speed);
   }
 }
 

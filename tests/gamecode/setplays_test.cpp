@@ -12,6 +12,7 @@
 #include "gamecode/ball.h"
 #include "gamecode/fouls.h"
 #include "gamecode/keeper.h"
+#include "gamecode/matchclock.h"
 #include "gamecode/matchobj.h"
 #include "gamecode/matchrec.h"
 #include "gamecode/headlessmatch.h"
@@ -89,6 +90,14 @@ class SetPlaysTest : public EngineTest {
     return false;
   }
   void PenaltyGivenInOpenPlay(uint32_t seed);
+  // What came of a penalty: the frames from the foul to the kick (-1: never
+  // taken), whether it went in, and the state it ended in.
+  struct PenaltyOutcome {
+    int toKick = -1;
+    bool goal = false;
+    int16_t endState = -1;
+  };
+  PenaltyOutcome PenaltyInTheWaitForTheWhistle(uint32_t seed, int patienceLeft);
   // Two sides of a keeper and four outfield players each.
   static void TwoSides() {
     for (int side = 0; side < 2; ++side) {
@@ -355,6 +364,80 @@ TEST_F(SetPlaysTest, APenaltyInOpenPlayIsTakenAndPlayGoesOn) {
   }
   EXPECT_GT(goals, 0);
   EXPECT_GT(goals + others, 0);
+}
+
+// The penalty of PenaltyGivenInOpenPlay given once the second half's time is
+// up, the ball having lain in the penalty area (far from halfway) while the
+// referee's patience ran down to patienceLeft frames; played from the foul
+// until the kick is over, the clock ticking after every frame.
+SetPlaysTest::PenaltyOutcome SetPlaysTest::PenaltyInTheWaitForTheWhistle(uint32_t seed, int patienceLeft) {
+  PenaltyGivenInOpenPlay(seed);
+  period = 1;
+  StartPeriodClock(1);
+  ClockRunning = 1;
+  PeriodFrames = PeriodLengthFrames;
+  MatchState = STATE_OPEN_PLAY;
+  ballX = 700;
+  ballY = 1900;
+  MatchClockTick();  // the added time (none) runs out
+  for (int n = 0; n < WHISTLE_PATIENCE_FRAMES - patienceLeft; ++n) MatchClockTick();
+  EXPECT_EQ(TimeUp, 1);
+  EXPECT_EQ(ClockRunning, 1);
+  MatchState = STATE_FOUL;
+  MatchStateTimer = 0;
+
+  PenaltyOutcome outcome;
+  auto frame = [] {
+    Frame();
+    MatchClockTick();
+  };
+  int frames = 0;
+  while (MatchObjects[3].stat24 == 0 && MatchState != STATE_PERIOD_END && frames < 3000) {
+    frame();
+    ++frames;
+  }
+  if (MatchObjects[3].stat24 != 0) {
+    outcome.toKick = frames;
+    const int16_t before = Score[0];
+    auto still = [] { return ballVelX == 0 && ballVelY == 0 && BallHeight == 0; };
+    for (int after = 0; MatchState == STATE_OPEN_PLAY && keeperHolder == 0 && after < 400 && !(after > 0 && still());
+         ++after)
+      frame();
+    outcome.goal = Score[0] > before || MatchState == STATE_GOAL;
+  }
+  outcome.endState = MatchState;
+  return outcome;
+}
+
+// Time is up and the whistle waits for the ball to come near halfway. A
+// penalty given late in that wait is taken and what comes of it stands, as
+// with time to spare: given with five frames of the referee's patience left,
+// or so late that, counted from time up, it would run out three frames after
+// the kick with the ball on its way. Stoppages and restarts are play moving
+// on; his patience is for play that has stopped going anywhere.
+TEST_F(SetPlaysTest, APenaltyGivenLateInTheWaitForTheWhistleIsTakenAndStands) {
+  int goals = 0, others = 0;
+  for (uint32_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    const PenaltyOutcome spare = PenaltyInTheWaitForTheWhistle(seed, WHISTLE_PATIENCE_FRAMES);
+    ASSERT_GT(spare.toKick, 0);
+    ASSERT_NE(spare.endState, STATE_PERIOD_END);
+    (spare.goal ? goals : others) += 1;
+    const struct {
+      const char* when;
+      int patienceLeft;
+    } rows[] = {{"given with 5 frames left", 5}, {"struck 3 frames before it ran out", spare.toKick + 3}};
+    for (const auto& r : rows) {
+      SCOPED_TRACE(r.when);
+      const PenaltyOutcome late = PenaltyInTheWaitForTheWhistle(seed, r.patienceLeft);
+      EXPECT_EQ(late.toKick, spare.toKick);
+      EXPECT_EQ(late.goal, spare.goal);
+      EXPECT_EQ(late.endState, spare.endState);
+      EXPECT_EQ(ForcedPeriodEnds, 0);
+    }
+  }
+  EXPECT_GT(goals, 0);
+  EXPECT_GT(others, 0);
 }
 
 // Nobody is offside from a penalty: a team-mate lined up in the goal area,

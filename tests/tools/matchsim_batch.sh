@@ -127,8 +127,13 @@ for check in "$@"; do
       # degrees outside 240 (a handful of times in a thousand matches); 165-167,
       # the fast dives, which want a ball faster than 17 a frame that meets the
       # keeper 40 or more frames on, where a shot's top speed is about 17 and no
-      # shot is struck from beyond 560.
-      rare_codes=" 97 165 166 167 "
+      # shot is struck from beyond 560; 48, the header down, one in two of the
+      # headers at goal (a ball met at heading height with the player facing
+      # the goal, past the agility and heading rolls) from within 160 of it:
+      # about one match in 500 (4 in the first 2,000 of world seed 1, none in
+      # its first 500; 1 in 12,000 heading choices, matchsim --counts
+      # header.choice.*).
+      rare_codes=" 48 97 165 166 167 "
       for c in $(echo "$out" | grep '^unseen' | cut -d' ' -f2-); do
         case "$unset_codes$rare_codes" in *" $c "*) ;; *) die "code $c never seen" ;; esac
       done ;;
