@@ -51,12 +51,24 @@ struct FontSlot {
   int32_t cellWidth = 0, cellHeight = 0;
 };
 
+// The pointer as the display shows it over the buffer: its picture (rows
+// packed, the buffer's format, the colour key transparent) and where it lies.
+struct ShownPointer {
+  bool shown = false;
+  int32_t x = 0, y = 0, width = 0, height = 0;
+  std::vector<uint8_t> pixels;
+};
+
 struct MenuPcState {
   uint8_t* buffer = nullptr;      // managed block: the picture being built
   uint8_t* background = nullptr;  // managed block: the saved static picture
   int32_t width = 0, height = 0, bytesPerPixel = 0;
   DirtyRect dirty[MAX_DIRTY_RECTS] = {};
   int32_t dirtyCount = 0;
+  ShownPointer pointer;
+  // Set by the clearing sweep until the next reveal: the display is black,
+  // and nothing of the buffer (nor the pointer) may reach it in between.
+  bool displayCleared = false;
   uint8_t* shadeTables[SHADE_TABLE_SLOTS] = {};  // managed blocks, null = empty slot
   // The menu item loop.
   int32_t buttons = 0;
@@ -91,6 +103,41 @@ void WritePixel(uint8_t* p, uint32_t v, int32_t bpp) {
 
 uint8_t* BufferAt(uint8_t* base, int32_t x, int32_t y) {
   return base + (static_cast<ptrdiff_t>(y) * gPc.width + x) * gPc.bytesPerPixel;
+}
+
+// Copies width x height source pixels over the destination, leaving out the
+// colour key (index 0 in 256 colours); sourceSkip and destinationSkip pixels
+// follow each row.
+void CopyKeyed(const uint8_t* from, int32_t sourceSkip, uint8_t* to, int32_t destinationSkip, int32_t width,
+               int32_t height) {
+  const int32_t bpp = gPc.bytesPerPixel;
+  const uint32_t key = MenuIs256Colour() ? 0 : MenuPixelFromRGB565(MENU_COLOUR_KEY);
+  for (int32_t row = 0; row < height; ++row) {
+    for (int32_t col = 0; col < width; ++col, from += bpp, to += bpp) {
+      const uint32_t v = ReadPixel(from, bpp);
+      if (v != key) WritePixel(to, v, bpp);
+    }
+    from += static_cast<ptrdiff_t>(sourceSkip) * bpp;
+    to += static_cast<ptrdiff_t>(destinationSkip) * bpp;
+  }
+}
+
+bool Overlaps(const DirtyRect& a, const ShownPointer& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The pointer onto the display: the buffer's pixels where it lies with its
+// picture laid over them.
+void ComposePointer() {
+  const ShownPointer& p = gPc.pointer;
+  if (!p.shown || !gPc.buffer) return;
+  const int32_t bpp = gPc.bytesPerPixel;
+  std::vector<uint8_t> frame(static_cast<size_t>(p.width) * p.height * bpp);
+  const size_t rowBytes = static_cast<size_t>(p.width) * bpp;
+  for (int32_t row = 0; row < p.height; ++row)
+    std::memcpy(frame.data() + row * rowBytes, BufferAt(gPc.buffer, p.x, p.y + row), rowBytes);
+  CopyKeyed(p.pixels.data(), 0, frame.data(), 0, p.width, p.height);
+  GfxPutRect(p.x, p.y, p.width, p.height, frame.data());
 }
 
 // Each channel of the 24-bit pixel p moved toward c by opacity / 256.
@@ -210,6 +257,7 @@ void BufferFree() {
   for (uint8_t*& table : gPc.shadeTables)
     if (table) FreeMemory(&table);
   gPc.dirtyCount = 0;
+  gPc.pointer = ShownPointer{};
 }
 
 uint8_t* MenuBufferPixels() { return gPc.buffer; }
@@ -243,17 +291,66 @@ const DirtyRect* DirtyRects() { return gPc.dirty; }
 void FlushDirtyRects() {
   // Ask every time, so an inactive spell is forgotten once it has been seen.
   bool wasInactive = WinCheckWasInactive() != 0;
-  if (gPc.buffer) {
+  if (gPc.buffer && !gPc.displayCleared) {
+    bool underPointer = false;
     if (gPc.dirtyCount >= MAX_DIRTY_RECTS || wasInactive) {
       GfxPutRect(0, 0, gPc.width, gPc.height, gPc.buffer);
+      underPointer = true;
     } else {
       for (int32_t i = 0; i < gPc.dirtyCount; ++i) {
         const DirtyRect& r = gPc.dirty[i];
         GfxPutRectStride(r.x, r.y, r.width, r.height, BufferAt(gPc.buffer, r.x, r.y), gPc.width - r.width);
+        underPointer = underPointer || Overlaps(r, gPc.pointer);
       }
     }
+    // What was copied over the pointer has hidden it: lay it over again.
+    if (underPointer) ComposePointer();
   }
   gPc.dirtyCount = 0;
+}
+
+// ---- the pointer ----
+
+void ShowMenuPointer(int32_t x, int32_t y, int32_t width, int32_t height, const uint8_t* source,
+                     int32_t sourceSkip) {
+  if (!gPc.buffer || !RectOnScreen(x, y, width, height) || !source || sourceSkip < 0) {
+    HideMenuPointer();
+    return;
+  }
+  ShownPointer& p = gPc.pointer;
+  const int32_t bpp = gPc.bytesPerPixel;
+  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * bpp);
+  const size_t rowBytes = static_cast<size_t>(width) * bpp;
+  for (int32_t row = 0; row < height; ++row)
+    std::memcpy(pixels.data() + row * rowBytes, source + row * (rowBytes + static_cast<size_t>(sourceSkip) * bpp),
+                rowBytes);
+  if (p.shown && p.x == x && p.y == y && p.width == width && p.height == height && p.pixels == pixels) return;
+  // The display where it was is mended from the buffer; where it goes the
+  // next copy lays it over.
+  if (p.shown) AddDirtyRect(p.x, p.y, p.width, p.height);
+  p.shown = true;
+  p.x = x;
+  p.y = y;
+  p.width = width;
+  p.height = height;
+  p.pixels = std::move(pixels);
+  AddDirtyRect(x, y, width, height);
+}
+
+void HideMenuPointer() {
+  ShownPointer& p = gPc.pointer;
+  if (!p.shown) return;
+  p.shown = false;
+  AddDirtyRect(p.x, p.y, p.width, p.height);
+}
+
+bool MenuPointerShown(int32_t* x, int32_t* y, int32_t* width, int32_t* height) {
+  const ShownPointer& p = gPc.pointer;
+  if (x) *x = p.x;
+  if (y) *y = p.y;
+  if (width) *width = p.width;
+  if (height) *height = p.height;
+  return p.shown;
 }
 
 // ---- drawing on the buffer ----
@@ -350,17 +447,8 @@ void BufferPutRect(int32_t x, int32_t y, int32_t width, int32_t height, const vo
 void BufferPutRectTrans(int32_t x, int32_t y, int32_t width, int32_t height, const void* source, int32_t sourceSkip) {
   if (!CanDraw(x, y, width, height) || !source || sourceSkip < 0) return;
   AddDirtyRect(x, y, width, height);
-  const int32_t bpp = gPc.bytesPerPixel;
-  uint32_t key = MenuIs256Colour() ? 0 : MenuPixelFromRGB565(MENU_COLOUR_KEY);
-  const uint8_t* from = static_cast<const uint8_t*>(source);
-  for (int32_t row = y; row < y + height; ++row) {
-    uint8_t* to = BufferAt(gPc.buffer, x, row);
-    for (int32_t col = 0; col < width; ++col, from += bpp, to += bpp) {
-      uint32_t v = ReadPixel(from, bpp);
-      if (v != key) WritePixel(to, v, bpp);
-    }
-    from += static_cast<ptrdiff_t>(sourceSkip) * bpp;
-  }
+  CopyKeyed(static_cast<const uint8_t*>(source), sourceSkip, BufferAt(gPc.buffer, x, y), gPc.width - width, width,
+            height);
 }
 
 void BufferPutImageTrans(int32_t x, int32_t y, int32_t width, int32_t height, const void* source) {
@@ -385,12 +473,17 @@ std::vector<int32_t> MenuSweepRows(int32_t height) {
 
 void RevealMenuScreen() {
   if (!gPc.buffer || GfxState == GFX_STATE_NONE) return;
+  gPc.displayCleared = false;
   Sweep([](int32_t row) { GfxPutRect(0, row, gPc.width, 1, BufferAt(gPc.buffer, 0, row)); });
+  ComposePointer();
   gPc.dirtyCount = 0;
 }
 
 void ClearMenuScreen() {
   if (GfxState == GFX_STATE_NONE) return;
+  // The polls of the sweep (the busy hourglass's among them) must not copy
+  // the old screen back onto the black: the next reveal shows the buffer.
+  gPc.displayCleared = true;
   int32_t width = static_cast<int32_t>(GfxScreen.width), height = static_cast<int32_t>(GfxScreen.height);
   std::vector<int32_t> rows = MenuSweepRows(height);
   for (size_t k = 0; k < rows.size(); k += 2) {

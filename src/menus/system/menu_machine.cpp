@@ -49,11 +49,10 @@ struct MachineState {
   int32_t numberType = 0;
   int32_t buttonType = 0;
   int16_t scale = 1;
-  // The pointer, in screen pixels, and the pixels kept under it.
+  // The pointer, in screen pixels (the menu buffer keeps what the display
+  // shows of it).
   int16_t pointerX = 0, pointerY = 0;
   int32_t pointerButtons = 0;
-  std::vector<uint8_t> pointerBackground;
-  int32_t savedX = 0, savedY = 0, savedWidth = 0, savedHeight = 0;
   bool screenShown = false;
   // The busy state.
   int16_t busyCount = 0;
@@ -335,12 +334,7 @@ int16_t GetPointerX() { return gMachine.pointerX; }
 int16_t GetPointerY() { return gMachine.pointerY; }
 int32_t GetPointerButtons() { return gMachine.pointerButtons; }
 
-void RestorePointerBackground() {
-  if (gMachine.savedWidth > 0 && gMachine.savedHeight > 0)
-    BufferPutRect(gMachine.savedX, gMachine.savedY, gMachine.savedWidth, gMachine.savedHeight,
-                  gMachine.pointerBackground.data());
-  gMachine.savedWidth = gMachine.savedHeight = 0;
-}
+void RestorePointerBackground() { HideMenuPointer(); }
 
 bool IsMenuScreenShown() { return gMachine.screenShown; }
 void SetMenuScreenShown(bool shown) { gMachine.screenShown = shown; }
@@ -348,8 +342,10 @@ void SetMenuScreenShown(bool shown) { gMachine.screenShown = shown; }
 void UpdateMenuScreen() {
   if (!MenuBufferPixels()) return;  // no menu screen yet
   if (!gMachine.screenShown) {
-    RevealMenuScreen();
+    // Shown from the start of the sweep: a poll during it (the busy
+    // hourglass) copies its few rectangles rather than sweeping again.
     gMachine.screenShown = true;
+    RevealMenuScreen();
   } else {
     FlushDirtyRects();
   }
@@ -467,23 +463,6 @@ void PollMenuKey() {
 }
 int16_t GetMenuLastKey() { return gMachine.lastKey; }
 void SetMenuLastKey(int16_t key) { gMachine.lastKey = key; }
-
-void ReadArrowKeys(int* direction, int* other) {
-  // Every latch is read, so each is cleared.
-  const int up = KeyWasPressed(200), down = KeyWasPressed(208), left = KeyWasPressed(203),
-            right = KeyWasPressed(205);
-  int d = 0;
-  if (right)
-    d = 2;
-  else if (left)
-    d = 4;
-  else if (down)
-    d = 3;
-  else if (up)
-    d = 1;
-  if (direction) *direction = d;
-  if (other) *other = 0;
-}
 
 // ---- icons ----
 
@@ -613,10 +592,6 @@ void DoIconWithin(int x, int y, uint16_t alignment, int icon, int maxHeight) {
 
 void DrawMousePointer() {
   if (!MenuBufferPixels()) return;
-  // A pointer still on the screen goes first: the busy poll and an unhide
-  // leave the hourglass drawn, and a frame that drew over it would keep the
-  // hourglass as the pixels under its own pointer and put it back for good.
-  RestorePointerBackground();
   // The hourglass shows while busy and not hidden: a message box hides it
   // and waits for a click with the arrow.
   const bool busy = gMachine.busyCount > 0 && gMachine.hideCount == 0;
@@ -628,7 +603,8 @@ void DrawMousePointer() {
     x -= HOURGLASS_HOT_SPOT * gMachine.scale;
     y -= HOURGLASS_HOT_SPOT * gMachine.scale;
   }
-  // The part of the icon on the screen, and the pixels under it.
+  // The part of the icon on the screen. It goes onto the display over the
+  // menu buffer, never into it (menus/system/menu_buffer.h).
   int sourceX = 0, sourceY = 0, w = iconWidth, h = iconHeight;
   if (x < 0) {
     sourceX = -x;
@@ -642,16 +618,12 @@ void DrawMousePointer() {
   }
   w = std::min(w, MenuScreenWidth() - x);
   h = std::min(h, MenuScreenHeight() - y);
-  gMachine.savedWidth = gMachine.savedHeight = 0;
-  if (w > 0 && h > 0) {
-    gMachine.pointerBackground.resize(static_cast<size_t>(w) * h * MenuBytesPerPixel());
-    BufferGetRect(x, y, w, h, gMachine.pointerBackground.data());
-    gMachine.savedX = x;
-    gMachine.savedY = y;
-    gMachine.savedWidth = w;
-    gMachine.savedHeight = h;
-    DrawIconPixels(x, y, icon, sourceX, sourceY, w, h);
-  }
+  if (w > 0 && h > 0)
+    ShowMenuPointer(x, y, w, h,
+                    GetIconAddress(icon) + (static_cast<ptrdiff_t>(sourceY) * iconWidth + sourceX) * MenuBytesPerPixel(),
+                    iconWidth - w);
+  else
+    HideMenuPointer();
   // Scroll Lock asks for a screen grab: of the screen as the player sees it,
   // the pointer on it (a menu redrawn since the last frame has not shown it
   // yet).
@@ -780,10 +752,6 @@ void DoBackground(int background) {
   }
   SetMemoryLastUse(&cached, TimerTicks.load());
   BufferPutRect(0, 0, width, height, cached);
-  // Nor is a pointer drawn on the old screen (the hourglass of a busy run
-  // that changes screens) on this one: what it kept from under it must not
-  // be put back here.
-  gMachine.savedWidth = gMachine.savedHeight = 0;
   TextFit_NewScreen();
   NoteBackgroundCaptions(background);
   gMachine.fillColour = 0x03E0;
@@ -1093,7 +1061,6 @@ void InitSetOfMenus() {
 
   if (MouseDriverState() != 0) ResetMouseDriver();
   SetPointerPosition(static_cast<int16_t>(MenuScreenWidth() / 2), static_cast<int16_t>(MenuScreenHeight() / 2));
-  gMachine.savedWidth = gMachine.savedHeight = 0;
   if (SoundOn()) RunStep(MenuMachineStepProbe, "enable", [] { StartMenuChannels(1); }, {1});
 
   LoadBar_StartBlock(MENU_FONT_COUNT, 1.0f);
@@ -1137,8 +1104,6 @@ void UninitSetOfMenus() {
   FreeBackgrounds();
   BufferFree();
   RestoreGraphicMode();
-  gMachine.pointerBackground = std::vector<uint8_t>();
-  gMachine.savedWidth = gMachine.savedHeight = 0;
   ResetAllScreenSections();
   FreeAutoFreeMemory();
   gMachine.open = false;

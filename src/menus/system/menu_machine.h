@@ -126,11 +126,13 @@ void SetPointerPosition(int16_t x, int16_t y);
 int16_t GetPointerX();
 int16_t GetPointerY();
 int32_t GetPointerButtons();
-// Draws the arrow (or while busy the hourglass, its hot spot 12 units in)
-// clipped to the screen, keeping the pixels under it; a pointer still drawn
-// is put back first, so the screen shows one pointer at most.
+// Shows the arrow (or while busy the hourglass, its hot spot 12 units in)
+// clipped to the screen, from the next copy of the menu buffer to the
+// display on. It is laid over the display, never drawn into the buffer, so
+// the screen shows one pointer at most and nothing drawn keeps its pixels.
 void DrawMousePointer();
-// Puts back the pixels under the pointer.
+// Takes the pointer off the display at the next copy: the display shows the
+// buffer's pixels there again.
 void RestorePointerBackground();
 // Whether the first full reveal of the menu buffer has happened.
 bool IsMenuScreenShown();
@@ -227,9 +229,6 @@ void TrimTrailingSpaces(char* text);
 void PollMenuKey();
 int16_t GetMenuLastKey();
 void SetMenuLastKey(int16_t key);
-// Direction 2 right, 4 left, 3 down, 1 up, 0 none (read and cleared); other
-// is always 0.
-void ReadArrowKeys(int* direction, int* other);
 
 // Connects the text drawing's inline icons to the machine's icon drawing
 // (the menu system's start calls it; so do the font setters).

@@ -130,8 +130,13 @@ int DoQuestionBox(const char* text, QuestionButton* buttons, int32_t tickLimit) 
   MenuPrimCall& call = MenuPrims_Log("DoQuestionBox");
   call.value = tickLimit;
   call.text = question;
+  DPRINT(DEBUG_GENERAL, 1, "DoQuestionBox(): %s\n", question.c_str());
   if (!MenuBufferPixels()) return gBoxes.headlessAnswer;
 
+  // A question waits for the player's answer: as over a message, the busy
+  // hourglass (a question asked inside the week's work) gives way to the
+  // arrow, and the busy poll stops following the mouse the box reads.
+  HideBusyPointer(1);
   const int32_t buttonType = GetDrawAttribute(DRAW_ATTR_BUTTON_TYPE);
   SetDrawAttribute(DRAW_ATTR_BUTTON_TYPE, 1);
   SetDrawAttribute(DRAW_ATTR_FILL_COLOUR, kQuestionFill);
@@ -172,6 +177,7 @@ int DoQuestionBox(const char* text, QuestionButton* buttons, int32_t tickLimit) 
 
   SetDrawAttribute(DRAW_ATTR_BUTTON_TYPE, buttonType);
   RestoreScreenSection(SCREEN_SECTION_MESSAGE_BOX);
+  HideBusyPointer(0);
   UpdateMenuScreen();
   return answer;
 }

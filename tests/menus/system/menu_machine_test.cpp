@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/dxenum.h"
+#include "engine/gfx.h"
 #include "engine/pakwrite.h"
+#include "engine/poll.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_graphics_files.h"
 #include "menus/system/text_layout_watch.h"
@@ -61,6 +63,56 @@ class MachineTest : public EngineTest {
     return true;
   }
   uint32_t Colour(uint16_t rgb565) const { return MenuPixelFromRGB565(rgb565); }
+
+  // The screen as the display shows it (the pointer on it), packed as the
+  // buffer's rows are.
+  std::vector<uint8_t> Shown(int x, int y, int w, int h) const {
+    std::vector<uint8_t> out(static_cast<size_t>(w) * h * MenuBytesPerPixel());
+    GfxGetRect(x, y, w, h, out.data());
+    return out;
+  }
+  std::vector<uint8_t> ShownScreen() const { return Shown(0, 0, 640, 480); }
+  bool ShownAllZero(int x, int y, int w, int h) const {
+    for (uint8_t b : Shown(x, y, w, h))
+      if (b != 0) return false;
+    return true;
+  }
+  // A whole screen with the pointer's icon laid over it, the icon's top-left
+  // corner at x, y (cut to the screen), its colour key transparent.
+  std::vector<uint8_t> WithPointer(std::vector<uint8_t> screen, int icon, int x, int y) const {
+    int16_t w = 0, h = 0;
+    GetIconSize(icon, &w, &h);
+    const int bpp = MenuBytesPerPixel();
+    const uint32_t key = MenuIs256Colour() ? 0 : Colour(MENU_COLOUR_KEY);
+    const uint8_t* pixels = GetIconAddress(icon);
+    for (int row = 0; row < h; ++row)
+      for (int col = 0; col < w; ++col) {
+        if (x + col < 0 || x + col >= 640 || y + row < 0 || y + row >= 480) continue;
+        const uint8_t* from = pixels + (static_cast<size_t>(row) * w + col) * bpp;
+        uint32_t v = 0;
+        for (int b = 0; b < bpp; ++b) v |= static_cast<uint32_t>(from[b]) << (8 * b);
+        if (v == key) continue;
+        std::memcpy(screen.data() + (static_cast<size_t>(y + row) * 640 + x + col) * bpp, from, bpp);
+      }
+    return screen;
+  }
+  // The whole screen as shown against what it should show: "" when every
+  // pixel is the same, else how many differ and where the first is.
+  std::string Differences(const std::vector<uint8_t>& shown, const std::vector<uint8_t>& expected) const {
+    const size_t bpp = static_cast<size_t>(MenuBytesPerPixel());
+    if (shown.size() != expected.size()) return "sizes differ";
+    int count = 0, firstX = -1, firstY = -1;
+    for (size_t i = 0; i < shown.size() / bpp; ++i)
+      if (std::memcmp(shown.data() + i * bpp, expected.data() + i * bpp, bpp) != 0) {
+        if (count++ == 0) {
+          firstX = static_cast<int>(i % 640);
+          firstY = static_cast<int>(i / 640);
+        }
+      }
+    if (count == 0) return "";
+    return std::to_string(count) + " pixels differ, the first at " + std::to_string(firstX) + "," +
+           std::to_string(firstY);
+  }
 
   std::unique_ptr<ScratchDir> scratch_;
 };
@@ -271,7 +323,7 @@ TEST_F(MachineTest, BusyAndHiddenNestAndTheHourglassShowsOnlyBetween) {
   int16_t w = 0, h = 0;
   GetIconSize(ICON_HOURGLASS, &w, &h);
   ASSERT_GT(w, 0);
-  auto shown = [&] { return !AllZero(188, 138, w, h); };
+  auto shown = [&] { return !ShownAllZero(188, 138, w, h); };
 
   SetBusyPointer(1);
   EXPECT_TRUE(IsMenuScreenShown());
@@ -290,17 +342,18 @@ TEST_F(MachineTest, BusyAndHiddenNestAndTheHourglassShowsOnlyBetween) {
   EXPECT_EQ(HourglassFrame(), 0);
   HideBusyPointer(0);
   EXPECT_TRUE(shown());
+  // The menus' screen never holds it.
+  EXPECT_TRUE(AllZero(0, 0, 640, 480));
   SetBusyPointer(0);
   EXPECT_FALSE(shown());
   EXPECT_EQ(BusyPointerCount(), 0);
   EXPECT_EQ(BusyPointerHideCount(), 0);
-  // On the display as well.
   EXPECT_EQ(GfxGetPixel(200, 150), 0u);
 }
 
 // A message box over a busy screen hides the hourglass and waits for its
-// click with the arrow: the pointer it draws is the arrow at the pointer's
-// spot, not the hourglass round it.
+// click with the arrow: the pointer shown is the arrow at the pointer's spot,
+// not the hourglass round it.
 TEST_F(MachineTest, WhileHiddenThePointerDrawnIsTheArrow) {
   Start(1);
   SetPointerPosition(200, 150);
@@ -309,38 +362,38 @@ TEST_F(MachineTest, WhileHiddenThePointerDrawnIsTheArrow) {
   ASSERT_GT(w, 12);
   SetBusyPointer(1);
   // The hourglass reaches left of the spot; the arrow starts at it.
-  ASSERT_FALSE(AllZero(188, 138, 12, 24));
+  ASSERT_FALSE(ShownAllZero(188, 138, 12, 24));
   HideBusyPointer(1);
-  ASSERT_TRUE(AllZero(188, 138, 12, 24));
+  ASSERT_TRUE(ShownAllZero(188, 138, 12, 24));
   DrawMousePointer();
-  EXPECT_TRUE(AllZero(188, 138, 12, 24));
-  EXPECT_FALSE(AllZero(200, 150, 8, 8));
+  UpdateMenuScreen();
+  EXPECT_TRUE(ShownAllZero(188, 138, 12, 24));
+  EXPECT_FALSE(ShownAllZero(200, 150, 8, 8));
   RestorePointerBackground();
   HideBusyPointer(0);
   SetBusyPointer(0);
 }
 
 // A busy run that changes screens under its hourglass (the day loop's
-// results screen) leaves nothing of the old screen round the pointer: the
+// results screen) shows nothing of the old screen round the pointer: the
 // hourglass goes and comes back on the new screen alone.
 TEST_F(MachineTest, TheHourglassCarriesNothingOfTheOldScreenOntoANewOne) {
   Start(1);
   SetPointerPosition(200, 150);
   DoBackground(3);
-  SetBusyPointer(1);  // drawn over background 3
+  SetBusyPointer(1);  // shown over background 3
   DoBackground(5);
   const std::vector<uint8_t> fresh = Rect(150, 100, 100, 100);
   BusyPointerPoll();  // the hourglass on the new screen
-  EXPECT_NE(Rect(150, 100, 100, 100), fresh);
+  EXPECT_NE(Shown(150, 100, 100, 100), fresh);
   SetBusyPointer(0);
-  EXPECT_EQ(Rect(150, 100, 100, 100), fresh) << "background 3 round the pointer";
+  EXPECT_EQ(Shown(150, 100, 100, 100), fresh) << "background 3 round the pointer";
 }
 
-// A pointer frame of a busy run (the day loop's waits, each a pointer drawn,
-// a frame and the pixels put back) meets the hourglass the poll or an unhide
-// left on the screen: it is drawn once, never over itself, so what a message
-// box finds under it, and what it leaves when the box and the spell end, is
-// the screen without it.
+// A pointer frame of a busy run (the day loop's waits, each a pointer shown,
+// a frame and the pointer taken off) meets the hourglass the poll or an
+// unhide left on the screen: what a message box finds under it, and what is
+// left when the box and the spell end, is the screen without it.
 TEST_F(MachineTest, AFrameOverTheHourglassLeavesNoHourglassBehind) {
   Start(1);
   SetPointerPosition(200, 150);
@@ -356,15 +409,105 @@ TEST_F(MachineTest, AFrameOverTheHourglassLeavesNoHourglassBehind) {
       HideBusyPointer(1);
       HideBusyPointer(0);
     }
-    ASSERT_NE(Rect(150, 100, 100, 100), bare);
+    ASSERT_NE(Shown(150, 100, 100, 100), bare);
     DrawMousePointer();
     BusyPointerPoll();  // the frame's wait polls
     RestorePointerBackground();
     HideBusyPointer(1);  // a message box
-    EXPECT_TRUE(Rect(150, 100, 100, 100) == bare) << "an hourglass under the box";
+    EXPECT_TRUE(Shown(150, 100, 100, 100) == bare) << "an hourglass under the box";
+    EXPECT_TRUE(Rect(150, 100, 100, 100) == bare) << "an hourglass in the box's kept section";
     HideBusyPointer(0);
     SetBusyPointer(0);
-    EXPECT_TRUE(Rect(150, 100, 100, 100) == bare) << "an hourglass after the busy spell";
+    EXPECT_TRUE(Shown(150, 100, 100, 100) == bare) << "an hourglass after the busy spell";
+  }
+}
+
+// The pointer as shown, pixel by pixel, against the same screen drawn with no
+// pointer at all: what the display shows is that screen with the pointer's
+// icon over it at the pointer, and nothing else. Three ways a screen changes
+// under a pointer: a box drawn while the hourglass is up, the wipe to a new
+// screen while busy, and a redraw under the arrow during a frame's wait.
+TEST_F(MachineTest, TheScreenShownIsTheScreenDrawnWithThePointerOverIt) {
+  Start(1);
+  const auto hourglass = [] { return ICON_HOURGLASS + HourglassFrame(); };
+  const int kSpot = HOURGLASS_HOT_SPOT;
+  int16_t boxW = 0, boxH = 0;
+  GetIconSize(1, &boxW, &boxH);
+  // The same screens with no pointer ever shown.
+  auto without = [&](auto draw) {
+    RestorePointerBackground();
+    DoBackground(5);
+    draw();
+    UpdateMenuScreen();
+    return ShownScreen();
+  };
+  auto drawBox = [] { DoIcon(320, 240, ALIGN_CENTRED, 1); };
+  {
+    SCOPED_TRACE("a box drawn over the busy hourglass");
+    SetPointerPosition(330, 250);  // inside the box
+    DoBackground(5);
+    UpdateMenuScreen();
+    SetBusyPointer(1);
+    BusyPointerPoll();
+    // The question box's steps: the screen under it kept in section 4, its
+    // picture drawn over the hourglass, then a pointer frame.
+    PreserveScreenSection(SCREEN_SECTION_MESSAGE_BOX, 320 - boxW / 2, 240 - boxH / 2, boxW, boxH);
+    drawBox();
+    DrawMousePointer();
+    UpdateMenuScreen();
+    const std::vector<uint8_t> during = ShownScreen();
+    const int duringIcon = hourglass();
+    WaitNextFrame();
+    RestorePointerBackground();
+    RestoreScreenSection(SCREEN_SECTION_MESSAGE_BOX);
+    BusyPointerPoll();
+    const std::vector<uint8_t> closed = ShownScreen();
+    const int closedIcon = hourglass();
+    SetBusyPointer(0);
+    const std::vector<uint8_t> after = ShownScreen();
+    const std::vector<uint8_t> boxed = without(drawBox);
+    const std::vector<uint8_t> bare = without([] {});
+    EXPECT_EQ(Differences(during, WithPointer(boxed, duringIcon, 330 - kSpot, 250 - kSpot)), "") << "the box";
+    EXPECT_EQ(Differences(closed, WithPointer(bare, closedIcon, 330 - kSpot, 250 - kSpot)), "") << "box closed";
+    EXPECT_EQ(Differences(after, bare), "") << "busy spell over";
+  }
+  {
+    SCOPED_TRACE("the wipe to a new screen while busy");
+    const int16_t poll = AddPollFunction(BusyPointerPoll, 4, 0);
+    SetPointerPosition(200, 150);
+    DoBackground(3);
+    UpdateMenuScreen();
+    SetBusyPointer(1);
+    DoBackground(5);  // the sweep to black polls: the hourglass turns meanwhile
+    const std::vector<uint8_t> wiped = ShownScreen();
+    UpdateMenuScreen();
+    const std::vector<uint8_t> revealed = ShownScreen();
+    const int icon = hourglass();
+    RemovePollFunction(poll);
+    SetBusyPointer(0);
+    const std::vector<uint8_t> bare = without([] {});
+    EXPECT_EQ(Differences(wiped, std::vector<uint8_t>(wiped.size(), 0)), "") << "the black between the screens";
+    EXPECT_EQ(Differences(revealed, WithPointer(bare, icon, 200 - kSpot, 150 - kSpot)), "") << "the new screen";
+  }
+  {
+    SCOPED_TRACE("a redraw under the arrow");
+    auto redraw = [] { BufferFillRect(180, 130, 60, 60, 0x07E0); };
+    SetPointerPosition(200, 150);
+    DoBackground(5);
+    DrawMousePointer();
+    UpdateMenuScreen();
+    // The frame's wait: a poll redraws the part of the screen the arrow is on.
+    redraw();
+    RestorePointerBackground();
+    DrawMousePointer();
+    UpdateMenuScreen();
+    const std::vector<uint8_t> next = ShownScreen();
+    RestorePointerBackground();
+    UpdateMenuScreen();
+    const std::vector<uint8_t> gone = ShownScreen();
+    const std::vector<uint8_t> redrawn = without(redraw);
+    EXPECT_EQ(Differences(next, WithPointer(redrawn, ICON_ARROW_POINTER, 200, 150)), "") << "the next frame";
+    EXPECT_EQ(Differences(gone, redrawn), "") << "the pointer taken off";
   }
 }
 
@@ -389,13 +532,16 @@ TEST_F(MachineTest, ThePollTurnsTheHourglassAndKeepsThePointerOffTheEdges) {
   EXPECT_EQ(HourglassFrame(), frame);
 }
 
-TEST_F(MachineTest, TheArrowIsDrawnClippedAndPutBack) {
+TEST_F(MachineTest, TheArrowIsShownClippedAndTakenOff) {
   Start(1);
   SetPointerPosition(636, 477);
   DrawMousePointer();
-  EXPECT_FALSE(AllZero(636, 477, 4, 3));
+  UpdateMenuScreen();
+  EXPECT_FALSE(ShownAllZero(636, 477, 4, 3));
+  EXPECT_TRUE(AllZero(600, 440, 40, 40)) << "drawn into the menus' screen";
   RestorePointerBackground();
-  EXPECT_TRUE(AllZero(600, 440, 40, 40));
+  UpdateMenuScreen();
+  EXPECT_TRUE(ShownAllZero(600, 440, 40, 40));
 }
 
 TEST_F(MachineTest, AnIconIsDrawnAlignedAndMeasuredInMenuUnits) {

@@ -177,8 +177,8 @@ TEST_F(BoxesTest, AHeldButtonDoesNotCloseABox) {
 }
 
 // The box is drawn over the screen and only there; afterwards every pixel is
-// as before, those the pointer crossed included. The message box hides the
-// busy hourglass while it is open.
+// as before, those the pointer crossed included. Both boxes hide the busy
+// hourglass while they are open: they wait for the player, with the arrow.
 TEST_F(BoxesTest, TheScreenUnderABoxIsPutBackExactly) {
   const struct {
     const char* name;
@@ -188,14 +188,15 @@ TEST_F(BoxesTest, TheScreenUnderABoxIsPutBackExactly) {
       {"message", false, false},
       {"message while busy", false, true},
       {"question", true, false},
+      {"question while busy", true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     gSeen = Seen{};
     const std::vector<uint8_t> clean = Buffer();
     if (c.busy) SetBusyPointer(1);
-    // The busy hourglass may be on the screen: that is what the box covers.
     gBefore = Buffer();
+    EXPECT_TRUE(gBefore == clean) << "the hourglass is drawn into the menus' screen";
     const std::vector<Step> steps = {MoveTo(10, 300, 250), MoveTo(20, 330, 290), MoveTo(30, 600, 20),
                                      ClickAt(60, 320, 240)};
     RunBox(steps, [&] {
@@ -206,7 +207,7 @@ TEST_F(BoxesTest, TheScreenUnderABoxIsPutBackExactly) {
     });
     EXPECT_TRUE(gSeen.boxDrawn);
     EXPECT_FALSE(gSeen.outsideChanged);
-    EXPECT_EQ(gSeen.hideCount, c.question ? 0 : 1);
+    EXPECT_EQ(gSeen.hideCount, 1);
     EXPECT_EQ(BusyPointerHideCount(), 0);
     // The hourglass is drawn again where the pointer is now; without it the
     // screen is as before.
