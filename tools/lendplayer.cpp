@@ -1,7 +1,7 @@
 // lendplayer: lends one player of the human manager's club to another club
 // in a saved career, for the scripted runs that need a player on loan.
 //
-//   lendplayer SAVE [--data DIR]
+//   lendplayer SAVE [--loan-list] [--data DIR]
 //
 // SAVE is a .../SaveData/save<N> (as career --save writes them). The player
 // lent is the human club's own player with the highest player number who is
@@ -14,6 +14,14 @@
 //
 // I is his place (from 0) in the squad as the squad lists sort it by shirt
 // number and then player number, the places a script clicks by.
+//
+// With --loan-list nobody is lent: every player of the human club but the
+// one in shirt 1 (and any away on loan) goes on the loan list instead, so
+// that the first computer club shopping for one of them asks the manager
+// whether he may have him ("Do you wish to loan ..."). The save is listed
+// as "Loan Listed", and the line says how many went on the list:
+//
+//   loan-listed players=K club=H
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,21 +40,41 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The load screen lists the slots of its index: the slot under its name.
+bool ListSave(long slot, const char* name) {
+  if (ReadSaveIndex() != 0) ClearSaveIndex();
+  std::snprintf(SaveIndex.names[slot % SAVE_SLOT_COUNT], SAVE_NAME_SIZE, "%s", name);
+  SaveIndex.flags[slot % SAVE_SLOT_COUNT] = 1;
+  FormatSaveDescription(SaveIndex.descriptions[slot % SAVE_SLOT_COUNT], SAVE_DESCRIPTION_SIZE);
+  if (WriteSaveIndex() != 0) {
+    std::fprintf(stderr, "lendplayer: cannot write the save index\n");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::string save, data;
+  bool loanList = false;
   for (int i = 1; i < argc; ++i) {
     const std::string word = argv[i];
     if (word == "--data" && i + 1 < argc) {
       data = argv[++i];
+    } else if (word == "--loan-list") {
+      loanList = true;
     } else if (save.empty() && word.rfind("--", 0) != 0) {
       save = word;
     } else {
-      std::fprintf(stderr, "usage: lendplayer SAVE [--data DIR]\n");
+      std::fprintf(stderr, "usage: lendplayer SAVE [--loan-list] [--data DIR]\n");
       return 2;
     }
   }
   if (save.empty()) {
-    std::fprintf(stderr, "usage: lendplayer SAVE [--data DIR]\n");
+    std::fprintf(stderr, "usage: lendplayer SAVE [--loan-list] [--data DIR]\n");
     return 2;
   }
   const fs::path file = fs::absolute(save);
@@ -70,6 +98,26 @@ int main(int argc, char** argv) {
     return 1;
   }
   const int16_t length = GNW_FillSquadList(human);
+  if (loanList) {
+    int listed = 0;
+    for (int i = 0; i < length && i < SQUAD_LIST_SIZE; ++i) {
+      const int16_t p = SquadList[i];
+      if (p < 0 || GNW_GetPlayerClub(p) != human || GNW_GetPlayerOnLoan(p) || GNW_GetPlayerShirt(p) == 1) continue;
+      GNW_SetPlayerLoanListed(p, 1);
+      ++listed;
+    }
+    if (listed == 0) {
+      std::fprintf(stderr, "lendplayer: no player to put on the loan list\n");
+      return 1;
+    }
+    if (SaveGameSlot(static_cast<int16_t>(slot)) != SAVE_OK) {
+      std::fprintf(stderr, "lendplayer: cannot save: %s\n", SaveGame_LastError());
+      return 1;
+    }
+    if (!ListSave(slot, "Loan Listed")) return 1;
+    std::printf("loan-listed players=%d club=%d\n", listed, human);
+    return 0;
+  }
   int16_t player = -1;
   for (int i = 0; i < length && i < SQUAD_LIST_SIZE; ++i) {
     const int16_t p = SquadList[i];
@@ -100,15 +148,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < SQUAD_LIST_SIZE; ++i)
     if (list[i] == player) index = i;
 
-  // The load screen lists the slots of its index.
-  if (ReadSaveIndex() != 0) ClearSaveIndex();
-  std::snprintf(SaveIndex.names[slot % SAVE_SLOT_COUNT], SAVE_NAME_SIZE, "On Loan");
-  SaveIndex.flags[slot % SAVE_SLOT_COUNT] = 1;
-  FormatSaveDescription(SaveIndex.descriptions[slot % SAVE_SLOT_COUNT], SAVE_DESCRIPTION_SIZE);
-  if (WriteSaveIndex() != 0) {
-    std::fprintf(stderr, "lendplayer: cannot write the save index\n");
-    return 1;
-  }
+  if (!ListSave(slot, "On Loan")) return 1;
   std::printf("lent player=%d shirt=%d club=%d index=%d\n", player, shirt, club, index);
   return 0;
 }
