@@ -373,7 +373,13 @@ void SetBusyPointer(int on) {
 void HideBusyPointer(int on) {
   MenuPrims_LogValue("HideBusyPointer", on);
   if (on) {
-    if (gMachine.hideCount++ == 0 && gMachine.busyCount > 0) RestorePointerBackground();
+    if (gMachine.hideCount++ == 0 && gMachine.busyCount > 0) {
+      RestorePointerBackground();
+      // The poll stops while hidden: the bar shows what the work has done by
+      // now, and goes if the work it counted is over, rather than standing
+      // at the last poll's figure under a box that waits for the player.
+      DrawProgressPercentBar();
+    }
   } else if (gMachine.hideCount > 0) {
     if (--gMachine.hideCount == 0 && gMachine.busyCount > 0) DrawMousePointer();
   }

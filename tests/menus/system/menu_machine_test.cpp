@@ -649,8 +649,8 @@ TEST_F(MachineTest, AHundredPerCentFillsAHundredPixels) {
 // The bar is drawn over whatever screen is up (the office during a week of
 // days): once the work or the busy spell ends, what was under it is back.
 TEST_F(MachineTest, WhatTheProgressBarCoveredComesBackWhenItEnds) {
-  enum End { kBusyOff, kWordsReset, kHiddenThenBusyOff };
-  for (End end : {kBusyOff, kWordsReset, kHiddenThenBusyOff}) {
+  enum End { kBusyOff, kWordsReset, kHiddenThenBusyOff, kWordsResetThenABox };
+  for (End end : {kBusyOff, kWordsReset, kHiddenThenBusyOff, kWordsResetThenABox}) {
     SCOPED_TRACE(end);
     ResetEngine();
     Start(1);
@@ -677,6 +677,16 @@ TEST_F(MachineTest, WhatTheProgressBarCoveredComesBackWhenItEnds) {
         HideBusyPointer(1);
         SetBusyPointer(0);
         HideBusyPointer(0);
+        break;
+      case kWordsResetThenABox:
+        // The work ends and a box hides the hourglass before the next poll:
+        // the bar does not stand at its last figure while the box waits.
+        ProgressWords_Reset();
+        HideBusyPointer(1);
+        EXPECT_FALSE(IsProgressBarShown()) << "under the box";
+        EXPECT_TRUE(Rect(265, 419, 106, 21) == under) << "the bar under the box";
+        HideBusyPointer(0);
+        SetBusyPointer(0);
         break;
     }
     EXPECT_FALSE(IsProgressBarShown());
