@@ -49,15 +49,7 @@ grab() {
   load_route
   echo "# a route gone astray ends here, well after the whole run"
   echo "300000 close"
-  echo "# every message box clicked away (two blocks, for a box that comes up as"
-  echo "# the one before it closes)"
-  echo "each DoMessageBox(): "
-  echo "100 click 630 250"
-  echo "each DoMessageBox(): "
-  echo "150 click 630 250"
-  echo "# a club's offer for one of the club's players: \"Quit Negotiations\""
-  echo "each selling turn 0 offer"
-  quit_talk 300
+  office_answers
   forced_screens
   echo "# Club Menus, \"View Squad\" (grab), back"
   echo "when $OFFICE"
