@@ -7,6 +7,9 @@
 # its players is suspended and one injured, and saves it; the game loads it
 # from the start page's "Load Game":
 # - Club Menus, "View Squad" (grab): the suspended and the injured player;
+#   two of the longest names of the squad, out of the team, swapped into
+#   shirts 16 and 15 (the right column's row 8 with the left's row 15, then
+#   its row 6, where the swap has put the next of them, with row 14) (grab);
 # - Club Menus, "Individual Training" (70): row 0's player chosen, then row
 #   1's, so that row 0's keeps training values of his own (grab);
 # - Club Menus, "Stats. Analysis", "Set Pieces" from the Position list: the
@@ -17,11 +20,12 @@
 #   office;
 # - "Do A Week / Match Day" to Sat 11/09, at home to Fallowcaster Swifts,
 #   "Info Box", "Go To Game", today's fixtures left: the pre-match line-ups
-#   (grab), long names on both sides (the away side's too wide for the page's
-#   font), "Play Match", "Scanner" at its fastest; at half-time the club's
-#   forced Subs/Tactics screen: the man of row 9 off for the substitute of
-#   row 13 (grab), "Confirm" (grab), then "Line-ups" (grab) and its "Done";
-#   the other breaks left by "Line-ups" and "Done";
+#   (grab), long names on both sides (shirt 16's and three of the away
+#   side's too wide for the page's font), "Play Match", "Scanner" at its
+#   fastest; at half-time the club's forced Subs/Tactics screen: the man of
+#   row 9 off for the substitute of row 13 (grab), "Confirm" (grab), then
+#   "Line-ups" (grab) and its "Done"; the other breaks left by "Line-ups" and
+#   "Done";
 # - Match Analysis and the day's results left; File, "Quit", "Yes".
 # Message boxes are clicked away as they come and a club's offer for one of
 # the club's players is turned down ("Quit Negotiations"). Every step waits on
@@ -81,12 +85,18 @@ after_match() {
   echo "# a route gone astray ends here, well after the whole run"
   echo "300000 close"
   office_answers
-  echo "# Club Menus, \"View Squad\" (grab), back"
+  echo "# Club Menus, \"View Squad\" (grab); two long names into shirts 16 and 15"
+  echo "# (grab); back"
   echo "when $OFFICE"
   club_menu 100 47
   echo "when Squad(): club $club lists"
   grab 300
-  echo "400 click 590 456"
+  echo "400 click 340 277"
+  echo "500 click 50 417"
+  echo "600 click 340 237"
+  echo "700 click 50 397"
+  grab 900
+  echo "1000 click 590 456"
   echo "# Club Menus, \"Individual Training\": row 0's player chosen, then row 1's"
   echo "# (row 0's keeps training values of his own) (grab), back"
   echo "when $OFFICE"
@@ -163,7 +173,7 @@ has "InGameMenusLoop(): menu 6, side 0, forced"
 has "MatchAnalysis(): side"
 has "DoMainMenu(): option -1"
 
-name_grabs squad training_rows set_pieces_2 set_pieces_1 set_pieces_3 negotiations prematch \
+name_grabs squad squad_swapped training_rows set_pieces_2 set_pieces_1 set_pieces_3 negotiations prematch \
   substitution substituted lineups
 test -f "$(printf 'grab%04d.tga' $((n + 1)))" && fail "more grabs than names"
 
