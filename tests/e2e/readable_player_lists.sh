@@ -11,7 +11,9 @@
 #   shirts 16 and 15 (the right column's row 8 with the left's row 15, then
 #   its row 6, where the swap has put the next of them, with row 14) (grab);
 # - Club Menus, "Individual Training" (70): row 0's player chosen, then row
-#   1's, so that row 0's keeps training values of his own (grab);
+#   1's, so that row 0's keeps training values of his own (grab); the list
+#   scrolled down to its end, where the injured and the suspended player
+#   stand (grab);
 # - Club Menus, "Stats. Analysis", "Set Pieces" from the Position list: the
 #   set-piece page on its column page 2 (grab), then from the Page list page
 #   1, "Details" (grab), and page 3, "Statistics" (grab);
@@ -98,14 +100,17 @@ after_match() {
   grab 900
   echo "1000 click 590 456"
   echo "# Club Menus, \"Individual Training\": row 0's player chosen, then row 1's"
-  echo "# (row 0's keeps training values of his own) (grab), back"
+  echo "# (row 0's keeps training values of his own) (grab); the list down to its"
+  echo "# end (grab); back"
   echo "when $OFFICE"
   club_menu 100 267
   echo "when DoMainMenu(): option 70"
   echo "300 click 100 81"
   echo "400 click 100 101"
   grab 600
-  echo "700 click 590 458"
+  for k in $(seq 12); do echo "$((600 + 30 * k)) click 52 426"; done
+  grab 1100
+  echo "1200 click 590 458"
   echo "# Club Menus, \"Stats. Analysis\": \"Set Pieces\" (grab of page 2); the Page"
   echo "# list's \"Details\" (grab) and \"Statistics\" (grab); Done"
   echo "when $OFFICE"
@@ -173,7 +178,7 @@ has "InGameMenusLoop(): menu 6, side 0, forced"
 has "MatchAnalysis(): side"
 has "DoMainMenu(): option -1"
 
-name_grabs squad squad_swapped training_rows set_pieces_2 set_pieces_1 set_pieces_3 negotiations prematch \
+name_grabs squad squad_swapped training_rows training_rows_end set_pieces_2 set_pieces_1 set_pieces_3 negotiations prematch \
   substitution substituted lineups
 test -f "$(printf 'grab%04d.tga' $((n + 1)))" && fail "more grabs than names"
 
