@@ -106,6 +106,16 @@ void DrawMark(int x, int cy, int16_t graphic) {
   if (graphic > 0) GN_DrawGraphic(x, cy, kLeftMiddle, graphic);
 }
 
+// The card and injury marks: the home side's at x 80 (a second card half over
+// the first, at 85) and 90, the away side's mirrored at 545 (540) and 550.
+// Each is a frame of the cards file, 24 wide, whose picture does not start
+// at its left edge (the injury's square fills columns 3-20): the figure after
+// the marks starts where the last mark's frame ends, so that no mark's
+// picture reaches it.
+constexpr int kMarkFrameWidth = 24;
+constexpr int kHomeCardX = 80, kHomeInjuryX = 90, kAwayCardX = 545, kAwayInjuryX = 550, kSecondCardStep = 5;
+constexpr int kHomeRatingX = kHomeInjuryX + kMarkFrameWidth, kAwayGoalsX = kAwayInjuryX + kMarkFrameWidth;
+
 void DrawLineUps(int, int, int, int) {
   GN_SetFontColour(kColourNormal);
   const int rows = InfoPages_SquadRows();
@@ -114,10 +124,10 @@ void DrawLineUps(int, int, int, int) {
     InfoLineUpRow r{};
     if (InfoPages_LineUpRow(0, row, &r)) {
       if (r.goals != 0) GN_DrawNumber(55, cy, kLeftMiddle, r.goals);
-      DrawMark(80, cy, r.card1);
-      DrawMark(85, cy, r.card2);  // a second card half over the first
-      DrawMark(90, cy, r.injury);
-      if (r.rating > 0) GN_DrawNumber(108, cy, kLeftMiddle, r.rating);  // clear of the marks
+      DrawMark(kHomeCardX, cy, r.card1);
+      DrawMark(kHomeCardX + kSecondCardStep, cy, r.card2);  // a second card half over the first
+      DrawMark(kHomeInjuryX, cy, r.injury);
+      if (r.rating > 0) GN_DrawNumber(kHomeRatingX, cy, kLeftMiddle, r.rating);
       GN_DrawTextFitted(150, cy, 140, kLeftMiddle, r.name);  // one line: a long name is cut
       DrawShirt(305, cy, r.icon, r.shirt);
     }
@@ -126,10 +136,10 @@ void DrawLineUps(int, int, int, int) {
       GN_DrawTextFitted(350, cy, 140, kLeftMiddle, r.name);
       if (r.rating > 0) GN_DrawNumber(520, cy, kLeftMiddle, r.rating);
       // Mirrored: a second card lies towards the middle.
-      DrawMark(540, cy, r.card2);
-      DrawMark(545, cy, r.card1);
-      DrawMark(550, cy, r.injury);
-      if (r.goals != 0) GN_DrawNumber(568, cy, kLeftMiddle, r.goals);  // clear of the marks
+      DrawMark(kAwayCardX - kSecondCardStep, cy, r.card2);
+      DrawMark(kAwayCardX, cy, r.card1);
+      DrawMark(kAwayInjuryX, cy, r.injury);
+      if (r.goals != 0) GN_DrawNumber(kAwayGoalsX, cy, kLeftMiddle, r.goals);
     }
   }
 }

@@ -485,6 +485,8 @@ void SubsTactics_Confirm() {
   ClearValidation();
   if (!s.confirmPending) return;
   Football_MakeSubstitution(s.side, s.comingOn, s.goingOff);
+  DPRINT(DEBUG_GENERAL, 10, "SubsTactics_Confirm(): side %d, player %d on for player %d\n", s.side, s.comingOn,
+         s.goingOff);
   s.goingOff = s.comingOn = -1;
   s.confirmPending = 0;
 }

@@ -188,13 +188,7 @@ menu() { printf '%d click %d 8\n%d click %d %d\n' "$1" "$2" $(($1 + 100)) $(($2 
   quit_events 1100
 } > script
 
-code=0
-GAFFERON_SEED=5 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script GAFFERON_TEXT_WATCH=1 \
-  "$game" -window -no3d -debug general=10 -log || code=$?
-[ $code -eq 0 ] || { echo "exit code $code, expected 0 (File, \"Quit\", \"Yes\")"; tail -5 stdout.log; exit 1; }
-
-fail() { echo "$1"; exit 1; }
-has() { grep -aqF -- "$1" stdout.log || fail "no line '$1'"; }
+text_watch_run "$game" 5
 club=$(sed -nE 's/.*Office\(\): club ([0-9]+) division 0 view 0 plays today 0$/\1/p' stdout.log | head -1)
 [ -n "$club" ] || fail "no office"
 grep -aqF "DoMessageBox(): Kestledale Harriers " stdout.log || fail "the club is not Kestledale Harriers"

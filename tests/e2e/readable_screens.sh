@@ -49,15 +49,7 @@ grab() {
   load_route
   echo "# a route gone astray ends here, well after the whole run"
   echo "300000 close"
-  echo "# every message box clicked away (two blocks, for a box that comes up as"
-  echo "# the one before it closes)"
-  echo "each DoMessageBox(): "
-  echo "100 click 630 250"
-  echo "each DoMessageBox(): "
-  echo "150 click 630 250"
-  echo "# a club's offer for one of the club's players: \"Quit Negotiations\""
-  echo "each selling turn 0 offer"
-  quit_talk 300
+  office_answers
   forced_screens
   echo "# Club Menus, \"View Squad\" (grab), back"
   echo "when $OFFICE"
@@ -108,13 +100,7 @@ grab() {
   quit_events 200
 } > script
 
-code=0
-GAFFERON_SEED=2 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script GAFFERON_TEXT_WATCH=1 \
-  "$game" -window -no3d -debug general=10 -log || code=$?
-[ $code -eq 0 ] || { echo "exit code $code, expected 0 (File, \"Quit\", \"Yes\")"; tail -5 stdout.log; exit 1; }
-
-fail() { echo "$1"; exit 1; }
-has() { grep -aqF -- "$1" stdout.log || fail "no line '$1'"; }
+text_watch_run "$game" 2
 grep -aqE "Squad\(\): club 0 lists [0-9]+ players, [1-9][0-9]* suspended" stdout.log || fail "no suspended player on the squad"
 has "PlayerSearch(): open option 21"
 has "ShowPreMatchPage(): view mode 1"

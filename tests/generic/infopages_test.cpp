@@ -364,6 +364,41 @@ TEST_F(InfoPagesMenuTest, StatsAndPitchActionSayWhatTheirFiguresAre) {
   }
 }
 
+// The card and injury marks are pictures drawn from 24-wide frames: neither
+// the home side's rating after them nor the away side's goals after them run
+// into an injury's mark, with one card, two cards or none beside it.
+TEST_F(InfoPagesMenuTest, TheFiguresAfterTheMarksStandClearOfThem) {
+  struct Marked {
+    int side, row;
+    int16_t cardState;
+    uint8_t injury, goals;
+  } const marked[] = {
+      {0, 6, 0, 2, 0},   // injured, his rating beside the mark
+      {0, 7, 1, 2, 1},   // booked and injured, a goal
+      {0, 8, 2, 3, 0},   // booked twice and injured
+      {1, 6, 0, 2, 1},   // injured after scoring
+      {1, 7, 1, 2, 12},  // booked and injured, twelve goals
+      {1, 8, 2, 3, 2},   // booked twice, injured, two goals
+  };
+  for (const Marked& m : marked) {
+    MatchObject& o = MatchObjects[m.side * SIDE_OBJECTS + m.row];
+    o.cardState = m.cardState;
+    o.injury = m.injury;
+    o.goals = m.goals;
+  }
+  for (const Marked& m : marked) {
+    InfoLineUpRow r{};
+    ASSERT_TRUE(InfoPages_LineUpRow(m.side, m.row, &r));
+    EXPECT_GT(r.injury, 0) << m.side << " " << m.row;
+    EXPECT_GT(r.rating, 0) << m.side << " " << m.row;
+    EXPECT_EQ(r.card1 > 0, m.cardState > 0) << m.side << " " << m.row;
+  }
+  TextFit_Enable(true);
+  RunPage(LineUpsPage, {{320, 460}});
+  EXPECT_THAT(TextFit_Faults(), ::testing::IsEmpty());
+  TextFit_Enable(false);
+}
+
 // Under the text layout watch every page, and every sub-page of Performance
 // with all its rows, keeps its texts apart and inside their boxes.
 TEST_F(InfoPagesMenuTest, NoPageOverlapsItsTexts) {

@@ -12,6 +12,10 @@
 #                     a talk quit, "Done" and a click beside its pop-up
 #                     (which closes it, or a message box left open), then
 #                     "Done" and "Do a Day"; 300 ticks a round.
+#   office_answers    the "each" blocks that click every message box away
+#                     (two blocks, for a box that comes up as the one before
+#                     it closes) and turn down a club's offer for one of the
+#                     manager's players ("Quit Negotiations")
 
 career_route() {
   cat <<'ROUTE'
@@ -64,6 +68,18 @@ quit_script() {
 }
 
 quit_talk() { printf '%d click 469 405\n' "$1"; }
+
+office_answers() {
+  echo "# every message box clicked away (two blocks, for a box that comes up as"
+  echo "# the one before it closes)"
+  echo "each DoMessageBox(): "
+  echo "100 click 630 250"
+  echo "each DoMessageBox(): "
+  echo "150 click 630 250"
+  echo "# a club's offer for one of the club's players: \"Quit Negotiations\""
+  echo "each selling turn 0 offer"
+  quit_talk 300
+}
 
 day_round() {
   quit_talk "$1"

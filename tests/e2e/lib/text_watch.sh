@@ -1,11 +1,28 @@
 # Sourced by the scripted runs with the text layout watch on
 # (GAFFERON_TEXT_WATCH=1, which writes each fault it sees on standard error
 # and among the trace lines).
+#   text_watch_run GAME SEED  runs GAME on ./script with the watch on (the
+#                             virtual clock, the game's generator seeded with
+#                             SEED, traces at level 10 in stdout.log) and
+#                             stops the script unless the run ended by File,
+#                             "Quit", "Yes"; fail MESSAGE and has TEXT (a
+#                             trace line holding TEXT, else fail) are there
+#                             for the checks after it
 #   text_watch_check SCREENS  stops the script when the watch saw a fault
 #                             (stderr.log), listing each under the trace line
 #                             of the screen that drew it: the last line of
 #                             stdout.log before it that matches the extended
 #                             regular expression SCREENS
+text_watch_run() {
+  local code=0
+  GAFFERON_SEED=$2 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script GAFFERON_TEXT_WATCH=1 \
+    "$1" -window -no3d -debug general=10 -log || code=$?
+  [ $code -eq 0 ] || { echo "exit code $code, expected 0 (File, \"Quit\", \"Yes\")"; tail -5 stdout.log; exit 1; }
+}
+
+fail() { echo "$1"; exit 1; }
+has() { grep -aqF -- "$1" stdout.log || fail "no line '$1'"; }
+
 text_watch_check() {
   test -f stderr.log || { echo "no stderr.log"; exit 1; }
   local faults

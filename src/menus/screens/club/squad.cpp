@@ -419,14 +419,17 @@ void Squad_Open() {
   } else {
     for (auto& p : SquadList) p = -1;
   }
-  int suspended = 0;
+  int suspended = 0, injured = 0;
   for (int i = 0; i < SQUAD_MAX_PLAYERS; ++i) {
     gSquad.list[i] = SquadList[i];
     if (SquadList[i] < 0) continue;
     ++gSquad.count;
-    if (SquadHasFullRecord(SquadList[i]) && GNW_IsPlayerUnderSuspension(SquadList[i]) != 0) ++suspended;
+    if (!SquadHasFullRecord(SquadList[i])) continue;
+    if (GNW_IsPlayerUnderSuspension(SquadList[i]) != 0) ++suspended;
+    if (GNW_GetPlayerInFlag(SquadList[i]) != 0) ++injured;
   }
-  DPRINT(DEBUG_GENERAL, 10, "Squad(): club %d lists %d players, %d suspended\n", MenuClub, gSquad.count, suspended);
+  DPRINT(DEBUG_GENERAL, 10, "Squad(): club %d lists %d players, %d suspended, %d injured\n", MenuClub, gSquad.count,
+         suspended, injured);
 
   gSquad.sortByColumn = false;
   gSquad.groupByPosition = false;

@@ -121,13 +121,48 @@ void DrawPanels(const int (*boxes)[4], int count) {
   SetFillColour(before);
 }
 
+// The surname of "J.Smith": what follows the initial.
+std::string Surname(const std::string& name) {
+  const size_t dot = name.find('.');
+  return dot != std::string::npos && dot + 1 < name.size() ? name.substr(dot + 1) : name;
+}
+
+// A line-up name stands between its side's figure columns and the shirt
+// icons: the home name right-aligned at 270 with the Exp column ending at
+// 152, the away name from 370 with the APP column, 34 wide like each figure
+// column, ending at 508. A name too wide for that room goes into the small
+// font (kept on the row's middle), then as the surname alone, then cut, so it
+// never runs into the figures whatever its length.
+constexpr int LINEUP_FIGURE_COLUMN = 34, LINEUP_NAME_GAP = 4;
+constexpr int LINEUP_HOME_NAME_ROOM = 270 - 152 - LINEUP_NAME_GAP;
+constexpr int LINEUP_AWAY_NAME_ROOM = 508 - LINEUP_FIGURE_COLUMN - 370 - LINEUP_NAME_GAP;
+
+void DrawLineupName(int x, int y, uint16_t alignment, const char* name, int room) {
+  const int font = GetFont();
+  SetFont(FONT_MEDIUM);
+  int w = 0, rowHeight = 0;
+  GetStringSize(name, &w, &rowHeight);
+  if (w <= room) {
+    DoTextAddr(x, y, alignment, name);
+  } else {
+    SetFont(FONT_SMALL);
+    int h = 0;
+    std::string shown = name;
+    GetStringSize(shown.c_str(), &w, &h);
+    if (w > room) shown = Surname(shown);
+    shown.resize(FittingTextLength(shown.c_str(), room));
+    DoTextAddr(x, y + std::max(0, rowHeight - h) / 2, alignment, shown.c_str());
+  }
+  SetFont(font);
+}
+
 // Both sides' figures of one line-ups row.
 void DrawLineupRowFigures(int16_t player, int x0, int y) {
   if (!IsPlayer(player)) return;
   DoNumber(x0, y, RIGHT_TOP, GNW_GetPlayerApps(player));
-  DoNumber(x0 + 34, y, RIGHT_TOP, GNW_GetPlayerPerf(player));
-  DoNumber(x0 + 68, y, RIGHT_TOP, OutfieldGoals(player));
-  DoNumber(x0 + 102, y, RIGHT_TOP, GNW_GetPlayerExperiencePercent(player));
+  DoNumber(x0 + LINEUP_FIGURE_COLUMN, y, RIGHT_TOP, GNW_GetPlayerPerf(player));
+  DoNumber(x0 + 2 * LINEUP_FIGURE_COLUMN, y, RIGHT_TOP, OutfieldGoals(player));
+  DoNumber(x0 + 3 * LINEUP_FIGURE_COLUMN, y, RIGHT_TOP, GNW_GetPlayerExperiencePercent(player));
 }
 
 // The common frame around a page's content.
@@ -406,8 +441,8 @@ void DrawLineupTable() {
   SetFont(FONT_MEDIUM);
   static constexpr int kHeadings[4] = {TEXT_APP, TEXT_PER, TEXT_GLS, TEXT_EXP};
   for (int k = 0; k < 4; ++k) {
-    DoTextNo(50 + 34 * k, 91, RIGHT_TOP, kHeadings[k]);
-    DoTextNo(508 + 34 * k, 91, RIGHT_TOP, kHeadings[k]);
+    DoTextNo(50 + LINEUP_FIGURE_COLUMN * k, 91, RIGHT_TOP, kHeadings[k]);
+    DoTextNo(508 + LINEUP_FIGURE_COLUMN * k, 91, RIGHT_TOP, kHeadings[k]);
   }
   DoTextNo(320, LineY(CAPTION_LINE), CENTRE_TOP, TEXT_SUBSTITUTES);
   const int rows = RowCount();
@@ -415,11 +450,11 @@ void DrawLineupTable() {
     const int y = LineY(LineOfRow(row));
     const int16_t home = PreMatch.lineups[0][row], away = PreMatch.lineups[1][row];
     DrawLineupRowFigures(home, 50, y);
-    DoTextAddr(270, y, RIGHT_TOP, PreMatchPlayerNames[0][row]);
+    DrawLineupName(270, y, RIGHT_TOP, PreMatchPlayerNames[0][row], LINEUP_HOME_NAME_ROOM);
     if (IsPlayer(home)) DoIcon(290, y, CENTRE_TOP, GNW_GetPositionTypeGraphic(home));
     DoNumber(320, y, CENTRE_TOP, row + 1);
     if (IsPlayer(away)) DoIcon(350, y, CENTRE_TOP, GNW_GetPositionTypeGraphic(away));
-    DoTextAddr(370, y, LEFT_TOP, PreMatchPlayerNames[1][row]);
+    DrawLineupName(370, y, LEFT_TOP, PreMatchPlayerNames[1][row], LINEUP_AWAY_NAME_ROOM);
     DrawLineupRowFigures(away, 508, y);
   }
 }
@@ -547,12 +582,6 @@ struct NamePlace {
   uint16_t alignment = CENTRE_TOP;
   std::string text;
 };
-
-// The surname of "J.Smith": what follows the initial.
-std::string Surname(const std::string& name) {
-  const size_t dot = name.find('.');
-  return dot != std::string::npos && dot + 1 < name.size() ? name.substr(dot + 1) : name;
-}
 
 NamePlace PlaceName(int x, const Area& shirt, const std::string& name, std::vector<Area>* taken) {
   struct Try {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -603,6 +604,52 @@ TEST_F(PreMatchScreenTest, EveryPageDrawsOnTheMenuScreenAndIsGrabbed) {
     const std::string file = (out / (std::string(page.name) + ".tga")).string();
     EXPECT_TRUE(GfxWriteGrab(file.c_str(), 0, 0, 640, 480)) << page.name;
     EXPECT_GT(std::filesystem::file_size(file), 640u * 480u) << page.name;
+  }
+}
+
+// Every name on the line-ups page stands clear of its side's figure columns
+// and of the shirt icons, whatever its length, with the widest figures: the
+// text layout watch sees nothing, and every row shows its name, or in the
+// small font the name, its surname or a cut of it.
+TEST_F(PreMatchScreenTest, LineupNamesStandClearOfTheFiguresWhateverTheirLength) {
+  for (int16_t club : {kHome, kAway}) {
+    for (int s = 0; s < 16; ++s) {
+      const int16_t p = static_cast<int16_t>(FirstPlayer(club) + s);
+      GNW_SetPlayerShirt(p, static_cast<int16_t>(s + 1));
+      Player_SetApps(p, 188);
+      Player_SetPerf(p, 88);
+      Player_SetGoals(p, 48);
+      Player_SetExperience(p, 63);  // 100 %
+    }
+  }
+  BuildPreMatchInfo(AddFixture(kToday, COMP_FRIENDLY, kHome, kAway));
+  std::snprintf(PreMatchCompLines[0], sizeof PreMatchCompLines[0], "%s", "League Cup");
+  std::snprintf(PreMatchCompLines[1], sizeof PreMatchCompLines[1], "%s", "Tuesday 21 September");
+  std::snprintf(PreMatchClubNames[0], sizeof PreMatchClubNames[0], "%s", "Skelbydale Rovers");
+  std::snprintf(PreMatchClubNames[1], sizeof PreMatchClubNames[1], "%s", "Kestledale Harriers");
+  // The names the career's clubs carry, and the longest a name may be (20
+  // characters) in the widest letters, with and without an initial.
+  static const char* const kNames[] = {"G.Frostharthurst",    "M.Anderstromson",      "J.Li",
+                                       "W.WWWWWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMMMMMMM", "S.Sheldunden"};
+  constexpr int kNameCount = static_cast<int>(std::size(kNames));
+  for (int shift = 0; shift < kNameCount; ++shift) {
+    SCOPED_TRACE(testing::Message() << "names from " << kNames[shift]);
+    for (int side = 0; side < 2; ++side)
+      for (int row = 0; row < PREMATCH_ROWS; ++row)
+        std::snprintf(PreMatchPlayerNames[side][row], sizeof PreMatchPlayerNames[side][row], "%s",
+                      kNames[(row + side + shift) % kNameCount]);
+    TextFit_Enable(true);
+    ShowLineupsPage();
+    for (const std::string& fault : TextFit_Faults()) ADD_FAILURE() << fault;
+    const std::vector<std::string> texts = TextFit_Texts();
+    TextFit_Enable(false);
+    if (HasFailure()) return;
+    // Each of the 32 names is shown, at least its first letters.
+    int names = 0;
+    for (const std::string& text : texts)
+      for (const char* name : kNames)
+        if (text.size() >= 3 && std::string(name).find(text) != std::string::npos) ++names;
+    EXPECT_GE(names, 32);
   }
 }
 
