@@ -662,6 +662,52 @@ TEST_F(PlayerSearchRunTest, TheSetPiecePageChoosesTheCaptain) {
   EXPECT_EQ(PlayerSearch_View().subs[0].player, kForward);
 }
 
+// The set-piece page's role icons (captain, penalty, free kick, corner from
+// x 390) stand clear of every column page's figures: page 1's extra columns
+// take the club column's place, page 3's columns close up before the roles
+// (under the text layout watch; grabs).
+TEST_F(PlayerSearchRunTest, TheRoleIconsStandClearOfEveryColumnPage) {
+  Player_SetShirt(kKeeper, 1);
+  Player_SetShirt(kDefender, 2);
+  Player_SetShirt(kForward, 3);
+  GNW_SetPlayerCaptain(kDefender, 1);
+  Squad_SetRoleHolder(SQUAD_ROLE_PENALTY, kForward, kHumanClub);
+  Squad_SetRoleHolder(SQUAD_ROLE_FREE_KICK, kDefender, kHumanClub);
+  Squad_SetRoleHolder(SQUAD_ROLE_CORNER, kForward, kHumanClub);
+  for (const int16_t page : {1, 2, 3}) {
+    SCOPED_TRACE(page);
+    SetTacticsDesignerSelection(0, NUM_STOCK_TACTICS);
+    Search.searchMode = 0;
+    Search.setPiecePage = 1;
+    std::fill(std::begin(Search.positionTypes), std::end(Search.positionTypes), int8_t{0});
+    MenuOption = STATS_OPTION;
+    SetMenuEvent(MENU_EVENT_INIT);
+    PlayerSearch_Handler(nullptr);
+    SetMenuEvent(MENU_EVENT_DRAW);
+    PopupLayout layout{};
+    LayoutPopupList(PlayerSearch_PopupList(5), &layout);
+    const int h = layout.header[0].h, row = layout.rowHeight;
+    const int top = 436 + h > 480 ? 416 - h : 436;
+    TextFit_Enable(true);
+    const int pick = top + (page - 1) * row + row / 2;
+    const bool ran = Run(PlayerSearchMenu, {menutest::ClickAt(40, 560, 426), menutest::ClickAt(160, 560, pick),
+                                            menutest::KeyAt(260, "ScrollLock"), menutest::ClickAt(300, 590, 460)});
+    const std::vector<std::string> faults = TextFit_Faults();
+    const std::vector<std::string> contrast = TextFit_ContrastFaults();
+    TextFit_Enable(false);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(Search.columnPage, page);
+    EXPECT_EQ(Search.setPiecePage, 1);
+    int roles = 0;
+    for (const PlayerSearchRow& r : PlayerSearch_View().rows)
+      for (const int16_t icon : r.roles) roles += icon > 0 ? 1 : 0;
+    EXPECT_EQ(roles, 4) << "each role's icon beside its holder";
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(contrast, std::vector<std::string>{});
+    menutest::KeepGrab("stats_set_pieces_page" + std::to_string(page) + ".tga");
+  }
+}
+
 // The store list (above the "Store" button at 196, 448) opens the name's
 // field for slot 0; "AB" and Return store the criteria under "Store 1AB".
 TEST_F(PlayerSearchRunTest, TheStoreListNamesASlot) {
