@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -50,9 +51,35 @@ constexpr int16_t kOfficeTextAttendanceStats = 1887, kOfficeTextGoalStats = 1888
 constexpr int16_t kTextDoADay = 1893, kTextDoAWeek = 1894, kTextNewSeason = 1895, kTextGoToGame = 1896;
 constexpr int16_t kTextNoGamesYet = 1897, kTextClubNoGamesYet = 1898, kTextNonEu = 1899, kTextNoFullSquad = 1900,
                   kTextNoCaptain = 1901, kTextNone = 1902;
-// Who in the match squad may not play: one text per reason (injured,
-// unavailable, suspended, banned in Europe, cup-tied), then what follows.
-constexpr int16_t kTextIneligibleFirst = 2580, kTextSwapShirt = 2585, kTextShirtTaken = 2586;
+// What follows the line of who in the match squad may not play.
+constexpr int16_t kTextSwapShirt = 2585, kTextShirtTaken = 2586;
+// That line, one text per reason he may not play: looked up by the reason,
+// never worked out from its number, so that neither list can be reordered
+// under the other.
+struct OfficeIneligibleLine {
+  int16_t reason;
+  int16_t text;
+};
+constexpr OfficeIneligibleLine kOfficeIneligibleLines[] = {
+    {MATCH_INELIGIBLE_INJURED, 2580},      // "%s (shirt %d) is injured."
+    {MATCH_INELIGIBLE_UNAVAILABLE, 2581},  // "%s (shirt %d) is not available."
+    {MATCH_INELIGIBLE_SUSPENDED, 2582},    // "%s (shirt %d) is suspended."
+    {MATCH_INELIGIBLE_EURO_BAN, 2583},     // "%s (shirt %d) is banned from European matches."
+    {MATCH_INELIGIBLE_CUP_TIED, 2584},     // "%s (shirt %d) is cup-tied."
+};
+// Every reason has its line, once; being eligible has none.
+constexpr int OfficeIneligibleLinesOf(int16_t reason) {
+  int lines = 0;
+  for (const OfficeIneligibleLine& line : kOfficeIneligibleLines) lines += line.reason == reason ? 1 : 0;
+  return lines;
+}
+static_assert(OfficeIneligibleLinesOf(MATCH_ELIGIBLE) == 0);
+static_assert(OfficeIneligibleLinesOf(MATCH_INELIGIBLE_INJURED) == 1);
+static_assert(OfficeIneligibleLinesOf(MATCH_INELIGIBLE_UNAVAILABLE) == 1);
+static_assert(OfficeIneligibleLinesOf(MATCH_INELIGIBLE_SUSPENDED) == 1);
+static_assert(OfficeIneligibleLinesOf(MATCH_INELIGIBLE_EURO_BAN) == 1);
+static_assert(OfficeIneligibleLinesOf(MATCH_INELIGIBLE_CUP_TIED) == 1);
+static_assert(std::size(kOfficeIneligibleLines) == MATCH_INELIGIBLE_CUP_TIED - MATCH_ELIGIBLE);
 constexpr int16_t kOfficeTextSquad = 453, kTextFixtures = 294, kTextDone = 75, kOfficeTextClubRecords = 1213,
                   kTextMatchStats = 573, kTextFixturesResults = 157, kTextArrangeFriendly = 701,
                   kTextRestOfWorld = 857, kOfficeTextLeague = 111, kTextFriendly = 169;
@@ -849,18 +876,24 @@ IneligibleShown FindIneligibleShown(int16_t club) {
   return shown;
 }
 
+}  // namespace
+
+int16_t OfficeHub_IneligibleText(int16_t reason) {
+  for (const OfficeIneligibleLine& line : kOfficeIneligibleLines)
+    if (line.reason == reason) return line.text;
+  return -1;
+}
+
 // "You don't have a full squad", then who may not play and why, and what
 // the manager can do: swap his shirt, unless the check has taken it (no one
 // was left to take his place).
-void IncompleteSquadMessage(const IneligibleShown& shown, char* out, size_t size) {
-  char who[128];
-  std::snprintf(who, sizeof who, GetTextNoAddr(static_cast<int16_t>(kTextIneligibleFirst + shown.reason - 1)),
-                GNW_GetPlayerName(shown.player), shown.shirt);
-  const int16_t after = Player_GetShirt(shown.player) == 0 ? kTextShirtTaken : kTextSwapShirt;
+void OfficeHub_IncompleteSquadMessage(int16_t player, int16_t shirt, int16_t reason, char* out, size_t size) {
+  const int16_t text = OfficeHub_IneligibleText(reason);
+  char who[128] = "";
+  if (text >= 0) std::snprintf(who, sizeof who, GetTextNoAddr(text), GNW_GetPlayerName(player), shirt);
+  const int16_t after = Player_GetShirt(player) == 0 ? kTextShirtTaken : kTextSwapShirt;
   std::snprintf(out, size, "%s\n%s\n%s", GetTextNoAddr(kTextNoFullSquad), who, GetTextNoAddr(after));
 }
-
-}  // namespace
 
 int16_t OfficeHub_GoToGame() {
   if ((OfficeMode & OFFICE_PLAYS_TODAY) == 0) return MENU_RESULT_DONE;
@@ -874,7 +907,8 @@ int16_t OfficeHub_GoToGame() {
     const int16_t text = eligibility == 2 ? kTextNonEu : eligibility != 0 ? kTextNoFullSquad : kTextNoCaptain;
     if (text == kTextNoFullSquad && ineligible.player >= 0) {
       char message[256];
-      IncompleteSquadMessage(ineligible, message, sizeof message);
+      OfficeHub_IncompleteSquadMessage(ineligible.player, ineligible.shirt, ineligible.reason, message,
+                                       sizeof message);
       OfficeRefuse(message);
     } else {
       OfficeRefuse(GetTextNoAddr(text));

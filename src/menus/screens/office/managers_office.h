@@ -26,6 +26,7 @@
 // managers_office.cpp.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/stepprobe.h"
@@ -230,6 +231,11 @@ int16_t OfficeHub_BidRow(int row);
 int16_t OfficeHub_SaleRow(int row);
 // "Go To Game".
 int16_t OfficeHub_GoToGame();
+// The refusal of a squad short of players who may play: the text number of
+// the line naming the player and why he may not play (a MATCH_INELIGIBLE_
+// reason; -1 for any other), and the whole three-line message for him.
+int16_t OfficeHub_IneligibleText(int16_t reason);
+void OfficeHub_IncompleteSquadMessage(int16_t player, int16_t shirt, int16_t reason, char* out, size_t size);
 
 // The hub's pop-up lists (each ends with a POPUP_END row); they are brought
 // up to date on every draw.

@@ -69,6 +69,10 @@ constexpr uint16_t kMainColour[TRAINING_MAIN_SLIDERS] = {0xC986, 0x3199, 0xCE46,
 constexpr uint16_t kBalanceColour = 0xE0D4;
 constexpr uint16_t kButtonFill = 210;  // as the text buttons
 constexpr int16_t kTextLocked = 4, kTextFree = 3;
+// The names of the player list, on the rows' dark shade: the player being
+// edited pale yellow, one with training values of his own cyan (the deep
+// blue of the text colours does not read on the shade), the rest white.
+constexpr int16_t kNameEdited = 1, kNameWithRow = 7, kNamePlain = 0;
 constexpr uint16_t kLabelWell = 0xDEFB;  // pale grey, as the Player Stats name cells
 
 // Page 1 layout (menu units).
@@ -678,13 +682,13 @@ void TrainingRows_Refresh() {
     if (p < 0) {
       line.name = -1;
       line.icon = kIconBlank;
-      line.colour = 0;
+      line.colour = kNamePlain;
       continue;
     }
     line.name = GNW_GetPlayerTextNo(p);
     const int16_t type = GNW_GetPositionType(p);
     line.icon = type >= 0 && type <= 3 ? static_cast<int16_t>(kFirstPositionIcon + type) : kIconBlank;
-    line.colour = p == v.edited ? int16_t{1} : TeamTrainingRow_Find(p) >= 0 ? int16_t{3} : int16_t{0};
+    line.colour = p == v.edited ? kNameEdited : TeamTrainingRow_Find(p) >= 0 ? kNameWithRow : kNamePlain;
   }
   for (int k = 0; k < TRAINING_PERCENTS; ++k) v.lockIcon[k] = v.locked[k] ? kIconLocked : kIconFree;
   FillCoaches();

@@ -75,7 +75,7 @@ struct TrainingRowsLine {
   int16_t player;
   int16_t name;      // text number, -1 none
   int16_t icon;      // his position badge (89-92), 2 blank
-  int16_t colour;    // text colour: 1 the player edited, 3 one with a row, else 0
+  int16_t colour;    // text colour: 1 the player edited, 7 one with a row, else 0
 };
 
 struct TrainingCoachPost {

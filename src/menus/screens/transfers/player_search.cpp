@@ -605,6 +605,14 @@ constexpr int kSlidersTop = 106, kSliderStep = 16;
 constexpr int kSubsTop = kSearchRowsTop + 11 * kSearchRowStep, kSubStep = 15;
 // Page 1's club column and first extra column.
 constexpr int kSearchClubX = 170, kSearchClubWidth = SEARCH_CLUB_COLUMN_WIDTH, kSearchFirstExtraX = 398;
+// The set-piece page's role columns take x 378-482, where pages 1 and 3 show
+// their figures: there page 1's two extra columns stand in the club column
+// (every player listed is the club's own), and page 3's five columns close
+// up before the roles.
+constexpr int kSearchExtraX[2] = {kSearchFirstExtraX, 460};
+constexpr int kSearchSetPieceExtraX[2] = {200, 268};
+constexpr int kSearchStatsX[5] = {200, 260, 320, 380, 440};
+constexpr int kSearchSetPieceStatsX[5] = {192, 234, 276, 318, 360};
 constexpr int kBarAreaX = 170, kSearchBarWidth = 62, kSearchBarStep = 64;
 // The set-piece page's role columns, from x 390.
 constexpr int kSearchRoleStep = 26;
@@ -750,6 +758,21 @@ const MenuItem kResultRow[] = {
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
 
+// Page 1's two extra columns with the extra columns' x, and their heads.
+#define SEARCH_EXTRA_CELLS(x)                                                                                       \
+  {MI_NUMBER_TYPE_VAR, 0, 0, 0, 0, MenuVar(&gS.columnType[0]), {}},                                                 \
+  {MI_NUMBER_S32, (x)[0], 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].extra[0]), {}},             \
+  {MI_NUMBER_TYPE_VAR, 0, 0, 0, 0, MenuVar(&gS.columnType[1]), {}},                                                 \
+  {MI_NUMBER_S32, (x)[1], 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].extra[1]), {}},             \
+  {MI_STRING_VAR, (x)[0], 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].extraWord[0]), {}},         \
+  {MI_STRING_VAR, (x)[1], 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].extraWord[1]), {}},         \
+  {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},                                                          \
+  {MI_END, 0, 0, 0, 0, {}, {}}
+#define SEARCH_EXTRA_HEADS(x)                                                                                       \
+  {MI_TEXTNO_VAR, (x)[0], 84, ALIGN_CENTRED, 0, MenuVar(&gS.columnHead[0]), {}},                                    \
+  {MI_TEXTNO_VAR, (x)[1], 84, ALIGN_CENTRED, 0, MenuVar(&gS.columnHead[1]), {}},                                    \
+  {MI_END, 0, 0, 0, 0, {}, {}}
+
 // Page 1: club, division, side and the two extra columns.
 const MenuItem kPage1Cells[] = {
     // The club's column is wide enough for the longest club name in the
@@ -759,15 +782,18 @@ const MenuItem kPage1Cells[] = {
     {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(0), {}},
     {MI_TEXTNO_VAR, 326, 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].division), {}},
     {MI_TEXTNO_VAR, 348, 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].sideText), {}},
-    {MI_NUMBER_TYPE_VAR, 0, 0, 0, 0, MenuVar(&gS.columnType[0]), {}},
-    {MI_NUMBER_S32, kSearchFirstExtraX, 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].extra[0]), {}},
-    {MI_NUMBER_TYPE_VAR, 0, 0, 0, 0, MenuVar(&gS.columnType[1]), {}},
-    {MI_NUMBER_S32, 460, 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].extra[1]), {}},
-    {MI_STRING_VAR, kSearchFirstExtraX, 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].extraWord[0]), {}},
-    {MI_STRING_VAR, 460, 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].extraWord[1]), {}},
-    {MI_NUMBER_TYPE, 0, 0, 0, 0, MenuArg(NUMBER_PLAIN), {}},
-    {MI_END, 0, 0, 0, 0, {}, {}},
+    SEARCH_EXTRA_CELLS(kSearchExtraX),
 };
+const MenuItem kPage1Heads[] = {SEARCH_EXTRA_HEADS(kSearchExtraX)};
+// The same on the set-piece page, without the club.
+const MenuItem kPage1SetPieceCells[] = {
+    {MI_TEXTNO_VAR, 326, 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].division), {}},
+    {MI_TEXTNO_VAR, 348, 10, ALIGN_CENTRED, kSearchRowStride, MenuVar(&gS.view.rows[0].sideText), {}},
+    SEARCH_EXTRA_CELLS(kSearchSetPieceExtraX),
+};
+const MenuItem kPage1SetPieceHeads[] = {SEARCH_EXTRA_HEADS(kSearchSetPieceExtraX)};
+#undef SEARCH_EXTRA_CELLS
+#undef SEARCH_EXTRA_HEADS
 
 const MenuItem kPage2Cells[] = {
     {MI_OWNER_DRAW, kBarAreaX, 2, 324, 16, MenuArg(SkillBars), {}},
@@ -780,24 +806,27 @@ struct StatsCells {
 };
 StatsCells gStatsCells[SEARCH_ROWS];
 constexpr int16_t kStatsStride = sizeof(StatsCells);
-const MenuItem kPage3Cells[] = {
-    {MI_NUMBER_S32, 200, 10, ALIGN_CENTRED, kStatsStride, MenuVar(&gStatsCells[0].v[0]), {}},
-    {MI_NUMBER_S32, 260, 10, ALIGN_CENTRED, kStatsStride, MenuVar(&gStatsCells[0].v[1]), {}},
-    {MI_NUMBER_S32, 320, 10, ALIGN_CENTRED, kStatsStride, MenuVar(&gStatsCells[0].v[2]), {}},
-    {MI_NUMBER_S32, 380, 10, ALIGN_CENTRED, kStatsStride, MenuVar(&gStatsCells[0].v[3]), {}},
-    {MI_NUMBER_S32, 440, 10, ALIGN_CENTRED, kStatsStride, MenuVar(&gStatsCells[0].v[4]), {}},
-    {MI_END, 0, 0, 0, 0, {}, {}},
-};
-
-// Page 3's heads: last match rating, appearances, goals, performance, age.
-const MenuItem kPage3Heads[] = {
-    {MI_TEXTNO, 200, 84, ALIGN_CENTRED, 0, MenuArg(1878), {}},
-    {MI_TEXTNO, 260, 84, ALIGN_CENTRED, 0, MenuArg(1876), {}},
-    {MI_TEXTNO, 320, 84, ALIGN_CENTRED, 0, MenuArg(683), {}},
-    {MI_TEXTNO, 380, 84, ALIGN_CENTRED, 0, MenuArg(94), {}},
-    {MI_TEXTNO, 440, 84, ALIGN_CENTRED, 0, MenuArg(int32_t{kSearchTextAge}), {}},
-    {MI_END, 0, 0, 0, 0, {}, {}},
-};
+// Page 3's five columns with the columns' x, and their heads: last match
+// rating, appearances, goals, performance, age.
+#define SEARCH_STATS_CELL(x, k) \
+  {MI_NUMBER_S32, (x)[k], 10, ALIGN_CENTRED, kStatsStride, MenuVar(&gStatsCells[0].v[k]), {}}
+#define SEARCH_STATS_CELLS(x)                                                                                      \
+  SEARCH_STATS_CELL(x, 0), SEARCH_STATS_CELL(x, 1), SEARCH_STATS_CELL(x, 2), SEARCH_STATS_CELL(x, 3),              \
+      SEARCH_STATS_CELL(x, 4), {MI_END, 0, 0, 0, 0, {}, {}}
+#define SEARCH_STATS_HEADS(x)                                                                                      \
+  {MI_TEXTNO, (x)[0], 84, ALIGN_CENTRED, 0, MenuArg(1878), {}},                                                    \
+  {MI_TEXTNO, (x)[1], 84, ALIGN_CENTRED, 0, MenuArg(1876), {}},                                                    \
+  {MI_TEXTNO, (x)[2], 84, ALIGN_CENTRED, 0, MenuArg(683), {}},                                                     \
+  {MI_TEXTNO, (x)[3], 84, ALIGN_CENTRED, 0, MenuArg(94), {}},                                                      \
+  {MI_TEXTNO, (x)[4], 84, ALIGN_CENTRED, 0, MenuArg(int32_t{kSearchTextAge}), {}},                                 \
+  {MI_END, 0, 0, 0, 0, {}, {}}
+const MenuItem kPage3Cells[] = {SEARCH_STATS_CELLS(kSearchStatsX)};
+const MenuItem kPage3Heads[] = {SEARCH_STATS_HEADS(kSearchStatsX)};
+const MenuItem kPage3SetPieceCells[] = {SEARCH_STATS_CELLS(kSearchSetPieceStatsX)};
+const MenuItem kPage3SetPieceHeads[] = {SEARCH_STATS_HEADS(kSearchSetPieceStatsX)};
+#undef SEARCH_STATS_CELL
+#undef SEARCH_STATS_CELLS
+#undef SEARCH_STATS_HEADS
 
 const MenuItem kSetPieceCells[] = {
     {MI_OWNER_DRAW, 380, 0, 104, 20, MenuArg(RoleIconsOf), {}},
@@ -832,8 +861,6 @@ const MenuItem PlayerSearchMenu[] = {
     // bar's width, in a smaller font when its name is long.
     {MI_FONT, 0, 0, 0, 0, MenuArg(1), {}},
     {MI_TEXT_COLOUR, 0, 0, 0, 0, MenuArg(0), {}},
-    {MI_TEXTNO_VAR, kSearchFirstExtraX, 84, ALIGN_CENTRED, 0, MenuVar(&gS.columnHead[0]), {}},
-    {MI_TEXTNO_VAR, 460, 84, ALIGN_CENTRED, 0, MenuVar(&gS.columnHead[1]), {}},
     {MI_FIT_WIDTH, 0, 0, 0, 0, MenuArg(kSearchRoleStep - 2), {}},
     {MI_TEXTNO_VAR, 390, 72, ALIGN_CENTRED, 0, MenuVar(&gS.view.roleHeads[0]), {}},
     {MI_TEXTNO_VAR, 416, 72, ALIGN_CENTRED, 0, MenuVar(&gS.view.roleHeads[1]), {}},
@@ -1080,8 +1107,21 @@ void PlayerSearch_Refresh() {
   gS.sliderRows = Search.setPiecePage ? nullptr : kSliderRow;
   gS.pitch = Search.setPiecePage ? kPitch : nullptr;
   gS.subRows = Search.setPiecePage ? kSubRow : nullptr;
-  gS.pageHeads = Search.columnPage == 3 ? kPage3Heads : nullptr;
-  gS.pageCells = Search.columnPage == 1 ? kPage1Cells : Search.columnPage == 2 ? kPage2Cells : kPage3Cells;
+  const bool setPiece = Search.setPiecePage != 0;
+  switch (Search.columnPage) {
+    case 1:
+      gS.pageCells = setPiece ? kPage1SetPieceCells : kPage1Cells;
+      gS.pageHeads = setPiece ? kPage1SetPieceHeads : kPage1Heads;
+      break;
+    case 2:
+      gS.pageCells = kPage2Cells;
+      gS.pageHeads = nullptr;
+      break;
+    default:
+      gS.pageCells = setPiece ? kPage3SetPieceCells : kPage3Cells;
+      gS.pageHeads = setPiece ? kPage3SetPieceHeads : kPage3Heads;
+      break;
+  }
   gS.setPieceCells = Search.setPiecePage ? kSetPieceCells : nullptr;
   FillLists();
 }

@@ -642,22 +642,30 @@ int16_t TakesTheShirt(int16_t club) {
   return 1;
 }
 
+void OfficeKeepsOutSuspended(int16_t player) { Player_SetSuspension(player, 1); }
+void OfficeKeepsOutInjured(int16_t player) { Player_SetInFlag(player, 1); }
+
 TEST_F(OfficeHubTest, AShortSquadsRefusalSaysWhoMayNotPlay) {
   ASSERT_GE(Fixture_Add(DayOfSeason, COMP_LEAGUE, kHuman, 5, 0), 0);
   const struct {
     const char* name;
+    void (*keepsOut)(int16_t);
     int16_t (*check)(int16_t);
     int16_t eligibility;
     const char* message;
   } cases[] = {
-      {"he keeps his shirt", FixedEligibility, 1,
+      {"he keeps his shirt", OfficeKeepsOutSuspended, FixedEligibility, 1,
        "You don't have a full squad\nJ.Safehands (shirt 1) is suspended.\n"
        "Swap his shirt with a player who can play."},
-      {"no one to take his place", TakesTheShirt, 1,
+      {"no one to take his place", OfficeKeepsOutSuspended, TakesTheShirt, 1,
        "You don't have a full squad\nJ.Safehands (shirt 1) is suspended.\n"
        "No player is free to take his place, so he loses his shirt."},
+      {"injured", OfficeKeepsOutInjured, FixedEligibility, 1,
+       "You don't have a full squad\nJ.Safehands (shirt 1) is injured.\n"
+       "Swap his shirt with a player who can play."},
       // Too many from outside the Union: nothing more to say.
-      {"non-EU", FixedEligibility, 2, "Maximum of 3 non E.U. players allowed in the Match Squad."},
+      {"non-EU", OfficeKeepsOutSuspended, FixedEligibility, 2,
+       "Maximum of 3 non E.U. players allowed in the Match Squad."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -666,7 +674,9 @@ TEST_F(OfficeHubTest, AShortSquadsRefusalSaysWhoMayNotPlay) {
     gEligibility = c.eligibility;
     Player_SetShirt(tw::kKeeper, 1);
     Player_SetCaptain(tw::kKeeper, 1);
-    Player_SetSuspension(tw::kKeeper, 1);
+    Player_SetSuspension(tw::kKeeper, 0);
+    Player_SetInFlag(tw::kKeeper, 0);
+    c.keepsOut(tw::kKeeper);
     Enter();
     EXPECT_EQ(OfficeHub_GoToGame(), MENU_RESULT_LEAVE);
     EXPECT_EQ(MenuOption, 7);
@@ -676,6 +686,31 @@ TEST_F(OfficeHubTest, AShortSquadsRefusalSaysWhoMayNotPlay) {
       if (call.name == "DoMessageBox") shown = call.text;
     EXPECT_EQ(shown, c.message);
   }
+}
+
+// Each reason a player may not play has its own line in the refusal, "not
+// available" among them (the world keeps no such players yet, so no squad
+// check can name one: the message is asked for directly).
+TEST_F(OfficeHubTest, EachReasonHasItsLineInTheRefusal) {
+  const struct {
+    int16_t reason;
+    const char* line;
+  } cases[] = {
+      {MATCH_INELIGIBLE_INJURED, "J.Safehands (shirt 3) is injured."},
+      {MATCH_INELIGIBLE_UNAVAILABLE, "J.Safehands (shirt 3) is not available."},
+      {MATCH_INELIGIBLE_SUSPENDED, "J.Safehands (shirt 3) is suspended."},
+      {MATCH_INELIGIBLE_EURO_BAN, "J.Safehands (shirt 3) is banned from European matches."},
+      {MATCH_INELIGIBLE_CUP_TIED, "J.Safehands (shirt 3) is cup-tied."},
+  };
+  Player_SetShirt(tw::kKeeper, 3);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    char message[256];
+    OfficeHub_IncompleteSquadMessage(tw::kKeeper, 3, c.reason, message, sizeof message);
+    EXPECT_EQ(std::string(message),
+              std::string("You don't have a full squad\n") + c.line + "\nSwap his shirt with a player who can play.");
+  }
+  EXPECT_EQ(OfficeHub_IneligibleText(MATCH_ELIGIBLE), -1);
 }
 
 // ---- entry ----

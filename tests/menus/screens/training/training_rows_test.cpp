@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,11 +23,13 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/tactic_store.h"
+#include "menus/system/text_layout_watch.h"
 #include "game/season_hooks.h"
 #include "support/career_world.h"
 #include "support/test_world.h"
 #include "world/clubs.h"
 #include "world/funcs.h"
+#include "world/players.h"
 
 namespace {
 
@@ -231,7 +235,7 @@ TEST_F(TrainingPagesTest, SelectingRowsStoresAndLoadsValues) {
   EXPECT_EQ(TeamTrainingRowAt(0).percent[4], 70);
   ExpectValues({0, 0, 0, 0, 100}, 0);  // b has no row
   TrainingRows_Refresh();
-  EXPECT_EQ(Rows().lines[0].colour, 3) << "a player with a row";
+  EXPECT_EQ(Rows().lines[0].colour, 7) << "a player with a row";
   EXPECT_EQ(Rows().lines[1].colour, 1) << "the player edited";
 
   TrainingRows_Drag(3, 500);
@@ -534,6 +538,38 @@ TEST_F(TrainingPagesRunTest, ADragWithNoDonorEndsAndTheScreenGoesOn) {
   for (int k = 1; k < 5; ++k) EXPECT_EQ(TrainingRows_View().locked[k], 1) << k;
   EXPECT_EQ(TrainingRows_View().values[0], 0);
   EXPECT_EQ(TrainingRows_View().values[4], 100);
+}
+
+// The player list's names read on their rows' shade in every colour they
+// take, with an injured and a suspended player among them: each player has
+// values of his own but the last, who is being edited (under the text
+// layout watch; grab).
+TEST_F(TrainingPagesRunTest, EveryNameInTheListReads) {
+  Player_SetInFlag(tw::kKeeper, 1);
+  Player_SetSuspension(tw::kDefender, 1);
+  MenuOption = 70;
+  SetMenuEvent(MENU_EVENT_INIT);
+  TrainingRows_Open();
+  TrainingRows_Refresh();
+  const TrainingRowsView& v = TrainingRows_View();
+  ASSERT_GE(v.length, 3);
+  const std::vector<int16_t> listed(v.list, v.list + v.length);
+  EXPECT_NE(std::find(listed.begin(), listed.end(), tw::kKeeper), listed.end());
+  EXPECT_NE(std::find(listed.begin(), listed.end(), tw::kDefender), listed.end());
+  for (int r = 0; r < std::min<int>(v.length, TRAINING_ROWS_VISIBLE); ++r) TrainingRows_RowClick(r);
+  TextFit_Enable(true);
+  const bool ran = Run(TrainingRowsMenu, {menutest::KeyAt(30, "ScrollLock"), menutest::ClickAt(60, 590, 458)});
+  const std::vector<std::string> faults = TextFit_Faults();
+  const std::vector<std::string> contrast = TextFit_ContrastFaults();
+  TextFit_Enable(false);
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(MenuOption, 3);
+  std::set<int16_t> colours;
+  for (int r = 0; r < std::min<int>(v.length, TRAINING_ROWS_VISIBLE); ++r) colours.insert(v.lines[r].colour);
+  EXPECT_EQ(colours, (std::set<int16_t>{1, 7})) << "the edited player's and those with values of their own";
+  EXPECT_EQ(faults, std::vector<std::string>{});
+  EXPECT_EQ(contrast, std::vector<std::string>{});
+  menutest::KeepGrab("training_rows_names.tga");
 }
 
 // Page 2: a main slider dragged, then the tab back to page 1 stores the copy.

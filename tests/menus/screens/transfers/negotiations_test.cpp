@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "clubsim/clubfacade.h"
 #include "clubsim/market_world.h"
@@ -18,6 +19,7 @@
 #include "world/language_table.h"
 #include "menus/system/menu_machine.h"
 #include "menus/system/menu_primitives.h"
+#include "menus/system/text_layout_watch.h"
 #include "world/money_format.h"
 #include "world/text_numbers.h"
 #include "platform/platform.h"
@@ -531,4 +533,39 @@ TEST_F(NegotiationsRunTest, TheRightButtonStepsDown) {
   EXPECT_EQ(MenuOption, 4);
   EXPECT_EQ(Negotiations_View().offer, 9000000);
   EXPECT_FALSE(ClubBidsFor(kHuman, target));
+}
+
+// Both ways of the talk under the text layout watch, three clubs showing
+// interest (one with the clause): every text stays in its place and reads
+// (grabs).
+TEST_F(NegotiationsRunTest, EveryTextOfTheTalkReads) {
+  const struct {
+    const char* name;
+    int16_t player, otherClub;
+    int quitX;  // "Quit Negotiations" under the panel of the amount the manager sets
+  } talks[] = {
+      {"buying", target, kSeller, 171},
+      {"selling", tw::kForward, kBuyer, 469},
+  };
+  GNW_SetPlayerManPrice(tw::kForward, 2000000);
+  for (const auto& talk : talks) {
+    SCOPED_TRACE(talk.name);
+    GNW_SetClubBid(tw::kOutsideClub, 2, talk.player, 5000, 0);
+    GNW_SetClubBid(kBuyer, 0, talk.player, 12345, 1);
+    GNW_SetClubBid(tw::kMinorClub, 3, talk.player, 1, 0);
+    MenuPlayer = talk.player;
+    MenuOtherClub = talk.otherClub;
+    MenuOption = 10;
+    TextFit_Enable(true);
+    const bool ran =
+        Run(NegotiationsMenu, {menutest::KeyAt(30, "ScrollLock"), menutest::ClickAt(60, talk.quitX, 405)});
+    const std::vector<std::string> faults = TextFit_Faults();
+    const std::vector<std::string> contrast = TextFit_ContrastFaults();
+    TextFit_Enable(false);
+    ASSERT_TRUE(ran);
+    for (const char* line : Negotiations_View().interest) EXPECT_STRNE(line, "");
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(contrast, std::vector<std::string>{});
+    menutest::KeepGrab(std::string("negotiations_") + talk.name + ".tga");
+  }
 }

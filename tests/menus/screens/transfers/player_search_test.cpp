@@ -620,6 +620,23 @@ class PlayerSearchRunTest : public ClubScreenRunTest {
     ClubScreenRunTest::SetUp();
     PlayerSearch_Reset();
   }
+  // The screen opened as MenuOption's (which fills its lists); the y of row
+  // `index` of pop-up list `list`, which its button (20 high, its top at
+  // `buttonTop`) drops under itself, or above where there is no room.
+  static int ListRowY(int list, int buttonTop, int index) {
+    SetMenuEvent(MENU_EVENT_INIT);
+    PlayerSearch_Handler(nullptr);
+    SetMenuEvent(MENU_EVENT_DRAW);
+    PopupLayout layout{};
+    LayoutPopupList(PlayerSearch_PopupList(list), &layout);
+    const int h = layout.header[0].h, row = layout.rowHeight;
+    EXPECT_GT(row, 0);
+    const int under = buttonTop + 20;
+    const int top = under + h > 480 ? buttonTop - h : under;
+    return top + index * row + row / 2;
+  }
+  // Column page `page`'s row in the "Page" list (536, 416).
+  static int PageListRowY(int page) { return ListRowY(5, 416, page - 1); }
 };
 
 // The "Select From" button (196, 416, 66 x 20) drops its list; a click on
@@ -627,14 +644,7 @@ class PlayerSearchRunTest : public ClubScreenRunTest {
 TEST_F(PlayerSearchRunTest, TheSelectFromListAddsEuropeanPlayers) {
   Search.maxValue = Search.maxWage = 99999999;
   MenuOption = SEARCH_OPTION;
-  SetMenuEvent(MENU_EVENT_INIT);
-  PlayerSearch_Handler(nullptr);  // fills the lists
-  PopupLayout layout{};
-  LayoutPopupList(PlayerSearch_PopupList(0), &layout);
-  const int h = layout.header[0].h, row = layout.rowHeight;
-  ASSERT_GT(row, 0);
-  const int top = 436 + h > 480 ? 416 - h : 436;
-  const int european = top + 4 * row + row / 2;
+  const int european = ListRowY(0, 416, 4);
   ASSERT_TRUE(Run(PlayerSearchMenu, {menutest::ClickAt(40, 220, 426), menutest::ClickAt(160, 220, european),
                                      menutest::ClickAt(300, 590, 460)}));
   EXPECT_EQ(MenuOption, 3);
@@ -662,19 +672,52 @@ TEST_F(PlayerSearchRunTest, TheSetPiecePageChoosesTheCaptain) {
   EXPECT_EQ(PlayerSearch_View().subs[0].player, kForward);
 }
 
+// The set-piece page's role icons (captain, penalty, free kick, corner from
+// x 390) stand clear of every column page's figures: page 1's extra columns
+// take the club column's place, page 3's columns close up before the roles
+// (under the text layout watch; grabs).
+TEST_F(PlayerSearchRunTest, TheRoleIconsStandClearOfEveryColumnPage) {
+  Player_SetShirt(kKeeper, 1);
+  Player_SetShirt(kDefender, 2);
+  Player_SetShirt(kForward, 3);
+  GNW_SetPlayerCaptain(kDefender, 1);
+  Squad_SetRoleHolder(SQUAD_ROLE_PENALTY, kForward, kHumanClub);
+  Squad_SetRoleHolder(SQUAD_ROLE_FREE_KICK, kDefender, kHumanClub);
+  Squad_SetRoleHolder(SQUAD_ROLE_CORNER, kForward, kHumanClub);
+  for (const int16_t page : {1, 2, 3}) {
+    SCOPED_TRACE(page);
+    SetTacticsDesignerSelection(0, NUM_STOCK_TACTICS);
+    Search.searchMode = 0;
+    Search.setPiecePage = 1;
+    std::fill(std::begin(Search.positionTypes), std::end(Search.positionTypes), int8_t{0});
+    MenuOption = STATS_OPTION;
+    const int pick = PageListRowY(page);
+    TextFit_Enable(true);
+    const bool ran = Run(PlayerSearchMenu, {menutest::ClickAt(40, 560, 426), menutest::ClickAt(160, 560, pick),
+                                            menutest::KeyAt(260, "ScrollLock"), menutest::ClickAt(300, 590, 460)});
+    const std::vector<std::string> faults = TextFit_Faults();
+    const std::vector<std::string> contrast = TextFit_ContrastFaults();
+    TextFit_Enable(false);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(Search.columnPage, page);
+    EXPECT_EQ(Search.setPiecePage, 1);
+    int roles = 0;
+    for (const PlayerSearchRow& r : PlayerSearch_View().rows)
+      for (const int16_t icon : r.roles) roles += icon > 0 ? 1 : 0;
+    EXPECT_EQ(roles, 4) << "each role's icon beside its holder";
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(contrast, std::vector<std::string>{});
+    menutest::KeepGrab("stats_set_pieces_page" + std::to_string(page) + ".tga");
+  }
+}
+
 // The store list (above the "Store" button at 196, 448) opens the name's
 // field for slot 0; "AB" and Return store the criteria under "Store 1AB".
 TEST_F(PlayerSearchRunTest, TheStoreListNamesASlot) {
   MenuOption = SEARCH_OPTION;
-  SetMenuEvent(MENU_EVENT_INIT);
-  PlayerSearch_Handler(nullptr);
-  PopupLayout layout{};
-  LayoutPopupList(PlayerSearch_PopupList(6), &layout);
-  const int h = layout.header[0].h, row = layout.rowHeight;
-  const int top = 468 + h > 480 ? 448 - h : 468;
   const int storeRow = 2 + SEARCH_STORE_SLOTS;  // slot 0
   ASSERT_TRUE(Run(PlayerSearchMenu,
-                  {menutest::ClickAt(40, 220, 458), menutest::ClickAt(160, 220, top + storeRow * row + row / 2),
+                  {menutest::ClickAt(40, 220, 458), menutest::ClickAt(160, 220, ListRowY(6, 448, storeRow)),
                    menutest::KeyAt(260, "A"), menutest::KeyAt(280, "B"), menutest::KeyAt(300, "Return"),
                    menutest::ClickAt(400, 590, 460)}));
   EXPECT_EQ(MenuOption, 3);
@@ -780,15 +823,7 @@ TEST_F(PlayerSearchRunTest, EveryClubNameFitsTheClubColumn) {
 // The statistics page draws in the loop too.
 TEST_F(PlayerSearchRunTest, TheStatisticsPage) {
   MenuOption = STATS_OPTION;
-  SetMenuEvent(MENU_EVENT_INIT);
-  PlayerSearch_Handler(nullptr);
-  SetMenuEvent(MENU_EVENT_DRAW);
-  PopupLayout layout{};
-  LayoutPopupList(PlayerSearch_PopupList(5), &layout);
-  const int h = layout.header[0].h, row = layout.rowHeight;
-  const int top = 436 + h > 480 ? 416 - h : 436;
-  ASSERT_TRUE(Run(PlayerSearchMenu, {menutest::ClickAt(40, 560, 426),
-                                     menutest::ClickAt(160, 560, top + 2 * row + row / 2),
+  ASSERT_TRUE(Run(PlayerSearchMenu, {menutest::ClickAt(40, 560, 426), menutest::ClickAt(160, 560, PageListRowY(3)),
                                      menutest::ClickAt(300, 590, 460)}));
   EXPECT_EQ(MenuOption, 3);
   EXPECT_EQ(Search.columnPage, 3);
