@@ -318,13 +318,13 @@ void ShowMenuPointer(int32_t x, int32_t y, int32_t width, int32_t height, const 
     return;
   }
   ShownPointer& p = gPc.pointer;
-  const int32_t bpp = gPc.bytesPerPixel;
-  std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * bpp);
-  const size_t rowBytes = static_cast<size_t>(width) * bpp;
-  for (int32_t row = 0; row < height; ++row)
-    std::memcpy(pixels.data() + row * rowBytes, source + row * (rowBytes + static_cast<size_t>(sourceSkip) * bpp),
-                rowBytes);
-  if (p.shown && p.x == x && p.y == y && p.width == width && p.height == height && p.pixels == pixels) return;
+  const size_t rowBytes = static_cast<size_t>(width) * gPc.bytesPerPixel;
+  const size_t sourceRow = rowBytes + static_cast<size_t>(sourceSkip) * gPc.bytesPerPixel;
+  // Each frame shows it again: nothing to do while it stays as it is.
+  bool same = p.shown && p.x == x && p.y == y && p.width == width && p.height == height;
+  for (int32_t row = 0; same && row < height; ++row)
+    same = std::memcmp(p.pixels.data() + row * rowBytes, source + row * sourceRow, rowBytes) == 0;
+  if (same) return;
   // The display where it was is mended from the buffer; where it goes the
   // next copy lays it over.
   if (p.shown) AddDirtyRect(p.x, p.y, p.width, p.height);
@@ -333,7 +333,9 @@ void ShowMenuPointer(int32_t x, int32_t y, int32_t width, int32_t height, const 
   p.y = y;
   p.width = width;
   p.height = height;
-  p.pixels = std::move(pixels);
+  p.pixels.resize(rowBytes * height);
+  for (int32_t row = 0; row < height; ++row)
+    std::memcpy(p.pixels.data() + row * rowBytes, source + row * sourceRow, rowBytes);
   AddDirtyRect(x, y, width, height);
 }
 
@@ -342,15 +344,6 @@ void HideMenuPointer() {
   if (!p.shown) return;
   p.shown = false;
   AddDirtyRect(p.x, p.y, p.width, p.height);
-}
-
-bool MenuPointerShown(int32_t* x, int32_t* y, int32_t* width, int32_t* height) {
-  const ShownPointer& p = gPc.pointer;
-  if (x) *x = p.x;
-  if (y) *y = p.y;
-  if (width) *width = p.width;
-  if (height) *height = p.height;
-  return p.shown;
 }
 
 // ---- drawing on the buffer ----

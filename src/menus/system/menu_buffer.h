@@ -83,8 +83,6 @@ void ShowMenuPointer(int32_t x, int32_t y, int32_t width, int32_t height, const 
                      int32_t sourceSkip);
 // Takes it off the display at the next copy.
 void HideMenuPointer();
-// Whether it is shown, and where.
-bool MenuPointerShown(int32_t* x, int32_t* y, int32_t* width, int32_t* height);
 
 // ---- drawing on the buffer ----
 
