@@ -510,7 +510,7 @@ uint32_t DueParts(bool all) {
 }
 
 void DrawParts(uint32_t parts) {
-  RestorePointerBackground();
+  HideMousePointer();
   if (parts & 1u << ANALYSIS_STATIC) DrawStaticPanel();
   if (parts & 1u << ANALYSIS_PLAYERS) DrawPlayers();
   if (parts & 1u << ANALYSIS_EVENT_BOX) DrawEventBox();
@@ -543,7 +543,7 @@ void UpdatePanel() {
   }
   gView.fullRedraw = 0;
   DrawParts(DueParts(all));
-  DrawMousePointer();
+  ShowMousePointer();
   UpdateMenuScreen();
   MatchGrabs_FrameShown();
 }

@@ -626,9 +626,9 @@ void Overlay_DrawFrame() {
   ReadOverlayInput();
   DrawPresentation();
   if (HaveScreen()) {
-    DrawMousePointer();
+    ShowMousePointer();
     UpdateMenuScreen();
-    RestorePointerBackground();
+    HideMousePointer();
     MatchGrabs_FrameShown();
   }
 }

@@ -138,6 +138,7 @@ enum : int16_t {
   MATCH_INELIGIBLE_SUSPENDED,
   MATCH_INELIGIBLE_EURO_BAN,
   MATCH_INELIGIBLE_CUP_TIED,
+  MATCH_ELIGIBILITY_ANSWERS,  // how many answers there are, eligible among them: a new reason goes above
 };
 // The player of the club's match squad (a shirt of the eleven or the bench)
 // with the lowest shirt who may not play its next fixture, -1 when none;

@@ -388,9 +388,9 @@ int WaitFramesOrClick(int frames) {
     int x = 0, y = 0, buttons = 0;
     ReadMousePointer(&x, &y, &buttons);
     if (buttons & 1) return 1;
-    DrawMousePointer();
+    ShowMousePointer();
     WaitNextFrame();
-    RestorePointerBackground();
+    HideMousePointer();
   }
   return 0;
 }

@@ -209,10 +209,10 @@ void GN_Sync() {
   gLayer.pointerY = static_cast<int16_t>(y);
   gLayer.pointerButtons = buttons;
   // The pointer reaches the display with the frame, as in the other menus.
-  DrawMousePointer();
+  ShowMousePointer();
   UpdateMenuScreen();
   WaitNextFrame();
-  RestorePointerBackground();
+  HideMousePointer();
 }
 
 // ---- drawing ----

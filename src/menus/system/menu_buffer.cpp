@@ -51,9 +51,9 @@ struct FontSlot {
   int32_t cellWidth = 0, cellHeight = 0;
 };
 
-// The pointer as the display shows it over the buffer: its picture (rows
-// packed, the buffer's format, the colour key transparent) and where it lies.
-struct ShownPointer {
+// A pointer's picture (rows packed, the buffer's format, the colour key
+// transparent) and where it lies on the screen.
+struct PointerPicture {
   bool shown = false;
   int32_t x = 0, y = 0, width = 0, height = 0;
   std::vector<uint8_t> pixels;
@@ -65,7 +65,12 @@ struct MenuPcState {
   int32_t width = 0, height = 0, bytesPerPixel = 0;
   DirtyRect dirty[MAX_DIRTY_RECTS] = {};
   int32_t dirtyCount = 0;
-  ShownPointer pointer;
+  // The pointer the menus ask for, laid on the display at its next copy;
+  // the pointer the display shows, and the display's pixels under it.
+  PointerPicture pointer;
+  PointerPicture laid;
+  std::vector<uint8_t> underLaid;
+  int32_t pointerLays = 0;
   // Set by the clearing sweep until the next reveal: the display is black,
   // and nothing of the buffer (nor the pointer) may reach it in between.
   bool displayCleared = false;
@@ -122,23 +127,51 @@ void CopyKeyed(const uint8_t* from, int32_t sourceSkip, uint8_t* to, int32_t des
   }
 }
 
-bool Overlaps(const DirtyRect& a, const ShownPointer& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+bool Meets(int32_t x, int32_t y, int32_t width, int32_t height, const PointerPicture& p) {
+  return p.shown && x < p.x + p.width && p.x < x + width && y < p.y + p.height && p.y < y + height;
 }
 
-// The pointer onto the display: the buffer's pixels where it lies with its
-// picture laid over them.
-void ComposePointer() {
-  const ShownPointer& p = gPc.pointer;
+bool SamePicture(const PointerPicture& a, const PointerPicture& b) {
+  return a.shown == b.shown && a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height &&
+         a.pixels == b.pixels;
+}
+
+// Takes the pointer off the display: what it covered there goes back.
+void LiftPointer() {
+  PointerPicture& laid = gPc.laid;
+  if (!laid.shown) return;
+  laid.shown = false;
+  GfxPutRect(laid.x, laid.y, laid.width, laid.height, gPc.underLaid.data());
+}
+
+// Lays the pointer asked for over what the display shows now (the old
+// screen, the black of a wipe, the new screen, or rows of each): what it
+// covers is kept to go back when it is lifted. One that lies there already,
+// as it is, costs nothing.
+void LayPointer() {
+  const PointerPicture& p = gPc.pointer;
+  if (SamePicture(gPc.laid, p)) return;
+  LiftPointer();
   if (!p.shown || !gPc.buffer) return;
-  const int32_t bpp = gPc.bytesPerPixel;
-  std::vector<uint8_t> frame(static_cast<size_t>(p.width) * p.height * bpp);
-  const size_t rowBytes = static_cast<size_t>(p.width) * bpp;
-  for (int32_t row = 0; row < p.height; ++row)
-    std::memcpy(frame.data() + row * rowBytes, BufferAt(gPc.buffer, p.x, p.y + row), rowBytes);
+  const size_t bytes = static_cast<size_t>(p.width) * p.height * gPc.bytesPerPixel;
+  gPc.underLaid.resize(bytes);
+  GfxGetRect(p.x, p.y, p.width, p.height, gPc.underLaid.data());
+  std::vector<uint8_t> frame = gPc.underLaid;
   CopyKeyed(p.pixels.data(), 0, frame.data(), 0, p.width, p.height);
   GfxPutRect(p.x, p.y, p.width, p.height, frame.data());
+  gPc.laid = p;
+  ++gPc.pointerLays;
 }
+
+// Before a copy to the display: the pointer comes off if the copy meets it,
+// so that it is laid again over what was copied, not kept under it.
+void ClearPointerFrom(int32_t x, int32_t y, int32_t width, int32_t height) {
+  if (Meets(x, y, width, height, gPc.laid)) LiftPointer();
+}
+
+// The display shows nothing it showed before (a copy of the whole screen):
+// there is no pointer on it to lift.
+void ForgetLaidPointer() { gPc.laid = PointerPicture{}; }
 
 // Each channel of the 24-bit pixel p moved toward c by opacity / 256.
 uint32_t BlendRGB(uint32_t p, uint32_t c, int32_t opacity) {
@@ -212,16 +245,27 @@ void WaitFrame() {
   Poll();
 }
 
-// Row by row over the screen in the sweep order; every 16th step a frame.
+// Row by row over a screen of that height in the sweep order, every 16th
+// step a frame; the pointer is lifted off each row as it is drawn and laid
+// again before each frame is shown, so that every frame shows it whole.
 template <typename F>
-void Sweep(F&& drawRow) {
-  std::vector<int32_t> rows = MenuSweepRows(gPc.height);
+void Sweep(int32_t height, F&& drawRow) {
+  const int32_t width = static_cast<int32_t>(GfxScreen.width);
+  auto draw = [&](int32_t row) {
+    ClearPointerFrom(0, row, width, 1);
+    drawRow(row);
+  };
+  std::vector<int32_t> rows = MenuSweepRows(height);
   for (size_t k = 0; k < rows.size(); k += 2) {
     int32_t i = rows[k];
-    drawRow(i);
-    if (k + 1 < rows.size()) drawRow(rows[k + 1]);
-    if (i % 16 == 0) WaitFrame();
+    draw(i);
+    if (k + 1 < rows.size()) draw(rows[k + 1]);
+    if (i % 16 == 0) {
+      LayPointer();
+      WaitFrame();
+    }
   }
+  LayPointer();
   Poll();
 }
 
@@ -257,7 +301,8 @@ void BufferFree() {
   for (uint8_t*& table : gPc.shadeTables)
     if (table) FreeMemory(&table);
   gPc.dirtyCount = 0;
-  gPc.pointer = ShownPointer{};
+  gPc.pointer = PointerPicture{};
+  ForgetLaidPointer();
 }
 
 uint8_t* MenuBufferPixels() { return gPc.buffer; }
@@ -292,20 +337,19 @@ void FlushDirtyRects() {
   // Ask every time, so an inactive spell is forgotten once it has been seen.
   bool wasInactive = WinCheckWasInactive() != 0;
   if (gPc.buffer && !gPc.displayCleared) {
-    bool underPointer = false;
     if (gPc.dirtyCount >= MAX_DIRTY_RECTS || wasInactive) {
+      ForgetLaidPointer();
       GfxPutRect(0, 0, gPc.width, gPc.height, gPc.buffer);
-      underPointer = true;
     } else {
       for (int32_t i = 0; i < gPc.dirtyCount; ++i) {
         const DirtyRect& r = gPc.dirty[i];
+        ClearPointerFrom(r.x, r.y, r.width, r.height);
         GfxPutRectStride(r.x, r.y, r.width, r.height, BufferAt(gPc.buffer, r.x, r.y), gPc.width - r.width);
-        underPointer = underPointer || Overlaps(r, gPc.pointer);
       }
     }
-    // What was copied over the pointer has hidden it: lay it over again.
-    if (underPointer) ComposePointer();
   }
+  // Between a wipe and the next reveal only the pointer moves on the black.
+  LayPointer();
   gPc.dirtyCount = 0;
 }
 
@@ -317,17 +361,9 @@ void ShowMenuPointer(int32_t x, int32_t y, int32_t width, int32_t height, const 
     HideMenuPointer();
     return;
   }
-  ShownPointer& p = gPc.pointer;
+  PointerPicture& p = gPc.pointer;
   const size_t rowBytes = static_cast<size_t>(width) * gPc.bytesPerPixel;
   const size_t sourceRow = rowBytes + static_cast<size_t>(sourceSkip) * gPc.bytesPerPixel;
-  // Each frame shows it again: nothing to do while it stays as it is.
-  bool same = p.shown && p.x == x && p.y == y && p.width == width && p.height == height;
-  for (int32_t row = 0; same && row < height; ++row)
-    same = std::memcmp(p.pixels.data() + row * rowBytes, source + row * sourceRow, rowBytes) == 0;
-  if (same) return;
-  // The display where it was is mended from the buffer; where it goes the
-  // next copy lays it over.
-  if (p.shown) AddDirtyRect(p.x, p.y, p.width, p.height);
   p.shown = true;
   p.x = x;
   p.y = y;
@@ -336,15 +372,11 @@ void ShowMenuPointer(int32_t x, int32_t y, int32_t width, int32_t height, const 
   p.pixels.resize(rowBytes * height);
   for (int32_t row = 0; row < height; ++row)
     std::memcpy(p.pixels.data() + row * rowBytes, source + row * sourceRow, rowBytes);
-  AddDirtyRect(x, y, width, height);
 }
 
-void HideMenuPointer() {
-  ShownPointer& p = gPc.pointer;
-  if (!p.shown) return;
-  p.shown = false;
-  AddDirtyRect(p.x, p.y, p.width, p.height);
-}
+void HideMenuPointer() { gPc.pointer.shown = false; }
+
+int32_t MenuPointerLays() { return gPc.pointerLays; }
 
 // ---- drawing on the buffer ----
 
@@ -467,9 +499,10 @@ std::vector<int32_t> MenuSweepRows(int32_t height) {
 void RevealMenuScreen() {
   if (!gPc.buffer || GfxState == GFX_STATE_NONE) return;
   gPc.displayCleared = false;
-  Sweep([](int32_t row) { GfxPutRect(0, row, gPc.width, 1, BufferAt(gPc.buffer, 0, row)); });
-  ComposePointer();
+  // The sweep copies the whole buffer: a poll during it copies only what it
+  // draws itself, and the new screen comes in row by row, not at once.
   gPc.dirtyCount = 0;
+  Sweep(gPc.height, [](int32_t row) { GfxPutRect(0, row, gPc.width, 1, BufferAt(gPc.buffer, 0, row)); });
 }
 
 void ClearMenuScreen() {
@@ -477,14 +510,8 @@ void ClearMenuScreen() {
   // The polls of the sweep (the busy hourglass's among them) must not copy
   // the old screen back onto the black: the next reveal shows the buffer.
   gPc.displayCleared = true;
-  int32_t width = static_cast<int32_t>(GfxScreen.width), height = static_cast<int32_t>(GfxScreen.height);
-  std::vector<int32_t> rows = MenuSweepRows(height);
-  for (size_t k = 0; k < rows.size(); k += 2) {
-    GfxFillRect(0, rows[k], width, 1, 0);
-    if (k + 1 < rows.size()) GfxFillRect(0, rows[k + 1], width, 1, 0);
-    if (rows[k] % 16 == 0) WaitFrame();
-  }
-  Poll();
+  const int32_t width = static_cast<int32_t>(GfxScreen.width);
+  Sweep(static_cast<int32_t>(GfxScreen.height), [width](int32_t row) { GfxFillRect(0, row, width, 1, 0); });
 }
 
 // ---- shading tables ----

@@ -61,28 +61,35 @@ void AddDirtyRect(int32_t x, int32_t y, int32_t width, int32_t height);
 int32_t DirtyRectCount();
 const DirtyRect* DirtyRects();
 // Copies the dirty rectangles to the display (the whole buffer when the list
-// overflowed or the application was inactive since the last check), the
-// pointer laid over them where they meet it, and empties the list.
+// overflowed or the application was inactive since the last check), lays the
+// pointer asked for over them, and empties the list.
 void FlushDirtyRects();
 
 // ---- the pointer ----
 //
-// The pointer is never drawn into the buffer: each copy of the buffer to the
-// display lays it over the pixels it copies there. So the buffer is always
-// the screen the menus drew, and nothing drawn on it (a box, a new screen, a
-// redraw under the pointer) can keep the pointer's pixels or bring back what
-// lay under it. A screen grab reads the display, the pointer on it. From the
-// clearing sweep to the next reveal nothing of the buffer, and no pointer,
-// reaches the display.
+// The pointer is never drawn into the buffer: it is laid over the display,
+// what it covers there kept aside, and lifted off (what it covered put back)
+// before any copy to the display that meets it, then laid again over what
+// was copied. So the buffer is always the screen the menus drew, and nothing
+// drawn on it (a box, a new screen, a redraw under the pointer) can keep the
+// pointer's pixels or bring back what lay under it. A screen grab reads the
+// display, the pointer on it. Each frame of a sweep shows the pointer whole:
+// over the rows of the old screen, the black of the wipe and the rows of the
+// new one. From the clearing sweep to the next reveal nothing of the buffer
+// reaches the display; only the pointer moves there.
 
 // Shows the picture (width x height pixels in the buffer's format,
 // sourceSkip pixels after each row, the colour key transparent) with its
 // top-left corner at x, y from the next copy to the display on; a rectangle
-// not wholly on the screen hides the pointer.
+// not wholly on the screen hides the pointer. One shown as it lies on the
+// display already stays there: the copy writes nothing for it.
 void ShowMenuPointer(int32_t x, int32_t y, int32_t width, int32_t height, const uint8_t* source,
                      int32_t sourceSkip);
 // Takes it off the display at the next copy.
 void HideMenuPointer();
+// How many times a pointer has been laid on the display (a measure: a frame
+// loop whose pointer stays as it was lays it once).
+int32_t MenuPointerLays();
 
 // ---- drawing on the buffer ----
 
@@ -110,10 +117,12 @@ void BufferPutImageTrans(int32_t x, int32_t y, int32_t width, int32_t height, co
 
 // The whole menu buffer to the display two rows at a time, one sweep down
 // the even rows and one up the odd rows, a frame waited every 16 rows, the
-// pointer laid over it at the end; the dirty list is emptied.
+// pointer laid whole over each frame; the dirty list is emptied at its
+// start (rectangles drawn during it are copied by the next flush).
 void RevealMenuScreen();
-// The display cleared to colour 0 in the same sweep; until the next reveal
-// the dirty rectangles are not copied.
+// The display cleared to colour 0 in the same sweep, the pointer laid whole
+// over each frame; until the next reveal the dirty rectangles are not
+// copied.
 void ClearMenuScreen();
 // The rows of a sweep over a screen of that height, in the order they are
 // drawn: every row exactly once.

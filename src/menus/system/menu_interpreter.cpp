@@ -1137,10 +1137,10 @@ int ProcessMenu() {
       const uint32_t now = TimerTicks.load();
       const int32_t elapsed = static_cast<int32_t>(now - gMenu.lastTicks);
       gMenu.lastTicks = now;
-      DrawMousePointer();
+      ShowMousePointer();
       UpdateMenuScreen();
       WaitNextFrame();
-      RestorePointerBackground();
+      HideMousePointer();
       AdvanceMenuButtons(elapsed);
       result = TakeMenuResult();
       if (IsTextInputActive()) {

@@ -334,7 +334,7 @@ int16_t GetPointerX() { return gMachine.pointerX; }
 int16_t GetPointerY() { return gMachine.pointerY; }
 int32_t GetPointerButtons() { return gMachine.pointerButtons; }
 
-void RestorePointerBackground() { HideMenuPointer(); }
+void HideMousePointer() { HideMenuPointer(); }
 
 bool IsMenuScreenShown() { return gMachine.screenShown; }
 void SetMenuScreenShown(bool shown) { gMachine.screenShown = shown; }
@@ -342,8 +342,9 @@ void SetMenuScreenShown(bool shown) { gMachine.screenShown = shown; }
 void UpdateMenuScreen() {
   if (!MenuBufferPixels()) return;  // no menu screen yet
   if (!gMachine.screenShown) {
-    // Shown from the start of the sweep: a poll during it (the busy
-    // hourglass) copies its few rectangles rather than sweeping again.
+    // Shown from the start of the sweep, which empties the dirty list: a
+    // poll during it (the busy hourglass) copies only what it draws itself
+    // rather than sweeping again or copying the whole new screen at once.
     gMachine.screenShown = true;
     RevealMenuScreen();
   } else {
@@ -358,11 +359,11 @@ void SetBusyPointer(int on) {
   if (on) {
     if (gMachine.busyCount++ == 0 && gMachine.hideCount == 0) {
       gMachine.hourglassFrame = 0;
-      DrawMousePointer();
+      ShowMousePointer();
     }
   } else if (gMachine.busyCount > 0) {
     if (--gMachine.busyCount == 0) {
-      if (gMachine.hideCount == 0) RestorePointerBackground();
+      if (gMachine.hideCount == 0) HideMousePointer();
       // The bar goes with the hourglass: what was under it comes back.
       RestoreProgressBarArea();
     }
@@ -374,14 +375,14 @@ void HideBusyPointer(int on) {
   MenuPrims_LogValue("HideBusyPointer", on);
   if (on) {
     if (gMachine.hideCount++ == 0 && gMachine.busyCount > 0) {
-      RestorePointerBackground();
+      HideMousePointer();
       // The poll stops while hidden: the bar shows what the work has done by
       // now, and goes if the work it counted is over, rather than standing
       // at the last poll's figure under a box that waits for the player.
       DrawProgressPercentBar();
     }
   } else if (gMachine.hideCount > 0) {
-    if (--gMachine.hideCount == 0 && gMachine.busyCount > 0) DrawMousePointer();
+    if (--gMachine.hideCount == 0 && gMachine.busyCount > 0) ShowMousePointer();
   }
   UpdateMenuScreen();
 }
@@ -393,10 +394,10 @@ int16_t HourglassFrame() { return gMachine.hourglassFrame; }
 void BusyPointerPoll() {
   if (gMachine.busyCount <= 0 || gMachine.hideCount > 0) return;
   gMachine.hourglassFrame = static_cast<int16_t>((gMachine.hourglassFrame + 1) % HOURGLASS_FRAMES);
-  RestorePointerBackground();
+  HideMousePointer();
   MovePointerByMouse();
   DrawProgressPercentBar();
-  DrawMousePointer();
+  ShowMousePointer();
   UpdateMenuScreen();
 }
 
@@ -596,7 +597,7 @@ void DoIconWithin(int x, int y, uint16_t alignment, int icon, int maxHeight) {
   DoIconPart(x, y, alignment, icon, 0, (iconHeight - rows) / 2, iconWidth, rows);
 }
 
-void DrawMousePointer() {
+void ShowMousePointer() {
   if (!MenuBufferPixels()) return;
   // The hourglass shows while busy and not hidden: a message box hides it
   // and waits for a click with the arrow.

@@ -130,10 +130,12 @@ int32_t GetPointerButtons();
 // clipped to the screen, from the next copy of the menu buffer to the
 // display on. It is laid over the display, never drawn into the buffer, so
 // the screen shows one pointer at most and nothing drawn keeps its pixels.
-void DrawMousePointer();
-// Takes the pointer off the display at the next copy: the display shows the
-// buffer's pixels there again.
-void RestorePointerBackground();
+// Scroll Lock pressed since the last frame grabs the screen as shown.
+void ShowMousePointer();
+// Takes the pointer off the display at the next copy, unless it is shown
+// again first (a frame loop takes it off after each wait and shows it
+// before the next copy: one that stays as it was is left where it lies).
+void HideMousePointer();
 // Whether the first full reveal of the menu buffer has happened.
 bool IsMenuScreenShown();
 void SetMenuScreenShown(bool shown);

@@ -58,10 +58,10 @@ bool RunBoxFrames(int32_t tickLimit, OnClick onClick) {
   const uint32_t start = TimerTicks.load();
   bool held = true;
   for (;;) {
-    DrawMousePointer();
+    ShowMousePointer();
     UpdateMenuScreen();
     WaitNextFrame();
-    RestorePointerBackground();
+    HideMousePointer();
     int x = 0, y = 0, buttons = 0;
     ReadMousePointer(&x, &y, &buttons);
     buttons &= 3;

@@ -149,10 +149,10 @@ void WaitPointerFrame(int* x, int* y, int* buttons) {
     if (buttons) *buttons = 0;
     return;
   }
-  DrawMousePointer();
+  ShowMousePointer();
   UpdateMenuScreen();
   WaitNextFrame();
-  RestorePointerBackground();
+  HideMousePointer();
   ReadMousePointer(x, y, buttons);
 }
 

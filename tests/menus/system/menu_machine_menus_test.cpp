@@ -211,10 +211,10 @@ TEST_F(MenuSystemTest, ScrollLockWritesAScreenGrab) {
   const uint32_t t0 = PlatRawTicks();
   ASSERT_TRUE(PlatLoadEventScript(std::to_string(t0 + 2) + " key ScrollLock\n", &error)) << error;
   while (PlatRawTicks() < t0 + 3) WaitNextFrame();
-  DrawMousePointer();
-  RestorePointerBackground();
+  ShowMousePointer();
+  HideMousePointer();
   EXPECT_TRUE(std::filesystem::exists("grab0001.tga"));
-  DrawMousePointer();  // the key was taken: no second grab
+  ShowMousePointer();  // the key was taken: no second grab
   EXPECT_FALSE(std::filesystem::exists("grab0002.tga"));
   UninitSetOfMenus();
 }

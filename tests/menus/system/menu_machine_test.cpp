@@ -365,11 +365,11 @@ TEST_F(MachineTest, WhileHiddenThePointerDrawnIsTheArrow) {
   ASSERT_FALSE(ShownAllZero(188, 138, 12, 24));
   HideBusyPointer(1);
   ASSERT_TRUE(ShownAllZero(188, 138, 12, 24));
-  DrawMousePointer();
+  ShowMousePointer();
   UpdateMenuScreen();
   EXPECT_TRUE(ShownAllZero(188, 138, 12, 24));
   EXPECT_FALSE(ShownAllZero(200, 150, 8, 8));
-  RestorePointerBackground();
+  HideMousePointer();
   HideBusyPointer(0);
   SetBusyPointer(0);
 }
@@ -410,9 +410,9 @@ TEST_F(MachineTest, AFrameOverTheHourglassLeavesNoHourglassBehind) {
       HideBusyPointer(0);
     }
     ASSERT_NE(Shown(150, 100, 100, 100), bare);
-    DrawMousePointer();
+    ShowMousePointer();
     BusyPointerPoll();  // the frame's wait polls
-    RestorePointerBackground();
+    HideMousePointer();
     HideBusyPointer(1);  // a message box
     EXPECT_TRUE(Shown(150, 100, 100, 100) == bare) << "an hourglass under the box";
     EXPECT_TRUE(Rect(150, 100, 100, 100) == bare) << "an hourglass in the box's kept section";
@@ -435,7 +435,7 @@ TEST_F(MachineTest, TheScreenShownIsTheScreenDrawnWithThePointerOverIt) {
   GetIconSize(1, &boxW, &boxH);
   // The same screens with no pointer ever shown.
   auto without = [&](auto draw) {
-    RestorePointerBackground();
+    HideMousePointer();
     DoBackground(5);
     draw();
     UpdateMenuScreen();
@@ -453,12 +453,12 @@ TEST_F(MachineTest, TheScreenShownIsTheScreenDrawnWithThePointerOverIt) {
     // picture drawn over the hourglass, then a pointer frame.
     PreserveScreenSection(SCREEN_SECTION_MESSAGE_BOX, 320 - boxW / 2, 240 - boxH / 2, boxW, boxH);
     drawBox();
-    DrawMousePointer();
+    ShowMousePointer();
     UpdateMenuScreen();
     const std::vector<uint8_t> during = ShownScreen();
     const int duringIcon = hourglass();
     WaitNextFrame();
-    RestorePointerBackground();
+    HideMousePointer();
     RestoreScreenSection(SCREEN_SECTION_MESSAGE_BOX);
     BusyPointerPoll();
     const std::vector<uint8_t> closed = ShownScreen();
@@ -480,13 +480,16 @@ TEST_F(MachineTest, TheScreenShownIsTheScreenDrawnWithThePointerOverIt) {
     SetBusyPointer(1);
     DoBackground(5);  // the sweep to black polls: the hourglass turns meanwhile
     const std::vector<uint8_t> wiped = ShownScreen();
+    const int wipedIcon = hourglass();
     UpdateMenuScreen();
     const std::vector<uint8_t> revealed = ShownScreen();
     const int icon = hourglass();
     RemovePollFunction(poll);
     SetBusyPointer(0);
     const std::vector<uint8_t> bare = without([] {});
-    EXPECT_EQ(Differences(wiped, std::vector<uint8_t>(wiped.size(), 0)), "") << "the black between the screens";
+    EXPECT_EQ(Differences(wiped, WithPointer(std::vector<uint8_t>(wiped.size(), 0), wipedIcon, 200 - kSpot, 150 - kSpot)),
+              "")
+        << "the black between the screens";
     EXPECT_EQ(Differences(revealed, WithPointer(bare, icon, 200 - kSpot, 150 - kSpot)), "") << "the new screen";
   }
   {
@@ -494,21 +497,106 @@ TEST_F(MachineTest, TheScreenShownIsTheScreenDrawnWithThePointerOverIt) {
     auto redraw = [] { BufferFillRect(180, 130, 60, 60, 0x07E0); };
     SetPointerPosition(200, 150);
     DoBackground(5);
-    DrawMousePointer();
+    ShowMousePointer();
     UpdateMenuScreen();
     // The frame's wait: a poll redraws the part of the screen the arrow is on.
     redraw();
-    RestorePointerBackground();
-    DrawMousePointer();
+    HideMousePointer();
+    ShowMousePointer();
     UpdateMenuScreen();
     const std::vector<uint8_t> next = ShownScreen();
-    RestorePointerBackground();
+    HideMousePointer();
     UpdateMenuScreen();
     const std::vector<uint8_t> gone = ShownScreen();
     const std::vector<uint8_t> redrawn = without(redraw);
     EXPECT_EQ(Differences(next, WithPointer(redrawn, ICON_ARROW_POINTER, 200, 150)), "") << "the next frame";
     EXPECT_EQ(Differences(gone, redrawn), "") << "the pointer taken off";
   }
+}
+
+// What the display showed round the hourglass at one frame of a screen
+// change: read by a poll that runs at every frame's wait, before the busy
+// poll turns the hourglass.
+struct HourglassSeen {
+  int icon = 0, x = 0, y = 0;
+  std::vector<uint8_t> pixels;  // the hourglass's frame as shown, rows packed
+};
+std::vector<HourglassSeen> gHourglassSeen;
+
+void ReadTheHourglassShown() {
+  HourglassSeen seen;
+  int16_t w = 0, h = 0;
+  GetIconSize(ICON_HOURGLASS, &w, &h);
+  seen.icon = ICON_HOURGLASS + HourglassFrame();
+  seen.x = GetPointerX() - HOURGLASS_HOT_SPOT;
+  seen.y = GetPointerY() - HOURGLASS_HOT_SPOT;
+  seen.pixels.resize(static_cast<size_t>(w) * h * MenuBytesPerPixel());
+  GfxGetRect(seen.x, seen.y, w, h, seen.pixels.data());
+  gHourglassSeen.push_back(std::move(seen));
+}
+
+// A busy run that changes screens (the day loop's results) wipes the old
+// screen to black and sweeps the new one in while the hourglass turns. Every
+// frame shown on the way shows the whole hourglass: each of its pixels where
+// it stands, and round them only the old screen, the black or the new one.
+TEST_F(MachineTest, EveryFrameOfAScreenChangeShowsTheWholeHourglass) {
+  Start(1);
+  int16_t w = 0, h = 0;
+  GetIconSize(ICON_HOURGLASS, &w, &h);
+  const int bpp = MenuBytesPerPixel();
+  const uint32_t key = Colour(MENU_COLOUR_KEY);
+  SetPointerPosition(200, 150);
+  DoBackground(3);
+  UpdateMenuScreen();
+  const std::vector<uint8_t> oldScreen = Rect(0, 0, 640, 480);
+  SetBusyPointer(1);
+  gHourglassSeen.clear();
+  const int16_t probe = AddPollFunction(ReadTheHourglassShown, -1, 0);
+  const int16_t busy = AddPollFunction(BusyPointerPoll, 4, 0);
+  DoBackground(5);  // the old screen wiped to black
+  const size_t wipeFrames = gHourglassSeen.size();
+  UpdateMenuScreen();  // the new one swept in
+  const size_t frames = gHourglassSeen.size();
+  RemovePollFunction(busy);
+  RemovePollFunction(probe);
+  SetBusyPointer(0);
+  const std::vector<uint8_t> newScreen = Rect(0, 0, 640, 480);
+  ASSERT_GE(wipeFrames, 50u);
+  ASSERT_GE(frames - wipeFrames, 50u);
+
+  auto pixel = [bpp](const uint8_t* p) {
+    uint32_t v = 0;
+    for (int b = 0; b < bpp; ++b) v |= static_cast<uint32_t>(p[b]) << (8 * b);
+    return v;
+  };
+  // The frames that show the hourglass cut, or anything but the three
+  // screens round it, in the wipe and in the sweep.
+  int cut[2] = {0, 0}, stray[2] = {0, 0};
+  std::string first;
+  for (size_t f = 0; f < frames; ++f) {
+    const HourglassSeen& seen = gHourglassSeen[f];
+    const uint8_t* icon = GetIconAddress(seen.icon);
+    bool isCut = false, isStray = false;
+    for (int row = 0; row < h; ++row)
+      for (int col = 0; col < w; ++col) {
+        const size_t at = static_cast<size_t>(row) * w + col;
+        const uint32_t shown = pixel(seen.pixels.data() + at * bpp), want = pixel(icon + at * bpp);
+        const size_t onScreen = static_cast<size_t>(seen.y + row) * 640 + seen.x + col;
+        if (want != key) {
+          isCut = isCut || shown != want;
+        } else {
+          isStray = isStray || (shown != 0 && shown != pixel(oldScreen.data() + onScreen * bpp) &&
+                                shown != pixel(newScreen.data() + onScreen * bpp));
+        }
+      }
+    const int phase = f < wipeFrames ? 0 : 1;
+    cut[phase] += isCut ? 1 : 0;
+    stray[phase] += isStray ? 1 : 0;
+  }
+  EXPECT_EQ(cut[0], 0) << "of " << wipeFrames << " frames of the wipe show the hourglass cut";
+  EXPECT_EQ(stray[0], 0) << "of " << wipeFrames << " frames of the wipe show something else round it";
+  EXPECT_EQ(cut[1], 0) << "of " << frames - wipeFrames << " frames of the sweep show the hourglass cut";
+  EXPECT_EQ(stray[1], 0) << "of " << frames - wipeFrames << " frames of the sweep show something else round it";
 }
 
 TEST_F(MachineTest, ThePollTurnsTheHourglassAndKeepsThePointerOffTheEdges) {
@@ -532,14 +620,55 @@ TEST_F(MachineTest, ThePollTurnsTheHourglassAndKeepsThePointerOffTheEdges) {
   EXPECT_EQ(HourglassFrame(), frame);
 }
 
+// A menu's frame loop shows the pointer, copies, waits and takes it off,
+// every frame. A pointer that stays as it lies is not laid again; one that
+// moves, or that a copy meets, is; and each frame shows the screen with the
+// arrow over it.
+TEST_F(MachineTest, APointerThatStaysAsItLiesIsNotLaidAgain) {
+  Start(1);
+  struct Row {
+    const char* what;
+    int moveBy;     // the pointer's step each frame
+    int redrawAt;   // a box drawn each frame at x, y = this (-1: none)
+    int lays;       // in 10 frames
+  } rows[] = {
+      {"still over a still screen", 0, -1, 1},
+      {"moving", 3, -1, 10},
+      {"a redraw under it", 0, 195, 10},
+      {"a redraw elsewhere", 0, 400, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    DoBackground(5);
+    UpdateMenuScreen();
+    SetPointerPosition(200, 200);
+    const int32_t before = MenuPointerLays();
+    for (int frame = 0; frame < 10; ++frame) {
+      if (row.redrawAt >= 0) BufferFillRect(row.redrawAt, row.redrawAt, 20, 20, frame % 2 ? 0x07E0 : 0xF800);
+      ShowMousePointer();
+      UpdateMenuScreen();
+      EXPECT_EQ(Differences(ShownScreen(), WithPointer(Rect(0, 0, 640, 480), ICON_ARROW_POINTER, GetPointerX(),
+                                                       GetPointerY())),
+                "")
+          << "frame " << frame;
+      WaitNextFrame();
+      HideMousePointer();
+      SetPointerPosition(static_cast<int16_t>(GetPointerX() + row.moveBy), GetPointerY());
+    }
+    EXPECT_EQ(MenuPointerLays() - before, row.lays);
+    UpdateMenuScreen();
+    EXPECT_EQ(Differences(ShownScreen(), Rect(0, 0, 640, 480)), "") << "taken off";
+  }
+}
+
 TEST_F(MachineTest, TheArrowIsShownClippedAndTakenOff) {
   Start(1);
   SetPointerPosition(636, 477);
-  DrawMousePointer();
+  ShowMousePointer();
   UpdateMenuScreen();
   EXPECT_FALSE(ShownAllZero(636, 477, 4, 3));
   EXPECT_TRUE(AllZero(600, 440, 40, 40)) << "drawn into the menus' screen";
-  RestorePointerBackground();
+  HideMousePointer();
   UpdateMenuScreen();
   EXPECT_TRUE(ShownAllZero(600, 440, 40, 40));
 }

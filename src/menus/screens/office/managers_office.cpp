@@ -67,19 +67,21 @@ constexpr OfficeIneligibleLine kOfficeIneligibleLines[] = {
     {MATCH_INELIGIBLE_EURO_BAN, 2583},     // "%s (shirt %d) is banned from European matches."
     {MATCH_INELIGIBLE_CUP_TIED, 2584},     // "%s (shirt %d) is cup-tied."
 };
-// Every reason has its line, once; being eligible has none.
-constexpr int OfficeIneligibleLinesOf(int16_t reason) {
+// Every reason there is has its line, once; being eligible has none, and no
+// line stands for a reason there is not. A reason added to the answers
+// stops the build here until it has its line.
+constexpr int OfficeIneligibleLinesOf(int reason) {
   int lines = 0;
   for (const OfficeIneligibleLine& line : kOfficeIneligibleLines) lines += line.reason == reason ? 1 : 0;
   return lines;
 }
-static_assert(OfficeIneligibleLinesOf(MATCH_ELIGIBLE) == 0);
-static_assert(OfficeIneligibleLinesOf(MATCH_INELIGIBLE_INJURED) == 1);
-static_assert(OfficeIneligibleLinesOf(MATCH_INELIGIBLE_UNAVAILABLE) == 1);
-static_assert(OfficeIneligibleLinesOf(MATCH_INELIGIBLE_SUSPENDED) == 1);
-static_assert(OfficeIneligibleLinesOf(MATCH_INELIGIBLE_EURO_BAN) == 1);
-static_assert(OfficeIneligibleLinesOf(MATCH_INELIGIBLE_CUP_TIED) == 1);
-static_assert(std::size(kOfficeIneligibleLines) == MATCH_INELIGIBLE_CUP_TIED - MATCH_ELIGIBLE);
+constexpr bool EveryReasonHasOneLine() {
+  if (OfficeIneligibleLinesOf(MATCH_ELIGIBLE) != 0) return false;
+  for (int reason = MATCH_ELIGIBLE + 1; reason < MATCH_ELIGIBILITY_ANSWERS; ++reason)
+    if (OfficeIneligibleLinesOf(reason) != 1) return false;
+  return std::size(kOfficeIneligibleLines) == MATCH_ELIGIBILITY_ANSWERS - 1;
+}
+static_assert(EveryReasonHasOneLine(), "a reason a player may not play has no line, or more than one");
 constexpr int16_t kOfficeTextSquad = 453, kTextFixtures = 294, kTextDone = 75, kOfficeTextClubRecords = 1213,
                   kTextMatchStats = 573, kTextFixturesResults = 157, kTextArrangeFriendly = 701,
                   kTextRestOfWorld = 857, kOfficeTextLeague = 111, kTextFriendly = 169;
