@@ -520,8 +520,10 @@ TEST_F(MachineTest, TheScreenShownIsTheScreenDrawnWithThePointerOverIt) {
 struct HourglassSeen {
   int icon = 0, x = 0, y = 0;
   std::vector<uint8_t> pixels;  // the hourglass's frame as shown, rows packed
+  int newRows = 0;              // while the new screen comes in: its rows shown whole
 };
 std::vector<HourglassSeen> gHourglassSeen;
+bool gCountNewRows = false;
 
 void ReadTheHourglassShown() {
   HourglassSeen seen;
@@ -532,6 +534,14 @@ void ReadTheHourglassShown() {
   seen.y = GetPointerY() - HOURGLASS_HOT_SPOT;
   seen.pixels.resize(static_cast<size_t>(w) * h * MenuBytesPerPixel());
   GfxGetRect(seen.x, seen.y, w, h, seen.pixels.data());
+  if (gCountNewRows) {
+    const size_t rowBytes = static_cast<size_t>(MenuScreenWidth()) * MenuBytesPerPixel();
+    std::vector<uint8_t> shown(rowBytes);
+    for (int row = 0; row < MenuScreenHeight(); ++row) {
+      GfxGetRect(0, row, MenuScreenWidth(), 1, shown.data());
+      seen.newRows += std::memcmp(shown.data(), MenuBufferPixels() + row * rowBytes, rowBytes) == 0 ? 1 : 0;
+    }
+  }
   gHourglassSeen.push_back(std::move(seen));
 }
 
@@ -539,6 +549,8 @@ void ReadTheHourglassShown() {
 // screen to black and sweeps the new one in while the hourglass turns. Every
 // frame shown on the way shows the whole hourglass: each of its pixels where
 // it stands, and round them only the old screen, the black or the new one.
+// And the new screen comes in as a sweep, 16 rows a frame, not all at once
+// at the first turn of the hourglass.
 TEST_F(MachineTest, EveryFrameOfAScreenChangeShowsTheWholeHourglass) {
   Start(1);
   int16_t w = 0, h = 0;
@@ -555,7 +567,9 @@ TEST_F(MachineTest, EveryFrameOfAScreenChangeShowsTheWholeHourglass) {
   const int16_t busy = AddPollFunction(BusyPointerPoll, 4, 0);
   DoBackground(5);  // the old screen wiped to black
   const size_t wipeFrames = gHourglassSeen.size();
+  gCountNewRows = true;
   UpdateMenuScreen();  // the new one swept in
+  gCountNewRows = false;
   const size_t frames = gHourglassSeen.size();
   RemovePollFunction(busy);
   RemovePollFunction(probe);
@@ -597,6 +611,18 @@ TEST_F(MachineTest, EveryFrameOfAScreenChangeShowsTheWholeHourglass) {
   EXPECT_EQ(stray[0], 0) << "of " << wipeFrames << " frames of the wipe show something else round it";
   EXPECT_EQ(cut[1], 0) << "of " << frames - wipeFrames << " frames of the sweep show the hourglass cut";
   EXPECT_EQ(stray[1], 0) << "of " << frames - wipeFrames << " frames of the sweep show something else round it";
+  // The k-th frame of the sweep has shown at most 2 + 16 k rows of it.
+  int ahead = 0;
+  std::string firstAhead;
+  for (size_t f = wipeFrames; f < frames; ++f) {
+    const int most = 2 + 16 * static_cast<int>(f - wipeFrames);
+    if (gHourglassSeen[f].newRows <= most) continue;
+    if (ahead++ == 0)
+      firstAhead = "frame " + std::to_string(f - wipeFrames) + " shows " + std::to_string(gHourglassSeen[f].newRows) +
+                   " rows";
+  }
+  EXPECT_EQ(ahead, 0) << "frames of the sweep show more of the new screen than it has swept; " << firstAhead;
+  EXPECT_GE(gHourglassSeen[frames - 1].newRows, 480 - h) << "the sweep's last frame";
 }
 
 TEST_F(MachineTest, ThePollTurnsTheHourglassAndKeepsThePointerOffTheEdges) {
