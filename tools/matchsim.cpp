@@ -43,9 +43,10 @@
 //       period that stalls is shown (every object), marked on its match line
 //       and ended; the batch plays on and exits with 3. A stalled period is
 //       one that runs 200,000 frames, or one the referee ends because, time
-//       being up, play has stood WHISTLE_PATIENCE_FRAMES in one match state
-//       and the ball never came near halfway (shown as it stood the frame
-//       before his whistle). The
+//       being up, play has stood WHISTLE_PATIENCE_FRAMES in one match state,
+//       or the wait has reached WHISTLE_WAIT_CEILING_FRAMES, and the ball
+//       never came near halfway (shown as it stood the frame before his
+//       whistle). The
 //       "whistle_wait" line after the "results" line gives how many periods
 //       the clock ended after time up (a golden goal's end waited for
 //       nothing and is left out), the mean and longest wait in frames from
@@ -357,12 +358,14 @@ struct WhistleWaits {
 };
 WhistleWaits gWaits;
 
-// The clock, watched for the referee's patience running out: while the clock
-// runs, the frame before his whistle is kept, and shown if he blows.
+// The clock, watched for the referee's patience, or the wait's ceiling,
+// running out: while the clock runs, the frame before his whistle is kept,
+// and shown if he blows.
 void ClockAndPatience() {
   const bool running = ClockRunning != 0;
   std::FILE* before = nullptr;
-  if (running && TimeUp != 0 && PatienceFrames + 1 >= WHISTLE_PATIENCE_FRAMES) {
+  if (running && TimeUp != 0 &&
+      (PatienceFrames + 1 >= WHISTLE_PATIENCE_FRAMES || WhistleWaitFrames + 1 >= WHISTLE_WAIT_CEILING_FRAMES)) {
     before = std::tmpfile();
     if (before != nullptr) PrintMatchSituation(before, gRun.frame);
   }

@@ -59,16 +59,18 @@ constexpr int kMostFatigue = 127;
 
 int16_t gPatienceState = -1;  // the match state the referee's patience has been counting in
 
-// Time up: one more frame of the wait, and of the referee's patience, which
-// counts only while the match state stands still (a stoppage given or a
-// restart taken starts it again). Whether it has run out.
-bool PatienceRunsOut() {
+// Time up: counts one more frame of the wait, and of the referee's
+// patience, which counts only while the match state stands still (a
+// stoppage given or a restart taken starts it again). Whether the wait is
+// over: the patience has run out, or the whole wait has reached its ceiling.
+bool CountWhistleWait() {
   ++WhistleWaitFrames;
   if (MatchState != gPatienceState) {
     gPatienceState = MatchState;
     PatienceFrames = 0;
   }
-  return ++PatienceFrames >= WHISTLE_PATIENCE_FRAMES;
+  ++PatienceFrames;
+  return PatienceFrames >= WHISTLE_PATIENCE_FRAMES || WhistleWaitFrames >= WHISTLE_WAIT_CEILING_FRAMES;
 }
 
 int Aggregate(int side) { return Score[side] + MatchFirstLegGoals[side]; }
@@ -151,10 +153,10 @@ void MatchClockTick() {
       return;
     }
   }
-  if (TimeUp != 0 && PatienceRunsOut()) {
-    // Time is up, and play has long stood in one state without the ball
-    // coming back towards halfway: it is stuck (or never will come out); he
-    // blows where it lies.
+  if (TimeUp != 0 && CountWhistleWait()) {
+    // Time is up, and play has long stood in one state, or gone round for
+    // the longest wait there is, without the ball coming back towards
+    // halfway: it is stuck (or never will come out); he blows where it lies.
     ++ForcedPeriodEnds;
     EndOfPeriod();
     return;

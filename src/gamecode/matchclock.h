@@ -6,9 +6,11 @@
 // stoppages) are used up, time is up, but the whistle waits for open play
 // (or a goal) with the ball within 200 of the halfway line, or, should it
 // never come there, until play has stood WHISTLE_PATIENCE_FRAMES in one
-// match state since time ran out (ForcedPeriodEnds counts those whistles):
-// a foul, a restart or a kick-off starts his patience again, so that a
-// penalty given late in the wait is taken and what comes of it stands.
+// match state since time ran out: a foul, a restart or a kick-off starts his
+// patience again, so that a penalty given late in the wait is taken and what
+// comes of it stands. However play goes round, the whole wait ends at
+// WHISTLE_WAIT_CEILING_FRAMES (ForcedPeriodEnds counts the whistles of the
+// patience and of the ceiling).
 // Under the golden goal rule a goal that puts one side ahead on aggregate
 // (the goals of a first leg count) ends extra time at once. Along the way it
 // keeps a territory value for every minute (the balance of play of the
@@ -30,7 +32,7 @@ extern int32_t OpenPlayFrames;   // frames of open play
 extern int32_t FatiguedAt;       // the TotalFrames at which the players last tired
 extern int32_t WhistleWaitFrames;  // frames the clock has run since time was up this period
 extern int32_t PatienceFrames;     // of them, those since the match state last changed
-extern int32_t ForcedPeriodEnds;   // periods of this match ended by the referee's patience
+extern int32_t ForcedPeriodEnds;   // periods of this match ended by the patience or the wait's ceiling
 
 // Time up, the whistle waits for the ball to come near halfway: over 213,370
 // periods of 100,000 matches that took 385 frames on average and 6,054 at the
@@ -38,6 +40,20 @@ extern int32_t ForcedPeriodEnds;   // periods of this match ended by the referee
 // state play is taken to be stuck, going nowhere, and the referee blows
 // wherever the ball lies. The tools count such an end as a stalled period.
 constexpr int32_t WHISTLE_PATIENCE_FRAMES = 9000;
+
+// Time up, the whole wait for the whistle has a ceiling too, so that every
+// period ends. The patience counts only while play stands in one state, so
+// that a penalty given late in the wait is taken and stands; but play that
+// keeps going round far from halfway (a throw-in and its taking, over and
+// over) starts it again for ever. At the ceiling he blows wherever the ball
+// lies, counted as a forced end like the patience running out. Four
+// patiences (twelve minutes of play): a penalty given as the patience in one
+// state is all but spent, some 9,000 frames into the wait, has its result
+// standing (a goal, a save, a miss) 149-312 frames after the award over 200
+// such kicks, 9,307 frames into the wait at the longest; the ceiling leaves
+// play that goes on changing three whole patiences more. The longest wait of
+// 100,000 matches was 6,054 frames.
+constexpr int32_t WHISTLE_WAIT_CEILING_FRAMES = 4 * WHISTLE_PATIENCE_FRAMES;
 
 // Per side, frames in possession in open play with the ball in the side's
 // attacking, middle and defensive third of the pitch's length.

@@ -180,6 +180,66 @@ TEST_F(MatchClockTest, EveryChangeOfStateStartsThePatienceAgain) {
   EXPECT_EQ(WhistleWaitFrames, 4 * WHISTLE_PATIENCE_FRAMES - 7);  // the whole wait since time up
 }
 
+// Time up with the ball held far from halfway. Play standing in one state
+// (a throw-in nobody takes) ends when the patience runs out; play going
+// round a cycle of states never runs the patience out, each change starting
+// it again, and ends when the whole wait since time up reaches its ceiling,
+// within four patiences. Either end is the whistle, counted as forced.
+TEST_F(MatchClockTest, EveryPeriodEndsHoweverPlayGoesRoundAfterTimeUp) {
+  struct Stint {
+    int16_t state;
+    int frames;
+  };
+  struct Row {
+    const char* name;
+    std::vector<Stint> cycle;
+    int32_t wait;  // the frames from time up to the whistle
+  };
+  const Row rows[] = {
+      {"a throw-in nobody takes", {{STATE_THROW_IN, 300}}, WHISTLE_PATIENCE_FRAMES},
+      {"a throw-in and its taking", {{STATE_THROW_IN, 300}, {STATE_THROW_IN_TAKEN, 300}}, WHISTLE_WAIT_CEILING_FRAMES},
+      {"a goal kick, its taking and the keeper holding",
+       {{STATE_GOAL_KICK, 300}, {STATE_GOAL_KICK_TAKEN, 100}, {STATE_KEEPER_HOLDS, 400}},
+       WHISTLE_WAIT_CEILING_FRAMES},
+      {"a foul, a free kick, a corner and its taking",
+       {{STATE_FOUL, 100}, {STATE_FREE_KICK_PLACED, 300}, {STATE_CORNER, 300}, {STATE_CORNER_TAKEN, 200}},
+       WHISTLE_WAIT_CEILING_FRAMES},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ForcedPeriodEnds = 0;
+    StartPeriod(1, 100);
+    ballY = 300;
+    gEvents.clear();
+    int cycleFrames = 0;
+    for (const Stint& s : r.cycle) cycleFrames += s.frames;
+    // Far past any wait a period may have: a period that never ends shows -1.
+    constexpr int kLimit = 2000000;
+    int whistle = -1;
+    for (int n = 0; n < kLimit && whistle < 0; ++n) {
+      int into = n % cycleFrames;
+      for (const Stint& s : r.cycle) {
+        if (into < s.frames) {
+          MatchState = s.state;
+          break;
+        }
+        into -= s.frames;
+      }
+      MatchClockTick();
+      if (MatchState == STATE_PERIOD_END) whistle = n + 1;
+    }
+    // 100 frames of the period, the frame that finds no added time left,
+    // then the wait.
+    EXPECT_EQ(whistle, 100 + 1 + r.wait);
+    EXPECT_EQ(WhistleWaitFrames, r.wait);
+    EXPECT_LE(WhistleWaitFrames, 4 * WHISTLE_PATIENCE_FRAMES);
+    EXPECT_EQ(ForcedPeriodEnds, 1);
+    EXPECT_EQ(ClockRunning, 0);
+    EXPECT_EQ(Count("S8"), 1);    // the whistle
+    EXPECT_EQ(Count("C116"), 1);  // full time
+  }
+}
+
 // Under the golden goal extra time ends in the frame a goal puts one side
 // ahead on aggregate; a second leg level only on aggregate plays on.
 TEST_F(MatchClockTest, GoldenGoalComparesTheAggregate) {
