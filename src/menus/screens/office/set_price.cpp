@@ -11,6 +11,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
+#include "menus/system/text_layout_watch.h"
 #include "season/matchday.h"
 #include "world/money_format.h"
 #include "world/text_numbers.h"
@@ -97,7 +98,11 @@ constexpr int kPriceIconX = 205;
 
 // ---- the advice's handlers ----
 
-void AdviceFrame(int x, int y, int w, int h) { DrawBlackFrame(x, y, w, h); }
+// The panel's frame: a box whose texts keep inside it.
+void AdviceFrame(int x, int y, int w, int h) {
+  DrawBlackFrame(x, y, w, h);
+  TextFit_NoteBox(x, y, w, h);
+}
 int16_t AdviceExitClicked(MenuHotspot*) { return Advice_Exit(); }
 
 constexpr uint16_t kPriceLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
