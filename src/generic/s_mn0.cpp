@@ -170,6 +170,10 @@ int16_t FormationGrid_PlayerAt(const FormationGrid& grid, int column, int row) {
 namespace {
 
 constexpr int kSubsOffPitchColour = 7;  // cyan
+// A row's name from x 60 has 110 units, up to a gap before the rating (two
+// figures, 10-99) that ends at 190: a longer name goes into the small font,
+// then is cut, and never runs into the rating.
+constexpr int kSubsNameX = 60, kSubsNameWidth = 110, kSubsRatingRight = 190;
 
 // The squad position (= formation slot) of a player of the grid's side, -1 none.
 int SlotOfPlayer(int side, int player) {
@@ -716,12 +720,12 @@ void DrawRows(int, int, int, int) {
     // Those off the pitch (the bench, and those taken off) in a colour of
     // their own that still reads on the background.
     GN_SetFontColour(Football_IsPlayerOnPitch(s.side, player) ? 0 : kSubsOffPitchColour);
-    GN_DrawTextAddr(60, mid, kLeftMiddle, name);
+    GN_DrawNameFitted(kSubsNameX, mid, kSubsNameWidth, kLeftMiddle, name);
     GN_SetFontColour(0);
     uint8_t record[PLAYER_MATCH_RECORD_SIZE];
     InGame_FillRecord(s.side, player, record);
     const MatchObject* object = Football_GetMatchObject(s.side, player);
-    if (object->rating > 0) GN_DrawNumber(190, mid, kRightMiddle, LoadI16(record + 10));
+    if (object->rating > 0) GN_DrawNumber(kSubsRatingRight, mid, kRightMiddle, LoadI16(record + 10));
     GN_DrawNumber(210, mid, kRightMiddle, InGame_ShirtNumber(s.side, player));
     if (record[34] != 0) {
       char goals[16];

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -883,4 +885,42 @@ TEST_F(SubsTacticsScreenTest, AKeeperBroughtOnIsShownTheTopRow) {
   EXPECT_THAT(TextFit_ContrastFaults(), ::testing::IsEmpty());
   TextFit_Enable(false);
   menutest::KeepGrab("subs_keeper_top_row.tga");
+}
+
+// Every name on the screen keeps clear of the rating after it, whatever its
+// length: "Rossstrachkenna" (119 wide in the rows' font, which ran into his
+// rating at 174), the longest a surname runs to (17 letters) and the most the
+// field holds (19), in wide letters, on the pitch rows and the bench. The
+// text layout watch sees nothing; a name that fits is shown whole, any other
+// at least by its first letters (grab).
+TEST_F(SubsTacticsScreenTest, NamesOfEveryLengthStandClearOfTheirRatings) {
+  static const char* const kNames[] = {"Rossstrachkenna",   "Li",       "Dunwhitcroft", "Frostharthurst",
+                                       "WWWWWWWWWWWWW",     "WWWWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMMMMMM",
+                                       "Featherstonewaugh"};
+  constexpr int kNameCount = static_cast<int>(std::size(kNames));
+  InGameMenuForced = 1;
+  InGameMenuCode = INGAME_MENU_SUBS_TACTICS;
+  for (int duty = 0; duty < 4; ++duty) InGame_SetDuty(0, 4, duty);
+  for (int row = 0; row < SUBS_ROWS; ++row) {
+    uint8_t* entry = GetMatchSetupRecord() + SetupPlayerOffset(0, row) + SETUP_PLAYER_SURNAME;
+    const char* name = kNames[row % kNameCount];
+    std::memset(entry, 0, SETUP_PLAYER_SURNAME_SIZE);
+    std::memcpy(entry, name, std::strlen(name));
+  }
+  const std::string script =
+      std::to_string(PlatRawTicks() + 100) + " key ScrollLock\n" + GNClick(160, 320, 440);  // "Marking"
+  TextFit_Enable(true);
+  ASSERT_TRUE(RunScreen(script, 200));
+  EXPECT_EQ(InGameMenuCode, INGAME_MENU_MARKING);
+  for (const std::string& fault : TextFit_Faults()) ADD_FAILURE() << fault;
+  EXPECT_THAT(TextFit_ContrastFaults(), ::testing::IsEmpty());
+  TextFit_Enable(false);
+  for (const char* name : {"Li", "Dunwhitcroft"}) EXPECT_THAT(gSubsTextsShown, ::testing::Contains(std::string(name)));
+  for (const std::string name : kNames) {
+    const bool shown = std::any_of(gSubsTextsShown.begin(), gSubsTextsShown.end(), [&](const std::string& text) {
+      return text == name || (text.size() >= 3 && name.rfind(text, 0) == 0);
+    });
+    EXPECT_TRUE(shown) << name;
+  }
+  menutest::KeepGrab("subs_long_names.tga");
 }

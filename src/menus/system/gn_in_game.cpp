@@ -414,6 +414,26 @@ void GNInGame_DrawTextFitted(int x, int y, int w, uint8_t justification, const c
   DrawTextAt(x, y, justification, shown.c_str());
 }
 
+void GNInGame_DrawNameFitted(int x, int y, int w, uint8_t justification, const char* name) {
+  if (name == nullptr) return;
+  // The six fonts are three sizes of each colour, 12 pixels high first.
+  const int16_t style = gInGame.fontStyle;
+  const int16_t small = static_cast<int16_t>(style - style % 3);
+  const FittedName shown = FitName(name, w, [&](const std::string& text, bool inSmall) {
+    return FONT_GetTextWidth(text.c_str(), inSmall ? small : style);
+  });
+  if (shown.small) {
+    const int vertical = justification & 0xF0;
+    y += MiddleOfLineShift(FONT_GetItem(style)->glyphHeight, FONT_GetItem(small)->glyphHeight,
+                           vertical == GN_JUSTIFY_MIDDLE   ? TextAnchor::Middle
+                           : vertical == GN_JUSTIFY_BOTTOM ? TextAnchor::Bottom
+                                                           : TextAnchor::Top);
+    gInGame.fontStyle = small;
+  }
+  DrawTextAt(x, y, justification, shown.text.c_str());
+  gInGame.fontStyle = style;
+}
+
 void GNInGame_SetPointer(int16_t x, int16_t y) {
   gInGame.pointerX = x;
   gInGame.pointerY = y;

@@ -58,6 +58,9 @@ void GNInGame_DrawTextAddr(int x, int y, uint8_t justification, const char* text
 void GNInGame_DrawTextBoxAddr(int x, int y, int w, int h, uint8_t justification, const char* text);
 // The text cut to its longest head no wider than w in the current style.
 void GNInGame_DrawTextFitted(int x, int y, int w, uint8_t justification, const char* text);
+// A name in the room of w (FitName): the small font of a style is the 12
+// pixels high one of its colour.
+void GNInGame_DrawNameFitted(int x, int y, int w, uint8_t justification, const char* name);
 
 // The pointer position kept between frames (menu units).
 void GNInGame_SetPointer(int16_t x, int16_t y);

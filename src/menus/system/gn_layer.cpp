@@ -323,6 +323,16 @@ void GN_DrawTextFitted(int x, int y, int w, uint8_t justification, const char* t
   if (text != nullptr) DoTextAddrFitted(x, y, GN_JustifyToAlign(justification), text, w);
 }
 
+void GN_DrawNameFitted(int x, int y, int w, uint8_t justification, const char* name) {
+  Need(GN_STATE_DRAWING, "GN_DrawNameFitted(): drawing not started");
+  if (name == nullptr) return;
+  if (InGame("GN_DrawNameFitted(): unknown environment")) {
+    GNInGame_DrawNameFitted(x, y, w, justification, name);
+    return;
+  }
+  DoNameFitted(x, y, GN_JustifyToAlign(justification), name, w);
+}
+
 void GN_DrawTextBoxNo(int x, int y, int w, int h, uint8_t justification, int textNumber) {
   Need(GN_STATE_DRAWING, "GN_DrawTextNo(): drawing not started");
   GN_DrawTextBoxAddr(x, y, w, h, justification, GetTextNoAddr(textNumber));

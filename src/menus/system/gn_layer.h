@@ -80,6 +80,10 @@ void GN_DrawTextBoxNo(int x, int y, int w, int h, uint8_t justification, int tex
 // font or the text cut (DoTextAddrFitted); in game, the text cut in the
 // current style.
 void GN_DrawTextFitted(int x, int y, int w, uint8_t justification, const char* text);
+// A name in the room of w between its neighbours (FitName): as it is when it
+// fits, else in the small font (on the middle of the line), then as its
+// surname alone, then cut; in either environment.
+void GN_DrawNameFitted(int x, int y, int w, uint8_t justification, const char* name);
 
 // The pointer as the last GN_Sync read it (menu units) and its buttons (bit 0
 // left, bit 1 right).

@@ -276,3 +276,52 @@ void DoTextAddrFitted(int x, int y, uint16_t alignment, const char* text, int wi
   DoTextAddr(x, y, alignment, std::string(shown, length).c_str());
   SetFont(font);
 }
+
+// ---- a name in the room between its neighbours ----
+
+std::string NameSurname(const std::string& name) {
+  const size_t dot = name.find('.');
+  return dot != std::string::npos && dot + 1 < name.size() ? name.substr(dot + 1) : name;
+}
+
+FittedName FitName(const std::string& name, int room, const std::function<int(const std::string&, bool)>& width,
+                   const std::string& suffix) {
+  if (width(name + suffix, false) <= room) return {false, name + suffix};
+  if (width(name + suffix, true) <= room) return {true, name + suffix};
+  std::string shown = NameSurname(name);
+  while (!shown.empty() && width(shown + suffix, true) > room) shown.pop_back();
+  return {true, shown + suffix};
+}
+
+int MiddleOfLineShift(int lineHeight, int h, TextAnchor anchor) {
+  const int half = std::max(0, lineHeight - h) / 2;
+  switch (anchor) {
+    case TextAnchor::Middle: return 0;
+    case TextAnchor::Bottom: return -half;
+    default: return half;
+  }
+}
+
+void DoNameFitted(int x, int y, uint16_t alignment, const char* name, int room) {
+  constexpr int kSmallFont = 0;
+  const int font = GetFont();
+  auto width = [font](const std::string& text, bool small) {
+    SetFont(small ? kSmallFont : font);
+    return GetStringSize(text.c_str(), nullptr, nullptr);
+  };
+  const FittedName shown = FitName(name ? name : "", room, width);
+  SetFont(font);
+  if (shown.small) {
+    int lineHeight = 0, h = 0;
+    GetStringSize(shown.text.c_str(), nullptr, &lineHeight);
+    SetFont(kSmallFont);
+    GetStringSize(shown.text.c_str(), nullptr, &h);
+    const uint16_t vertical = alignment & ALIGN_BOTTOM;
+    y += MiddleOfLineShift(lineHeight, h,
+                           vertical == ALIGN_VMIDDLE  ? TextAnchor::Middle
+                           : vertical == ALIGN_BOTTOM ? TextAnchor::Bottom
+                                                      : TextAnchor::Top);
+  }
+  DoTextAddr(x, y, alignment, shown.text.c_str());
+  SetFont(font);
+}

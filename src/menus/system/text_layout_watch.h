@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +114,37 @@ void DoTextAddrFitted(int x, int y, uint16_t alignment, const char* text, int wi
 // The longest head of text no wider than width in the current font: its
 // length in characters (the whole length when it all fits).
 size_t FittingTextLength(const char* text, int width);
+
+// ---- a name in the room between its neighbours ----
+
+// The surname of "J.Smith": what follows the initial (a name without an
+// initial is its own surname).
+std::string NameSurname(const std::string& name);
+
+// How a name is shown in the room between its neighbours (a figure column, a
+// panel's edge): as it is when it is no wider than room in the font it is
+// drawn in; else in the small font; else as its surname alone in the small
+// font, cut to its longest head that fits when even that is too wide. A
+// suffix (the ":" after a name) follows every form and counts in its width.
+// width(text, small) measures a text in the drawing font or the small one.
+struct FittedName {
+  bool small = false;
+  std::string text;  // with the suffix
+};
+FittedName FitName(const std::string& name, int room, const std::function<int(const std::string&, bool)>& width,
+                   const std::string& suffix = "");
+
+// How far down a text of height h drawn from an anchor moves to stay on the
+// middle of a line lineHeight high: half the difference when the anchor is
+// its top, as much up when it is its bottom, nothing at its middle.
+enum class TextAnchor { Top, Middle, Bottom };
+int MiddleOfLineShift(int lineHeight, int h, TextAnchor anchor);
+
+// DoTextAddr of a name in a room of its own, as FitName lays it out with the
+// current font and the menus' smallest as the small one: a name in the small
+// font stays on the middle of the line the current font's would fill. The
+// current font is kept.
+void DoNameFitted(int x, int y, uint16_t alignment, const char* name, int room);
 
 // A menu item of type 78 (a drawing attribute that has no other effect): the
 // width (its a, menu units) that the texts of the text and string items

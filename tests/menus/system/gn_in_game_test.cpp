@@ -415,6 +415,46 @@ TEST_F(GNInGameTest, TextIsPlacedByItsJustificationInTheCurrentStyle) {
   }
 }
 
+// A name in a room of its own, in either style: one that fits is drawn as
+// the text itself is; a wider one keeps inside the room, in the small font of
+// its colour, on the middle of the line.
+TEST_F(GNInGameTest, ANameKeepsToItsRoom) {
+  if (!Start()) GTEST_SKIP() << "no built game data";
+  StartPalette();
+  constexpr int kX = 60, kY = 240, kRoom = 110;
+  for (const ViewSize& size : kSizes) {
+    for (int colour : {0, 8}) {
+      GNInGame_SetFontColour(colour);
+      const int style = GNInGame_GetFontStyle(), lineHeight = FONT_GetItem(style)->glyphHeight;
+      const int smallHeight = FONT_GetItem(style - style % 3)->glyphHeight;
+      for (const char* name : {"Li", "Kilsie", "Dunwhitcroft", "Rossstrachkenna", "MMMMMMMMMMMMMMMMMMM"}) {
+        SCOPED_TRACE(std::string(name) + " in colour " + std::to_string(colour) + " on " + std::to_string(size.width));
+        OpenScreen(size);
+        const std::vector<uint8_t> before = ViewCopy();
+        GNInGame_DrawTextAddr(kX, kY, 0x54, name);
+        const std::vector<uint8_t> whole = ViewCopy();
+        OpenScreen(size);
+        GNInGame_DrawNameFitted(kX, kY, kRoom, 0x54, name);
+        const std::vector<uint8_t> fitted = ViewCopy();
+        EXPECT_EQ(GNInGame_GetFontStyle(), style);
+        if (FONT_GetTextWidth(name, style) <= kRoom) {
+          EXPECT_EQ(fitted, whole);
+          continue;
+        }
+        const Ink ink = InkOf(before, fitted);
+        ASSERT_TRUE(ink.any());
+        EXPECT_GE(ink.left, kX + size.offsetX);
+        EXPECT_LT(ink.right, kX + kRoom + size.offsetX);
+        EXPECT_GE(ink.top, kY - smallHeight / 2 + size.offsetY);
+        EXPECT_LT(ink.bottom, kY + smallHeight / 2 + size.offsetY);
+        EXPECT_LT(smallHeight, lineHeight);
+      }
+    }
+    ExpectGuardUntouched("the names");
+  }
+  GNInGame_SetFontColour(0);
+}
+
 TEST_F(GNInGameTest, ATextBoxIsWrappedAtBlanksInsideTheBox) {
   if (!Start()) GTEST_SKIP() << "no built game data";
   StartPalette();

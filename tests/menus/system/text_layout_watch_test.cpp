@@ -119,4 +119,36 @@ TEST(TextFitTest, OffNotesNothing) {
   EXPECT_TRUE(TextFit_Faults().empty());
 }
 
+// A name in a room of its own, measured at 3 units a letter in its font and
+// 2 in the small one: as it is while it fits, then in the small font, then
+// its surname alone, then the head of that; a suffix stays after each form.
+TEST(TextFitTest, ANameGivesWayStepByStepToItsRoom) {
+  auto width = [](const std::string& text, bool small) { return static_cast<int>(text.size()) * (small ? 2 : 3); };
+  struct Case {
+    const char* name;
+    int room;
+    const char* suffix;
+    bool small;
+    const char* shown;
+  } const cases[] = {
+      {"J.Smith", 21, "", false, "J.Smith"},        // 21 wide: fits
+      {"J.Smith", 20, "", true, "J.Smith"},         // 14 small
+      {"J.Smith", 13, "", true, "Smith"},           // the surname, 10 small
+      {"J.Smith", 7, "", true, "Smi"},              // its head
+      {"J.Smith", 24, ":", false, "J.Smith:"},      // the suffix counts
+      {"J.Smith", 23, ":", true, "J.Smith:"},
+      {"J.Smith", 15, ":", true, "Smith:"},
+      {"J.Smith", 9, ":", true, "Smi:"},
+      {"Rossstrachkenna", 40, "", true, "Rossstrachkenna"},
+      {"Rossstrachkenna", 20, "", true, "Rossstrach"},  // no initial: its own surname, cut
+      {"", 0, "", false, ""},
+      {"J.Smith", 1, ":", true, ":"},               // not even a letter fits
+  };
+  for (const Case& c : cases) {
+    const FittedName shown = FitName(c.name, c.room, width, c.suffix);
+    EXPECT_EQ(shown.text, c.shown) << c.name << " in " << c.room;
+    EXPECT_EQ(shown.small, c.small) << c.name << " in " << c.room;
+  }
+}
+
 }  // namespace

@@ -121,12 +121,6 @@ void DrawPanels(const int (*boxes)[4], int count) {
   SetFillColour(before);
 }
 
-// The surname of "J.Smith": what follows the initial.
-std::string Surname(const std::string& name) {
-  const size_t dot = name.find('.');
-  return dot != std::string::npos && dot + 1 < name.size() ? name.substr(dot + 1) : name;
-}
-
 // A line-up name stands between its side's figure columns and the shirt
 // icons: the home name right-aligned at 270 with the Exp column ending at
 // 152, the away name from 370 with the APP column, 34 wide like each figure
@@ -140,19 +134,7 @@ constexpr int LINEUP_AWAY_NAME_ROOM = 508 - LINEUP_FIGURE_COLUMN - 370 - LINEUP_
 void DrawLineupName(int x, int y, uint16_t alignment, const char* name, int room) {
   const int font = GetFont();
   SetFont(FONT_MEDIUM);
-  int w = 0, rowHeight = 0;
-  GetStringSize(name, &w, &rowHeight);
-  if (w <= room) {
-    DoTextAddr(x, y, alignment, name);
-  } else {
-    SetFont(FONT_SMALL);
-    int h = 0;
-    std::string shown = name;
-    GetStringSize(shown.c_str(), &w, &h);
-    if (w > room) shown = Surname(shown);
-    shown.resize(FittingTextLength(shown.c_str(), room));
-    DoTextAddr(x, y + std::max(0, rowHeight - h) / 2, alignment, shown.c_str());
-  }
+  DoNameFitted(x, y, alignment, name, room);
   SetFont(font);
 }
 
@@ -588,7 +570,8 @@ NamePlace PlaceName(int x, const Area& shirt, const std::string& name, std::vect
     int font;
     std::string text;
   };
-  const Try tries[] = {{FONT_MEDIUM, name}, {FONT_SMALL, name}, {FONT_MEDIUM, Surname(name)}, {FONT_SMALL, Surname(name)}};
+  const Try tries[] = {
+      {FONT_MEDIUM, name}, {FONT_SMALL, name}, {FONT_MEDIUM, NameSurname(name)}, {FONT_SMALL, NameSurname(name)}};
   const int font = GetFont();
   NamePlace best;
   int bestRoom = -1;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "clubsim/clubfacade.h"
 #include "engine/debug.h"
@@ -11,6 +12,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_machine.h"
+#include "menus/system/text_layout_watch.h"
 #include "season/matchday.h"
 #include "world/money_format.h"
 #include "world/text_numbers.h"
@@ -97,20 +99,46 @@ constexpr int kPriceIconX = 205;
 
 // ---- the advice's handlers ----
 
-void AdviceFrame(int x, int y, int w, int h) { DrawBlackFrame(x, y, w, h); }
+// The panel's frame: a box whose texts keep inside it.
+void AdviceFrame(int x, int y, int w, int h) {
+  DrawBlackFrame(x, y, w, h);
+  TextFit_NoteBox(x, y, w, h);
+}
 int16_t AdviceExitClicked(MenuHotspot*) { return Advice_Exit(); }
 
 constexpr uint16_t kPriceLeftMiddle = ALIGN_LEFT | ALIGN_VMIDDLE;
 constexpr uint16_t kPriceRightMiddle = ALIGN_RIGHT | ALIGN_VMIDDLE;
 constexpr int kAdviceTop = 80, kAdviceRowStep = 17;
+constexpr int kAdviceFont = 0;
+// A general line starts at 38, inside the panel's frame (x 32); a name and
+// its ":" end at 118 and have the room back to where a general line starts;
+// the line about the player starts at 128.
+constexpr int kAdviceGeneralX = 38, kAdviceNameRight = 118, kAdviceLineX = 128;
+constexpr int kAdviceNameRoom = kAdviceNameRight - kAdviceGeneralX;
+constexpr int kAdviceRowMiddle = kAdviceRowStep / 2;
+constexpr int16_t kStringPointer = sizeof(const char*);  // the rows read their strings through pointers
 
 // One advice row: a general line, or the player's name and his line.
 const MenuItem kAdviceRow[] = {
-    {MI_STRING_VAR, 38, kAdviceRowStep / 2, kPriceLeftMiddle, sizeof(const char*), MenuVar(gPA.generalPtr), {}},
-    {MI_STRING_VAR, 118, kAdviceRowStep / 2, kPriceRightMiddle, sizeof(const char*), MenuVar(gPA.namePtr), {}},
-    {MI_STRING_VAR, 128, kAdviceRowStep / 2, kPriceLeftMiddle, sizeof(const char*), MenuVar(gPA.linePtr), {}},
+    {MI_STRING_VAR, kAdviceGeneralX, kAdviceRowMiddle, kPriceLeftMiddle, kStringPointer, MenuVar(gPA.generalPtr), {}},
+    {MI_STRING_VAR, kAdviceNameRight, kAdviceRowMiddle, kPriceRightMiddle, kStringPointer, MenuVar(gPA.namePtr), {}},
+    {MI_STRING_VAR, kAdviceLineX, kAdviceRowMiddle, kPriceLeftMiddle, kStringPointer, MenuVar(gPA.linePtr), {}},
     {MI_END, 0, 0, 0, 0, {}, {}},
 };
+
+// A player's name and its ":" as the row shows them: the whole name when it
+// fits the room before the line, else the surname alone, else its head
+// (the page's font is the smallest already).
+void FitAdviceName(const char* name, char (&out)[ADVICE_NAME_SIZE]) {
+  const int font = GetFont();
+  auto width = [](const std::string& text, bool) {
+    SetFont(kAdviceFont);
+    return GetStringSize(text.c_str(), nullptr, nullptr);
+  };
+  const FittedName shown = FitName(name, kAdviceNameRoom, width, ":");
+  SetFont(font);
+  std::snprintf(out, sizeof out, "%s", shown.text.c_str());
+}
 
 void BlankAdviceRow(AdviceRow& row) {
   row.kind = ADVICE_ROW_EMPTY;
@@ -173,7 +201,7 @@ const MenuItem AdviceMenu[] = {
     {MI_TEXTNO, 320, 36, ALIGN_CENTRED, 0, MenuArg(kAdviceTitle), {}},
     {MI_BACKGROUND_MARK, 0, 0, 0, 0, {}, {}},
     {MI_OWNER_DRAW, 32, 80, 576, 340, MenuArg(AdviceFrame), {}},
-    {MI_FONT, 0, 0, 0, 0, MenuArg(0), {}},
+    {MI_FONT, 0, 0, 0, 0, MenuArg(kAdviceFont), {}},
     {MI_SUBTABLE, 0, kAdviceTop, ADVICE_ROWS, kAdviceRowStep, MenuArg(static_cast<const void*>(kAdviceRow)), {}},
     {MI_CLICK_REGION, 570, 436, 40, 40, MenuArg(-1), MenuArg(AdviceExitClicked)},
     {MI_SUBTABLE, 0, 0, 1, 0, MenuArg(static_cast<const void*>(ScreenHeaderTable)), {}},
@@ -315,8 +343,7 @@ void Advice_Refresh() {
     const int16_t entry = AssistantAdvice.players[i];
     row.player = IsWorldPlayer(entry) ? entry : int16_t{-1};
     const bool sameAsAbove = i > 0 && AssistantAdvice.players[i - 1] == entry;
-    if (row.player >= 0 && !sameAsAbove)
-      std::snprintf(row.name, sizeof row.name, "%s:", GNW_GetPlayerName(row.player));
+    if (row.player >= 0 && !sameAsAbove) FitAdviceName(GNW_GetPlayerName(row.player), row.name);
   }
   PointAdviceTable();
 }

@@ -14,7 +14,9 @@
 // the squad report goes back to; Match Analysis's "Advice" asks for the match
 // advice, which goes back to Match Analysis. Among the match day's pages the
 // menu bar keeps to its sound, display and help rows. A line about a player follows his name; the
-// name is shown once for a run of lines about the same player.
+// name is shown once for a run of lines about the same player, and keeps
+// inside the page's panel: one too wide for the room before the line shows
+// as the surname alone, or the head of that.
 //
 // The file is named for Set Price; the assistant's advice shares it.
 #pragma once
@@ -88,7 +90,7 @@ struct AdviceRow {
   int16_t kind;
   int16_t code;    // the line's text number, 0 none
   int16_t player;  // the player the line is about, -1 none
-  char name[ADVICE_NAME_SIZE];  // "<name>:" on the first of his lines, else empty
+  char name[ADVICE_NAME_SIZE];  // "<name>:" (as it fits) on the first of his lines, else empty
   const char* text;             // the line, "" for an empty row
 };
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "menus/front_end/front_end_controller.h"
 #include "menus/system/menu_buffer.h"
 #include "menus/system/menu_primitives.h"
+#include "menus/system/text_layout_watch.h"
 #include "world/text_numbers.h"
 #include "platform/platform.h"
 #include "game/season_hooks.h"
@@ -410,4 +412,53 @@ TEST_F(PriceAdviceRunTest, AdviceInTheMenuLoop) {
   EXPECT_EQ(MenuOption, 7);
   EXPECT_EQ(Advice_View().club, tw::kHumanClub);
   EXPECT_EQ(FirstLineAbout(tw::kKeeper).name, NameLine(tw::kKeeper));
+}
+
+// Every name on the advice page keeps inside its panel, whatever its length:
+// "A.Rossstrachkenna:" (101 wide in the page's font, ending at 118 it started
+// at 17, left of the panel's edge at 32), the longest a name runs to (an
+// initial and 17 letters) in wide letters, with and without the initial, and
+// names that fit. The text layout watch sees nothing; a name that fits shows
+// whole with its ":", any other as the head of its surname with the ":"
+// (grab).
+TEST_F(PriceAdviceRunTest, NamesOfEveryLengthKeepInsideThePanel) {
+  struct Named {
+    int32_t initial;  // 0 none, 1 "A"
+    const char* surname;
+    bool fits;
+  };
+  const Named names[][3] = {
+      {{1, "Rossstrachkenna", false}, {23, "WWWWWWWWWWWWWWWWW", false}, {10, "Safehands", true}},
+      {{0, "MMMMMMMMMMMMMMMMM", false}, {12, "Li", true}, {4, "Kilmacardle", true}}};
+  const int16_t players[3] = {tw::kKeeper, tw::kDefender, tw::kForward};
+  for (const auto& run : names) {
+    for (int k = 0; k < 3; ++k) {
+      char* entry = NameBuffer + (tw::kSurnameBase + players[k]) * SURNAME_SIZE;
+      std::memset(entry, 0, SURNAME_SIZE);
+      std::memcpy(entry, run[k].surname, std::strlen(run[k].surname));
+      Player_SetInitial(players[k], run[k].initial);
+      Player_SetShirt(players[k], static_cast<int16_t>(k + 1));
+      Player_SetFitness(players[k], 10);  // not match fit: a line about him
+    }
+    AdviceRequest = {1, 0, 7};
+    MenuOption = 74;
+    std::vector<menutest::Step> steps = {menutest::ClickAt(60, 590, 456)};
+    if (&run == &names[0]) steps.insert(steps.begin(), menutest::KeyAt(30, "ScrollLock"));  // the grab
+    TextFit_Enable(true);
+    ASSERT_TRUE(Run(AdviceMenu, steps));
+    for (const std::string& fault : TextFit_Faults()) ADD_FAILURE() << fault;
+    TextFit_Enable(false);
+    for (int k = 0; k < 3; ++k) {
+      const std::string whole = NameLine(players[k]), shown = FirstLineAbout(players[k]).name;
+      SCOPED_TRACE(whole);
+      if (run[k].fits) {
+        EXPECT_EQ(shown, whole);
+        continue;
+      }
+      ASSERT_GE(shown.size(), 4u);
+      EXPECT_EQ(shown.back(), ':');
+      EXPECT_EQ(std::string(run[k].surname).rfind(shown.substr(0, shown.size() - 1), 0), 0u) << shown;
+    }
+  }
+  menutest::KeepGrab("advice_long_names.tga");
 }
