@@ -364,8 +364,7 @@ WhistleWaits gWaits;
 void ClockAndPatience() {
   const bool running = ClockRunning != 0;
   std::FILE* before = nullptr;
-  if (running && TimeUp != 0 &&
-      (PatienceFrames + 1 >= WHISTLE_PATIENCE_FRAMES || WhistleWaitFrames + 1 >= WHISTLE_WAIT_CEILING_FRAMES)) {
+  if (running && ForcedWhistleMayComeNextFrame()) {
     before = std::tmpfile();
     if (before != nullptr) PrintMatchSituation(before, gRun.frame);
   }

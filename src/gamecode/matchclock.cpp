@@ -113,6 +113,11 @@ void CountPossession() {
 
 }  // namespace
 
+bool ForcedWhistleMayComeNextFrame() {
+  return TimeUp != 0 &&
+         (PatienceFrames + 1 >= WHISTLE_PATIENCE_FRAMES || WhistleWaitFrames + 1 >= WHISTLE_WAIT_CEILING_FRAMES);
+}
+
 int32_t PeriodLengthFramesOf(int p) { return PeriodClockLength(p) * kFramesPerSecond; }
 
 void StartPeriodClock(int length) {

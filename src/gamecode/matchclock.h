@@ -55,6 +55,11 @@ constexpr int32_t WHISTLE_PATIENCE_FRAMES = 9000;
 // 100,000 matches was 6,054 frames.
 constexpr int32_t WHISTLE_WAIT_CEILING_FRAMES = 4 * WHISTLE_PATIENCE_FRAMES;
 
+// Time up, whether the clock's next frame may end the wait by force: the
+// patience or the ceiling reached if play stays in its state (a new state
+// starts the patience again, and then it does not).
+bool ForcedWhistleMayComeNextFrame();
+
 // Per side, frames in possession in open play with the ball in the side's
 // attacking, middle and defensive third of the pitch's length.
 enum { THIRD_ATTACKING = 0, THIRD_MIDDLE = 1, THIRD_DEFENSIVE = 2 };

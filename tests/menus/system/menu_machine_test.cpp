@@ -43,12 +43,13 @@ class MachineTest : public EngineTest {
     scratch_.reset();
   }
 
-  uint32_t Pixel(int x, int y) const {
-    const uint8_t* p = MenuBufferPixels() + (y * 640 + x) * MenuBytesPerPixel();
+  // A pixel in the buffer's format, as its bytes give it.
+  static uint32_t PixelAt(const uint8_t* p) {
     uint32_t v = 0;
     for (int i = 0; i < MenuBytesPerPixel(); ++i) v |= static_cast<uint32_t>(p[i]) << (8 * i);
     return v;
   }
+  uint32_t Pixel(int x, int y) const { return PixelAt(MenuBufferPixels() + (y * 640 + x) * MenuBytesPerPixel()); }
   std::vector<uint8_t> Rect(int x, int y, int w, int h) const {
     std::vector<uint8_t> out;
     for (int row = y; row < y + h; ++row) {
@@ -89,9 +90,7 @@ class MachineTest : public EngineTest {
       for (int col = 0; col < w; ++col) {
         if (x + col < 0 || x + col >= 640 || y + row < 0 || y + row >= 480) continue;
         const uint8_t* from = pixels + (static_cast<size_t>(row) * w + col) * bpp;
-        uint32_t v = 0;
-        for (int b = 0; b < bpp; ++b) v |= static_cast<uint32_t>(from[b]) << (8 * b);
-        if (v == key) continue;
+        if (PixelAt(from) == key) continue;
         std::memcpy(screen.data() + (static_cast<size_t>(y + row) * 640 + x + col) * bpp, from, bpp);
       }
     return screen;
@@ -578,15 +577,9 @@ TEST_F(MachineTest, EveryFrameOfAScreenChangeShowsTheWholeHourglass) {
   ASSERT_GE(wipeFrames, 50u);
   ASSERT_GE(frames - wipeFrames, 50u);
 
-  auto pixel = [bpp](const uint8_t* p) {
-    uint32_t v = 0;
-    for (int b = 0; b < bpp; ++b) v |= static_cast<uint32_t>(p[b]) << (8 * b);
-    return v;
-  };
   // The frames that show the hourglass cut, or anything but the three
   // screens round it, in the wipe and in the sweep.
   int cut[2] = {0, 0}, stray[2] = {0, 0};
-  std::string first;
   for (size_t f = 0; f < frames; ++f) {
     const HourglassSeen& seen = gHourglassSeen[f];
     const uint8_t* icon = GetIconAddress(seen.icon);
@@ -594,13 +587,13 @@ TEST_F(MachineTest, EveryFrameOfAScreenChangeShowsTheWholeHourglass) {
     for (int row = 0; row < h; ++row)
       for (int col = 0; col < w; ++col) {
         const size_t at = static_cast<size_t>(row) * w + col;
-        const uint32_t shown = pixel(seen.pixels.data() + at * bpp), want = pixel(icon + at * bpp);
+        const uint32_t shown = PixelAt(seen.pixels.data() + at * bpp), want = PixelAt(icon + at * bpp);
         const size_t onScreen = static_cast<size_t>(seen.y + row) * 640 + seen.x + col;
         if (want != key) {
           isCut = isCut || shown != want;
         } else {
-          isStray = isStray || (shown != 0 && shown != pixel(oldScreen.data() + onScreen * bpp) &&
-                                shown != pixel(newScreen.data() + onScreen * bpp));
+          isStray = isStray || (shown != 0 && shown != PixelAt(oldScreen.data() + onScreen * bpp) &&
+                                shown != PixelAt(newScreen.data() + onScreen * bpp));
         }
       }
     const int phase = f < wipeFrames ? 0 : 1;
