@@ -34,12 +34,6 @@ midseason_career "Long names" 35 --country 1 --club $club --seed 9 --pick
 
 MATCH_OFFICE="Office(): club $club division 0 view 0 plays today 1"
 LATER_OFFICE="Office(): club $club division 0 view 1"
-# grab T: a grab at T, the pointer moved first to a corner clear of the
-# screens' texts
-grab() {
-  pointer_move $(($1 - 40)) 630 2
-  echo "$1 key ScrollLock"
-}
 {
   load_route
   echo "# a route gone astray ends here, well after the whole run"
@@ -47,13 +41,7 @@ grab() {
   office_answers
   echo "# the match day: \"Info Box\", \"Go To Game\", today's fixtures left, \"Play"
   echo "# Match\", \"Scanner\", and from its kick-off \"+\" twice, the fastest"
-  echo "when $MATCH_OFFICE"
-  echo "100 click 320 455"
-  echo "200 click 482 455"
-  echo "300 click 482 430"
-  echo "when TodaysFixtures(): day"
-  echo "300 click 590 456"
-  echo "when ShowPreMatchPage(): page 0"
+  to_prematch "$MATCH_OFFICE"
   echo "300 click 120 455"
   echo "600 click 320 450"
   echo "when InfoBar(): type 5"

@@ -49,25 +49,13 @@ midseason_career "Player lists" 38 --club $club --seed 5 --clauses
 OFFICE="Office(): club $club division 0 view 0 plays today 0"
 MATCH_OFFICE="Office(): club $club division 0 view 0 plays today 1"
 LATER_OFFICE="Office(): club $club division 0 view 1"
-# grab T: a grab at T, the pointer moved first to a corner clear of the
-# screens' texts
-grab() {
-  pointer_move $(($1 - 40)) 630 2
-  echo "$1 key ScrollLock"
-}
 # club_menu T Y: Club Menus, the row at Y, from tick T
 club_menu() { printf '%d click 205 8\n%d click 210 %d\n' "$1" $(($1 + 100)) "$2"; }
 # match_day: from the office on a match day: "Info Box" (which stops the
 # days), "Go To Game", today's fixtures left; the pre-match line-ups (grab),
 # "Play Match", "Scanner", and from its kick-off "+" twice, the fastest
 match_day() {
-  echo "when $MATCH_OFFICE"
-  echo "100 click 320 455"
-  echo "200 click 482 455"
-  echo "300 click 482 430"
-  echo "when TodaysFixtures(): day"
-  echo "300 click 590 456"
-  echo "when ShowPreMatchPage(): page 0"
+  to_prematch "$MATCH_OFFICE"
   grab 300
   echo "600 click 120 455"
   echo "900 click 320 450"

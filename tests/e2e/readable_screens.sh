@@ -36,12 +36,6 @@ midseason_career "Mid-season" 160 --club -1 --seed 2
 OFFICE="Office(): club 0 division 0 view 0 plays today 0"
 MATCH_OFFICE="Office(): club 0 division 0 view 0 plays today 1"
 LATER_OFFICE="Office(): club 0 division 0 view 1"
-# grab T: a grab at T, the pointer moved first to a corner clear of the
-# screens' texts
-grab() {
-  pointer_move $(($1 - 40)) 630 2
-  echo "$1 key ScrollLock"
-}
 {
   echo "# the start-up pictures, each grabbed before its click"
   echo "200 key ScrollLock"
@@ -74,13 +68,7 @@ grab() {
   echo "200 click 482 430"
   echo "# the match day: \"Info Box\" (which stops the days above), \"Go To Game\","
   echo "# today's fixtures left; the pre-match pages, \"Play Match\", \"Scanner\""
-  echo "when $MATCH_OFFICE"
-  echo "100 click 320 455"
-  echo "200 click 482 455"
-  echo "300 click 482 430"
-  echo "when TodaysFixtures(): day"
-  echo "300 click 590 456"
-  echo "when ShowPreMatchPage(): page 0"
+  to_prematch "$MATCH_OFFICE"
   echo "300 click 320 455"
   echo "600 click 510 455"
   echo "900 click 120 455"

@@ -13,6 +13,29 @@
 #                             of the screen that drew it: the last line of
 #                             stdout.log before it that matches the extended
 #                             regular expression SCREENS
+#   grab T                    a grab at tick T, the pointer moved first to
+#                             the top right corner, clear of the screens' texts
+#   to_prematch OFFICE        from the office on a match day (its trace line
+#                             OFFICE): "Info Box" (which stops the days),
+#                             "Done", "Go To Game", today's fixtures left, to
+#                             the pre-match pages
+. "$(dirname "${BASH_SOURCE[0]}")/pointer.sh"
+
+grab() {
+  pointer_move $(($1 - 40)) 630 2
+  echo "$1 key ScrollLock"
+}
+
+to_prematch() {
+  echo "when $1"
+  echo "100 click 320 455"
+  echo "200 click 482 455"
+  echo "300 click 482 430"
+  echo "when TodaysFixtures(): day"
+  echo "300 click 590 456"
+  echo "when ShowPreMatchPage(): page 0"
+}
+
 text_watch_run() {
   local code=0
   GAFFERON_SEED=$2 GAFFERON_CLOCK=virtual GAFFERON_EVENTS=script GAFFERON_TEXT_WATCH=1 \
